@@ -1,0 +1,260 @@
+#include "json/json.hpp"
+
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <cstdio>
+
+namespace wy {
+
+JsonValue JsonValue::boolean(bool b) {
+    JsonValue v;
+    v.type_ = Type::Bool;
+    v.bool_ = b;
+    return v;
+}
+
+JsonValue JsonValue::number(std::string text) {
+    JsonValue v;
+    v.type_ = Type::Number;
+    v.text_ = std::move(text);
+    return v;
+}
+
+JsonValue JsonValue::number(int64_t n) { return number(std::to_string(n)); }
+
+JsonValue JsonValue::string(std::string s) {
+    JsonValue v;
+    v.type_ = Type::String;
+    v.text_ = std::move(s);
+    return v;
+}
+
+JsonValue JsonValue::array(std::vector<JsonValue> items) {
+    JsonValue v;
+    v.type_ = Type::Array;
+    v.items_ = std::move(items);
+    return v;
+}
+
+JsonValue JsonValue::object(std::vector<Member> members) {
+    JsonValue v;
+    v.type_ = Type::Object;
+    v.members_ = std::move(members);
+    return v;
+}
+
+const JsonValue* JsonValue::find(std::string_view key) const {
+    if (type_ != Type::Object) return nullptr;
+    for (const auto& m : members_)
+        if (m.first == key) return &m.second;
+    return nullptr;
+}
+
+void JsonValue::set(std::string key, JsonValue value) {
+    for (auto& m : members_) {
+        if (m.first == key) {
+            m.second = std::move(value);
+            return;
+        }
+    }
+    members_.emplace_back(std::move(key), std::move(value));
+}
+
+bool JsonValue::has_duplicate_keys() const {
+    if (type_ == Type::Array) {
+        for (const auto& i : items_)
+            if (i.has_duplicate_keys()) return true;
+    } else if (type_ == Type::Object) {
+        for (size_t i = 0; i < members_.size(); ++i) {
+            for (size_t j = i + 1; j < members_.size(); ++j)
+                if (members_[i].first == members_[j].first) return true;
+            if (members_[i].second.has_duplicate_keys()) return true;
+        }
+    }
+    return false;
+}
+
+bool operator==(const JsonValue& a, const JsonValue& b) {
+    if (a.type_ != b.type_) return false;
+    switch (a.type_) {
+        case JsonValue::Type::Null: return true;
+        case JsonValue::Type::Bool: return a.bool_ == b.bool_;
+        case JsonValue::Type::Number:
+        case JsonValue::Type::String: return a.text_ == b.text_;
+        case JsonValue::Type::Array: return a.items_ == b.items_;
+        case JsonValue::Type::Object: return a.members_ == b.members_;
+    }
+    return false;
+}
+
+std::string JsonParseError::describe() const {
+    if (line == 0) return message;
+    return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+namespace {
+
+constexpr size_t kMaxDepth = 512;
+
+// Builds JsonValues from the reader's events with an explicit stack, so deep
+// documents cost heap, not C stack.
+struct Builder {
+    struct Frame {
+        JsonValue value;
+        std::string pending_key;
+    };
+    std::vector<Frame> stack;
+    std::optional<JsonValue> root;
+    bool too_deep = false;
+
+    bool add(JsonValue v) {
+        if (stack.empty()) {
+            root = std::move(v);
+            return true;
+        }
+        Frame& top = stack.back();
+        if (top.value.is_array())
+            top.value.push_back(std::move(v));
+        else
+            top.value.members().emplace_back(std::move(top.pending_key), std::move(v));
+        return true;
+    }
+    bool open(JsonValue v) {
+        if (stack.size() >= kMaxDepth) {
+            too_deep = true;
+            return false;
+        }
+        stack.push_back({std::move(v), {}});
+        return true;
+    }
+    bool close() {
+        JsonValue v = std::move(stack.back().value);
+        stack.pop_back();
+        return add(std::move(v));
+    }
+
+    bool Null() { return add(JsonValue::null()); }
+    bool Bool(bool b) { return add(JsonValue::boolean(b)); }
+    bool Int(int) { return false; }  // numbers arrive as raw text
+    bool Uint(unsigned) { return false; }
+    bool Int64(int64_t) { return false; }
+    bool Uint64(uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return add(JsonValue::number(std::string(s, n))); }
+    bool String(const char* s, rapidjson::SizeType n, bool) { return add(JsonValue::string(std::string(s, n))); }
+    bool StartObject() { return open(JsonValue::object()); }
+    bool Key(const char* s, rapidjson::SizeType n, bool) {
+        stack.back().pending_key.assign(s, n);
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType) { return close(); }
+    bool StartArray() { return open(JsonValue::array()); }
+    bool EndArray(rapidjson::SizeType) { return close(); }
+};
+
+std::string without_final_period(std::string s) {
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+JsonParseResult json_parse(std::string_view text) {
+    Builder builder;
+    rapidjson::Reader reader;
+    rapidjson::MemoryStream ms(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(ms);
+    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
+                               rapidjson::kParseValidateEncodingFlag;
+    rapidjson::ParseResult r = reader.Parse<flags>(stream, builder);
+    JsonParseResult out;
+    if (r && builder.root) {
+        out.value = std::move(builder.root);
+        return out;
+    }
+    size_t offset = r.Offset();
+    if (offset > text.size()) offset = text.size();
+    out.error.message = builder.too_deep ? std::string("recursion limit exceeded")
+                                         : without_final_period(rapidjson::GetParseError_En(r.Code()));
+    size_t line = 1, line_start = 0;
+    for (size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n') {
+            ++line;
+            line_start = i + 1;
+        }
+    out.error.line = line;
+    out.error.column = offset - line_start;
+    return out;
+}
+
+void json_quote_to(std::string& out, std::string_view s) {
+    out.push_back('"');
+    for (unsigned char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+std::string json_quote(std::string_view s) {
+    std::string out;
+    json_quote_to(out, s);
+    return out;
+}
+
+void json_write_to(std::string& out, const JsonValue& v) {
+    switch (v.type()) {
+        case JsonValue::Type::Null: out += "null"; break;
+        case JsonValue::Type::Bool: out += v.as_bool() ? "true" : "false"; break;
+        case JsonValue::Type::Number: out += v.number_text(); break;
+        case JsonValue::Type::String: json_quote_to(out, v.as_string()); break;
+        case JsonValue::Type::Array: {
+            out.push_back('[');
+            bool first = true;
+            for (const auto& i : v.items()) {
+                if (!first) out.push_back(',');
+                first = false;
+                json_write_to(out, i);
+            }
+            out.push_back(']');
+            break;
+        }
+        case JsonValue::Type::Object: {
+            out.push_back('{');
+            bool first = true;
+            for (const auto& [k, m] : v.members()) {
+                if (!first) out.push_back(',');
+                first = false;
+                json_quote_to(out, k);
+                out.push_back(':');
+                json_write_to(out, m);
+            }
+            out.push_back('}');
+            break;
+        }
+    }
+}
+
+std::string json_write(const JsonValue& v) {
+    std::string out;
+    json_write_to(out, v);
+    return out;
+}
+
+}  // namespace wy

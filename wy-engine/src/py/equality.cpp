@@ -1,0 +1,235 @@
+#include "py/equality.hpp"
+
+#include <cmath>
+
+#include "py/fraction.hpp"
+#include "py/hooks.hpp"
+#include "py/kinds/mpf.hpp"
+#include "py/kinds/sym.hpp"
+
+namespace wy {
+
+namespace {
+
+// Nesting beyond this many containers is taken for a container that contains
+// itself: the walk stops instead of exhausting the stack.
+constexpr int kMaxDepth = 2000;
+thread_local int eq_depth = 0;
+thread_local bool eq_overflowed = false;
+
+struct DepthGuard {
+    bool ok;
+    DepthGuard() : ok(++eq_depth <= kMaxDepth) {
+        if (!ok) eq_overflowed = true;
+    }
+    ~DepthGuard() { --eq_depth; }
+};
+
+PyError recursion_error() { return other_error("maximum recursion depth exceeded in comparison"); }
+
+bool is_int_like(const PyValue& v) { return v.is_small_integer(); }
+bool is_num3(const PyValue& v) { return v.is(Kind::Bool) || v.is(Kind::Int) || v.is(Kind::Float); }
+
+bool seq_eq(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (!py_eq(x[i], y[i])) return false;
+    return true;
+}
+
+bool contains_eq(const std::vector<PyValue>& haystack, const PyValue& v) {
+    for (const auto& h : haystack)
+        if (py_eq(v, h)) return true;
+    return false;
+}
+
+bool poly_eq(const PolyObj& a, const PolyObj& b) {
+    if (a.generator != b.generator || a.coeffs != b.coeffs) return false;
+    if (a.expr_coeffs.has_value() != b.expr_coeffs.has_value()) return false;
+    if (!a.expr_coeffs) return true;
+    if (a.expr_coeffs->size() != b.expr_coeffs->size()) return false;
+    for (size_t i = 0; i < a.expr_coeffs->size(); ++i)
+        if (!sym_expr_eq(*(*a.expr_coeffs)[i], *(*b.expr_coeffs)[i])) return false;
+    return true;
+}
+
+Ordering order_of(int c) { return c < 0 ? Ordering::Less : (c > 0 ? Ordering::Greater : Ordering::Equal); }
+
+template <class T>
+Ordering order3(const T& x, const T& y) {
+    return x < y ? Ordering::Less : (y < x ? Ordering::Greater : Ordering::Equal);
+}
+
+// The exact rational of one side of an exact comparison: none marks NaN.
+PyResult<std::optional<mpq_class>> exact_side(const PyValue& v) {
+    if (v.is(Kind::Float)) {
+        double x = v.float_value();
+        if (std::isnan(x)) return std::optional<mpq_class>{};
+        return std::optional<mpq_class>{TRY(py_f64_to_ratio(x))};
+    }
+    auto q = py_to_ratio(v);
+    if (!q) return unsupported_operand("<");
+    return std::optional<mpq_class>{std::move(*q)};
+}
+
+bool is_float_inf(const PyValue& v, bool positive) {
+    return v.is(Kind::Float) && std::isinf(v.float_value()) && (v.float_value() > 0) == positive;
+}
+
+bool eq_impl(const PyValue& a, const PyValue& b) {
+    DepthGuard guard;
+    if (!guard.ok) return false;
+    Kind ka = a.kind(), kb = b.kind();
+    if (ka == Kind::NoneType) return kb == Kind::NoneType;
+    if (ka == Kind::Str && kb == Kind::Str) return a.shares_payload(b) || a.text() == b.text();
+    if (ka == Kind::List && kb == Kind::List) return seq_eq(a.list_items(), b.list_items());
+    if (ka == Kind::Tuple && kb == Kind::Tuple) return seq_eq(a.tuple_items(), b.tuple_items());
+    if (ka == Kind::Set && kb == Kind::Set) {
+        const auto& x = a.set_items();
+        const auto& y = b.set_items();
+        if (x.size() != y.size()) return false;
+        for (const auto& m : x)
+            if (!contains_eq(y, m)) return false;
+        return true;
+    }
+    if (ka == Kind::Poly && kb == Kind::Poly) return poly_eq(a.payload<PolyObj>(), b.payload<PolyObj>());
+    if (ka == Kind::Mpf || kb == Kind::Mpf) return py_mpf_compare(a, b) == Ordering::Equal;
+    if (ka == Kind::Poly || kb == Kind::Poly) return false;
+    if (ka == Kind::Expr || kb == Kind::Expr) {
+        auto x = sym_expr_from_value(a);
+        auto y = sym_expr_from_value(b);
+        if (!x || !y) return false;
+        return sym_expr_eq(**x, **y);
+    }
+    if (ka == Kind::Dict && kb == Kind::Dict) {
+        const auto& x = a.dict_items();
+        const auto& y = b.dict_items();
+        if (x.size() != y.size()) return false;
+        for (const auto& [k, v] : x) {
+            bool found = false;
+            for (const auto& [j, w] : y)
+                if (py_eq(k, j) && py_eq(v, w)) {
+                    found = true;
+                    break;
+                }
+            if (!found) return false;
+        }
+        return true;
+    }
+    if (ka == Kind::Complex || kb == Kind::Complex) {
+        auto x = py_as_complex(a);
+        auto y = py_as_complex(b);
+        if (x && y) return x->first == y->first && x->second == y->second;
+    }
+    if (ka == Kind::BigInt || kb == Kind::BigInt || ka == Kind::Fraction || kb == Kind::Fraction) {
+        auto r = py_exact_compare(a, b);
+        return r.ok() && r.value() == Ordering::Equal;
+    }
+    if (is_num3(a) && is_num3(b)) {
+        if (is_int_like(a) && is_int_like(b)) return a.small_int() == b.small_int();
+        auto x = py_to_f64(a);
+        auto y = py_to_f64(b);
+        double dx = x.ok() ? x.value() : NAN;
+        double dy = y.ok() ? y.value() : NAN;
+        return dx == dy;
+    }
+    return false;
+}
+
+PyResult<Ordering> compare_impl(const PyValue& a, const PyValue& b) {
+    DepthGuard guard;
+    if (!guard.ok) return recursion_error();
+    if (is_int_like(a) && is_int_like(b)) return order3(a.small_int(), b.small_int());
+    if (a.is(Kind::Mpf) || b.is(Kind::Mpf)) {
+        auto o = py_mpf_compare(a, b);
+        if (!o) return unsupported("nan or not a number");
+        return *o;
+    }
+    bool expr = a.is(Kind::Expr) || b.is(Kind::Expr);
+    if (!expr) {
+        if (a.is(Kind::BigInt) || b.is(Kind::BigInt) || a.is(Kind::Fraction) || b.is(Kind::Fraction)) {
+            auto o = TRY(py_exact_compare(a, b));
+            if (!o) return unsupported("nan");
+            return *o;
+        }
+        if (!(is_num3(a) && is_num3(b))) {
+            if (a.is(Kind::Str) && b.is(Kind::Str)) return order_of(a.text().compare(b.text()));
+            bool lists = a.is(Kind::List) && b.is(Kind::List);
+            bool tuples = a.is(Kind::Tuple) && b.is(Kind::Tuple);
+            if (lists || tuples) {
+                std::vector<PyValue> x = a.seq_items();  // copies: the walk may call out
+                std::vector<PyValue> y = b.seq_items();
+                size_t n = std::min(x.size(), y.size());
+                for (size_t i = 0; i < n; ++i) {
+                    auto same = py_eq_checked(x[i], y[i]);
+                    if (!same.ok()) return std::move(same).error();
+                    if (!same.value()) return compare_impl(x[i], y[i]);
+                }
+                return order3(x.size(), y.size());
+            }
+            return type_error("'<' not supported");
+        }
+    }
+    double x = TRY(py_to_f64(a));
+    double y = TRY(py_to_f64(b));
+    if (std::isnan(x) || std::isnan(y)) return unsupported("nan");
+    return order3(x, y);
+}
+
+}  // namespace
+
+bool py_eq(const PyValue& a, const PyValue& b) {
+    if (eq_depth == 0) eq_overflowed = false;
+    return eq_impl(a, b);
+}
+
+PyResult<bool> py_eq_checked(const PyValue& a, const PyValue& b) {
+    bool outer = eq_depth == 0;
+    if (outer) eq_overflowed = false;
+    bool r = eq_impl(a, b);
+    if (eq_overflowed) {
+        if (outer) eq_overflowed = false;
+        return recursion_error();
+    }
+    return r;
+}
+
+bool py_is(const PyValue& a, const PyValue& b) {
+    if (a.kind() != b.kind()) return false;
+    switch (a.kind()) {
+        case Kind::NoneType: return true;
+        case Kind::Bool: return a.bool_value() == b.bool_value();
+        case Kind::Int: return a.int_value() == b.int_value() && a.int_value() >= -5 && a.int_value() <= 256;
+        case Kind::Str:
+        case Kind::List:
+        case Kind::Tuple:
+        case Kind::Dict:
+        case Kind::Set: return a.shares_payload(b);
+        default: return false;
+    }
+}
+
+PyResult<Ordering> py_compare(const PyValue& a, const PyValue& b) { return compare_impl(a, b); }
+
+PyResult<std::optional<Ordering>> py_exact_compare(const PyValue& a, const PyValue& b) {
+    using R = std::optional<Ordering>;
+    if (is_float_inf(b, true)) return R{Ordering::Less};
+    if (is_float_inf(b, false)) return R{Ordering::Greater};
+    if (is_float_inf(a, true)) return R{Ordering::Greater};
+    if (is_float_inf(a, false)) return R{Ordering::Less};
+    auto x = TRY(exact_side(a));
+    auto y = TRY(exact_side(b));
+    if (!x || !y) return R{};
+    return R{order_of(cmp(*x, *y))};
+}
+
+std::optional<Ordering> py_mpf_compare(const PyValue& a, const PyValue& b) {
+    auto x = mpf_from_value(a);
+    if (!x) return std::nullopt;
+    auto y = mpf_from_value(b);
+    if (!y) return std::nullopt;
+    if (mpfr_nan_p(x->get()) || mpfr_nan_p(y->get())) return std::nullopt;
+    return order_of(mpfr_cmp(x->get(), y->get()));
+}
+
+}  // namespace wy

@@ -1,0 +1,47 @@
+#pragma once
+// The payloads of `Expr` and `Poly` values: exact symbolic expressions and
+// polynomials in one generator. These are plain data; building them in canonical
+// order, and every operation on them beyond reading fields, belongs to the
+// symbolic subsystem.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "py/value.hpp"
+
+namespace wy {
+
+enum class ExprForm : unsigned char { Number, Pi, E, Symbol, Add, Mul, Pow, Func, ComplexInfinity, NaN };
+enum class FuncKind : unsigned char { Sin, Cos, Tan, Sec, Csc, Cot, Asin, Acos, Atan, Sinh, Cosh, Tanh, Exp, Log, Abs };
+
+struct ExprNode;
+// Children are shared, so two trees may share a subtree.
+using ExprRef = std::shared_ptr<const ExprNode>;
+
+struct ExprNode {
+    ExprForm form = ExprForm::Number;
+    mpq_class number;           // Number: canonical rational
+    std::string name;           // Symbol
+    std::vector<ExprRef> args;  // Add terms, Mul factors, Pow {base, exponent}, Func {argument}
+    FuncKind func = FuncKind::Sin;
+};
+
+struct ExprObj final : Obj {
+    ExprRef e;
+};
+
+struct PolyObj final : Obj {
+    std::string generator;
+    std::vector<mpq_class> coeffs;                    // ascending degree; none for the zero polynomial
+    std::optional<std::vector<ExprRef>> expr_coeffs;  // present exactly for irrational coefficients
+};
+
+inline ExprRef make_number_expr(mpq_class q) {
+    auto n = std::make_shared<ExprNode>();
+    n->form = ExprForm::Number;
+    n->number = std::move(q);
+    return n;
+}
+
+}  // namespace wy

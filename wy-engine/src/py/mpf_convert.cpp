@@ -1,0 +1,91 @@
+#include "py/mpf_convert.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "py/hooks.hpp"
+#include "py/kinds/mpf.hpp"
+
+namespace wy {
+
+int& working_precision() {
+    thread_local int bits = 53;
+    return bits;
+}
+
+PyValue make_mpf(const mpfr_t x) {
+    auto* o = new MpfObj(mpfr_get_prec(x));
+    mpfr_set(o->v, x, MPFR_RNDN);
+    return PyValue(Kind::Mpf, o);
+}
+
+MpNumber mpf_parse_decimal(std::string_view text, mpfr_prec_t precision) {
+    MpNumber x(precision);
+    std::string s(text);
+    if (s.empty() || mpfr_set_str(x.get(), s.c_str(), 10, MPFR_RNDN) != 0) mpfr_set_nan(x.get());
+    return x;
+}
+
+std::optional<MpNumber> mpf_from_value(const PyValue& v) {
+    mpfr_prec_t p = std::max(working_precision(), 64);
+    switch (v.kind()) {
+        case Kind::Bool:
+        case Kind::Int: {
+            MpNumber x(p);
+            mpfr_set_si(x.get(), v.small_int(), MPFR_RNDN);  // exact: 64 bits fit
+            return x;
+        }
+        case Kind::BigInt: return mpf_parse_decimal(v.bigint().get_str(10), p);
+        case Kind::Float: {
+            MpNumber x(p);
+            mpfr_set_d(x.get(), v.float_value(), MPFR_RNDN);
+            return x;
+        }
+        case Kind::Fraction: {
+            MpNumber n = mpf_parse_decimal(v.fraction().get_num().get_str(10), p);
+            MpNumber d = mpf_parse_decimal(v.fraction().get_den().get_str(10), p);
+            MpNumber x(p);
+            mpfr_div(x.get(), n.get(), d.get(), MPFR_RNDN);
+            return x;
+        }
+        case Kind::Mpf: {
+            const mpfr_t& src = v.payload<MpfObj>().v;
+            MpNumber x(mpfr_get_prec(src));
+            mpfr_set(x.get(), src, MPFR_RNDN);  // exact copy, not re-rounded
+            return x;
+        }
+        default: return std::nullopt;
+    }
+}
+
+double mpf_to_f64(mpfr_srcptr v) {
+    if (mpfr_nan_p(v)) return NAN;
+    if (mpfr_inf_p(v)) return mpfr_sgn(v) > 0 ? INFINITY : -INFINITY;
+    if (mpfr_zero_p(v)) return 0.0;
+    // Round to a 53-bit significand first (ties to even over every bit), then
+    // scale: a subnormal result rounds that significand once more.
+    mpfr_t t;
+    mpfr_init2(t, 53);
+    mpfr_set(t, v, MPFR_RNDN);
+    mpz_class m;
+    mpfr_exp_t e = mpfr_get_z_2exp(m.get_mpz_t(), t);  // t = m · 2^e, |m| < 2^53
+    mpfr_clear(t);
+    double sig = m.get_d();  // exact
+    if (e > 3000) return sig > 0 ? INFINITY : -INFINITY;
+    if (e < -3000) return 0.0 * sig;
+    return std::scalbn(sig, static_cast<int>(e));
+}
+
+PyValue mpf_to_value(MpNumber v) {
+    int wp = working_precision();
+    if (wp < 54) return PyValue(mpf_to_f64(v.get()));
+    MpNumber r(wp);
+    mpfr_set(r.get(), v.get(), MPFR_RNDN);
+    return make_mpf(r.get());
+}
+
+// The precision subsystem's operator; until it is part of the build, mpf
+// operands fall through to the runtime's own numeric rules.
+PyHookResult mpf_binary_op(const PyValue&, const PyValue&, std::string_view) { return NOT_HANDLED; }
+
+}  // namespace wy
