@@ -52,7 +52,9 @@ void check(const Case& c) {
         EXPECT_TRUE(std::isnan(v.float_value()));
     } else {
         EXPECT_TRUE(py_eq(v, c.want)) << (v.is(Kind::Float) ? std::to_string(v.float_value()) : "");
-        if (v.is(Kind::Float)) EXPECT_EQ(std::signbit(v.float_value()), std::signbit(c.want.float_value()));
+        if (v.is(Kind::Float)) {
+            EXPECT_EQ(std::signbit(v.float_value()), std::signbit(c.want.float_value()));
+        }
     }
 }
 

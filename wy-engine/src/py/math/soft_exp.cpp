@@ -1,7 +1,7 @@
 // exp(x) by a 128-entry table: x = k·ln2/128 + r with |r| <= ln2/256, so
 // exp(x) = 2^(k/128)·exp(r); 2^(k/128) comes from the table as scale·(1 + tail)
 // and exp(r) - 1 from a degree-5 polynomial. The reduction and the polynomial
-// use the software fused multiply-add. Error below 0.52 ulp.
+// use the software fused multiply-add. Error just above half an ulp.
 #include <cmath>
 
 #include "py/math/pymath.hpp"
