@@ -144,5 +144,15 @@ TEST(RegexBudget, RunawayBacktrackingFailsInsteadOfRunning) {
     EXPECT_EQ(show(s), "Other(\"re.error: match limit exceeded\")");
 }
 
+TEST(RegexBudget, DeepButFiniteBacktrackingStillMatches) {
+    // Deeper than the machine-code matcher's stack allows: the interpreter finishes it.
+    std::string text;
+    for (int i = 0; i < 50000; ++i) text += "ab";
+    auto r = pyre_builtin_compile("fullmatch", PyValue("((a)|b)*"), std::vector<PyValue>{PyValue(text)}, 0);
+    ASSERT_TRUE(r.ok()) << show(r);
+    ASSERT_TRUE(r.value().is(Kind::Match));
+    EXPECT_EQ(show(pyre_match_method(r.value().payload<MatchObj>(), "span", {})), "(0, 100000)");
+}
+
 }  // namespace
 }  // namespace wy

@@ -2,6 +2,7 @@
 #include "py/re/engine.hpp"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace wy {
@@ -37,6 +38,19 @@ const pcre2_compile_context* compile_context() {
     return ctx;
 }
 
+// Machine-code matching keeps its backtracking on a stack of its own; each thread
+// has one, handed out through the (shared) match context at match time.
+struct ThreadJitStack {
+    pcre2_jit_stack* stack = nullptr;
+    ~ThreadJitStack() { pcre2_jit_stack_free(stack); }
+};
+thread_local ThreadJitStack thread_jit_stack;
+
+pcre2_jit_stack* jit_stack_of_thread(void*) {
+    if (!thread_jit_stack.stack) thread_jit_stack.stack = pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr);
+    return thread_jit_stack.stack;  // none (out of memory) lets PCRE2 use its small default
+}
+
 pcre2_match_context* match_context() {
     static pcre2_match_context* ctx = [] {
         pcre2_match_context* c = pcre2_match_context_create(nullptr);
@@ -44,6 +58,7 @@ pcre2_match_context* match_context() {
         pcre2_set_match_limit(c, kMatchLimit);
         pcre2_set_depth_limit(c, kDepthLimit);
         pcre2_set_heap_limit(c, kHeapLimitKiB);
+        pcre2_jit_stack_assign(c, jit_stack_of_thread, nullptr);
         return c;
     }();
     return ctx;
@@ -77,6 +92,9 @@ PyResult<ReEngineCode> compile_form(std::string_view text) {
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.empty() ? "" : text.data()), text.size(),
                                      kCompileOptions, &err, &offset, const_cast<pcre2_compile_context*>(compile_context()));
     if (!code) return other_error("re.error: " + engine_message(err));
+    // Machine code where the platform has it (several times faster); without it
+    // the interpreter runs the same pattern with the same results.
+    (void)pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     return ReEngineCode(code);
 }
 
@@ -84,8 +102,19 @@ PyResult<bool> run(const pcre2_code* code, std::string_view hay, size_t start, s
                    bool utf_checked, std::vector<ReSpan>& spans) {
     pcre2_match_data* md = thread_md.for_groups(group_count);
     uint32_t options = (anchored ? PCRE2_ANCHORED : 0) | (utf_checked ? PCRE2_NO_UTF_CHECK : 0);
-    int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(hay.empty() ? "" : hay.data()), hay.size(), start,
-                         options, md, match_context());
+    PCRE2_SPTR subject = reinterpret_cast<PCRE2_SPTR>(hay.empty() ? "" : hay.data());
+    int rc = pcre2_match(code, subject, hay.size(), start, options, md, match_context());
+    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> deep(nullptr, pcre2_match_data_free);
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+        // Deep backtracking can outgrow the machine-code stack while the
+        // interpreter, under its own depth and heap limits, still finishes. Its
+        // backtracking frames live in the match data: a block of its own keeps
+        // them from staying with the thread.
+        deep.reset(pcre2_match_data_create(static_cast<uint32_t>(group_count + 1), nullptr));
+        if (!deep) std::abort();
+        md = deep.get();
+        rc = pcre2_match(code, subject, hay.size(), start, options | PCRE2_NO_JIT, md, match_context());
+    }
     if (rc == PCRE2_ERROR_NOMATCH) return false;
     if (rc < 0) return other_error("re.error: " + engine_message(rc));
     if (rc == 0) return internal_defect("match data too small for the pattern's groups");

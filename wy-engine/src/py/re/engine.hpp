@@ -19,6 +19,9 @@ namespace wy::re_engine {
 inline constexpr uint32_t kMatchLimit = 1'000'000;
 inline constexpr uint32_t kDepthLimit = 1'000'000;
 inline constexpr PCRE2_SIZE kHeapLimitKiB = 128 * 1024;
+// The per-thread stack of machine-code matching: its first and largest size.
+inline constexpr size_t kJitStackStart = 32 * 1024;
+inline constexpr size_t kJitStackMax = 1024 * 1024;
 
 // Ceilings on what sub, split, findall and the match lists may build: the result
 // is refused with Overflow before it grows past them.
