@@ -11,11 +11,22 @@ namespace {
 
 enum class Mode { Search, Match, Fullmatch };
 
-std::optional<Mode> mode_named(std::string_view name) {
-    if (name == "search") return Mode::Search;
-    if (name == "match") return Mode::Match;
-    if (name == "fullmatch") return Mode::Fullmatch;
-    return std::nullopt;
+// Each kind of search with the form it runs from position 0.
+struct ModeEntry {
+    std::string_view name;
+    Mode mode;
+    ReForm form_at_start;
+};
+constexpr ModeEntry kModes[] = {
+    {"fullmatch", Mode::Fullmatch, ReForm::Fullmatch},
+    {"match", Mode::Match, ReForm::Match},
+    {"search", Mode::Search, ReForm::Search},
+};
+
+const ModeEntry* mode_named(std::string_view name) {
+    for (const auto& m : kModes)
+        if (m.name == name) return &m;
+    return nullptr;
 }
 
 // The group number `key` selects: a str names a group, an int numbers one
@@ -130,15 +141,12 @@ PyValueResult pyre_match(std::string_view method, const PatternRef& p, const PyV
     auto [start, end] = pyre_char_range(s, pos, endpos);
     if (end < start) return PyValue();
     std::string_view hay = s.substr(0, end);  // anchors and look-around see all of it
-    ReForm form = ReForm::Search;
-    if (start == 0) {
-        form = *mode == Mode::Search ? ReForm::Search : *mode == Mode::Match ? ReForm::Match : ReForm::Fullmatch;
-    } else if (*mode == Mode::Fullmatch) {
-        form = ReForm::FullmatchFromPos;
-    }
+    ReForm form = start == 0                      ? mode->form_at_start
+                  : mode->mode == Mode::Fullmatch ? ReForm::FullmatchFromPos
+                                                  : ReForm::Search;
     // From a position, match and fullmatch take only a match starting there; an
     // anchored attempt finds exactly that one without scanning the rest.
-    bool anchored = start > 0 && *mode != Mode::Search;
+    bool anchored = start > 0 && mode->mode != Mode::Search;
     std::vector<ReSpan> spans;
     bool found = TRY(re_engine::run(p->form(form), hay, start, p->group_count, anchored, false, spans));
     if (!found) return PyValue();

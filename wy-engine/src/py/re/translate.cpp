@@ -4,8 +4,6 @@
 //   "a{x}"   -> "a\{x\}"        braces that are no counted repetition are literal
 //   "[]a]"   -> "[\]a]"         a first "]" is a member, as in Python
 //   "a$"     -> "a(?:\z|(?=\n\z))"
-#include <cctype>
-
 #include "py/re/regex.hpp"
 
 namespace wy {
