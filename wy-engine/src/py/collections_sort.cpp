@@ -16,7 +16,8 @@ namespace wy {
 
 namespace {
 
-// Up to this many items the sort is a plain insertion sort; longer runs merge.
+// Up to this many items the sort is a plain insertion sort; longer sorts merge
+// runs of at most this many, each insertion-sorted.
 constexpr size_t kInsertionLimit = 20;
 
 // Sorts positions 0..n-1 of `keys` by py_compare, stably.
@@ -36,7 +37,15 @@ public:
 
 private:
     bool less(size_t a, size_t b) {
-        auto o = py_compare(keys_[a], keys_[b]);
+        const PyValue& x = keys_[a];
+        const PyValue& y = keys_[b];
+        if (x.is_small_integer() && y.is_small_integer())  // py_compare's own first case, inline
+            return descending_ ? x.small_int() > y.small_int() : x.small_int() < y.small_int();
+        return compared_less(x, y);
+    }
+
+    [[gnu::noinline]] bool compared_less(const PyValue& x, const PyValue& y) {
+        auto o = py_compare(x, y);
         if (!o.ok()) {
             failure_ = std::move(o).error();
             return false;
@@ -62,6 +71,7 @@ private:
         size_t mid = lo + (hi - lo) / 2;
         sort(v, lo, mid);
         sort(v, mid, hi);
+        if (!less(v[mid], v[mid - 1])) return;  // the halves are already in order
         // Merge; on a tie the left run's item goes first, which keeps the sort stable.
         size_t i = lo, j = mid, k = lo;
         while (i < mid && j < hi) scratch_[k++] = less(v[j], v[i]) ? v[j++] : v[i++];

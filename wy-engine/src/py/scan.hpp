@@ -19,9 +19,17 @@
 
 namespace wy {
 
+// py_eq with the two commonest pairs (ints and bools, texts) answered inline;
+// every other pair is py_eq's.
+inline bool py_eq_fast(const PyValue& a, const PyValue& b) {
+    if (a.is_small_integer() && b.is_small_integer()) return a.small_int() == b.small_int();
+    if (a.is(Kind::Str) && b.is(Kind::Str)) return a.text() == b.text();
+    return py_eq(a, b);
+}
+
 inline std::optional<size_t> py_find_equal(std::span<const PyValue> xs, const PyValue& x) {
     for (size_t i = 0; i < xs.size(); ++i)
-        if (py_eq(xs[i], x)) return i;
+        if (py_eq_fast(xs[i], x)) return i;
     return std::nullopt;
 }
 
@@ -29,7 +37,7 @@ inline bool py_has_equal(std::span<const PyValue> xs, const PyValue& x) { return
 
 inline std::optional<size_t> py_find_key(const std::vector<std::pair<PyValue, PyValue>>& pairs, const PyValue& key) {
     for (size_t i = 0; i < pairs.size(); ++i)
-        if (py_eq(pairs[i].first, key)) return i;
+        if (py_eq_fast(pairs[i].first, key)) return i;
     return std::nullopt;
 }
 
