@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "py/containers.hpp"
+#include "py/kinds/regex.hpp"
 #include "py/scan.hpp"
 #include "py/text.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
 
-// Declared with the match methods: the group a key names or numbers.
-PyValueResult pyre_group_value(const PyValue& match, const PyValue& key);
+// The group a key names or numbers (declared with the match methods, py/re/regex.hpp).
+PyValueResult pyre_group_value(const MatchObj& m, const PyValue& key);
 
 namespace {
 
@@ -50,7 +51,7 @@ PyValueResult py_getitem(const PyValue& container, const PyValue& key) {
             if (auto i = py_find_key(pairs, key)) return pairs[*i].second;
             return missing_key(key);
         }
-        case Kind::Match: return pyre_group_value(container, key);
+        case Kind::Match: return pyre_group_value(container.payload<MatchObj>(), key);
         default: return type_error("object is not subscriptable");
     }
 }

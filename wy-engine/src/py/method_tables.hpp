@@ -2,9 +2,11 @@
 // Inside py_call_method: the method table of each receiver kind. Each entry
 // takes the receiver (of its kind), the method name and the arguments, and
 // fails with its kind's unknown-method message for a name it does not know.
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "py/kinds/regex.hpp"
 #include "py/value.hpp"
 
 namespace wy {
@@ -28,12 +30,14 @@ PyValueResult py_set_method(const PyValue& self, std::string_view name, std::spa
 // "index" and "count", shared by lists and tuples; none for other names.
 const PyMethodEntry* py_sequence_method(std::string_view name);
 
-// The tables of the kinds that keep their own methods (defined with those kinds).
-PyValueResult py_str_method(const PyValue& text, std::string_view name, std::span<const PyValue> args);
-PyValueResult py_str_translate(const PyValue& text, const PyValue& table);
-PyValueResult pyre_pattern_method(const PyValue& pattern, std::string_view name, std::span<const PyValue> args);
-PyValueResult pyre_match_method(const PyValue& match, std::string_view name, std::span<const PyValue> args);
-PyValueResult sym_expr_method(const PyValue& expr, std::string_view name, std::span<const PyValue> args);
-PyValueResult sym_poly_method(const PyValue& poly, std::string_view name, std::span<const PyValue> args);
+// The tables of the kinds that keep their own methods, as their modules declare
+// them (py/strings.hpp, py/re/regex.hpp, py/sym_methods.hpp).
+PyValueResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args);
+PyValueResult py_str_translate(std::string_view text, const PyValue& table);
+PyValueResult pyre_pattern_method(const std::shared_ptr<const CompiledPattern>& p, std::string_view name,
+                                  std::span<const PyValue> args);
+PyValueResult pyre_match_method(const MatchObj& m, std::string_view name, std::span<const PyValue> args);
+PyValueResult py_expr_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
+PyValueResult py_poly_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
 
 }  // namespace wy

@@ -38,12 +38,12 @@ PyResult<std::vector<std::vector<PyValue>>> py_rows_collect(std::span<const PyVa
 PyValueResult py_call_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args) {
     switch (receiver.kind()) {
         case Kind::Str:
-            if (name == "translate") return py_str_translate(receiver, TRY(py_method_arg(args, 0, name)));
-            return py_str_method(receiver, name, args);
-        case Kind::Pattern: return pyre_pattern_method(receiver, name, args);
-        case Kind::Match: return pyre_match_method(receiver, name, args);
-        case Kind::Expr: return sym_expr_method(receiver, name, args);
-        case Kind::Poly: return sym_poly_method(receiver, name, args);
+            if (name == "translate") return py_str_translate(receiver.text(), TRY(py_method_arg(args, 0, name)));
+            return py_str_method(receiver.text(), name, args);
+        case Kind::Pattern: return pyre_pattern_method(receiver.payload<PatternObj>().compiled, name, args);
+        case Kind::Match: return pyre_match_method(receiver.payload<MatchObj>(), name, args);
+        case Kind::Expr: return py_expr_method(receiver, name, args);
+        case Kind::Poly: return py_poly_method(receiver, name, args);
         case Kind::Bool:
         case Kind::Int:
         case Kind::BigInt:

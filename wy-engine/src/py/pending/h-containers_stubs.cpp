@@ -6,6 +6,8 @@
 
 #include "py/containers.hpp"
 #include "py/equality.hpp"
+#include "py/kinds/regex.hpp"
+#include "py/method_tables.hpp"
 #include "py/iter.hpp"
 #include "py/ops.hpp"
 #include "py/work_limit.hpp"
@@ -47,33 +49,33 @@ PyValueResult py_lt(const PyValue& a, const PyValue& b) {
 }
 
 // pending: owned elsewhere
-PyValueResult py_str_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
+PyValueResult py_str_method(std::string_view, std::string_view name, std::span<const PyValue>) {
     return unsupported("str." + std::string(name));
 }
 
 // pending: owned elsewhere
-PyValueResult py_str_translate(const PyValue& text, const PyValue&) { return text; }
+PyValueResult py_str_translate(std::string_view text, const PyValue&) { return text; }
 
 // pending: owned elsewhere
-PyValueResult pyre_pattern_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
+PyValueResult pyre_pattern_method(const std::shared_ptr<const CompiledPattern>&, std::string_view name, std::span<const PyValue>) {
     return unsupported("re." + std::string(name));
 }
 
 // pending: owned elsewhere
-PyValueResult pyre_match_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
-    return unsupported("match." + std::string(name));
+PyValueResult pyre_match_method(const MatchObj&, std::string_view name, std::span<const PyValue>) {
+    return unsupported("Match." + std::string(name));
 }
 
 // pending: owned elsewhere
-PyValueResult pyre_group_value(const PyValue&, const PyValue&) { return index_error(); }
+PyValueResult pyre_group_value(const MatchObj&, const PyValue&) { return index_error(); }
 
 // pending: owned elsewhere
-PyValueResult sym_expr_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
+PyValueResult py_expr_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
     return unsupported("expression method ." + std::string(name));
 }
 
 // pending: owned elsewhere
-PyValueResult sym_poly_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
+PyValueResult py_poly_method(const PyValue&, std::string_view name, std::span<const PyValue>) {
     return unsupported("polynomial method ." + std::string(name));
 }
 
