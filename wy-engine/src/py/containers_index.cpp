@@ -6,14 +6,12 @@
 
 #include "py/containers.hpp"
 #include "py/kinds/regex.hpp"
+#include "py/re/regex.hpp"
 #include "py/scan.hpp"
 #include "py/text.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
-
-// The group a key names or numbers (declared with the match methods, py/re/regex.hpp).
-PyValueResult pyre_group_value(const MatchObj& m, const PyValue& key);
 
 namespace {
 

@@ -7,6 +7,9 @@
 #include <string_view>
 
 #include "py/kinds/regex.hpp"
+#include "py/re/regex.hpp"
+#include "py/strings.hpp"
+#include "py/sym_methods.hpp"
 #include "py/value.hpp"
 
 namespace wy {
@@ -29,15 +32,5 @@ PyValueResult py_dict_method(const PyValue& self, std::string_view name, std::sp
 PyValueResult py_set_method(const PyValue& self, std::string_view name, std::span<const PyValue> args);
 // "index" and "count", shared by lists and tuples; none for other names.
 const PyMethodEntry* py_sequence_method(std::string_view name);
-
-// The tables of the kinds that keep their own methods, as their modules declare
-// them (py/strings.hpp, py/re/regex.hpp, py/sym_methods.hpp).
-PyValueResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args);
-PyValueResult py_str_translate(std::string_view text, const PyValue& table);
-PyValueResult pyre_pattern_method(const std::shared_ptr<const CompiledPattern>& p, std::string_view name,
-                                  std::span<const PyValue> args);
-PyValueResult pyre_match_method(const MatchObj& m, std::string_view name, std::span<const PyValue> args);
-PyValueResult py_expr_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
-PyValueResult py_poly_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
 
 }  // namespace wy

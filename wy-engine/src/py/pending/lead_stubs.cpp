@@ -35,3 +35,19 @@ std::optional<PyValue> py_str_chars_next(const std::string& text, size_t& pos) {
 }
 
 }  // namespace wy
+
+#include "py/containers.hpp"
+#include "py/ops.hpp"
+#include "py/work_limit.hpp"
+
+namespace wy {
+
+// pending: owned elsewhere
+PyValueResult py_lt(const PyValue& a, const PyValue& b) {
+    TRY(work_step());
+    if (a.is(Kind::Set) && b.is(Kind::Set))
+        return a.set_items().size() < b.set_items().size() && py_set_subset(a, b);
+    return TRY(py_compare(a, b)) == Ordering::Less;
+}
+
+}  // namespace wy
