@@ -1,6 +1,8 @@
 // Loops over values, variable cells and the self-reference of recursive inner functions.
 #include "py/iter.hpp"
 
+#include <algorithm>
+
 namespace wy {
 
 // ---- items and iteration ----
