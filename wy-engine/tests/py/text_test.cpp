@@ -78,7 +78,6 @@ TEST(PyRepr, PatternMatchAndMpf) {
 
     // "héllo" searched; the match "llo" is bytes 3..6, characters 2..5.
     auto* m = new MatchObj;
-    m->pattern = pattern;
     m->subject = PyValue("h\xC3\xA9llo");
     m->spans = {{3, 6}};
     PyValue match(Kind::Match, m);
