@@ -67,8 +67,8 @@ MathBox math_layout(const JsonValue& node, const MathContext& c, MathStyle s) {
         case 'm': {
             const JsonValue* align = element(node, 4);
             const std::string_view alignment = align && align->is_string() ? std::string_view(align->as_string()) : "c";
-            return math_layout_matrix(c, element_or_null(node, 1), text, text_element(node, 3), size, s.base,
-                                      alignment);
+            return math_layout_matrix(c, element_or_null(node, 1), text_element(node, 2), text_element(node, 3), size,
+                                      s.base, alignment);
         }
         default:
             return {};
