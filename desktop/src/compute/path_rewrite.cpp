@@ -26,38 +26,49 @@ struct Point {
 
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-// Reads the commands; plain stays true only for M and L commands whose every
-// number reads.
-std::vector<Command> read_commands(std::string_view d, bool& plain) {
-    std::vector<Command> commands;
-    std::string token;
-    plain = true;
-    auto flush = [&] {
-        if (token.empty()) return;
-        std::optional<double> v = compute_read_decimal(token);
-        if (!v || commands.empty())
-            plain = false;  // the token is dropped; the number clamp will see the text
-        else
-            commands.back().numbers.push_back(*v);
-        token.clear();
-    };
-    for (char c : d) {
-        if (is_ascii_letter(c) && c != 'e' && c != 'E') {
-            flush();
-            commands.push_back({c, {}});
-            if (c != 'M' && c != 'L') plain = false;
-        } else if (c == ' ' || c == ',') {
-            flush();
-        } else if (c == '-' && !token.empty() && token.back() != 'e' && token.back() != 'E') {
-            flush();
-            token = "-";
-        } else {
-            token += c;  // digits, '.', '+', 'e', tabs, line breaks and anything else
+// Reads a path's data into commands. plain stays true only for M and L commands
+// whose every number reads.
+class PathReader {
+public:
+    std::vector<Command> read(std::string_view d) {
+        for (char c : d) {
+            if (is_ascii_letter(c) && c != 'e' && c != 'E') {
+                flush();
+                commands_.push_back({c, {}});
+                if (c != 'M' && c != 'L') plain_ = false;
+            } else if (c == ' ' || c == ',') {
+                flush();
+            } else if (c == '-' && !token_.empty() && token_.back() != 'e' && token_.back() != 'E') {
+                flush();
+                token_ += '-';  // flushed: the new token starts with the sign
+            } else {
+                token_ += c;  // digits, '.', '+', 'e', tabs, line breaks and anything else
+            }
         }
+        flush();
+        return std::move(commands_);
     }
-    flush();
-    return commands;
-}
+    bool plain() const { return plain_; }
+
+private:
+    void flush() {
+        if (token_.empty()) return;
+        const std::optional<double> v = compute_read_decimal(token_);
+        if (v && !commands_.empty()) {
+            // Grown then assigned rather than push_back(*v): GCC 12 mistakes the
+            // reference into the optional for a dangling one.
+            std::vector<double>& numbers = commands_.back().numbers;
+            numbers.resize(numbers.size() + 1);
+            numbers.back() = *v;
+        } else
+            plain_ = false;  // the token is dropped; the number clamp will see the text
+        token_.clear();
+    }
+
+    std::vector<Command> commands_;
+    std::string token_;
+    bool plain_ = true;
+};
 
 bool in_box(Point p) { return p.x >= kLeft && p.x <= kRight && p.y >= kBottom && p.y <= kTop; }
 
@@ -128,8 +139,9 @@ std::string clip_path(const std::vector<Command>& commands) {
 }  // namespace
 
 std::string compute_rewrite_path(std::string_view d) {
-    bool plain = true;
-    const std::vector<Command> commands = read_commands(d, plain);
+    PathReader reader;
+    const std::vector<Command> commands = reader.read(d);
+    bool plain = reader.plain();
     bool all_within = true;
     for (const Command& cmd : commands) {
         if (cmd.numbers.size() % 2 != 0) plain = false;

@@ -35,7 +35,7 @@ MathBox math_layout_text(const FontFamilies& fonts, std::string_view text, MathF
     // The baseline of the first glyph, from the top of the run; a run without a
     // glyph on its first row has no baseline of its own.
     float baseline = 0.93f * size;
-    if (font && !text.empty()) {
+    if (font && font->FontSize > 0 && !text.empty()) {  // FontSize is 0 until the atlas is built
         width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
         if (text[0] != '\n') baseline = font->Ascent * (size / font->FontSize);
     }
