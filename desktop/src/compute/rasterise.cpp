@@ -81,13 +81,18 @@ FigureImageRef render(const std::string& text, float scale) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-    cairo_t* cr = cairo_create(surface.get());
-    cairo_scale(cr, scale, scale);
-    const RsvgRectangle viewport{0, 0, doc_w, doc_h};
-    const gboolean rendered = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
-    if (error) g_error_free(error);
-    cairo_destroy(cr);
-    if (!rendered) return nullptr;
+    // A scale of 0 (or not a number) draws nothing: the image stays transparent.
+    // Otherwise a document librsvg cannot render gives no image, like one it
+    // cannot parse.
+    if (scale > 0 && std::isfinite(scale)) {
+        cairo_t* cr = cairo_create(surface.get());
+        cairo_scale(cr, scale, scale);
+        const RsvgRectangle viewport{0, 0, doc_w, doc_h};
+        const gboolean rendered = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+        if (error) g_error_free(error);
+        cairo_destroy(cr);
+        if (!rendered) return nullptr;
+    }
     cairo_surface_flush(surface.get());
 
     auto image = std::make_shared<FigureImage>();

@@ -56,11 +56,12 @@ TEST(Rasterise, SizeIsTheDocumentTimesTheScaleCappedAt4096) {
     EXPECT_EQ(at1->width, 520u);
     EXPECT_EQ(at1->height, 340u);
 
-    // A scale that gives no pixel still gives one.
+    // A scale that gives no pixel still gives one (and draws nothing on it).
     FigureImageRef tiny = compute_rasterise_svg(doc, false, 0.0f);
     ASSERT_TRUE(tiny);
     EXPECT_EQ(tiny->width, 1u);
     EXPECT_EQ(tiny->height, 1u);
+    EXPECT_EQ(tiny->pixels, std::vector<uint8_t>(4, 0));
 
     // 3000 wide at scale 2 would be 6000 columns: cropped to 4096, not shrunk, so
     // the rectangle that starts at x = 2000 (4000 pixels) is still at column 4000.
