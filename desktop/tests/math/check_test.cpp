@@ -121,6 +121,7 @@ TEST(MathCheckFormula, GivesTheExtentTheCheckMessageOrTheDegenerateBox) {
 TEST(MathCheckFormula, WorksInsideAWindowlessFrame) {
     ImGuiContext* context = ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // a window-less pass leaves no settings file behind
     app_install_fonts(*io.Fonts);
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
