@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <span>
+#include <string>
 #include <unistd.h>
 
 #include "app/fonts/fonts.hpp"
