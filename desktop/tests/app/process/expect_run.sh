@@ -2,7 +2,7 @@
 # expect_run.sh <status> <stdout line> <stderr pattern> <command>...
 # Runs the command and checks its exit status, that standard output is exactly
 # the given line (nothing at all when it is empty), and that standard error
-# matches the shell pattern (is empty when the pattern is empty).
+# is one line matching the shell pattern (is empty when the pattern is empty).
 set -u
 want_status=$1 want_out=$2 want_err=$3
 shift 3
@@ -25,8 +25,8 @@ elif [[ $out != "$want_out"$'\n' ]]; then
 fi
 if [[ -z $want_err ]]; then
     [[ -z $err ]] || { echo "standard error should be empty"; fail=1; }
-elif [[ $err != $want_err ]]; then
-    echo "standard error does not match: $want_err"; fail=1
+elif [[ $err != $want_err || $err == *$'\n'* ]]; then
+    echo "standard error is not one line matching: $want_err"; fail=1
 fi
 if ((fail)); then
     echo "--- command: $*"

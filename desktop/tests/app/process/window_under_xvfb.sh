@@ -30,7 +30,8 @@ fail() {
 }
 
 # Xvfb chooses a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server must not restart when a probing client (xdpyinfo) leaves.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 200); do
     [[ -s $work/display ]] && break
@@ -41,6 +42,12 @@ number=$(tr -dc '0-9' <"$work/display")
 [[ -n $number ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$number"
 unset WAYLAND_DISPLAY
+# The server named the display; make sure it is this server that answers there.
+for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1 || { cat "$work/xvfb.log"; fail "Xvfb on $DISPLAY does not answer"; }
 
 LIBGL_ALWAYS_SOFTWARE=1 "$program" >"$work/out" 2>"$work/err" </dev/null &
 app_pid=$!
