@@ -40,14 +40,17 @@ std::optional<int64_t> comb_small(int64_t n, int64_t m) {
 
 mpz_class py_range_product(int64_t a, int64_t b) {
     if (b < a) return 1;
+    // Counted in unsigned steps so that a range ending at 2**63 - 1 never
+    // steps past it.
+    uint64_t span = static_cast<uint64_t>(b) - static_cast<uint64_t>(a);
     // Up to 16 factors one at a time; longer ranges split so that the big
     // multiplications meet operands of similar size.
-    if (static_cast<uint64_t>(b - a) < 16) {
+    if (span < 16) {
         mpz_class r = a;
-        for (int64_t f = a + 1; f <= b; ++f) r *= f;
+        for (uint64_t i = 1; i <= span; ++i) r *= a + static_cast<int64_t>(i);
         return r;
     }
-    int64_t mid = a + (b - a) / 2;
+    int64_t mid = a + static_cast<int64_t>(span / 2);
     return py_range_product(a, mid) * py_range_product(mid + 1, b);
 }
 
