@@ -5,7 +5,6 @@
 // Fraction, Fraction with float (the float operator again), any two reals as
 // doubles, then the sequence forms. The order is the semantics: True + 0.5 is
 // a double sum, Fraction(1, 2) + 0.5 counts two steps.
-#include <cmath>
 
 #include "py/arith_support.hpp"
 #include "py/containers.hpp"
@@ -20,7 +19,7 @@ namespace {
 
 using arith::is_bigint_pair;
 using arith::is_real;
-using arith::to_mpz;
+using arith::MpzView;
 
 PyValue add_wide(int64_t a, int64_t b) {
     int64_t r;
@@ -36,14 +35,17 @@ PyValue join_seq(Kind k, const std::vector<PyValue>& x, const std::vector<PyValu
     return k == Kind::List ? py_list_from_vec(std::move(items)) : py_tuple_from_vec(std::move(items));
 }
 
-// The numeric rules shared by "+" and "-" after their first steps; `sign` is
-// +1 or -1. None when no numeric rule matches.
+// The numeric rules shared by "+" and "-" after two 64-bit integers (which
+// the operators take first themselves); `sign` is +1 or -1. None when no
+// numeric rule matches.
 std::optional<PyValueResult> add_numbers(const PyValue& a, const PyValue& b, int sign) {
-    if (a.is_small_integer() && b.is_small_integer())
-        return PyValueResult(sign > 0 ? add_wide(a.small_int(), b.small_int())
-                                      : py_int_sub_wide(a.small_int(), b.small_int()));
     if (is_bigint_pair(a, b)) {
-        mpz_class r = sign > 0 ? mpz_class(to_mpz(a) + to_mpz(b)) : mpz_class(to_mpz(a) - to_mpz(b));
+        MpzView x(a), y(b);
+        mpz_class r;
+        if (sign > 0)
+            mpz_add(r.get_mpz_t(), x.get(), y.get());
+        else
+            mpz_sub(r.get_mpz_t(), x.get(), y.get());
         return PyValueResult(py_int_from_bigint(std::move(r)));
     }
     if (auto c = py_complex_pair(a, b)) {
@@ -71,6 +73,7 @@ std::optional<PyValueResult> add_numbers(const PyValue& a, const PyValue& b, int
 PyValueResult py_add(const PyValue& a, const PyValue& b) {
     TRY(work_step());
     if (auto h = arith::offer_hooks(a, b, "+")) return std::move(*h);
+    if (a.is_small_integer() && b.is_small_integer()) return add_wide(a.small_int(), b.small_int());
     if (auto r = add_numbers(a, b, +1)) return std::move(*r);
     if (a.kind() == b.kind()) {
         switch (a.kind()) {
@@ -88,6 +91,7 @@ PyValueResult py_sub(const PyValue& a, const PyValue& b) {
     if (auto h = arith::offer_hooks(a, b, "-")) return std::move(*h);
     if (arith::is_set_operand(a) || arith::is_set_operand(b))
         if (auto s = py_set_binop(a, b, "-")) return std::move(*s);
+    if (a.is_small_integer() && b.is_small_integer()) return py_int_sub_wide(a.small_int(), b.small_int());
     if (auto r = add_numbers(a, b, -1)) return std::move(*r);
     return unsupported_operand("-");
 }

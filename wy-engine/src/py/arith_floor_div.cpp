@@ -13,7 +13,7 @@ namespace {
 
 using arith::is_bigint_pair;
 using arith::is_real;
-using arith::to_mpz;
+using arith::MpzView;
 
 enum class Part { Quotient, Remainder };
 
@@ -39,11 +39,11 @@ PyValueResult floor_op(const PyValue& a, const PyValue& b, Part part) {
                                       : small_mod(a.small_int(), b.small_int());
     }
     if (is_bigint_pair(a, b)) {
-        mpz_class x = to_mpz(a), y = to_mpz(b);
-        if (y == 0) return zero_division();
-        if (part == Part::Remainder) return py_int_from_bigint(py_bigint_mod(x, y));
+        MpzView x(a), y(b);
+        if (*y == 0) return zero_division();
+        if (part == Part::Remainder) return py_int_from_bigint(py_bigint_mod(*x, *y));
         mpz_class q;
-        mpz_fdiv_q(q.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+        mpz_fdiv_q(q.get_mpz_t(), x.get(), y.get());
         return py_int_from_bigint(std::move(q));
     }
     if (auto q = py_ratio_pair(a, b)) {

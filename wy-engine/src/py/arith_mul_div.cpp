@@ -16,7 +16,7 @@ namespace {
 
 using arith::is_bigint_pair;
 using arith::is_real;
-using arith::to_mpz;
+using arith::MpzView;
 
 // Largest result a repetition may build, in bytes of text or of item slots.
 // Beyond it the result is refused as Python refuses an unrepresentable size
@@ -87,7 +87,7 @@ PyValueResult py_mul(const PyValue& a, const PyValue& b) {
     TRY(work_step());
     if (auto h = arith::offer_hooks(a, b, "*")) return std::move(*h);
     if (a.is_small_integer() && b.is_small_integer()) return arith::mul_wide(a.small_int(), b.small_int());
-    if (is_bigint_pair(a, b)) return mul_bigints(to_mpz(a), to_mpz(b));
+    if (is_bigint_pair(a, b)) return mul_bigints(*MpzView(a), *MpzView(b));
     if (auto c = py_complex_pair(a, b)) {
         auto [x, y] = *c;
         return PyValue::make_complex(x.first * y.first - x.second * y.second, x.first * y.second + x.second * y.first);
@@ -113,7 +113,7 @@ PyValueResult py_truediv(const PyValue& a, const PyValue& b) {
     }
     if (auto f = py_fraction_float_pair(a, b)) return py_truediv(f->first, f->second);
     if (is_bigint_pair(a, b)) {
-        mpz_class n = to_mpz(a), d = to_mpz(b);
+        mpz_class n = *MpzView(a), d = *MpzView(b);
         if (d == 0) return zero_division();
         if (d < 0) {
             n = -n;

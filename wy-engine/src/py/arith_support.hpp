@@ -42,7 +42,28 @@ inline bool is_bigint_pair(const PyValue& a, const PyValue& b) {
     return (a.is(Kind::BigInt) || b.is(Kind::BigInt)) && a.is_integer() && b.is_integer();
 }
 
-inline mpz_class to_mpz(const PyValue& v) { return *py_to_bigint(v); }
+// An exact integer (bool, int or bigint) as an mpz, without copying a
+// bigint's payload: operands of a million bits are read where they lie.
+class MpzView {
+public:
+    explicit MpzView(const PyValue& v) {
+        if (v.is(Kind::BigInt)) {
+            p_ = &v.bigint();
+        } else {
+            tmp_ = static_cast<long>(v.small_int());
+            p_ = &tmp_;
+        }
+    }
+    MpzView(const MpzView&) = delete;
+    MpzView& operator=(const MpzView&) = delete;
+    const mpz_class& operator*() const { return *p_; }
+    const mpz_class* operator->() const { return p_; }
+    mpz_srcptr get() const { return p_->get_mpz_t(); }
+
+private:
+    mpz_class tmp_;
+    const mpz_class* p_;
+};
 
 // The exact product of two 64-bit integers as an int or bigint.
 inline PyValue mul_wide(int64_t a, int64_t b) {

@@ -23,8 +23,13 @@ PyValueResult or_and(const PyValue& a, const PyValue& b, BitOp op) {
     if (a.is(Kind::Bool) && b.is(Kind::Bool))
         return PyValue(op == BitOp::Or ? (a.bool_value() || b.bool_value()) : (a.bool_value() && b.bool_value()));
     if (arith::is_bigint_pair(a, b)) {
-        mpz_class x = arith::to_mpz(a), y = arith::to_mpz(b);
-        return py_int_from_bigint(op == BitOp::Or ? mpz_class(x | y) : mpz_class(x & y));
+        arith::MpzView x(a), y(b);
+        mpz_class r;
+        if (op == BitOp::Or)
+            mpz_ior(r.get_mpz_t(), x.get(), y.get());
+        else
+            mpz_and(r.get_mpz_t(), x.get(), y.get());
+        return py_int_from_bigint(std::move(r));
     }
     if (a.is_small_integer() && b.is_small_integer())
         return PyValue(op == BitOp::Or ? (a.small_int() | b.small_int()) : (a.small_int() & b.small_int()));
@@ -74,13 +79,13 @@ PyValueResult py_lshift(const PyValue& a, const PyValue& b) {
             if (!__builtin_mul_overflow(x, int64_t{1} << count, &r)) return PyValue(r);
         }
     }
-    mpz_class x = arith::to_mpz(a);
-    if (x == 0) return PyValue(0);
-    uint64_t bits = py_bit_length(x);
+    arith::MpzView x(a);
+    if (*x == 0) return PyValue(0);
+    uint64_t bits = py_bit_length(*x);
     uint64_t total = count > UINT64_MAX - bits ? UINT64_MAX : bits + count;
     if (total > MAX_INT_BITS) return unsupported("an integer beyond 64 bits");
     mpz_class r;
-    mpz_mul_2exp(r.get_mpz_t(), x.get_mpz_t(), count);
+    mpz_mul_2exp(r.get_mpz_t(), x.get(), count);
     return py_int_from_bigint(std::move(r));
 }
 
