@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace wy {
@@ -15,8 +14,8 @@ ShortestDigits split_scientific(const char* begin, const char* end) {
     const char* p = begin;
     for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') out.digits.push_back(*p);
+    // The text is not NUL-terminated: read the exponent within its bounds only.
     if (p < end) {
-        // The text is not NUL-terminated: read the exponent within [p + 1, end) only.
         const char* q = p + 1;
         if (q < end && *q == '+') ++q;
         std::from_chars(q, end, out.exponent);

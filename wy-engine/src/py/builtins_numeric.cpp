@@ -9,13 +9,11 @@
 #include "py/hooks.hpp"
 #include "py/kinds/mpf.hpp"
 #include "py/kinds/sym.hpp"
+#include "py/math/pymath.hpp"
 #include "py/text.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
-
-// The careful modulus of a complex number (the math module's).
-double py_complex_abs(double re, double im);
 
 namespace {
 
