@@ -69,6 +69,17 @@ TEST(ArithSub, NumericTower) {
     });
 }
 
+// "-" on lists and sets is the set difference, tried before the numbers.
+TEST(ArithSub, SetForms) {
+    check_table(py_sub, {
+        {"[1, 2, 2] - [2]", list({1, 2, 2}), list({2}), set({1})},  // a set, also for two lists
+        {"{1, 2} - [1.0]", set({1, 2}), list({1.0}), set({2})},
+        {"{1} - 1", set({1}), 1, {ErrorKind::Type, "unsupported operand for -"}},
+        {"{'a': 1} - {'a': 1}", py_dict_from_vec({{"a", 1}}), py_dict_from_vec({{"a", 1}}),
+         {ErrorKind::Type, "unsupported operand for -"}},
+    });
+}
+
 TEST(ArithNeg, EveryKind) {
     const std::vector<std::pair<PyValue, Want>> cases = {
         {true, -1},  // an int

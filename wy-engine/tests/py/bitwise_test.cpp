@@ -29,6 +29,23 @@ TEST(BitwiseOrAnd, Table) {
     });
 }
 
+// "|" and "&" on lists, sets and dicts are the set operations, tried first.
+TEST(BitwiseOrAnd, SetForms) {
+    PyValue ab = py_dict_from_vec({{"a", 1}});
+    PyValue ab2 = py_dict_from_vec({{"a", 2}, {"b", 3}});
+    check_table(py_or, {
+        {"[1, 2] | [2, 3]", list({1, 2}), list({2, 3}), set({1, 2, 3})},  // always a set
+        {"{1} | {True}", set({1}), set({true}), set({1})},
+        {"{'a': 1} | {'a': 2, 'b': 3}", ab, ab2, py_dict_from_vec({{"a", 2}, {"b", 3}})},
+        {"{1} | 1", set({1}), 1, {ErrorKind::Type, "unsupported operand for |"}},
+    });
+    check_table(py_and, {
+        {"{1, 2} & [2]", set({1, 2}), list({2}), set({2})},
+        {"dict & dict", ab, ab2, {ErrorKind::Type, "unsupported operand for &"}},
+        {"(1,) & (1,)", tuple({1}), tuple({1}), {ErrorKind::Type, "unsupported operand for &"}},
+    });
+}
+
 TEST(BitwiseInvert, Table) {
     const std::vector<std::pair<PyValue, Want>> cases = {
         {5, -6},
