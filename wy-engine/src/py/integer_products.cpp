@@ -8,7 +8,8 @@
 
 namespace wy {
 
-// The base-2 logarithm, correct to double precision (the math module's).
+// The base-2 logarithm with a double-double correction (the precision
+// subsystem's), used to estimate the size of a falling factorial.
 double math_log2_dd(double x);
 
 namespace {
