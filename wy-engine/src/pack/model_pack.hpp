@@ -23,7 +23,9 @@
 
 namespace wy {
 
-struct Kind {
+// A quantity kind ("Kind" of the pack file; the runtime already names its value
+// kinds Kind): its coherent unit and dimension.
+struct QuantityKind {
     std::string name;
     std::string unit;         // the coherent unit text
     Dimension dim;
@@ -109,7 +111,7 @@ struct ModelPack {
     std::vector<Procedure> procedures;
     std::vector<JsonValue> forms;  // documented questions, for the question matcher
     JsonValue terms;               // the reader's term tables, or null
-    std::unordered_map<std::string, Kind> kinds;
+    std::unordered_map<std::string, QuantityKind> kinds;
     std::unordered_map<std::string, std::pair<std::string, std::string>> labels;
     NativeRunner runner;  // empty after loading; the model static fills it
 };

@@ -11,8 +11,8 @@ namespace pf = pack_fields;
 
 namespace {
 
-PyResult<Kind> read_kind(const std::string& name, const JsonValue& obj) {
-    Kind k;
+PyResult<QuantityKind> read_kind(const std::string& name, const JsonValue& obj) {
+    QuantityKind k;
     k.name = name;
     std::vector<std::string> dims = pf::text_list(obj, "dim");
     for (size_t i = 0; i < dims.size() && i < 8; ++i) {

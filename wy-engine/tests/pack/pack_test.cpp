@@ -66,7 +66,7 @@ TEST(PackLoad, FailuresCarryTheirMessage) {
 
 TEST(PackLoad, KindDimensions) {
     ModelPack p = load(R"({"kinds": {"k": {"dim": ["1/2", 5, "0", "-1"], "unit": "u", "difference": true}}, "relations": []})");
-    const Kind& k = p.kinds.at("k");
+    const QuantityKind& k = p.kinds.at("k");
     // The number 5 is not a text and is skipped: the three texts are the first three exponents.
     EXPECT_EQ(k.dim.exponents[0], (Rational{1, 2}));
     EXPECT_EQ(k.dim.exponents[1], (Rational{0, 1}));
