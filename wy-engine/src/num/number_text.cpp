@@ -15,7 +15,12 @@ ShortestDigits split_scientific(const char* begin, const char* end) {
     const char* p = begin;
     for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') out.digits.push_back(*p);
-    if (p < end) out.exponent = std::atoi(p + 1);
+    // to_chars does not terminate its text: read the exponent within [p, end).
+    if (p < end) {
+        const char* q = p + 1;
+        if (q < end && *q == '+') ++q;
+        std::from_chars(q, end, out.exponent);
+    }
     return out;
 }
 
