@@ -7,7 +7,7 @@
 #include "num/number_text.hpp"
 #include "py/text.hpp"
 #include "text/utf8.hpp"
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 #include "units/units.hpp"
 
 namespace wy {

@@ -5,7 +5,7 @@
 
 #include "engine/relation_solver.hpp"
 #include "expr/bounds.hpp"
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 
 namespace wy {
 

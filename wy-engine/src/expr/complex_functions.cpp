@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "expr/rel_expr.hpp"
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 
 namespace wy {
 

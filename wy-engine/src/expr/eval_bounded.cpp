@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "expr/bounds.hpp"
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 
 namespace wy {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "expr/rel_expr.hpp"
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 
 namespace wy {
 

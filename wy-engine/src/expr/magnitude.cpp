@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "expr/bounds.hpp"
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 
 namespace wy {
 

@@ -15,10 +15,9 @@ ShortestDigits split_scientific(const char* begin, const char* end) {
     const char* p = begin;
     for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') out.digits.push_back(*p);
-    // to_chars does not terminate its text: read the exponent within [p, end).
     if (p < end) {
         const char* q = p + 1;
-        if (q < end && *q == '+') ++q;
+        if (q < end && *q == '+') ++q;  // from_chars takes no plus sign
         std::from_chars(q, end, out.exponent);
     }
     return out;

@@ -1,7 +1,7 @@
 // The unit text grammar: normalise, tokenise, then product / factor / atom.
 #include <unicode/uchar.h>
 
-#include "units/soft_math.hpp"
+#include "py/math/pymath.hpp"
 #include "units/units.hpp"
 #include "text/utf8.hpp"
 

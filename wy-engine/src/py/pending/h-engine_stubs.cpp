@@ -1,5 +1,5 @@
-// Temporary definitions so the engine core links before the runtime's math
-// module and the input records land. Each is owned elsewhere.
+// Temporary definitions so the engine core links before the input records
+// land. Each is owned elsewhere.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -10,25 +10,6 @@
 #include "text/utf8.hpp"
 
 namespace wy {
-
-// pending: owned elsewhere
-double soft_exp(double x) { return std::exp(x); }
-// pending: owned elsewhere
-double soft_log(double x) { return std::log(x); }
-// pending: owned elsewhere
-double soft_pow(double x, double y) { return std::pow(x, y); }
-// pending: owned elsewhere
-double soft_expm1(double x) { return std::expm1(x); }
-// pending: owned elsewhere
-double soft_log1p(double x) { return std::log1p(x); }
-// pending: owned elsewhere
-double soft_log10(double x) { return std::log10(x); }
-// pending: owned elsewhere
-double soft_sinh(double x) { return std::sinh(x); }
-// pending: owned elsewhere
-double soft_cosh(double x) { return std::cosh(x); }
-// pending: owned elsewhere
-double soft_tanh(double x) { return std::tanh(x); }
 
 // pending: owned elsewhere
 std::optional<double> py_parse_float(std::string_view text) {

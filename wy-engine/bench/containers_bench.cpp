@@ -1,0 +1,82 @@
+// Speed of the container paths the procedures use most: dict lookups and
+// assignments (linear scans by equality), list append and index, sorting.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "py/collections.hpp"
+#include "py/containers.hpp"
+#include "py/methods.hpp"
+
+namespace wy {
+namespace {
+
+PyValue int_dict(int64_t n) {
+    std::vector<std::pair<PyValue, PyValue>> pairs;
+    for (int64_t i = 0; i < n; ++i) pairs.emplace_back(i, i * 2);
+    return py_dict_from_vec(std::move(pairs));
+}
+
+// d[k] for keys spread over a dict of n int keys.
+void BM_DictGet(benchmark::State& state) {
+    int64_t n = state.range(0);
+    PyValue d = int_dict(n);
+    int64_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(py_getitem(d, PyValue(k)));
+        k = (k + 7) % n;
+    }
+}
+BENCHMARK(BM_DictGet)->Arg(10)->Arg(100)->Arg(1000);
+
+// d[k] = v on existing keys (a scan, then the value replaced in place).
+void BM_DictSet(benchmark::State& state) {
+    int64_t n = state.range(0);
+    PyValue d = int_dict(n);
+    int64_t k = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(py_setitem(d, PyValue(k), PyValue(k)));
+        k = (k + 7) % n;
+    }
+}
+BENCHMARK(BM_DictSet)->Arg(10)->Arg(100)->Arg(1000);
+
+// list.append through the method call by name, 1000 per list.
+void BM_ListAppend(benchmark::State& state) {
+    std::vector<PyValue> arg = {PyValue(1)};
+    for (auto _ : state) {
+        PyValue list = py_list_from_vec({});
+        for (int i = 0; i < 1000; ++i) benchmark::DoNotOptimize(py_call_method(list, "append", arg));
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_ListAppend);
+
+// list[i] over a list of 1000.
+void BM_ListIndex(benchmark::State& state) {
+    std::vector<PyValue> items;
+    for (int i = 0; i < 1000; ++i) items.push_back(i);
+    PyValue list = py_list_from_vec(std::move(items));
+    int64_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(py_getitem(list, PyValue(i)));
+        i = (i + 7) % 1000;
+    }
+}
+BENCHMARK(BM_ListIndex);
+
+// sorted() of 10**5 random ints.
+void BM_Sorted(benchmark::State& state) {
+    std::mt19937_64 rng(1);
+    std::vector<PyValue> items;
+    for (int64_t i = 0; i < state.range(0); ++i) items.push_back(static_cast<int64_t>(rng() % 1000000));
+    PyValue list = py_list_from_vec(std::move(items));
+    for (auto _ : state) benchmark::DoNotOptimize(py_sorted(list, false));
+}
+BENCHMARK(BM_Sorted)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace wy
+
+BENCHMARK_MAIN();
