@@ -91,9 +91,13 @@ std::string engine_compute_json(const ModelPack& pack, std::string_view request)
     } catch (...) {
         // Only an exhausted allocator reaches here: solve itself never throws.
         keep(std::nullopt);
-        Answer defect;
-        answer_internal_error(defect);
-        return answer_compute_json_text(defect);
+        try {
+            Answer defect;
+            answer_internal_error(defect);
+            return answer_compute_json_text(defect);
+        } catch (...) {
+            return {};  // not even the defect answer could be written
+        }
     }
 }
 
