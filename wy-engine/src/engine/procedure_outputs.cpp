@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/procedure_path.hpp"
+#include "engine/relation_solver.hpp"
 #include "expr/bounds.hpp"
 #include "num/number_text.hpp"
 
@@ -58,7 +59,7 @@ void engine_procedure_outputs(Answer& out, const ModelPack& pack, const Procedur
                 if (l && std::isfinite(*l) && *l < -307) {
                     answer_invalid_input(out, p, si,
                                          "with these inputs, " + o.symbol + " comes out at about 1e" +
-                                             std::to_string(static_cast<long long>(std::floor(*l))) +
+                                             engine_floor_text(*l) +
                                              ", smaller than the smallest number this program can represent (about 1e-308): "
                                              "it is effectively zero");
                     return;

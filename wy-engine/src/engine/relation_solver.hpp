@@ -55,6 +55,9 @@ std::string engine_relation_message(const std::vector<RelationSymbol>& symbols, 
 
 // "1.234 m": 4 significant digits, and the unit after one space when there is one.
 std::string engine_value_with_unit(double value, std::string_view unit);
+// floor(x) written without a fraction part or exponent ("-435"), for the
+// decimal exponents in messages, written in full however large.
+std::string engine_floor_text(double x);
 // Each value with 6 significant digits.
 std::vector<std::string> engine_values_text(const std::vector<double>& values);
 // "{name} ({desc or kind}, {unit})" per name; every name must be a symbol.

@@ -1,5 +1,6 @@
 // The texts of relation answers: messages of failed solves, quantity lists,
 // example arguments, and the small lookups the relation path uses.
+#include <charconv>
 #include <cmath>
 
 #include "engine/relation_solver.hpp"
@@ -19,13 +20,17 @@ std::string requirement_word(std::string_view sign) {
     return "valid";
 }
 
-std::string floor_text(double l) { return std::to_string(static_cast<long long>(std::floor(l))); }
-
 }  // namespace
 
 std::string engine_kind_unit(const ModelPack& pack, std::string_view kind) {
     auto it = pack.kinds.find(std::string(kind));
     return it == pack.kinds.end() ? std::string() : it->second.unit;
+}
+
+std::string engine_floor_text(double x) {
+    char buf[400];  // the widest double in fixed notation has 309 digits
+    auto r = std::to_chars(buf, buf + sizeof buf, std::floor(x) + 0.0, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
 }
 
 std::string engine_value_with_unit(double value, std::string_view unit) {
@@ -136,9 +141,9 @@ std::string engine_relation_message(const std::vector<RelationSymbol>& symbols, 
         }
         case SolveKind::OutOfRange:
             if (result.magnitude < 0)
-                return "with these inputs, " + who + " comes out at about 1e" + floor_text(result.magnitude) + unit_suffix +
+                return "with these inputs, " + who + " comes out at about 1e" + engine_floor_text(result.magnitude) + unit_suffix +
                        ", smaller than the smallest number this program can represent (about 1e-308): it is effectively zero.";
-            return "with these inputs, " + who + " comes out at about 1e" + floor_text(result.magnitude) + unit_suffix +
+            return "with these inputs, " + who + " comes out at about 1e" + engine_floor_text(result.magnitude) + unit_suffix +
                    ", larger than the largest number this program can represent (about 1e308).";
         case SolveKind::Unreliable:
             return "with these inputs " + who +
@@ -146,7 +151,7 @@ std::string engine_relation_message(const std::vector<RelationSymbol>& symbols, 
                    "survives in double precision. Check each value and its unit.";
         case SolveKind::ImpossibleMagnitude:
             return "with these inputs, " + who + " would come out at about " + (result.sign < 0 ? "-" : "") + "1e" +
-                   floor_text(result.magnitude) + unit_suffix + ", which is impossible: it must be " + must_be + ". " +
+                   engine_floor_text(result.magnitude) + unit_suffix + ", which is impossible: it must be " + must_be + ". " +
                    std::string(kCannotAllHold);
         case SolveKind::Solved: return {};
     }
