@@ -230,6 +230,7 @@ TEST(PyErrors, DebugText) {
         {type_error("a\\b\n\r\t"), R"(Type("a\\b\n\r\t"))"},
         {key_error(std::string("k\0", 2)), R"(Key("k\0"))"},
         {unsupported("\x1b" "é"), "Unsupported(\"\\u{1b}é\")"},
+        {value_error("a\u0085b\x7f"), "Value(\"a\\u{85}b\\u{7f}\")"},  // C1 and DEL controls too
         {other_error("NameError"), R"(Other("NameError"))"},
         {unsupported_operand("**"), R"(Type("unsupported operand for **"))"},
     };
