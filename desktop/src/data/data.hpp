@@ -26,6 +26,10 @@
 
 #include "json/json.hpp"
 
+namespace wy {
+struct ModelPack;
+}
+
 namespace velmor {
 
 // A map with exact, byte-for-byte key lookup that accepts a string_view key.
@@ -124,9 +128,11 @@ DataRead<ModelData> data_read_model(std::string_view text);
 
 // ---- the carried models and the process-wide records ------------------------
 
-// A model the program carries, with its embedded descriptor text.
+// A model the program carries: its id, the accessor of its loaded model pack
+// (which builds the pack on first use), and its embedded descriptor text.
 struct ModelEntry {
     std::string_view id;
+    const wy::ModelPack& (*accessor)();
     std::string_view descriptor;
 };
 

@@ -2,6 +2,7 @@
 // by a generated source (an .incbin per document, see desktop/CMakeLists.txt):
 // the program links the shipped documents, the tests link their fixtures.
 #include "data/data.hpp"
+#include "lib/dm_model.hpp"
 
 extern "C" {
 extern const char velmor_catalog_json[], velmor_catalog_json_end[];
@@ -19,7 +20,7 @@ std::string_view embedded(const char* begin, const char* end) {
 }  // namespace
 
 const std::array<ModelEntry, kModelCount> MODELS = {{
-    {"discrete_math", embedded(velmor_descriptor_json, velmor_descriptor_json_end)},
+    {"discrete_math", wy::dm::dm_model, embedded(velmor_descriptor_json, velmor_descriptor_json_end)},
 }};
 
 std::string_view data_catalog_text() { return embedded(velmor_catalog_json, velmor_catalog_json_end); }
