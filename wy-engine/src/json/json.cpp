@@ -1,9 +1,8 @@
+// The JSON value and its compact writer; the reader is in reader.cpp.
 #include "json/json.hpp"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
-
 #include <cstdio>
+#include <unordered_set>
 
 namespace wy {
 
@@ -66,10 +65,12 @@ bool JsonValue::has_duplicate_keys() const {
         for (const auto& i : items_)
             if (i.has_duplicate_keys()) return true;
     } else if (type_ == Type::Object) {
-        for (size_t i = 0; i < members_.size(); ++i) {
-            for (size_t j = i + 1; j < members_.size(); ++j)
-                if (members_[i].first == members_[j].first) return true;
-            if (members_[i].second.has_duplicate_keys()) return true;
+        // Hashed, so an object with many members is not quadratic.
+        std::unordered_set<std::string_view> seen;
+        seen.reserve(members_.size());
+        for (const auto& m : members_) {
+            if (!seen.insert(m.first).second) return true;
+            if (m.second.has_duplicate_keys()) return true;
         }
     }
     return false;
@@ -91,101 +92,6 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
 std::string JsonParseError::describe() const {
     if (line == 0) return message;
     return message + " at line " + std::to_string(line) + " column " + std::to_string(column);
-}
-
-namespace {
-
-constexpr size_t kMaxDepth = 512;
-
-// Builds JsonValues from the reader's events with an explicit stack, so deep
-// documents cost heap, not C stack.
-struct Builder {
-    struct Frame {
-        JsonValue value;
-        std::string pending_key;
-    };
-    std::vector<Frame> stack;
-    std::optional<JsonValue> root;
-    bool too_deep = false;
-
-    bool add(JsonValue v) {
-        if (stack.empty()) {
-            root = std::move(v);
-            return true;
-        }
-        Frame& top = stack.back();
-        if (top.value.is_array())
-            top.value.push_back(std::move(v));
-        else
-            top.value.members().emplace_back(std::move(top.pending_key), std::move(v));
-        return true;
-    }
-    bool open(JsonValue v) {
-        if (stack.size() >= kMaxDepth) {
-            too_deep = true;
-            return false;
-        }
-        stack.push_back({std::move(v), {}});
-        return true;
-    }
-    bool close() {
-        JsonValue v = std::move(stack.back().value);
-        stack.pop_back();
-        return add(std::move(v));
-    }
-
-    bool Null() { return add(JsonValue::null()); }
-    bool Bool(bool b) { return add(JsonValue::boolean(b)); }
-    bool Int(int) { return false; }  // numbers arrive as raw text
-    bool Uint(unsigned) { return false; }
-    bool Int64(int64_t) { return false; }
-    bool Uint64(uint64_t) { return false; }
-    bool Double(double) { return false; }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return add(JsonValue::number(std::string(s, n))); }
-    bool String(const char* s, rapidjson::SizeType n, bool) { return add(JsonValue::string(std::string(s, n))); }
-    bool StartObject() { return open(JsonValue::object()); }
-    bool Key(const char* s, rapidjson::SizeType n, bool) {
-        stack.back().pending_key.assign(s, n);
-        return true;
-    }
-    bool EndObject(rapidjson::SizeType) { return close(); }
-    bool StartArray() { return open(JsonValue::array()); }
-    bool EndArray(rapidjson::SizeType) { return close(); }
-};
-
-std::string without_final_period(std::string s) {
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
-}  // namespace
-
-JsonParseResult json_parse(std::string_view text) {
-    Builder builder;
-    rapidjson::Reader reader;
-    rapidjson::MemoryStream ms(text.data(), text.size());
-    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(ms);
-    constexpr unsigned flags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag |
-                               rapidjson::kParseValidateEncodingFlag;
-    rapidjson::ParseResult r = reader.Parse<flags>(stream, builder);
-    JsonParseResult out;
-    if (r && builder.root) {
-        out.value = std::move(builder.root);
-        return out;
-    }
-    size_t offset = r.Offset();
-    if (offset > text.size()) offset = text.size();
-    out.error.message = builder.too_deep ? std::string("recursion limit exceeded")
-                                         : without_final_period(rapidjson::GetParseError_En(r.Code()));
-    size_t line = 1, line_start = 0;
-    for (size_t i = 0; i < offset; ++i)
-        if (text[i] == '\n') {
-            ++line;
-            line_start = i + 1;
-        }
-    out.error.line = line;
-    out.error.column = offset - line_start;
-    return out;
 }
 
 void json_quote_to(std::string& out, std::string_view s) {

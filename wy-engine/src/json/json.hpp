@@ -4,7 +4,8 @@
 // text, so "2.50" and a 30-digit integer survive a round trip unchanged.
 //
 //   json_parse("{\"n\": 2.50}")  -> object with one member "n", number text "2.50"
-//   json_parse("[1")             -> error "EOF while parsing a list"-like text with line/column
+//   json_parse("[1")             -> error "EOF while parsing a list at line 1 column 3"
+//   json_parse("1e400")          -> number text "1e400" (no range is imposed on numbers)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -69,7 +70,7 @@ private:
 struct JsonParseError {
     std::string message;  // the reader's description, e.g. "EOF while parsing a value"
     size_t line = 0;      // 1-based; 0 when unknown
-    size_t column = 0;
+    size_t column = 0;    // 1-based, in characters of the line
     // "{message} at line {line} column {column}" (the position left out when unknown)
     std::string describe() const;
 };

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace wy {
@@ -15,7 +14,12 @@ ShortestDigits split_scientific(const char* begin, const char* end) {
     const char* p = begin;
     for (; p < end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') out.digits.push_back(*p);
-    if (p < end) out.exponent = std::atoi(p + 1);
+    // The text is not NUL-terminated: read the exponent within its bounds only.
+    if (p < end) {
+        const char* q = p + 1;
+        if (q < end && *q == '+') ++q;
+        std::from_chars(q, end, out.exponent);
+    }
     return out;
 }
 

@@ -72,6 +72,14 @@ PyResult<std::optional<mpq_class>> exact_side(const PyValue& v) {
     return std::optional<mpq_class>{std::move(*q)};
 }
 
+// Two exact integers (bool, int or bigint), compared without making rationals.
+int integer_cmp(const PyValue& a, const PyValue& b) {
+    if (a.is(Kind::BigInt) && b.is(Kind::BigInt)) return cmp(a.bigint(), b.bigint());
+    if (a.is(Kind::BigInt)) return mpz_cmp_si(a.bigint().get_mpz_t(), b.small_int());
+    if (b.is(Kind::BigInt)) return -mpz_cmp_si(b.bigint().get_mpz_t(), a.small_int());
+    return a.small_int() < b.small_int() ? -1 : (a.small_int() > b.small_int() ? 1 : 0);
+}
+
 bool is_float_inf(const PyValue& v, bool positive) {
     return v.is(Kind::Float) && std::isinf(v.float_value()) && (v.float_value() > 0) == positive;
 }
@@ -179,6 +187,8 @@ PyResult<Ordering> compare_impl(const PyValue& a, const PyValue& b) {
 }  // namespace
 
 bool py_eq(const PyValue& a, const PyValue& b) {
+    // The common case of every dict and set lookup, without the walk's bookkeeping.
+    if (a.is_small_integer() && b.is_small_integer()) return a.small_int() == b.small_int();
     if (eq_depth == 0) eq_overflowed = false;
     return eq_impl(a, b);
 }
@@ -217,6 +227,7 @@ PyResult<std::optional<Ordering>> py_exact_compare(const PyValue& a, const PyVal
     if (is_float_inf(b, false)) return R{Ordering::Greater};
     if (is_float_inf(a, true)) return R{Ordering::Greater};
     if (is_float_inf(a, false)) return R{Ordering::Less};
+    if (a.is_integer() && b.is_integer()) return R{order_of(integer_cmp(a, b))};
     auto x = TRY(exact_side(a));
     auto y = TRY(exact_side(b));
     if (!x || !y) return R{};

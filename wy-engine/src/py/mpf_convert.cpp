@@ -61,19 +61,11 @@ std::optional<MpNumber> mpf_from_value(const PyValue& v) {
 double mpf_to_f64(mpfr_srcptr v) {
     if (mpfr_nan_p(v)) return NAN;
     if (mpfr_inf_p(v)) return mpfr_sgn(v) > 0 ? INFINITY : -INFINITY;
-    if (mpfr_zero_p(v)) return 0.0;
-    // Round to a 53-bit significand first (ties to even over every bit), then
-    // scale: a subnormal result rounds that significand once more.
-    mpfr_t t;
-    mpfr_init2(t, 53);
-    mpfr_set(t, v, MPFR_RNDN);
-    mpz_class m;
-    mpfr_exp_t e = mpfr_get_z_2exp(m.get_mpz_t(), t);  // t = m · 2^e, |m| < 2^53
-    mpfr_clear(t);
-    double sig = m.get_d();  // exact
-    if (e > 3000) return sig > 0 ? INFINITY : -INFINITY;
-    if (e < -3000) return 0.0 * sig;
-    return std::scalbn(sig, static_cast<int>(e));
+    if (mpfr_zero_p(v)) return 0.0;  // also for a negative zero
+    // One rounding, to nearest with ties to even, straight to the double grid
+    // (fewer significand bits for a subnormal result): rounding to 53 bits first
+    // and scaling afterwards would round a subnormal twice.
+    return mpfr_get_d(v, MPFR_RNDN);
 }
 
 PyValue mpf_to_value(MpNumber v) {

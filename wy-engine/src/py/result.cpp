@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "text/utf8.hpp"
+
 namespace wy {
 
 bool PyError::has_message() const {
@@ -22,21 +24,24 @@ void py_error_debug_fmt(const PyError& e, std::string& sink) {
     sink += error_kind_name(e.kind);
     if (!e.has_message()) return;
     sink += "(\"";
-    for (unsigned char c : e.message) {
+    const std::string& m = e.message;
+    for (size_t i = 0; i < m.size();) {
+        size_t start = i;
+        char32_t c = utf8_decode_at(m, i);
         switch (c) {
             case '"': sink += "\\\""; break;
             case '\\': sink += "\\\\"; break;
             case '\n': sink += "\\n"; break;
             case '\r': sink += "\\r"; break;
             case '\t': sink += "\\t"; break;
-            case '\0': sink += "\\0"; break;
+            case 0: sink += "\\0"; break;
             default:
-                if (c < 0x20 || c == 0x7f) {
+                if (c < 0x20 || (c >= 0x7f && c <= 0x9f)) {  // every control character stays visible
                     char buf[16];
-                    std::snprintf(buf, sizeof buf, "\\u{%x}", c);
+                    std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
                     sink += buf;
                 } else {
-                    sink.push_back(static_cast<char>(c));
+                    sink.append(m, start, i - start);
                 }
         }
     }

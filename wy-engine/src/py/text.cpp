@@ -186,6 +186,21 @@ std::string py_repr(const PyValue& v) {
     return "";
 }
 
+std::string sym_to_caret_text(const ExprNode& e) {
+    std::string text = sym_expr_to_text(e);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "**") == 0) {
+            out.push_back('^');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> py_repr_items(std::span<const PyValue> xs) {
     std::vector<std::string> out;
     out.reserve(xs.size());

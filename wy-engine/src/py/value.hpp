@@ -167,9 +167,15 @@ private:
     void retain() noexcept {
         if (is_shared()) ++o_->holders;
     }
+// GCC 12 cannot see that o_ is only read when the tag says a payload is
+// shared, and warns about the inline kinds; the tag test makes it safe.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
     void release() noexcept {
         if (is_shared() && --o_->holders == 0) delete o_;
     }
+#pragma GCC diagnostic pop
 
     Kind kind_;
     union {

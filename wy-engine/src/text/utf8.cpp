@@ -8,6 +8,9 @@ char32_t utf8_decode_at(std::string_view s, size_t& pos) {
     auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
     unsigned char c = b(pos);
     if (c < 0x80) { pos += 1; return c; }
+    // A sequence cut off by the end of the text never reads past it.
+    size_t need = c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (s.size() - pos < need) { pos = s.size(); return 0xFFFD; }
     if (c < 0xE0) { char32_t r = ((c & 0x1F) << 6) | (b(pos + 1) & 0x3F); pos += 2; return r; }
     if (c < 0xF0) {
         char32_t r = ((c & 0x0F) << 12) | ((b(pos + 1) & 0x3F) << 6) | (b(pos + 2) & 0x3F);
@@ -85,14 +88,17 @@ static size_t well_formed_length(std::string_view s, size_t i) {
     return 0;
 }
 
-bool utf8_valid(std::string_view s) {
-    for (size_t i = 0; i < s.size();) {
+size_t utf8_valid_prefix_length(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
         size_t n = well_formed_length(s, i);
-        if (n == 0) return false;
+        if (n == 0) break;
         i += n;
     }
-    return true;
+    return i;
 }
+
+bool utf8_valid(std::string_view s) { return utf8_valid_prefix_length(s) == s.size(); }
 
 std::string utf8_sanitize(std::string_view s) {
     std::string out;

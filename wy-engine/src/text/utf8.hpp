@@ -12,7 +12,8 @@
 namespace wy {
 
 // Decodes the character starting at byte `pos` and advances `pos` past it.
-// Precondition: pos < s.size() and s is valid UTF-8.
+// Precondition: pos < s.size() and s is valid UTF-8; a sequence cut off by the
+// end of the text gives U+FFFD and moves `pos` to the end.
 char32_t utf8_decode_at(std::string_view s, size_t& pos);
 
 // Appends the UTF-8 bytes of code point `c` (must be a scalar value).
@@ -30,6 +31,8 @@ size_t utf8_index_of(std::string_view s, size_t bytes);
 
 // True when the bytes are well-formed UTF-8 without surrogates or overlongs.
 bool utf8_valid(std::string_view s);
+// Length in bytes of the longest well-formed prefix (s.size() when all of it is).
+size_t utf8_valid_prefix_length(std::string_view s);
 
 // The text with every ill-formed sequence replaced by U+FFFD.
 std::string utf8_sanitize(std::string_view s);

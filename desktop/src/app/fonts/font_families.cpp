@@ -1,0 +1,97 @@
+// The font families of the interface, built on the toolkit's font atlas.
+#include <imgui.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/fonts/fonts.hpp"
+
+namespace velmor {
+namespace {
+
+// The characters baked for every face: the interface's languages, the formulas'
+// Greek letters, primes, operators, arrows, brackets and the figures' symbols.
+// A face contributes only the characters it has, so the ranges can be generous.
+const ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
+    0x0370, 0x03FF,  // Greek
+    0x2000, 0x206F,  // General Punctuation: dashes, primes, ellipsis, bullet, double bar
+    0x2070, 0x209F,  // super- and subscripts
+    0x20A0, 0x20CF,  // currency signs
+    0x2100, 0x218F,  // letterlike symbols, number forms
+    0x2190, 0x21FF,  // arrows
+    0x2200, 0x22FF,  // mathematical operators
+    0x2300, 0x23FF,  // miscellaneous technical: floor and ceiling
+    0x25A0, 0x25FF,  // geometric shapes
+    0x27C0, 0x27EF,  // mathematical angle brackets and the like
+    0x2A00, 0x2AFF,  // supplemental mathematical operators
+    0xFFFD, 0xFFFD,  // replacement character
+    0,
+};
+
+// An entry of a family's fallback list: an embedded face, or the toolkit's own
+// default face (which keeps its place after the program's faces).
+enum class Source { Sans, Bold, Mono, Serif, SerifIt, SerifBf, Toolkit };
+
+struct FamilyPlan {
+    const char* name;
+    Source list[5];
+    int count;
+};
+
+// In the order they are added: the first one is the atlas's default font.
+const FamilyPlan kFamilies[] = {
+    {"proportional", {Source::Sans, Source::Toolkit}, 2},
+    {"monospace", {Source::Mono, Source::Toolkit, Source::Sans}, 3},
+    // "sans" twice: once as the bold face's own fallback, once in the proportional list.
+    {"bold", {Source::Bold, Source::Sans, Source::Sans, Source::Toolkit}, 4},
+    {"math", {Source::Serif, Source::Sans, Source::Toolkit}, 3},
+    {"math-it", {Source::SerifIt, Source::Serif, Source::Sans, Source::Toolkit}, 4},
+    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4},
+};
+
+void add_source(ImFontAtlas& atlas, Source source, const char* family_name, bool merge) {
+    ImFontConfig cfg;
+    cfg.MergeMode = merge;
+    cfg.SizePixels = kFontBakePixels;
+    cfg.OversampleH = 2;  // sub-pixel positions at half the memory of the default 3
+    cfg.OversampleV = 1;
+    if (!merge) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", family_name);
+    if (source == Source::Toolkit) {
+        atlas.AddFontDefault(&cfg);
+        return;
+    }
+    std::span<const unsigned char> bytes = app_face_bytes(static_cast<Face>(source));
+    cfg.FontDataOwnedByAtlas = false;  // static bytes: the atlas must not free them
+    atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                               kFontBakePixels, &cfg, kGlyphRanges);
+}
+
+}  // namespace
+
+void app_install_fonts(ImFontAtlas& atlas) {
+    for (const FamilyPlan& family : kFamilies)
+        for (int i = 0; i < family.count; ++i) add_source(atlas, family.list[i], family.name, i > 0);
+}
+
+FontFamilies app_font_families(const ImFontAtlas& atlas) {
+    FontFamilies out;
+    struct Slot {
+        const char* name;
+        ImFont* FontFamilies::*member;
+    };
+    static constexpr Slot kSlots[] = {
+        {"proportional", &FontFamilies::proportional}, {"monospace", &FontFamilies::monospace},
+        {"bold", &FontFamilies::bold},                 {"math", &FontFamilies::math},
+        {"math-it", &FontFamilies::math_it},           {"math-bf", &FontFamilies::math_bf},
+    };
+    // A family's first source carries its name; merged sources add glyphs to it.
+    for (const ImFontConfig& cfg : atlas.ConfigData) {
+        if (cfg.MergeMode) continue;
+        for (const Slot& slot : kSlots)
+            if (std::strcmp(cfg.Name, slot.name) == 0 && out.*slot.member == nullptr) out.*slot.member = cfg.DstFont;
+    }
+    return out;
+}
+
+}  // namespace velmor

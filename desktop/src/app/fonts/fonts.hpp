@@ -1,0 +1,55 @@
+#pragma once
+// The program's typefaces. Six DejaVu files are compiled into the program; the
+// interface arranges them into font families, each an ordered fallback list in
+// which a glyph comes from the first face that has it:
+//
+//   proportional  sans, the toolkit's default face
+//   monospace     mono, the toolkit's default face, sans
+//   bold          bold, sans, then the proportional list
+//   math          serif, then the proportional list
+//   math-it       serif-it, serif, then the proportional list
+//   math-bf       serif-bf, serif, then the proportional list
+//
+// A family is one ImFont of the atlas, baked once at kFontBakePixels and drawn at
+// any size by scaling (text at size s measures s / kFontBakePixels of the baked
+// advances). The figure rasteriser reads the three Sans faces' bytes directly.
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace velmor {
+
+// The embedded faces, in the order they are registered.
+enum class Face { Sans, Bold, Mono, Serif, SerifIt, SerifBf };
+
+// The face's font data name: "sans", "bold", "mono", "serif", "serif-it", "serif-bf".
+std::string_view app_face_name(Face face);
+
+// The face's TrueType file as compiled into the program; never empty.
+std::span<const unsigned char> app_face_bytes(Face face);
+
+// The pixel height every family is rasterised at in the atlas.
+inline constexpr float kFontBakePixels = 32.0f;
+
+// Builds the six families on the atlas (usually ImGui::GetIO().Fonts). The
+// proportional family is added first, so it is the atlas's default font. Run
+// once per atlas, before the atlas is built.
+void app_install_fonts(ImFontAtlas& atlas);
+
+// The families app_install_fonts put on an atlas, found by their names; a member
+// is null when the atlas has no family of that name. The glyphs can be measured
+// once the atlas is built.
+struct FontFamilies {
+    ImFont* proportional = nullptr;
+    ImFont* monospace = nullptr;
+    ImFont* bold = nullptr;
+    ImFont* math = nullptr;
+    ImFont* math_it = nullptr;
+    ImFont* math_bf = nullptr;
+};
+FontFamilies app_font_families(const ImFontAtlas& atlas);
+
+}  // namespace velmor

@@ -1,0 +1,105 @@
+// The figure renderer's fonts. The renderer (librsvg) lays text out with Pango,
+// which finds fonts through fontconfig's current configuration and opens them by
+// file name; so the three embedded faces are written to a private folder once and
+// a configuration holding only them replaces the system's before the first render.
+#include "compute/svg_options.hpp"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+#include "app/fonts/fonts.hpp"
+
+namespace velmor {
+namespace {
+
+// Families the figure documents name: "system-ui, sans-serif" for the figure and
+// "ui-monospace,Menlo,Consolas,monospace" for values. "serif" deliberately maps to
+// the sans face (the only faces are Sans and Sans Mono), and any family not known
+// here falls back to DejaVu Sans, the default family.
+constexpr const char kConfigXml[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <alias binding="same"><family>system-ui</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
+  <alias binding="same"><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <alias binding="same"><family>ui-monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <alias binding="same"><family>Menlo</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <alias binding="same"><family>Consolas</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <match target="pattern">
+    <edit name="family" mode="append_last"><string>DejaVu Sans</string></edit>
+  </match>
+</fontconfig>
+)";
+
+struct FaceFile {
+    Face face;
+    const char* file_name;
+};
+
+// Loaded in this order: regular, bold, mono.
+constexpr FaceFile kRasterFaces[] = {
+    {Face::Sans, "DejaVuSans.ttf"},
+    {Face::Bold, "DejaVuSans-Bold.ttf"},
+    {Face::Mono, "DejaVuSansMono.ttf"},
+};
+
+std::string g_face_dir;  // removed with its files when the process exits
+std::vector<std::string> g_face_paths;
+
+void remove_face_files() {
+    for (const std::string& path : g_face_paths) unlink(path.c_str());
+    if (!g_face_dir.empty()) rmdir(g_face_dir.c_str());
+}
+
+bool write_file(const std::string& path, std::span<const unsigned char> bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// Writes the three faces into a fresh private folder; the paths, or none.
+std::vector<std::string> place_face_files() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = (tmp && tmp[0] == '/') ? tmp : "/tmp";
+    pattern += "/velmor-fonts-XXXXXX";
+    if (!mkdtemp(pattern.data())) return {};
+    g_face_dir = pattern;
+    std::atexit(remove_face_files);
+    for (const FaceFile& f : kRasterFaces) {
+        std::string path = g_face_dir + "/" + f.file_name;
+        g_face_paths.push_back(path);
+        if (!write_file(path, app_face_bytes(f.face))) return {};
+    }
+    return g_face_paths;
+}
+
+}  // namespace
+
+SvgOptions compute_svg_options_init() {
+    SvgOptions options;
+    options.fonts = FcConfigCreate();
+    FcConfigParseAndLoadFromMemory(options.fonts, reinterpret_cast<const FcChar8*>(kConfigXml), FcFalse);
+    FcConfigBuildFonts(options.fonts);  // the system font set: empty, no folder is configured
+    options.face_files = place_face_files();
+    for (const std::string& path : options.face_files)
+        FcConfigAppFontAddFile(options.fonts, reinterpret_cast<const FcChar8*>(path.c_str()));
+    // Current before any text is laid out: Pango's font maps take the current
+    // configuration when they are made. Without the faces the configuration is
+    // still installed (text is then not drawn) so that no system font is used.
+    FcConfigSetCurrent(options.fonts);
+    return options;
+}
+
+const SvgOptions& compute_svg_options() {
+    static const SvgOptions options = compute_svg_options_init();
+    return options;
+}
+
+}  // namespace velmor

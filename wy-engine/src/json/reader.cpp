@@ -1,0 +1,264 @@
+// The JSON reader (RFC 8259). It keeps every number as its exact text, however
+// long its digits or large its exponent (1e400 and a 4300-digit integer are valid
+// JSON: what they mean is the caller's business), keeps object members in order
+// with duplicates, and reports the first error with its position.
+#include <string>
+
+#include "json/json.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kMaxDepth = 512;
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : t_(text) {}
+
+    JsonParseResult read() {
+        JsonParseResult out;
+        skip_space();
+        JsonValue v;
+        if (value(v, 0)) {
+            skip_space();
+            if (pos_ == t_.size()) {
+                out.value = std::move(v);
+                return out;
+            }
+            fail("trailing characters", pos_);
+        }
+        out.error = locate();
+        return out;
+    }
+
+private:
+    bool at_end() const { return pos_ >= t_.size(); }
+    char peek() const { return t_[pos_]; }
+
+    bool fail(std::string message, size_t at) {
+        message_ = std::move(message);
+        error_at_ = at;
+        return false;
+    }
+
+    JsonParseError locate() const {
+        JsonParseError e;
+        e.message = message_;
+        size_t line = 1, line_start = 0;
+        for (size_t i = 0; i < error_at_; ++i)
+            if (t_[i] == '\n') {
+                ++line;
+                line_start = i + 1;
+            }
+        e.line = line;
+        // 1-based like the line, counted in characters of the line.
+        e.column = utf8_length(t_.substr(line_start, error_at_ - line_start)) + 1;
+        return e;
+    }
+
+    void skip_space() {
+        while (!at_end() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')) ++pos_;
+    }
+
+    bool value(JsonValue& out, size_t depth) {
+        if (at_end()) return fail("EOF while parsing a value", pos_);
+        switch (peek()) {
+            case '{': return object(out, depth + 1);
+            case '[': return array(out, depth + 1);
+            case '"': {
+                std::string s;
+                if (!string(s)) return false;
+                out = JsonValue::string(std::move(s));
+                return true;
+            }
+            case 't': out = JsonValue::boolean(true); return word("true");
+            case 'f': out = JsonValue::boolean(false); return word("false");
+            case 'n': out = JsonValue::null(); return word("null");
+            default:
+                if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return number(out);
+                return fail("expected value", pos_);
+        }
+    }
+
+    bool word(std::string_view w) {
+        for (char c : w) {
+            if (at_end()) return fail("EOF while parsing a value", pos_);
+            if (peek() != c) return fail("expected ident", pos_);
+            ++pos_;
+        }
+        return true;
+    }
+
+    bool digits() {
+        size_t start = pos_;
+        while (!at_end() && peek() >= '0' && peek() <= '9') ++pos_;
+        return pos_ > start;
+    }
+
+    bool number(JsonValue& out) {
+        size_t start = pos_;
+        if (peek() == '-') ++pos_;
+        if (!at_end() && peek() == '0') {
+            ++pos_;
+        } else if (!digits()) {
+            return fail(at_end() ? "EOF while parsing a value" : "invalid number", pos_);
+        }
+        if (!at_end() && peek() == '.') {
+            ++pos_;
+            if (!digits()) return fail(at_end() ? "EOF while parsing a value" : "invalid number", pos_);
+        }
+        if (!at_end() && (peek() == 'e' || peek() == 'E')) {
+            ++pos_;
+            if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
+            if (!digits()) return fail(at_end() ? "EOF while parsing a value" : "invalid number", pos_);
+        }
+        out = JsonValue::number(std::string(t_.substr(start, pos_ - start)));
+        return true;
+    }
+
+    // Four hexadecimal digits after "\u".
+    bool hex4(uint32_t& v) {
+        v = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (at_end()) return fail("EOF while parsing a string", pos_);
+            char c = peek();
+            uint32_t d = c >= '0' && c <= '9'   ? static_cast<uint32_t>(c - '0')
+                         : c >= 'a' && c <= 'f' ? static_cast<uint32_t>(c - 'a' + 10)
+                         : c >= 'A' && c <= 'F' ? static_cast<uint32_t>(c - 'A' + 10)
+                                                : 16;
+            if (d == 16) return fail("invalid escape", pos_);
+            v = v * 16 + d;
+            ++pos_;
+        }
+        return true;
+    }
+
+    bool escape(std::string& out) {
+        size_t at = pos_;  // the backslash
+        ++pos_;
+        if (at_end()) return fail("EOF while parsing a string", pos_);
+        char c = t_[pos_++];
+        switch (c) {
+            case '"': out.push_back('"'); return true;
+            case '\\': out.push_back('\\'); return true;
+            case '/': out.push_back('/'); return true;
+            case 'b': out.push_back('\b'); return true;
+            case 'f': out.push_back('\f'); return true;
+            case 'n': out.push_back('\n'); return true;
+            case 'r': out.push_back('\r'); return true;
+            case 't': out.push_back('\t'); return true;
+            case 'u': break;
+            default: return fail("invalid escape", at);
+        }
+        uint32_t cp;
+        if (!hex4(cp)) return false;
+        if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("lone trailing surrogate in hex escape", at);
+        if (cp >= 0xD800 && cp <= 0xDBFF) {
+            // A leading surrogate must be followed by an escaped trailing one.
+            if (t_.substr(pos_, 2) != "\\u") return fail("lone leading surrogate in hex escape", at);
+            pos_ += 2;
+            uint32_t low;
+            if (!hex4(low)) return false;
+            if (low < 0xDC00 || low > 0xDFFF) return fail("lone leading surrogate in hex escape", at);
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+        }
+        utf8_append(out, static_cast<char32_t>(cp));
+        return true;
+    }
+
+    bool string(std::string& out) {
+        ++pos_;  // the opening quote
+        size_t run = pos_;  // start of the bytes copied as they are
+        auto flush = [&]() -> bool {
+            std::string_view raw = t_.substr(run, pos_ - run);
+            size_t good = utf8_valid_prefix_length(raw);
+            if (good != raw.size()) return fail("invalid UTF-8", run + good);
+            out.append(raw);
+            return true;
+        };
+        while (true) {
+            if (at_end()) return fail("EOF while parsing a string", pos_);
+            auto c = static_cast<unsigned char>(peek());
+            if (c == '"') {
+                if (!flush()) return false;
+                ++pos_;
+                return true;
+            }
+            if (c == '\\') {
+                if (!flush() || !escape(out)) return false;
+                run = pos_;
+                continue;
+            }
+            if (c < 0x20) return fail("control character (\\u0000-\\u001F) found while parsing a string", pos_);
+            ++pos_;
+        }
+    }
+
+    bool array(JsonValue& out, size_t depth) {
+        if (depth > kMaxDepth) return fail("recursion limit exceeded", pos_);
+        ++pos_;
+        out = JsonValue::array();
+        skip_space();
+        if (!at_end() && peek() == ']') {
+            ++pos_;
+            return true;
+        }
+        while (true) {
+            skip_space();
+            if (!at_end() && peek() == ']') return fail("trailing comma", pos_);
+            JsonValue item;
+            if (!value(item, depth)) return false;
+            out.push_back(std::move(item));
+            skip_space();
+            if (at_end()) return fail("EOF while parsing a list", pos_);
+            char c = t_[pos_++];
+            if (c == ']') return true;
+            if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
+        }
+    }
+
+    bool object(JsonValue& out, size_t depth) {
+        if (depth > kMaxDepth) return fail("recursion limit exceeded", pos_);
+        ++pos_;
+        out = JsonValue::object();
+        skip_space();
+        if (!at_end() && peek() == '}') {
+            ++pos_;
+            return true;
+        }
+        while (true) {
+            skip_space();
+            if (at_end()) return fail("EOF while parsing an object", pos_);
+            if (peek() == '}') return fail("trailing comma", pos_);
+            if (peek() != '"') return fail("key must be a string", pos_);
+            std::string key;
+            if (!string(key)) return false;
+            skip_space();
+            if (at_end()) return fail("EOF while parsing an object", pos_);
+            if (peek() != ':') return fail("expected `:`", pos_);
+            ++pos_;
+            skip_space();
+            JsonValue member;
+            if (!value(member, depth)) return false;
+            out.members().emplace_back(std::move(key), std::move(member));
+            skip_space();
+            if (at_end()) return fail("EOF while parsing an object", pos_);
+            char c = t_[pos_++];
+            if (c == '}') return true;
+            if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
+        }
+    }
+
+    std::string_view t_;
+    size_t pos_ = 0;
+    std::string message_;
+    size_t error_at_ = 0;
+};
+
+}  // namespace
+
+JsonParseResult json_parse(std::string_view text) { return Reader(text).read(); }
+
+}  // namespace wy

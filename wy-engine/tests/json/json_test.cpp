@@ -1,0 +1,122 @@
+// The engine's JSON layer: exact number texts, member order, duplicates, errors.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "json/json.hpp"
+
+namespace wy {
+namespace {
+
+JsonValue parse_ok(std::string_view text) {
+    JsonParseResult r = json_parse(text);
+    EXPECT_TRUE(r.ok()) << r.error.describe();
+    return r.ok() ? *r.value : JsonValue();
+}
+
+TEST(Json, RoundTripKeepsNumberTextsAndOrder) {
+    const char* kTexts[] = {
+        R"({"n":2.50,"big":1234567890123456789012345678,"neg":-0.0,"e":1E+400})",
+        R"([true,false,null,"x",[],{}])",
+        R"({"z":1,"a":2,"m":{"y":[1,2.0,3e2]}})",
+        R"("tab\there \"q\" back\\slash nul\u0000 \u001f é 😀")",
+    };
+    for (const char* t : kTexts) EXPECT_EQ(json_write(parse_ok(t)), t);
+}
+
+TEST(Json, NumbersOutsideTheDoubleRangeStillRead) {
+    // Valid JSON whatever the magnitude: an answer may hold a 4300-digit integer.
+    std::string big = "[-" + std::string(4300, '7') + ",1e400,1E-400,123.456e+99999]";
+    EXPECT_EQ(json_write(parse_ok(big)), big);
+}
+
+TEST(Json, NumbersKeepTheirText) {
+    JsonValue v = parse_ok(R"({"price": 2.50, "id": -98765432109876543210987654321})");
+    ASSERT_TRUE(v.is_object());
+    EXPECT_EQ(v.find("price")->number_text(), "2.50");
+    EXPECT_EQ(v.find("id")->number_text(), "-98765432109876543210987654321");
+}
+
+TEST(Json, WhiteSpaceAroundAndEscapesInside) {
+    JsonValue v = parse_ok(" \n\t{\"k\" : \"a\\u00e9\\ud83d\\ude00\"} \n");
+    EXPECT_EQ(v.find("k")->as_string(), "a\xC3\xA9\xF0\x9F\x98\x80");
+    // Written back compact, non-ASCII characters raw.
+    EXPECT_EQ(json_write(v), "{\"k\":\"a\xC3\xA9\xF0\x9F\x98\x80\"}");
+}
+
+TEST(Json, DuplicateKeysAreKeptAndDetectable) {
+    JsonValue v = parse_ok(R"({"a":1,"b":2,"a":3})");
+    ASSERT_EQ(v.members().size(), 3u);
+    EXPECT_EQ(v.find("a")->number_text(), "1");  // find gives the first
+    EXPECT_TRUE(v.has_duplicate_keys());
+    EXPECT_TRUE(parse_ok(R"([{"x":{"q":1,"q":2}}])").has_duplicate_keys());  // nested
+    EXPECT_FALSE(parse_ok(R"({"a":{"a":1},"b":[{"a":2}]})").has_duplicate_keys());
+}
+
+TEST(Json, SetReplacesInPlaceOrAppends) {
+    JsonValue o = JsonValue::object();
+    o.set("b", JsonValue::number(int64_t{1}));
+    o.set("a", JsonValue::number(int64_t{2}));
+    o.set("b", JsonValue::string("x"));
+    EXPECT_EQ(json_write(o), R"({"b":"x","a":2})");
+}
+
+TEST(Json, ErrorsDescribeWhatAndWhere) {
+    struct Case {
+        const char* text;
+        const char* message;
+        size_t line, column;
+    };
+    const Case kCases[] = {
+        {"[1", "EOF while parsing a list", 1, 3},  // just past the end
+        {"{\"a\":1,\n  ]", "key must be a string", 2, 3},
+        {"", "EOF while parsing a value", 1, 1},
+        {"[1] x", "trailing characters", 1, 5},
+        {"{\"a\" 1}", "expected `:`", 1, 6},
+        {"nope", "expected ident", 1, 2},
+        {"[1,]", "trailing comma", 1, 4},
+        {"[1 2]", "expected `,` or `]`", 1, 4},
+        {"[NaN]", "expected value", 1, 2},
+        {"01", "trailing characters", 1, 2},  // no leading zeros
+        {"1.", "EOF while parsing a value", 1, 3},
+        {"-x", "invalid number", 1, 2},
+        {"\"a\xC3\"", "invalid UTF-8", 1, 3},
+        {"\"a\tb\"", "control character (\\u0000-\\u001F) found while parsing a string", 1, 3},
+        {"\"\\q\"", "invalid escape", 1, 2},
+        {"\"\\ud800x\"", "lone leading surrogate in hex escape", 1, 2},
+        {"\"\\udc00\"", "lone trailing surrogate in hex escape", 1, 2},
+        {"\"abc", "EOF while parsing a string", 1, 5},
+    };
+    for (const auto& c : kCases) {
+        JsonParseResult r = json_parse(c.text);
+        ASSERT_FALSE(r.ok()) << c.text;
+        EXPECT_EQ(r.error.message, c.message) << c.text;
+        EXPECT_EQ(r.error.line, c.line) << c.text;
+        EXPECT_EQ(r.error.column, c.column) << c.text;
+        EXPECT_EQ(r.error.describe(), std::string(c.message) + " at line " + std::to_string(c.line) + " column " +
+                                          std::to_string(c.column));
+    }
+}
+
+TEST(Json, ColumnCountsCharacters) {
+    JsonParseResult r = json_parse("[\"\xC3\xA9\xC3\xA9\" x]");
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.column, 7u);  // the x is the seventh character
+}
+
+TEST(Json, DeepNestingIsRefusedNotACrash) {
+    std::string deep(100000, '[');
+    JsonParseResult r = json_parse(deep);
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error.message, "recursion limit exceeded");
+    // 512 levels still read.
+    std::string ok = std::string(512, '[') + std::string(512, ']');
+    EXPECT_TRUE(json_parse(ok).ok());
+}
+
+TEST(Json, QuoteEscapesControlCharacters) {
+    EXPECT_EQ(json_quote(std::string("a\"b\\c\n\r\t\b\f\x01\x7f", 12)), "\"a\\\"b\\\\c\\n\\r\\t\\b\\f\\u0001\x7f\"");
+}
+
+}  // namespace
+}  // namespace wy
