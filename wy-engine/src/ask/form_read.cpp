@@ -5,6 +5,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -16,6 +17,13 @@ struct Candidate {
     std::optional<size_t> element;  // ListElement only
     SlotHow how;
 };
+
+SlotHow how_of(SlotHow::Kind kind, bool integer = false) {
+    SlotHow how;
+    how.kind = kind;
+    how.integer = integer;
+    return how;
+}
 
 bool close(double a, double b) { return ask_close(a, b, ASK_READ_TOLERANCE); }
 
@@ -39,12 +47,12 @@ std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos
     const double num = tokens[pos].value;
     double d = 0;
     if (documented_number(doc, d)) {
-        if (close(d, num)) return SlotHow{SlotHow::Kind::SameNumber, integer_literal_text(doc.number_text())};
+        if (close(d, num)) return how_of(SlotHow::Kind::SameNumber, integer_literal_text(doc.number_text()));
         if (pos + 1 < tokens.size() && tokens[pos + 1].raw == "%" && close(d, num / 100))
-            return SlotHow{SlotHow::Kind::Percent};
+            return how_of(SlotHow::Kind::Percent);
         if (auto unit = ask_read_unit_after(tokens, tokens.size(), pos);
             unit && close(d, num * unit->unit.scale + unit->unit.offset)) {
-            SlotHow how{SlotHow::Kind::UnitScaled};
+            SlotHow how = how_of(SlotHow::Kind::UnitScaled);
             how.unit = unit->unit_text;
             return how;
         }
@@ -59,7 +67,7 @@ std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos
     if (u.empty()) return std::nullopt;
     auto unit = ask_read_unit_after(tokens, tokens.size(), pos);
     if (!unit || unit->unit_text != u) return std::nullopt;
-    SlotHow how{SlotHow::Kind::NumberUnitText};
+    SlotHow how = how_of(SlotHow::Kind::NumberUnitText);
     how.unit = std::string(u);
     return how;
 }
@@ -73,14 +81,14 @@ void list_candidates(const QuestionTokens& tokens, size_t pos, const std::string
         bool bracketed = !s.empty() && s[0] == '[';
         std::optional<JsonValue> documented = ask_read_list_literal(bracketed ? s : "[" + s + "]");
         if (documented && ask_values_close(*documented, *list)) {
-            SlotHow how{SlotHow::Kind::ListAsText};
+            SlotHow how = how_of(SlotHow::Kind::ListAsText);
             how.bracketed = bracketed;
             out.push_back({name, pos, std::nullopt, how});
         }
         return;
     }
     if (doc.is_array()) {
-        if (ask_values_close(doc, *list)) out.push_back({name, pos, std::nullopt, SlotHow{SlotHow::Kind::SameList}});
+        if (ask_values_close(doc, *list)) out.push_back({name, pos, std::nullopt, how_of(SlotHow::Kind::SameList)});
         return;
     }
     double d = 0;
@@ -88,7 +96,7 @@ void list_candidates(const QuestionTokens& tokens, size_t pos, const std::string
     for (size_t j = 0; j < list->items().size(); ++j) {
         const JsonValue& e = list->items()[j];
         if (!e.is_number() || !close(ask_json_number_value(e), d)) continue;
-        SlotHow how{SlotHow::Kind::ListElement, integer_literal_text(doc.number_text())};
+        SlotHow how = how_of(SlotHow::Kind::ListElement, integer_literal_text(doc.number_text()));
         how.index = j;
         out.push_back({name, pos, j, how});
     }
@@ -117,7 +125,7 @@ std::optional<SlotHow> relation_candidate(const QuestionTokens& tokens, size_t p
     } else {
         return std::nullopt;
     }
-    SlotHow how{SlotHow::Kind::NumberUnitText};
+    SlotHow how = how_of(SlotHow::Kind::NumberUnitText);
     how.unit = unit_text;
     if (close(s, t)) return how;
     if (close(s, -t)) {
