@@ -28,6 +28,8 @@ PyValueResult py_neg(const PyValue& a);
 PyValueResult py_iadd(const PyValue& a, const PyValue& b);
 // Floor remainder of two arbitrary-size integers (b != 0), with b's sign.
 mpz_class py_bigint_mod(const mpz_class& a, const mpz_class& b);
+// Python's float floor division: (quotient, remainder with b's sign); b == 0 is ZeroDivision.
+PyResult<std::pair<double, double>> py_float_divmod(double a, double b);
 
 // ---- comparison and bitwise ("<" and "<=" count a work step) ----
 PyValueResult py_lt(const PyValue& a, const PyValue& b);  // a bool value

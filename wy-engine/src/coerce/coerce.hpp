@@ -1,0 +1,65 @@
+#pragma once
+// Input coercion: a given input checked against its declaration and turned into
+// the typed value the model's runner receives, or refused with a message that
+// names the input and shows what was given. People's spellings are accepted: a
+// list as "3, 4; 5" or "[3 4 5]", a matrix as "1 2; 3 4", a graph as
+// "A-B 4, B-C 2", a whole number as "1,000", yes/no in several spellings, a
+// choice in any letter case.
+//
+//   integer n, "1_000"         -> Integer 1000
+//   choice mode, "dec"         -> "mode: one of encrypt, decrypt; got 'dec'"
+//   vector v, 5 (a number)     -> mismatch (no message: the caller words it)
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "answer/answer.hpp"
+#include "input/records.hpp"
+#include "pack/model_pack.hpp"
+#include "py/result.hpp"
+
+namespace wy {
+
+struct CoerceResult {
+    enum class Status : uint8_t { Ok, Failed, Mismatch };
+    Status status = Status::Mismatch;
+    CoercedInput value;
+    std::string message;  // Failed only
+
+    static CoerceResult ok(CoercedInput v) { return {Status::Ok, std::move(v), {}}; }
+    static CoerceResult failed(std::string m) { return {Status::Failed, {}, std::move(m)}; }
+    static CoerceResult mismatch() { return {}; }
+};
+
+// Dispatches on the declaration's `type`: "text", "choice", "boolean",
+// "integer", "vector", "matrix", "edges"; any other type fails.
+CoerceResult coerce_input(const InputDecl& decl, const InputValue& value);
+
+// The INVALID_INPUT answer for a value whose unit cannot be read:
+// "cannot read {name}={value}: give a number and a unit of {kind} (e.g. '3 {unit}')."
+void answer_unit_unreadable(Answer& out, std::string_view name, const InputValue& value, const QuantityKind& kind);
+
+// A finite double. "1,00.5" reads 100.5 and "−3.5" (U+2212) reads -3.5.
+// Failures are Value errors with the message for the input `name`.
+PyResult<double> coerce_number(const InputValue& value, std::string_view name);
+// A 64-bit whole number: "1,000", "1_000", "−7", 2.0 and "1e3" read; 2.5, a
+// double beyond 2^53 and a text beyond 64 bits are refused.
+PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view name);
+// A JSON array's elements, or a JSON object's keys as texts; none for anything else.
+std::optional<std::vector<InputValue>> coerce_value_items(const InputValue& value);
+// The pieces of a list written as text: "3, 4; 5" and "[3 4 5]" give 3, 4, 5.
+std::vector<std::string> coerce_list_text_pieces(std::string_view text);
+
+// A Text as it is, an Int in decimal, a Float by its repr, JSON by json_value_text.
+std::string coerce_plain_text(const InputValue& value);
+// As coerce_plain_text, but a Text is quoted as Python's repr quotes it.
+std::string input_value_text(const InputValue& value);
+// "[" + the input_value_text of each, joined with ", " + "]".
+std::string coerce_items_text(const std::vector<InputValue>& items);
+
+// The full Unicode lower case of a text (as Python's str.lower()).
+std::string coerce_lower(std::string_view text);
+
+}  // namespace wy

@@ -1,0 +1,101 @@
+// coerce_input: the dispatch on the declared type, and the scalar and list types.
+#include "coerce/coerce_readers.hpp"
+#include "num/number_text.hpp"
+#include "py/text.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+using Reader = CoerceResult (*)(const InputDecl&, const InputValue&);
+
+CoerceResult failed(const PyError& e) { return CoerceResult::failed(e.message); }
+
+CoerceResult coerce_text(const InputDecl& decl, const InputValue& value) {
+    const std::string* text = nullptr;
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) text = &t->text;
+    if (auto* j = std::get_if<InputValue::Json>(&value.v); j && j->value.is_string()) text = &j->value.as_string();
+    if (!text) return CoerceResult::failed(decl.symbol + ": expected text, got " + input_value_text(value));
+    // The bounds count characters, and hold however the text arrived.
+    if (auto refusal = coerce_length_refusal(decl, utf8_length(*text))) return CoerceResult::failed(*refusal);
+    return CoerceResult::ok({CoercedInput::Text{*text}});
+}
+
+CoerceResult coerce_choice(const InputDecl& decl, const InputValue& value) {
+    std::string wanted = coerce_lower(trim_white_space(coerce_plain_text(value)));
+    for (const std::string& choice : decl.choices)
+        if (coerce_lower(choice) == wanted) return CoerceResult::ok({CoercedInput::Text{choice}});  // as declared
+    std::string listed;
+    for (size_t i = 0; i < decl.choices.size(); ++i) listed += (i ? ", " : "") + decl.choices[i];
+    return CoerceResult::failed(decl.symbol + ": one of " + listed + "; got " + input_value_text(value));
+}
+
+CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& value) {
+    if (auto* j = std::get_if<InputValue::Json>(&value.v); j && j->value.is_bool())
+        return CoerceResult::ok({CoercedInput::Boolean{j->value.as_bool()}});
+    std::string t = coerce_lower(trim_white_space(coerce_plain_text(value)));
+    if (t == "true" || t == "yes" || t == "1") return CoerceResult::ok({CoercedInput::Boolean{true}});
+    if (t == "false" || t == "no" || t == "0") return CoerceResult::ok({CoercedInput::Boolean{false}});
+    return CoerceResult::failed(decl.symbol + ": expected true or false, got " + input_value_text(value));
+}
+
+CoerceResult coerce_integer(const InputDecl& decl, const InputValue& value) {
+    auto whole = coerce_whole_number(value, decl.symbol);
+    if (!whole.ok()) return failed(whole.error());
+    int64_t i = whole.value();
+    double x = static_cast<double>(i);  // bounds compare as doubles
+    if (decl.min && decl.min->value > x)
+        return CoerceResult::failed(decl.symbol + ": must be at least " + decl.min->text + ", got " + num_format_significant(x, 6));
+    if (decl.max && x > decl.max->value)
+        return CoerceResult::failed(decl.symbol + ": must be at most " + decl.max->text + ", got " + num_format_significant(x, 6));
+    return CoerceResult::ok({CoercedInput::Integer{i}});
+}
+
+CoerceResult coerce_vector(const InputDecl& decl, const InputValue& value) {
+    std::vector<InputValue> entries;
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
+        for (std::string& piece : coerce_list_text_pieces(t->text)) entries.push_back(InputValue::text(std::move(piece)));
+    } else if (auto items = coerce_value_items(value)) {
+        entries = std::move(*items);
+    } else {
+        return CoerceResult::mismatch();
+    }
+    std::vector<double> numbers;
+    numbers.reserve(entries.size());
+    for (const InputValue& e : entries) {
+        auto x = coerce_number(e, decl.symbol);
+        if (!x.ok()) return failed(x.error());
+        numbers.push_back(x.value());
+    }
+    if (auto refusal = coerce_length_refusal(decl, numbers.size())) return CoerceResult::failed(*refusal);
+    return CoerceResult::ok({CoercedInput::Vector{std::move(numbers)}});
+}
+
+struct TypeReader {
+    std::string_view type;
+    Reader read;
+};
+
+constexpr TypeReader kReaders[] = {
+    {"text", coerce_text},       {"choice", coerce_choice}, {"boolean", coerce_boolean}, {"integer", coerce_integer},
+    {"vector", coerce_vector},   {"matrix", coerce_matrix}, {"edges", coerce_edges},
+};
+
+}  // namespace
+
+std::optional<std::string> coerce_length_refusal(const InputDecl& decl, uint64_t n) {
+    if (decl.min_length && n < *decl.min_length)
+        return decl.symbol + ": needs at least " + std::to_string(*decl.min_length) + " entries, got " + std::to_string(n);
+    if (decl.max_length && n > *decl.max_length)
+        return decl.symbol + ": allows at most " + std::to_string(*decl.max_length) + " entries, got " + std::to_string(n);
+    return std::nullopt;
+}
+
+CoerceResult coerce_input(const InputDecl& decl, const InputValue& value) {
+    for (const TypeReader& r : kReaders)
+        if (r.type == decl.type) return r.read(decl, value);
+    return CoerceResult::failed(decl.symbol + ": unknown input type " + py_str_repr(decl.type));
+}
+
+}  // namespace wy

@@ -1,0 +1,159 @@
+// The scalar readers behind coercion: numbers, whole numbers, and a value
+// opened up as a list.
+#include <cmath>
+#include <limits>
+
+#include "coerce/coerce.hpp"
+#include "text/utf8.hpp"
+#include "units/decimal_literal.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr std::string_view kMinusSign = "\u2212";
+
+std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (s.compare(i, from.size(), from) == 0) {
+            out += to;
+            i += from.size();
+        } else {
+            out.push_back(s[i++]);
+        }
+    }
+    return out;
+}
+
+std::string without(std::string_view s, std::string_view chars) {
+    std::string out;
+    for (char c : s)
+        if (chars.find(c) == std::string_view::npos) out.push_back(c);
+    return out;
+}
+
+// An optional sign and ASCII digits within 64 bits.
+std::optional<int64_t> int64_text(std::string_view t) {
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    __int128 v = 0;
+    for (size_t k = i; k < t.size(); ++k) {
+        if (t[k] < '0' || t[k] > '9') return std::nullopt;
+        v = v * 10 + (t[k] - '0');
+        if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
+    }
+    if (t[0] == '-') v = -v;
+    if (v < std::numeric_limits<int64_t>::min() || v > std::numeric_limits<int64_t>::max()) return std::nullopt;
+    return static_cast<int64_t>(v);
+}
+
+// An optional "+", "-" or "−", an ASCII digit, then digits, "," and "_".
+bool is_whole_number_text(std::string_view t) {
+    if (t.substr(0, kMinusSign.size()) == kMinusSign) t.remove_prefix(kMinusSign.size());
+    else if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.remove_prefix(1);
+    if (t.empty() || t[0] < '0' || t[0] > '9') return false;
+    for (char c : t)
+        if (!((c >= '0' && c <= '9') || c == ',' || c == '_')) return false;
+    return true;
+}
+
+PyError not_a_number(std::string_view name, const InputValue& value) {
+    return value_error(std::string(name) + ": " + input_value_text(value) + " is not a number");
+}
+
+PyError not_written_exactly(std::string_view name, const InputValue& value) {
+    return value_error(std::string(name) + ": expected a whole number written exactly, got " + input_value_text(value));
+}
+
+}  // namespace
+
+PyResult<double> coerce_number(const InputValue& value, std::string_view name) {
+    double x = 0;
+    if (auto* i = std::get_if<InputValue::Int>(&value.v)) {
+        x = static_cast<double>(i->value);
+    } else if (auto* f = std::get_if<InputValue::Float>(&value.v)) {
+        x = f->value;
+    } else {
+        const JsonValue* j = nullptr;
+        std::string_view text;
+        if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
+            text = t->text;
+        } else {
+            j = &std::get<InputValue::Json>(value.v).value;
+            if (j->is_string()) text = j->as_string();
+        }
+        if (j && j->is_bool())
+            return value_error(std::string(name) + ": expected a number, got " + (j->as_bool() ? "True" : "False"));
+        if (j && j->is_number()) {
+            auto d = decimal_literal_value(j->number_text());
+            if (!d || std::isinf(*d)) return not_a_number(name, value);
+            x = *d;
+        } else if (j && !j->is_string()) {
+            return not_a_number(name, value);
+        } else {
+            auto d = py_parse_float(without(replace_all(text, kMinusSign, "-"), ","));
+            if (!d) return not_a_number(name, value);
+            x = *d;
+        }
+    }
+    if (!std::isfinite(x)) return value_error(std::string(name) + ": " + input_value_text(value) + " is not a finite number");
+    return x;
+}
+
+PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view name) {
+    if (auto* j = std::get_if<InputValue::Json>(&value.v)) {
+        if (j->value.is_bool())
+            return value_error(std::string(name) + ": expected a whole number, got " + (j->value.as_bool() ? "True" : "False"));
+        if (j->value.is_number())
+            if (auto i = int64_text(j->value.number_text())) return *i;
+    }
+    if (auto* i = std::get_if<InputValue::Int>(&value.v)) return i->value;
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
+        std::string_view trimmed = trim_white_space(t->text);
+        if (is_whole_number_text(trimmed)) {
+            auto i = int64_text(without(replace_all(trimmed, kMinusSign, "-"), ",_"));
+            if (!i) return not_written_exactly(name, value);
+            return *i;
+        }
+    }
+    double x = TRY(coerce_number(value, name));
+    if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return not_written_exactly(name, value);
+    return static_cast<int64_t>(x);
+}
+
+std::optional<std::vector<InputValue>> coerce_value_items(const InputValue& value) {
+    auto* j = std::get_if<InputValue::Json>(&value.v);
+    if (!j) return std::nullopt;
+    std::vector<InputValue> out;
+    if (j->value.is_array()) {
+        for (const JsonValue& item : j->value.items()) out.push_back(engine_input_from_json(item));
+        return out;
+    }
+    if (j->value.is_object()) {
+        for (const auto& member : j->value.members()) out.push_back(InputValue::text(member.first));
+        return out;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> coerce_list_text_pieces(std::string_view text) {
+    std::string_view t = trim_white_space(text);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+    std::vector<std::string> pieces;
+    std::string current;
+    for (size_t pos = 0; pos < t.size();) {
+        size_t start = pos;
+        char32_t c = utf8_decode_at(t, pos);
+        if (c == ',' || c == ';' || is_unicode_white_space(c)) {
+            if (!current.empty()) pieces.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.append(t.substr(start, pos - start));
+        }
+    }
+    if (!current.empty()) pieces.push_back(std::move(current));
+    return pieces;
+}
+
+}  // namespace wy

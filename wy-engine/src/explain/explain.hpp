@@ -1,0 +1,36 @@
+#pragma once
+// Explanation templates: plain text with slots such as "{in:n}", "{out:phi}",
+// "{val:x}" and "{unit:v}" filled from an ExplainContext, a JSON object
+// {"inputs": {name: {"value": v, "unit": u}}, "outputs": {...}}. Filling is all
+// or nothing: a slot that cannot be filled makes the whole template give no
+// text, so a half-filled explanation is never shown.
+//
+//   "n = {in:n}" with inputs n = 7, unit "kg"   -> "n = 7 kg"
+//   "{unit:n}" with an empty unit               -> nothing
+//   "{In:n}" (not a slot)                        -> "{In:n}" unchanged
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "json/json.hpp"
+
+namespace wy {
+
+struct ExplainSlot {
+    std::string kind;    // "in", "out", "val" or "unit"
+    std::string name;    // [A-Za-z_][A-Za-z0-9_]*
+    size_t length = 0;   // bytes read: kind, ":", name and "}"
+};
+
+// The template filled from the context, or nothing when any slot stays unresolved.
+std::optional<std::string> explain_fill(std::string_view template_text, const JsonValue& context);
+
+// Reads the slot that follows a "{"; nothing when the text there is no slot.
+std::optional<ExplainSlot> explain_parse_slot(std::string_view after_brace);
+
+// The text of one value: numbers without point or exponent keep all their
+// digits, others show 6 significant digits; true/false are "yes"/"no"; null
+// (anywhere inside) gives nothing; {"re": x, "im": y} reads "x + yi".
+std::optional<std::string> explain_render_value(const JsonValue& value);
+
+}  // namespace wy

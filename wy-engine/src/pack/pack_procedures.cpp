@@ -1,0 +1,115 @@
+// Procedure objects: inputs, outputs, conditions and equations, then the texts.
+#include <cmath>
+#include <limits>
+
+#include "num/number_text.hpp"
+#include "pack/pack_fields.hpp"
+#include "pack/pack_readers.hpp"
+#include "units/decimal_literal.hpp"
+
+namespace wy {
+
+namespace pf = pack_fields;
+
+namespace {
+
+// An optional sign and digits within 64 bits.
+std::optional<int64_t> int64_text(std::string_view t) {
+    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    if (i == t.size()) return std::nullopt;
+    __int128 v = 0;
+    for (size_t k = i; k < t.size(); ++k) {
+        if (t[k] < '0' || t[k] > '9') return std::nullopt;
+        v = v * 10 + (t[k] - '0');
+        if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
+    }
+    if (t[0] == '-') v = -v;
+    if (v < std::numeric_limits<int64_t>::min() || v > std::numeric_limits<int64_t>::max()) return std::nullopt;
+    return static_cast<int64_t>(v);
+}
+
+// "min"/"max": an integer keeps its digits as text; any other finite number its
+// shortest repr (2.50 -> 2.5, 1e3 -> 1000.0).
+std::optional<InputBound> read_bound(const JsonValue& obj, std::string_view key) {
+    const JsonValue* v = pf::member(obj, key);
+    if (!v || !v->is_number()) return std::nullopt;
+    if (auto i = int64_text(v->number_text())) return InputBound{static_cast<double>(*i), std::to_string(*i)};
+    auto d = decimal_literal_value(v->number_text());
+    if (!d || !std::isfinite(*d)) return std::nullopt;
+    return InputBound{*d, num_float_repr(*d)};
+}
+
+// "min_length"/"max_length": an optional "+" and ASCII digits within 64 unsigned bits.
+std::optional<uint64_t> read_count(const JsonValue& obj, std::string_view key) {
+    const JsonValue* v = pf::member(obj, key);
+    if (!v || !v->is_number()) return std::nullopt;
+    std::string_view t = v->number_text();
+    if (!t.empty() && t[0] == '+') t.remove_prefix(1);
+    if (t.empty()) return std::nullopt;
+    unsigned __int128 n = 0;
+    for (char c : t) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+        if (n > std::numeric_limits<uint64_t>::max()) return std::nullopt;
+    }
+    return static_cast<uint64_t>(n);
+}
+
+InputDecl read_input(const JsonValue& obj) {
+    InputDecl d;
+    d.symbol = pf::text(obj, "symbol");
+    d.kind = pf::text(obj, "kind");
+    d.meaning = pf::text(obj, "meaning");
+    d.required = pf::flag(obj, "required", true);
+    d.type = pf::text(obj, "type");
+    d.choices = pf::text_list(obj, "choices");
+    d.min = read_bound(obj, "min");
+    d.max = read_bound(obj, "max");
+    d.min_length = read_count(obj, "min_length");
+    d.max_length = read_count(obj, "max_length");
+    return d;
+}
+
+PyResult<OutputDecl> read_output(const JsonValue& obj) {
+    OutputDecl d;
+    if (const JsonValue* e = pf::member(obj, "expr"); e && !e->is_null()) d.expr = TRY(expr_read(*e));
+    d.symbol = pf::text(obj, "symbol");
+    d.kind = pf::text(obj, "kind");
+    d.meaning = pf::text(obj, "meaning");
+    return d;
+}
+
+}  // namespace
+
+PyResult<Procedure> pack_read_procedure(const JsonValue& obj) {
+    Procedure p;
+    for (const JsonValue& input : pf::array_items(obj, "inputs")) p.inputs.push_back(read_input(input));
+    for (const JsonValue& output : pf::array_items(obj, "outputs")) p.outputs.push_back(TRY(read_output(output)));
+    for (const JsonValue& c : pf::array_items(obj, "conditions")) {
+        Condition cond;
+        cond.text = pf::text(c, "text");
+        cond.diff = TRY(pf::expression(c, "diff"));
+        cond.op = pf::text(c, "op");
+        p.conditions.push_back(std::move(cond));
+    }
+    for (const JsonValue& e : pf::array_items(obj, "equations")) {
+        Equation eq;
+        eq.lhs = TRY(pf::expression(e, "lhs"));
+        eq.rhs = TRY(pf::expression(e, "rhs"));
+        p.equations.push_back(std::move(eq));
+    }
+    p.key = pf::text(obj, "key");
+    p.name = pf::text(obj, "name");
+    p.method = pf::text(obj, "method");
+    p.primary = pf::text(obj, "primary");
+    p.assumptions = pf::text_list(obj, "assumptions");
+    p.structured_example = pf::text(obj, "structured_example");
+    p.native = pf::flag(obj, "native", false);
+    p.topic = pf::text(obj, "topic");
+    p.keywords = pf::text_list(obj, "keywords");
+    p.templates = pf::text_list(obj, "templates");
+    p.questions = pf::text_list(obj, "questions");
+    return p;
+}
+
+}  // namespace wy

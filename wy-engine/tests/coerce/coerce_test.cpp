@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "coerce/coerce.hpp"
+
+namespace wy {
+namespace {
+
+InputDecl decl(std::string symbol, std::string type) {
+    InputDecl d;
+    d.symbol = std::move(symbol);
+    d.type = std::move(type);
+    return d;
+}
+
+InputValue text(const char* t) { return InputValue::text(t); }
+InputValue json(const char* t) { return engine_input_from_json(*json_parse(t).value); }
+InputValue raw_json(const char* t) { return InputValue::json(*json_parse(t).value); }
+
+// The refusal message, "(mismatch)", or "(ok)".
+std::string outcome(const InputDecl& d, const InputValue& v) {
+    CoerceResult r = coerce_input(d, v);
+    switch (r.status) {
+        case CoerceResult::Status::Ok: return "(ok)";
+        case CoerceResult::Status::Mismatch: return "(mismatch)";
+        case CoerceResult::Status::Failed: return r.message;
+    }
+    return "";
+}
+
+template <class T>
+T coerced(const InputDecl& d, const InputValue& v) {
+    CoerceResult r = coerce_input(d, v);
+    EXPECT_EQ(r.status, CoerceResult::Status::Ok) << r.message;
+    return r.status == CoerceResult::Status::Ok ? std::get<T>(r.value.v) : T{};
+}
+
+TEST(CoerceNumber, ReadsAndRefuses) {
+    EXPECT_EQ(coerce_number(text("\u22123.5"), "x").value(), -3.5);
+    EXPECT_EQ(coerce_number(text("1,00.5"), "x").value(), 100.5);
+    EXPECT_EQ(coerce_number(text("1,5"), "x").value(), 15);
+    EXPECT_EQ(coerce_number(raw_json("2.5"), "x").value(), 2.5);
+    EXPECT_EQ(coerce_number(text("nan"), "x").error().message, "x: 'nan' is not a finite number");
+    EXPECT_EQ(coerce_number(InputValue::floating(INFINITY), "x").error().message, "x: inf is not a finite number");
+    EXPECT_EQ(coerce_number(InputValue::json(JsonValue::number("1e999")), "x").error().message, "x: nan is not a number");
+    EXPECT_EQ(coerce_number(raw_json("true"), "x").error().message, "x: expected a number, got True");
+    EXPECT_EQ(coerce_number(raw_json("null"), "x").error().message, "x: None is not a number");
+    EXPECT_EQ(coerce_number(text("12 000"), "x").error().message, "x: '12 000' is not a number");
+}
+
+TEST(CoerceWholeNumber, ReadsAndRefuses) {
+    struct Case {
+        InputValue value;
+        std::optional<int64_t> whole;
+        const char* message;
+    };
+    const Case cases[] = {
+        {text("1,000"), 1000, ""},
+        {text("1_000"), 1000, ""},
+        {text("1,0,0,0"), 1000, ""},
+        {text("\u22127"), -7, ""},
+        {text(" +12 "), 12, ""},
+        {text("2.0"), 2, ""},
+        {InputValue::floating(2.0), 2, ""},
+        {raw_json("2.0"), 2, ""},
+        {text("1e3"), 1000, ""},
+        {InputValue::floating(9007199254740992.0), 9007199254740992, ""},
+        {InputValue::floating(9007199254740994.0), std::nullopt, "n: expected a whole number written exactly, got 9007199254740994.0"},
+        {text("2.5"), std::nullopt, "n: expected a whole number written exactly, got '2.5'"},
+        {text("12345678901234567890"), std::nullopt, "n: expected a whole number written exactly, got '12345678901234567890'"},
+        {raw_json("false"), std::nullopt, "n: expected a whole number, got False"},
+        {text("12 000"), std::nullopt, "n: '12 000' is not a number"},
+    };
+    for (const Case& c : cases) {
+        auto r = coerce_whole_number(c.value, "n");
+        if (c.whole) {
+            ASSERT_TRUE(r.ok()) << input_value_text(c.value) << ": " << r.error().message;
+            EXPECT_EQ(r.value(), *c.whole);
+        } else {
+            ASSERT_FALSE(r.ok()) << input_value_text(c.value);
+            EXPECT_EQ(r.error().message, c.message);
+        }
+    }
+}
+
+TEST(CoerceValueItems, ArraysAndObjectKeys) {
+    auto keys = coerce_value_items(raw_json(R"({"a": 1, "b": 2})"));
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(coerce_items_text(*keys), "['a', 'b']");
+    EXPECT_FALSE(coerce_value_items(raw_json("5")));
+    EXPECT_FALSE(coerce_value_items(text("[1, 2]")));
+    EXPECT_EQ(coerce_items_text(*coerce_value_items(raw_json(R"([1, 2.5, "x", null])"))), "[1, 2.5, 'x', None]");
+}
+
+TEST(CoerceText, CountsCharactersWhicheverWayTheTextArrived) {
+    InputDecl d = decl("x", "text");
+    d.max_length = 3;
+    EXPECT_EQ(outcome(d, text("h\u00e9llo")), "x: allows at most 3 entries, got 5");
+    EXPECT_EQ(outcome(d, InputValue::json(JsonValue::string("hello"))), "x: allows at most 3 entries, got 5");
+    EXPECT_EQ(coerced<CoercedInput::Text>(d, text(" ab")).text, " ab");  // not trimmed
+    d.min_length = 2;
+    EXPECT_EQ(outcome(d, text("\u00e9")), "x: needs at least 2 entries, got 1");
+    EXPECT_EQ(outcome(d, InputValue::integer(5)), "x: expected text, got 5");
+}
+
+TEST(CoerceChoice, MatchesInAnyCaseAndKeepsTheDeclaredSpelling) {
+    InputDecl d = decl("mode", "choice");
+    d.choices = {"encrypt", "Decrypt"};
+    EXPECT_EQ(coerced<CoercedInput::Text>(d, text("  dECRYPT ")).text, "Decrypt");
+    EXPECT_EQ(outcome(d, text("dec")), "mode: one of encrypt, Decrypt; got 'dec'");
+    d.choices = {"\u00c9t\u00e9"};
+    EXPECT_EQ(coerced<CoercedInput::Text>(d, text("\u00e9T\u00c9")).text, "\u00c9t\u00e9");  // full Unicode case
+}
+
+TEST(CoerceBoolean, Spellings) {
+    InputDecl d = decl("b", "boolean");
+    for (InputValue v : {text("YES"), text("1"), text("true"), raw_json("true"), InputValue::integer(1)})
+        EXPECT_TRUE(coerced<CoercedInput::Boolean>(d, v).value) << input_value_text(v);
+    for (InputValue v : {text(" No "), text("0"), raw_json("false")})
+        EXPECT_FALSE(coerced<CoercedInput::Boolean>(d, v).value) << input_value_text(v);
+    EXPECT_EQ(outcome(d, text("y")), "b: expected true or false, got 'y'");
+    EXPECT_EQ(outcome(d, InputValue::floating(1.0)), "b: expected true or false, got 1.0");
+}
+
+TEST(CoerceInteger, BoundsShowSixSignificantDigits) {
+    InputDecl d = decl("n", "integer");
+    d.max = InputBound{1000000, "1000000"};
+    d.min = InputBound{-5, "-5"};
+    EXPECT_EQ(outcome(d, InputValue::integer(1000001)), "n: must be at most 1000000, got 1e+06");
+    EXPECT_EQ(outcome(d, text("\u22126")), "n: must be at least -5, got -6");
+    EXPECT_EQ(coerced<CoercedInput::Integer>(d, text("1,000")).value, 1000);
+    InputDecl big = decl("n", "integer");
+    big.max = InputBound{1e15, "1000000000000000"};
+    EXPECT_EQ(outcome(big, raw_json("1000000000000001")), "n: must be at most 1000000000000000, got 1e+15");
+    EXPECT_EQ(outcome(d, text("2.5")), "n: expected a whole number written exactly, got '2.5'");
+}
+
+TEST(CoerceVector, TextAndArrays) {
+    InputDecl d = decl("v", "vector");
+    EXPECT_EQ(coerced<CoercedInput::Vector>(d, text("3, 4; 5")).values, (std::vector<double>{3, 4, 5}));
+    EXPECT_EQ(coerced<CoercedInput::Vector>(d, text("[3 4 5]")).values, (std::vector<double>{3, 4, 5}));
+    EXPECT_EQ(coerced<CoercedInput::Vector>(d, text("3,,4")).values, (std::vector<double>{3, 4}));
+    EXPECT_EQ(coerced<CoercedInput::Vector>(d, json("[1, 2.5]")).values, (std::vector<double>{1, 2.5}));
+    EXPECT_EQ(outcome(d, text("[1, 2, x]")), "v: 'x' is not a number");
+    EXPECT_EQ(outcome(d, json("5")), "(mismatch)");
+    d.min_length = 1;
+    EXPECT_EQ(outcome(d, text("")), "v: needs at least 1 entries, got 0");
+    d.max_length = 2;
+    EXPECT_EQ(outcome(d, json("[1, 2, 3]")), "v: allows at most 2 entries, got 3");
+}
+
+TEST(CoerceMatrix, RowsOfEqualLength) {
+    InputDecl d = decl("m", "matrix");
+    const std::vector<std::vector<double>> two_by_two{{1, 2}, {3, 4}};
+    for (const char* t : {"1 2; 3 4", "1,2;3,4", "[[1, 2], [3, 4]]", "[[1,2][3,4]]", "1 2; 3 4;"})
+        EXPECT_EQ(coerced<CoercedInput::Matrix>(d, text(t)).rows, two_by_two) << t;
+    EXPECT_EQ(coerced<CoercedInput::Matrix>(d, json("[[1, 2], [3, 4]]")).rows, two_by_two);
+    EXPECT_EQ(coerced<CoercedInput::Matrix>(d, json(R"(["12", "34"])")).rows, two_by_two);
+    EXPECT_EQ(outcome(d, text("1 2; 3")), "m: expected a rectangular matrix (rows of equal length)");
+    EXPECT_EQ(outcome(d, text("")), "m: expected a rectangular matrix (rows of equal length)");
+    EXPECT_EQ(outcome(d, text("[1, 2], [3, 4]")), "m: '2]' is not a number");
+    EXPECT_EQ(outcome(d, json("[[1, \"a\"]]")), "m: 'a' is not a number");
+    EXPECT_EQ(outcome(d, json("[1, 2]")), "(mismatch)");
+    EXPECT_EQ(outcome(d, json("7")), "(mismatch)");
+}
+
+TEST(CoerceEdges, TextForms) {
+    InputDecl d = decl("e", "edges");
+    auto edges = coerced<CoercedInput::Edges>(d, text("A-B, B-C,"));
+    ASSERT_EQ(edges.edges.size(), 2u);
+    EXPECT_EQ(edges.edges[1].u, "B");
+    EXPECT_EQ(edges.edges[1].v, "C");
+    EXPECT_FALSE(edges.edges[0].weight);
+
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A\u2013B 2.5")).edges.at(0).weight, 2.5);  // en dash
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A B -3")).edges.at(0).weight, -3);
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A - B \u22121e2; C D 4")).edges.at(0).weight, -100);
+    EXPECT_EQ(outcome(d, text("A-B 1, B-C")), "e: give a weight for every edge or for none");
+    EXPECT_EQ(outcome(d, text("A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(outcome(d, text("A B C D")), "e: cannot read the edge 'A B C D'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(outcome(d, text("A-B 2.5.1")), "e: '2.5.1' is not a number");
+    d.max_length = 1;
+    EXPECT_EQ(outcome(d, text("A-B; B-C")), "e: allows at most 1 entries, got 2");
+}
+
+TEST(CoerceEdges, ArrayForms) {
+    InputDecl d = decl("e", "edges");
+    // A text edge is its characters: "CD7" is C to D with weight 7.
+    auto edges = coerced<CoercedInput::Edges>(d, json(R"([["A", "B", 2], "CD7"])"));
+    ASSERT_EQ(edges.edges.size(), 2u);
+    EXPECT_EQ(edges.edges[1].u, "C");
+    EXPECT_EQ(edges.edges[1].weight, 7);
+    EXPECT_EQ(outcome(d, json(R"([["A", "B"], ["B", "C", 2]])")), "e: give a weight for every edge or for none");
+    EXPECT_EQ(outcome(d, json(R"([["A", ""]])")), "e: an edge needs two node names; got ['A', '']");
+    EXPECT_EQ(outcome(d, json(R"([["A", "B", 1, 2]])")), "e: each edge is (u, v) or (u, v, weight); got ['A', 'B', 1, 2]");
+    EXPECT_EQ(outcome(d, json("[1, 2]")), "(mismatch)");
+    EXPECT_EQ(outcome(d, json(R"({"A": 1})")), "e: each edge is (u, v) or (u, v, weight); got ['A']");
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, json(R"([[1, 2]])")).edges.at(0).u, "1");
+}
+
+TEST(CoerceInput, UnknownType) {
+    EXPECT_EQ(outcome(decl("x", "number"), text("1")), "x: unknown input type 'number'");
+    EXPECT_EQ(outcome(decl("x", ""), text("1")), "x: unknown input type ''");
+}
+
+TEST(AnswerUnitUnreadable, NamesTheKindWithSpaces) {
+    Answer a;
+    QuantityKind k;
+    k.name = "angular_velocity";
+    k.unit = "rad/s";
+    answer_unit_unreadable(a, "w", text("fast"), k);
+    EXPECT_EQ(a.outcome, INVALID_INPUT);
+    EXPECT_EQ(a.message, "cannot read w='fast': give a number and a unit of angular velocity (e.g. '3 rad/s').");
+}
+
+}  // namespace
+}  // namespace wy
