@@ -71,7 +71,8 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         start = comma + 1;
     }
     if (pieces.size() < 2) return false;
-    raw = "(";
+    raw.clear();
+    raw.push_back('(');
     for (size_t i = 0; i < pieces.size(); ++i) {
         std::u32string_view piece = pieces[i];
         bool has_digit = false;

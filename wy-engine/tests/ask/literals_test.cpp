@@ -94,7 +94,9 @@ TEST(ExactWhole, Texts) {
     for (const Case& c : cases) {
         int64_t v = 0;
         EXPECT_EQ(ask_exact_whole(c.raw, v), c.kind) << c.raw;
-        if (c.kind == ExactWhole::Fits) EXPECT_EQ(v, c.value) << c.raw;
+        if (c.kind == ExactWhole::Fits) {
+            EXPECT_EQ(v, c.value) << c.raw;
+        }
     }
     EXPECT_TRUE(ask_double_is_exact("9007199254740992", 9007199254740992.0));
     EXPECT_FALSE(ask_double_is_exact("9007199254740993", 9007199254740992.0));
