@@ -38,7 +38,7 @@ std::optional<size_t> capability_position(const AskIndex& index, const std::stri
     return std::nullopt;
 }
 
-// Pass A: an acronym anywhere that the index knows and this capability does not.
+// First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
     for (const QuestionToken& t : s.tokens) {
         if (t.kind != TokenKind::WordToken || !is_acronym(t)) continue;
@@ -48,7 +48,7 @@ std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t
     return std::nullopt;
 }
 
-// Pass B: a word or operator of the asked clause that this capability lacks.
+// Then: a word or operator of the asked clause that this capability lacks.
 std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
     const float threshold = ask_distinctive_threshold(s.index);
     auto [start, end] = ask_asked_span(s.tokens);

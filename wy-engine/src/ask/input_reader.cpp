@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kDistinctiveShare = 15.0f;
 
-// Step 6: a choice whose words occur as one run of the question words.
+// A choice whose words occur as one run of the question words.
 void read_choice_words(InputReaderState& s, const std::vector<std::string>& words) {
     for (const InputDecl* in : ask_next_choice_input(s)) {
         const std::string* match = nullptr;
@@ -25,7 +25,7 @@ void read_choice_words(InputReaderState& s, const std::vector<std::string>& word
     }
 }
 
-// Step 8: an optional input whose distinctive meaning word the question says.
+// An optional input whose distinctive meaning word the question says.
 void doubt_optional_mentioned(InputReaderState& s, const InputDecl& in, const WordSet& said, float threshold) {
     for (const std::string& w : ask_words(in.meaning)) {
         if (ask_is_data_set_word(w) || !said.count(w)) continue;

@@ -18,12 +18,14 @@ constexpr size_t kQueryWords = 12;
 constexpr size_t kSnippetChars = 160;
 constexpr float kCoverageBonus = 3.0f, kKeyBonus = 10.0f, kNameBonus = 3.0f;
 
+char32_t last_character(std::string_view q) {
+    size_t pos = q.size() - 1;
+    while (pos > 0 && (static_cast<unsigned char>(q[pos]) & 0xC0) == 0x80) --pos;
+    return utf8_decode_at(q, pos);
+}
+
 std::vector<MatchList> query_match_lists(const AskIndex& index, std::string_view q) {
-    const bool typing = q.empty() || !is_unicode_white_space([&] {
-        size_t pos = q.size() - 1;
-        while (pos > 0 && (static_cast<unsigned char>(q[pos]) & 0xC0) == 0x80) --pos;
-        return utf8_decode_at(q, pos);
-    }());
+    const bool typing = q.empty() || !is_unicode_white_space(last_character(q));
     std::vector<std::string> words;
     for (const QuestionToken& t : ask_tokenize(q))
         if (t.kind == TokenKind::WordToken && words.size() < kQueryWords) words.push_back(ask_without_apostrophes(t.text));
@@ -65,6 +67,11 @@ std::string ask_cut_snippet(std::string_view text) {
 
 std::string ask_search(const ModelPack& pack, std::string_view query, size_t limit) {
     std::shared_ptr<const AskIndex> index = ask_index(pack);
+    std::string valid;
+    if (!utf8_valid(query)) {
+        valid = utf8_sanitize(query);
+        query = valid;
+    }
     const std::string_view q = query.substr(0, utf8_offset_of(query, kQueryChars));
     const std::vector<MatchList> lists = query_match_lists(*index, q);
     const std::string t = ask_lower(trim_white_space(q));

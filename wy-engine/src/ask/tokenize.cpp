@@ -14,7 +14,7 @@ namespace {
 
 using Chars = std::u32string;
 
-// Step 1: the first 2000 characters, with typographic look-alikes folded.
+// The first 2000 characters, with typographic look-alikes folded.
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
@@ -56,7 +56,7 @@ std::u32string_view trim(std::u32string_view s) {
     return s.substr(a, b - a);
 }
 
-// Rule a: "(" pieces separated by "," ")" where every piece is a number.
+// A number tuple: "(" pieces separated by "," ")" where every piece is a number.
 // Returns the rewritten raw text and the position after ")", or nothing.
 bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
     size_t q = p + 1;
@@ -91,7 +91,7 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
     return true;
 }
 
-// Rule b: from "[" to the "]" that closes it, counting square brackets only.
+// A bracketed list: from "[" to the "]" that closes it, counting square brackets only.
 bool find_list_end(const Chars& cs, size_t p, size_t& end) {
     size_t depth = 0;
     for (size_t q = p; q < cs.size(); ++q) {
@@ -113,7 +113,7 @@ bool sign_may_start_number(const Chars& cs, size_t p) {
     return std::u32string_view(U"([{,=:;<>").find(cs[p - 1]) != std::u32string_view::npos;
 }
 
-// Rule c: the end of the number that starts at p.
+// The end of the number that starts at p.
 size_t number_end(const Chars& cs, size_t p) {
     size_t i = p;
     if (cs[i] == U'+' || cs[i] == U'-') ++i;
@@ -133,7 +133,7 @@ size_t number_end(const Chars& cs, size_t p) {
     return i;
 }
 
-// Rule d: a word continues over letters, digits and "_", and over "-" or "'"
+// A word continues over letters, digits and "_", and over "-" or "'"
 // directly followed by a letter.
 size_t word_end(const Chars& cs, size_t p) {
     size_t i = p + 1;

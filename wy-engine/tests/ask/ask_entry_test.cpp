@@ -2,6 +2,8 @@
 // the word path with its replies.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "ask/ask.hpp"
 #include "ask_fixture.hpp"
 
@@ -45,6 +47,30 @@ TEST(AskLimits, Refusals) {
               R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,"message":"Type a question, e.g. one of the documented examples."})");
     EXPECT_EQ(ask("the the the"),
               R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,"message":"No capability of this model matches these words. Search the capabilities or use one of the documented examples."})");
+}
+
+TEST(AskLimits, PunctuationOnlyAndBrokenBytes) {
+    // Punctuation gives tokens, so the question is read and no word matches.
+    EXPECT_EQ(text(ask_question(pack(), "?!"), "message"),
+              "No capability of this model matches these words. Search the capabilities or use one of the documented examples.");
+    EXPECT_EQ(text(ask_question(pack(), "gcd \xff\xfe of 4 and 6"), "capability"), "gcd_lcm");
+    EXPECT_EQ(ask_search(pack(), "\xff ciph", 1).rfind("[{\"key\":", 0), 0u);
+}
+
+TEST(AskThreads, ConcurrentAsksAgreeWithOneThread) {
+    const std::vector<std::string> questions = {"Please find the gcd of 24 and 36.", "Shift the word apple.",
+                                                "What is the binomial coefficient with n = 10 and k = 3?",
+                                                "Is the cipher not the average of apples?"};
+    std::vector<std::string> expected;
+    for (const std::string& q : questions) expected.push_back(ask(q));
+    std::vector<std::string> got(8 * questions.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = 0; i < questions.size(); ++i) got[t * questions.size() + i] = ask(questions[i]);
+        });
+    for (std::thread& t : threads) t.join();
+    for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], expected[k % questions.size()]);
 }
 
 TEST(AskFormPath, DocumentedWordingWithOtherValues) {
