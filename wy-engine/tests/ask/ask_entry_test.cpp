@@ -2,6 +2,7 @@
 // the word path with its replies.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 
 #include "ask/ask.hpp"
@@ -71,6 +72,26 @@ TEST(AskThreads, ConcurrentAsksAgreeWithOneThread) {
         });
     for (std::thread& t : threads) t.join();
     for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], expected[k % questions.size()]);
+}
+
+TEST(AskRobustness, SeededRandomTextsAlwaysReply) {
+    // Pieces that exercise every reader: numbers, units, lists, tuples, assignments, symbols.
+    const char* pieces[] = {"gcd", "of", "12", "and", "18", "=", "n", "k", "[1, 2]", "(3, 4)", "[[1,2],[3]]", "%",
+                            "m/s", "km", "^", "2^10", "-", "-3.5e2", "1,000", "?", ".", "mode", "encrypt", "what",
+                            "is", "the", "How", "many", "not", "RSA", "+", "cipher", "mean", "data", "x", ":", "(",
+                            "]", "é", "\xce\xa3", "binomial", "coefficient", "9999999999999999999999", "1e400", "'"};
+    std::mt19937 rng(20240607);
+    for (int i = 0; i < 400; ++i) {
+        std::string q;
+        for (int n = static_cast<int>(rng() % 14); n-- > 0;) {
+            q += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+            if (rng() % 3) q += ' ';
+        }
+        JsonValue r = ask_question(pack(), q);
+        ASSERT_TRUE(r.find("outcome") && r.find("message")) << q;
+        std::optional<JsonValue> ranked = json_parse(ask_search(pack(), q, 60)).value;
+        ASSERT_TRUE(ranked && ranked->is_array()) << q;
+    }
 }
 
 TEST(AskFormPath, DocumentedWordingWithOtherValues) {
