@@ -1,28 +1,18 @@
 // Character classes, lower-casing and the decimal reader of the question
 // matcher. The classes come from ICU's character database; the decimal reader
-// validates the grammar first, so a text such as "inf" or "1_0" never reads.
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
-#include <locale.h>
-
-#include <unicode/locid.h>
+// checks the question grammar first, so a text such as "inf" or "1_0" never
+// reaches the engine's reader.
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 
 #include "ask/tokens.hpp"
+#include "coerce/coerce.hpp"
+#include "units/decimal_literal.hpp"
 
 namespace wy {
 
 namespace {
 
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-// strtod reads by the C locale's rules whatever the process locale is.
-locale_t c_locale() {
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return loc;
-}
 
 }  // namespace
 
@@ -41,18 +31,11 @@ bool ask_is_numeric(char32_t c) {
 bool ask_is_upper(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
 
 std::string ask_lower(std::string_view text) {
-    bool ascii = true;
-    for (char ch : text) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
-    if (ascii) {
-        std::string out(text);
-        for (char& ch : out)
-            if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        return out;
-    }
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    u.toLower(icu::Locale::getRoot());
-    std::string out;
-    u.toUTF8String(out);
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80) return coerce_lower(text);
+    std::string out(text);  // ASCII, the common case: no ICU round trip
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
     return out;
 }
 
@@ -88,8 +71,7 @@ std::optional<double> ask_read_decimal(std::string_view t) {
         if (exp_digits == 0) return std::nullopt;
     }
     if (i != t.size()) return std::nullopt;
-    std::string s(t);
-    return strtod_l(s.c_str(), nullptr, c_locale());  // correctly rounded; overflow gives infinity
+    return decimal_literal_value(t);  // correctly rounded; too large reads as infinity
 }
 
 }  // namespace wy
