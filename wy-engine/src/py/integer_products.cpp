@@ -3,14 +3,11 @@
 // bounded first (at most MAX_PRODUCT_FACTORS factors, and an estimated size of
 // at most MAX_INT_BITS bits) so that no call can run for minutes.
 #include "py/intfuncs.hpp"
+#include "py/math/pymath.hpp"
 
 #include "py/ops.hpp"
 
 namespace wy {
-
-// The base-2 logarithm with a double-double correction (the precision
-// subsystem's), used to estimate the size of a falling factorial.
-double math_log2_dd(double x);
 
 namespace {
 

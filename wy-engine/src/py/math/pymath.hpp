@@ -40,4 +40,7 @@ double soft_sinh(double x);
 double soft_cosh(double x);
 double soft_tanh(double x);
 
+// log2 x, accurate to about an ulp: 0 gives -inf, negatives and NaN give NaN.
+double math_log2_dd(double x);
+
 }  // namespace wy

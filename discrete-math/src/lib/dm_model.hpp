@@ -1,0 +1,24 @@
+#pragma once
+// The discrete-mathematics model static: the embedded forms/procedures pack,
+// loaded once per process with the model's native runner installed, then read
+// by every thread without locking.
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "pack/model_pack.hpp"
+
+namespace wy::dm {
+
+// Builds the static on first use (other first callers wait). An embedded pack
+// that does not load stops the program with "the bundled model data is valid".
+void dm_model_force();
+// The loaded pack, with its runner.
+const ModelPack& dm_model();
+
+// The embedded forms/procedures text.
+std::string_view dm_pack_text();
+// Loads a pack text and installs the runner: the pack, or the loader's message.
+std::variant<ModelPack, std::string> dm_model_load(std::string_view text);
+
+}  // namespace wy::dm

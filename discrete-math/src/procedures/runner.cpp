@@ -1,0 +1,70 @@
+#include "procedures/runner.hpp"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "py/exchange.hpp"
+
+namespace wy::dm {
+
+namespace {
+
+template <class F>
+struct Arity;
+template <class R, class... A>
+struct Arity<R (*)(A...)> {
+    static constexpr size_t value = sizeof...(A);
+};
+
+// Calls a body written with one parameter per input with the runner's values.
+template <auto F>
+PyValueResult body(std::span<const PyValue> a) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return F(a[I]...);
+    }(std::make_index_sequence<Arity<decltype(F)>::value>{});
+}
+
+const ProcedureRow kTable[] = {
+    {"base_convert", {{"digits"}, {"from_base"}, {"to_base"}}, body<base_convert>, finish_base_convert},
+    {"mobius", {{"n"}}, body<mobius>, finish_mobius},
+    {"twos_complement", {{"n"}, {"bits"}}, body<twos_complement>, finish_twos_complement},
+};
+
+PyValue fallback_value(Fallback f) {
+    switch (f) {
+        case Fallback::False: return PyValue(false);
+        case Fallback::Zero: return PyValue(int64_t{0});
+        default: return PyValue();
+    }
+}
+
+}  // namespace
+
+std::span<const ProcedureRow> procedure_table() { return kTable; }
+
+void dm_run(RunOutcome& out, std::string_view key, const InputMap& inputs) {
+    auto table = procedure_table();
+    auto row = std::lower_bound(table.begin(), table.end(), key,
+                                [](const ProcedureRow& r, std::string_view k) { return r.key < k; });
+    if (row == table.end() || row->key != key) {
+        out = RunOutcome::no_answer();
+        return;
+    }
+    std::vector<PyValue> args;
+    args.reserve(row->inputs.size());
+    for (const InputSpec& spec : row->inputs) {
+        auto it = inputs.find(std::string(spec.symbol));
+        if (it != inputs.end()) {
+            args.push_back(py_from_input(it->second));
+        } else if (spec.fallback != Fallback::Required) {
+            args.push_back(fallback_value(spec.fallback));
+        } else {
+            out = RunOutcome::no_answer();
+            return;
+        }
+    }
+    row->finish(out, row->body(args), inputs);
+}
+
+}  // namespace wy::dm

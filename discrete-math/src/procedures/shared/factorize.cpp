@@ -1,0 +1,86 @@
+#include "procedures/shared/factorize.hpp"
+
+#include "procedures/frame/prelude.hpp"
+#include "procedures/shared/primality.hpp"
+
+namespace wy::dm {
+
+namespace {
+
+// factors[p] = factors.get(p, 0) + 1
+PyStatus count_factor(const PyValue& factors, const PyValue& p) {
+    PyValue e = TRY(method(factors, "get", {p, 0}));
+    return py_setitem(factors, p, TRY(e + 1));
+}
+
+}  // namespace
+
+PyValueResult pollard_rho(const PyValue& n) {
+    if (TRY(n % 2) == 0) return PyValue(2);
+    // The search below ends only for an odd composite: refuse the rest.
+    if (TRY(n < 3) || TRY(primality_test(n)))
+        return value_error("pollard_rho needs a composite number, got " + py_str(n));
+    PyValue c = 1;
+    while (true) {
+        PyValue x = 2, y = 2, d = 1;
+        while (d == 1) {
+            x = TRY((x * x + c) % n);
+            y = TRY((y * y + c) % n);
+            y = TRY((y * y + c) % n);
+            d = TRY(py_gcd2(TRY(py_abs(TRY(x - y))), n));
+        }
+        if (!(d == n)) return d;
+        c = TRY(c + 1);
+    }
+}
+
+PyValueResult factorize(const PyValue& n_in) {
+    PyValue factors = py_dict_from_vec({});
+    PyValue n = n_in;
+    for (int64_t p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}) {
+        while (TRY(n % p) == 0) {
+            TRY(count_factor(factors, p));
+            n = TRY(floordiv(n, p));
+        }
+    }
+    std::vector<PyValue> stack;
+    if (TRY(PyValue(1) < n)) stack.push_back(n);
+    while (!stack.empty()) {
+        PyValue m = std::move(stack.back());
+        stack.pop_back();
+        if (m == 1) continue;
+        if (TRY(primality_test(m))) {
+            TRY(count_factor(factors, m));
+            continue;
+        }
+        PyValue r = TRY(py_isqrt(m));
+        if (TRY(r * r) == m) {
+            stack.push_back(r);
+            stack.push_back(r);
+            continue;
+        }
+        PyValue d = TRY(pollard_rho(m));
+        stack.push_back(d);
+        stack.push_back(TRY(floordiv(m, d)));  // resolved first
+    }
+    PyValue items = TRY(method(factors, "items"));
+    PyValue sorted = TRY(py_sorted(items, false));
+    return py_dict_from(&sorted, {});
+}
+
+PyValueResult factorize_trial(const PyValue& n_in) {
+    PyValue factors = py_dict_from_vec({});
+    PyValue n = n_in;
+    PyValue d = 2;
+    while (TRY(TRY(d * d) <= n)) {
+        while (TRY(n % d) == 0) {
+            TRY(count_factor(factors, d));
+            n = TRY(floordiv(n, d));
+        }
+        d = TRY(d + (d == 2 ? 1 : 2));
+    }
+    if (TRY(PyValue(1) < n)) TRY(count_factor(factors, n));
+    return factors;
+}
+
+}  // namespace wy::dm
