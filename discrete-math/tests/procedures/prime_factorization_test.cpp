@@ -99,6 +99,8 @@ TEST(CheckPrimeFactorization, Verdicts) {
         {"wrong product", 720, outputs(nested({{I{2}, I{3}}, {I{3}, I{2}}, {I{5}, I{1}}}), I{3}, I{6}, I{5}, I{2}),
          false},
         {"empty list", 2, outputs(nested({}), I{0}, I{0}, I{2}, I{2}), false},
+        {"wrong largest", 360, outputs(nested({{I{2}, I{3}}, {I{3}, I{2}}, {I{5}, I{1}}}), I{3}, I{6}, I{3}, I{2}),
+         false},
         {"float largest", 360, outputs(nested({{I{2}, I{3}}, {I{3}, I{2}}, {I{5}, I{1}}}), I{3}, I{6}, 5.0, I{2}),
          false},
         {"wrong smallest", 360, outputs(nested({{I{2}, I{3}}, {I{3}, I{2}}, {I{5}, I{1}}}), I{3}, I{6}, I{5}, I{3}),
