@@ -39,5 +39,15 @@ PyValueResult euler_phi(const PyValue& n);
 void finish_euler_phi(RunOutcome&, PyValueResult, const InputMap&);
 PyValueResult divisor_functions(const PyValue& n);
 void finish_divisor_functions(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult sqrt_mod(const PyValue& a, const PyValue& p);
+void finish_sqrt_mod(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult legendre_symbol(const PyValue& a, const PyValue& p);
+void finish_legendre_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult jacobi_symbol(const PyValue& a, const PyValue& n);
+void finish_jacobi_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult two_squares(const PyValue& n);
+void finish_two_squares(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult integer_sqrt(const PyValue& n);
+void finish_integer_sqrt(RunOutcome&, PyValueResult, const InputMap&);
 
 }  // namespace wy::dm
