@@ -20,5 +20,34 @@ void finish_base_convert(RunOutcome&, PyValueResult, const InputMap&);
 // Number theory
 PyValueResult mobius(const PyValue& n);
 void finish_mobius(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult is_prime(const PyValue& n);
+void finish_is_prime(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult next_prime(const PyValue& n);
+void finish_next_prime(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult previous_prime(const PyValue& n);
+void finish_previous_prime(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult prime_counting(const PyValue& x);
+void finish_prime_counting(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult nth_prime(const PyValue& n);
+void finish_nth_prime(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult prime_factorization(const PyValue& n);
+void finish_prime_factorization(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult carmichael_lambda(const PyValue& n);
+void finish_carmichael_lambda(RunOutcome&, PyValueResult, const InputMap&);
+// Also called by the necklace count, which reads the "phi" entry.
+PyValueResult euler_phi(const PyValue& n);
+void finish_euler_phi(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult divisor_functions(const PyValue& n);
+void finish_divisor_functions(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult sqrt_mod(const PyValue& a, const PyValue& p);
+void finish_sqrt_mod(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult legendre_symbol(const PyValue& a, const PyValue& p);
+void finish_legendre_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult jacobi_symbol(const PyValue& a, const PyValue& n);
+void finish_jacobi_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult two_squares(const PyValue& n);
+void finish_two_squares(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult integer_sqrt(const PyValue& n);
+void finish_integer_sqrt(RunOutcome&, PyValueResult, const InputMap&);
 
 }  // namespace wy::dm

@@ -27,7 +27,21 @@ PyValueResult body(std::span<const PyValue> a) {
 
 const ProcedureRow kTable[] = {
     {"base_convert", {{"digits"}, {"from_base"}, {"to_base"}}, body<base_convert>, finish_base_convert},
+    {"carmichael_lambda", {{"n"}}, body<carmichael_lambda>, finish_carmichael_lambda},
+    {"divisor_functions", {{"n"}}, body<divisor_functions>, finish_divisor_functions},
+    {"euler_phi", {{"n"}}, body<euler_phi>, finish_euler_phi},
+    {"integer_sqrt", {{"n"}}, body<integer_sqrt>, finish_integer_sqrt},
+    {"is_prime", {{"n"}}, body<is_prime>, finish_is_prime},
+    {"jacobi_symbol", {{"a"}, {"n"}}, body<jacobi_symbol>, finish_jacobi_symbol},
+    {"legendre_symbol", {{"a"}, {"p"}}, body<legendre_symbol>, finish_legendre_symbol},
     {"mobius", {{"n"}}, body<mobius>, finish_mobius},
+    {"next_prime", {{"n"}}, body<next_prime>, finish_next_prime},
+    {"nth_prime", {{"n"}}, body<nth_prime>, finish_nth_prime},
+    {"previous_prime", {{"n"}}, body<previous_prime>, finish_previous_prime},
+    {"prime_counting", {{"x"}}, body<prime_counting>, finish_prime_counting},
+    {"prime_factorization", {{"n"}}, body<prime_factorization>, finish_prime_factorization},
+    {"sqrt_mod", {{"a"}, {"p"}}, body<sqrt_mod>, finish_sqrt_mod},
+    {"two_squares", {{"n"}}, body<two_squares>, finish_two_squares},
     {"twos_complement", {{"n"}, {"bits"}}, body<twos_complement>, finish_twos_complement},
 };
 

@@ -69,6 +69,15 @@ double residual_of_value(const PyValue& v) {
 
 }  // namespace
 
+double value_check_residual(const PyValueResult& verdict) {
+    if (verdict.ok()) return residual_of_value(verdict.value());
+    if (verdict.error().kind == ErrorKind::Unsupported) {
+        check_error_line(verdict.error());
+        return NAN;
+    }
+    return 1.0;
+}
+
 PyValue inputs_dict(const InputMap& inputs) {
     std::vector<std::pair<PyValue, PyValue>> pairs;
     pairs.reserve(inputs.size());
@@ -96,17 +105,7 @@ std::string residual_text(double r) {
 void finish_with_value_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, ValueCheck check) {
     if (!classify(out, result)) return;
     const PyValue& dict = result.value();
-    PyValueResult verdict = check(inputs_dict(inputs), dict);
-    double r;
-    if (verdict.ok()) {
-        r = residual_of_value(verdict.value());
-    } else if (verdict.error().kind == ErrorKind::Unsupported) {
-        check_error_line(verdict.error());
-        r = NAN;
-    } else {
-        r = 1.0;
-    }
-    deliver(out, dict, r);
+    deliver(out, dict, value_check_residual(check(inputs_dict(inputs), dict)));
 }
 
 void finish_with_number_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, NumberCheck check) {

@@ -31,6 +31,11 @@ void finish_with_value_check(RunOutcome& out, PyValueResult result, const InputM
 void finish_with_number_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, NumberCheck check);
 void finish_with_float_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, FloatCheck check);
 
+// The residual of a form-V verdict: True 0, False or None 1, another value its
+// float(); an error 1, except Unsupported, which gives NaN (with the "check
+// error" line under WY_DEBUG). For the float-form checks that guard their own steps.
+double value_check_residual(const PyValueResult& verdict);
+
 // The dict of the given inputs that a check reads.
 PyValue inputs_dict(const InputMap& inputs);
 
