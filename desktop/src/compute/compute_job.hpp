@@ -70,4 +70,8 @@ ComputeResult compute_run(const ModelEntry& model_entry, const CapabilityForm& f
 // on the job's sender, then the repaint request.
 void compute_job_body(ComputeJob job);
 
+// The warm-up thread's body: builds the model and the question matcher's index
+// ahead of the first question or search.
+void compute_warm_up();
+
 }  // namespace velmor
