@@ -41,7 +41,7 @@ struct ComputeJob {
 
 // The request text of a form and the inputs of its explanation context.
 struct ComputeRequest {
-    std::string text;        // compact {"key", "inputs", "target"}
+    std::string text;              // compact {"key", "inputs", "target"}
     wy::JsonValue explain_inputs;  // name -> {"value": typed value, "unit": u}
 };
 
