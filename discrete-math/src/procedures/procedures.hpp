@@ -20,5 +20,18 @@ void finish_base_convert(RunOutcome&, PyValueResult, const InputMap&);
 // Number theory
 PyValueResult mobius(const PyValue& n);
 void finish_mobius(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult gcd_lcm(const PyValue& numbers);
+void finish_gcd_lcm(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult extended_gcd(const PyValue& a, const PyValue& b);
+void finish_extended_gcd(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult linear_diophantine(const PyValue& a, const PyValue& b, const PyValue& c);
+void finish_linear_diophantine(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult cf_rational(const PyValue& numerator, const PyValue& denominator);
+void finish_cf_rational(RunOutcome&, PyValueResult, const InputMap&);
+// Also called by pell_equation with an int.
+PyValueResult cf_sqrt(const PyValue& d);
+void finish_cf_sqrt(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult pell_equation(const PyValue& d);
+void finish_pell_equation(RunOutcome&, PyValueResult, const InputMap&);
 
 }  // namespace wy::dm

@@ -27,7 +27,13 @@ PyValueResult body(std::span<const PyValue> a) {
 
 const ProcedureRow kTable[] = {
     {"base_convert", {{"digits"}, {"from_base"}, {"to_base"}}, body<base_convert>, finish_base_convert},
+    {"cf_rational", {{"numerator"}, {"denominator"}}, body<cf_rational>, finish_cf_rational},
+    {"cf_sqrt", {{"d"}}, body<cf_sqrt>, finish_cf_sqrt},
+    {"extended_gcd", {{"a"}, {"b"}}, body<extended_gcd>, finish_extended_gcd},
+    {"gcd_lcm", {{"numbers"}}, body<gcd_lcm>, finish_gcd_lcm},
+    {"linear_diophantine", {{"a"}, {"b"}, {"c"}}, body<linear_diophantine>, finish_linear_diophantine},
     {"mobius", {{"n"}}, body<mobius>, finish_mobius},
+    {"pell_equation", {{"d"}}, body<pell_equation>, finish_pell_equation},
     {"twos_complement", {{"n"}, {"bits"}}, body<twos_complement>, finish_twos_complement},
 };
 
