@@ -13,8 +13,8 @@ namespace wy::dm {
 
 namespace {
 
-// math.gcd as a function value, for reduce.
-PyValue gcd_function() {
+// math.gcd as a function value, for reduce; a new one for each reduction.
+PyValue check_gcd_lcm_gcd_fn() {
     return make_function([](std::span<const PyValue> args) { return py_gcd_lcm("gcd", args); });
 }
 
@@ -30,7 +30,7 @@ PyResult<bool> all_zero_remainders(const std::vector<PyValue>& dividends, const 
 PyResult<bool> coprime_quotients(const std::vector<PyValue>& dividends, const std::vector<PyValue>& divisors) {
     std::vector<PyValue> quotients;
     for (size_t i = 0; i < dividends.size(); ++i) quotients.push_back(TRY(floordiv(dividends[i], divisors[i])));
-    PyValue g = TRY(py_reduce(gcd_function(), py_list_from_vec(std::move(quotients)), std::nullopt));
+    PyValue g = TRY(py_reduce(check_gcd_lcm_gcd_fn(), py_list_from_vec(std::move(quotients)), std::nullopt));
     return g == 1;
 }
 
