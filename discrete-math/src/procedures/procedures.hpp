@@ -33,5 +33,15 @@ PyValueResult cf_sqrt(const PyValue& d);
 void finish_cf_sqrt(RunOutcome&, PyValueResult, const InputMap&);
 PyValueResult pell_equation(const PyValue& d);
 void finish_pell_equation(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult sqrt_mod(const PyValue& a, const PyValue& p);
+void finish_sqrt_mod(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult legendre_symbol(const PyValue& a, const PyValue& p);
+void finish_legendre_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult jacobi_symbol(const PyValue& a, const PyValue& n);
+void finish_jacobi_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult two_squares(const PyValue& n);
+void finish_two_squares(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult integer_sqrt(const PyValue& n);
+void finish_integer_sqrt(RunOutcome&, PyValueResult, const InputMap&);
 
 }  // namespace wy::dm

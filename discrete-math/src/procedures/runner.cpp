@@ -31,9 +31,14 @@ const ProcedureRow kTable[] = {
     {"cf_sqrt", {{"d"}}, body<cf_sqrt>, finish_cf_sqrt},
     {"extended_gcd", {{"a"}, {"b"}}, body<extended_gcd>, finish_extended_gcd},
     {"gcd_lcm", {{"numbers"}}, body<gcd_lcm>, finish_gcd_lcm},
+    {"integer_sqrt", {{"n"}}, body<integer_sqrt>, finish_integer_sqrt},
+    {"jacobi_symbol", {{"a"}, {"n"}}, body<jacobi_symbol>, finish_jacobi_symbol},
+    {"legendre_symbol", {{"a"}, {"p"}}, body<legendre_symbol>, finish_legendre_symbol},
     {"linear_diophantine", {{"a"}, {"b"}, {"c"}}, body<linear_diophantine>, finish_linear_diophantine},
     {"mobius", {{"n"}}, body<mobius>, finish_mobius},
     {"pell_equation", {{"d"}}, body<pell_equation>, finish_pell_equation},
+    {"sqrt_mod", {{"a"}, {"p"}}, body<sqrt_mod>, finish_sqrt_mod},
+    {"two_squares", {{"n"}}, body<two_squares>, finish_two_squares},
     {"twos_complement", {{"n"}, {"bits"}}, body<twos_complement>, finish_twos_complement},
 };
 
