@@ -35,6 +35,8 @@ PyValueResult pollard_rho(const PyValue& n) {
 }
 
 PyValueResult factorize(const PyValue& n_in) {
+    // 0 would be divided by 2 for ever; no caller passes n < 1.
+    if (TRY(n_in < 1)) return value_error("factorize needs a positive number, got " + py_str(n_in));
     PyValue factors = py_dict_from_vec({});
     PyValue n = n_in;
     for (int64_t p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}) {
