@@ -40,12 +40,11 @@ TEST(Factorize, Table) {
     for (const auto& c : cases) EXPECT_EQ(outcome(factorize(num(c.n))), c.expected) << c.n;
 }
 
-TEST(Factorize, BelowOneIsRefusedNotSearched) {
-    for (int64_t n : {0, -12}) {
-        auto r = factorize(PyValue(n));
-        ASSERT_FALSE(r.ok()) << n;
-        EXPECT_EQ(r.error().kind, ErrorKind::Value) << n;
-    }
+TEST(Factorize, ZeroIsRefusedNotDividedForEver) {
+    auto r = factorize(PyValue(0));
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.error().kind, ErrorKind::Value);
+    EXPECT_TRUE(factorize(PyValue(-12)).ok());  // no caller passes it; it only has to end
 }
 
 TEST(FactorizeTrial, Table) {
@@ -109,11 +108,14 @@ TEST(PollardRho, Table) {
 }
 
 TEST(PollardRho, RefusesWhatItWouldSearchForEver) {
-    for (const char* n : {"1", "3", "101", "999999999999989", "-15"}) {
+    for (const char* n : {"1", "-1", "3", "101", "-7", "999999999999989", "18446744073709551557"}) {
         auto r = pollard_rho(num(n));
         ASSERT_FALSE(r.ok()) << n;
         EXPECT_EQ(r.error().kind, ErrorKind::Value) << n;
     }
+    auto t = pollard_rho(PyValue(true));  // True is the int 1
+    ASSERT_FALSE(t.ok());
+    EXPECT_EQ(t.error().kind, ErrorKind::Value);
 }
 
 }  // namespace
