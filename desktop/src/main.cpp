@@ -1,8 +1,10 @@
-// Program entry. The window, its pages and the self-test come in later; until then
-// the program only names itself.
-#include <cstdio>
+// Process start: hands the arguments after the program name to app_main.
+#include <string>
+#include <vector>
 
-int main() {
-    std::printf("VELMOR Discrete Math %s (model discrete_math)\n", VELMOR_VERSION);
-    return 0;
+#include "app/app_main.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    return velmor::app_main(args);
 }

@@ -20,5 +20,15 @@ void finish_base_convert(RunOutcome&, PyValueResult, const InputMap&);
 // Number theory
 PyValueResult mobius(const PyValue& n);
 void finish_mobius(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult sqrt_mod(const PyValue& a, const PyValue& p);
+void finish_sqrt_mod(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult legendre_symbol(const PyValue& a, const PyValue& p);
+void finish_legendre_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult jacobi_symbol(const PyValue& a, const PyValue& n);
+void finish_jacobi_symbol(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult two_squares(const PyValue& n);
+void finish_two_squares(RunOutcome&, PyValueResult, const InputMap&);
+PyValueResult integer_sqrt(const PyValue& n);
+void finish_integer_sqrt(RunOutcome&, PyValueResult, const InputMap&);
 
 }  // namespace wy::dm

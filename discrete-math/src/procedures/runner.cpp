@@ -27,7 +27,12 @@ PyValueResult body(std::span<const PyValue> a) {
 
 const ProcedureRow kTable[] = {
     {"base_convert", {{"digits"}, {"from_base"}, {"to_base"}}, body<base_convert>, finish_base_convert},
+    {"integer_sqrt", {{"n"}}, body<integer_sqrt>, finish_integer_sqrt},
+    {"jacobi_symbol", {{"a"}, {"n"}}, body<jacobi_symbol>, finish_jacobi_symbol},
+    {"legendre_symbol", {{"a"}, {"p"}}, body<legendre_symbol>, finish_legendre_symbol},
     {"mobius", {{"n"}}, body<mobius>, finish_mobius},
+    {"sqrt_mod", {{"a"}, {"p"}}, body<sqrt_mod>, finish_sqrt_mod},
+    {"two_squares", {{"n"}}, body<two_squares>, finish_two_squares},
     {"twos_complement", {{"n"}, {"bits"}}, body<twos_complement>, finish_twos_complement},
 };
 

@@ -1,0 +1,80 @@
+// The program's entry: the one-shot modes and the window's opening.
+#include "app/app_main.hpp"
+
+#include <cstdio>
+
+#include "app/app_create.hpp"
+#include "app/icon.hpp"
+
+namespace velmor {
+
+namespace {
+
+constexpr const char* kAppVersion = VELMOR_VERSION;
+constexpr const char* kModelId = "discrete_math";
+
+// The self-test is a module of its own that this build does not include; saying
+// so (and failing) is the honest answer to --selftest until it does.
+int run_selftest() {
+    std::fprintf(stderr, "the self-test is not available in this build\n");
+    return 1;
+}
+
+}  // namespace
+
+std::string app_title_for(std::span<const IndexModel> catalog) {
+    for (const IndexModel& m : catalog)
+        if (m.id == kModelId) return "VELMOR " + m.display;
+    return "VELMOR";
+}
+
+std::string app_title() { return app_title_for(data_catalog()); }
+
+std::string app_id() { return "velmor-discrete-math"; }
+
+WindowOptions app_window_options() {
+    WindowOptions o;
+    o.inner_width = 1320;
+    o.inner_height = 860;
+    o.min_inner_width = 760;
+    o.min_inner_height = 520;
+    o.title = app_title();
+    o.app_id = app_id();
+    o.icon = app_decode_icon(app_icon_png());
+    return o;
+}
+
+std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
+                                           LaunchValues launch) {
+    return window_run(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
+        return app_create(context, std::move(launch));
+    });
+}
+
+int app_main(std::span<const std::string> args, const WindowRunner& open_window) {
+    CommandLine cl = app_read_command_line(args);
+    switch (cl.mode) {
+        case LaunchMode::Version:
+            std::printf("%s %s (model %s)\n", app_title().c_str(), kAppVersion, kModelId);
+            return 0;
+        case LaunchMode::Usage:
+            std::printf(
+                "usage: %s [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | "
+                "--version\n",
+                app_id().c_str());
+            return 0;
+        case LaunchMode::SelfTest:
+            return run_selftest();
+        case LaunchMode::Window:
+            break;
+    }
+    std::string app_name = app_title();
+    WindowOptions options = app_window_options();
+    if (std::optional<std::string> failure = open_window(app_name, options, std::move(cl.launch))) {
+        std::fprintf(stderr, "VELMOR could not open its window: %s\n", failure->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace velmor

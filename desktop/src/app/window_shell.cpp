@@ -1,0 +1,173 @@
+// The window layer over SDL2, OpenGL 3 and Dear ImGui's SDL2 and OpenGL3 backends.
+#include "app/window_shell.hpp"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace velmor {
+
+namespace {
+
+// The repaint event, registered while a window is open. Guarded so that a worker
+// asking for a repaint never pushes into an event queue that is being torn down.
+std::mutex g_repaint_mutex;
+Uint32 g_repaint_event = 0;  // 0: no window is open
+
+// Starts SDL's video on a real display: Wayland when the session names a Wayland
+// display, then X11. The driver is forced, so SDL falls back to nothing else.
+std::optional<std::string> start_video() {
+    std::vector<const char*> drivers;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) drivers.push_back("wayland");
+    drivers.push_back("x11");
+    std::string reasons;
+    for (const char* driver : drivers) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return std::nullopt;
+        if (!reasons.empty()) reasons += "; ";
+        reasons += std::string(driver) + ": " + SDL_GetError();
+    }
+    return "no X11 or Wayland display is available (" + reasons + ")";
+}
+
+void set_icon(SDL_Window* window, const RgbaImage& icon) {
+    // The surface borrows the pixels; SDL copies them into the window's icon.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(icon.pixels.data()), icon.width, icon.height, 32, icon.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// Everything window_run makes, released in reverse order whatever step failed.
+struct Session {
+    bool video = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext gl = nullptr;
+    bool imgui = false;
+    bool imgui_sdl = false;
+    bool imgui_gl = false;
+
+    ~Session() {
+        {
+            std::lock_guard<std::mutex> lock(g_repaint_mutex);
+            g_repaint_event = 0;
+        }
+        if (imgui_gl) ImGui_ImplOpenGL3_Shutdown();
+        if (imgui_sdl) ImGui_ImplSDL2_Shutdown();
+        if (imgui) ImGui::DestroyContext();
+        if (gl) SDL_GL_DeleteContext(gl);
+        if (window) SDL_DestroyWindow(window);
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+};
+
+std::string sdl_failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+void draw_frame(SDL_Window* window, WindowApp& app) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    app.update();
+    ImGui::Render();
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    glViewport(0, 0, width, height);
+    const ImVec4 background = ImGui::GetStyle().Colors[ImGuiCol_WindowBg];
+    glClearColor(background.x, background.y, background.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace
+
+std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
+                                      const AppCreator& create) {
+    // Set before the video starts. SDL 2.26's X11 and Wayland drivers take the
+    // window class (WM_CLASS, the Wayland app id) from these environment
+    // variables when they start, not from hints.
+    SDL_SetHint(SDL_HINT_APP_NAME, app_name.c_str());
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str(), 1);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 1);
+
+    Session s;
+    if (auto failure = start_video()) return failure;
+    s.video = true;
+
+    // OpenGL 3.0 with GLSL 1.30, which Mesa's software renderer also provides.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                options.inner_width, options.inner_height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) return sdl_failure("the window could not be created");
+    SDL_SetWindowMinimumSize(s.window, options.min_inner_width, options.min_inner_height);
+    if (options.icon) set_icon(s.window, *options.icon);
+
+    s.gl = SDL_GL_CreateContext(s.window);
+    if (!s.gl) return sdl_failure("the OpenGL context could not be created");
+    if (SDL_GL_MakeCurrent(s.window, s.gl) != 0) return sdl_failure("the OpenGL context could not be made current");
+    SDL_GL_SetSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    CreationContext context;
+    context.imgui = ImGui::CreateContext();
+    s.imgui = true;
+    ImGui::GetIO().IniFilename = nullptr;  // the interface keeps no layout file
+    s.imgui_sdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
+    if (!s.imgui_sdl) return std::string("the toolkit could not attach to the window");
+    s.imgui_gl = ImGui_ImplOpenGL3_Init("#version 130");
+    if (!s.imgui_gl) return std::string("the toolkit could not attach to the OpenGL context");
+
+    std::unique_ptr<WindowApp> app = create(context);
+    {
+        std::lock_guard<std::mutex> lock(g_repaint_mutex);
+        g_repaint_event = SDL_RegisterEvents(1);
+        if (g_repaint_event == static_cast<Uint32>(-1)) g_repaint_event = 0;
+    }
+
+    // ImGui settles a change over two frames (a click is seen, then drawn), so
+    // every event buys two frames; with none owed the loop sleeps in SDL_WaitEvent.
+    const Uint32 window_id = SDL_GetWindowID(s.window);
+    int frames_owed = 2;
+    for (bool open = true; open;) {
+        SDL_Event event;
+        int have = frames_owed > 0 ? SDL_PollEvent(&event) : SDL_WaitEvent(&event);
+        while (have) {
+            ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_QUIT) open = false;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                event.window.windowID == window_id)
+                open = false;
+            frames_owed = 2;
+            have = SDL_PollEvent(&event);
+        }
+        if (open && frames_owed > 0) {
+            draw_frame(s.window, *app);
+            --frames_owed;
+        }
+    }
+    app.reset();  // before the toolkit it may hold textures of
+    return std::nullopt;
+}
+
+void window_request_repaint() {
+    std::lock_guard<std::mutex> lock(g_repaint_mutex);
+    if (g_repaint_event == 0) return;
+    SDL_Event event{};
+    event.type = g_repaint_event;
+    SDL_PushEvent(&event);
+}
+
+}  // namespace velmor

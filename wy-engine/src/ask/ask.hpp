@@ -1,0 +1,56 @@
+#pragma once
+// The question matcher's entries. A question in words becomes one AskReply
+// JSON object: an answer, a precise request for what is missing, a choice
+// between readings, or a clear refusal; it never fails towards its caller. The
+// search box's query becomes a ranked RankEntry array (ask_search, search.hpp).
+//
+//   ask_question(pack, "")  -> {"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},
+//                               "target":null,"message":"Type a question, e.g. one of the documented examples."}
+//
+// Both run on the calling thread; a complete reading is solved there too. The
+// only shared state is the ask index cache (ask_index.hpp).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/reading.hpp"
+#include "ask/search.hpp"
+#include "ask/tokens.hpp"
+#include "json/json.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+inline constexpr size_t ASK_MAX_CHARS = 2000;
+inline constexpr size_t ASK_MAX_TOKENS = 400;
+inline constexpr size_t ASK_FORM_HIT_LIMIT = 16;
+inline constexpr size_t ASK_QUERY_WORD_LIMIT = 60;
+inline constexpr float ASK_CANDIDATE_SHARE = 0.3f;
+inline constexpr size_t ASK_CANDIDATE_LIMIT = 12;
+
+inline constexpr float ASK_RIVAL_RATIO = 1.2f;
+inline constexpr float ASK_SAME_QUANTITY_RATIO = 2.0f;
+inline constexpr float ASK_AMBIGUITY_RATIO = 1.5f;
+inline constexpr size_t ASK_ALTERNATIVE_LIMIT = 4;
+inline constexpr size_t ASK_DEBUG_READINGS = 8;
+
+// The reply to a question typed in words (trimmed by the caller).
+JsonValue ask_question(const ModelPack& pack, std::string_view question);
+// The same reply as compact JSON text.
+std::string ask_question_json(const ModelPack& pack, std::string_view question);
+
+// The query words of the word path: distinct folded words of the core tokens,
+// stop words left out, at most 60, each a one-entry match list with score 1.0.
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end);
+
+// The last stage of the word path: order the readings, doubt them for a
+// negating word, prefer complete formula readings, and choose the reply.
+JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::vector<Reading> readings,
+                             const std::vector<std::string>& notes, const std::vector<ScoredCapability>& scores,
+                             const QuestionTokens& tokens);
+
+// One line of the WY_ASK_DEBUG trace.
+std::string ask_debug_line(const Reading& reading);
+
+}  // namespace wy

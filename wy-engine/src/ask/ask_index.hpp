@@ -1,0 +1,69 @@
+#pragma once
+// The ask index of one model pack: every capability's texts broken into
+// weighted word fields, a weight per word (rarer words weigh more), the sorted
+// vocabulary for fuzzy matching, the words of every capability's name, the
+// documented forms read for matching, the input names and the input
+// signatures. Built once per pack, immutable, and shared by every search and
+// every question through a small process-wide cache.
+//
+//   a word in every one of 99 capabilities weighs ln(2); in exactly one, ln(100)
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ask/forms.hpp"
+#include "ask/reader_routines.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+struct WordField {
+    float weight = 0;
+    WordSet words;
+};
+
+struct NameWords {
+    std::vector<std::string> words;  // distinct, ascending by bytes
+    float total = 0;                 // sum of their weights, in that order
+};
+
+struct AskCapability {
+    std::string key, name, topic;
+    std::vector<WordField> word_fields;
+    std::vector<std::string> snippet_lines;
+    std::string snippet_fallback;
+    std::string kind;  // "procedure" or "formula"
+};
+
+// Sorted (type, kind) pairs; the full signature ends with ("*", "all").
+using InputSignature = std::vector<std::pair<std::string, std::string>>;
+
+struct AskIndex {
+    std::vector<AskCapability> capabilities;  // relations first, then procedures, in pack order
+    std::vector<std::string> vocabulary;      // ascending by bytes
+    std::vector<FormEntry> forms;
+    std::vector<NameWords> name_words;        // one per capability
+    WordWeights word_weights;
+    std::unordered_set<std::string> input_names;
+    std::map<InputSignature, std::vector<std::string>> input_signatures;
+};
+
+inline constexpr size_t ASK_INDEX_CACHE_LIMIT = 64;
+
+// The pack's index, from the cache or built now (outside the cache's lock).
+std::shared_ptr<const AskIndex> ask_index(const ModelPack& pack);
+
+AskIndex ask_index_build(const ModelPack& pack);
+
+void ask_index_add_field(std::vector<WordField>& fields, const std::vector<std::string>& texts, float weight);
+
+InputSignature ask_input_signature(const std::vector<InputDecl>& inputs, bool required_only);
+
+// The text with every "_" replaced by a blank.
+std::string ask_underscores_to_blanks(std::string_view text);
+
+}  // namespace wy

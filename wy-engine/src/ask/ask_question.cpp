@@ -1,0 +1,126 @@
+// The ask entry: limits, then the form path (a question in the wording of a
+// documented question), else the word path (capability scores, a reading per
+// promising capability, and the choice among them).
+#include <algorithm>
+
+#include "ask/ask.hpp"
+#include "ask/asked_output.hpp"
+#include "ask/input_reader.hpp"
+#include "ask/relation_reader.hpp"
+
+namespace wy {
+
+namespace {
+
+struct FormHit {
+    const FormEntry* form;
+    std::vector<NamedInput> inputs;
+};
+
+bool hits_agree(const FormHit& a, const FormHit& b) {
+    if (a.form->target != b.form->target || a.inputs.size() != b.inputs.size()) return false;
+    for (size_t i = 0; i < a.inputs.size(); ++i)
+        if (a.inputs[i].name != b.inputs[i].name ||
+            !ask_json_equal(ask_input_value_to_json(a.inputs[i].value), ask_input_value_to_json(b.inputs[i].value)))
+            return false;
+    return true;
+}
+
+std::string hit_key(const FormHit& h) { return h.form->key.empty() ? "!" + h.form->outcome : h.form->key; }
+
+JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hits, const QuestionTokens& tokens) {
+    std::vector<std::string> keys;
+    for (const FormHit& h : hits) keys.push_back(hit_key(h));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    bool agree = std::all_of(hits.begin(), hits.end(), [&](const FormHit& h) { return hits_agree(hits[0], h); });
+    if (keys.size() != 1 || !agree) {
+        JsonValue reply = ask_reply_without_reading(
+            AMBIGUOUS, "This question matches documented questions of different capabilities, or reads its values "
+                       "differently: choose one.");
+        std::erase_if(keys, [](const std::string& k) { return k.rfind("!", 0) == 0; });
+        reply.set("alternatives", ask_alternatives_json(pack, keys));
+        reply.set("reading", JsonValue::string("form"));
+        return reply;
+    }
+    const FormHit& first = hits[0];
+    if (first.form->key.empty()) {
+        JsonValue reply = ask_reply_without_reading(
+            first.form->outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(first.form->outcome),
+            "This documented question is not answered by the package: see the capability's guide for what it "
+            "computes.");
+        reply.set("reading", JsonValue::string("form"));
+        return reply;
+    }
+    Reading reading;
+    reading.key = first.form->key;
+    reading.inputs = clone_named_inputs(first.inputs);
+    reading.target = first.form->target;
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
+    return ask_answer_reading(pack, reading, "form", JsonValue::array());
+}
+
+}  // namespace
+
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
+    std::vector<MatchList> groups;
+    WordSet taken;
+    for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
+        if (tokens[i].kind != TokenKind::WordToken) continue;
+        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
+        groups.push_back({WordMatch{std::move(w), 1.0f}});
+    }
+    return groups;
+}
+
+JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    if (ask_char_count(question) > ASK_MAX_CHARS)
+        return ask_reply_without_reading(INVALID_INPUT,
+                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
+    const QuestionTokens tokens = ask_tokenize(question);
+    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
+    if (tokens.empty())
+        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
+
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    const TokenSpan core(tokens.data() + start, end - start);
+
+    std::vector<FormHit> hits;
+    for (const FormEntry& form : index->forms) {
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
+        if (!inputs) continue;
+        hits.push_back({&form, std::move(*inputs)});
+        if (hits.size() > ASK_FORM_HIT_LIMIT) break;
+    }
+    if (!hits.empty()) return answer_form_hits(pack, hits, tokens);
+
+    const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
+    if (scores.empty())
+        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "No capability of this model matches these words. Search "
+                                                              "the capabilities or use one of the documented examples.");
+
+    RelationReaderResult relations;
+    if (!pack.relations.empty()) relations = ask_read_relations(pack, *index, tokens, scores);
+    std::vector<Reading> readings = std::move(relations.readings);
+
+    const float threshold = scores[0].score * ASK_CANDIDATE_SHARE;
+    for (size_t i = 0; i < scores.size() && i < ASK_CANDIDATE_LIMIT; ++i) {
+        if (scores[i].score < threshold) break;
+        const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[scores[i].capability].key);
+        if (!p) continue;
+        Reading r = ask_read_inputs(pack, *index, *p, tokens);
+        r.score = scores[i].score + r.bonus;
+        for (const std::string& note : relations.notes)
+            if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
+        readings.push_back(std::move(r));
+    }
+    return ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
+}
+
+std::string ask_question_json(const ModelPack& pack, std::string_view question) {
+    return json_write(ask_question(pack, question));
+}
+
+}  // namespace wy

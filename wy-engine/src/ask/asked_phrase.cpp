@@ -1,0 +1,110 @@
+// The fixed word lists of the question readers and the asked phrase.
+#include <algorithm>
+
+#include "ask/asked_phrase.hpp"
+
+namespace wy {
+
+const std::array<std::string_view, 14> QUESTION_VERBS = {
+    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict",
+    "estimate", "evaluate", "calculate", "determine",
+};
+
+const std::array<std::string_view, 29> ASKED_LEAD_WORDS = {
+    "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",
+    "their", "these", "would", "value", "exact", "total", "values", "needed", "required", "expected",
+    "resulting", "numerical", "approximate", "corresponding",
+};
+
+const std::array<std::string_view, 55> PHRASE_END_WORDS = {
+    "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from",
+    "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than",
+    "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could",
+    "must", "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus",
+    "vs", "into", "onto", "through",
+};
+
+const std::array<std::string_view, 5> OF_WORDS = {"of", "in", "for", "about", "around"};
+
+const std::array<std::string_view, 10> OF_LEAD_WORDS = {
+    "a", "an", "of", "the", "its", "for", "this", "each", "these", "their",
+};
+
+const std::array<std::string_view, 50> NOT_ASKING_STARTS = {
+    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do", "can",
+    "will", "would", "should", "could", "if", "given", "suppose", "assume", "consider", "let", "use",
+    "using", "with", "for", "in", "a", "an", "there", "we", "i", "you", "they", "it", "here", "this",
+    "that", "these", "those", "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two",
+    "three",
+};
+
+namespace {
+
+bool is_word(const QuestionToken& t) { return t.kind == TokenKind::WordToken; }
+
+bool is_question_verb(const QuestionToken& t) { return is_word(t) && ask_in_list(QUESTION_VERBS, t.text); }
+
+}  // namespace
+
+std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
+    size_t start = 0;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (is_question_verb(tokens[i])) start = i;
+    size_t end = tokens.size();
+    for (size_t i = start + 1; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";")) {
+            end = i;
+            break;
+        }
+    }
+    return {start, end};
+}
+
+AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end) {
+    AskedPhrase out;
+    const size_t stop = std::min(end, tokens.size());
+    size_t p = start;
+    while (p < stop) {
+        const QuestionToken& t = tokens[p];
+        if (!is_word(t)) {
+            if (!out.head.empty()) break;
+            bool skippable = t.kind == TokenKind::NumberToken ||
+                             (t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "%"));
+            if (!skippable) break;
+            ++p;
+            continue;
+        }
+        std::string w = ask_without_apostrophes(t.text);
+        if (out.head.empty() && ask_in_list(ASKED_LEAD_WORDS, w)) {
+            ++p;
+            continue;
+        }
+        if (!out.head.empty() && ask_in_list(PHRASE_END_WORDS, w)) break;
+        out.head.push_back(std::move(w));
+        ++p;
+        if (out.head.size() == 8) break;
+    }
+    if (p < stop && ask_in_list(OF_WORDS, tokens[p].text)) {
+        ++p;
+        while (p < stop && out.of_words.size() < 6) {
+            const QuestionToken& t = tokens[p];
+            if (!is_word(t)) break;
+            std::string w = ask_without_apostrophes(t.text);
+            if (ask_in_list(PHRASE_END_WORDS, w) && !ask_in_list(OF_LEAD_WORDS, w)) break;
+            if (!ask_in_list(OF_LEAD_WORDS, w)) out.of_words.push_back(std::move(w));
+            ++p;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    if (start < tokens.size() && is_question_verb(tokens[start]))
+        return ask_asked_phrase(tokens, start + 1, end).head;
+    if (tokens.empty() || !is_word(tokens[0]) || ask_in_list(NOT_ASKING_STARTS, tokens[0].text)) return {};
+    return ask_asked_phrase(tokens, start, end).head;
+}
+
+}  // namespace wy

@@ -1,0 +1,49 @@
+#pragma once
+// What a question asks for: the clause from its last question verb to the end
+// of that sentence, and the short noun phrase read from it (head words, then the
+// words after a following "of"). The same phrase reader picks the describing
+// words out of an output's meaning text.
+//
+//   "What is the total number of spanning trees of K5?" -> head number; of spanning, trees, k5
+//   "Is 97 prime?"                                      -> no head words (a not-asking start)
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+extern const std::array<std::string_view, 14> QUESTION_VERBS;
+extern const std::array<std::string_view, 29> ASKED_LEAD_WORDS;
+extern const std::array<std::string_view, 55> PHRASE_END_WORDS;
+extern const std::array<std::string_view, 5> OF_WORDS;
+extern const std::array<std::string_view, 10> OF_LEAD_WORDS;
+extern const std::array<std::string_view, 50> NOT_ASKING_STARTS;
+
+// Exact membership of a word in one of the fixed lists.
+template <size_t N>
+bool ask_in_list(const std::array<std::string_view, N>& list, std::string_view word) {
+    for (std::string_view w : list)
+        if (w == word) return true;
+    return false;
+}
+
+struct AskedPhrase {
+    std::vector<std::string> head;      // at most 8
+    std::vector<std::string> of_words;  // at most 6
+};
+
+// (start, end): from the last question verb (or 0) to the first ".", "?", "!"
+// or ";" after it (or the end).
+std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens);
+
+// The phrase read from tokens [start, min(end, size)).
+AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end);
+
+// The head words of the asked phrase of a whole question (possibly none).
+std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens);
+
+}  // namespace wy

@@ -1,0 +1,91 @@
+#pragma once
+// The model's documented questions as the matcher keeps them. A FormEntry is
+// the core words of a documented question, its capability and expected
+// outcome, and per input either the documented value (Fixed) or a slot: the
+// word position that carries the value and how it is written there. A question
+// that repeats a documented question word for word, with other values only at
+// its proven slots, is read exactly like it.
+//
+//   form "Find the Legendre symbol (5/11)." with slots on 5 and 11
+//   "Compute the Legendre symbol (7/13)?"  -> a = 7, p = 13
+//   "Compute the Legendre symbol of (7/13)" -> no match (one word more)
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ask/tokens.hpp"
+#include "input/records.hpp"
+#include "json/json.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+struct SlotHow {
+    enum class Kind : uint8_t { SameNumber, Percent, NumberUnitText, UnitScaled, ListElement, SameList, ListAsText };
+    Kind kind = Kind::SameNumber;
+    bool integer = false;    // SameNumber, ListElement: the documented number is an integer literal
+    std::string unit;        // NumberUnitText, UnitScaled
+    bool negated = false;    // NumberUnitText of a relation form
+    size_t index = 0;        // ListElement
+    bool bracketed = false;  // ListAsText: the documented text writes its own brackets
+};
+
+struct FormFixed {
+    JsonValue value;
+};
+struct FormSlot {
+    SlotHow how;
+    size_t position = 0;  // index into FormEntry::tokens
+};
+using FormInput = std::variant<FormFixed, FormSlot>;
+
+struct FormEntry {
+    QuestionTokens tokens;      // core tokens of the form's "q"
+    std::vector<bool> verbatim; // unit words after a slot's number: compared by raw text
+    std::string outcome;        // "SOLVED" for answered forms
+    std::string key;            // empty unless SOLVED
+    std::vector<std::pair<std::string, FormInput>> inputs;
+    std::optional<std::string> target;
+};
+
+using TokenSpan = std::span<const QuestionToken>;
+
+// The core range (start, end) of the first `count` tokens: leading filler
+// phrases and trailing ".", "?", "!" left out.
+std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count);
+
+// The inputs a question's core tokens give through the form, or none.
+std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens);
+
+// A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
+bool ask_is_symbol_word(const QuestionToken& token);
+std::string ask_strip_white_space(std::string_view text);
+
+JsonValue ask_input_value_to_json(const InputValue& value);
+// Same kind and equal; numbers by their texts (5 and 5.0 differ); objects as maps.
+bool ask_json_equal(const JsonValue& a, const JsonValue& b);
+
+// The nesting depth of a JSON value: 0 for a non-array, 1 + the first element's.
+size_t ask_json_depth(const JsonValue& v);
+
+// One documented question as a FormEntry, or none when it cannot be read.
+std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& pack);
+
+// The slot proof (a step of ask_read_form), exposed for its tests.
+struct SlotEntry {
+    size_t position = 0;
+    SlotHow how;
+};
+using SlotMap = std::vector<std::pair<std::string, SlotEntry>>;  // by name; searched, never walked in order
+
+// Keeps only the slots that some check confirms and none refutes.
+void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inputs, const JsonValue& checks,
+                     bool relation, const ModelPack& pack);
+bool ask_values_agree(const JsonValue& a, const JsonValue& b, bool relation);
+
+}  // namespace wy

@@ -1,0 +1,99 @@
+// Written assignments in questions: "n = 12", "mode: fast", "v = [1, 2, 3]".
+// A name that belongs to another capability's input consumes its value without
+// placing it, so that no later step places it on a wrong input.
+#include "ask/input_reader.hpp"
+#include "ask/literals.hpp"
+
+namespace wy {
+
+namespace {
+
+bool ends_word_value(const QuestionTokens& t, size_t v) {
+    if (v + 1 >= t.size()) return true;
+    const std::string& next = t[v + 1].raw;
+    return next == "!" || next == "," || next == "." || next == ";" || next == "?" || t[v + 1].text == "and";
+}
+
+const InputDecl* named_input(const Procedure& p, const std::string& text) {
+    for (const InputDecl& in : p.inputs)
+        if (ask_lower(in.symbol) == text) return &in;
+    return nullptr;
+}
+
+// The value a number token gives the input, with the tokens it consumes beyond
+// the three of the assignment (its unit or its "%").
+// `refused` is set for a number this reader does not read exactly.
+std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in, size_t v, size_t& extra_to,
+                                       bool& refused) {
+    const QuestionTokens& t = s.tokens;
+    std::optional<UnitAfter> unit = ask_read_unit_after(t, t.size(), v);
+    if (const Dimension* dim = ask_physical_dimension(s.pack, in.kind)) {
+        if (!unit || !ask_same_dimension(unit->unit.dim, *dim)) {
+            s.doubt(in.symbol + " needs a unit of its kind");
+            return std::nullopt;
+        }
+        extra_to = v + unit->span;
+        return InputValue::text(t[v].raw + " " + unit->unit_text);
+    }
+    if (unit && !ask_is_dimensionless(unit->unit.dim)) {
+        s.doubt(in.symbol + " is a pure number, but a unit is written after it");
+        return std::nullopt;
+    }
+    if (v + 1 < t.size() && t[v + 1].raw == "%") {
+        extra_to = v + 1;
+        return InputValue::floating(t[v].value / 100);
+    }
+    std::optional<InputValue> value =
+        ask_number_value(s, t[v], in.type == "integer" && !ask_double_is_exact(t[v].raw, t[v].value));
+    refused = !value;
+    return value;
+}
+
+}  // namespace
+
+void ask_read_assignments(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    if (t.size() < 3) return;
+    for (size_t i = 0; i + 3 <= t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || (t[i + 1].raw != "=" && t[i + 1].raw != ":")) continue;
+        const size_t v = i + 2;
+        const InputDecl* in = named_input(s.procedure, t[i].text);
+        if (!in) {
+            bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;
+            if (value_token && s.index.input_names.count(t[i].text)) {
+                s.used[v] = true;
+                ++s.reading.unread;
+            }
+            continue;
+        }
+        std::optional<InputValue> value;
+        size_t extra_to = v;
+        bool refused = false;  // consumed, not placed
+        switch (t[v].kind) {
+            case TokenKind::WordToken:
+                if (in->type != "text" && in->type != "choice") break;
+                if (ends_word_value(t, v)) value = InputValue::text(t[v].raw);
+                else s.doubt(in->symbol + " is written as an expression this reader does not read");
+                break;
+            case TokenKind::NumberToken:
+                if (ask_is_number_type(in->type)) value = number_value(s, *in, v, extra_to, refused);
+                break;
+            case TokenKind::ListToken:
+                if (ask_is_number_type(in->type)) break;
+                if (std::optional<JsonValue> list = ask_read_list_literal(t[v].raw)) value = InputValue::json(std::move(*list));
+                break;
+            case TokenKind::PunctToken: break;
+        }
+        if (refused) {
+            s.used[i] = s.used[i + 1] = s.used[v] = true;
+            ++s.reading.unread;
+            continue;
+        }
+        if (!value) continue;
+        if (s.filled(*in)) s.doubt(in->symbol + " is given twice");
+        s.store(in->symbol, std::move(*value));
+        for (size_t k = i; k <= extra_to && k < t.size(); ++k) s.used[k] = true;
+    }
+}
+
+}  // namespace wy

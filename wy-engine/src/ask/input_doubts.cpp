@@ -1,0 +1,145 @@
+// Doubts of the input reader about what the question is about: the result it
+// names (or not), acronyms, operations and distinctive words this capability
+// does not mention, and the words that tell it from procedures taking the
+// same inputs.
+#include <algorithm>
+
+#include "ask/asked_output.hpp"
+#include "ask/asked_phrase.hpp"
+#include "ask/input_reader.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kSiblingLimit = 64;
+
+const std::array<std::string_view, 30> OPERATION_WORDS = {
+    "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product", "squared",
+    "square", "root", "twice", "double", "triple", "half", "adding", "add", "subtract", "subtracting",
+    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion",
+    "total", "combined",
+};
+
+bool is_acronym(const QuestionToken& t) {
+    if (ask_char_count(t.raw) < 2) return false;
+    for (size_t pos = 0; pos < t.raw.size();) {
+        char32_t c = utf8_decode_at(t.raw, pos);
+        bool ok = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || ask_is_upper(c);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::optional<size_t> capability_position(const AskIndex& index, const std::string& key) {
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == key) return c;
+    return std::nullopt;
+}
+
+// First: an acronym anywhere that the index knows and this capability does not.
+std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
+    for (const QuestionToken& t : s.tokens) {
+        if (t.kind != TokenKind::WordToken || !is_acronym(t)) continue;
+        std::string w = ask_fold_word(t.text);
+        if (s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
+    }
+    return std::nullopt;
+}
+
+// Then: a word or operator of the asked clause that this capability lacks.
+std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
+    const float threshold = ask_distinctive_threshold(s.index);
+    auto [start, end] = ask_asked_span(s.tokens);
+    for (size_t i = start; i < end && i < s.tokens.size(); ++i) {
+        const QuestionToken& t = s.tokens[i];
+        if (t.kind == TokenKind::PunctToken) {
+            if (t.raw == "/" || t.raw == "+" || t.raw == "*" || t.raw == "|") return t.raw;
+            continue;
+        }
+        if (t.kind != TokenKind::WordToken) continue;
+        size_t from = 0;
+        for (;;) {
+            size_t at = t.text.find('-', from);
+            std::string piece = ask_fold_word(ask_without_apostrophes(
+                std::string_view(t.text).substr(from, at == std::string::npos ? std::string::npos : at - from)));
+            from = at + 1;
+            bool skip = ask_is_stop_word(piece) || ask_char_count(piece) < 2;
+            if (!skip) {
+                bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece);
+                if (is_acronym(t) || ask_in_list(OPERATION_WORDS, piece)) {
+                    if (lacks) return piece;
+                } else {
+                    auto w = s.index.word_weights.find(piece);
+                    if (lacks && w != s.index.word_weights.end() && w->second >= threshold) return piece;
+                }
+            }
+            if (at == std::string::npos) break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ask_doubt_asked_result(InputReaderState& s) {
+    s.reading.target = ask_asked_output(s.procedure, s.tokens);
+    if (!s.reading.target) {
+        s.doubt("the question does not name a result this capability gives");
+        return;
+    }
+    auto output = std::find_if(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                               [&](const OutputDecl& o) { return o.symbol == *s.reading.target; });
+    if (output == s.procedure.outputs.end()) return;
+    QuestionTokens meaning = ask_tokenize(output->meaning);
+    std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;
+    const WordSet said = ask_question_word_set(s.tokens);
+    for (size_t i = 0; i + 1 < head.size(); ++i)
+        if (std::optional<std::string> w = ask_next_unsaid_word(ask_collect_fold_pieces(head[i]), said)) {
+            s.doubt("the result is the '" + *w + "' one, which the question does not say");
+            return;
+        }
+}
+
+void ask_doubt_unmentioned_words(InputReaderState& s) {
+    std::optional<size_t> c = capability_position(s.index, s.procedure.key);
+    if (!c) return;
+    std::optional<std::string> found = unmentioned_acronym(s, *c);
+    if (!found) found = unmentioned_asked_word(s, *c);
+    if (found) s.doubt("the question asks about '" + *found + "', which this capability does not mention");
+}
+
+void ask_doubt_siblings(InputReaderState& s) {
+    std::vector<std::string> siblings;
+    InputSignature full = ask_input_signature(s.procedure.inputs, false);
+    full.emplace_back("*", "all");
+    for (const InputSignature& sig : {ask_input_signature(s.procedure.inputs, true), full}) {
+        auto it = s.index.input_signatures.find(sig);
+        if (it == s.index.input_signatures.end()) continue;
+        for (const std::string& key : it->second)
+            if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
+    }
+    if (siblings.size() < 2) return;
+    const WordSet said = ask_question_word_set(s.tokens);
+    const WordSet own = ask_name_word_set(s.procedure.name);
+    size_t examined = 0;
+    for (const std::string& key : siblings) {
+        if (key == s.procedure.key) continue;
+        if (examined++ == kSiblingLimit) return;
+        const Procedure* sibling = pack_find_procedure(s.pack.procedures, key);
+        if (!sibling) continue;
+        const WordSet theirs = ask_name_word_set(sibling->name);
+        std::vector<std::string> telling;
+        for (const std::string& w : own)
+            if (!theirs.count(w)) telling.push_back(w);
+        telling = ask_sort_word_refs(std::move(telling));
+        if (telling.empty()) continue;
+        bool said_one = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return said.count(w) > 0; });
+        if (said_one) continue;
+        s.doubt("the question does not say '" + telling[0] + "', which tells this capability from " + sibling->name);
+        return;
+    }
+}
+
+}  // namespace wy

@@ -1,0 +1,117 @@
+// Numbers in questions onto number inputs: a number goes to the input whose
+// words stand next to it, when it can be a value of that input (unit, kind,
+// whole or not) and its evidence beats every rival by 1.5. A lone left-over
+// number may still fill a lone required input whose meaning is generic.
+#include <cmath>
+
+#include "ask/input_reader.hpp"
+#include "ask/literals.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr float kNumberMargin = 1.5f;
+
+struct StatedNumber {
+    size_t position = 0;
+    std::optional<UnitAfter> unit;
+    bool percent = false;
+    std::vector<ContextWord> context;
+    bool pure = true;
+};
+
+bool whole(double v) { return std::isfinite(v) && v == std::trunc(v); }
+
+bool compatible(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
+    const Dimension* dim = ask_physical_dimension(s.pack, in.kind);
+    bool ok = dim ? n.unit && ask_same_dimension(n.unit->unit.dim, *dim) : n.pure;
+    if (ok && in.type == "integer") ok = whole(s.tokens[n.position].value) && !n.percent;
+    return ok;
+}
+
+bool generic_meaning(const InputDecl& in) {
+    for (const std::string& w : ask_words(in.meaning))
+        if (!ask_is_data_set_word(w) && ask_char_count(w) >= 2) return false;
+    return true;
+}
+
+// The lone-number rule's conditions for the number and the required input.
+bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
+    if (ask_physical_dimension(s.pack, in.kind)) return false;
+    if (in.type == "integer" && !whole(s.tokens[n.position].value)) return false;
+    if (!n.pure || !generic_meaning(in)) return false;
+    for (const OutputDecl& o : s.procedure.outputs)
+        if (ask_context_score(n.context, ask_word_set(ask_words(o.meaning)), s.index.word_weights) > 0) return false;
+    return true;
+}
+
+void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
+    const QuestionToken& t = s.tokens[n.position];
+    if (ask_physical_dimension(s.pack, in.kind)) {
+        s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text));
+        return;
+    }
+    std::optional<InputValue> value;
+    if (n.percent && ask_lower(in.meaning).find("percent") == std::string::npos) value = InputValue::floating(t.value / 100);
+    else value = ask_number_value(s, t, in.type == "integer");
+    if (value) s.store(in.symbol, std::move(*value));
+    else ++s.reading.unread;  // the number stays unplaced; its doubt says why
+}
+
+}  // namespace
+
+void ask_place_numbers(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    std::vector<StatedNumber> numbers;
+    for (size_t p = 0; p < t.size(); ++p) {
+        if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
+        if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") continue;  // an exponent
+        StatedNumber n;
+        n.position = p;
+        n.unit = ask_read_unit_after(t, t.size(), p);
+        n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
+        size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
+        n.context = ask_context_words(t, p, span);
+        n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
+        numbers.push_back(std::move(n));
+    }
+    const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
+    std::vector<WordSet> input_words;
+    for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));
+
+    ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+    for (size_t r = 0; r < numbers.size(); ++r)
+        for (size_t c = 0; c < inputs.size(); ++c)
+            if (compatible(s, numbers[r], *inputs[c]))
+                m[r][c] = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+    Assignment a = ask_assign(m, kNumberMargin);
+
+    if (a.rows_left.size() == 1) {
+        const size_t r = a.rows_left[0];
+        std::vector<size_t> required;
+        for (size_t c : a.columns_left)
+            if (inputs[c]->required) required.push_back(c);
+        bool all_zero = true;
+        for (float v : m[r]) all_zero = all_zero && v == 0.0f;
+        if (required.size() == 1 && all_zero && lone_number_fits(s, numbers[r], *inputs[required[0]])) {
+            a.pairs.emplace_back(r, required[0]);
+            a.rows_left.clear();
+        }
+    }
+    s.reading.unread += a.rows_left.size();
+
+    std::vector<WordSet> output_words;
+    for (const OutputDecl& o : s.procedure.outputs) output_words.push_back(ask_input_words(o.symbol, o.meaning));
+    for (auto [r, c] : a.pairs) {
+        float q = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+        for (const WordSet& words : output_words)
+            if (ask_context_score(numbers[r].context, words, s.index.word_weights) > q) {
+                s.doubt("the words before " + t[numbers[r].position].raw + " describe a result, not " + inputs[c]->symbol);
+                break;
+            }
+    }
+    for (auto [r, c] : a.pairs) store_value(s, numbers[r], *inputs[c]);
+}
+
+}  // namespace wy

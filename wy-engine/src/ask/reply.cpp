@@ -1,0 +1,135 @@
+// The AskReply of a reading: the request it makes, the solve of a complete
+// reading with its embedded answer, or what an incomplete one is missing.
+#include <cmath>
+
+#include "ask/forms.hpp"
+#include "ask/literals.hpp"
+#include "ask/reading.hpp"
+#include "lib/compute.hpp"
+
+namespace wy {
+
+namespace {
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+JsonValue optional_text(const std::optional<std::string>& t) { return t ? JsonValue::string(*t) : JsonValue::null(); }
+
+}  // namespace
+
+std::pair<std::string, std::string> ask_capability_name(const ModelPack& pack, std::string_view key) {
+    if (const Relation* r = pack_find_procedure(pack.relations, key)) return {r->name, "formula"};
+    if (const Procedure* p = pack_find_procedure(pack.procedures, key)) return {p->name, "procedure"};
+    return {};
+}
+
+JsonValue ask_reply_without_reading(std::string_view outcome, std::string message) {
+    JsonValue reply = JsonValue::object();
+    reply.set("outcome", JsonValue::string(std::string(outcome)));
+    reply.set("capability", JsonValue::null());
+    reply.set("inputs", JsonValue::object());
+    reply.set("target", JsonValue::null());
+    reply.set("message", JsonValue::string(std::move(message)));
+    return reply;
+}
+
+JsonValue ask_alternatives_json(const ModelPack& pack, const std::vector<std::string>& keys) {
+    JsonValue out = JsonValue::array();
+    for (const std::string& key : keys) {
+        JsonValue alt = JsonValue::object();
+        alt.set("capability", JsonValue::string(key));
+        alt.set("name", JsonValue::string(ask_capability_name(pack, key).first));
+        out.push_back(std::move(alt));
+    }
+    return out;
+}
+
+JsonValue ask_json_text_list(const std::vector<std::string>& texts) {
+    JsonValue out = JsonValue::array();
+    for (const std::string& t : texts) out.push_back(JsonValue::string(t));
+    return out;
+}
+
+JsonValue ask_answer_json(const Answer& a) {
+    JsonValue out = JsonValue::object();
+    out.set("outcome", JsonValue::string(a.outcome));
+    out.set("message", JsonValue::string(a.message));
+    out.set("value", a.value ? ask_json_float(*a.value) : JsonValue::null());
+    out.set("unit", optional_text(a.unit));
+    if (a.solved_for) out.set("solved_for", JsonValue::string(*a.solved_for));
+    if (!a.si.empty()) {
+        JsonValue si = JsonValue::array();
+        for (const auto& [name, value] : a.si) si.push_back(JsonValue::array({JsonValue::string(name), ask_json_float(value)}));
+        out.set("si", std::move(si));
+    }
+    if (!a.values.empty()) {
+        JsonValue values = JsonValue::array();
+        for (const AnswerValue& v : a.values)
+            values.push_back(JsonValue::array({JsonValue::string(v.name), v.value, JsonValue::string(v.unit)}));
+        out.set("values", std::move(values));
+    }
+    if (a.target) out.set("target", JsonValue::string(*a.target));
+    if (!a.phrase.empty()) out.set("phrase", JsonValue::string(a.phrase));
+    if (!a.assumptions.empty()) out.set("assumptions", ask_json_text_list(a.assumptions));
+    if (!a.name.empty()) out.set("name", JsonValue::string(a.name));
+    if (!a.equation.empty()) out.set("equation", JsonValue::string(a.equation));
+    return out;
+}
+
+JsonValue ask_answer_reading(const ModelPack& pack, const Reading& reading, std::string_view source,
+                             JsonValue alternatives, bool solve) {
+    auto [name, kind] = ask_capability_name(pack, reading.key);
+    const bool formula = kind == "formula";
+    JsonValue inputs = JsonValue::object();
+    for (const NamedInput& in : reading.inputs) inputs.set(in.name, ask_input_value_to_json(in.value));
+
+    JsonValue request = JsonValue::object();
+    request.set("key", JsonValue::string(reading.key));
+    request.set("inputs", inputs);
+    request.set("target", formula ? optional_text(reading.target) : JsonValue::null());
+
+    JsonValue reply = JsonValue::object();
+    reply.set("capability", JsonValue::string(reading.key));
+    reply.set("name", JsonValue::string(name));
+    reply.set("kind", JsonValue::string(kind));
+    reply.set("inputs", std::move(inputs));
+    reply.set("target", optional_text(reading.target));
+    reply.set("request", std::move(request));
+    reply.set("reading", JsonValue::string(std::string(source)));
+    if (alternatives.is_array() && !alternatives.items().empty()) reply.set("alternatives", std::move(alternatives));
+
+    if (!reading.complete()) {
+        std::vector<std::string> parts;
+        if (!reading.needs.empty()) parts.push_back("it needs: " + join(reading.needs, ", "));
+        if (reading.unread > 0) parts.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+        parts.insert(parts.end(), reading.doubt.begin(), reading.doubt.end());
+        reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+        reply.set("needs", ask_json_text_list(reading.needs));
+        reply.set("message", JsonValue::string("This looks like " + name +
+                                               ", but the question could not be read completely (" +
+                                               join(parts, "; ") +
+                                               "). Check the inputs and solve it from the form."));
+        return reply;
+    }
+    if (!solve) {
+        reply.set("outcome", JsonValue::string(""));
+        reply.set("message", JsonValue::string(""));
+        return reply;
+    }
+    std::optional<std::string_view> target;
+    if (formula && reading.target) target = *reading.target;
+    Answer answer = solve_answer(pack, reading.key, reading.inputs, target);
+    reply.set("outcome", JsonValue::string(answer.outcome));
+    reply.set("message", JsonValue::string(answer.outcome == SOLVED ? name + "." : answer.message));
+    reply.set("answer", ask_answer_json(answer));
+    return reply;
+}
+
+}  // namespace wy

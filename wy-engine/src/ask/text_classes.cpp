@@ -1,0 +1,77 @@
+// Character classes, lower-casing and the decimal reader of the question
+// matcher. The classes come from ICU's character database; the decimal reader
+// checks the question grammar first, so a text such as "inf" or "1_0" never
+// reaches the engine's reader.
+#include <unicode/uchar.h>
+
+#include "ask/tokens.hpp"
+#include "coerce/coerce.hpp"
+#include "units/decimal_literal.hpp"
+
+namespace wy {
+
+namespace {
+
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+bool ask_is_alphabetic(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return c >= 0xAA && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+bool ask_is_numeric(char32_t c) {
+    if (c < 0x80) return c >= '0' && c <= '9';
+    if (c < 0xB2) return false;
+    int8_t t = u_charType(static_cast<UChar32>(c));
+    return t == U_DECIMAL_DIGIT_NUMBER || t == U_LETTER_NUMBER || t == U_OTHER_NUMBER;
+}
+
+bool ask_is_upper(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
+
+std::string ask_lower(std::string_view text) {
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80) return coerce_lower(text);
+    std::string out(text);  // ASCII, the common case: no ICU round trip
+    for (char& ch : out)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return out;
+}
+
+size_t ask_char_count(std::string_view text) {
+    size_t n = 0;
+    for (char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+}
+
+std::string ask_without_apostrophes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text)
+        if (ch != '\'') out.push_back(ch);
+    return out;
+}
+
+std::optional<double> ask_read_decimal(std::string_view t) {
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < t.size() && ascii_digit(t[i])) ++i, ++digits;
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        while (i < t.size() && ascii_digit(t[i])) ++i, ++digits;
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        size_t exp_digits = 0;
+        while (i < t.size() && ascii_digit(t[i])) ++i, ++exp_digits;
+        if (exp_digits == 0) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    return decimal_literal_value(t);  // correctly rounded; too large reads as infinity
+}
+
+}  // namespace wy

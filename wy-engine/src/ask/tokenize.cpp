@@ -1,0 +1,199 @@
+// The tokenizer: folds a few look-alike characters to ASCII, then cuts the text
+// into words, numbers, bracketed lists and number tuples, and single
+// punctuation characters. It reads at most 2000 characters and makes at most
+// 400 tokens; the ask entry enforces those limits with its own messages.
+#include <cmath>
+#include <limits>
+
+#include "ask/tokens.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+using Chars = std::u32string;
+
+// The first 2000 characters, with typographic look-alikes folded.
+Chars fold_characters(std::string_view text) {
+    std::string valid;
+    if (!utf8_valid(text)) {
+        valid = utf8_sanitize(text);
+        text = valid;
+    }
+    Chars out;
+    size_t taken = 0;
+    for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
+        char32_t c = utf8_decode_at(text, pos);
+        switch (c) {
+            case 0x00A0: out += U' '; break;
+            case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
+            case 0x2013: case 0x2014: case 0x2212: out += U'-'; break;
+            case 0x2018: case 0x2019: out += U'\''; break;
+            case 0x201C: case 0x201D: out += U'"'; break;
+            case 0x2264: out += U"<="; break;
+            case 0x2265: out += U">="; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool white(char32_t c) { return is_unicode_white_space(c); }
+bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
+
+std::string encode(const Chars& cs, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) utf8_append(out, cs[i]);
+    return out;
+}
+
+std::u32string_view trim(std::u32string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && white(s[a])) ++a;
+    while (b > a && white(s[b - 1])) --b;
+    return s.substr(a, b - a);
+}
+
+// A number tuple: "(" pieces separated by "," ")" where every piece is a number.
+// Returns the rewritten raw text and the position after ")", or nothing.
+bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
+    size_t q = p + 1;
+    while (q < cs.size() && cs[q] != U'(' && cs[q] != U')') ++q;
+    if (q >= cs.size() || cs[q] != U')') return false;
+    std::u32string_view inner(cs.data() + p + 1, q - p - 1);
+    std::vector<std::u32string_view> pieces;
+    for (size_t start = 0;;) {
+        size_t comma = inner.find(U',', start);
+        pieces.push_back(trim(inner.substr(start, comma == std::u32string_view::npos ? inner.npos : comma - start)));
+        if (comma == std::u32string_view::npos) break;
+        start = comma + 1;
+    }
+    if (pieces.size() < 2) return false;
+    raw.clear();
+    raw.push_back('(');
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        std::u32string_view piece = pieces[i];
+        bool has_digit = false;
+        std::string text;
+        for (char32_t c : piece) {
+            if (digit(c)) has_digit = true;
+            else if (c != U'+' && c != U'-' && c != U'.' && c != U'e' && c != U'E') return false;
+            text.push_back(static_cast<char>(c));
+        }
+        if (!has_digit || !ask_read_decimal(text)) return false;
+        if (i) raw += ", ";
+        raw += text;
+    }
+    raw += ")";
+    next = q + 1;
+    return true;
+}
+
+// A bracketed list: from "[" to the "]" that closes it, counting square brackets only.
+bool find_list_end(const Chars& cs, size_t p, size_t& end) {
+    size_t depth = 0;
+    for (size_t q = p; q < cs.size(); ++q) {
+        if (cs[q] == U'[') ++depth;
+        else if (cs[q] == U']' && --depth == 0) {
+            end = q;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool sign_may_start_number(const Chars& cs, size_t p) {
+    if (cs[p] != U'+' && cs[p] != U'-') return false;
+    bool next_ok = p + 1 < cs.size() &&
+                   (digit(cs[p + 1]) || (cs[p + 1] == U'.' && p + 2 < cs.size() && digit(cs[p + 2])));
+    if (!next_ok) return false;
+    if (p == 0 || white(cs[p - 1])) return true;
+    return std::u32string_view(U"([{,=:;<>").find(cs[p - 1]) != std::u32string_view::npos;
+}
+
+// The end of the number that starts at p.
+size_t number_end(const Chars& cs, size_t p) {
+    size_t i = p;
+    if (cs[i] == U'+' || cs[i] == U'-') ++i;
+    while (i < cs.size() && digit(cs[i])) ++i;
+    if (i + 1 < cs.size() && cs[i] == U'.' && digit(cs[i + 1])) {
+        ++i;
+        while (i < cs.size() && digit(cs[i])) ++i;
+    }
+    if (i < cs.size() && (cs[i] == U'e' || cs[i] == U'E')) {
+        size_t j = i + 1;
+        if (j < cs.size() && (cs[j] == U'+' || cs[j] == U'-')) ++j;
+        size_t k = j;
+        while (k < cs.size() && digit(cs[k])) ++k;
+        // "3e5kg" is the number 3 and the word e5kg.
+        if (k > j && (k == cs.size() || !ask_is_alphabetic(cs[k]))) i = k;
+    }
+    return i;
+}
+
+// A word continues over letters, digits and "_", and over "-" or "'"
+// directly followed by a letter.
+size_t word_end(const Chars& cs, size_t p) {
+    size_t i = p + 1;
+    while (i < cs.size()) {
+        char32_t c = cs[i];
+        if (alnum(c) || c == U'_') ++i;
+        else if ((c == U'-' || c == U'\'') && i + 1 < cs.size() && ask_is_alphabetic(cs[i + 1])) i += 2;
+        else break;
+    }
+    return i;
+}
+
+}  // namespace
+
+QuestionTokens ask_tokenize(std::string_view text) {
+    const Chars cs = fold_characters(text);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QuestionTokens out;
+    size_t p = 0;
+    while (p < cs.size() && out.size() < ASK_TOKEN_LIMIT) {
+        if (white(cs[p])) {
+            ++p;
+            continue;
+        }
+        QuestionToken t;
+        t.space_before = p == 0 || white(cs[p - 1]);
+        t.value = nan;
+        char32_t c = cs[p];
+        std::string tuple_raw;
+        size_t next = 0;
+        if (c == U'(' && p + 1 < cs.size() && read_tuple(cs, p, tuple_raw, next)) {
+            t.kind = TokenKind::ListToken;
+            t.raw = tuple_raw;
+            t.text = tuple_raw;
+            p = next;
+            out.push_back(std::move(t));
+            continue;
+        }
+        size_t end = p + 1;
+        if (c == U'[' && find_list_end(cs, p, end)) {
+            t.kind = TokenKind::ListToken;
+            ++end;
+        } else if (sign_may_start_number(cs, p) || digit(c) ||
+                   (c == U'.' && p + 1 < cs.size() && digit(cs[p + 1]))) {
+            t.kind = TokenKind::NumberToken;
+            end = number_end(cs, p);
+        } else if (ask_is_alphabetic(c) || c == U'_') {
+            t.kind = TokenKind::WordToken;
+            end = word_end(cs, p);
+        } else {
+            t.kind = TokenKind::PunctToken;
+            end = p + 1;
+        }
+        t.raw = encode(cs, p, end);
+        t.text = ask_lower(t.raw);
+        if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
+        p = end;
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+}  // namespace wy

@@ -1,0 +1,77 @@
+#pragma once
+// The question matcher's two primitives: the tokens of a typed text, and the
+// normalised words that every comparison of the matcher uses. Both sides of a
+// comparison (a capability's own texts and the user's question or query) go
+// through the same functions, so they are normalised identically.
+//
+//   ask_tokenize("x = -2.5e3")  -> word x, punctuation =, number -2.5e3 (value -2500)
+//   ask_tokenize("3e5kg")       -> number 3, word e5kg (a letter follows the exponent)
+//   ask_words("What's the number of spanning trees?") -> number, spanning, tree
+//
+// Everything here is pure, never fails and may run on any thread.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wy {
+
+enum class TokenKind : uint8_t { WordToken, NumberToken, ListToken, PunctToken };
+
+struct QuestionToken {
+    std::string text;  // raw lower-cased (full Unicode mapping); a tuple's text is its raw
+    std::string raw;   // as written, after the character folding
+    double value = 0;  // a NumberToken's value; NaN for every other kind
+    bool space_before = false;
+    TokenKind kind = TokenKind::PunctToken;
+};
+
+using QuestionTokens = std::vector<QuestionToken>;
+
+inline constexpr size_t ASK_TEXT_CHAR_LIMIT = 2000;  // characters the tokenizer reads
+inline constexpr size_t ASK_TOKEN_LIMIT = 400;       // tokens it makes at most
+
+// The 110 words that the normalised word lists leave out.
+extern const std::array<std::string_view, 110> STOP_WORDS;
+bool ask_is_stop_word(std::string_view word);
+
+// Tokens of the first 2000 characters of `text`, at most 400 of them.
+QuestionTokens ask_tokenize(std::string_view text);
+
+// The folded form of one already lower-cased word: Greek letter names, plurals.
+std::string ask_fold_word(std::string_view word);
+
+// Normalised words of a text, in order: stop words dropped, folded, and every
+// hyphenated word followed by its folded pieces.
+std::vector<std::string> ask_words(std::string_view text);
+
+// For each word token: its text split at "-", apostrophes removed, empty pieces
+// dropped. Not folded; stop words kept.
+std::vector<std::string> ask_word_pieces(const QuestionTokens& tokens);
+
+// The text split at every `separator` (empty pieces kept), each piece folded.
+std::vector<std::string> ask_fold_pieces(std::string_view text, char separator);
+
+// Character classes as the tokenizer defines them.
+bool ask_is_alphabetic(char32_t c);  // ASCII letter, or >= U+00AA with Alphabetic
+bool ask_is_numeric(char32_t c);     // ASCII digit, or >= U+00B2 of category Nd, Nl or No
+bool ask_is_upper(char32_t c);       // Unicode Uppercase
+
+// Full Unicode lower-casing (final sigma included), root locale.
+std::string ask_lower(std::string_view text);
+
+// Characters (Unicode scalar values) of a text: bytes that are not continuation bytes.
+size_t ask_char_count(std::string_view text);
+
+// The text without any "'".
+std::string ask_without_apostrophes(std::string_view text);
+
+// A plain decimal number as the question grammar writes it: optional sign,
+// digits with an optional "." part (or only the "." part), optional exponent.
+// Infinity when the exponent is too large. None for anything else.
+std::optional<double> ask_read_decimal(std::string_view text);
+
+}  // namespace wy

@@ -1,0 +1,98 @@
+// Normalised words: the stop-word list, the fold of one word (Greek letter
+// names, plurals) and the word lists built from tokens.
+#include <algorithm>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+const std::array<std::string_view, 110> STOP_WORDS = {
+    "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were", "be",
+    "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what", "which",
+    "who", "whom", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how",
+    "does", "do", "if", "when", "where", "there", "then", "than", "into", "per", "has", "have", "had",
+    "will", "would", "can", "could", "should", "must", "we", "you", "your", "our", "i", "me", "my", "they",
+    "their", "he", "she", "his", "her", "them", "so", "such", "each", "any", "all", "some", "about",
+    "after", "before", "over", "under", "between", "through", "during", "out", "up", "down", "off", "not",
+    "no", "only", "also", "very", "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let",
+    "suppose", "assume", "consider", "value", "result", "answer",
+};
+
+bool ask_is_stop_word(std::string_view word) {
+    return std::find(STOP_WORDS.begin(), STOP_WORDS.end(), word) != STOP_WORDS.end();
+}
+
+namespace {
+
+struct GreekName {
+    std::string_view letter, name;
+};
+constexpr GreekName kGreekNames[] = {
+    {"σ", "sigma"}, {"μ", "mu"},     {"µ", "mu"},    {"λ", "lambda"}, {"α", "alpha"}, {"β", "beta"},
+    {"ρ", "rho"},   {"θ", "theta"},  {"ω", "omega"}, {"δ", "delta"},  {"Δ", "delta"}, {"π", "pi"},
+};
+
+bool ends_with(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = 0;;) {
+        size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == text.npos ? text.npos : at - start));
+        if (at == text.npos) return pieces;
+        start = at + 1;
+    }
+}
+
+}  // namespace
+
+std::string ask_fold_word(std::string_view word) {
+    for (const GreekName& g : kGreekNames)
+        if (word == g.letter) {
+            word = g.name;
+            break;
+        }
+    if (word == "times") return "times";
+    size_t n = ask_char_count(word);
+    if (n < 4) return std::string(word);
+    if (n > 4 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+    if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
+        return std::string(word.substr(0, word.size() - 1));
+    return std::string(word);
+}
+
+std::vector<std::string> ask_words(std::string_view text) {
+    std::vector<std::string> out;
+    for (const QuestionToken& t : ask_tokenize(text)) {
+        if (t.kind != TokenKind::WordToken) continue;
+        std::string w = ask_without_apostrophes(t.text);
+        std::string f = ask_fold_word(w);
+        if (!ask_is_stop_word(w) && !ask_is_stop_word(f)) out.push_back(f);
+        if (w.find('-') == std::string::npos) continue;
+        for (std::string_view piece : split(w, '-'))
+            if (!piece.empty() && !ask_is_stop_word(piece)) out.push_back(ask_fold_word(piece));
+    }
+    return out;
+}
+
+std::vector<std::string> ask_word_pieces(const QuestionTokens& tokens) {
+    std::vector<std::string> out;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != TokenKind::WordToken) continue;
+        for (std::string_view piece : split(t.text, '-')) {
+            std::string p = ask_without_apostrophes(piece);
+            if (!p.empty()) out.push_back(std::move(p));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ask_fold_pieces(std::string_view text, char separator) {
+    std::vector<std::string> out;
+    for (std::string_view piece : split(text, separator)) out.push_back(ask_fold_word(piece));
+    return out;
+}
+
+}  // namespace wy

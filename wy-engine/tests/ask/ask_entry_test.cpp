@@ -1,0 +1,177 @@
+// The ask entry end to end on the fixture model: limits, the form path and
+// the word path with its replies.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+
+#include "ask/ask.hpp"
+#include "ask_fixture.hpp"
+
+namespace wy {
+namespace {
+
+using ask_fixture::pack;
+
+std::string ask(std::string_view q) { return ask_question_json(pack(), q); }
+
+const JsonValue& member(const JsonValue& v, std::string_view key) {
+    const JsonValue* m = v.find(key);
+    static const JsonValue missing = JsonValue::string("<missing>");
+    return m ? *m : missing;
+}
+
+std::string text(const JsonValue& v, std::string_view key) {
+    const JsonValue& m = member(v, key);
+    return m.is_string() ? m.as_string() : json_write(m);
+}
+
+std::string keys(const JsonValue& v) {
+    std::string out;
+    for (const auto& [k, value] : v.members()) out += (out.empty() ? "" : ",") + k;
+    return out;
+}
+
+TEST(AskLimits, Refusals) {
+    EXPECT_EQ(ask(std::string(2001, 'a')),
+              R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":"The question is longer than 2000 characters."})");
+    std::string two_byte_letters;
+    for (int i = 0; i < 2000; ++i) two_byte_letters += "é";
+    EXPECT_NE(text(ask_question(pack(), two_byte_letters), "outcome"), "INVALID_INPUT");  // characters, not bytes
+    std::string words;
+    for (int i = 0; i < 200; ++i) words += "a b ";
+    EXPECT_EQ(text(ask_question(pack(), words), "message"), "The question is too long to read.");
+    std::string fewer;
+    for (int i = 0; i < 399; ++i) fewer += "gcd ";
+    EXPECT_NE(text(ask_question(pack(), fewer), "message"), "The question is too long to read.");
+    EXPECT_EQ(ask("   "),
+              R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,"message":"Type a question, e.g. one of the documented examples."})");
+    EXPECT_EQ(ask("the the the"),
+              R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,"message":"No capability of this model matches these words. Search the capabilities or use one of the documented examples."})");
+}
+
+TEST(AskLimits, PunctuationOnlyAndBrokenBytes) {
+    // Punctuation gives tokens, so the question is read and no word matches.
+    EXPECT_EQ(text(ask_question(pack(), "?!"), "message"),
+              "No capability of this model matches these words. Search the capabilities or use one of the documented examples.");
+    EXPECT_EQ(text(ask_question(pack(), "gcd \xff\xfe of 4 and 6"), "capability"), "gcd_lcm");
+    EXPECT_EQ(ask_search(pack(), "\xff ciph", 1).rfind("[{\"key\":", 0), 0u);
+}
+
+TEST(AskThreads, ConcurrentAsksAgreeWithOneThread) {
+    const std::vector<std::string> questions = {"Please find the gcd of 24 and 36.", "Shift the word apple.",
+                                                "What is the binomial coefficient with n = 10 and k = 3?",
+                                                "Is the cipher not the average of apples?"};
+    std::vector<std::string> expected;
+    for (const std::string& q : questions) expected.push_back(ask(q));
+    std::vector<std::string> got(8 * questions.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = 0; i < questions.size(); ++i) got[t * questions.size() + i] = ask(questions[i]);
+        });
+    for (std::thread& t : threads) t.join();
+    for (size_t k = 0; k < got.size(); ++k) EXPECT_EQ(got[k], expected[k % questions.size()]);
+}
+
+TEST(AskRobustness, SeededRandomTextsAlwaysReply) {
+    // Pieces that exercise every reader: numbers, units, lists, tuples, assignments, symbols.
+    const char* pieces[] = {"gcd", "of", "12", "and", "18", "=", "n", "k", "[1, 2]", "(3, 4)", "[[1,2],[3]]", "%",
+                            "m/s", "km", "^", "2^10", "-", "-3.5e2", "1,000", "?", ".", "mode", "encrypt", "what",
+                            "is", "the", "How", "many", "not", "RSA", "+", "cipher", "mean", "data", "x", ":", "(",
+                            "]", "é", "\xce\xa3", "binomial", "coefficient", "9999999999999999999999", "1e400", "'"};
+    std::mt19937 rng(20240607);
+    for (int i = 0; i < 400; ++i) {
+        std::string q;
+        for (int n = static_cast<int>(rng() % 14); n-- > 0;) {
+            q += pieces[rng() % (sizeof pieces / sizeof *pieces)];
+            if (rng() % 3) q += ' ';
+        }
+        JsonValue r = ask_question(pack(), q);
+        ASSERT_TRUE(r.find("outcome") && r.find("message")) << q;
+        std::optional<JsonValue> ranked = json_parse(ask_search(pack(), q, 60)).value;
+        ASSERT_TRUE(ranked && ranked->is_array()) << q;
+    }
+}
+
+TEST(AskFormPath, DocumentedWordingWithOtherValues) {
+    JsonValue r = ask_question(pack(), "Compute the Legendre symbol (7/13)?");
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,message,answer");
+    EXPECT_EQ(text(r, "capability"), "legendre_symbol");
+    EXPECT_EQ(text(r, "inputs"), R"({"a":7,"p":13})");
+    EXPECT_EQ(text(r, "reading"), "form");
+    EXPECT_EQ(text(r, "request"), R"({"key":"legendre_symbol","inputs":{"a":7,"p":13},"target":null})");
+    // The fake runner has no Legendre symbol: the engine's outcome is the reply's.
+    EXPECT_EQ(text(r, "outcome"), text(member(r, "answer"), "outcome"));
+
+    r = ask_question(pack(), "Please find the gcd of 24 and 36.");
+    EXPECT_EQ(text(r, "outcome"), "SOLVED");
+    EXPECT_EQ(text(r, "message"), "Greatest common divisor and least common multiple.");
+    EXPECT_EQ(text(r, "inputs"), R"({"a":24,"b":36})");
+    EXPECT_EQ(text(r, "target"), "gcd");  // the asked output of the procedure
+    EXPECT_EQ(text(member(r, "answer"), "values"), R"([["gcd",12,""],["lcm",72,""]])");
+
+    r = ask_question(pack(), "Compute C(53, 5).");  // both tuple elements are slots of a form without checks
+    EXPECT_EQ(text(r, "inputs"), R"({"n":53,"k":5})");
+}
+
+TEST(AskFormPath, UnansweredAndAmbiguousForms) {
+    EXPECT_EQ(ask("Divide 7 by zero!"),
+              R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":"This documented question is not answered by the package: see the capability's guide for what it computes.","reading":"form"})");
+    EXPECT_EQ(ask("Shift the word apple."),
+              R"({"outcome":"AMBIGUOUS","capability":null,"inputs":{},"target":null,"message":"This question matches documented questions of different capabilities, or reads its values differently: choose one.","alternatives":[{"capability":"affine_cipher","name":"Affine cipher"},{"capability":"caesar_cipher","name":"Caesar cipher"}],"reading":"form"})");
+    // Two forms of one capability that read 36 and 36.0: not the same values.
+    JsonValue r = ask_question(pack(), "What is the totient of 36?");
+    EXPECT_EQ(text(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(text(r, "alternatives"), R"([{"capability":"euler_phi","name":"Euler's totient"}])");
+}
+
+TEST(AskWordPath, CompleteReadingIsSolved) {
+    JsonValue r = ask_question(pack(), "What is the binomial coefficient with n = 10 and k = 3?");
+    EXPECT_EQ(text(r, "capability"), "binomial");
+    EXPECT_EQ(text(r, "message"), "Binomial coefficient.");
+    EXPECT_EQ(text(r, "target"), "c");
+    EXPECT_EQ(text(r, "request"), R"({"key":"binomial","inputs":{"n":10.0,"k":3.0},"target":null})");
+    EXPECT_EQ(text(r, "reading"), "reader");
+    EXPECT_EQ(text(r, "inputs"), R"({"n":10.0,"k":3.0})");  // written assignments read as numbers
+    EXPECT_EQ(text(r, "outcome"), "SOLVED");
+    EXPECT_EQ(text(member(r, "answer"), "values"), R"([["c",120,""]])");
+}
+
+TEST(AskWordPath, NegationMakesEveryReadingIncomplete) {
+    JsonValue r = ask_question(pack(), "What is the binomial coefficient with n = 10 and k = 3 without repetition?");
+    EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text(r, "needs"), "[]");
+    EXPECT_NE(text(r, "message").find("the word 'without' changes the meaning in a way this reader does not read"),
+              std::string::npos);
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,needs,message");  // no other reading
+}
+
+TEST(AskWordPath, MissingInputsAreNamed) {
+    JsonValue r = ask_question(pack(), "What is the binomial coefficient?");
+    EXPECT_EQ(text(r, "capability"), "binomial");
+    EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text(r, "needs"), R"(["n","k"])");
+    EXPECT_EQ(text(r, "message").rfind("This looks like Binomial coefficient, but the question could not be read "
+                                       "completely (it needs: n, k",
+                                       0),
+              0u);
+}
+
+TEST(AskWordPath, IncompleteBestReadingOffersOthers) {
+    // Every reading is incomplete: the best one's request, with the other keys as alternatives.
+    JsonValue r = ask_question(pack(), "Is the cipher not the average of apples?");
+    EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text(r, "capability"), "travel");
+    EXPECT_EQ(text(r, "alternatives"),
+              R"([{"capability":"affine_cipher","name":"Affine cipher"},{"capability":"caesar_cipher","name":"Caesar cipher"},)"
+              R"({"capability":"data_mean","name":"Mean of a data set"}])");
+}
+
+TEST(AskWordPath, TwoListsPlacedByTheirWords) {
+    JsonValue r = ask_question(pack(), "What is the mean of the data [3, 4, 5] with weights 1, 2 and 3?");
+    EXPECT_EQ(text(r, "inputs"), R"({"data":[3,4,5],"weights":[1.0,2.0,3.0]})");
+}
+
+}  // namespace
+}  // namespace wy

@@ -1,0 +1,242 @@
+// Documented forms: the core range, reading a form into slots, proving the
+// slots with the form's checks, and matching questions against entries.
+#include <gtest/gtest.h>
+
+#include "ask/forms.hpp"
+#include "ask_fixture.hpp"
+
+namespace wy {
+namespace {
+
+using ask_fixture::pack;
+
+JsonValue json(std::string_view text) { return *json_parse(text).value; }
+
+std::string core_text(std::string_view q) {
+    QuestionTokens t = ask_tokenize(q);
+    auto [start, end] = ask_question_core(t, t.size());
+    std::string out;
+    for (size_t i = start; i < end; ++i) out += (out.empty() ? "" : " ") + t[i].raw;
+    return out;
+}
+
+TEST(QuestionCore, FillersAndEndPunctuation) {
+    EXPECT_EQ(core_text("Please compute the gcd of 12 and 18."), "gcd of 12 and 18");
+    EXPECT_EQ(core_text("What is the gcd of 12 and 18?"), "gcd of 12 and 18");
+    EXPECT_EQ(core_text("Can you tell me the gcd?!?"), "gcd");
+    EXPECT_EQ(core_text("Find"), "Find");          // at least one token must remain
+    EXPECT_EQ(core_text("Find the"), "the");       // "find" applies, then "the" is all that is left
+    EXPECT_EQ(core_text("gcd of 12 ,"), "gcd of 12 ,");  // other end punctuation stays
+    EXPECT_EQ(core_text("?"), "");
+}
+
+FormEntry read(std::string_view form) {
+    std::optional<FormEntry> e = ask_read_form(json(form), pack());
+    EXPECT_TRUE(e.has_value()) << form;
+    return e.value_or(FormEntry{});
+}
+
+// Slots as "name@position:how" in input order; fixed inputs as "name=value".
+std::string slots(const FormEntry& e) {
+    static const char* kHow[] = {"same", "percent", "unit-text", "unit-scaled", "element", "list", "list-text"};
+    std::string out;
+    for (const auto& [name, input] : e.inputs) {
+        if (!out.empty()) out += " ";
+        if (const FormSlot* s = std::get_if<FormSlot>(&input)) {
+            out += name + "@" + std::to_string(s->position) + ":" + kHow[static_cast<int>(s->how.kind)];
+            if (s->how.integer) out += "/int";
+            if (s->how.kind == SlotHow::Kind::ListElement) out += "[" + std::to_string(s->how.index) + "]";
+            if (!s->how.unit.empty()) out += "/" + s->how.unit;
+        } else {
+            out += name + "=" + json_write(std::get<FormFixed>(input).value);
+        }
+    }
+    return out;
+}
+
+std::string match(const FormEntry& e, std::string_view q) {
+    QuestionTokens t = ask_tokenize(q);
+    auto [start, end] = ask_question_core(t, t.size());
+    auto inputs = ask_match_form(e, TokenSpan(t.data() + start, end - start));
+    if (!inputs) return "no match";
+    std::string out;
+    for (const NamedInput& in : *inputs) out += (out.empty() ? "" : " ") + in.name + "=" + json_write(ask_input_value_to_json(in.value));
+    return out;
+}
+
+TEST(ReadForm, CandidatesAndUniqueness) {
+    struct Case {
+        const char* form;
+        const char* slots;
+    };
+    const Case cases[] = {
+        {R"j({"q": "Find the Legendre symbol (5/11).", "outcome": "SOLVED", "key": "legendre_symbol", "inputs": {"a": 5, "p": 11}})j",
+         "a@3:same/int p@5:same/int"},
+        {R"j({"q": "gcd of 12 and 12", "outcome": "SOLVED", "key": "gcd_lcm", "inputs": {"a": 12, "b": 12}})j",
+         "a=12 b=12"},  // one number for two inputs is no slot for either
+        {R"j({"q": "gcd of 12 and 18 and 12", "outcome": "SOLVED", "key": "gcd_lcm", "inputs": {"a": 12, "b": 18}})j",
+         "a=12 b@4:same/int"},  // 12 occurs twice
+        {R"j({"q": "coefficient of x^3 in (2x + 3)^5", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 5, "k": 3}})j",
+         "n=5 k@10:same/int"},  // words after "^" are never slots, nor do they count as repeats
+        {R"j({"q": "coefficient of x^3 in (2x + 3)^5", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 5, "k": 3, "c": 3}})j",
+         "n=5 k=3 c=3"},  // two candidates at one position
+        {R"j({"q": "digits of 255", "outcome": "SOLVED", "key": "euler_phi", "inputs": {"n": "255"}})j", "n=\"255\""},
+        {R"j({"q": "rate of 5 %", "outcome": "SOLVED", "key": "percent_of", "inputs": {"rate": 0.05}})j", "rate@2:percent"},
+        {R"j({"q": "rate of 5 %", "outcome": "SOLVED", "key": "percent_of", "inputs": {"rate": 5}})j", "rate@2:same/int"},
+        {R"j({"q": "totient of 12.0", "outcome": "SOLVED", "key": "euler_phi", "inputs": {"n": 12.0}})j", "n@2:same"},
+        {R"j({"q": "totient of 100", "outcome": "SOLVED", "key": "euler_phi", "inputs": {"n": 1e2}})j", "n@2:same"},
+        {R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j",
+         "n@1:element/int[0] k@1:element/int[1]"},
+        {R"j({"q": "mean of [4, 4, 4, 5]", "outcome": "SOLVED", "key": "data_mean", "inputs": {"x": 4, "data": [4, 4, 4, 5]}})j",
+         "x=4 data=[4,4,4,5]"},  // several element candidates for x, and the whole word conflicts with them
+        {R"j({"q": "mean of [4, 4, 4, 5]", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": [4, 4, 4, 5]}})j",
+         "data@2:list"},
+        {R"j({"q": "mean of 4, 5, 6", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": "4, 5, 6"}})j",
+         "data=\"4, 5, 6\""},  // a text documented value needs a list word
+        {R"j({"q": "mean of (4, 5, 6)", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": "4, 5, 6"}})j",
+         "data@2:list-text"},
+        {R"j({"q": "trip of 3 km in 2 h", "outcome": "SOLVED", "key": "travel", "inputs": {"d": "3 km", "t": 7200}})j",
+         "d@2:unit-text/km t@5:unit-scaled/h"},
+        {R"j({"q": "gcd of 12 and 18", "outcome": "SOLVED", "key": "gcd_lcm", "inputs": {"a": 12, "b": 18}, "checks": []})j",
+         "a=12 b=18"},  // an empty checks array proves nothing
+    };
+    for (const Case& c : cases) EXPECT_EQ(slots(read(c.form)), c.slots) << c.form;
+    FormEntry trip = read(cases[15].form);
+    EXPECT_EQ(trip.verbatim, (std::vector<bool>{false, false, false, true, false, false, true}));
+}
+
+TEST(ReadForm, UnreadableAndUnanswered) {
+    EXPECT_FALSE(ask_read_form(json(R"j({"outcome": "SOLVED", "key": "x", "inputs": {}})j"), pack()));
+    EXPECT_FALSE(ask_read_form(json(R"j({"q": "x", "outcome": "SOLVED", "key": "", "inputs": {}})j"), pack()));
+    EXPECT_FALSE(ask_read_form(json(R"j({"q": "x", "outcome": "SOLVED", "key": "k", "inputs": []})j"), pack()));
+    FormEntry e = read(R"j({"q": "Divide 7 by zero.", "outcome": "INVALID_INPUT", "key": "gcd_lcm", "inputs": {"a": 7}})j");
+    EXPECT_EQ(e.outcome, "INVALID_INPUT");
+    EXPECT_EQ(e.key, "");
+    EXPECT_TRUE(e.inputs.empty());
+    EXPECT_EQ(match(e, "Divide 7 by zero!"), "");
+    EXPECT_EQ(match(e, "Divide 8 by zero!"), "no match");
+    EXPECT_EQ(read(R"j({"q": "x", "outcome": 3})j").outcome, "");
+}
+
+TEST(ProveSlots, ChecksConfirmAndRefute) {
+    struct Case {
+        const char* checks;
+        const char* slots;
+    };
+    const char* form = R"j({"q": "Find the Legendre symbol (5/11).", "outcome": "SOLVED", "key": "legendre_symbol", "inputs": {"a": 5, "p": 11}, "checks": %s})j";
+    const Case cases[] = {
+        {R"j([{"q": "Find the Legendre symbol (6/11).", "inputs": {"a": 6, "p": 11}},
+             {"q": "Find the Legendre symbol (5/13).", "inputs": {"a": 5, "p": 13}}])j", "a@3:same/int p@5:same/int"},
+        {R"j([{"q": "Find the Legendre symbol (6/11).", "inputs": {"a": 6, "p": 11}}])j", "a@3:same/int p=11"},
+        {R"j([{"q": "Find the Legendre symbol (6/11).", "inputs": {"a": 7, "p": 11}}])j", "a=5 p=11"},   // the value read differs
+        {R"j([{"q": "Find the Legendre symbol (6/12).", "inputs": {"a": 6, "p": 12}}])j", "a=5 p=11"},   // two words change
+        {R"j([{"q": "Find the Legendre symbol (5/11).", "inputs": {"a": 5, "p": 11}}])j", "a=5 p=11"},   // nothing changes
+        {R"j([{"q": "Find the Legendre symbol (6/11).", "inputs": {"a": 6, "p": 11}},
+             {"q": "Find the Legendre symbol (7/11).", "inputs": {"a": 7, "p": 12}}])j", "a=5 p=11"},  // confirmed, then refuted
+        {R"j([{"q": 3, "inputs": {}}, {"q": "Find the Legendre symbol (6/11).", "inputs": 4},
+             {"q": "Find the Legendre symbol (6/11).", "inputs": {"a": 6, "p": 11}}])j", "a@3:same/int p=11"},  // malformed checks skipped
+    };
+    for (const Case& c : cases) {
+        char text[1024];
+        std::snprintf(text, sizeof text, form, c.checks);
+        EXPECT_EQ(slots(read(text)), c.slots) << c.checks;
+    }
+    // A tuple holding two slots: one changed input against two entries refutes both.
+    EXPECT_EQ(slots(read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5},
+                             "checks": [{"q": "C(53, 5)", "inputs": {"n": 53, "k": 5}}]})j")),
+              "n=52 k=5");
+    // Within one millionth the input does not count as changed.
+    EXPECT_EQ(slots(read(R"j({"q": "totient of 1000004", "outcome": "SOLVED", "key": "euler_phi", "inputs": {"n": 1000004},
+                             "checks": [{"q": "totient of 1000003", "inputs": {"n": 1000003}}]})j")),
+              "n=1000004");
+}
+
+TEST(ValuesAgree, Table) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool agree;
+    };
+    const Case cases[] = {
+        {"5", "5.000001", true},         // 1e-6 for proofs
+        {"5", "5.0001", false},
+        {R"j("3, 4")j", R"j("[3, 4.0]")j", true},  // texts read as lists
+        {R"j("3 km")j", R"j("3.0 km")j", true},    // token by token, numbers by value
+        {R"j("3 km")j", R"j("3 m")j", false},
+        {R"j("1, 2")j", "[1, 2]", true},
+        {"[1, [2]]", "[1, [2]]", true},
+        {"true", "true", true},
+        {"5", R"j("5")j", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ask_values_agree(json(c.a), json(c.b), false), c.agree) << c.a << " ~ " << c.b;
+    EXPECT_TRUE(ask_values_agree(json(R"j({"si": 2})j"), json(R"j({"si": 2.000001})j"), true));
+    EXPECT_FALSE(ask_values_agree(json(R"j({"si": "2"})j"), json(R"j({"si": 2})j"), true));
+}
+
+TEST(MatchForm, SlotsAndWords) {
+    FormEntry legendre = read(R"j({"q": "Find the Legendre symbol (5/11).", "outcome": "SOLVED", "key": "legendre_symbol", "inputs": {"a": 5, "p": 11}})j");
+    EXPECT_EQ(match(legendre, "Compute the Legendre symbol (7/13)?"), "a=7 p=13");
+    EXPECT_EQ(match(legendre, "Compute the Legendre symbol of (7/13)?"), "no match");  // one word more
+    EXPECT_EQ(match(legendre, "legendre symbol (7.5/13)"), "no match");             // the integer flag wants a whole number
+    EXPECT_EQ(match(legendre, "legendre symbol (9007199254740993/13)"), "no match"); // above 9e15
+    EXPECT_EQ(match(legendre, "legendre symbol (1e3/13)"), "a=1000 p=13");
+
+    FormEntry fixed = read(R"j({"q": "mean of [4,4,4,5]", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": [4, 4, 4, 5]}, "checks": []})j");
+    EXPECT_EQ(match(fixed, "Mean of [4, 4, 4, 5]"), "data=[4,4,4,5]");  // list words agree without blanks
+    EXPECT_EQ(match(fixed, "mean of [4, 4, 4, 6]"), "no match");
+
+    FormEntry list = read(R"j({"q": "mean of [4, 4, 4, 5]", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": [4, 4, 4, 5]}})j");
+    EXPECT_EQ(match(list, "mean of [5, 4, 4, 5]"), "data=[5,4,4,5]");
+    EXPECT_EQ(match(list, "mean of [[1, 2]]"), "no match");  // depths differ
+
+    FormEntry tuple = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j");
+    EXPECT_EQ(match(tuple, "C(53, 6)"), "n=53 k=6");
+    EXPECT_EQ(match(tuple, "c(53, 6)"), "no match");  // a symbol word is compared as written
+    FormEntry one = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 6}})j");
+    EXPECT_EQ(slots(one), "n@1:element/int[0] k=6");
+    EXPECT_EQ(match(one, "C(53, 5)"), "n=53 k=6");
+    EXPECT_EQ(match(one, "C(52, 6)"), "no match");  // the element that is no slot must stay
+
+    FormEntry rate = read(R"j({"q": "rate of 5 %", "outcome": "SOLVED", "key": "percent_of", "inputs": {"rate": 0.05}})j");
+    EXPECT_EQ(match(rate, "rate of 20 %"), "rate=0.2");
+
+    FormEntry trip = read(R"j({"q": "trip of 3 km in 2 h", "outcome": "SOLVED", "key": "travel", "inputs": {"d": "3 km", "t": 7200}})j");
+    EXPECT_EQ(match(trip, "trip of 5 km in 1.5 h"), "d=\"5 km\" t=5400.0");
+    EXPECT_EQ(match(trip, "trip of 5 Km in 1.5 h"), "no match");  // unit words verbatim
+
+    FormEntry text = read(R"j({"q": "mean of (4, 5, 6)", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": "4, 5, 6"}})j");
+    EXPECT_EQ(match(text, "mean of (1, 2.5, 3)"), "data=\"1, 2.5, 3\"");
+}
+
+TEST(MatchForm, NegatedNumberUnitText) {
+    FormEntry e;
+    e.tokens = ask_tokenize("drop of 3 m");
+    e.verbatim.assign(e.tokens.size(), false);
+    e.outcome = "SOLVED";
+    e.key = "k";
+    SlotHow how;
+    how.kind = SlotHow::Kind::NumberUnitText;
+    how.unit = "m";
+    how.negated = true;
+    e.inputs.emplace_back("h", FormSlot{how, 2});
+    EXPECT_EQ(match(e, "drop of -3 m"), "h=\"3 m\"");
+    EXPECT_EQ(match(e, "drop of +3 m"), "h=\"-3 m\"");
+}
+
+TEST(JsonEquality, NumbersByText) {
+    EXPECT_FALSE(ask_json_equal(json("5"), json("5.0")));
+    EXPECT_TRUE(ask_json_equal(json(R"j({"a": 1, "b": [2]})j"), json(R"j({"b": [2], "a": 1})j")));
+    EXPECT_FALSE(ask_json_equal(json(R"j({"a": 1})j"), json(R"j({"a": 1, "b": 2})j")));
+    EXPECT_EQ(json_write(ask_input_value_to_json(InputValue::floating(NAN))), "null");
+    EXPECT_EQ(json_write(ask_input_value_to_json(InputValue::integer(-7))), "-7");
+    EXPECT_EQ(json_write(ask_input_value_to_json(InputValue::floating(0.2))), "0.2");
+}
+
+TEST(SymbolWords, Table) {
+    const std::pair<const char*, bool> cases[] = {{"x", true}, {"C", true}, {"GCD", true}, {"pH", true},
+                                                  {"gcd", false}, {"the", false}, {"an", false}, {"3", false}};
+    for (auto [word, symbol] : cases) EXPECT_EQ(ask_is_symbol_word(ask_tokenize(word)[0]), symbol) << word;
+}
+
+}  // namespace
+}  // namespace wy

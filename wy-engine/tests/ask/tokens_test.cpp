@@ -1,0 +1,129 @@
+// Tokens, folded words and normalised word lists of typed texts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+namespace {
+
+// Tokens shown as "kind:raw" joined by blanks (w word, n number, l list, p punctuation).
+std::string show(const QuestionTokens& tokens) {
+    std::string out;
+    for (const QuestionToken& t : tokens) {
+        if (!out.empty()) out += ' ';
+        switch (t.kind) {
+            case TokenKind::WordToken: out += "w:"; break;
+            case TokenKind::NumberToken: out += "n:"; break;
+            case TokenKind::ListToken: out += "l:"; break;
+            case TokenKind::PunctToken: out += "p:"; break;
+        }
+        out += t.raw;
+    }
+    return out;
+}
+
+std::string join(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+struct TokenCase {
+    const char* typed;
+    const char* tokens;
+};
+
+TEST(Tokenize, TypedTexts) {
+    const TokenCase cases[] = {
+        {"A 3 kg object moves at 4 m/s.", "w:A n:3 w:kg w:object w:moves w:at n:4 w:m p:/ w:s p:."},
+        {"x = -2.5e3", "w:x p:= n:-2.5e3"},   // the sign follows a blank
+        {"x=-2", "w:x p:= n:-2"},             // the sign follows "="
+        {"a-2", "w:a p:- n:2"},               // a digit after "-" ends the word
+        {"3e5kg", "n:3 w:e5kg"},              // a letter after the exponent digits
+        {"3e", "n:3 w:e"},
+        {"5.", "n:5 p:."},
+        {"e-mail, don't and m²", "w:e-mail p:, w:don't w:and w:m²"},
+        {"students'", "w:students p:'"},
+        {"( 3,4 )", "l:(3, 4)"},
+        {"(3)", "p:( n:3 p:)"},
+        {"(a, b)", "p:( w:a p:, w:b p:)"},
+        {"(1, , 2)", "p:( n:1 p:, p:, n:2 p:)"},
+        {"[[1, 2], [3]] and [4", "l:[[1, 2], [3]] w:and p:[ n:4"},
+        {"1.2.3", "n:1.2 n:.3"},
+        {"1,000", "n:1 p:, n:000"},
+        {"\u22125 \u2264 x \u00d7 2", "n:-5 p:< p:= w:x p:* n:2"},  // minus, less-or-equal, times signs
+        {"\u201cq\u201d it\u2019s", "p:\" w:q p:\" w:it's"},
+        {"C(52, 5)", "w:C l:(52, 5)"},
+        {"2^10", "n:2 p:^ n:10"},
+        {"", ""},
+        {" ?! ", "p:? p:!"},
+    };
+    for (const TokenCase& c : cases) EXPECT_EQ(show(ask_tokenize(c.typed)), c.tokens) << c.typed;
+}
+
+TEST(Tokenize, ValuesTextsAndBlanks) {
+    QuestionTokens t = ask_tokenize("x = -2.5e3 1,000 1e999 ΣΑΣ");
+    ASSERT_EQ(t.size(), 8u);
+    EXPECT_TRUE(std::isnan(t[0].value));
+    EXPECT_EQ(t[2].value, -2500.0);
+    EXPECT_TRUE(t[2].space_before);
+    EXPECT_EQ(t[5].value, 0.0);  // "000"
+    EXPECT_FALSE(t[5].space_before);
+    EXPECT_TRUE(std::isinf(t[6].value));      // an exponent too large reads as infinity
+    EXPECT_EQ(t[7].text, "σας");              // a capital sigma ending a word becomes final
+    EXPECT_EQ(t[7].raw, "ΣΑΣ");
+    EXPECT_TRUE(std::isnan(ask_tokenize("( 3,4 )")[0].value));
+}
+
+TEST(Tokenize, Limits) {
+    std::string long_text(2500, 'a');
+    QuestionTokens t = ask_tokenize(long_text);
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].raw.size(), 2000u);  // characters after the 2000th are dropped
+    std::string words;
+    for (int i = 0; i < 450; ++i) words += "a ";
+    EXPECT_EQ(ask_tokenize(words).size(), 400u);
+    EXPECT_EQ(ask_tokenize("\xff\xfe ok").back().raw, "ok");  // broken bytes never stop the reader
+}
+
+TEST(FoldWord, Table) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"π", "pi"},         {"γ", "γ"},         {"µ", "mu"},       {"bus", "bus"},
+        {"times", "times"},  {"lies", "lie"},    {"probabilities", "probability"},
+        {"series", "sery"},  {"sets", "set"},    {"vertices", "vertice"}, {"class", "class"},
+        {"modulus", "modulus"}, {"basis", "basis"}, {"sigmas", "sigma"}, {"", ""},
+    };
+    for (auto [word, folded] : cases) EXPECT_EQ(ask_fold_word(word), folded) << word;
+}
+
+TEST(Words, NormalisedLists) {
+    EXPECT_EQ(join(ask_words("What's the number of spanning trees?")), "number spanning tree");
+    EXPECT_EQ(join(ask_words("The values")), "");  // values folds to a stop word
+    EXPECT_EQ(join(ask_words("kinetic-energy of the one-way trip")),
+              "kinetic-energy kinetic energy one-way one way trip");
+    EXPECT_EQ(join(ask_words("the-end")), "the-end end");  // a stop-word piece is dropped
+    EXPECT_EQ(join(ask_words("Euler's totient of 36")), "euler totient");
+}
+
+TEST(Words, PiecesAndFoldPieces) {
+    EXPECT_EQ(join(ask_word_pieces(ask_tokenize("Don't use anti-clockwise 3 turns"))),
+              "dont use anti clockwise turns");
+    std::vector<std::string> pieces = ask_fold_pieces("spanning--trees", '-');
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0], "spanning");
+    EXPECT_EQ(pieces[1], "");
+    EXPECT_EQ(pieces[2], "tree");
+    EXPECT_EQ(ask_fold_pieces("", '-').size(), 1u);
+}
+
+TEST(StopWords, ListIsExact) {
+    EXPECT_EQ(STOP_WORDS.size(), 110u);
+    EXPECT_TRUE(ask_is_stop_word("what's"));
+    EXPECT_TRUE(ask_is_stop_word("answer"));
+    EXPECT_FALSE(ask_is_stop_word("The"));  // membership is exact text equality
+}
+
+}  // namespace
+}  // namespace wy
