@@ -4,7 +4,6 @@
 // by every thread without locking.
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "pack/model_pack.hpp"
 
@@ -18,7 +17,9 @@ const ModelPack& dm_model();
 
 // The embedded forms/procedures text.
 std::string_view dm_pack_text();
-// Loads a pack text and installs the runner: the pack, or the loader's message.
-std::variant<ModelPack, std::string> dm_model_load(std::string_view text);
+// Loads a pack text and installs the runner. A text that does not load stops
+// the program: "the bundled model data is valid: " and the loader's message
+// as a quoted debug string, on standard error, exit status 1.
+ModelPack dm_model_build(std::string_view text);
 
 }  // namespace wy::dm

@@ -48,10 +48,18 @@ bool classify(RunOutcome& out, const PyValueResult& result) {
     return true;
 }
 
-void deliver(RunOutcome& out, const PyValue& dict, double residual) {
-    if (debug_on() && !(residual <= 1e-9)) debug_line("check failed: residual " + residual_text(residual));
-    std::vector<std::pair<std::string, JsonValue>> outputs;
+using Outputs = std::vector<std::pair<std::string, JsonValue>>;
+
+// Taken before the check runs: the check shares the dict's contents, so what it
+// does to them never reaches the answer.
+Outputs outputs_of(const PyValue& dict) {
+    Outputs outputs;
     for (const auto& [k, v] : dict.dict_items()) outputs.emplace_back(py_str(k), py_to_json(v));
+    return outputs;
+}
+
+void deliver(RunOutcome& out, Outputs outputs, double residual) {
+    if (debug_on() && !(residual <= 1e-9)) debug_line("check failed: residual " + residual_text(residual));
     out = RunOutcome::solved(std::move(outputs), residual);
 }
 
@@ -105,12 +113,14 @@ std::string residual_text(double r) {
 void finish_with_value_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, ValueCheck check) {
     if (!classify(out, result)) return;
     const PyValue& dict = result.value();
-    deliver(out, dict, value_check_residual(check(inputs_dict(inputs), dict)));
+    Outputs outputs = outputs_of(dict);
+    deliver(out, std::move(outputs), value_check_residual(check(inputs_dict(inputs), dict)));
 }
 
 void finish_with_number_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, NumberCheck check) {
     if (!classify(out, result)) return;
     const PyValue& dict = result.value();
+    Outputs outputs = outputs_of(dict);
     PyValueResult value = check(inputs_dict(inputs), dict);
     double r = NAN;
     if (!value.ok()) {
@@ -122,13 +132,14 @@ void finish_with_number_check(RunOutcome& out, PyValueResult result, const Input
         else
             check_error_line(f.error());
     }
-    deliver(out, dict, r);
+    deliver(out, std::move(outputs), r);
 }
 
 void finish_with_float_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, FloatCheck check) {
     if (!classify(out, result)) return;
     const PyValue& dict = result.value();
-    deliver(out, dict, check(inputs_dict(inputs), dict));
+    Outputs outputs = outputs_of(dict);
+    deliver(out, std::move(outputs), check(inputs_dict(inputs), dict));
 }
 
 }  // namespace wy::dm

@@ -7,13 +7,10 @@
 #include "procedures/frame/prelude.hpp"
 #include "procedures/frame/validate.hpp"
 #include "procedures/procedures.hpp"
+#include "procedures/shared/divisors.hpp"
 #include "procedures/shared/factorize.hpp"
 
 namespace wy::dm {
-
-// Every divisor of the number a factorisation {prime: exponent} describes,
-// ascending; defined with the divisor functions.
-PyValueResult divisors_from_factorization(const PyValue& f);
 
 namespace {
 

@@ -44,13 +44,14 @@ PyValueResult check_base_convert(const PyValue& inputs, const PyValue& outputs) 
     PyValue u = TRY(method(r, "lstrip", {"-"}));
     PyValue w = TRY(place_value_sum(u, tb));
     bool canonical = r == "0" || !(TRY(py_getitem(u, 0)) == "0");
-    std::vector<PyValue> in_base;
-    for (const PyValue& c : TRY(py_iter_items(u))) in_base.push_back(TRY(TRY(method(DIGITS(), "index", {c})) < tb));
     PyValue decimal = TRY(item(outputs, "decimal"));
     if (!is_int_value(decimal)) return false;
     if (!(decimal == v)) return false;
     if (!((r_negative ? TRY(-w) : w) == v)) return false;
     if (!canonical) return false;
+    // Every comparison is made before any is judged.
+    std::vector<PyValue> in_base;
+    for (const PyValue& c : TRY(py_iter_items(u))) in_base.push_back(TRY(TRY(method(DIGITS(), "index", {c})) < tb));
     for (const PyValue& ok : in_base)
         if (!py_truthy(ok)) return false;
     return true;

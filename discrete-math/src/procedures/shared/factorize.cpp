@@ -1,5 +1,7 @@
 #include "procedures/shared/factorize.hpp"
 
+#include <gmpxx.h>
+
 #include "procedures/frame/prelude.hpp"
 #include "procedures/shared/primality.hpp"
 
@@ -13,13 +15,29 @@ PyStatus count_factor(const PyValue& factors, const PyValue& p) {
     return py_setitem(factors, p, TRY(e + 1));
 }
 
+// True for an integer the search below would never leave: 1 or -1 (d stays 1)
+// or a prime (no proper factor: every c ends with d = n). Decided with GMP
+// directly rather than the runtime's operations, so the guard adds no work
+// steps to the search's own; Baillie-PSW is exact below 2**64.
+bool search_never_ends(const PyValue& n) {
+    mpz_class z;
+    if (n.is(Kind::Bool))
+        z = n.bool_value() ? 1 : 0;
+    else if (n.is(Kind::Int))
+        z = static_cast<long>(n.int_value());
+    else if (n.is(Kind::BigInt))
+        z = n.bigint();
+    else
+        return false;  // not an integer: the operators' own errors follow
+    z = abs(z);
+    return z <= 1 || mpz_probab_prime_p(z.get_mpz_t(), 25) > 0;
+}
+
 }  // namespace
 
 PyValueResult pollard_rho(const PyValue& n) {
     if (TRY(n % 2) == 0) return PyValue(2);
-    // The search below ends only for an odd composite: refuse the rest.
-    if (TRY(n < 3) || TRY(primality_test(n)))
-        return value_error("pollard_rho needs a composite number, got " + py_str(n));
+    if (search_never_ends(n)) return value_error("pollard_rho needs a composite number, got " + py_str(n));
     PyValue c = 1;
     while (true) {
         PyValue x = 2, y = 2, d = 1;
@@ -35,6 +53,9 @@ PyValueResult pollard_rho(const PyValue& n) {
 }
 
 PyValueResult factorize(const PyValue& n_in) {
+    // 0 would be divided by 2 for ever (a negative n ends like a positive one).
+    // No caller passes it; the test is an equality, so it spends no work step.
+    if (n_in == 0) return value_error("factorize needs a positive number, got 0");
     PyValue factors = py_dict_from_vec({});
     PyValue n = n_in;
     for (int64_t p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47}) {

@@ -7,7 +7,8 @@
 namespace wy::dm {
 
 // Trial division by the primes up to 47, then a stack of cofactors that are
-// prime, perfect squares, or split by Pollard's rho. n >= 1.
+// prime, perfect squares, or split by Pollard's rho. n >= 1; 0 is refused
+// (Value) rather than divided for ever.
 PyValueResult factorize(const PyValue& n);
 // Plain trial division (2, then every odd number); {} for n <= 1. For checks
 // and small numbers: its cost grows with sqrt(n).

@@ -1,6 +1,7 @@
 #include "handwritten/discrete_math/routines.hpp"
 
 #include <unicode/uchar.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -47,12 +48,19 @@ bool natural_less(const Keyed& a, const Keyed& b) {
     return a.text < b.text;  // bytewise; a proper prefix first
 }
 
+uint64_t sieve_byte_limit() {
+    long pages = ::sysconf(_SC_PHYS_PAGES), page_size = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || page_size <= 0) return uint64_t{1} << 30;  // unknown: a modest gigabyte
+    return static_cast<uint64_t>(pages) / 2 * static_cast<uint64_t>(page_size);
+}
+
 }  // namespace
 
 PyResult<std::vector<unsigned char>> hw_sieve(uint64_t n) {
-    // One byte per number; a size the machine cannot hold is an error, not an abort.
-    constexpr uint64_t kMaxSieve = uint64_t{1} << 33;
-    if (n >= kMaxSieve) return unsupported("a sieve up to " + std::to_string(n) + " is beyond this machine's memory");
+    // One byte per number, every byte written at once: a sieve larger than half
+    // the machine's memory is refused, since an over-committed allocation would
+    // get the process killed while filling it rather than fail.
+    if (n >= sieve_byte_limit()) return unsupported("a sieve up to " + std::to_string(n) + " is beyond this machine's memory");
     std::vector<unsigned char> s;
     try {
         s.assign(n + 1, 1);
