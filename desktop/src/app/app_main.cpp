@@ -13,13 +13,6 @@ namespace {
 constexpr const char* kAppVersion = VELMOR_VERSION;
 constexpr const char* kModelId = "discrete_math";
 
-// The self-test is a module of its own that this build does not include; saying
-// so (and failing) is the honest answer to --selftest until it does.
-int run_selftest() {
-    std::fprintf(stderr, "the self-test is not available in this build\n");
-    return 1;
-}
-
 }  // namespace
 
 std::string app_title_for(std::span<const IndexModel> catalog) {
@@ -51,7 +44,8 @@ std::optional<std::string> app_open_window(const std::string& app_name, const Wi
     });
 }
 
-int app_main(std::span<const std::string> args, const WindowRunner& open_window) {
+int app_main(std::span<const std::string> args, const SelfTestRunner& run_selftest,
+             const WindowRunner& open_window) {
     CommandLine cl = app_read_command_line(args);
     switch (cl.mode) {
         case LaunchMode::Version:

@@ -55,8 +55,15 @@ using WindowRunner =
 std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
                                            LaunchValues launch);
 
+// Runs the self-test and answers its exit status (selftest_run in the program).
+// Handed in by the program's start, so this library does not depend on the
+// self-test, which itself depends on app_title.
+using SelfTestRunner = std::function<int()>;
+
 // The program: returns the process exit status. Writes the version or usage line
-// on standard output, or "VELMOR could not open its window: {}" on standard error.
-int app_main(std::span<const std::string> args, const WindowRunner& open_window = app_open_window);
+// on standard output, runs the self-test for its status, or writes "VELMOR could
+// not open its window: {}" on standard error.
+int app_main(std::span<const std::string> args, const SelfTestRunner& run_selftest,
+             const WindowRunner& open_window = app_open_window);
 
 }  // namespace velmor

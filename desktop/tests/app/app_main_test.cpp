@@ -15,12 +15,14 @@ struct Outcome {
     int status = -1;
     std::string out, err;
     int windows_opened = 0;
+    int selftests_run = 0;
     std::string app_name;
     WindowOptions options;
     LaunchValues launch;
 };
 
-// Runs app_main; the fake window reports `failure` (none: closed normally).
+// Runs app_main; the fake window reports `failure` (none: closed normally), the
+// fake self-test answers 7.
 Outcome run(std::vector<std::string> args, std::optional<std::string> failure = std::nullopt) {
     Outcome r;
     auto fake_window = [&](const std::string& name, const WindowOptions& options, LaunchValues launch) {
@@ -30,9 +32,14 @@ Outcome run(std::vector<std::string> args, std::optional<std::string> failure = 
         r.launch = std::move(launch);
         return failure;
     };
+    // The self-test answers a status no other mode gives, so it shows through.
+    auto fake_selftest = [&] {
+        ++r.selftests_run;
+        return 7;
+    };
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    r.status = app_main(args, fake_window);
+    r.status = app_main(args, fake_selftest, fake_window);
     r.out = testing::internal::GetCapturedStdout();
     r.err = testing::internal::GetCapturedStderr();
     return r;
@@ -61,14 +68,16 @@ TEST(AppMain, OneShotModesWriteTheirLineAndOpenNoWindow) {
         EXPECT_EQ(r.out, c.out);
         EXPECT_EQ(r.err, "");
         EXPECT_EQ(r.windows_opened, 0);
+        EXPECT_EQ(r.selftests_run, 0);
     }
 }
 
-TEST(AppMain, SelfTestIsRefusedHonestlyUntilItIsBuilt) {
+TEST(AppMain, SelfTestRunsInsteadOfTheWindowAndGivesTheStatus) {
     Outcome r = run({"--open", "x", "--selftest"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "");  // never a PASS report
-    EXPECT_EQ(r.err, "the self-test is not available in this build\n");
+    EXPECT_EQ(r.status, 7);
+    EXPECT_EQ(r.selftests_run, 1);
+    EXPECT_EQ(r.out, "");  // the self-test writes its own report
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.windows_opened, 0);
 }
 
