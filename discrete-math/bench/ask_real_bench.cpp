@@ -33,28 +33,36 @@ void BM_IndexBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMicrosecond);
 
-// Each iteration asks every documented question once; the counters give the
-// median and the worst latency of one question over all iterations.
+// Each iteration asks every documented question once. The counters give the
+// median and the worst latency of one ask over all iterations, and the median
+// of the slowest question (a single worst ask is often the scheduler's).
 void BM_AskDocumented(benchmark::State& state) {
     const wy::ModelPack& pack = wy::dm::dm_model();
     const std::vector<std::string> qs = documented_questions();
     wy::ask_index(pack);  // built once, as the warm-up does
-    std::vector<double> micros;
-    std::string worst;
-    double worst_us = 0;
+    std::vector<std::vector<double>> per_question(qs.size());
     for (auto _ : state)
-        for (const std::string& q : qs) {
+        for (size_t i = 0; i < qs.size(); ++i) {
             auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
-            double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-            micros.push_back(us);
-            if (us > worst_us) worst_us = us, worst = q;
+            benchmark::DoNotOptimize(wy::ask_question_json(pack, qs[i]));
+            per_question[i].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
-    std::sort(micros.begin(), micros.end());
+    std::vector<double> all;
+    double slowest = 0;
+    size_t slowest_at = 0;
+    for (size_t i = 0; i < qs.size(); ++i) {
+        std::vector<double>& t = per_question[i];
+        all.insert(all.end(), t.begin(), t.end());
+        std::sort(t.begin(), t.end());
+        if (t[t.size() / 2] > slowest) slowest = t[t.size() / 2], slowest_at = i;
+    }
+    std::sort(all.begin(), all.end());
     state.counters["questions"] = static_cast<double>(qs.size());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["worst_us"] = micros.back();
-    state.SetLabel("worst: " + worst);
+    state.counters["median_us"] = all[all.size() / 2];
+    state.counters["worst_us"] = all.back();
+    state.counters["slowest_question_us"] = slowest;
+    state.SetLabel("slowest: " + qs[slowest_at]);
 }
 BENCHMARK(BM_AskDocumented)->Unit(benchmark::kMillisecond);
 
