@@ -1,4 +1,5 @@
 // The answer's JSON text and the Python-like text of JSON values in messages.
+#include "num/int_text.hpp"
 #include <cmath>
 #include <limits>
 
@@ -10,21 +11,6 @@
 namespace wy {
 
 namespace {
-
-// An optional sign and digits that fit in 64 bits.
-std::optional<int64_t> integer_text(std::string_view t) {
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (i == t.size()) return std::nullopt;
-    __int128 v = 0;
-    for (size_t k = i; k < t.size(); ++k) {
-        if (t[k] < '0' || t[k] > '9') return std::nullopt;
-        v = v * 10 + (t[k] - '0');
-        if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
-    }
-    if (t[0] == '-') v = -v;
-    if (v < std::numeric_limits<int64_t>::min() || v > std::numeric_limits<int64_t>::max()) return std::nullopt;
-    return static_cast<int64_t>(v);
-}
 
 void write_double_or_null(std::string& out, const std::optional<double>& v) {
     if (v && std::isfinite(*v)) out += num_json_float(*v);
@@ -44,7 +30,7 @@ std::string json_value_text(const JsonValue& v) {
         case JsonValue::Type::Null: return "None";
         case JsonValue::Type::Bool: return v.as_bool() ? "True" : "False";
         case JsonValue::Type::Number: {
-            if (auto i = integer_text(v.number_text())) return std::to_string(*i);
+            if (auto i = num_parse_int64(v.number_text())) return std::to_string(*i);
             auto d = decimal_literal_value(v.number_text());
             return num_float_repr(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
         }

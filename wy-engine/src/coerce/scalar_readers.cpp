@@ -1,5 +1,6 @@
 // The scalar readers behind coercion: numbers, whole numbers, and a value
 // opened up as a list.
+#include "num/int_text.hpp"
 #include <cmath>
 #include <limits>
 
@@ -31,21 +32,6 @@ std::string without(std::string_view s, std::string_view chars) {
     for (char c : s)
         if (chars.find(c) == std::string_view::npos) out.push_back(c);
     return out;
-}
-
-// An optional sign and ASCII digits within 64 bits.
-std::optional<int64_t> int64_text(std::string_view t) {
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (i == t.size()) return std::nullopt;
-    __int128 v = 0;
-    for (size_t k = i; k < t.size(); ++k) {
-        if (t[k] < '0' || t[k] > '9') return std::nullopt;
-        v = v * 10 + (t[k] - '0');
-        if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
-    }
-    if (t[0] == '-') v = -v;
-    if (v < std::numeric_limits<int64_t>::min() || v > std::numeric_limits<int64_t>::max()) return std::nullopt;
-    return static_cast<int64_t>(v);
 }
 
 // An optional "+", "-" or "−", an ASCII digit, then digits, "," and "_".
@@ -106,13 +92,13 @@ PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view 
         if (j->value.is_bool())
             return value_error(std::string(name) + ": expected a whole number, got " + (j->value.as_bool() ? "True" : "False"));
         if (j->value.is_number())
-            if (auto i = int64_text(j->value.number_text())) return *i;
+            if (auto i = num_parse_int64(j->value.number_text())) return *i;
     }
     if (auto* i = std::get_if<InputValue::Int>(&value.v)) return i->value;
     if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
         std::string_view trimmed = trim_white_space(t->text);
         if (is_whole_number_text(trimmed)) {
-            auto i = int64_text(without(replace_all(trimmed, kMinusSign, "-"), ",_"));
+            auto i = num_parse_int64(without(replace_all(trimmed, kMinusSign, "-"), ",_"));
             if (!i) return not_written_exactly(name, value);
             return *i;
         }

@@ -1,4 +1,5 @@
 // Given inputs from JSON, and the one reader of Python's float syntax.
+#include "num/int_text.hpp"
 #include "input/records.hpp"
 
 #include <charconv>
@@ -85,27 +86,13 @@ std::optional<double> read_decimal_literal(std::string_view lit) {
     return x;
 }
 
-// An optional sign and decimal digits only, within signed 64 bits.
-std::optional<int64_t> read_json_integer(std::string_view t) {
-    size_t start = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (start == t.size()) return std::nullopt;
-    for (size_t i = start; i < t.size(); ++i)
-        if (!is_digit(t[i])) return std::nullopt;
-    int64_t v = 0;
-    // from_chars takes "-" but not "+".
-    const char* begin = t.data() + (t[0] == '+' ? 1 : 0);
-    auto [ptr, ec] = std::from_chars(begin, t.data() + t.size(), v);
-    if (ec != std::errc() || ptr != t.data() + t.size()) return std::nullopt;
-    return v;
-}
-
 }  // namespace
 
 InputValue engine_input_from_json(const JsonValue& j) {
     switch (j.type()) {
         case JsonValue::Type::Number: {
             const std::string& t = j.number_text();
-            if (auto i = read_json_integer(t)) return InputValue::integer(*i);
+            if (auto i = num_parse_int64(t)) return InputValue::integer(*i);
             std::string_view body = t;
             bool negative = !body.empty() && body[0] == '-';
             if (negative) body.remove_prefix(1);

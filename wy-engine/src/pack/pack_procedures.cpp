@@ -1,4 +1,5 @@
 // Procedure objects: inputs, outputs, conditions and equations, then the texts.
+#include "num/int_text.hpp"
 #include <cmath>
 #include <limits>
 
@@ -13,27 +14,12 @@ namespace pf = pack_fields;
 
 namespace {
 
-// An optional sign and digits within 64 bits.
-std::optional<int64_t> int64_text(std::string_view t) {
-    size_t i = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
-    if (i == t.size()) return std::nullopt;
-    __int128 v = 0;
-    for (size_t k = i; k < t.size(); ++k) {
-        if (t[k] < '0' || t[k] > '9') return std::nullopt;
-        v = v * 10 + (t[k] - '0');
-        if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
-    }
-    if (t[0] == '-') v = -v;
-    if (v < std::numeric_limits<int64_t>::min() || v > std::numeric_limits<int64_t>::max()) return std::nullopt;
-    return static_cast<int64_t>(v);
-}
-
 // "min"/"max": an integer keeps its digits as text; any other finite number its
 // shortest repr (2.50 -> 2.5, 1e3 -> 1000.0).
 std::optional<InputBound> read_bound(const JsonValue& obj, std::string_view key) {
     const JsonValue* v = pf::member(obj, key);
     if (!v || !v->is_number()) return std::nullopt;
-    if (auto i = int64_text(v->number_text())) return InputBound{static_cast<double>(*i), std::to_string(*i)};
+    if (auto i = num_parse_int64(v->number_text())) return InputBound{static_cast<double>(*i), std::to_string(*i)};
     auto d = decimal_literal_value(v->number_text());
     if (!d || !std::isfinite(*d)) return std::nullopt;
     return InputBound{*d, num_float_repr(*d)};

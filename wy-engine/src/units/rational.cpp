@@ -1,3 +1,4 @@
+#include "num/int_text.hpp"
 #include "units/rational.hpp"
 
 #include <limits>
@@ -40,25 +41,6 @@ Rational clamped(__int128 n, __int128 d) {
     return {static_cast<int64_t>(n < lo ? lo : n > hi ? hi : n), static_cast<int64_t>(d > hi ? hi : d)};
 }
 
-// An optional sign ("+" or "-") and one or more ASCII digits within 64 bits.
-std::optional<int64_t> parse_int64(std::string_view s) {
-    bool negative = false;
-    if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
-        negative = s[0] == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty()) return std::nullopt;
-    __int128 v = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-        if (v > (static_cast<__int128>(1) << 64)) return std::nullopt;
-    }
-    if (negative) v = -v;
-    if (!fits64(v)) return std::nullopt;
-    return static_cast<int64_t>(v);
-}
-
 }  // namespace
 
 std::optional<Rational> rational_normalised(__int128 n, __int128 d) {
@@ -90,8 +72,8 @@ Rational rational_mul(Rational a, Rational b) {
 std::optional<Rational> units_parse_rational(std::string_view text) {
     std::string_view t = trim_white_space(text);
     if (size_t slash = t.find('/'); slash != std::string_view::npos) {
-        auto n = parse_int64(trim_white_space(t.substr(0, slash)));
-        auto d = parse_int64(trim_white_space(t.substr(slash + 1)));
+        auto n = num_parse_int64(trim_white_space(t.substr(0, slash)));
+        auto d = num_parse_int64(trim_white_space(t.substr(slash + 1)));
         if (!n || !d) return std::nullopt;
         return rational_normalised(*n, *d);
     }
@@ -106,13 +88,13 @@ std::optional<Rational> units_parse_rational(std::string_view text) {
         if (fraction.size() > 18) return std::nullopt;
         std::string digits = std::string(whole) + std::string(fraction);
         if (digits.empty() || digits[0] == '+' || digits[0] == '-') return std::nullopt;
-        auto n = parse_int64(digits);
+        auto n = num_parse_int64(digits);
         if (!n) return std::nullopt;
         int64_t scale = 1;
         for (size_t i = 0; i < fraction.size(); ++i) scale *= 10;
         return rational_normalised(negative ? -static_cast<__int128>(*n) : *n, scale);
     }
-    auto n = parse_int64(t);
+    auto n = num_parse_int64(t);
     if (!n) return std::nullopt;
     return Rational{*n, 1};
 }

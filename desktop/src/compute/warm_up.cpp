@@ -1,0 +1,15 @@
+// The warm-up: what the first question or search would otherwise build while
+// the user waits.
+#include "ask/search.hpp"
+#include "compute/compute_job.hpp"
+#include "lib/dm_model.hpp"
+
+namespace velmor {
+
+void compute_warm_up() {
+    wy::dm::dm_model_force();
+    // The matcher builds its shared index on its first ranking; the text is not needed.
+    (void)wy::ask_search(wy::dm::dm_model(), "energy", 1);
+}
+
+}  // namespace velmor
