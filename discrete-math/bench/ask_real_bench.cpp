@@ -1,0 +1,114 @@
+// The question matcher on the real discrete-mathematics pack: building its ask
+// index, the latency of asking every documented question (each form and each
+// of its checks, solved as asked; median and worst per question), and the
+// questions whose computation is heaviest, solved on the asking thread as
+// every question is.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "lib/dm_model.hpp"
+
+namespace {
+
+std::vector<std::string> documented_questions() {
+    std::vector<std::string> out;
+    for (const wy::JsonValue& form : wy::dm::dm_model().forms) {
+        out.push_back(form.find("q")->as_string());
+        if (const wy::JsonValue* checks = form.find("checks"))
+            for (const wy::JsonValue& c : checks->items()) out.push_back(c.find("q")->as_string());
+    }
+    return out;
+}
+
+void BM_IndexBuild(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    for (auto _ : state) benchmark::DoNotOptimize(wy::ask_index_build(pack));
+    state.counters["capabilities"] = static_cast<double>(pack.procedures.size());
+    state.counters["forms"] = static_cast<double>(pack.forms.size());
+}
+BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMicrosecond);
+
+// Each iteration asks every documented question once. The counters give the
+// median and the worst latency of one ask over all iterations, and the median
+// of the slowest question (a single worst ask is often the scheduler's).
+void BM_AskDocumented(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    const std::vector<std::string> qs = documented_questions();
+    wy::ask_index(pack);  // built once, as the warm-up does
+    std::vector<std::vector<double>> per_question(qs.size());
+    for (auto _ : state)
+        for (size_t i = 0; i < qs.size(); ++i) {
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(wy::ask_question_json(pack, qs[i]));
+            per_question[i].push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    std::vector<double> all;
+    double slowest = 0;
+    size_t slowest_at = 0;
+    for (size_t i = 0; i < qs.size(); ++i) {
+        std::vector<double>& t = per_question[i];
+        all.insert(all.end(), t.begin(), t.end());
+        std::sort(t.begin(), t.end());
+        if (t[t.size() / 2] > slowest) slowest = t[t.size() / 2], slowest_at = i;
+    }
+    std::sort(all.begin(), all.end());
+    state.counters["questions"] = static_cast<double>(qs.size());
+    state.counters["median_us"] = all[all.size() / 2];
+    state.counters["worst_us"] = all.back();
+    state.counters["slowest_question_us"] = slowest;
+    state.SetLabel("slowest: " + qs[slowest_at]);
+}
+BENCHMARK(BM_AskDocumented)->Unit(benchmark::kMillisecond);
+
+// Each capability near the bound of its inputs where its work grows, asked in
+// the documented wording so that the form path reads it at once.
+const char* const kHeavy[] = {
+    "How many primes are there up to 5000000?",                // sieve to the bound
+    "What is the 300000th prime?",
+    "Find the continued fraction of sqrt(999999999989).",      // a period of 1103497 terms
+    "Find the continued fraction of sqrt(999999989179).",      // 3560250 terms: the check's convergent outgrows the integer limit
+    "Write 999999999989 as a sum of two squares.",             // the search runs to sqrt(n/2)
+    "List the divisors of 963761198400.",                      // 6720 divisors
+    "Factor 999998950017311 into primes.",                     // balanced semiprime: Pollard's rho at its slowest
+    "Compute Euler's totient of 999998950017311.",
+    "Find the fundamental solution of x^2 - 991y^2 = 1.",
+    "Find the prime factorization of 999999999999989.",
+};
+
+void BM_AskHeavy(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    const char* q = kHeavy[state.range(0)];
+    wy::ask_index(pack);
+    size_t reply_bytes = 0;
+    for (auto _ : state) {
+        std::string reply = wy::ask_question_json(pack, q);
+        reply_bytes = reply.size();
+        benchmark::DoNotOptimize(reply);
+    }
+    state.counters["reply_bytes"] = static_cast<double>(reply_bytes);
+    state.SetLabel(q);
+}
+BENCHMARK(BM_AskHeavy)->DenseRange(0, static_cast<int>(std::size(kHeavy)) - 1)->Unit(benchmark::kMillisecond);
+
+// The matcher's own worst case: the longest question it reads (399 tokens),
+// numbers everywhere, read on the word path against every candidate.
+void BM_AskLongestQuestion(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    std::string q = "Is 0";
+    for (int i = 1; i <= 197; ++i) q += " and " + std::to_string(i);
+    q += " prime?!";  // 2 + 197 * 2 + 3 tokens
+    wy::ask_index(pack);
+    for (auto _ : state) benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
+    state.counters["tokens"] = static_cast<double>(wy::ask_tokenize(q).size());
+}
+BENCHMARK(BM_AskLongestQuestion)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
