@@ -6,7 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,21 +42,44 @@ inline Captured run_captured(const SelftestSources& sources, bool verbose = fals
     return c;
 }
 
-// The report with "ms" column values, the slowest time and label, the total
-// time and the thread count replaced by "~".
-inline std::string masked(const std::string& report) {
-    static const std::regex row(R"(^(\S+ +\d+ +\d+ +\d+ +\d+) +\d+$)", std::regex::multiline);
-    static const std::regex slowest(R"(slowest=\d+ms \([^)]*\) total=\d+\.\ds threads=\d+)");
-    std::string s = std::regex_replace(report, row, "$1 ~");
-    return std::regex_replace(s, slowest, "slowest=~ms (~) total=~s threads=~");
-}
-
 inline std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> out;
     size_t from = 0;
     for (size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
         out.push_back(text.substr(from, nl - from));
     if (from < text.size()) out.push_back(text.substr(from));
+    return out;
+}
+
+// A table row: an id and five whole numbers, the last one the time.
+inline bool is_table_row(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    int numbers = 0;
+    if (!(in >> word)) return false;
+    while (in >> word) {
+        if (word.find_first_not_of("0123456789") != std::string::npos) return false;
+        ++numbers;
+    }
+    return numbers == 5;
+}
+
+// The report with the rows' times, and the SUMMARY's slowest time and label,
+// total time and thread count, replaced by "~".
+inline std::string masked(const std::string& report) {
+    std::string out;
+    for (std::string line : lines_of(report)) {
+        if (is_table_row(line)) {
+            line.erase(line.find_last_not_of("0123456789") + 1);
+            line.erase(line.find_last_not_of(' ') + 1);
+            line += " ~";
+        } else if (line.starts_with("SUMMARY ")) {
+            const size_t from = line.find(" slowest="), to = line.rfind(" => ");
+            if (from != std::string::npos && to != std::string::npos && from < to)
+                line.replace(from, to - from, " slowest=~ms (~) total=~s threads=~");
+        }
+        out += line + "\n";
+    }
     return out;
 }
 
