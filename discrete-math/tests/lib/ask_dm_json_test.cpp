@@ -54,7 +54,7 @@ TEST(AskDmJson, RepliesLineByLine) {
         words,
         "the the the",
         "",
-        "Compute the value of the Legendre symbol (7/13)?",
+        "Compute the Legendre symbol (7/13)?",
         "Euler totient phi of n = 36, not rounded",
         "Carmichael lambda of n = 100",
     };

@@ -1,11 +1,15 @@
 // The real pack's documented questions asked as written. A SOLVED form, and
 // each of its checks, reads as its own capability with exactly the inputs it
-// documents and is answered SOLVED; a form with another outcome gives that
-// outcome; every question a procedure lists reads as that procedure. And no
-// question can be laid over two documented forms at once, which would make
-// the form path answer AMBIGUOUS.
+// documents and is answered SOLVED; every question a procedure lists reads as
+// that procedure. A documented refusal ("Compute the Legendre symbol (2/15).")
+// has the words of its capability's answered form, whose slots read any two
+// numbers, so the form path offers exactly that capability (AMBIGUOUS with one
+// alternative, which then gives the refusal); a refusal that no answered form
+// covers gives its documented outcome. No question lies under the answered
+// forms of two capabilities.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -47,6 +51,45 @@ std::vector<Documented> documented_questions() {
     return out;
 }
 
+std::string words_of(const FormEntry& f);
+bool could_share_a_question(const FormEntry& a, const FormEntry& b);
+
+// The capabilities whose answered forms could read this refusal's words.
+std::set<std::string> covering_capabilities(const std::string& q) {
+    std::set<std::string> keys;
+    for (const JsonValue& documented : dm_model().forms) {
+        if (text_at(documented, "q") != q || text_at(documented, "outcome") == "SOLVED") continue;
+        auto refusal = ask_read_form(documented, dm_model());
+        if (!refusal) continue;
+        for (const FormEntry& f : ask_index(dm_model())->forms)
+            if (f.outcome == "SOLVED" && could_share_a_question(f, *refusal)) keys.insert(f.key);
+    }
+    return keys;
+}
+
+void expect_documented_refusal(const JsonValue& r, const Documented& d) {
+    EXPECT_TRUE(member(r, "capability").is_null());
+    std::set<std::string> covering = covering_capabilities(d.q);
+    if (covering.empty()) {
+        EXPECT_EQ(text_at(r, "outcome"), d.outcome);
+        EXPECT_EQ(text_at(r, "message"),
+                  "This documented question is not answered by the package: see the capability's guide for what it "
+                  "computes.");
+        return;
+    }
+    EXPECT_EQ(text_at(r, "outcome"), "AMBIGUOUS");
+    ASSERT_EQ(covering.size(), 1u);
+    const JsonValue& alternatives = member(r, "alternatives");
+    ASSERT_TRUE(alternatives.is_array());
+    ASSERT_EQ(alternatives.items().size(), 1u);
+    const std::string key = text_at(alternatives.items()[0], "capability");
+    EXPECT_EQ(key, *covering.begin());
+    // The question belongs to the capability it is offered.
+    const Procedure* p = pack_find_procedure(dm_model().procedures, key);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(std::find(p->questions.begin(), p->questions.end(), d.q), p->questions.end());
+}
+
 TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
     const std::vector<Documented> questions = documented_questions();
     ASSERT_GT(questions.size(), dm_model().forms.size());
@@ -54,16 +97,13 @@ TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
         SCOPED_TRACE(d.q);
         JsonValue r = ask_question(dm_model(), d.q);
         EXPECT_EQ(text_at(r, "reading"), "form");
-        EXPECT_EQ(text_at(r, "outcome"), d.outcome) << text_at(r, "message");
         if (d.outcome == "SOLVED") {
+            EXPECT_EQ(text_at(r, "outcome"), d.outcome) << text_at(r, "message");
             EXPECT_EQ(text_at(r, "capability"), d.key);
             EXPECT_TRUE(ask_json_equal(member(r, "inputs"), d.inputs))
                 << json_write(member(r, "inputs")) << " documented " << json_write(d.inputs);
         } else {
-            EXPECT_TRUE(member(r, "capability").is_null());
-            EXPECT_EQ(text_at(r, "message"),
-                      "This documented question is not answered by the package: see the capability's guide for what it "
-                      "computes.");
+            expect_documented_refusal(r, d);
         }
     }
 }
@@ -80,8 +120,7 @@ TEST(AskDocumented, EveryListedQuestionReadsAsItsProcedure) {
             JsonValue r = ask_question(dm_model(), q);
             auto it = unanswered.find(q);
             if (it != unanswered.end()) {
-                EXPECT_EQ(text_at(r, "outcome"), it->second);
-                EXPECT_TRUE(member(r, "capability").is_null());
+                expect_documented_refusal(r, Documented{q, it->second, "", JsonValue()});
             } else {
                 EXPECT_EQ(text_at(r, "capability"), p.key) << text_at(r, "outcome") << ": " << text_at(r, "message");
             }
@@ -124,16 +163,21 @@ std::string words_of(const FormEntry& f) {
     return out + (f.key.empty() ? " [" + f.outcome + "]" : " [" + f.key + "]");
 }
 
-TEST(AskDocumented, NoQuestionLiesUnderTwoForms) {
+TEST(AskDocumented, NoQuestionLiesUnderTheFormsOfTwoCapabilities) {
     const std::vector<FormEntry>& forms = ask_index(dm_model())->forms;
     ASSERT_EQ(forms.size(), dm_model().forms.size());  // the index kept every form
     for (size_t i = 0; i < forms.size(); ++i)
-        for (size_t j = i + 1; j < forms.size(); ++j)
-            EXPECT_FALSE(could_share_a_question(forms[i], forms[j])) << words_of(forms[i]) << "  /  " << words_of(forms[j]);
+        for (size_t j = i + 1; j < forms.size(); ++j) {
+            const FormEntry& a = forms[i];
+            const FormEntry& b = forms[j];
+            // Refusals under their own capability's form are checked above.
+            if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || a.key == b.key) continue;
+            EXPECT_FALSE(could_share_a_question(a, b)) << words_of(a) << "  /  " << words_of(b);
+        }
 }
 
-// The overlap test above must see the fault it guards against: a SOLVED form
-// with two number slots and an INVALID_INPUT question of the same words.
+// The overlap test sees a SOLVED form with two number slots and an
+// INVALID_INPUT question of the same words, and only then.
 TEST(AskDocumented, OverlapOfASolvedFormAndAnInvalidQuestionIsSeen) {
     auto read = [](const char* form) { return *ask_read_form(*json_parse(form).value, dm_model()); };
     FormEntry solved = read(R"({"q": "Find the Legendre symbol (5/11).", "outcome": "SOLVED", "key": "legendre_symbol",
