@@ -4,6 +4,7 @@
 // 1.0; whatever else remains goes through "+" one item at a time.
 #include <cmath>
 
+#include "py/arith_support.hpp"
 #include "py/intfuncs.hpp"
 #include "py/iter.hpp"
 #include "py/ops.hpp"
@@ -11,17 +12,6 @@
 namespace wy {
 
 namespace {
-
-bool is_plain_number(const PyValue& v) {
-    switch (v.kind()) {
-        case Kind::Bool:
-        case Kind::Int:
-        case Kind::BigInt:
-        case Kind::Float:
-        case Kind::Mpf: return true;
-        default: return false;
-    }
-}
 
 // Neumaier's compensated sum of `start` and the items; counts no work steps.
 PyValueResult compensated_sum(const PyValue& start, std::span<const PyValue> items) {
@@ -49,8 +39,8 @@ PyValueResult py_sum(const PyValue& iterable, std::optional<PyValue> start) {
         total = TRY(py_add(total, items[i++]));
     std::span<const PyValue> rest(items.data() + i, items.size() - i);
     if (i == items.size()) return total;
-    bool plain = is_plain_number(total);
-    for (const PyValue& item : rest) plain = plain && is_plain_number(item);
+    bool plain = arith::is_real(total);
+    for (const PyValue& item : rest) plain = plain && arith::is_real(item);
     if (plain) return compensated_sum(total, rest);
     for (const PyValue& item : rest) total = TRY(py_add(total, item));
     return total;
