@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core_values.hpp"
 #include "py/callable.hpp"
 #include "py/equality.hpp"
 #include "py/hooks.hpp"
@@ -14,22 +15,9 @@
 namespace wy {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using namespace wy::test;
 
-mpz_class pow2(unsigned long k) {
-    mpz_class z;
-    mpz_ui_pow_ui(z.get_mpz_t(), 2, k);
-    return z;
-}
 PyValue big(const mpz_class& z) { return py_int_from_bigint(z); }
-PyValue frac(long n, long d) {
-    mpq_class q(n, d);
-    q.canonicalize();
-    return py_fraction_from_ratio(q);
-}
-PyValue list(std::vector<PyValue> xs) { return py_list_from_vec(std::move(xs)); }
-PyValue tuple(std::vector<PyValue> xs) { return py_tuple_from_vec(std::move(xs)); }
 PyValue mpf_of(double x, mpfr_prec_t bits = 64) {
     MpNumber n(bits);
     mpfr_set_d(n.get(), x, MPFR_RNDN);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core_values.hpp"
 #include "py/callable.hpp"
 #include "py/exchange.hpp"
 #include "py/hooks.hpp"
@@ -13,21 +14,8 @@
 namespace wy {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+using namespace wy::test;
 
-mpz_class pow10(unsigned long k) {
-    mpz_class z;
-    mpz_ui_pow_ui(z.get_mpz_t(), 10, k);
-    return z;
-}
-PyValue frac(long n, long d) {
-    mpq_class q(n, d);
-    q.canonicalize();
-    return py_fraction_from_ratio(q);
-}
-PyValue list(std::vector<PyValue> xs) { return py_list_from_vec(std::move(xs)); }
-PyValue tuple(std::vector<PyValue> xs) { return py_tuple_from_vec(std::move(xs)); }
 std::string json_of(const PyValue& v) { return json_write(py_to_json(v)); }
 
 TEST(PyToJson, ByKind) {

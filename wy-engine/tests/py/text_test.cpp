@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core_values.hpp"
 #include "py/callable.hpp"
 #include "py/hooks.hpp"
 #include "py/kinds/mpf.hpp"
@@ -14,21 +15,7 @@
 namespace wy {
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
-
-mpz_class pow10(unsigned long k) {
-    mpz_class z;
-    mpz_ui_pow_ui(z.get_mpz_t(), 10, k);
-    return z;
-}
-PyValue frac(long n, long d) {
-    mpq_class q(n, d);
-    q.canonicalize();
-    return py_fraction_from_ratio(q);
-}
-PyValue list(std::vector<PyValue> xs) { return py_list_from_vec(std::move(xs)); }
-PyValue tuple(std::vector<PyValue> xs) { return py_tuple_from_vec(std::move(xs)); }
+using namespace wy::test;
 
 struct ReprCase {
     PyValue v;
