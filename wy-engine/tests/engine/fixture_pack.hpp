@@ -12,7 +12,7 @@ namespace wy::fixture {
 
 inline const ModelPack& pack() {
     static const ModelPack p = [] {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "fixture_pack.json");
+        std::ifstream in(std::filesystem::path(WY_TEST_SOURCE_DIR) / "data" / "fixture_pack.json");
         std::stringstream s;
         s << in.rdbuf();
         auto loaded = pack_load(s.str());

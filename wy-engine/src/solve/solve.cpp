@@ -2,7 +2,7 @@
 
 #include "engine/procedure_path.hpp"
 #include "engine/relation_path.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace wy {
 

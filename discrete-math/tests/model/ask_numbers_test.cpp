@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ask/ask.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 namespace wy::dm {
 namespace {

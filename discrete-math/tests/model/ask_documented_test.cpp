@@ -17,7 +17,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/forms.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 namespace wy::dm {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "json/json.hpp"
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace wy::dm::test {
 

@@ -1,4 +1,4 @@
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 #include <atomic>
 #include <cstdio>

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "json/json.hpp"
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace wy::dm::testing {
 

@@ -1,5 +1,5 @@
 // The JSON compute entry and the per-thread kept answer.
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 #include "py/work_limit.hpp"
 
 namespace wy {

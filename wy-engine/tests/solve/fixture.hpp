@@ -12,7 +12,7 @@
 namespace wy::fixture {
 
 inline std::string pack_text() {
-    std::filesystem::path p = std::filesystem::path(__FILE__).parent_path() / ".." / "engine" / "data" / "fixture_pack.json";
+    std::filesystem::path p = std::filesystem::path(WY_TEST_SOURCE_DIR) / ".." / "engine" / "data" / "fixture_pack.json";
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();

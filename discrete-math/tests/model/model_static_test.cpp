@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 #include "pack/model_pack.hpp"
 #include "procedures/runner.hpp"
 

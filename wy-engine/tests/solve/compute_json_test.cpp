@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "fixture.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace wy {
 namespace {
