@@ -15,7 +15,7 @@ using testing::answer_line;
 
 // The descriptor's "example" of a capability as a request's inputs object.
 std::string example_inputs(std::string_view key) {
-    std::ifstream file(WY_TEST_DATA_DIR "/../../data/descriptor.json");
+    std::ifstream file(DM_DOCUMENTS_DIR "/descriptor.json");
     std::stringstream text;
     text << file.rdbuf();
     JsonParseResult parsed = json_parse(text.str());
