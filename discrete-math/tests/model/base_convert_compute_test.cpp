@@ -1,9 +1,9 @@
 // base_convert through the engine's JSON entry with the real model.
 #include <gtest/gtest.h>
 
-#include "compute_fixture.hpp"
+#include "answer.hpp"
 
-namespace wy::dm::test {
+namespace wy::dm::testing {
 namespace {
 
 std::string request(const std::string& digits, int from, int to) {
@@ -40,32 +40,32 @@ TEST(BaseConvertCompute, Answers) {
          "11010010101010011111110001000011110001111101000000011111111111111111111111111111111", "7958661109946400884391935"},
     };
     for (const auto& c : cases) {
-        Reply r = ask(request(c.digits, c.from, c.to));
+        Answer r = answer_request(request(c.digits, c.from, c.to));
         EXPECT_EQ(r.outcome, "SOLVED") << c.digits << " " << r.message;
-        EXPECT_EQ(r.values, two_values("result", "\"" + std::string(c.result) + "\"", "decimal", c.decimal))
+        EXPECT_EQ(r.values_json, two_values("result", "\"" + std::string(c.result) + "\"", "decimal", c.decimal))
             << c.digits;
     }
 }
 
 TEST(BaseConvertCompute, DigitLimits) {
     std::string nines(200, '9');
-    Reply r = ask(request(nines, 10, 10));
+    Answer r = answer_request(request(nines, 10, 10));
     EXPECT_EQ(r.outcome, "SOLVED");
-    EXPECT_EQ(r.values, two_values("result", "\"" + nines + "\"", "decimal", nines));
+    EXPECT_EQ(r.values_json, two_values("result", "\"" + nines + "\"", "decimal", nines));
     // The sign does not count toward the 200 (201 characters reach the body).
-    EXPECT_EQ(ask(request("-" + nines, 10, 10)).outcome, "SOLVED");
-    EXPECT_EQ(ask(request(nines + "9", 10, 10)).message, kGiveDigits);
+    EXPECT_EQ(answer_request(request("-" + nines, 10, 10)).outcome, "SOLVED");
+    EXPECT_EQ(answer_request(request(nines + "9", 10, 10)).message, kGiveDigits);
     // 202 characters are refused by the engine against the declared length.
-    EXPECT_EQ(ask(request(nines + "99", 10, 10)).message, "digits: allows at most 201 entries, got 202.");
+    EXPECT_EQ(answer_request(request(nines + "99", 10, 10)).message, "digits: allows at most 201 entries, got 202.");
 
     // 10**300 bounds the magnitude: 31**200 - 1 lies below, 32**200 - 1 above.
-    Reply u = ask(request(std::string(200, 'U'), 31, 10));
+    Answer u = answer_request(request(std::string(200, 'U'), 31, 10));
     EXPECT_EQ(u.outcome, "SOLVED");
-    auto parsed = json_parse(u.values);
+    auto parsed = json_parse(u.values_json);
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(parsed.value->items()[1].items()[1].number_text().size(), 299u);
-    EXPECT_EQ(ask(request(std::string(200, 'V'), 32, 10)).message, kTooLarge);
-    EXPECT_EQ(ask(request(std::string(200, 'Z'), 36, 10)).message, kTooLarge);
+    EXPECT_EQ(answer_request(request(std::string(200, 'V'), 32, 10)).message, kTooLarge);
+    EXPECT_EQ(answer_request(request(std::string(200, 'Z'), 36, 10)).message, kTooLarge);
 }
 
 TEST(BaseConvertCompute, Refusals) {
@@ -84,11 +84,11 @@ TEST(BaseConvertCompute, Refusals) {
         {request("1", 10, 37), "to_base: must be at most 36, got 37."},
     };
     for (const auto& [req, message] : cases) {
-        Reply r = ask(req);
+        Answer r = answer_request(req);
         EXPECT_EQ(r.outcome, "INVALID_INPUT") << req;
         EXPECT_EQ(r.message, message) << req;
     }
 }
 
 }  // namespace
-}  // namespace wy::dm::test
+}  // namespace wy::dm::testing

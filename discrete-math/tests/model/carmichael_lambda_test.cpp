@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numeric>
 
-#include "compute_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -42,15 +42,15 @@ TEST(CarmichaelLambdaAnswers, Table) {
         {1000000000000000, "50000000000000"},  // highest accepted n
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute("carmichael_lambda", n_input(c.n));
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.n << ": " << a.message();
+        Answer a = answer("carmichael_lambda", n_input(c.n));
+        ASSERT_EQ(a.outcome, "SOLVED") << c.n << ": " << a.message;
         EXPECT_EQ(a.value("lambda"), c.lambda) << c.n;
     }
 }
 
 TEST(CarmichaelLambdaAnswers, Refusals) {
-    EXPECT_EQ(compute("carmichael_lambda", n_input(0)).message(), "n: must be at least 1, got 0.");
-    EXPECT_EQ(compute("carmichael_lambda", n_input(1000000000000001)).message(),
+    EXPECT_EQ(answer("carmichael_lambda", n_input(0)).message, "n: must be at least 1, got 0.");
+    EXPECT_EQ(answer("carmichael_lambda", n_input(1000000000000001)).message,
               "n: must be at most 1000000000000000, got 1e+15.");
 }
 
@@ -68,7 +68,7 @@ int64_t lambda_by_definition(int64_t n) {
 
 TEST(CarmichaelLambdaAnswers, SmallNumbersMatchTheDefinition) {
     for (int64_t n = 1; n <= 300; ++n)
-        EXPECT_EQ(compute("carmichael_lambda", n_input(n)).value("lambda"), std::to_string(lambda_by_definition(n)))
+        EXPECT_EQ(answer("carmichael_lambda", n_input(n)).value("lambda"), std::to_string(lambda_by_definition(n)))
             << n;
 }
 

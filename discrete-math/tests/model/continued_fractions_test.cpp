@@ -6,9 +6,9 @@
 
 #include <random>
 
-#include "euclid_family_support.hpp"
+#include "answer.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 const std::string kSquare =
@@ -48,7 +48,7 @@ TEST(CfRational, Answers) {
         {R"({"numerator": -1000000000000001, "denominator": 3})",
          "INVALID_INPUT: numerator: must be at least -1000000000000000, got -1e+15."},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("cf_rational", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("cf_rational", c.inputs).line(), c.expected) << c.inputs;
 }
 
 // Seeded fractions: the terms folded back give the fraction itself.
@@ -57,8 +57,8 @@ TEST(CfRational, TermsFoldBackToTheFraction) {
     std::uniform_int_distribution<long long> num(-1000000000000000, 1000000000000000), den(1, 1000000000000000);
     for (int round = 0; round < 200; ++round) {
         long long p = num(rng), q = den(rng);
-        std::string line = answer_line("cf_rational", R"({"numerator": )" + std::to_string(p) + R"(, "denominator": )" +
-                                                           std::to_string(q) + "}");
+        std::string line = answer("cf_rational", R"({"numerator": )" + std::to_string(p) + R"(, "denominator": )" +
+                                                           std::to_string(q) + "}").line();
         JsonParseResult terms = json_parse(line.substr(0, line.rfind(' ')));
         ASSERT_TRUE(terms.ok()) << line;
         const auto& t = terms.value->items();
@@ -86,17 +86,17 @@ TEST(CfSqrt, Answers) {
         {R"({"d": 1})", "INVALID_INPUT: d: must be at least 2, got 1."},
         {R"({"d": 1000000000001})", "INVALID_INPUT: d: must be at most 1000000000000, got 1e+12."},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("cf_sqrt", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("cf_sqrt", c.inputs).line(), c.expected) << c.inputs;
 }
 
 // Near the top of the range the period has over a million terms and the check
 // rebuilds a convergent of 568147 digits; the answer still passes its check.
 TEST(CfSqrt, LongestPeriodNearTheTop) {
-    std::string line = answer_line("cf_sqrt", R"({"d": 999999999989})");
+    std::string line = answer("cf_sqrt", R"({"d": 999999999989})").line();
     ASSERT_EQ(line.substr(0, 8), "999999 [") << line.substr(0, 200);
     EXPECT_EQ(line.substr(line.rfind(' ')), " 1103497");
     EXPECT_EQ(line.substr(line.rfind(']') - 8, 9), ",1999998]");
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

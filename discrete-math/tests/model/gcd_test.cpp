@@ -3,9 +3,9 @@
 
 #include <gmpxx.h>
 
-#include "euclid_family_support.hpp"
+#include "answer.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 const std::string kGcdLcm = "Greatest common divisor and least common multiple: ";
@@ -33,7 +33,7 @@ TEST(GcdLcm, Answers) {
         {R"({"numbers": [1000000000000001, 12]})",
          "INVALID_INPUT: " + kGcdLcm + "numbers must be at most 1000000000000000 in size."},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("gcd_lcm", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("gcd_lcm", c.inputs).line(), c.expected) << c.inputs;
 }
 
 // Twenty coprime entries near 10**15: an lcm of about 300 digits, exactly.
@@ -47,7 +47,7 @@ TEST(GcdLcm, LcmOfTwentyCoprimeEntries) {
         lcm *= p;
         list += (i ? ", " : "") + p.get_str();
     }
-    EXPECT_EQ(answer_line("gcd_lcm", R"({"numbers": [)" + list + "]}"), "1 " + lcm.get_str());
+    EXPECT_EQ(answer("gcd_lcm", R"({"numbers": [)" + list + "]}").line(), "1 " + lcm.get_str());
 }
 
 // The engine holds the declared entry counts before the body runs (the body's
@@ -55,8 +55,8 @@ TEST(GcdLcm, LcmOfTwentyCoprimeEntries) {
 TEST(GcdLcm, EntryCountRefusals) {
     std::string twenty_one = "[0";
     for (int i = 1; i < 21; ++i) twenty_one += ", 2";
-    EXPECT_EQ(answer_line("gcd_lcm", R"({"numbers": [12]})"), "INVALID_INPUT: numbers: needs at least 2 entries, got 1.");
-    EXPECT_EQ(answer_line("gcd_lcm", R"({"numbers": )" + twenty_one + "]}"),
+    EXPECT_EQ(answer("gcd_lcm", R"({"numbers": [12]})").line(), "INVALID_INPUT: numbers: needs at least 2 entries, got 1.");
+    EXPECT_EQ(answer("gcd_lcm", R"({"numbers": )" + twenty_one + "]}").line(),
               "INVALID_INPUT: numbers: allows at most 20 entries, got 21.");
 }
 
@@ -77,7 +77,7 @@ TEST(ExtendedGcd, Answers) {
         {R"({"a": 1000000000000000, "b": 999999999999989})",
          "1 90909090909090 -90909090909091 90909090909090 -90909090909091"},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("extended_gcd", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("extended_gcd", c.inputs).line(), c.expected) << c.inputs;
 }
 
 TEST(ExtendedGcd, BoundsRefused) {
@@ -90,8 +90,8 @@ TEST(ExtendedGcd, BoundsRefused) {
         {R"({"a": 5, "b": 1000000000000001})", "INVALID_INPUT: b: must be at most 1000000000000000, got 1e+15."},
         {R"({"a": 2.5, "b": 5})", "INVALID_INPUT: a: expected a whole number written exactly, got 2.5."},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("extended_gcd", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("extended_gcd", c.inputs).line(), c.expected) << c.inputs;
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "nt_residues_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::answer_line;
+using testing::answer;
 
-std::string ask(const std::string& n) { return answer_line("integer_sqrt", R"({"n":)" + n + "}"); }
+std::string ask(const std::string& n) { return answer("integer_sqrt", R"({"n":)" + n + "}").named_line(); }
 
 struct Case {
     const char* n;

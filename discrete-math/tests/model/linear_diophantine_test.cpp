@@ -6,9 +6,9 @@
 #include <numeric>
 #include <random>
 
-#include "euclid_family_support.hpp"
+#include "answer.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 const std::string kNonZero = "INVALID_INPUT: Linear Diophantine equation ax + by = c: a and b must both be non-zero.";
@@ -60,7 +60,7 @@ TEST(LinearDiophantine, Answers) {
          "INVALID_INPUT: c: must be at least -1000000000000000, got -1e+15."},
         {R"({"a": 5, "b": 9, "c": 1.5})", "INVALID_INPUT: c: expected a whole number written exactly, got 1.5."},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("linear_diophantine", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("linear_diophantine", c.inputs).line(), c.expected) << c.inputs;
 }
 
 // Small equations against a search: the least x >= 0 of any solution, found by
@@ -79,9 +79,9 @@ TEST(LinearDiophantine, AgreesWithSearchOnSmallEquations) {
                        " " + std::to_string(-(a / g));
             break;
         }
-        EXPECT_EQ(answer_line("linear_diophantine", inputs(a, b, c)), expected) << a << " " << b << " " << c;
+        EXPECT_EQ(answer("linear_diophantine", inputs(a, b, c)).line(), expected) << a << " " << b << " " << c;
     }
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

@@ -1,9 +1,9 @@
 // mobius through the engine's JSON entry with the real model.
 #include <gtest/gtest.h>
 
-#include "compute_fixture.hpp"
+#include "answer.hpp"
 
-namespace wy::dm::test {
+namespace wy::dm::testing {
 namespace {
 
 std::string request(const std::string& n_json) {
@@ -26,9 +26,9 @@ TEST(MobiusCompute, Answers) {
         {"999985999949", "1", "true"},      // 999983 · 1000003: split by rho
     };
     for (const auto& c : cases) {
-        Reply r = ask(request(c.n));
+        Answer r = answer_request(request(c.n));
         EXPECT_EQ(r.outcome, "SOLVED") << c.n << " " << r.message;
-        EXPECT_EQ(r.values, two_values("mu", c.mu, "squarefree", c.squarefree)) << c.n;
+        EXPECT_EQ(r.values_json, two_values("mu", c.mu, "squarefree", c.squarefree)) << c.n;
     }
 }
 
@@ -42,12 +42,12 @@ TEST(MobiusCompute, Refusals) {
         {"true", "n: expected a whole number, got True."},
     };
     for (const auto& [n, message] : cases) {
-        Reply r = ask(request(n));
+        Answer r = answer_request(request(n));
         EXPECT_EQ(r.outcome, "INVALID_INPUT") << n;
         EXPECT_EQ(r.message, message) << n;
     }
-    EXPECT_EQ(ask(R"({"key":"mobius","inputs":{}})").outcome, "NEEDS_INPUT");
+    EXPECT_EQ(answer_request(R"({"key":"mobius","inputs":{}})").outcome, "NEEDS_INPUT");
 }
 
 }  // namespace
-}  // namespace wy::dm::test
+}  // namespace wy::dm::testing

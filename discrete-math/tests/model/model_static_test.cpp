@@ -23,7 +23,7 @@ TEST(ModelStatic, BuiltOnceAndSharedByEveryThread) {
     EXPECT_TRUE(static_cast<bool>(dm_model().runner));
 }
 
-const Procedure* find_procedure(std::string_view key) {
+const Procedure* pack_procedure(std::string_view key) {
     for (const Procedure& p : dm_model().procedures)
         if (p.key == key) return &p;
     return nullptr;
@@ -33,7 +33,7 @@ const Procedure* find_procedure(std::string_view key) {
 // inputs in declaration order; only optional inputs have defaults.
 TEST(ModelStatic, RunnerTableAgreesWithThePack) {
     for (const ProcedureRow& row : procedure_table()) {
-        const Procedure* p = find_procedure(row.key);
+        const Procedure* p = pack_procedure(row.key);
         ASSERT_NE(p, nullptr) << row.key << " is not in the pack";
         EXPECT_TRUE(p->native) << row.key;
         ASSERT_EQ(row.inputs.size(), p->inputs.size()) << row.key;

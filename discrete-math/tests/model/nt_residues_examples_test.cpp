@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "nt_residues_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::answer_line;
+using testing::answer;
 
 // The descriptor's "example" of a capability as a request's inputs object.
 std::string example_inputs(std::string_view key) {
@@ -46,16 +46,16 @@ TEST(NtResiduesExamples, WorkedExamplesSolve) {
         {"two_squares", "representations=[[1,18],[6,17],[10,15]] count=3 r2=24"},
         {"integer_sqrt", "isqrt=31 remainder=39 is_square=false"},
     };
-    for (const Case& c : cases) EXPECT_EQ(answer_line(c.key, example_inputs(c.key)), c.expected) << c.key;
+    for (const Case& c : cases) EXPECT_EQ(answer(c.key, example_inputs(c.key)).named_line(), c.expected) << c.key;
 }
 
 // "Solve x^2 ≡ 4 (mod 15).", "Compute the Legendre symbol (2/15).", "Find the Jacobi symbol (3/10)."
 TEST(NtResiduesExamples, DocumentedRefusals) {
-    EXPECT_EQ(answer_line("sqrt_mod", R"({"a":"4","p":"15"})"),
+    EXPECT_EQ(answer("sqrt_mod", R"({"a":"4","p":"15"})").named_line(),
               "INVALID_INPUT: Square roots modulo a prime: p must be prime.");
-    EXPECT_EQ(answer_line("legendre_symbol", R"({"a":"2","p":"15"})"),
+    EXPECT_EQ(answer("legendre_symbol", R"({"a":"2","p":"15"})").named_line(),
               "INVALID_INPUT: Legendre symbol: p must be an odd prime.");
-    EXPECT_EQ(answer_line("jacobi_symbol", R"({"a":"3","n":"10"})"), "INVALID_INPUT: Jacobi symbol: n must be odd.");
+    EXPECT_EQ(answer("jacobi_symbol", R"({"a":"3","n":"10"})").named_line(), "INVALID_INPUT: Jacobi symbol: n must be odd.");
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "euclid_family_support.hpp"
+#include "answer.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 const std::string kSquare =
@@ -32,7 +32,7 @@ TEST(PellEquation, Answers) {
         {R"({"d": 1})", "INVALID_INPUT: d: must be at least 2, got 1."},
         {R"({"d": 1001})", "INVALID_INPUT: d: must be at most 1000, got 1001."},
     };
-    for (const AnswerCase& c : cases) EXPECT_EQ(answer_line("pell_equation", c.inputs), c.expected) << c.inputs;
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer("pell_equation", c.inputs).line(), c.expected) << c.inputs;
 }
 
 // Every d up to 1000: a perfect square is refused, any other d is answered,
@@ -41,7 +41,7 @@ TEST(PellEquation, Answers) {
 TEST(PellEquation, EveryDAgreesWithSearch) {
     for (long d = 2; d <= 1000; ++d) {
         long r = std::lround(std::sqrt(static_cast<double>(d)));
-        std::string line = answer_line("pell_equation", R"({"d": )" + std::to_string(d) + "}");
+        std::string line = answer("pell_equation", R"({"d": )" + std::to_string(d) + "}").line();
         if (r * r == d) {
             EXPECT_EQ(line, kSquare) << d;
             continue;
@@ -60,4 +60,4 @@ TEST(PellEquation, EveryDAgreesWithSearch) {
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "compute_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -36,8 +36,8 @@ TEST(PrimeCountingAnswers, Table) {
         {"nth_prime", R"({"n": 300000})", "prime", "4256233"},  // highest accepted n
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute(c.key, c.inputs);
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.key << " " << c.inputs << ": " << a.message();
+        Answer a = answer(c.key, c.inputs);
+        ASSERT_EQ(a.outcome, "SOLVED") << c.key << " " << c.inputs << ": " << a.message;
         EXPECT_EQ(a.value(c.output), c.value) << c.key << " " << c.inputs;
     }
 }
@@ -57,9 +57,9 @@ TEST(PrimeCountingAnswers, Refusals) {
         {"nth_prime", R"({"n": 400000})", "n: must be at most 300000, got 400000."},
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute(c.key, c.inputs);
-        EXPECT_EQ(a.outcome(), "INVALID_INPUT") << c.key << " " << c.inputs;
-        EXPECT_EQ(a.message(), c.message) << c.key << " " << c.inputs;
+        Answer a = answer(c.key, c.inputs);
+        EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.key << " " << c.inputs;
+        EXPECT_EQ(a.message, c.message) << c.key << " " << c.inputs;
     }
 }
 
@@ -76,17 +76,17 @@ TEST(PrimeCountingAnswers, AgreeWithEachOtherAndASieve) {
     for (int64_t x = 0; x <= limit; ++x) {
         if (prime[x]) {
             ++count;
-            std::string p = compute("nth_prime", R"({"n": )" + std::to_string(count) + "}").value("prime");
+            std::string p = answer("nth_prime", R"({"n": )" + std::to_string(count) + "}").value("prime");
             EXPECT_EQ(p, std::to_string(x)) << count;
         }
-        EXPECT_EQ(compute("prime_counting", R"({"x": )" + std::to_string(x) + "}").value("count"),
+        EXPECT_EQ(answer("prime_counting", R"({"x": )" + std::to_string(x) + "}").value("count"),
                   std::to_string(count))
             << x;
     }
     for (int64_t n : {20000, 123456, 299999}) {
-        int64_t p = std::stoll(compute("nth_prime", R"({"n": )" + std::to_string(n) + "}").value("prime"));
-        EXPECT_EQ(compute("prime_counting", R"({"x": )" + std::to_string(p) + "}").value("count"), std::to_string(n));
-        EXPECT_EQ(compute("prime_counting", R"({"x": )" + std::to_string(p - 1) + "}").value("count"),
+        int64_t p = std::stoll(answer("nth_prime", R"({"n": )" + std::to_string(n) + "}").value("prime"));
+        EXPECT_EQ(answer("prime_counting", R"({"x": )" + std::to_string(p) + "}").value("count"), std::to_string(n));
+        EXPECT_EQ(answer("prime_counting", R"({"x": )" + std::to_string(p - 1) + "}").value("count"),
                   std::to_string(n - 1));
     }
 }

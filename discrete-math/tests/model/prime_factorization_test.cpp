@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "compute_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -42,8 +42,8 @@ TEST(PrimeFactorizationAnswers, Table) {
         {"1000000000000000", "[[2,15],[5,15]]", "2", "30", "5", "2", "2^15 × 5^15"},  // highest accepted n
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute("prime_factorization", n_input(c.n));
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.n << ": " << a.message();
+        Answer a = answer("prime_factorization", n_input(c.n));
+        ASSERT_EQ(a.outcome, "SOLVED") << c.n << ": " << a.message;
         EXPECT_EQ(a.value("factorization"), c.factorization) << c.n;
         EXPECT_EQ(a.value("distinct_primes"), c.distinct) << c.n;
         EXPECT_EQ(a.value("prime_factors_with_multiplicity"), c.with_multiplicity) << c.n;
@@ -65,9 +65,9 @@ TEST(PrimeFactorizationAnswers, Refusals) {
         {"12.5", "n: expected a whole number written exactly, got 12.5."},
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute("prime_factorization", n_input(c.n));
-        EXPECT_EQ(a.outcome(), "INVALID_INPUT") << c.n;
-        EXPECT_EQ(a.message(), c.message) << c.n;
+        Answer a = answer("prime_factorization", n_input(c.n));
+        EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.n;
+        EXPECT_EQ(a.message, c.message) << c.n;
     }
 }
 
@@ -92,8 +92,8 @@ TEST(PrimeFactorizationAnswers, RandomNumbersAgreeWithTrialDivision) {
     std::uniform_int_distribution<int64_t> large(100000000000, 1000000000000);  // trial division stays cheap
     for (int i = 0; i < 300; ++i) {
         int64_t n = i < 200 ? small(rng) : large(rng);
-        ComputedAnswer a = compute("prime_factorization", n_input(std::to_string(n)));
-        ASSERT_EQ(a.outcome(), "SOLVED") << n << ": " << a.message();
+        Answer a = answer("prime_factorization", n_input(std::to_string(n)));
+        ASSERT_EQ(a.outcome, "SOLVED") << n << ": " << a.message;
         EXPECT_EQ(a.value("factorization"), trial_factorization(n)) << n;
     }
 }
@@ -104,7 +104,7 @@ TEST(PrimeFactorizationAnswers, LargeNumbersPassTheirCheck) {
     std::uniform_int_distribution<int64_t> pick(100000000000000, 1000000000000000);
     for (int i = 0; i < 100; ++i) {
         int64_t n = pick(rng);
-        EXPECT_EQ(compute("prime_factorization", n_input(std::to_string(n))).outcome(), "SOLVED") << n;
+        EXPECT_EQ(answer("prime_factorization", n_input(std::to_string(n))).outcome, "SOLVED") << n;
     }
 }
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "compute_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -45,8 +45,8 @@ TEST(PrimesAnswers, IsPrime) {
         {"1000000000000000", "false", "2"},  // highest accepted n
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute("is_prime", n_input(c.n));
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.n << ": " << a.message();
+        Answer a = answer("is_prime", n_input(c.n));
+        ASSERT_EQ(a.outcome, "SOLVED") << c.n << ": " << a.message;
         EXPECT_EQ(a.value("is_prime"), c.is_prime) << c.n;
         EXPECT_EQ(a.value("smallest_prime_factor"), c.smallest_prime_factor) << c.n;
     }
@@ -72,8 +72,8 @@ TEST(PrimesAnswers, NeighbouringPrimes) {
         {"previous_prime", "1000000000000000", "999999999999989"},
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute(c.key, n_input(c.n));
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.key << " " << c.n << ": " << a.message();
+        Answer a = answer(c.key, n_input(c.n));
+        ASSERT_EQ(a.outcome, "SOLVED") << c.key << " " << c.n << ": " << a.message;
         EXPECT_EQ(a.value("prime"), c.prime) << c.key << " " << c.n;
     }
 }
@@ -94,9 +94,9 @@ TEST(PrimesAnswers, Refusals) {
         {"previous_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1e+15."},
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute(c.key, n_input(c.n));
-        EXPECT_EQ(a.outcome(), "INVALID_INPUT") << c.key << " " << c.n;
-        EXPECT_EQ(a.message(), c.message) << c.key << " " << c.n;
+        Answer a = answer(c.key, n_input(c.n));
+        EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.key << " " << c.n;
+        EXPECT_EQ(a.message, c.message) << c.key << " " << c.n;
     }
 }
 
@@ -105,14 +105,14 @@ TEST(PrimesAnswers, AgreeWithASieve) {
     std::vector<bool> prime = sieve(limit + 100);
     for (int64_t n = 0; n <= limit; ++n) {
         std::string in = n_input(std::to_string(n));
-        EXPECT_EQ(compute("is_prime", in).value("is_prime"), prime[n] ? "true" : "false") << n;
+        EXPECT_EQ(answer("is_prime", in).value("is_prime"), prime[n] ? "true" : "false") << n;
         int64_t next = n + 1;
         while (!prime[next]) ++next;
-        EXPECT_EQ(compute("next_prime", in).value("prime"), std::to_string(next)) << n;
+        EXPECT_EQ(answer("next_prime", in).value("prime"), std::to_string(next)) << n;
         if (n >= 3) {
             int64_t previous = n - 1;
             while (!prime[previous]) --previous;
-            EXPECT_EQ(compute("previous_prime", in).value("prime"), std::to_string(previous)) << n;
+            EXPECT_EQ(answer("previous_prime", in).value("prime"), std::to_string(previous)) << n;
         }
     }
 }
@@ -124,12 +124,12 @@ TEST(PrimesAnswers, NeighboursOfLargeNumbersAgree) {
     std::uniform_int_distribution<int64_t> pick(100000000000000, 999999999999900);  // the next prime stays within the bound
     for (int i = 0; i < 40; ++i) {
         int64_t n = pick(rng);
-        bool n_prime = compute("is_prime", n_input(std::to_string(n))).value("is_prime") == "true";
-        ComputedAnswer next = compute("next_prime", n_input(std::to_string(n)));
-        ASSERT_EQ(next.outcome(), "SOLVED") << n;
+        bool n_prime = answer("is_prime", n_input(std::to_string(n))).value("is_prime") == "true";
+        Answer next = answer("next_prime", n_input(std::to_string(n)));
+        ASSERT_EQ(next.outcome, "SOLVED") << n;
         std::string p = next.value("prime");
-        EXPECT_EQ(compute("is_prime", n_input(p)).value("is_prime"), "true") << p;
-        int64_t back = std::stoll(compute("previous_prime", n_input(p)).value("prime"));
+        EXPECT_EQ(answer("is_prime", n_input(p)).value("is_prime"), "true") << p;
+        int64_t back = std::stoll(answer("previous_prime", n_input(p)).value("prime"));
         if (n_prime)
             EXPECT_EQ(back, n);
         else

@@ -4,18 +4,18 @@
 #include <cstdint>
 #include <string>
 
-#include "nt_residues_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::answer_line;
+using testing::answer;
 
 std::string legendre(const std::string& a, const std::string& p) {
-    return answer_line("legendre_symbol", R"({"a":)" + a + R"(,"p":)" + p + "}");
+    return answer("legendre_symbol", R"({"a":)" + a + R"(,"p":)" + p + "}").named_line();
 }
 std::string jacobi(const std::string& a, const std::string& n) {
-    return answer_line("jacobi_symbol", R"({"a":)" + a + R"(,"n":)" + n + "}");
+    return answer("jacobi_symbol", R"({"a":)" + a + R"(,"n":)" + n + "}").named_line();
 }
 
 struct Case {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "nt_residues_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::answer_line;
+using testing::answer;
 
 std::string ask(const std::string& a, const std::string& p) {
-    return answer_line("sqrt_mod", R"({"a":)" + a + R"(,"p":)" + p + "}");
+    return answer("sqrt_mod", R"({"a":)" + a + R"(,"p":)" + p + "}").named_line();
 }
 
 struct Case {

@@ -7,7 +7,7 @@
 #include <numeric>
 #include <string>
 
-#include "compute_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -31,8 +31,8 @@ TEST(TotientAnswers, Table) {
         {1000000000000000, "400000000000000"},  // highest accepted n
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute("euler_phi", n_input(c.n));
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.n << ": " << a.message();
+        Answer a = answer("euler_phi", n_input(c.n));
+        ASSERT_EQ(a.outcome, "SOLVED") << c.n << ": " << a.message;
         EXPECT_EQ(a.value("phi"), c.phi) << c.n;
     }
 }
@@ -41,7 +41,7 @@ TEST(TotientAnswers, SmallNumbersMatchACount) {
     for (int64_t n = 1; n <= 500; ++n) {
         int64_t coprime = 0;
         for (int64_t k = 1; k <= n; ++k) coprime += std::gcd(k, n) == 1;
-        EXPECT_EQ(compute("euler_phi", n_input(n)).value("phi"), std::to_string(coprime)) << n;
+        EXPECT_EQ(answer("euler_phi", n_input(n)).value("phi"), std::to_string(coprime)) << n;
     }
 }
 
@@ -66,16 +66,16 @@ TEST(DivisorFunctionsAnswers, Table) {
         {1000000000000, "169", "2499694822171", "1499694822171", "\"abundant\""},  // highest accepted n
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute("divisor_functions", n_input(c.n));
-        ASSERT_EQ(a.outcome(), "SOLVED") << c.n << ": " << a.message();
+        Answer a = answer("divisor_functions", n_input(c.n));
+        ASSERT_EQ(a.outcome, "SOLVED") << c.n << ": " << a.message;
         EXPECT_EQ(a.value("count"), c.count) << c.n;
         EXPECT_EQ(a.value("sum"), c.sum) << c.n;
         EXPECT_EQ(a.value("proper_sum"), c.proper_sum) << c.n;
         EXPECT_EQ(a.value("classification"), c.classification) << c.n;
     }
-    EXPECT_EQ(compute("divisor_functions", n_input(360)).value("divisors"),
+    EXPECT_EQ(answer("divisor_functions", n_input(360)).value("divisors"),
               "[1,2,3,4,5,6,8,9,10,12,15,18,20,24,30,36,40,45,60,72,90,120,180,360]");
-    EXPECT_EQ(compute("divisor_functions", n_input(1)).value("divisors"), "[1]");
+    EXPECT_EQ(answer("divisor_functions", n_input(1)).value("divisors"), "[1]");
 }
 
 TEST(DivisorFunctionsAnswers, SmallNumbersMatchTrialDivision) {
@@ -83,7 +83,7 @@ TEST(DivisorFunctionsAnswers, SmallNumbersMatchTrialDivision) {
         std::string divisors = "[";
         for (int64_t d = 1; d <= n; ++d)
             if (n % d == 0) divisors += (divisors.size() > 1 ? "," : "") + std::to_string(d);
-        EXPECT_EQ(compute("divisor_functions", n_input(n)).value("divisors"), divisors + "]") << n;
+        EXPECT_EQ(answer("divisor_functions", n_input(n)).value("divisors"), divisors + "]") << n;
     }
 }
 
@@ -100,9 +100,9 @@ TEST(TotientDivisorAnswers, Refusals) {
         {"divisor_functions", 1000000000001, "n: must be at most 1000000000000, got 1e+12."},
     };
     for (const Case& c : cases) {
-        ComputedAnswer a = compute(c.key, n_input(c.n));
-        EXPECT_EQ(a.outcome(), "INVALID_INPUT") << c.key << " " << c.n;
-        EXPECT_EQ(a.message(), c.message) << c.key << " " << c.n;
+        Answer a = answer(c.key, n_input(c.n));
+        EXPECT_EQ(a.outcome, "INVALID_INPUT") << c.key << " " << c.n;
+        EXPECT_EQ(a.message, c.message) << c.key << " " << c.n;
     }
 }
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "nt_residues_answer.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::answer_line;
+using testing::answer;
 
-std::string ask(const std::string& n) { return answer_line("two_squares", R"({"n":)" + n + "}"); }
+std::string ask(const std::string& n) { return answer("two_squares", R"({"n":)" + n + "}").named_line(); }
 
 struct Case {
     const char* n;

@@ -1,9 +1,9 @@
 // twos_complement through the engine's JSON entry with the real model.
 #include <gtest/gtest.h>
 
-#include "compute_fixture.hpp"
+#include "answer.hpp"
 
-namespace wy::dm::test {
+namespace wy::dm::testing {
 namespace {
 
 std::string request(const std::string& n, int bits) {
@@ -40,9 +40,9 @@ TEST(TwosComplementCompute, Answers) {
         {"1000000000000000", 51, "011100011010111111010100100110001101000000000000000", "1000000000000000"},
     };
     for (const auto& c : cases) {
-        Reply r = ask(request(c.n, c.bits));
+        Answer r = answer_request(request(c.n, c.bits));
         EXPECT_EQ(r.outcome, "SOLVED") << c.n << "/" << c.bits << " " << r.message;
-        EXPECT_EQ(r.values, two_values("bits_text", "\"" + c.text + "\"", "unsigned", c.unsigned_value))
+        EXPECT_EQ(r.values_json, two_values("bits_text", "\"" + c.text + "\"", "unsigned", c.unsigned_value))
             << c.n << "/" << c.bits;
     }
 }
@@ -63,11 +63,11 @@ TEST(TwosComplementCompute, Refusals) {
         {request("1.5", 8), "n: expected a whole number written exactly, got 1.5."},
     };
     for (const auto& [req, message] : cases) {
-        Reply r = ask(req);
+        Answer r = answer_request(req);
         EXPECT_EQ(r.outcome, "INVALID_INPUT") << req;
         EXPECT_EQ(r.message, message) << req;
     }
 }
 
 }  // namespace
-}  // namespace wy::dm::test
+}  // namespace wy::dm::testing

@@ -2,8 +2,7 @@
 // divisor_functions, and their checks handed right and wrong answers.
 #include <gtest/gtest.h>
 
-#include "nt_check_fixture.hpp"
-#include "procedures/number_theory/totient_divisors.hpp"
+#include "procedure_fixture.hpp"
 #include "procedures/shared/divisors.hpp"
 
 namespace wy::dm::testing {
@@ -55,7 +54,7 @@ TEST(EulerPhiCheck, Residuals) {
         {3001, I{2999}, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(residual(finish_euler_phi, make_dict({{"phi", c.phi}}), integer_input("n", c.n)), c.residual)
+        EXPECT_EQ(residual_of("euler_phi", integer_input("n", c.n), make_dict({{"phi", c.phi}})), c.residual)
             << c.n << " " << py_repr(c.phi);
 }
 
@@ -96,14 +95,14 @@ TEST(CheckDivisorFunctions, Verdicts) {
         {"wrong word", 28, divisor_outputs(I{6}, I{56}, I{28}, "Perfect", d28), false},
     };
     for (const Case& c : cases) {
-        PyValueResult r = check_divisor_functions(int_inputs("n", c.n), c.outputs);
+        PyValueResult r = check_divisor_functions(D({{"n", c.n}}), c.outputs);
         ASSERT_TRUE(r.ok()) << c.why << ": " << error_message(r);
         EXPECT_EQ(py_repr(r.value()), c.verdict ? "True" : "False") << c.why;
     }
     // Without `divisors` the check stops before comparing anything; the finish rejects.
     PyValue partial = make_dict({{"count", I{6}}});
-    EXPECT_FALSE(check_divisor_functions(int_inputs("n", I{28}), partial).ok());
-    EXPECT_EQ(residual(finish_divisor_functions, partial, integer_input("n", 28)), 1.0);
+    EXPECT_FALSE(check_divisor_functions(D({{"n", I{28}}}), partial).ok());
+    EXPECT_EQ(residual_of("divisor_functions", integer_input("n", 28), partial), 1.0);
 }
 
 }  // namespace
