@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "answer.hpp"
+#include "property.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -70,6 +71,13 @@ TEST(CarmichaelLambdaAnswers, SmallNumbersMatchTheDefinition) {
     for (int64_t n = 1; n <= 300; ++n)
         EXPECT_EQ(answer("carmichael_lambda", n_input(n)).value("lambda"), std::to_string(lambda_by_definition(n)))
             << n;
+}
+
+TEST(CarmichaelLambdaAnswers, SeededNumbersMatchTheDefinition) {
+    check_against(
+        "lambda is the exponent of the unit group", 41, 40, [](Draws& d) { return d.integer(301, 3000); },
+        [](int64_t n) { return answer("carmichael_lambda", n_input(n)).value("lambda"); },
+        [](int64_t n) { return std::to_string(lambda_by_definition(n)); });
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // divisor_functions, and their checks handed right and wrong answers.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "procedure_fixture.hpp"
+#include "property.hpp"
 #include "procedures/shared/divisors.hpp"
 
 namespace wy::dm::testing {
@@ -35,6 +38,18 @@ TEST(TotientDivisorBodies, Refusals) {
     EXPECT_EQ(error_message(divisor_functions(I{0})), "n must be at least 1");
     EXPECT_EQ(error_message(divisor_functions(I{1000000000001})), "n must be at most 1000000000000 in size");
     EXPECT_EQ(error_message(divisor_functions(0.5)), "n must be a whole number");
+}
+
+// The body's phi against a count of the units modulo n, on seeded n of every length up to 2·10**5.
+TEST(EulerPhiBody, SeededNumbersMatchCounting) {
+    check_against(
+        "phi counts the units", 17, 80, [](Draws& d) { return d.spread(1, 200000); },
+        [](int64_t n) { return show(euler_phi(I{n})); },
+        [](int64_t n) {
+            int64_t units = 0;
+            for (int64_t k = 1; k <= n; ++k) units += std::gcd(k, n) == 1;
+            return "{'phi': " + std::to_string(units) + "}";
+        });
 }
 
 TEST(EulerPhiCheck, Residuals) {
