@@ -110,7 +110,7 @@ TEST(FinishProtocol, NumberCheckResiduals) {
         {"1.5e-7", PyValue(1.5e-7), 1.5e-7, "check failed: residual 0.00000015\n"},
         {"inf", PyValue(INFINITY), INFINITY, "check failed: residual inf\n"},
         {"None", PyValue(), NAN, "check error: Type(\"a number is required\")\n" + kFailedNaN},
-        // In this form every error of the check means no value.
+        // A number check: any error of the check means there is no value.
         {"Key", key_error("x"), NAN, "check error: Key(\"x\")\n" + kFailedNaN},
         {"ZeroDivision", zero_division(), NAN, "check error: ZeroDivision\n" + kFailedNaN},
     };

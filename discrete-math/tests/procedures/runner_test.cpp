@@ -95,7 +95,7 @@ TEST(Mobius, ValuesAndRefusals) {
     EXPECT_EQ(run("mobius", {{"n", CoercedInput{CoercedInput::Number{2.5}}}}), "INVALID: n must be a whole number");
 }
 
-// The inline check rejects answers that are wrong, or right in value but of
+// The check rejects answers that are wrong, or right in value but of
 // the wrong kind.
 TEST(Mobius, CheckRejectsWrongAnswers) {
     const struct {

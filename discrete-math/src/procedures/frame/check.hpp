@@ -48,8 +48,8 @@ private:
 };
 
 // For number and float checks that decide by a yes or no: True 0.0, False 1.0.
-// An error rejects (1.0), except Unsupported, which the number form hands on
-// and the float form reads as NaN (with the "check error" line).
+// An error rejects (1.0), except Unsupported, which number_residual hands on
+// and float_residual reads as NaN (with the "check error" line).
 PyResult<NumberResidual> number_residual(PyResult<bool> verdict);
 double float_residual(PyResult<bool> verdict);
 

@@ -48,6 +48,14 @@ PyResult<bool> item_equals(const PyValue& d, std::string_view key, const PyValue
 
 // int(d[key]): an input of a check's inputs dict, read as a whole number.
 PyValueResult int_item(const PyValue& d, std::string_view key);
+// int(d[k1]), int(d[k2]), ... read in order.
+template <class... Key>
+PyResult<std::array<PyValue, sizeof...(Key)>> int_items(const PyValue& d, Key... keys) {
+    std::array<PyValue, sizeof...(Key)> out;
+    size_t i = 0;
+    for (std::string_view key : {std::string_view(keys)...}) out[i++] = TRY(int_item(d, key));
+    return out;
+}
 
 // receiver.name(args...)
 PyValueResult method(const PyValue& receiver, std::string_view name, std::initializer_list<PyValue> args = {});

@@ -29,8 +29,7 @@ PyResult<bool> cf_rational_holds(const PyValue& inputs, const PyValue& outputs) 
     if (length != TRY(py_len(terms))) return false;
     PyValue x = TRY(py_fraction(std::vector{a.back()}));
     for (size_t i = a.size() - 1; i-- > 0;) x = TRY(a[i] + 1 / x);
-    PyValue p = TRY(int_item(inputs, "numerator"));
-    PyValue q = TRY(int_item(inputs, "denominator"));
+    auto [p, q] = TRY(int_items(inputs, "numerator", "denominator"));
     return x == TRY(py_fraction(std::vector{p, q}));
 }
 

@@ -53,8 +53,7 @@ PyValueResult bezout_sum(const PyValue& a, const PyValue& x, const PyValue& b, c
 
 // Any Bézout pair passes for (x, y); (x_min, y_min) must also have 0 <= x_min < b/g.
 PyResult<bool> extended_gcd_holds(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(int_item(inputs, "a"));
-    PyValue b = TRY(int_item(inputs, "b"));
+    auto [a, b] = TRY(int_items(inputs, "a", "b"));
     auto [g, x, y, x_min, y_min] = TRY(items(outputs, "gcd", "x", "y", "x_min", "y_min"));
     for (const PyValue& v : {g, x, y, x_min, y_min})
         if (!is_int_value(v)) return false;

@@ -34,9 +34,7 @@ PyValueResult linear_diophantine(const PyValue& a_in, const PyValue& b_in, const
 
 // Recomputes g from the inputs and holds every output against it.
 PyValueResult check_linear_diophantine(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(int_item(inputs, "a"));
-    PyValue b = TRY(int_item(inputs, "b"));
-    PyValue c = TRY(int_item(inputs, "c"));
+    auto [a, b, c] = TRY(int_items(inputs, "a", "b", "c"));
     PyValue g = TRY(py_gcd2(a, b));
     bool solvable = TRY(c % g) == 0;
     // `is`: solvable must be the bool itself, not a number equal to it.

@@ -43,8 +43,7 @@ PyValueResult legendre_symbol(const PyValue& a_in, const PyValue& p_in) {
 }
 
 PyValueResult check_legendre_symbol(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(int_item(inputs, "a"));
-    PyValue p = TRY(int_item(inputs, "p"));
+    auto [a, p] = TRY(int_items(inputs, "a", "p"));
     PyValue power = TRY(euler_power(a, p));
     PyValue symbol = TRY(item(outputs, "symbol"));
     if (!is_int_value(symbol)) return false;
@@ -64,8 +63,7 @@ PyValueResult jacobi_symbol(const PyValue& a_in, const PyValue& n_in) {
 
 // The product of the Legendre symbols (a/q)^k over the prime powers q^k of n.
 PyValueResult check_jacobi_symbol(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(int_item(inputs, "a"));
-    PyValue n = TRY(int_item(inputs, "n"));
+    auto [a, n] = TRY(int_items(inputs, "a", "n"));
     PyValue expected = 1;
     PyValue factors = TRY(factorize(n));
     for (const auto& [q, k] : factors.dict_items()) {

@@ -85,8 +85,7 @@ PyValueResult base_convert(const PyValue& digits, const PyValue& from_base_in, c
 PyValueResult check_base_convert(const PyValue& inputs, const PyValue& outputs) {
     PyValue given = TRY(item(inputs, "digits"));
     PyValue s = TRY(clean_digits(given));
-    PyValue fb = TRY(int_item(inputs, "from_base"));
-    PyValue tb = TRY(int_item(inputs, "to_base"));
+    auto [fb, tb] = TRY(int_items(inputs, "from_base", "to_base"));
     Signed in = TRY(split_sign(s));
     PyValue v = TRY(place_value_sum(in.digits, fb, in.negative));
     PyValue r = TRY(item(outputs, "result"));

@@ -43,8 +43,7 @@ PyValueResult twos_complement(const PyValue& n_in, const PyValue& bits_in) {
 // Reads the pattern back as a signed number, independently of the body's
 // inversion: exactly b base-2 digits whose unsigned reading is `unsigned`.
 PyValueResult check_twos_complement(const PyValue& inputs, const PyValue& outputs) {
-    PyValue n = TRY(int_item(inputs, "n"));
-    PyValue b = TRY(int_item(inputs, "bits"));
+    auto [n, b] = TRY(int_items(inputs, "n", "bits"));
     auto [s, unsigned_value] = TRY(items(outputs, "bits_text", "unsigned"));
     if (!is_int_value(unsigned_value) || TRY(py_len(s)) != b) return false;
     PyValue chars = TRY(py_set_from_iterable(s));
