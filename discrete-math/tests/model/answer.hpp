@@ -71,6 +71,10 @@ inline Answer answer(std::string_view key, std::string_view inputs) {
     return answer_request(R"({"key": )" + json_quote(key) + R"(, "inputs": )" + std::string(inputs) + "}");
 }
 
+// The inputs object of a capability with the one input n: {"n": 360}.
+inline std::string n_input(int64_t n) { return R"({"n": )" + std::to_string(n) + "}"; }
+inline std::string n_input(const std::string& n) { return R"({"n": )" + n + "}"; }
+
 // A row of a case table: a request's inputs object and the answer's expected line.
 struct AnswerCase {
     const char* inputs;

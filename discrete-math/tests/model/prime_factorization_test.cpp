@@ -12,8 +12,6 @@
 namespace wy::dm::testing {
 namespace {
 
-std::string n_input(const std::string& n) { return R"({"n": )" + n + "}"; }
-
 TEST(PrimeFactorizationAnswers, Table) {
     struct Case {
         const char* n;

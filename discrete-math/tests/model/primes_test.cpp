@@ -11,8 +11,6 @@
 namespace wy::dm::testing {
 namespace {
 
-std::string n_input(const std::string& n) { return R"({"n": )" + n + "}"; }
-
 std::vector<bool> sieve(int64_t limit) {
     std::vector<bool> prime(static_cast<size_t>(limit) + 1, true);
     prime[0] = prime[1] = false;

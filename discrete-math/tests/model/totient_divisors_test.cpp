@@ -12,8 +12,6 @@
 namespace wy::dm::testing {
 namespace {
 
-std::string n_input(int64_t n) { return R"({"n": )" + std::to_string(n) + "}"; }
-
 TEST(TotientAnswers, Table) {
     struct Case {
         int64_t n;
