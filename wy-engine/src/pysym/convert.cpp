@@ -1,5 +1,6 @@
 // Runtime values meeting expressions and polynomials.
 #include "py/hooks.hpp"
+#include "py/iter.hpp"
 #include "py/text.hpp"
 #include "pysym/pysym.hpp"
 #include "sym/expr.hpp"
@@ -16,6 +17,17 @@ PyResult<std::string> sym_variable_name(const PyValue& v) {
     if (v.is(Kind::Str)) return v.text();
     if (v.is(Kind::Expr) && v.payload<ExprObj>().e->form == ExprForm::Symbol) return v.payload<ExprObj>().e->name;
     return type_error("a variable is expected");
+}
+
+PyResult<std::vector<std::string>> sym_variable_names_from_value(const PyValue& v) {
+    std::vector<std::string> names;
+    for (const PyValue& item : TRY(py_iter_items(v))) names.push_back(TRY(sym_variable_name(item)));
+    return names;
+}
+
+PyResult<Poly> sym_value_to_poly(const PyValue& v) {
+    if (!v.is(Kind::Poly)) return type_error("a polynomial is expected");
+    return static_cast<const Poly&>(v.payload<PolyObj>());
 }
 
 std::optional<Poly> sym_value_as_poly(const PyValue& v, const std::string& gen) {

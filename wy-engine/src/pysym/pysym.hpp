@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "py/hooks.hpp"  // sym_expr_from_value and sym_expr_to_value, the runtime's own conversions
 #include "py/value.hpp"
 #include "sym/poly.hpp"
 
@@ -25,6 +26,10 @@ namespace wy {
 PyResult<ExprRef> sym_value_to_expr(const PyValue& v);
 // A str's text or a Symbol's name; anything else Type "a variable is expected".
 PyResult<std::string> sym_variable_name(const PyValue& v);
+// Each item of an iterable through sym_variable_name; the first failure.
+PyResult<std::vector<std::string>> sym_variable_names_from_value(const PyValue& v);
+// The record of a Poly value; anything else Type "a polynomial is expected".
+PyResult<Poly> sym_value_to_poly(const PyValue& v);
 // The value as a rational polynomial in `gen`: a Poly in that generator with
 // rational coefficients, or a number or expression that reads as one; else none.
 std::optional<Poly> sym_value_as_poly(const PyValue& v, const std::string& gen);

@@ -30,6 +30,44 @@ std::vector<ExprRef> flatten(std::vector<ExprRef> xs, ExprForm form) {
     return flat;
 }
 
+// The rest of a term after its rational coefficient (as sym_split_coefficient
+// gives it), compared in the canonical order without being built: a product's
+// factors after its leading number stand for a product of their own, or for
+// the one factor left.
+struct Rest {
+    const ExprNode* whole;  // the rest is the whole term
+    const ExprRef* first = nullptr;  // else the factors first .. last of a product
+    const ExprRef* last = nullptr;
+};
+
+Rest rest_of(const ExprNode& t) {
+    if (t.form != ExprForm::Mul || !node::is_number(*t.args[0])) return {&t};
+    if (t.args.size() == 2) return {t.args[1].get()};
+    return {nullptr, t.args.data() + 1, t.args.data() + t.args.size()};
+}
+
+std::strong_ordering compare_rests(const ExprNode& a, const ExprNode& b) {
+    Rest x = rest_of(a), y = rest_of(b);
+    if (x.whole && y.whole) return sym_expr_cmp(*x.whole, *y.whole);
+    ExprForm fx = x.whole ? x.whole->form : ExprForm::Mul, fy = y.whole ? y.whole->form : ExprForm::Mul;
+    if (fx != fy) return fx <=> fy;
+    auto span = [](const Rest& r) {  // the factors of a product rest
+        return r.whole ? std::pair{r.whole->args.data(), r.whole->args.data() + r.whole->args.size()}
+                       : std::pair{r.first, r.last};
+    };
+    auto [p, pe] = span(x);
+    auto [q, qe] = span(y);
+    for (; p != pe && q != qe; ++p, ++q)
+        if (auto c = sym_expr_cmp(**p, **q); c != 0) return c;
+    return (pe - p) <=> (qe - q);
+}
+
+const mpq_class& coefficient_of(const ExprNode& t) {
+    static const mpq_class one(1);
+    if (t.form == ExprForm::Mul && node::is_number(*t.args[0])) return t.args[0]->number;
+    return one;
+}
+
 // A factor filed under its base: exp(u) under E with exponent u, a power under
 // its base, anything else under itself with exponent 1.
 struct Filed {
@@ -77,26 +115,29 @@ ExprRef sym_add(std::vector<ExprRef> terms) {
     if (infinities == 1) return sym_zoo();
 
     mpq_class number = 0;
-    std::vector<std::pair<ExprRef, mpq_class>> entries;  // (rest, coefficient), merged below
+    std::vector<const ExprRef*> entries;  // the non-number terms, grouped by their rest below
     entries.reserve(terms.size());
     for (const ExprRef& t : terms) {
-        if (node::is_number(*t)) {
+        if (node::is_number(*t))
             number += t->number;
-            continue;
-        }
-        auto [c, rest] = sym_split_coefficient(t);
-        entries.emplace_back(std::move(rest), std::move(c));
+        else
+            entries.push_back(&t);
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const auto& a, const auto& b) { return expr_less(a.first, b.first); });
+    auto rest_less = [](const ExprRef* a, const ExprRef* b) { return compare_rests(**a, **b) < 0; };
+    std::stable_sort(entries.begin(), entries.end(), rest_less);
 
     std::vector<ExprRef> out;
     out.reserve(entries.size() + 1);
     for (size_t i = 0; i < entries.size();) {
         size_t j = i + 1;
-        mpq_class c = entries[i].second;
-        while (j < entries.size() && sym_expr_cmp(*entries[j].first, *entries[i].first) == 0) c += entries[j++].second;
-        if (c != 0) out.push_back(sym_coeff_mul(c, entries[i].first));
+        while (j < entries.size() && compare_rests(**entries[j], **entries[i]) == 0) ++j;
+        if (j == i + 1) {
+            out.push_back(*entries[i]);  // a term without like terms is already what it would be rebuilt as
+        } else {
+            mpq_class c = 0;
+            for (size_t k = i; k < j; ++k) c += coefficient_of(**entries[k]);
+            if (c != 0) out.push_back(sym_coeff_mul(c, sym_split_coefficient(*entries[i]).second));
+        }
         i = j;
     }
     if (number != 0) out.push_back(sym_number(std::move(number)));

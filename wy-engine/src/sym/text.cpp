@@ -34,11 +34,16 @@ mpq_class text_degree(const ExprNode& e) {
 }
 
 // Display order of sum terms: the higher degree first; at equal degree a term
-// that is not a number before a number.
-bool text_term_less(const ExprNode& x, const ExprNode& y) {
-    int c = cmp(text_degree(x), text_degree(y));
+// that is not a number before a number. Degrees are worked out once per term,
+// not once per comparison.
+struct DisplayTerm {
+    const ExprNode* term;
+    mpq_class degree;
+};
+bool text_term_less(const DisplayTerm& x, const DisplayTerm& y) {
+    int c = cmp(x.degree, y.degree);
     if (c != 0) return c > 0;
-    return !node::is_number(x) && node::is_number(y);
+    return !node::is_number(*x.term) && node::is_number(*y.term);
 }
 
 void append_factor_texts(const std::vector<ExprRef>& factors, std::vector<std::string>& out) {
@@ -58,12 +63,13 @@ std::string join(const std::vector<std::string>& parts, std::string_view sep) {
 }
 
 std::string sum_text(const ExprNode& e) {
-    std::vector<const ExprNode*> terms;
-    for (const ExprRef& t : e.args) terms.push_back(t.get());
-    std::stable_sort(terms.begin(), terms.end(), [](const ExprNode* a, const ExprNode* b) { return text_term_less(*a, *b); });
-    std::string out = sym_expr_to_text(*terms[0]);
+    std::vector<DisplayTerm> terms;
+    terms.reserve(e.args.size());
+    for (const ExprRef& t : e.args) terms.push_back({t.get(), text_degree(*t)});
+    std::stable_sort(terms.begin(), terms.end(), text_term_less);
+    std::string out = sym_expr_to_text(*terms[0].term);
     for (size_t i = 1; i < terms.size(); ++i) {
-        std::string t = sym_expr_to_text(*terms[i]);
+        std::string t = sym_expr_to_text(*terms[i].term);
         if (!t.empty() && t[0] == '-') {
             out += " - ";
             out.append(t, 1);
