@@ -8,6 +8,7 @@
 #include "sym/expr.hpp"
 #include "symparse/expression_tree.hpp"
 #include "symparse/readers.hpp"
+#include "symparse/rewrites.hpp"
 #include "symparse/syntax.hpp"
 #include "text/utf8.hpp"
 
@@ -18,14 +19,8 @@ namespace {
 // At most this many sin^2(x) forms are rewritten; later ones are left as typed.
 constexpr int kPowerRewriteLimit = 4;
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRewrites = {{
-    {"^", "**"},
-    {"\u2212", "-"},      // minus sign
-    {"\u00B7", "*"},      // middle dot
-    {"\u00D7", "*"},      // multiplication sign
-    {"\u03C0", "pi"},     // Greek small letter pi
-    {"\u00B2", "**2"},    // superscript two
-    {"\u00B3", "**3"},    // superscript three
+// After the typographic signs: theta by name, and every bracket a parenthesis.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kRewrites = {{
     {"\u03B8", "theta"},  // Greek small letter theta
     {"{", "("},
     {"}", ")"},
@@ -33,37 +28,23 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kRewrite
     {"]", ")"},
 }};
 
-void replace_all(std::string& s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-}
-
-bool is_name(const VariableNames& names, std::string_view w) {
-    for (const std::string& n : names)
-        if (n == w) return true;
-    return false;
-}
-
 // sin**2(x+1) becomes (sin(x+1))**2, at most four times.
-std::string rewrite_function_powers(std::string text) {
+PyResult<std::string> rewrite_function_powers(std::string text) {
     std::string alternation;
     for (std::string_view name : symparse_function_names()) {  // already longest first
         if (!alternation.empty()) alternation += '|';
         alternation += name;
     }
     auto pattern = pyre_compile("\\b(" + alternation + ")\\s*\\*\\*\\s*(\\d+)\\s*\\(", 0);
-    if (!pattern.ok()) return text;
+    if (!pattern.ok()) return internal_defect("a fixed pattern");
     for (int round = 0; round < kPowerRewriteLimit; ++round) {
         auto m = pyre_match("search", pattern.value(), make_str(text));
         if (!m.ok() || !m.value().is(Kind::Match)) break;
         const auto& spans = m.value().payload<MatchObj>().spans;
         size_t start = static_cast<size_t>(spans[0].first), open = static_cast<size_t>(spans[0].second) - 1;
-        size_t close = open;
-        long depth = 0;
-        for (; close < text.size(); ++close) {
-            if (text[close] == '(') ++depth;
-            if (text[close] == ')' && --depth == 0) break;
-        }
-        if (close == text.size()) break;  // not closed: left as typed
+        auto closing = symparse_closing_paren(text, open);
+        if (!closing) break;  // not closed: left as typed
+        size_t close = *closing;
         std::string name = text.substr(static_cast<size_t>(spans[1].first), static_cast<size_t>(spans[1].second - spans[1].first));
         std::string power = text.substr(static_cast<size_t>(spans[2].first), static_cast<size_t>(spans[2].second - spans[2].first));
         text = text.substr(0, start) + "(" + name + text.substr(open, close - open + 1) + ")**" + power + text.substr(close + 1);
@@ -73,38 +54,16 @@ std::string rewrite_function_powers(std::string text) {
 
 // Runs of letters: names, e and pi stay (with "*" before a "("); a function name
 // stays; a run made of one-letter names (or e) is their product.
-std::string identifier_pass(const std::string& text, const VariableNames& names) {
-    auto pattern = pyre_compile("[A-Za-z_]+", 0);
-    if (!pattern.ok()) return text;
-    auto spans = pyre_match_spans(*pattern.value(), text);
-    if (!spans.ok()) return text;
+PyResult<std::string> identifier_pass(const std::string& text, const VariableNames& names) {
     const auto& functions = symparse_function_names();
-    std::string out;
-    size_t copied = 0;
-    for (auto [start, end] : spans.value()) {
-        auto s = static_cast<size_t>(start), e = static_cast<size_t>(end);
-        out.append(text, copied, s - copied);
-        copied = e;
-        std::string_view word(text.data() + s, e - s);
-        std::string_view suffix = e < text.size() && text[e] == '(' ? "*" : "";
-        auto letter_ok = [&](char c) { return c == 'e' || is_name(names, std::string_view(&c, 1)); };
-        if (is_name(names, word) || word == "e" || word == "pi") {
-            out += word;
-            out += suffix;
-        } else if (std::find(functions.begin(), functions.end(), word) != functions.end()) {
-            out += word;
-        } else if (std::all_of(word.begin(), word.end(), letter_ok)) {
-            for (size_t i = 0; i < word.size(); ++i) {
-                if (i) out += '*';
-                out += word[i];
-            }
-            out += suffix;
-        } else {
-            out += word;
-        }
-    }
-    out.append(text, copied, std::string::npos);
-    return out;
+    return symparse_rewrite_words("[A-Za-z_]+", text, [&](std::string_view word, bool called) {
+        std::string times = called ? "*" : "";
+        if (symparse_is_name(names, word) || word == "e" || word == "pi") return std::string(word) + times;
+        if (std::find(functions.begin(), functions.end(), word) != functions.end()) return std::string(word);
+        auto letter = [&](char c) { return c == 'e' || symparse_is_name(names, std::string_view(&c, 1)); };
+        if (std::all_of(word.begin(), word.end(), letter)) return symparse_letter_product(word) + times;
+        return std::string(word);
+    });
 }
 
 }  // namespace
@@ -114,11 +73,12 @@ PyResult<ExprRef> symparse_expression(std::string_view text, const VariableNames
     if (trimmed.empty() || utf8_length(text) > EXPRESSION_TEXT_LIMIT)
         return value_error("the expression is missing or too long");
     std::string s(trimmed);
-    for (auto [from, to] : kRewrites) replace_all(s, from, to);
-    s = rewrite_function_powers(std::move(s));
-    s = identifier_pass(s, names);
-    s = TRY(symparse_regex_replace(R"((\d)\s*(?![eE][-+]?\d)([A-Za-z(]))", R"(\1*\2)", std::move(s)));
-    s = TRY(symparse_regex_replace(R"(\)\s*([A-Za-z0-9(]))", R"()*\1)", std::move(s)));
+    symparse_typographic_signs(s);
+    for (auto [from, to] : kRewrites) symparse_replace_all(s, from, to);
+    s = TRY(rewrite_function_powers(std::move(s)));
+    s = TRY(identifier_pass(s, names));
+    s = TRY(symparse_digit_products(std::move(s)));
+    s = TRY(symparse_paren_products(std::move(s)));
     SyntaxTree tree = symparse_parse(s);
     if (!tree) return value_error("cannot read the expression " + py_str_repr(text));
     if (symparse_node_weight(*tree) >= EXPRESSION_TREE_LIMIT) return value_error("the expression is too complex");

@@ -8,72 +8,29 @@
 #include "py/text.hpp"
 #include "sym/expr.hpp"
 #include "symparse/readers.hpp"
+#include "symparse/rewrites.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
 
 namespace {
 
-void replace_all(std::string& s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
-}
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kCharacterRewrites = {{
-    {"^", "**"},
-    {"\u2212", "-"},   // minus sign
-    {"\u00B7", "*"},   // middle dot
-    {"\u00D7", "*"},   // multiplication sign
-    {"\u03C0", "pi"},  // Greek small letter pi
-    {"\u00B2", "**2"}, // superscript two
-    {"\u00B3", "**3"}, // superscript three
-    {"[", "("},
-    {"]", ")"},
-}};
-
 constexpr std::array<std::string_view, 13> kKnownWords = {"pi",   "sin",  "cos",  "tan",  "exp",  "log", "sqrt",
                                                           "asin", "acos", "atan", "sinh", "cosh", "tanh"};
-
-bool is_name(const VariableNames& names, std::string_view w) {
-    for (const std::string& n : names)
-        if (n == w) return true;
-    return false;
-}
 
 // Runs of letters not preceded by a word character or a point: e is Euler's
 // number, a run of one-letter names is their product (xy is x*y), and a name
 // directly before "(" multiplies it.
 PyResult<std::string> identifier_pass(const std::string& text, const VariableNames& names) {
-    auto pattern = pyre_compile(R"((?<![\w.])[A-Za-z_]+)", 0);
-    if (!pattern.ok()) return internal_defect("a fixed pattern");
-    auto spans = pyre_match_spans(*pattern.value(), text);
-    if (!spans.ok()) return text;
-    std::string out;
-    size_t copied = 0;
-    for (auto [start, end] : spans.value()) {
-        auto s = static_cast<size_t>(start), e = static_cast<size_t>(end);
-        out.append(text, copied, s - copied);
-        copied = e;
-        std::string_view m(text.data() + s, e - s);
-        std::string_view suffix = e < text.size() && text[e] == '(' ? "*" : "";
-        if (m == "e") {
-            out += "exp(1)";
-        } else if (std::find(kKnownWords.begin(), kKnownWords.end(), m) != kKnownWords.end()) {
-            out += m;
-        } else if (is_name(names, m)) {
-            out += m;
-            out += suffix;
-        } else if (std::all_of(m.begin(), m.end(), [&](char c) { return is_name(names, std::string_view(&c, 1)); })) {
-            for (size_t i = 0; i < m.size(); ++i) {
-                if (i) out += '*';
-                out += m[i];
-            }
-            out += suffix;
-        } else {
-            out += m;
-        }
-    }
-    out.append(text, copied, std::string::npos);
-    return out;
+    return symparse_rewrite_words(R"((?<![\w.])[A-Za-z_]+)", text, [&](std::string_view m, bool called) {
+        std::string times = called ? "*" : "";
+        if (m == "e") return std::string("exp(1)");
+        if (std::find(kKnownWords.begin(), kKnownWords.end(), m) != kKnownWords.end()) return std::string(m);
+        if (symparse_is_name(names, m)) return std::string(m) + times;
+        auto letter = [&](char c) { return symparse_is_name(names, std::string_view(&c, 1)); };
+        if (std::all_of(m.begin(), m.end(), letter)) return symparse_letter_product(m) + times;
+        return std::string(m);
+    });
 }
 
 // The text with every hyperbolic call read and replaced by a placeholder.
@@ -102,13 +59,10 @@ PyResult<Placeholders> read_hyperbolics(std::string text, const VariableNames& n
         const MatchObj& match = m.value().payload<MatchObj>();
         auto [start, open_end] = match.spans[0];
         auto [name_start, name_end] = match.spans[1];
-        size_t open = static_cast<size_t>(open_end) - 1, close = open;
-        for (long depth = 0;; ++close) {
-            if (text[close] == '(') ++depth;
-            if (text[close] == ')') --depth;
-            if (depth == 0) break;
-            if (close + 1 == text.size()) return value_error("unbalanced parentheses");
-        }
+        size_t open = static_cast<size_t>(open_end) - 1;
+        auto closing = symparse_closing_paren(text, open);
+        if (!closing) return value_error("unbalanced parentheses");
+        size_t close = *closing;
         ExprRef argument = TRY(symparse_read(std::string_view(text).substr(open + 1, close - open - 1), names));
         auto kind = sym_func_from_name(std::string_view(text).substr(name_start, name_end - name_start));
         std::string placeholder = "H" + std::to_string(out.pairs.size());
@@ -123,11 +77,13 @@ PyResult<Placeholders> read_hyperbolics(std::string text, const VariableNames& n
 
 // Steps 2 to 8 of the reading; a failure's message goes into the caller's wording.
 PyResult<ExprRef> read_rewritten(std::string text, const VariableNames& names) {
-    for (auto [from, to] : kCharacterRewrites) replace_all(text, from, to);
+    symparse_typographic_signs(text);
+    symparse_replace_all(text, "[", "(");
+    symparse_replace_all(text, "]", ")");
     text = TRY(symparse_regex_replace(R"(\bln\b)", "log", std::move(text)));
-    text = TRY(symparse_regex_replace(R"((\d)\s*(?![eE][-+]?\d)([A-Za-z(]))", R"(\1*\2)", std::move(text)));
+    text = TRY(symparse_digit_products(std::move(text)));
     text = TRY(identifier_pass(text, names));
-    text = TRY(symparse_regex_replace(R"(\)\s*([A-Za-z0-9(]))", R"()*\1)", std::move(text)));
+    text = TRY(symparse_paren_products(std::move(text)));
     Placeholders h = TRY(read_hyperbolics(std::move(text), names));
     VariableNames all = names;
     for (const auto& [placeholder, value] : h.pairs) all.push_back(placeholder);
