@@ -13,6 +13,7 @@ namespace {
 // Created by the thread's first borrow; its end frees the library's constants
 // of this thread, which would otherwise outlive it.
 struct MpConstCache {
+    MpConstCache() { (void)working_precision(); }  // the first read sets the thread's exponent range
     ~MpConstCache() { mpfr_free_cache2(MPFR_FREE_LOCAL_CACHE); }
     bool borrowed = false;
 };
