@@ -12,7 +12,8 @@ namespace wy::fixture {
 
 inline const ModelPack& pack() {
     static const ModelPack p = [] {
-        // WY_TEST_DATA_DIR is absolute; __FILE__ can be relative to the build directory.
+        // From the configured source path: __FILE__ is relative when the compiler
+        // cache rewrites paths, and tests do not run in the source tree.
         std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "engine" / "data" / "fixture_pack.json");
         std::stringstream s;
         s << in.rdbuf();
