@@ -12,7 +12,8 @@ namespace wy::fixture {
 
 inline const ModelPack& pack() {
     static const ModelPack p = [] {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "fixture_pack.json");
+        // WY_TEST_DATA_DIR is absolute; __FILE__ may be relative to the build folder, not to where tests run.
+        std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR) / ".." / "engine" / "data" / "fixture_pack.json");
         std::stringstream s;
         s << in.rdbuf();
         auto loaded = pack_load(s.str());

@@ -12,7 +12,8 @@
 namespace wy::fixture {
 
 inline std::string pack_text() {
-    std::filesystem::path p = std::filesystem::path(__FILE__).parent_path() / ".." / "engine" / "data" / "fixture_pack.json";
+    // WY_TEST_DATA_DIR is absolute; __FILE__ may be relative to the build folder, not to where tests run.
+    std::filesystem::path p = std::filesystem::path(WY_TEST_DATA_DIR) / ".." / "engine" / "data" / "fixture_pack.json";
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
