@@ -157,6 +157,12 @@ std::string read_inputs_line(const std::vector<NamedInput>& given) {
 
 }  // namespace
 
+const FigureInputInfo* fig_input_info(const FigurePlan& plan, std::string_view symbol) {
+    for (const FigureInputInfo& info : plan.inputs)
+        if (info.symbol == symbol) return &info;
+    return nullptr;
+}
+
 FigurePlan fig_read_plan(const ModelPack& model, const std::string& key, const Answer& answer, const std::vector<NamedInput>& given) {
     FigurePlan plan;
     plan.primary = primary_name(model, key, answer.target);

@@ -36,12 +36,6 @@ size_t sweep_points(uint64_t left, double share, uint64_t most) {
     return static_cast<size_t>(std::min(points, most));
 }
 
-const FigureInputInfo* info_of(const FigurePlan& plan, const std::string& symbol) {
-    for (const FigureInputInfo& info : plan.inputs)
-        if (info.symbol == symbol) return &info;
-    return nullptr;
-}
-
 void apply_rules(const FigurePlan& plan, FigureEvalContext& ctx, const std::vector<SweepCandidate>& candidates,
                  FigureList& list) {
     // 1. The first sweep, over the most responsive candidate.
@@ -53,7 +47,7 @@ void apply_rules(const FigurePlan& plan, FigureEvalContext& ctx, const std::vect
     // 2. One comparison over the choices of a choice or yes/no input.
     if (!plan.series.empty())
         for (const NamedInput& in : plan.given) {
-            const FigureInputInfo* info = info_of(plan, in.name);
+            const FigureInputInfo* info = fig_input_info(plan, in.name);
             if (!info || (info->type != "boolean" && info->type != "choice")) continue;
             const size_t choices = info->choices.size();
             if (choices < 2 || choices > 12 || fig_evaluations_left(ctx) < choices - 1) continue;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "answer/answer.hpp"
@@ -36,6 +37,9 @@ std::vector<FigureRecord> fig_plan_figures(const ModelPack& model, const std::st
 // What the figures read of an answer: primary output, outputs, series, label
 // output, summary, input infos, inputs line and slug base.
 FigurePlan fig_read_plan(const ModelPack& model, const std::string& key, const Answer& answer, const std::vector<NamedInput>& given);
+
+// The first declared input with this symbol, or nullptr.
+const FigureInputInfo* fig_input_info(const FigurePlan& plan, std::string_view symbol);
 
 // The input quantities worth varying, best first, each with its plotted
 // outputs; probing them spends evaluations of the budget. Empty when the

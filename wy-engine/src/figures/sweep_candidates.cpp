@@ -22,12 +22,6 @@ constexpr size_t kMaxTextChars = 400;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
 
-const FigureInputInfo* info_of(const FigurePlan& plan, const std::string& symbol) {
-    for (const FigureInputInfo& info : plan.inputs)
-        if (info.symbol == symbol) return &info;
-    return nullptr;
-}
-
 const InputDecl* decl_of(const ModelPack& model, const std::string& key, const std::string& symbol) {
     const Procedure* p = pack_find_procedure(model.procedures, key);
     if (!p) return nullptr;
@@ -111,7 +105,7 @@ void text_numbers(const NamedInput& in, const std::string& text, std::vector<Swe
 std::vector<std::string> vertex_names(const FigurePlan& plan, const ModelPack& model, const std::string& key) {
     std::vector<std::string> names;
     for (const NamedInput& in : plan.given) {
-        const FigureInputInfo* info = info_of(plan, in.name);
+        const FigureInputInfo* info = fig_input_info(plan, in.name);
         if (!info || info->type != "edges") continue;
         std::optional<CoercedInput> c = coerced(model, key, in);
         const auto* edges = c ? std::get_if<CoercedInput::Edges>(&c->v) : nullptr;
@@ -128,7 +122,7 @@ std::vector<std::string> vertex_names(const FigurePlan& plan, const ModelPack& m
 std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan, const ModelPack& model, const std::string& key) {
     std::vector<SweepCandidate> wholes, elements, cells;
     for (const NamedInput& in : plan.given) {
-        const FigureInputInfo* info = info_of(plan, in.name);
+        const FigureInputInfo* info = fig_input_info(plan, in.name);
         if (!info) continue;
         const std::string& type = info->type;
         if (type == "number" || type == "integer") {

@@ -17,18 +17,9 @@ size_t count(const std::string& body, const std::string& part) {
     return n;
 }
 
+using figure_fixture::numbers;
+using figure_fixture::plan_of;
 JsonValue n(double x) { return figure_fixture::number(x); }
-JsonValue numbers(std::vector<double> xs) {
-    std::vector<JsonValue> items;
-    for (double x : xs) items.push_back(n(x));
-    return JsonValue::array(items);
-}
-
-FigurePlan plan_of(std::vector<AnswerValue> values, std::vector<NamedInput> given = {}, const char* key = "square") {
-    Answer a = answer_new(SOLVED, "");
-    a.values = std::move(values);
-    return fig_read_plan(figure_fixture::pack(), key, a, given);
-}
 
 class Sweep : public ::testing::Test {
 protected:

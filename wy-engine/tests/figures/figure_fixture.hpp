@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "figures/budget.hpp"
+#include "figures/planner.hpp"
 #include "num/number_text.hpp"
 #include "pack/model_pack.hpp"
 #include "py/work_limit.hpp"
@@ -31,6 +32,15 @@ inline FigureClock fake_clock() {
 }
 
 inline JsonValue number(double x) { return JsonValue::number(num_json_float(x + 0.0)); }
+inline JsonValue numbers(const std::vector<double>& xs) {
+    std::vector<JsonValue> items;
+    for (double x : xs) items.push_back(number(x));
+    return JsonValue::array(items);
+}
+
+// What the figures read of a SOLVED answer of `key` with these values and inputs.
+inline FigurePlan plan_of(std::vector<AnswerValue> values, std::vector<NamedInput> given = {},
+                          const char* key = "square");
 
 inline double number_input(const InputMap& in, const char* name) {
     const CoercedInput& c = in.at(name);
@@ -86,6 +96,12 @@ inline const ModelPack& pack() {
         return m;
     }();
     return p;
+}
+
+inline FigurePlan plan_of(std::vector<AnswerValue> values, std::vector<NamedInput> given, const char* key) {
+    Answer a = answer_new(SOLVED, "");
+    a.values = std::move(values);
+    return fig_read_plan(pack(), key, a, given);
 }
 
 }  // namespace wy::figure_fixture

@@ -12,20 +12,9 @@ namespace {
 
 using figure_fixture::meter;
 
-Answer answer_with(std::vector<AnswerValue> values) {
-    Answer a = answer_new(SOLVED, "");
-    a.values = std::move(values);
-    return a;
-}
+using figure_fixture::numbers;
+using figure_fixture::plan_of;
 JsonValue n(double x) { return figure_fixture::number(x); }
-JsonValue numbers(std::vector<double> xs) {
-    std::vector<JsonValue> items;
-    for (double x : xs) items.push_back(n(x));
-    return JsonValue::array(items);
-}
-FigurePlan plan_of(std::vector<AnswerValue> values, std::vector<NamedInput> given = {}, const char* key = "square") {
-    return fig_read_plan(figure_fixture::pack(), key, answer_with(std::move(values)), given);
-}
 
 TEST(FigurePlanReading, Series) {
     using S = std::vector<SeriesSelector>;
