@@ -1,13 +1,15 @@
 // The figure time of every worked example: each capability the pack carries is
 // computed once with its worked example (as the desktop sends it), and then its
 // figures are drawn from the kept answer, as the desktop's compute job does.
-// Only the figure call is timed. Run with repetitions to get the median and the
+// Only the figure call is timed. Run with repetitions for the median and the
 // worst of each, e.g.
 //   figures_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
-// The "budget_share" counter is the share of the 250 ms figure budget one call
-// used; its "max" aggregate is the worst call. "figures" counts the figures drawn.
+// "worst_ms" is the slowest single call of a repetition and "budget_share" its
+// share of the 250 ms figure budget; their "max" aggregates are the worst call
+// of all. "figures" counts the figures drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -54,7 +56,7 @@ size_t figure_count(const std::string& records) {
 void figures(benchmark::State& state, const std::string& request) {
     const ModelPack& pack = dm::dm_model();
     size_t drawn = 0;
-    double seconds = 0;
+    double worst = 0;
     for (auto _ : state) {
         if (engine_compute_json(pack, request).find(R"("outcome":"SOLVED")") == std::string::npos) {
             state.SkipWithError("the worked example was not solved");
@@ -64,11 +66,12 @@ void figures(benchmark::State& state, const std::string& request) {
         const std::string records = fig_figures_for_request(pack, request);
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(elapsed);
-        seconds += elapsed;
+        worst = std::max(worst, elapsed);
         drawn = figure_count(records);
     }
     state.counters["figures"] = static_cast<double>(drawn);
-    state.counters["budget_share"] = state.iterations() ? seconds / static_cast<double>(state.iterations()) / 0.25 : 0;
+    state.counters["worst_ms"] = worst * 1000;
+    state.counters["budget_share"] = worst / 0.25;
 }
 
 }  // namespace

@@ -72,7 +72,9 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
         const double start = cx - groups * w / 2;
         for (size_t j = 0; j < S; ++j) {
             const std::vector<std::optional<double>>& values = series[j].values;
-            if (k >= values.size() || !values[k] || (axis.log && !(*values[k] > 0))) continue;
+            // A NaN has no height; writing it would make the document unreadable.
+            if (k >= values.size() || !values[k] || std::isnan(*values[k]) || (axis.log && !(*values[k] > 0)))
+                continue;
             const double v = *values[k];
             const double p = row_of(axis, v);
             const double x = start + static_cast<double>(j) * w;

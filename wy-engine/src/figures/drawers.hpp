@@ -4,7 +4,7 @@
 // show the answer at other input values get every such value from
 // fig_budgeted_solve, never from a formula of their own.
 //
-//   euler_phi, n = 36, swept over n   -> "Euler's totient as n varies"
+//   next_prime, n = 100, swept over n -> "The least prime greater than n as the whole number n (at least 0) varies"
 //   an answer without numbers          -> no sweep, no bars
 #include <optional>
 #include <string>

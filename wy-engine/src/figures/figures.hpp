@@ -7,8 +7,9 @@
 // the SOLVED answer of the same request there, the planner reuses it and
 // solves nothing for the answer itself.
 //
-//   fig_figures_for_request(pack, R"({"key":"euler_phi","inputs":{"n":"36"},"target":null})")
-//     -> [{"slug":"euler-phi-live-1","title":"Euler's totient φ(n) as n varies",...}]
+//   fig_figures_for_request(pack, R"({"key":"next_prime","inputs":{"n":"100"},"target":null})")
+//     -> [{"slug":"next-prime-live-1","title":"The least prime greater than n as the whole
+//          number n (at least 0) varies","svg":"<svg class=\"wyp\" ...","caption":"..."}]
 //   fig_figures_for_request(pack, "not json") -> "[]"
 #include <cstdint>
 #include <optional>

@@ -144,6 +144,10 @@ TEST(BarChart, AxisAndBars) {
     EXPECT_EQ(count(log, ">1000</text>"), 1u);
     EXPECT_EQ(count(log, ">2000</text>"), 0u);
     EXPECT_EQ(count(fig_draw_bar_chart({"a", "b"}, {bars({1, 10000})}, {}, "", "", ""), ">2000</text>"), 1u);
+    // A NaN counts for nothing: no range, no bar, no unreadable number in the document.
+    const std::string nan = fig_draw_bar_chart({"a", "b"}, {bars({std::nan(""), 2})}, {}, "", "", "");
+    EXPECT_EQ(count(nan, "<rect class=\"wyp-b\""), 1u);
+    EXPECT_EQ(count(nan, "nan"), 0u);
     // Nothing to draw: no frame either.
     EXPECT_EQ(fig_draw_bar_chart({}, {bars({1})}, {}, "", "", ""), "");
     EXPECT_EQ(fig_draw_bar_chart({"a"}, {bars({std::nullopt})}, {}, "", "", ""), "");
