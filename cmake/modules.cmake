@@ -46,10 +46,7 @@ function(wy_tests target dir)
   endif()
   add_executable(${target} ${srcs})
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
-  # Fixtures are found from these absolute paths, never from __FILE__, which the
-  # compiler cache rewrites relative to the build folder.
-  target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-                                               WY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
+  target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
 endfunction()
 
