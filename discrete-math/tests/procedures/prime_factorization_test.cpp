@@ -50,7 +50,9 @@ TEST(Factorize, Table) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(py_repr(factorize(c.n).value()), c.factors) << c.n;
-        if (c.n < 10000000000) EXPECT_EQ(py_repr(factorize_trial(c.n).value()), c.factors) << c.n;
+        if (c.n < 10000000000) {
+            EXPECT_EQ(py_repr(factorize_trial(c.n).value()), c.factors) << c.n;
+        }
     }
     for (int64_t n : {0, -5}) EXPECT_EQ(py_repr(factorize_trial(n).value()), "{}") << n;
     EXPECT_EQ(py_repr(factorize_trial(49).value()), "{7: 2}");

@@ -65,6 +65,10 @@ PyValueResult method(const PyValue& receiver, std::string_view name, std::initia
 PyValueResult pow_mod(const PyValueResult& a, const PyValueResult& e, const PyValueResult& m);
 PyValueResult abs_of(const PyValueResult& x);
 PyValueResult gcd_of(const PyValueResult& a, const PyValueResult& b);
+// The same on plain values, without wrapping them in results first.
+inline PyValueResult pow_mod(const PyValue& a, const PyValue& e, const PyValue& m) { return py_pow_mod(a, e, m); }
+inline PyValueResult abs_of(const PyValue& x) { return py_abs(x); }
+inline PyValueResult gcd_of(const PyValue& a, const PyValue& b) { return py_gcd2(a, b); }
 
 // A list, or a tuple, of the given values.
 PyValue make_list(std::initializer_list<PyValue> items);

@@ -25,8 +25,7 @@ PyResult<bool> cf_rational_holds(const PyValue& inputs, const PyValue& outputs) 
     for (size_t i = 1; i < a.size(); ++i)
         if (TRY(a[i] < 1)) return false;
     if (a.size() > 1 && TRY(a.back() < 2)) return false;
-    PyValue length = TRY(item(outputs, "length"));
-    if (length != TRY(py_len(terms))) return false;
+    if (!TRY(item_equals(outputs, "length", py_len(terms)))) return false;
     PyValue x = TRY(py_fraction(std::vector{a.back()}));
     for (size_t i = a.size() - 1; i-- > 0;) x = TRY(a[i] + 1 / x);
     auto [p, q] = TRY(int_items(inputs, "numerator", "denominator"));
