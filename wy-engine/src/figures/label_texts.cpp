@@ -202,6 +202,13 @@ std::string fig_lowercase_first_char(char32_t c, std::string_view rest) {
     return first + std::string(rest);
 }
 
+std::string fig_lowercase_first(std::string_view text) {
+    if (text.empty()) return {};
+    size_t pos = 0;
+    const char32_t c = utf8_decode_at(text, pos);
+    return fig_lowercase_first_char(c, text.substr(pos));
+}
+
 std::string fig_lowercase_leading_word(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {  // to the first word

@@ -60,6 +60,8 @@ std::string fig_complex_text(double re, double im);
 std::string fig_capitalize_first(std::string_view text);
 // c in lower case (ASCII, then Unicode from U+00C0) followed by rest.
 std::string fig_lowercase_first_char(char32_t c, std::string_view rest);
+// The text with its first character in lower case, whatever follows it.
+std::string fig_lowercase_first(std::string_view text);
 // Lowers the first letter when the first word is one capital and lower-case letters.
 std::string fig_lowercase_leading_word(std::string_view text);
 // "Energy (kJ)" -> "Energy"; a text not ending in a parenthesised part stays.

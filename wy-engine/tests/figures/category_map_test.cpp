@@ -1,0 +1,67 @@
+// The category map over two inputs.
+#include <gtest/gtest.h>
+
+#include "figure_fixture.hpp"
+#include "figures/drawers.hpp"
+
+namespace wy {
+namespace {
+
+using figure_fixture::meter;
+
+size_t count(const std::string& body, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
+    return n;
+}
+
+class CategoryMap : public ::testing::Test {
+protected:
+    void SetUp() override { meter = {}; }
+    // x = 1 and y = 2, each swept 2|v| to both sides when wide, else a little around the value.
+    std::optional<DrawnFigure> draw(bool wide, std::optional<uint64_t> budget = std::nullopt) {
+        const std::vector<NamedInput> given = {{"x", InputValue::text("1")}, {"y", InputValue::text("2")}};
+        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), "quadrant", std::nullopt, budget, std::nullopt,
+                                                 figure_fixture::fake_clock());
+        fig_calibrate(ctx, 2000);
+        const FigurePlan plan = plan_of(ctx, given);
+        SweepCandidate x = candidate("x", 1, wide), y = candidate("y", 2, wide);
+        x.responsive_label = "side";
+        return fig_draw_category_map(plan, ctx, x, y);
+    }
+    static FigurePlan plan_of(FigureEvalContext& ctx, const std::vector<NamedInput>& given) {
+        std::optional<Answer> answer = fig_budgeted_solve(ctx, given);
+        meter.solves = 0;
+        return fig_read_plan(figure_fixture::pack(), "quadrant", *answer, given);
+    }
+    static SweepCandidate candidate(const char* name, double value, bool wide) {
+        SweepCandidate c;
+        c.input_name = c.label = name;
+        c.value = value;
+        c.wide = wide;
+        return c;
+    }
+};
+
+TEST_F(CategoryMap, ColoursEachCellByItsCategory) {
+    const std::optional<DrawnFigure> f = draw(true);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(meter.solves, 121u);  // 11 by 11 with the whole budget left
+    EXPECT_EQ(f->title, "Where the point lies over x and y");
+    EXPECT_EQ(f->caption, "Where the point lies for 121 11 x 11 combinations of x and y around your inputs (the other "
+                          "inputs as entered); the ring marks your inputs, which give north-east. Blank cells admit no answer.");
+    for (const char* css : {"wyp-b\"", "wyp-b2\"", "wyp-b3\"", "wyp-b4\""}) EXPECT_GT(count(f->body, css), 1u) << css;
+    EXPECT_EQ(count(f->body, "<circle class=\"wyp-k\""), 1u);
+    EXPECT_EQ(count(f->body, ">north-east</text>"), 1u);  // the legend
+}
+
+TEST_F(CategoryMap, NeedsTwoCategoriesAndRoomForFiveByFive) {
+    EXPECT_FALSE(draw(false));  // north-east everywhere
+    EXPECT_FALSE(draw(true, 24));
+    EXPECT_EQ(meter.solves, 0u);
+    EXPECT_TRUE(draw(true, 30));
+    EXPECT_EQ(meter.solves, 25u);
+}
+
+}  // namespace
+}  // namespace wy
