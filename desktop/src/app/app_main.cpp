@@ -1,6 +1,8 @@
 // The program's entry: the one-shot modes and the window's opening.
 #include "app/app_main.hpp"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "app/app_create.hpp"
@@ -39,9 +41,17 @@ WindowOptions app_window_options() {
 
 std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
                                            LaunchValues launch) {
-    return window_run(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
-        return app_create(context, std::move(launch));
-    });
+    std::optional<std::string> failure =
+        window_run(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
+            return app_create(context, std::move(launch));
+        });
+    if (failure) return failure;
+    // Detached workers (a computation, a question, the warm-up) may still run and
+    // read process-wide state; the static destructors that a return from main
+    // runs would free it under them. The window is gone, so end here.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(0);
 }
 
 int app_main(std::span<const std::string> args, const SelfTestRunner& run_selftest,

@@ -8,7 +8,9 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <cstdlib>
+#include <deque>
 #include <mutex>
+#include <set>
 
 namespace velmor {
 
@@ -88,6 +90,68 @@ void draw_frame(SDL_Window* window, WindowApp& app) {
     SDL_GL_SwapWindow(window);
 }
 
+// ImGui 1.86 reads keys as a down state once per frame, so a key pressed and
+// released between two frames (a quick tap, or a tool that types) would never
+// be seen; and a click whose press and release reach one frame is acted on in
+// the next, with no frame after it to show the result. A batch of events
+// therefore ends before the release of a key or button whose press it holds;
+// the release and everything after it wait for the next frame.
+class EventBatches {
+public:
+    // The next event of this batch; waits for one when `wait` is set and none is
+    // held back. False when the batch is over.
+    bool next(SDL_Event& event, bool wait) {
+        if (!held_.empty()) {
+            if (ended_) return false;
+            event = held_.front();
+            held_.pop_front();
+        } else if (ended_ || !(wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
+            return false;
+        }
+        const std::optional<int> released = release_of(event);
+        if (released && pressed_.count(*released)) {
+            held_.push_front(event);
+            ended_ = true;
+            return false;
+        }
+        if (const std::optional<int> press = press_of(event)) pressed_.insert(*press);
+        return true;
+    }
+    // A frame has seen this batch: the next one starts.
+    void frame_drawn() {
+        pressed_.clear();
+        ended_ = false;
+    }
+
+private:
+    // Keys by scancode, mouse buttons after them.
+    static constexpr int kButtonBase = SDL_NUM_SCANCODES;
+    static std::optional<int> press_of(const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN) return int(e.key.keysym.scancode);
+        if (e.type == SDL_MOUSEBUTTONDOWN) return kButtonBase + e.button.button;
+        return std::nullopt;
+    }
+    static std::optional<int> release_of(const SDL_Event& e) {
+        if (e.type == SDL_KEYUP) return int(e.key.keysym.scancode);
+        if (e.type == SDL_MOUSEBUTTONUP) return kButtonBase + e.button.button;
+        return std::nullopt;
+    }
+
+    std::deque<SDL_Event> held_;
+    std::set<int> pressed_;  // pressed in this batch
+    bool ended_ = false;
+};
+
+// The modifiers as they were at the event, not as SDL's state is after the whole
+// queue was read: Ctrl+K typed quickly must reach the frame with Ctrl down.
+void set_modifiers(Uint16 mod) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyShift = (mod & KMOD_SHIFT) != 0;
+    io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+    io.KeyAlt = (mod & KMOD_ALT) != 0;
+    io.KeySuper = (mod & KMOD_GUI) != 0;
+}
+
 }  // namespace
 
 std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
@@ -138,23 +202,26 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     }
 
     // ImGui settles a change over two frames (a click is seen, then drawn), so
-    // every event buys two frames; with none owed the loop sleeps in SDL_WaitEvent.
+    // every event buys two frames; with none owed the loop waits for an event.
     const Uint32 window_id = SDL_GetWindowID(s.window);
     int frames_owed = 2;
+    EventBatches batches;
     for (bool open = true; open;) {
         SDL_Event event;
-        int have = frames_owed > 0 ? SDL_PollEvent(&event) : SDL_WaitEvent(&event);
+        bool have = batches.next(event, frames_owed == 0);
         while (have) {
             ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) set_modifiers(event.key.keysym.mod);
             if (event.type == SDL_QUIT) open = false;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                 event.window.windowID == window_id)
                 open = false;
             frames_owed = 2;
-            have = SDL_PollEvent(&event);
+            have = batches.next(event, false);
         }
         if (open && frames_owed > 0) {
             draw_frame(s.window, *app);
+            batches.frame_drawn();
             --frames_owed;
         }
     }

@@ -23,6 +23,8 @@ const ImWchar kGlyphRanges[] = {
     0x2200, 0x22FF,  // mathematical operators
     0x2300, 0x23FF,  // miscellaneous technical: floor and ceiling
     0x25A0, 0x25FF,  // geometric shapes
+    0x2600, 0x2600,  // sun: the theme switch's "Light"
+    0x263E, 0x263E,  // last-quarter moon: its "Dark"
     0x27C0, 0x27EF,  // mathematical angle brackets and the like
     0x2A00, 0x2AFF,  // supplemental mathematical operators
     0xFFFD, 0xFFFD,  // replacement character
