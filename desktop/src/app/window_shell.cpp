@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <deque>
 #include <mutex>
-#include <set>
 
 namespace velmor {
 
@@ -77,6 +76,15 @@ std::string sdl_failure(const char* what) { return std::string(what) + ": " + SD
 void draw_frame(SDL_Window* window, WindowApp& app) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend reads the pointer from SDL's global mouse state, which SDL's X11
+    // driver refreshes only on XInput2 raw motion: a pointer moved without any
+    // (as by XTest) stays where it was. While the pointer is over the window,
+    // SDL's own state, kept from the window's motion events, is the one to read.
+    if (SDL_GetMouseFocus() == window) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ImGui::GetIO().MousePos = ImVec2(float(x), float(y));
+    }
     ImGui::NewFrame();
     app.update();
     ImGui::Render();
@@ -92,10 +100,11 @@ void draw_frame(SDL_Window* window, WindowApp& app) {
 
 // ImGui 1.86 reads keys as a down state once per frame, so a key pressed and
 // released between two frames (a quick tap, or a tool that types) would never
-// be seen; and a click whose press and release reach one frame is acted on in
-// the next, with no frame after it to show the result. A batch of events
-// therefore ends before the release of a key or button whose press it holds;
-// the release and everything after it wait for the next frame.
+// be seen; Ctrl released right after K would turn Ctrl+K into K; and a click
+// whose press and release reach one frame is acted on in the next, with no
+// frame after it to show the result. A batch of events therefore ends before
+// any release that follows a press in the same batch; the release and
+// everything after it wait for the next frame.
 class EventBatches {
 public:
     // The next event of this batch; waits for one when `wait` is set and none is
@@ -108,37 +117,24 @@ public:
         } else if (ended_ || !(wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
             return false;
         }
-        const std::optional<int> released = release_of(event);
-        if (released && pressed_.count(*released)) {
+        const bool release = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP;
+        if (release && pressed_) {
             held_.push_front(event);
             ended_ = true;
             return false;
         }
-        if (const std::optional<int> press = press_of(event)) pressed_.insert(*press);
+        pressed_ = pressed_ || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN;
         return true;
     }
     // A frame has seen this batch: the next one starts.
     void frame_drawn() {
-        pressed_.clear();
+        pressed_ = false;
         ended_ = false;
     }
 
 private:
-    // Keys by scancode, mouse buttons after them.
-    static constexpr int kButtonBase = SDL_NUM_SCANCODES;
-    static std::optional<int> press_of(const SDL_Event& e) {
-        if (e.type == SDL_KEYDOWN) return int(e.key.keysym.scancode);
-        if (e.type == SDL_MOUSEBUTTONDOWN) return kButtonBase + e.button.button;
-        return std::nullopt;
-    }
-    static std::optional<int> release_of(const SDL_Event& e) {
-        if (e.type == SDL_KEYUP) return int(e.key.keysym.scancode);
-        if (e.type == SDL_MOUSEBUTTONUP) return kButtonBase + e.button.button;
-        return std::nullopt;
-    }
-
     std::deque<SDL_Event> held_;
-    std::set<int> pressed_;  // pressed in this batch
+    bool pressed_ = false;  // this batch holds a press
     bool ended_ = false;
 };
 
