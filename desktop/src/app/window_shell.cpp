@@ -1,6 +1,8 @@
 // The window layer over SDL2, OpenGL 3 and Dear ImGui's SDL2 and OpenGL3 backends.
 #include "app/window_shell.hpp"
 
+#include "app/event_batches.hpp"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -8,7 +10,6 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <cstdlib>
-#include <deque>
 #include <mutex>
 
 namespace velmor {
@@ -98,46 +99,6 @@ void draw_frame(SDL_Window* window, WindowApp& app) {
     SDL_GL_SwapWindow(window);
 }
 
-// ImGui 1.86 reads keys as a down state once per frame, so a key pressed and
-// released between two frames (a quick tap, or a tool that types) would never
-// be seen; Ctrl released right after K would turn Ctrl+K into K; and a click
-// whose press and release reach one frame is acted on in the next, with no
-// frame after it to show the result. A batch of events therefore ends before
-// any release that follows a press in the same batch; the release and
-// everything after it wait for the next frame.
-class EventBatches {
-public:
-    // The next event of this batch; waits for one when `wait` is set and none is
-    // held back. False when the batch is over.
-    bool next(SDL_Event& event, bool wait) {
-        if (!held_.empty()) {
-            if (ended_) return false;
-            event = held_.front();
-            held_.pop_front();
-        } else if (ended_ || !(wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) {
-            return false;
-        }
-        const bool release = event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP;
-        if (release && pressed_) {
-            held_.push_front(event);
-            ended_ = true;
-            return false;
-        }
-        pressed_ = pressed_ || event.type == SDL_KEYDOWN || event.type == SDL_MOUSEBUTTONDOWN;
-        return true;
-    }
-    // A frame has seen this batch: the next one starts.
-    void frame_drawn() {
-        pressed_ = false;
-        ended_ = false;
-    }
-
-private:
-    std::deque<SDL_Event> held_;
-    bool pressed_ = false;  // this batch holds a press
-    bool ended_ = false;
-};
-
 // The modifiers as they were at the event, not as SDL's state is after the whole
 // queue was read: Ctrl+K typed quickly must reach the frame with Ctrl down.
 void set_modifiers(Uint16 mod) {
@@ -201,7 +162,9 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     // every event buys two frames; with none owed the loop waits for an event.
     const Uint32 window_id = SDL_GetWindowID(s.window);
     int frames_owed = 2;
-    EventBatches batches;
+    EventBatches batches([](SDL_Event& event, bool wait) {
+        return (wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0;
+    });
     for (bool open = true; open;) {
         SDL_Event event;
         bool have = batches.next(event, frames_owed == 0);
