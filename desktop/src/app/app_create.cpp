@@ -54,8 +54,10 @@ void app_apply_launch(App& app, LaunchValues launch) {
 std::unique_ptr<WindowApp> app_create(CreationContext& context, LaunchValues launch) {
     ImGui::SetCurrentContext(context.imgui);
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
-    app_install_fonts(atlas);
-    atlas.Build();  // a font's size is known once the atlas is built; the theme sets sizes
+    if (atlas.Fonts.empty()) {  // not prepared while the window opened
+        app_install_fonts(atlas);
+        atlas.Build();  // a font's size is known once the atlas is built; the theme sets sizes
+    }
     app_set_fonts(app_font_families(atlas));
 
     const bool dark = app_choose_theme(launch.theme, app_toolkit_is_dark());

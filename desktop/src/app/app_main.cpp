@@ -3,9 +3,14 @@
 
 #include <unistd.h>
 
+#include <imgui.h>
+
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "app/app_create.hpp"
+#include "app/fonts/fonts.hpp"
 #include "app/icon.hpp"
 
 namespace velmor {
@@ -39,10 +44,27 @@ WindowOptions app_window_options() {
     return o;
 }
 
+std::optional<std::string> app_run_window(const std::string& app_name, const WindowOptions& options,
+                                          const AppCreator& create) {
+    // The font atlas takes a while to build; it is built while the window and
+    // its OpenGL context are made, which takes a while too.
+    std::future<std::unique_ptr<ImFontAtlas>> building;
+    try {
+        building = std::async(std::launch::async, app_build_font_atlas);
+    } catch (const std::system_error&) {
+        // No thread: the application creator builds the atlas itself.
+    }
+    std::unique_ptr<ImFontAtlas> atlas;
+    return window_run(app_name, options, create, [&]() -> ImFontAtlas* {
+        if (building.valid()) atlas = building.get();
+        return atlas.get();
+    });
+}
+
 std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
                                            LaunchValues launch) {
     std::optional<std::string> failure =
-        window_run(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
+        app_run_window(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
             return app_create(context, std::move(launch));
         });
     if (failure) return failure;

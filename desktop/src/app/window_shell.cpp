@@ -112,7 +112,7 @@ void set_modifiers(Uint16 mod) {
 }  // namespace
 
 std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
-                                      const AppCreator& create) {
+                                      const AppCreator& create, const FontAtlasSource& fonts) {
     // Set before the video starts. SDL 2.26's X11 and Wayland drivers take the
     // window class (WM_CLASS, the Wayland app id) from these environment
     // variables when they start, not from hints.
@@ -143,7 +143,7 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
 
     IMGUI_CHECKVERSION();
     CreationContext context;
-    context.imgui = ImGui::CreateContext();
+    context.imgui = ImGui::CreateContext(fonts ? fonts() : nullptr);
     s.imgui = true;
     ImGui::GetIO().IniFilename = nullptr;  // the interface keeps no layout file
     s.imgui_sdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
@@ -152,6 +152,10 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     if (!s.imgui_gl) return std::string("the toolkit could not attach to the OpenGL context");
 
     std::unique_ptr<WindowApp> app = create(context);
+    // The font atlas (built by the creator) goes to the GPU now; the toolkit's
+    // copies of its pixels, an alpha and an RGBA one, are not needed after that.
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return std::string("the toolkit could not make its OpenGL objects");
+    ImGui::GetIO().Fonts->ClearTexData();
     {
         std::lock_guard<std::mutex> lock(g_repaint_mutex);
         g_repaint_event = SDL_RegisterEvents(1);

@@ -41,12 +41,31 @@ ocr() {  # ocr <name> <geometry> <dark 0|1>: the text in that part of the window
 top_bar_text() {  # top_bar_text <name> <dark 0|1>: the row read as its left part and its right-hand buttons
     echo "$(ocr "$1" 1150x46+0+0 "$2")$(ocr "$1" 170x46+1150+0 "$2")"
 }
-expect_text() {  # expect_text <what> <text read> <expected>...
+expect_text() {  # expect_text <what> <text read> <expected>...: each within an OCR slip (see near)
     local what=$1 read=$2
     shift 2
     for want in "$@"; do
-        grep -qF "$(norm <<<"$want")" <<<"$read" || fail "$what does not show '$want' (read: $read)"
+        contains_near "$read" "$(norm <<<"$want")" || fail "$what does not show '$want' (read: $read)"
     done
+}
+contains_near() {  # contains_near <text> <part>: part occurs in text with at most len(part)/6 letters wrong
+    awk -v t="$1" -v p="$2" 'BEGIN {
+        n = length(p); m = length(t); limit = int(n / 6)
+        for (j = 0; j <= m; j++) prev[j] = 0          # a match may start anywhere
+        for (i = 1; i <= n; i++) {
+            cur[0] = i
+            for (j = 1; j <= m; j++) {
+                c = prev[j-1] + (substr(p, i, 1) != substr(t, j, 1))
+                if (prev[j] + 1 < c) c = prev[j] + 1
+                if (cur[j-1] + 1 < c) c = cur[j-1] + 1
+                cur[j] = c
+            }
+            for (j = 0; j <= m; j++) prev[j] = cur[j]
+        }
+        best = n
+        for (j = 0; j <= m; j++) if (prev[j] < best) best = prev[j]   # and end anywhere
+        exit !(best <= limit)
+    }'
 }
 near() {  # near <a> <b>: true when b is a within an OCR slip (an edit distance of len/6, at least 2)
     awk -v a="$1" -v b="$2" 'BEGIN {
