@@ -56,7 +56,11 @@ std::optional<std::string> app_run_window(const std::string& app_name, const Win
     }
     std::unique_ptr<ImFontAtlas> atlas;
     return window_run(app_name, options, create, [&]() -> ImFontAtlas* {
-        if (building.valid()) atlas = building.get();
+        try {
+            if (building.valid()) atlas = building.get();
+        } catch (...) {
+            // The build failed on its thread (out of memory): the creator tries again.
+        }
         return atlas.get();
     });
 }

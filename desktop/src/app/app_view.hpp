@@ -27,6 +27,9 @@ void app_search_panel(App& app, const Palette& palette);
 // capability, then the model overview or the capability page.
 void app_central_page(App& app, const Palette& palette, float width);
 
+// The first catalog entry of the model, or null.
+const IndexModel* app_catalog_model(std::string_view model_id);
+
 // The model overview of the catalog entry `model_id`: a summary card, then one
 // card per topic in one to three columns, each capability a link that opens it.
 void app_model_overview(App& app, const Palette& palette, std::string_view model_id);

@@ -38,18 +38,19 @@ void topic_card(const IndexTopic& topic, std::optional<std::string>& clicked) {
 
 }  // namespace
 
+const IndexModel* app_catalog_model(std::string_view model_id) {
+    for (const IndexModel& m : data_catalog())
+        if (m.id == model_id) return &m;
+    return nullptr;
+}
+
 int app_overview_columns(float width) {
     if (std::isnan(width)) return 3;
     return int(std::clamp(std::floor(width / 360.0f), 1.0f, 3.0f));
 }
 
 void app_model_overview(App& app, const Palette& palette, std::string_view model_id) {
-    const IndexModel* model = nullptr;
-    for (const IndexModel& m : data_catalog())
-        if (m.id == model_id) {
-            model = &m;
-            break;
-        }
+    const IndexModel* model = app_catalog_model(model_id);
     if (!model) return;
 
     ui_frame_begin(card(palette));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/app_view.hpp"
 #include "app/ask_job.hpp"
 #include "compute/worker_thread.hpp"
 #include "text/utf8.hpp"
@@ -24,13 +25,10 @@ std::string title_of(std::string_view key, const CapData* record) {
 
 // The name of the first topic of the model's catalog entry that lists the key.
 std::string topic_of(std::string_view model_id, std::string_view key) {
-    for (const IndexModel& model : data_catalog()) {
-        if (model.id != model_id) continue;
-        for (const IndexTopic& topic : model.topics)
+    if (const IndexModel* model = app_catalog_model(model_id))
+        for (const IndexTopic& topic : model->topics)
             for (const CapTriple& cap : topic.caps)
                 if (cap.key == key) return topic.name;
-        break;
-    }
     return {};
 }
 

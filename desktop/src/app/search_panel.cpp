@@ -42,12 +42,7 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchHi
 void topic_tree(App& app, const Palette& palette) {
     const std::optional<ModelCapability> reveal = std::exchange(app.reveal, std::nullopt);
     const CapabilityPage* open = app_capability_page(app);
-    const IndexModel* model = nullptr;
-    for (const IndexModel& m : data_catalog())
-        if (m.id == kModel) {
-            model = &m;
-            break;
-        }
+    const IndexModel* model = app_catalog_model(kModel);
     if (!model) return;
 
     size_t total = 0;

@@ -123,6 +123,11 @@ public:
         frame(app);
         frame(app);
     }
+    // Ctrl+K, then the query typed into the search box.
+    void search(App& app, const char* query) {
+        press(app, SDL_SCANCODE_K, true);
+        type(app, query);
+    }
 
 private:
     static void append_utf8(std::string& out, unsigned c) {

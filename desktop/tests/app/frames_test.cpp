@@ -18,8 +18,7 @@ TEST(Frames, CtrlKThenTypingSearchesAndEnterOpensTheHighlightedHit) {
     TestApp t;
     HeadlessFrames frames;
     frames.frame(t.app);
-    frames.press(t.app, SDL_SCANCODE_K, true);
-    frames.type(t.app, "prime");
+    frames.search(t.app, "prime");
     EXPECT_EQ(t.app.search_query, "prime") << "Ctrl+K put the focus into the search box";
     const std::vector<SearchHit> hits = search_capabilities("prime", 60);
     ASSERT_GE(hits.size(), 3u);
@@ -54,8 +53,7 @@ TEST(Frames, EmptyingTheQueryShowsTheOpenedCapabilityInTheTree) {
     TestApp t;
     HeadlessFrames frames;
     frames.frame(t.app);
-    frames.press(t.app, SDL_SCANCODE_K, true);
-    frames.type(t.app, "totient");
+    frames.search(t.app, "totient");
     frames.press(t.app, SDL_SCANCODE_RETURN);
     ASSERT_NE(shown(t.app), nullptr);
     ASSERT_EQ(shown(t.app)->key, "euler_phi");
@@ -75,15 +73,13 @@ TEST(Frames, SearchBoxKeysThatOpenNothing) {
     TestApp t;
     HeadlessFrames frames;
     frames.frame(t.app);
-    frames.press(t.app, SDL_SCANCODE_K, true);
-    frames.type(t.app, "qqzzxxvv");
+    frames.search(t.app, "qqzzxxvv");
     frames.press(t.app, SDL_SCANCODE_DOWN);
     EXPECT_EQ(t.app.search_index, 0u) << "no hits to move over";
     frames.press(t.app, SDL_SCANCODE_RETURN);
     EXPECT_TRUE(std::holds_alternative<PageHome>(t.app.page)) << "Enter with no hits opens nothing";
 
-    frames.press(t.app, SDL_SCANCODE_K, true);
-    frames.type(t.app, "prime");
+    frames.search(t.app, "prime");
     frames.press(t.app, SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(t.app.search_query, "") << "Escape empties the query";
 }
