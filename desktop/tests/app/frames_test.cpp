@@ -127,6 +127,20 @@ TEST(Frames, HomeAndAboutShowTheCatalog) {
                                                                                       << about;
 }
 
+TEST(Frames, AQuestionReadAsNoCapabilityShowsItsNoticeAboveThePage) {
+    TestApp t;
+    HeadlessFrames frames;
+    t.app.ask_text = "  phi of ten  ";
+    t.app.ask_notice = AskNotice{"No model reads this question.", {search_make_hit("discrete_math", "euler_phi", "", 1, "")}};
+    frames.frame(t.app);
+    frames.frame(t.app);
+    const std::string drawn = HeadlessFrames::without_spaces(frames.drawn_text());
+    for (const char* text : {"Not read", "Your question: phi of ten", "No model reads this question.",
+                             "Closest capabilities:", "Euler's totient (Discrete Math)", "Discrete Math"})
+        EXPECT_NE(drawn.find(HeadlessFrames::without_spaces(text)), std::string::npos) << text << " is not shown:\n"
+                                                                                        << drawn;
+}
+
 TEST(Frames, TheThemeSwitchChangesColoursAndStartsNoThreadOnHome) {
     TestApp t;
     HeadlessFrames frames;
