@@ -8,6 +8,7 @@
 #include "app/page_actions.hpp"
 #include "app/theme.hpp"
 #include "compute/worker_thread.hpp"
+#include "widgets/widgets.hpp"
 
 namespace velmor {
 
@@ -16,7 +17,11 @@ namespace {
 class AppWindow final : public WindowApp {
 public:
     explicit AppWindow(std::unique_ptr<App> app) : app_(std::move(app)) {}
-    void update() override { app_update(*app_); }
+    void update() override {
+        app_update(*app_);
+        // A spinner turns only while frames keep coming.
+        if (ui_take_animation_request()) window_request_repaint();
+    }
 
 private:
     std::unique_ptr<App> app_;

@@ -123,7 +123,7 @@ struct App {
     std::shared_ptr<AskSlot> pending_ask;
     // Reads a question; search_ask, a worker's body.
     std::function<AskOutcome(std::string_view)> read_question;
-    // Wakes the interface from another thread.
+    // Wakes the interface from another thread: each worker calls it as its last step.
     RepaintRequest repaint;
 };
 

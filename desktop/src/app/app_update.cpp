@@ -56,9 +56,6 @@ void app_update(App& app) {
     ui_panel_end();
 
     app_about_window(app, palette);
-
-    // A spinner turns only while frames keep coming.
-    if (ui_take_animation_request() && app.repaint) app.repaint();
 }
 
 }  // namespace velmor
