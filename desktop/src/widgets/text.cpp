@@ -71,7 +71,7 @@ void ui_label(std::string_view text, const UiTextFormat& format) {
 namespace {
 
 // A word of a run and the white space after it: the unit a paragraph breaks between.
-struct Piece {
+struct Word {
     const UiRun* run;
     std::string_view text;
     float width;       // with the trailing white space
@@ -79,8 +79,8 @@ struct Piece {
     bool break_after;  // the text had a line feed here
 };
 
-std::vector<Piece> pieces_of(std::span<const UiRun> runs) {
-    std::vector<Piece> out;
+std::vector<Word> words_of(std::span<const UiRun> runs) {
+    std::vector<Word> out;
     for (const UiRun& run : runs) {
         const ImFont* font = resolved(run.format.font);
         std::string_view rest = run.text;
@@ -115,17 +115,17 @@ void ui_rich_text(std::span<const UiRun> runs) {
     if (window->SkipItems) return;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float right = window->WorkRect.Max.x;
-    const std::vector<Piece> pieces = pieces_of(runs);
+    const std::vector<Word> words = words_of(runs);
     ImDrawList& list = *window->DrawList;
 
     float y = origin.y, widest = 0.0f;
     size_t first = 0;
-    while (first < pieces.size()) {
-        // The pieces of one line: at least one, then as many as fit.
+    while (first < words.size()) {
+        // The words of one line: at least one, then as many as fit.
         size_t last = first;
         float x = 0.0f, height = 0.0f;
-        for (; last < pieces.size(); ++last) {
-            const Piece& p = pieces[last];
+        for (; last < words.size(); ++last) {
+            const Word& p = words[last];
             if (last > first && origin.x + x + p.ink_width > right) break;
             x += p.width;
             height = std::max(height, p.run->format.size);
@@ -136,7 +136,7 @@ void ui_rich_text(std::span<const UiRun> runs) {
         }
         float px = origin.x;
         for (size_t i = first; i < last; ++i) {
-            const Piece& p = pieces[i];
+            const Word& p = words[i];
             const UiTextFormat& f = p.run->format;
             const float free = height - f.size;
             const float dy = f.valign == UiAlign::Top ? 0.0f : f.valign == UiAlign::Center ? free * 0.5f : free;
