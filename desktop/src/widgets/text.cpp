@@ -148,7 +148,8 @@ void ui_rich_text(std::span<const UiRun> runs) {
             ImGui::LogRenderedText(&at, p.text.data(), p.text.data() + p.text.size());
             px += p.width;
         }
-        widest = std::max(widest, px - origin.x);
+        // A line's width ends with its last word's ink, not the space after it.
+        widest = std::max(widest, px - origin.x - words[last - 1].width + words[last - 1].ink_width);
         y += height;
         first = last;
     }
