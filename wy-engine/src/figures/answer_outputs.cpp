@@ -37,6 +37,12 @@ std::vector<OutputRecord> fig_answer_outputs(const ModelPack& model, std::string
     return out;
 }
 
+const OutputRecord* fig_find_output(const std::vector<OutputRecord>& outputs, std::string_view name) {
+    for (const OutputRecord& o : outputs)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
 std::optional<std::vector<OutputRecord>> fig_resolve_outputs(FigureEvalContext& ctx, const std::vector<NamedInput>& inputs) {
     std::optional<Answer> answer = fig_budgeted_solve(ctx, inputs);
     if (!answer) return std::nullopt;

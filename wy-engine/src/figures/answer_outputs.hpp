@@ -22,6 +22,9 @@ namespace wy {
 // declaration. A formula's answer: one record for its value, or none.
 std::vector<OutputRecord> fig_answer_outputs(const ModelPack& model, std::string_view key, const Answer& answer);
 
+// The first output of that name, or nullptr.
+const OutputRecord* fig_find_output(const std::vector<OutputRecord>& outputs, std::string_view name);
+
 // One budgeted re-solve with these inputs, read as outputs; nothing when the
 // budget refuses it or it gives no SOLVED answer.
 std::optional<std::vector<OutputRecord>> fig_resolve_outputs(FigureEvalContext& ctx, const std::vector<NamedInput>& inputs);

@@ -12,28 +12,17 @@
 
 namespace wy {
 
-namespace {
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-}  // namespace
-
 std::optional<DrawnFigure> fig_draw_choice_comparison(const FigurePlan& plan, FigureEvalContext& ctx,
                                                       const NamedInput& input, const FigureInputInfo& info) {
     if (plan.series.empty()) return std::nullopt;
     const SeriesSelector& quantity = plan.series.front();
-    const std::string given = ascii_lower(trim_white_space(fig_input_text(input.value).value_or("")));
+    const std::string given = fig_ascii_lower(trim_white_space(fig_input_text(input.value).value_or("")));
 
     std::vector<std::optional<double>> values;
     std::optional<size_t> yours;
     for (size_t i = 0; i < info.choices.size(); ++i) {
         const std::string& choice = info.choices[i];
-        if (ascii_lower(choice) == given) {
+        if (fig_ascii_lower(choice) == given) {
             values.push_back(fig_selector_value(plan.outputs, quantity));  // the answer at hand: no solve
             yours = i;
             continue;

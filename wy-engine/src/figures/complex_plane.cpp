@@ -26,9 +26,8 @@ struct Sample {
 };
 
 std::optional<std::pair<double, double>> complex_of(const std::vector<OutputRecord>& outputs, const std::string& name) {
-    for (const OutputRecord& o : outputs)
-        if (o.name == name) return fig_json_complex(o.value);
-    return std::nullopt;
+    const OutputRecord* o = fig_find_output(outputs, name);
+    return o ? fig_json_complex(o->value) : std::nullopt;
 }
 
 // The samples of the first candidate, solved in bisection order until the budget is spent.
@@ -98,8 +97,7 @@ std::optional<DrawnFigure> fig_draw_complex_plane(const FigurePlan& plan, Figure
     DrawnFigure figure;
     std::string& body = figure.body;
     fig_draw_axes(body, x_axis, y_axis, "Real part", "Imaginary part", plan.summary);
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
+    body += FRAME_CLIP_OPEN;
     if (circle) {
         const double ox = fig_axis_map(x_axis, 0), oy = fig_axis_map(y_axis, 0);
         body += "<circle class=\"wyp-c4\" stroke-dasharray=\"5 4\" cx=\"" + fig_coord(ox) + "\" cy=\"" + fig_coord(oy) +

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "figures/label_texts.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -14,13 +15,6 @@ bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= '
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool name_start(char c) { return ascii_letter(c) || c == '_'; }
 bool name_char(char c) { return name_start(c) || ascii_digit(c); }
-
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool one_character_operator(char32_t c) {
     constexpr std::array<char32_t, 13> kOperators = {U'!', U'&', U'^', U'|', U'~', 0x00AC, 0x2192,
@@ -70,7 +64,7 @@ std::optional<FigureFormula> fig_read_formula(std::string_view text) {
         } else if (name_start(b)) {
             const size_t end = name_end(text, at);
             const std::string_view name = text.substr(at, end - at);
-            const std::string lower = ascii_lower(name);
+            const std::string lower = fig_ascii_lower(name);
             if (operator_word(lower)) ++operators;
             else if (lower != "true" && lower != "false") formula.occurrences.push_back({at, end, std::string(name)});
             at = end;
@@ -103,7 +97,7 @@ std::optional<std::vector<AssignmentEntry>> fig_read_assignments(std::string_vie
         while (at < text.size() && assignment_space(text[at])) ++at;
         const size_t start = at;
         while (at < text.size() && (ascii_letter(text[at]) || ascii_digit(text[at]))) ++at;
-        const std::string word = ascii_lower(text.substr(start, at - start));
+        const std::string word = fig_ascii_lower(text.substr(start, at - start));
         constexpr std::string_view kWords[] = {"true", "false", "t", "f", "1", "0"};
         if (std::find(std::begin(kWords), std::end(kWords), word) == std::end(kWords)) return std::nullopt;
         const bool repeated = std::any_of(entries.begin(), entries.end(), [&](const AssignmentEntry& e) { return e.name == name; });
@@ -115,7 +109,7 @@ std::optional<std::vector<AssignmentEntry>> fig_read_assignments(std::string_vie
 }
 
 bool fig_assignment_word_true(std::string_view word) {
-    const std::string lower = ascii_lower(word);
+    const std::string lower = fig_ascii_lower(word);
     return lower == "true" || lower == "t" || lower == "1";
 }
 

@@ -116,12 +116,6 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-std::string joined(const std::vector<std::string>& items) {
-    std::string out;
-    for (size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + items[i];
-    return out;
-}
-
 // The points of the last matrix input that gives every node (named 0, 1, ...) a row of two numbers.
 std::optional<std::vector<std::pair<double, double>>> given_coordinates(const FigurePlan& plan,
                                                                         const std::vector<std::string>& nodes) {
@@ -256,8 +250,8 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
     figure.caption = "The " + std::to_string(edges.size()) + " edges as given" +
                      (weights ? " (weights written on them)" : "") + ", drawn " +
                      (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
-    if (!filled.empty()) figure.caption += " Filled: nodes named by the answer (" + joined(filled) + ").";
-    if (!ringed.empty()) figure.caption += " Ringed: nodes named in the inputs (" + joined(ringed) + ").";
+    if (!filled.empty()) figure.caption += " Filled: nodes named by the answer (" + fig_join(filled, ", ") + ").";
+    if (!ringed.empty()) figure.caption += " Ringed: nodes named in the inputs (" + fig_join(ringed, ", ") + ").";
     if (values) figure.caption += " Under each node: its " + values->first + ".";
     return figure;
 }

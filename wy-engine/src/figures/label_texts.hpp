@@ -70,6 +70,11 @@ std::string fig_strip_paren_suffix(std::string_view text);
 // "{Text}, as computed" for a text starting "the ", else "The computed {text}"; cut to 70 first.
 std::string fig_computed_title(std::string_view text);
 
+// The items with the separator between them.
+std::string fig_join(const std::vector<std::string>& items, std::string_view separator);
+// The text with A to Z lowered and every other character kept.
+std::string fig_ascii_lower(std::string_view text);
+
 // A number as figures show it: 4 significant digits.
 std::string fig_number(double x);
 // " {unit}" when the unit takes part, else empty.

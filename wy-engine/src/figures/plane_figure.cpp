@@ -49,17 +49,11 @@ std::vector<Point> two_columns(const std::vector<std::vector<double>>& rows) {
 
 std::string point_text(double x, double y) { return "(" + fig_number(x) + ", " + fig_number(y) + ")"; }
 
-const std::string* output_unit(const FigurePlan& plan, std::string_view name) {
-    for (const OutputRecord& o : plan.outputs)
-        if (o.name == name) return &o.unit;
-    return nullptr;
-}
-
 // The unit text of an entry, from its output or its input record; empty without either.
 std::string entry_unit(const FigurePlan& plan, const VectorEntry& e) {
     if (e.from_answer) {
-        const std::string* unit = output_unit(plan, e.name);
-        return unit ? *unit : std::string();
+        const OutputRecord* o = fig_find_output(plan.outputs, e.name);
+        return o ? o->unit : std::string();
     }
     const FigureInputInfo* info = fig_input_info(plan, e.name);
     return info ? info->unit : std::string();
@@ -143,8 +137,7 @@ std::optional<DrawnFigure> points_form(const FigurePlan& plan,
     DrawnFigure figure;
     std::string& body = figure.body;
     fig_draw_axes(body, x_axis, y_axis, "First column", "Second column", plan.summary);
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
+    body += FRAME_CLIP_OPEN;
     if (line) {
         const auto [w1, w2] = line->first;
         const double b = line->second;
@@ -250,6 +243,10 @@ std::optional<DrawnFigure> vectors_form(const FigurePlan& plan, std::vector<Vect
 }  // namespace
 
 std::optional<DrawnFigure> fig_draw_vectors(const FigurePlan& plan) {
+    for (const NamedInput& in : plan.given) {
+        const FigureInputInfo* info = fig_input_info(plan, in.name);
+        if (info && info->type == "edges") return std::nullopt;  // a graph has its own figure
+    }
     const std::vector<std::pair<const NamedInput*, CoercedInput>> inputs = coerced_inputs(plan);
     std::vector<VectorEntry> input_vectors;
     std::optional<std::pair<std::string, std::vector<Point>>> points;
@@ -259,10 +256,6 @@ std::optional<DrawnFigure> fig_draw_vectors(const FigurePlan& plan) {
         if (const auto* m = std::get_if<CoercedInput::Matrix>(&c.v);
             m && !points && m->rows.front().size() == 2 && m->rows.size() >= kLeastPoints && m->rows.size() <= kMostPoints)
             points = std::pair{in->name, two_columns(m->rows)};
-    }
-    for (const NamedInput& in : plan.given) {
-        const FigureInputInfo* info = fig_input_info(plan, in.name);
-        if (info && info->type == "edges") return std::nullopt;  // a graph has its own figure
     }
     if (points) return points_form(plan, inputs, points->first, points->second, input_vectors);
     return vectors_form(plan, std::move(input_vectors));

@@ -20,6 +20,11 @@ inline constexpr double FRAME_TOP = 44;
 inline constexpr double FRAME_WIDTH = 408;
 inline constexpr double FRAME_HEIGHT = 234;
 
+// Opens a group that nothing drawn inside it leaves the frame; "</g>" closes it.
+inline constexpr std::string_view FRAME_CLIP_OPEN =
+    "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
+    "<g clip-path=\"url(#CLIPID)\">";
+
 // A data axis mapped onto the frame; no clamping: values outside map outside.
 struct PlotAxis {
     double lower = 0, upper = 1;

@@ -12,12 +12,6 @@ namespace wy {
 
 namespace {
 
-std::string joined(const std::vector<std::string>& names, size_t from, size_t to, std::string_view separator) {
-    std::string out;
-    for (size_t i = from; i < to; ++i) out += (i > from ? std::string(separator) : "") + names[i];
-    return out;
-}
-
 size_t gray(size_t i) { return i ^ (i >> 1); }
 
 // A computed cell: its box, "wyp-b4" for 0 and "wyp-b" for anything else, and its value.
@@ -106,9 +100,9 @@ std::string fig_karnaugh_map_grid(const std::vector<std::string>& variables,
     const double xL = (380 - static_cast<double>(columns) * s) / 2 + 120;
 
     body += "<text class=\"wyp-l\" x=\"" + fig_coord(xL + static_cast<double>(columns) * s / 2) +
-            "\" y=\"48\" text-anchor=\"middle\">" + fig_xml_escape(joined(variables, a, n, " ")) +
+            "\" y=\"48\" text-anchor=\"middle\">" + fig_xml_escape(fig_join({variables.begin() + a, variables.end()}, " ")) +
             "</text><text class=\"wyp-l\" x=\"" + fig_coord(xL - 40) + "\" y=\"" + fig_coord(68) +
-            "\" text-anchor=\"end\">" + fig_xml_escape(joined(variables, 0, a, " ")) + "</text>";
+            "\" text-anchor=\"end\">" + fig_xml_escape(fig_join({variables.begin(), variables.begin() + a}, " ")) + "</text>";
     for (size_t j = 0; j < columns; ++j)
         body += "<text class=\"wyp-lt\" x=\"" + fig_coord(xL + (static_cast<double>(j) + 0.5) * s) + "\" y=\"" +
                 fig_coord(68) + "\" text-anchor=\"middle\">" + fig_binary_digits(gray(j), b) + "</text>";

@@ -34,14 +34,8 @@ std::optional<double> usable(const JsonValue& value) {
     return fig_json_number(value);
 }
 
-const OutputRecord* find_output(const std::vector<OutputRecord>& outputs, std::string_view name) {
-    for (const OutputRecord& o : outputs)
-        if (o.name == name) return &o;
-    return nullptr;
-}
-
 std::optional<double> usable_in(const std::optional<std::vector<OutputRecord>>& outputs, std::string_view name) {
-    const OutputRecord* o = outputs ? find_output(*outputs, name) : nullptr;
+    const OutputRecord* o = outputs ? fig_find_output(*outputs, name) : nullptr;
     return o ? usable(o->value) : std::nullopt;
 }
 
@@ -53,12 +47,6 @@ std::vector<TextInput> text_inputs(const FigurePlan& plan) {
         if (!info || info->type != "text") continue;
         if (std::optional<std::string> text = fig_input_text(in.value)) out.push_back({in.name, std::move(*text)});
     }
-    return out;
-}
-
-std::string joined(const std::vector<std::string>& items, std::string_view separator) {
-    std::string out;
-    for (size_t i = 0; i < items.size(); ++i) out += (i ? std::string(separator) : "") + items[i];
     return out;
 }
 
@@ -136,9 +124,9 @@ std::optional<DrawnFigure> assignment_table(const FigurePlan& plan, FigureEvalCo
     const std::optional<double> own = usable(shown.value);
     DrawnFigure figure;
     figure.body = grid(variables, {column}, given_row, plan.summary);
-    figure.title = "Truth table: " + shown.name + " for every value of " + fig_shorten(joined(variables, ", "), 40);
+    figure.title = "Truth table: " + shown.name + " for every value of " + fig_shorten(fig_join(variables, ", "), 40);
     figure.caption = sentence_label(plan, shown.name) + " for each of the " + std::to_string(R) +
-                     " assignments of 0 and 1 to " + joined(variables, ", ") +
+                     " assignments of 0 and 1 to " + fig_join(variables, ", ") +
                      (map ? " (cells ordered as a Karnaugh map)" : "") + ", each computed with that assignment as " +
                      input.name + " and your other inputs as entered; " + std::to_string(nonzero(column)) + " of " +
                      std::to_string(R) + " give a nonzero value. " + (map ? "Ringed cell" : "Ringed row") + ": your " +
@@ -196,7 +184,7 @@ std::optional<std::pair<std::string, size_t>> ringed_row(const FigurePlan& plan,
 
 std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalContext& ctx,
                                          const std::vector<TextInput>& texts) {
-    const OutputRecord* shown = find_output(plan.outputs, plan.primary);
+    const OutputRecord* shown = fig_find_output(plan.outputs, plan.primary);
     if (!shown || !shown->value.is_bool()) {
         shown = nullptr;
         for (const OutputRecord& o : plan.outputs)
@@ -276,18 +264,18 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
 
     DrawnFigure figure;
     figure.body = grid(variables, columns, ring ? std::optional<size_t>(ring->second) : std::nullopt, plan.summary);
-    figure.title = "Truth table of " + fig_shorten(joined(names, " and "), 30) + " over " +
-                   fig_shorten(joined(variables, ", "), 30);
+    figure.title = "Truth table of " + fig_shorten(fig_join(names, " and "), 30) + " over " +
+                   fig_shorten(fig_join(variables, ", "), 30);
     std::string& caption = figure.caption;
-    caption = "Every assignment of true (1) and false (0) to " + joined(variables, ", ") + " (" + std::to_string(R) +
+    caption = "Every assignment of true (1) and false (0) to " + fig_join(variables, ", ") + " (" + std::to_string(R) +
               (map ? " cells, ordered as a Karnaugh map" : " rows") + "), each computed with the variables of " +
-              joined(names, " and ") + " replaced by those values. ";
+              fig_join(names, " and ") + " replaced by those values. ";
     if (formula_columns.size() == 1 && columns.back().name != shown->name) {
         caption += "Column " + formula_columns.front() + ": the formula's value in that row; " + std::to_string(t) +
                    " of " + std::to_string(R) + " rows make it true.";
     } else {
         if (!map && !formula_columns.empty())
-            caption += "Columns " + joined(formula_columns, ", ") + ": each formula's value in that row; ";
+            caption += "Columns " + fig_join(formula_columns, ", ") + ": each formula's value in that row; ";
         caption += "column " + shown->name + " (" +
                    fig_lowercase_leading_word(fig_output_display_name(plan.outputs, shown->name)) +
                    "): the answer for that row's values alone; " + std::to_string(t) + " of " + std::to_string(R) +
@@ -296,7 +284,7 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
     if (ring) {
         std::vector<std::string> pairs;
         for (size_t i = 0; i < n; ++i) pairs.push_back(variables[i] + " = " + (row_bit(ring->second, i, n) ? "1" : "0"));
-        caption += " Ringed: " + ring->first + " (" + joined(pairs, ", ") + ").";
+        caption += " Ringed: " + ring->first + " (" + fig_join(pairs, ", ") + ").";
     }
     return figure;
 }
@@ -305,7 +293,7 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
 
 std::optional<DrawnFigure> fig_draw_truth_table(const FigurePlan& plan, FigureEvalContext& ctx) {
     // The answer must have something a cell can show.
-    const OutputRecord* shown = find_output(plan.outputs, plan.primary);
+    const OutputRecord* shown = fig_find_output(plan.outputs, plan.primary);
     if (!shown || !usable(shown->value)) {
         shown = nullptr;
         for (const OutputRecord& o : plan.outputs)

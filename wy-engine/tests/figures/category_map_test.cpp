@@ -7,32 +7,19 @@
 namespace wy {
 namespace {
 
+using figure_fixture::count;
 using figure_fixture::meter;
-
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
 
 class CategoryMap : public ::testing::Test {
 protected:
     void SetUp() override { meter = {}; }
     // x = 1 and y = 2, each swept 2|v| to both sides when wide, else a little around the value.
     std::optional<DrawnFigure> draw(bool wide, std::optional<uint64_t> budget = std::nullopt) {
-        const std::vector<NamedInput> given = {{"x", InputValue::text("1")}, {"y", InputValue::text("2")}};
-        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), "quadrant", std::nullopt, budget, std::nullopt,
-                                                 figure_fixture::fake_clock());
-        fig_calibrate(ctx, 2000);
-        const FigurePlan plan = plan_of(ctx, given);
+        FigureEvalContext ctx = figure_fixture::context("quadrant", budget);
+        const FigurePlan plan = figure_fixture::solved_plan(ctx, {{"x", InputValue::text("1")}, {"y", InputValue::text("2")}});
         SweepCandidate x = candidate("x", 1, wide), y = candidate("y", 2, wide);
         x.responsive_label = "side";
         return fig_draw_category_map(plan, ctx, x, y);
-    }
-    static FigurePlan plan_of(FigureEvalContext& ctx, const std::vector<NamedInput>& given) {
-        std::optional<Answer> answer = fig_budgeted_solve(ctx, given);
-        meter.solves = 0;
-        return fig_read_plan(figure_fixture::pack(), "quadrant", *answer, given);
     }
     static SweepCandidate candidate(const char* name, double value, bool wide) {
         SweepCandidate c;

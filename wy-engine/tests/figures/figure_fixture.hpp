@@ -327,4 +327,27 @@ inline FigurePlan plan_of(std::vector<AnswerValue> values, std::vector<NamedInpu
     return fig_read_plan(pack(), key, a, given);
 }
 
+// A context of `key` on the fake clock, a solve taken to cost 2000 steps.
+inline FigureEvalContext context(const char* key, std::optional<uint64_t> budget = std::nullopt) {
+    FigureEvalContext ctx = fig_eval_context(pack(), key, std::nullopt, budget, std::nullopt, fake_clock());
+    fig_calibrate(ctx, 2000);
+    return ctx;
+}
+
+// The plan of the answer to these inputs, solved under the context; the solve
+// is left out of meter.solves. An empty plan when it is not solved.
+inline FigurePlan solved_plan(FigureEvalContext& ctx, const std::vector<NamedInput>& given) {
+    std::optional<Answer> answer = fig_budgeted_solve(ctx, given);
+    meter.solves = 0;
+    meter.texts.clear();
+    return answer ? fig_read_plan(pack(), ctx.key, *answer, given) : FigurePlan{};
+}
+
+// How often `part` stands in `body`.
+inline size_t count(const std::string& body, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
+    return n;
+}
+
 }  // namespace wy::figure_fixture

@@ -8,13 +8,8 @@
 namespace wy {
 namespace {
 
+using figure_fixture::count;
 using figure_fixture::meter;
-
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
 
 TEST(ValueGrid, ShadesBySizeAndSign) {
     // One row of 2 and -1: cells of 70 centred from x 237.
@@ -37,13 +32,8 @@ protected:
     void SetUp() override { meter = {}; }
     std::vector<DrawnFigure> draw(const char* mother, const char* father, std::optional<uint64_t> budget = std::nullopt) {
         const std::vector<NamedInput> given = {{"mother", InputValue::text(mother)}, {"father", InputValue::text(father)}};
-        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), "genes", std::nullopt, budget, std::nullopt,
-                                                 figure_fixture::fake_clock());
-        fig_calibrate(ctx, 2000);
-        std::optional<Answer> answer = fig_budgeted_solve(ctx, given);
-        EXPECT_TRUE(answer);
-        meter.solves = 0;
-        return fig_draw_genotype_figures(fig_read_plan(figure_fixture::pack(), "genes", *answer, given), ctx);
+        FigureEvalContext ctx = figure_fixture::context("genes", budget);
+        return fig_draw_genotype_figures(figure_fixture::solved_plan(ctx, given), ctx);
     }
 };
 

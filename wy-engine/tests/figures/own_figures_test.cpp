@@ -13,25 +13,17 @@ using figure_fixture::meter;
 using figure_fixture::numbers;
 using figure_fixture::plan_of;
 
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
+using figure_fixture::count;
 
 NamedInput given(const char* name, const std::string& text) { return {name, InputValue::text(text)}; }
 
 class OwnFigures : public ::testing::Test {
 protected:
     void SetUp() override { meter = {}; }
-    // The context and plan of a fresh solve of these inputs, the solve not counted.
+    // The plan of a fresh solve of these inputs under `ctx`.
     FigurePlan solved(const char* key, std::vector<NamedInput> inputs, std::optional<uint64_t> budget = std::nullopt) {
-        ctx = fig_eval_context(figure_fixture::pack(), key, std::nullopt, budget, std::nullopt, figure_fixture::fake_clock());
-        fig_calibrate(ctx, 2000);
-        std::optional<Answer> answer = fig_budgeted_solve(ctx, inputs);
-        EXPECT_TRUE(answer) << key;
-        meter.solves = 0;
-        return answer ? fig_read_plan(figure_fixture::pack(), key, *answer, inputs) : FigurePlan{};
+        ctx = figure_fixture::context(key, budget);
+        return figure_fixture::solved_plan(ctx, inputs);
     }
     FigureEvalContext ctx;
 };

@@ -14,11 +14,7 @@ namespace {
 using figure_fixture::numbers;
 using figure_fixture::plan_of;
 
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
+using figure_fixture::count;
 
 NamedInput given(const char* name, const std::string& text) { return {name, InputValue::text(text)}; }
 

@@ -12,11 +12,7 @@ namespace {
 using figure_fixture::meter;
 using figure_fixture::plan_of;
 
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
+using figure_fixture::count;
 
 using Cells = std::vector<std::optional<double>>;
 
@@ -60,21 +56,13 @@ TEST(TruthTableGrid, KarnaughMapsInGrayCodeOrder) {
 class TruthTable : public ::testing::Test {
 protected:
     void SetUp() override { meter = {}; }
-    FigureEvalContext context(const char* key, std::optional<uint64_t> budget = std::nullopt) {
-        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), key, std::nullopt, budget, std::nullopt,
-                                                 figure_fixture::fake_clock());
-        fig_calibrate(ctx, 2000);
-        return ctx;
-    }
     // The drawer over the answer the fake gives for these inputs.
     std::optional<DrawnFigure> draw(const char* key, std::vector<NamedInput> given,
                                     std::optional<uint64_t> budget = std::nullopt) {
-        FigureEvalContext ctx = context(key, budget);
-        std::optional<Answer> answer = fig_budgeted_solve(ctx, given);
-        if (!answer) return std::nullopt;
-        meter.solves = 0;
-        meter.texts.clear();
-        return fig_draw_truth_table(fig_read_plan(figure_fixture::pack(), key, *answer, given), ctx);
+        FigureEvalContext ctx = figure_fixture::context(key, budget);
+        const FigurePlan plan = figure_fixture::solved_plan(ctx, given);
+        if (plan.outputs.empty()) return std::nullopt;
+        return fig_draw_truth_table(plan, ctx);
     }
     static NamedInput text(const char* name, const char* value) { return {name, InputValue::text(value)}; }
 };
