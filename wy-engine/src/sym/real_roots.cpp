@@ -20,19 +20,82 @@ namespace {
 // Bisections allowed per root while narrowing an isolating interval.
 constexpr int kMaxNarrowingSteps = 4000;
 
-int sign_at(const Coeffs& s, const mpq_class& x) { return sgn(poly_eval_rational(s, x)); }
+// A polynomial scaled by a positive factor to coprime integer coefficients:
+// its sign anywhere is the original's, and is found without a single gcd.
+struct SignForm {
+    std::vector<mpz_class> c;  // ascending
+};
 
-std::vector<Coeffs> sturm_sequence(const Poly& s) {
-    std::vector<Poly> seq{s, sym_poly_derivative(s)};
-    for (size_t i = 0; !seq[i + 1].coeffs.empty(); ++i) {
-        Poly n = sym_poly_neg(sym_poly_divmod(seq[i], seq[i + 1].coeffs).second);
-        if (n.coeffs.empty()) break;
+void make_primitive(SignForm& f) {
+    mpz_class g = 0;
+    for (const mpz_class& c : f.c) mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
+    if (g > 1)
+        for (mpz_class& c : f.c) mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
+}
+
+SignForm sign_form(const Coeffs& p) {
+    mpz_class l = 1;
+    for (const mpq_class& q : p) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), q.get_den_mpz_t());
+    SignForm f;
+    f.c.reserve(p.size());
+    for (const mpq_class& q : p) f.c.push_back(q.get_num() * (l / q.get_den()));
+    make_primitive(f);
+    return f;
+}
+
+// The sign of p(u/v), v > 0: that of the homogeneous sum of c_i u^i v^(n-i).
+int sign_at(const SignForm& p, const mpq_class& x) {
+    if (p.c.empty()) return 0;
+    const mpz_class &u = x.get_num(), &v = x.get_den();
+    mpz_class acc = p.c.back(), vp = 1;
+    for (size_t i = p.c.size() - 1; i-- > 0;) {
+        vp *= v;
+        acc = acc * u + p.c[i] * vp;
+    }
+    return sgn(acc);
+}
+
+int sign_changes(const std::vector<SignForm>& sequence, const mpq_class& x) {
+    int changes = 0, last = 0;
+    for (const SignForm& p : sequence) {
+        int s = sign_at(p, x);
+        if (s == 0) continue;
+        if (last != 0 && s != last) ++changes;
+        last = s;
+    }
+    return changes;
+}
+
+// -rem(a, b) times a positive factor, made primitive: the next member of a
+// Sturm sequence in integers. Each step of the pseudo-division multiplies by
+// the leading coefficient of b, whose sign is put right at the end.
+SignForm negated_remainder(const SignForm& a, const SignForm& b) {
+    SignForm r = a;
+    const mpz_class& lead = b.c.back();
+    size_t steps = 0;
+    while (!r.c.empty() && r.c.size() >= b.c.size()) {
+        size_t shift = r.c.size() - b.c.size();
+        mpz_class top = r.c.back();
+        for (mpz_class& c : r.c) c *= lead;
+        for (size_t j = 0; j < b.c.size(); ++j) r.c[j + shift] -= top * b.c[j];
+        while (!r.c.empty() && r.c.back() == 0) r.c.pop_back();
+        ++steps;
+    }
+    bool flip = !(lead < 0 && steps % 2 == 1);  // negated, unless lead**steps is negative already
+    if (flip)
+        for (mpz_class& c : r.c) c = -c;
+    make_primitive(r);
+    return r;
+}
+
+std::vector<SignForm> sturm_sequence(const Poly& s) {
+    std::vector<SignForm> seq{sign_form(s.coeffs), sign_form(sym_poly_derivative(s).coeffs)};
+    for (size_t i = 0; !seq[i + 1].c.empty(); ++i) {
+        SignForm n = negated_remainder(seq[i], seq[i + 1]);
+        if (n.c.empty()) break;
         seq.push_back(std::move(n));
     }
-    std::vector<Coeffs> out;
-    out.reserve(seq.size());
-    for (Poly& p : seq) out.push_back(std::move(p.coeffs));
-    return out;
+    return seq;
 }
 
 // Every real root lies strictly inside (-B, B).
@@ -44,9 +107,10 @@ mpq_class root_bound(const Coeffs& s) {
 
 // The isolating intervals and the roots that bisection midpoints hit, in the
 // order they are found.
-std::vector<RealRoot> isolate(const Coeffs& s, const std::vector<Coeffs>& sturm) {
-    auto V = [&](const mpq_class& x) { return sym_sturm_sign_changes(sturm, x); };
-    mpq_class bound = root_bound(s);
+std::vector<RealRoot> isolate(const Coeffs& coeffs, const std::vector<SignForm>& sturm) {
+    auto V = [&](const mpq_class& x) { return sign_changes(sturm, x); };
+    const SignForm& s = sturm[0];
+    mpq_class bound = root_bound(coeffs);
     std::vector<std::pair<mpq_class, mpq_class>> work{{-bound, bound}};
     std::vector<RealRoot> found;
     while (!work.empty()) {
@@ -87,10 +151,10 @@ mpz_class root_denominator_bound(const Coeffs& s) {
 
 // An isolating interval narrowed until a rational root in it, if any, is the
 // only small-denominator rational near its middle.
-RealRoot refine(const Coeffs& s, RealRoot r) {
+RealRoot refine(const Coeffs& coeffs, const SignForm& s, RealRoot r) {
     if (r.exact()) return r;
     if (sign_at(s, r.hi) == 0) return RealRoot::exactly(r.hi);
-    mpz_class d = root_denominator_bound(s);
+    mpz_class d = root_denominator_bound(coeffs);
     mpq_class tol(mpz_class(1), mpz_class(2 * d * d));
     int sigma = sign_at(s, r.lo);
     for (int step = 0; step < kMaxNarrowingSteps && r.hi - r.lo > tol; ++step) {
@@ -118,22 +182,19 @@ int64_t total_order_key(double v) {
 }  // namespace
 
 int sym_sturm_sign_changes(const std::vector<Coeffs>& sequence, const mpq_class& x) {
-    int changes = 0, last = 0;
-    for (const Coeffs& p : sequence) {
-        int s = sign_at(p, x);
-        if (s == 0) continue;
-        if (last != 0 && s != last) ++changes;
-        last = s;
-    }
-    return changes;
+    std::vector<SignForm> forms;
+    forms.reserve(sequence.size());
+    for (const Coeffs& p : sequence) forms.push_back(sign_form(p));
+    return sign_changes(forms, x);
 }
 
 std::vector<RealRoot> sym_real_roots(const Poly& p) {
     if (p.coeffs.size() < 2) return {};
     Poly square_free = sym_poly_sqf_part(p);
     const Coeffs& s = square_free.coeffs;
-    std::vector<RealRoot> roots = isolate(s, sturm_sequence(square_free));
-    for (RealRoot& r : roots) r = refine(s, std::move(r));
+    std::vector<SignForm> sturm = sturm_sequence(square_free);
+    std::vector<RealRoot> roots = isolate(s, sturm);
+    for (RealRoot& r : roots) r = refine(s, sturm[0], std::move(r));
     std::vector<std::pair<int64_t, RealRoot>> keyed;
     keyed.reserve(roots.size());
     for (RealRoot& r : roots) keyed.emplace_back(total_order_key(sym_root_to_f64(r, s)), std::move(r));
@@ -144,7 +205,8 @@ std::vector<RealRoot> sym_real_roots(const Poly& p) {
     return out;
 }
 
-int sym_root_cmp_rational(RealRoot& root, const Coeffs& s, const mpq_class& x) {
+int sym_root_cmp_rational(RealRoot& root, const Coeffs& coeffs, const mpq_class& x) {
+    SignForm s = sign_form(coeffs);
     // Split at x itself: the next pass then decides.
     while (!root.exact()) {
         if (x <= root.lo) return 1;
