@@ -1,0 +1,76 @@
+// The contents of dicts and sets: every change goes through here so that the
+// lookup table, when there is one, always describes the vector it indexes.
+#include "py/member_index.hpp"
+#include "py/value.hpp"
+
+namespace wy {
+
+namespace {
+
+// The table of a container large enough to want one, made on first use.
+MemberIndex& index_of(std::unique_ptr<MemberIndex>& index) {
+    if (!index) index = std::make_unique<MemberIndex>();
+    return *index;
+}
+
+template <class Vec>
+std::optional<size_t> find_in(const Vec& items, std::unique_ptr<MemberIndex>& index, const PyValue& x,
+                              size_t from = 0) {
+    KeyView keys(items);
+    if (!index && keys.size() < MemberIndex::kIndexFrom) return MemberIndex::scan(keys, x, from);
+    return index_of(index).find(keys, x, from);
+}
+
+}  // namespace
+
+DictObj::DictObj() = default;
+DictObj::DictObj(Pairs pairs) : pairs_(std::move(pairs)) {}
+DictObj::~DictObj() = default;
+
+std::optional<size_t> DictObj::find(const PyValue& key, size_t from) { return find_in(pairs_, index_, key, from); }
+
+void DictObj::append(PyValue key, PyValue value) {
+    pairs_.emplace_back(std::move(key), std::move(value));
+    if (index_) index_->appended(KeyView(pairs_));
+}
+
+std::pair<PyValue, PyValue> DictObj::take(size_t i) {
+    std::pair<PyValue, PyValue> removed = std::move(pairs_[i]);
+    pairs_.erase(pairs_.begin() + static_cast<ptrdiff_t>(i));
+    if (index_) index_->erased(KeyView(pairs_), i, removed.first);
+    return removed;
+}
+
+DictObj::Pairs DictObj::replace(Pairs pairs) {
+    pairs.swap(pairs_);
+    if (index_) index_->reset();
+    return pairs;
+}
+
+SetObj::SetObj() = default;
+SetObj::SetObj(Members members) : members_(std::move(members)) {}
+SetObj::~SetObj() = default;
+
+std::optional<size_t> SetObj::find(const PyValue& x) { return find_in(members_, index_, x); }
+
+bool SetObj::add(PyValue x) {
+    if (find(x)) return false;
+    members_.push_back(std::move(x));
+    if (index_) index_->appended(KeyView(members_));
+    return true;
+}
+
+PyValue SetObj::take(size_t i) {
+    PyValue removed = std::move(members_[i]);
+    members_.erase(members_.begin() + static_cast<ptrdiff_t>(i));
+    if (index_) index_->erased(KeyView(members_), i, removed);
+    return removed;
+}
+
+SetObj::Members SetObj::replace(Members members) {
+    members.swap(members_);
+    if (index_) index_->reset();
+    return members;
+}
+
+}  // namespace wy
