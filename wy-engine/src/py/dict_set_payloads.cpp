@@ -1,6 +1,7 @@
 // The contents of dicts and sets: every change goes through here so that the
 // lookup table, when there is one, always describes the vector it indexes.
 #include "py/member_index.hpp"
+#include "py/scan.hpp"
 #include "py/value.hpp"
 
 namespace wy {
@@ -13,12 +14,21 @@ MemberIndex& index_of(std::unique_ptr<MemberIndex>& index) {
     return *index;
 }
 
+const PyValue& key_of(const PyValue& member) { return member; }
+const PyValue& key_of(const std::pair<PyValue, PyValue>& pair) { return pair.first; }
+
 template <class Vec>
 std::optional<size_t> find_in(const Vec& items, std::unique_ptr<MemberIndex>& index, const PyValue& x,
                               size_t from = 0) {
-    KeyView keys(items);
-    if (!index && keys.size() < MemberIndex::kIndexFrom) return MemberIndex::scan(keys, x, from);
-    return index_of(index).find(keys, x, from);
+    if (!index && items.size() < MemberIndex::kIndexFrom) {
+        // Small: the scan itself, typed, is quicker than any table.
+        for (size_t i = from; i < items.size(); ++i)
+            if (py_eq_fast(key_of(items[i]), x)) return i;
+        return std::nullopt;
+    }
+    size_t i = index_of(index).find(KeyView(items), x, from);
+    if (i == MemberIndex::kAbsent) return std::nullopt;
+    return i;
 }
 
 }  // namespace

@@ -71,19 +71,14 @@ uint64_t fraction_residue(const mpq_class& q) {
     return mul_mod(mpz_residue(n), pow_mod(dr, P - 2));
 }
 
-uint64_t mix(uint64_t h) {
-    h ^= h >> 30;
-    h *= 0xbf58476d1ce4e5b9ULL;
-    h ^= h >> 27;
-    h *= 0x94d049bb133111ebULL;
-    return h ^ (h >> 31);
-}
+using hash_detail::mix;
 
 uint64_t combine(uint64_t seed, uint64_t h) { return mix(seed * 0x100000001b3ULL ^ h); }
 
 // Distinct seeds keep a text, a tuple and None from colliding with numbers
 // more than chance does; numbers of every kind share one seed.
-constexpr uint64_t kNumberSeed = 0x6e756d62, kTextSeed = 0x74657874, kTupleSeed = 0x7475706c,
+using hash_detail::kNumberSeed;
+constexpr uint64_t kTextSeed = 0x74657874, kTupleSeed = 0x7475706c,
                    kNoneSeed = 0x6e6f6e65, kComplexSeed = 0x636f6d70;
 
 // Tuples nest without cycles, but a deep enough nesting is left to the scan
@@ -121,6 +116,21 @@ std::optional<uint64_t> hash_at(const PyValue& v, int depth) {
 
 }  // namespace
 
-std::optional<uint64_t> py_hash(const PyValue& v) { return hash_at(v, 0); }
+std::optional<uint64_t> py_hash_any(const PyValue& v) { return hash_at(v, 0); }
+
+bool py_equals_no_hashable(const PyValue& v) {
+    switch (v.kind()) {
+        case Kind::List:
+        case Kind::Dict:
+        case Kind::Set:
+        case Kind::Function:
+        case Kind::Pattern:
+        case Kind::Match:
+        case Kind::Poly: return true;
+        case Kind::Float: return std::isnan(v.float_value());
+        case Kind::Complex: return std::isnan(v.real()) || std::isnan(v.imag());
+        default: return false;
+    }
+}
 
 }  // namespace wy

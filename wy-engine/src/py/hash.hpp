@@ -21,6 +21,36 @@
 
 namespace wy {
 
-std::optional<uint64_t> py_hash(const PyValue& v);
+std::optional<uint64_t> py_hash_any(const PyValue& v);
+
+// True for values that equal no value with a hash: a list, dict, set,
+// function, pattern, match or Poly, a float NaN, a complex with a NaN part.
+// A lookup of a key with a hash may pass such members by.
+bool py_equals_no_hashable(const PyValue& v);
+
+namespace hash_detail {
+inline uint64_t mix(uint64_t h) {
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+inline constexpr uint64_t kNumberSeed = 0x6e756d62;
+// The residue of a small int modulo 2**61 - 1, mixed as every number's is.
+inline uint64_t small_int_hash(int64_t i) {
+    uint64_t r = i < 0 ? ((uint64_t{1} << 61) - 1) - (0 - static_cast<uint64_t>(i)) : static_cast<uint64_t>(i);
+    return mix(kNumberSeed * 0x100000001b3ULL ^ r);
+}
+}  // namespace hash_detail
+
+inline std::optional<uint64_t> py_hash(const PyValue& v) {
+    // Ints within 2**53 are most keys; their residue needs no division.
+    if (v.is_small_integer()) {
+        int64_t i = v.small_int();
+        if (i >= -(int64_t{1} << 53) && i <= (int64_t{1} << 53)) return hash_detail::small_int_hash(i);
+    }
+    return py_hash_any(v);
+}
 
 }  // namespace wy

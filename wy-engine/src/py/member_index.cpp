@@ -14,30 +14,30 @@ uint32_t tag_of(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
 
 }  // namespace
 
-std::optional<size_t> MemberIndex::scan(KeyView keys, const PyValue& x, size_t from) {
+size_t MemberIndex::scan(KeyView keys, const PyValue& x, size_t from) {
     for (size_t i = from; i < keys.size(); ++i)
         if (py_eq_fast(keys[i], x)) return i;
-    return std::nullopt;
+    return kAbsent;
 }
 
-std::optional<size_t> MemberIndex::find(KeyView keys, const PyValue& x, size_t from) {
+size_t MemberIndex::find(KeyView keys, const PyValue& x, size_t from) {
     if (keys.size() < kIndexFrom) return scan(keys, x, from);
     std::optional<uint64_t> hash = py_hash(x);
     if (!hash) return scan(keys, x, from);
     if (!built()) build(keys);
     if (!built()) return scan(keys, x, from);  // too many keys for 32-bit positions
     uint32_t tag = tag_of(*hash);
-    std::optional<size_t> best;
+    size_t best = kAbsent;  // a plain sentinel: this loop is every large lookup's cost
     size_t mask = slots_.size() - 1;
     // The whole run of occupied slots is walked: an equal key further on may
     // come earlier in storage order.
     for (size_t i = home(tag); slots_[i].pos != kEmpty; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
-        if (s.tag == tag && s.pos >= from && (!best || s.pos < *best) && py_eq_fast(keys[s.pos], x)) best = s.pos;
+        if (s.tag == tag && s.pos >= from && s.pos < best && py_eq_fast(keys[s.pos], x)) best = s.pos;
     }
     for (uint32_t pos : unhashed_) {
         if (pos < from) continue;
-        if (best && pos > *best) break;
+        if (pos > best) break;
         if (py_eq_fast(keys[pos], x)) return pos;
     }
     return best;
@@ -49,12 +49,14 @@ void MemberIndex::build(KeyView keys) {
     size_t capacity = 16;
     while (capacity < 2 * keys.size()) capacity *= 2;
     slots_.assign(capacity, Slot{kEmpty, 0});
-    for (size_t i = 0; i < keys.size(); ++i) {
-        if (auto hash = py_hash(keys[i]))
-            insert(tag_of(*hash), static_cast<uint32_t>(i));
-        else
-            unhashed_.push_back(static_cast<uint32_t>(i));
-    }
+    for (size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<uint32_t>(i));
+}
+
+void MemberIndex::add(const PyValue& key, uint32_t pos) {
+    if (auto hash = py_hash(key))
+        insert(tag_of(*hash), pos);
+    else if (!py_equals_no_hashable(key))
+        unhashed_.push_back(pos);
 }
 
 void MemberIndex::insert(uint32_t tag, uint32_t pos) {
@@ -76,10 +78,7 @@ void MemberIndex::appended(KeyView keys) {
     if (!built()) return;  // built on the first lookup that needs it
     size_t pos = keys.size() - 1;
     if (pos >= kEmpty) return reset();
-    if (auto hash = py_hash(keys[pos]))
-        insert(tag_of(*hash), static_cast<uint32_t>(pos));
-    else
-        unhashed_.push_back(static_cast<uint32_t>(pos));
+    add(keys[pos], static_cast<uint32_t>(pos));
 }
 
 void MemberIndex::erased(KeyView keys, size_t pos, const PyValue& removed) {
@@ -105,8 +104,8 @@ void MemberIndex::erased(KeyView keys, size_t pos, const PyValue& removed) {
         }
         slots_[i].pos = kEmpty;
         --filled_;
-    } else {
-        unhashed_.erase(std::find(unhashed_.begin(), unhashed_.end(), p));
+    } else if (auto u = std::find(unhashed_.begin(), unhashed_.end(), p); u != unhashed_.end()) {
+        unhashed_.erase(u);
     }
     if (pos == keys.size()) return;  // the last key: no position moved
     for (Slot& s : slots_)

@@ -5,8 +5,9 @@
 // equal to the sought one. The table only narrows down where to look:
 //
 //   keys with a hash (py_hash)  sit in an open-addressing table by that hash;
-//   keys without one (a list, NaN, an Expr, ...) are listed apart and are
-//   compared with every sought key;
+//   keys without one that may still equal a key with one (an Expr, an mpf,
+//   1+0j, a tuple holding a list) are listed apart and compared with every
+//   sought key; the rest (a list, NaN, ...) only a scan ever meets;
 //   a sought key without a hash scans all keys, as before.
 //
 // py_eq is not transitive across an int and a float (2**53 + 1 == 2.0**53 and
@@ -47,13 +48,14 @@ private:
 class MemberIndex {
 public:
     // Fewer keys than this are scanned without a table.
-    static constexpr size_t kIndexFrom = 9;
+    static constexpr size_t kIndexFrom = 16;
 
+    static constexpr size_t kAbsent = SIZE_MAX;
     // The first position from `from` on whose key equals x (py_eq), as a
-    // scan would find it.
-    std::optional<size_t> find(KeyView keys, const PyValue& x, size_t from = 0);
+    // scan would find it; kAbsent when there is none.
+    size_t find(KeyView keys, const PyValue& x, size_t from = 0);
     // That scan, for keys that have no table.
-    static std::optional<size_t> scan(KeyView keys, const PyValue& x, size_t from = 0);
+    static size_t scan(KeyView keys, const PyValue& x, size_t from = 0);
     // keys[keys.size() - 1] was just appended.
     void appended(KeyView keys);
     // The key `removed` was taken out at position `pos`; `keys` is what is left.
@@ -70,12 +72,13 @@ private:
 
     bool built() const { return !slots_.empty(); }
     void build(KeyView keys);
+    void add(const PyValue& key, uint32_t pos);
     void insert(uint32_t tag, uint32_t pos);
     size_t home(uint32_t tag) const { return tag & (slots_.size() - 1); }
 
     std::vector<Slot> slots_;        // a power of two in size, at most half full
     size_t filled_ = 0;
-    std::vector<uint32_t> unhashed_;  // positions of keys without a hash, ascending
+    std::vector<uint32_t> unhashed_;  // keys without a hash that may equal one with it, ascending
 };
 
 // "Does some item equal x?" asked many times of one vector that does not
@@ -83,7 +86,7 @@ private:
 class EqualLookup {
 public:
     explicit EqualLookup(std::span<const PyValue> items) : items_(items) {}
-    bool has(const PyValue& x) { return index_.find(KeyView(items_), x).has_value(); }
+    bool has(const PyValue& x) { return index_.find(KeyView(items_), x) != MemberIndex::kAbsent; }
 
 private:
     std::span<const PyValue> items_;
