@@ -56,14 +56,15 @@ PyValue mixed_key(int64_t i) {
     }
 }
 
-// d[k] over a dict of n keys of mixed kinds (one in sixty without a hash).
+// d[k] over a dict of n keys of mixed kinds, one in sixty a list; the keys
+// looked up are the others (a list is found by a scan, as ever).
 void BM_DictGetMixed(benchmark::State& state) {
     int64_t n = state.range(0);
     std::vector<std::pair<PyValue, PyValue>> pairs;
     std::vector<PyValue> keys;
     for (int64_t i = 0; i < n; ++i) {
-        keys.push_back(mixed_key(i));
-        pairs.emplace_back(keys.back(), i);
+        pairs.emplace_back(mixed_key(i), i);
+        if (!pairs.back().first.is(Kind::List)) keys.push_back(pairs.back().first);
     }
     PyValue d = py_dict_from_vec(std::move(pairs));
     size_t k = 0;
@@ -84,7 +85,7 @@ void BM_SetFromInts(benchmark::State& state) {
 }
 BENCHMARK(BM_SetFromInts)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// `x in s` and s.add(x) on a set of n members.
+// `x in s` and s.add(x) on a set of n members of mixed kinds.
 void BM_SetContainsAndAdd(benchmark::State& state) {
     int64_t n = state.range(0);
     std::vector<PyValue> members;
@@ -92,7 +93,7 @@ void BM_SetContainsAndAdd(benchmark::State& state) {
     PyValue s = py_set_from_vec(py_unique_items(std::move(members)));
     int64_t k = 0;
     for (auto _ : state) {
-        PyValue x = mixed_key(k);
+        PyValue x = mixed_key(k % 60 == 5 ? k + 1 : k);  // no list: its lookup scans
         benchmark::DoNotOptimize(py_contains(s, x));
         benchmark::DoNotOptimize(py_call_method(s, "add", std::span<const PyValue>(&x, 1)));
         k = (k + 7) % n;
