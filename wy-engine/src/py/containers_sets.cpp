@@ -8,14 +8,27 @@
 
 namespace wy {
 
+namespace {
+
+// The items without later duplicates, as the members of `into` (empty).
+void add_all(SetObj& into, std::vector<PyValue> items) {
+    into.reserve(items.size());
+    for (PyValue& x : items) (void)into.add(std::move(x));
+}
+
+}  // namespace
+
 std::vector<PyValue> py_unique_items(std::vector<PyValue> items) {
     SetObj kept;
-    for (PyValue& x : items) (void)kept.add(std::move(x));
+    add_all(kept, std::move(items));
     return kept.replace({});
 }
 
 PyValueResult py_set_from_iterable(const PyValue& iterable) {
-    return py_set_from_vec(py_unique_items(TRY(py_iter_items(iterable))));
+    std::vector<PyValue> items = TRY(py_iter_items(iterable));
+    PyValue out = py_set_from_vec({});
+    add_all(out.set_obj(), std::move(items));  // the new set keeps the table its adds built
+    return out;
 }
 
 PyHookResult py_set_binop(const PyValue& a, const PyValue& b, std::string_view op) {

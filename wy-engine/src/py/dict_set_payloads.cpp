@@ -17,16 +17,20 @@ MemberIndex& index_of(std::unique_ptr<MemberIndex>& index) {
 const PyValue& key_of(const PyValue& member) { return member; }
 const PyValue& key_of(const std::pair<PyValue, PyValue>& pair) { return pair.first; }
 
+// The position, or MemberIndex::kAbsent: a plain number is cheaper to pass
+// back than an optional on the path every add takes.
 template <class Vec>
-std::optional<size_t> find_in(const Vec& items, std::unique_ptr<MemberIndex>& index, const PyValue& x,
-                              size_t from = 0) {
+size_t position_in(const Vec& items, std::unique_ptr<MemberIndex>& index, const PyValue& x, size_t from = 0) {
     if (!index && items.size() < MemberIndex::kIndexFrom) {
         // Small: the scan itself, typed, is quicker than any table.
         for (size_t i = from; i < items.size(); ++i)
             if (py_eq_fast(key_of(items[i]), x)) return i;
-        return std::nullopt;
+        return MemberIndex::kAbsent;
     }
-    size_t i = index_of(index).find(KeyView(items), x, from);
+    return index_of(index).find(KeyView(items), x, from);
+}
+
+std::optional<size_t> found(size_t i) {
     if (i == MemberIndex::kAbsent) return std::nullopt;
     return i;
 }
@@ -37,7 +41,9 @@ DictObj::DictObj() = default;
 DictObj::DictObj(Pairs pairs) : pairs_(std::move(pairs)) {}
 DictObj::~DictObj() = default;
 
-std::optional<size_t> DictObj::find(const PyValue& key, size_t from) { return find_in(pairs_, index_, key, from); }
+std::optional<size_t> DictObj::find(const PyValue& key, size_t from) {
+    return found(position_in(pairs_, index_, key, from));
+}
 
 void DictObj::append(PyValue key, PyValue value) {
     pairs_.emplace_back(std::move(key), std::move(value));
@@ -61,13 +67,18 @@ SetObj::SetObj() = default;
 SetObj::SetObj(Members members) : members_(std::move(members)) {}
 SetObj::~SetObj() = default;
 
-std::optional<size_t> SetObj::find(const PyValue& x) { return find_in(members_, index_, x); }
+std::optional<size_t> SetObj::find(const PyValue& x) { return found(position_in(members_, index_, x)); }
 
 bool SetObj::add(PyValue x) {
-    if (find(x)) return false;
+    if (position_in(members_, index_, x) != MemberIndex::kAbsent) return false;
     members_.push_back(std::move(x));
     if (index_) index_->appended(KeyView(members_));
     return true;
+}
+
+void SetObj::reserve(size_t n) {
+    members_.reserve(n);
+    if (n >= MemberIndex::kIndexFrom) index_of(index_).reserve(n);
 }
 
 PyValue SetObj::take(size_t i) {

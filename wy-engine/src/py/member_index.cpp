@@ -47,7 +47,7 @@ void MemberIndex::build(KeyView keys) {
     reset();
     if (keys.size() >= kEmpty) return;
     size_t capacity = 16;
-    while (capacity < 2 * keys.size()) capacity *= 2;
+    while (capacity < 2 * std::max(keys.size(), size_hint_)) capacity *= 2;
     slots_.assign(capacity, Slot{kEmpty, 0});
     for (size_t i = 0; i < keys.size(); ++i) add(keys[i], static_cast<uint32_t>(i));
 }

@@ -62,6 +62,8 @@ public:
     void erased(KeyView keys, size_t pos, const PyValue& removed);
     // Every key changed (a clear, a wholesale replacement).
     void reset();
+    // The table, once built, will hold n keys without growing.
+    void reserve(size_t n) { size_hint_ = n; }
 
 private:
     struct Slot {
@@ -78,6 +80,7 @@ private:
 
     std::vector<Slot> slots_;        // a power of two in size, at most half full
     size_t filled_ = 0;
+    size_t size_hint_ = 0;
     std::vector<uint32_t> unhashed_;  // keys without a hash that may equal one with it, ascending
 };
 

@@ -246,6 +246,8 @@ struct SetObj final : Obj {
     std::optional<size_t> find(const PyValue& x);
     // Appends x unless a member equals it; true when appended.
     bool add(PyValue x);
+    // Room for n members, so that n adds allocate once.
+    void reserve(size_t n);
     // Removes the member at i and hands it back.
     PyValue take(size_t i);
     Members replace(Members members);  // pairwise unequal; the old ones handed back
