@@ -12,7 +12,9 @@ namespace wy::fixture {
 
 inline const ModelPack& pack() {
     static const ModelPack p = [] {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "fixture_pack.json");
+        // From the configured source path: __FILE__ is relative when the compiler
+        // cache rewrites paths, and tests do not run in the source tree.
+        std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "engine" / "data" / "fixture_pack.json");
         std::stringstream s;
         s << in.rdbuf();
         auto loaded = pack_load(s.str());

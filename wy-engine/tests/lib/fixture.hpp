@@ -12,7 +12,9 @@
 namespace wy::fixture {
 
 inline std::string pack_text() {
-    std::filesystem::path p = std::filesystem::path(__FILE__).parent_path() / ".." / "engine" / "data" / "fixture_pack.json";
+    // From the configured source path: __FILE__ is relative when the compiler
+    // cache rewrites paths, and tests do not run in the source tree.
+    std::filesystem::path p = std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "engine" / "data" / "fixture_pack.json";
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
