@@ -1,0 +1,168 @@
+// Opening capability pages, starting computations and submitting questions.
+#include "app/page_actions.hpp"
+
+#include <algorithm>
+
+#include "app/app_view.hpp"
+#include "app/ask_job.hpp"
+#include "compute/worker_thread.hpp"
+#include "text/utf8.hpp"
+
+namespace velmor {
+
+namespace {
+
+constexpr std::string_view kModel = "discrete_math";
+
+bool has_unit(const InputRow& row) { return !row.kind_unit.empty() && row.kind_unit != "1"; }
+
+std::string title_of(std::string_view key, const CapData* record) {
+    if (record) return record->name;
+    std::string title(key);
+    std::replace(title.begin(), title.end(), '_', ' ');
+    return title;
+}
+
+// The name of the first topic of the model's catalog entry that lists the key.
+std::string topic_of(std::string_view model_id, std::string_view key) {
+    if (const IndexModel* model = app_catalog_model(model_id))
+        for (const IndexTopic& topic : model->topics)
+            for (const CapTriple& cap : topic.caps)
+                if (cap.key == key) return topic.name;
+    return {};
+}
+
+bool blank(std::string_view text) { return wy::trim_white_space(text).empty(); }
+
+}  // namespace
+
+void app_open_capability(App& app, std::string_view model_id, std::string_view key, bool compute) {
+    if (model_id != kModel) return;
+    std::optional<CapabilityForm> form = data_input_rows(key);
+    if (!form) return;
+    const ModelEntry& entry = MODELS[0];
+    const ModelData& descriptor = data_model(0);
+    auto record = descriptor.caps.find(key);
+
+    auto page = std::make_unique<CapabilityPage>();
+    page->key = std::string(key);
+    page->record = record == descriptor.caps.end() ? nullptr : &record->second;
+    page->title = title_of(key, page->record);
+    page->topic = topic_of(model_id, key);
+    page->form = std::move(*form);
+    page->model_entry = &entry;
+    page->figures_dark = app.dark;
+    app.page = std::move(page);  // the previous page goes, with its figures' textures
+
+    app.reveal = ModelCapability{entry.id, std::string(key)};
+    app.asked_capability.reset();
+    app.scroll_to_top = true;
+    // The user has moved on: a question still being read no longer decides the page.
+    app.pending_ask.reset();
+    if (compute) app_compute_start(app);
+}
+
+void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
+    if (!app.ask_reading) {
+        app_open_capability(app, model_id, key, true);
+        return;
+    }
+    const AskReading reading = *app.ask_reading;
+    const bool read_one = reading.hit.model_id == model_id && reading.hit.key == key;
+    app_open_capability(app, model_id, key, false);
+    app.asked_capability = ModelCapability{MODELS[0].id, std::string(key)};
+
+    CapabilityPage* page = app_capability_page(app);
+    if (!page) return;
+    CapabilityForm& form = page->form;
+    if (form.is_relation && reading.target &&
+        std::any_of(form.rows.begin(), form.rows.end(), [&](const InputRow& r) { return r.name == *reading.target; }))
+        form.target = reading.target;
+
+    const auto skipped = [&](const InputRow& row) { return form.target && row.name == *form.target; };
+    const auto read_input = [&](const InputRow& row) -> const AskInput* {
+        for (const AskInput& in : reading.inputs)
+            if (in.name == row.name) return &in;
+        return nullptr;
+    };
+    const size_t fitting = size_t(std::count_if(form.rows.begin(), form.rows.end(), [&](const InputRow& row) {
+        return !skipped(row) && read_input(row);
+    }));
+    if (fitting == 0 && !read_one) {
+        app_compute_start(app);  // the page keeps its worked example
+        return;
+    }
+    for (InputRow& row : form.rows) {
+        if (skipped(row)) continue;
+        if (const AskInput* in = read_input(row)) {
+            row.value = in->value;
+            if (has_unit(row)) row.unit = in->unit;
+        } else {
+            row.value.clear();
+        }
+    }
+    std::optional<std::string> missing;
+    for (const InputRow& row : form.rows)
+        if (!skipped(row) && row.required && blank(row.value)) {
+            missing = row.name;
+            break;
+        }
+
+    if (read_one) {
+        if (reading.answered)
+            app_compute_start(app);
+        else
+            app.focus_input = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front());
+    } else if (missing) {
+        app.focus_input = missing;
+    } else {
+        app_compute_start(app);
+    }
+}
+
+void app_compute_start(App& app) {
+    CapabilityPage* page = app_capability_page(app);
+    if (!page) return;
+    const uint64_t seq = ++app.request_seq;
+    page->computing = true;  // the last result stays shown until this one arrives
+    ComputeJob job;
+    job.sender = app.result_sender;
+    job.form = page->form;
+    job.model_entry = page->model_entry;
+    job.ui = app.repaint;
+    job.seq = seq;
+    job.dark = app.dark;
+    // A thread that cannot be started leaves the page computing; Enter or
+    // Ctrl+Enter start another request.
+    (void)compute_spawn_worker([job = std::move(job)]() mutable { compute_job_body(std::move(job)); });
+}
+
+void app_submit_ask(App& app) {
+    const std::string_view question = wy::trim_white_space(app.ask_text);
+    if (question.empty()) return;
+    app.pending_ask = app_start_reading(std::string(question), app.read_question, app.repaint);
+}
+
+void app_take_ask_answer(App& app) {
+    if (!app.pending_ask) return;
+    std::optional<AskOutcome> outcome = app_take_answer(*app.pending_ask);
+    if (!outcome) return;
+    app.pending_ask.reset();
+    app_apply_ask_outcome(app, std::move(*outcome));
+}
+
+void app_apply_ask_outcome(App& app, AskOutcome outcome) {
+    if (AskNotice* notice = std::get_if<AskNotice>(&outcome)) {
+        app.ask_reading.reset();
+        app.ask_notice = std::move(*notice);
+        return;
+    }
+    AskReading& reading = std::get<AskReading>(outcome);
+    app.ask_notice.reset();
+    const std::string_view model_id = reading.hit.model_id;
+    const std::string key = reading.hit.key;
+    app.ask_reading = std::move(reading);
+    app_open_from_question(app, model_id, key);
+}
+
+}  // namespace velmor

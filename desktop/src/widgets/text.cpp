@@ -1,0 +1,178 @@
+// Text in any face at any size: the font scope, labels (with synthetic
+// italics), paragraphs of runs, and links.
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "widgets/widgets.hpp"
+
+namespace velmor {
+
+namespace {
+
+ImFont* resolved(const ImFont* font) { return const_cast<ImFont*>(font ? font : ImGui::GetDefaultFont()); }
+
+// The slant of synthetic italics: x moves by this much per point above the baseline.
+constexpr float kItalicSlant = 0.2f;
+
+// Slants the glyph quads added since `first_vertex`. Each quad is slanted about
+// the bottom of the text line it sits in, so wrapped lines stay aligned.
+void slant_glyphs(ImDrawList& list, int first_vertex, float top, float line_height) {
+    for (int v = first_vertex; v + 3 < list.VtxBuffer.Size; v += 4) {
+        float centre = 0.0f;
+        for (int k = 0; k < 4; ++k) centre += list.VtxBuffer[v + k].pos.y * 0.25f;
+        const float line_bottom = top + (std::floor((centre - top) / line_height) + 1.0f) * line_height;
+        for (int k = 0; k < 4; ++k) {
+            ImVec2& pos = list.VtxBuffer[v + k].pos;
+            pos.x += (line_bottom - pos.y) * kItalicSlant;
+        }
+    }
+}
+
+}  // namespace
+
+UiLook& ui_look() {
+    static UiLook look;
+    return look;
+}
+
+UiFontScope::UiFontScope(const ImFont* font, float size) : font_(resolved(font)), saved_scale_(font_->Scale) {
+    font_->Scale = size / font_->FontSize;
+    ImGui::PushFont(font_);
+}
+
+UiFontScope::~UiFontScope() {
+    // The scale goes back first: PopFont re-reads the scale of the font it returns to,
+    // which may be this one.
+    font_->Scale = saved_scale_;
+    ImGui::PopFont();
+}
+
+void ui_set_base_size(ImFont* font, float size) { font->Scale = size / font->FontSize; }
+
+ImVec2 ui_text_size(std::string_view text, const UiTextFormat& format) {
+    const ImFont* font = resolved(format.font);
+    return font->CalcTextSizeA(format.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+}
+
+void ui_label(std::string_view text, const UiTextFormat& format) {
+    UiFontScope scope(format.font, format.size);
+    if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int first_vertex = list.VtxBuffer.Size;
+    const float top = ImGui::GetCursorScreenPos().y;
+    ImGui::PushTextWrapPos(0.0f);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::PopTextWrapPos();
+    if (format.italics) slant_glyphs(list, first_vertex, top, ImGui::GetFontSize());
+    if (format.colour) ImGui::PopStyleColor();
+}
+
+namespace {
+
+// A word of a run and the white space after it: the unit a paragraph breaks between.
+struct Word {
+    const UiRun* run;
+    std::string_view text;
+    float width;       // with the trailing white space
+    float ink_width;   // without it: what must fit before the right edge
+    bool break_after;  // the text had a line feed here
+};
+
+std::vector<Word> words_of(std::span<const UiRun> runs) {
+    std::vector<Word> out;
+    for (const UiRun& run : runs) {
+        const ImFont* font = resolved(run.format.font);
+        std::string_view rest = run.text;
+        while (!rest.empty()) {
+            size_t end = 0;
+            while (end < rest.size() && rest[end] != ' ' && rest[end] != '\n') ++end;
+            size_t ink = end;
+            bool feed = false;
+            while (end < rest.size() && (rest[end] == ' ' || rest[end] == '\n')) {
+                if (rest[end] == '\n') {
+                    feed = true;
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+            const std::string_view text = rest.substr(0, feed ? end - 1 : end);
+            const auto width = [&](std::string_view t) {
+                return font->CalcTextSizeA(run.format.size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
+            };
+            out.push_back({&run, text, width(text), width(rest.substr(0, ink)), feed});
+            rest.remove_prefix(end);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void ui_rich_text(std::span<const UiRun> runs) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float right = window->WorkRect.Max.x;
+    const std::vector<Word> words = words_of(runs);
+    ImDrawList& list = *window->DrawList;
+
+    float y = origin.y, widest = 0.0f;
+    size_t first = 0;
+    while (first < words.size()) {
+        // The words of one line: at least one, then as many as fit.
+        size_t last = first;
+        float x = 0.0f, height = 0.0f;
+        for (; last < words.size(); ++last) {
+            const Word& p = words[last];
+            if (last > first && origin.x + x + p.ink_width > right) break;
+            x += p.width;
+            height = std::max(height, p.run->format.size);
+            if (p.break_after) {
+                ++last;
+                break;
+            }
+        }
+        float px = origin.x;
+        for (size_t i = first; i < last; ++i) {
+            const Word& p = words[i];
+            const UiTextFormat& f = p.run->format;
+            const float free = height - f.size;
+            const float dy = f.valign == UiAlign::Top ? 0.0f : f.valign == UiAlign::Center ? free * 0.5f : free;
+            const ImU32 colour = f.colour ? f.colour : ImGui::GetColorU32(ImGuiCol_Text);
+            const int first_vertex = list.VtxBuffer.Size;
+            const ImVec2 at(px, y + dy);
+            list.AddText(resolved(f.font), f.size, at, colour, p.text.data(), p.text.data() + p.text.size());
+            if (f.italics) slant_glyphs(list, first_vertex, y, height);
+            ImGui::LogRenderedText(&at, p.text.data(), p.text.data() + p.text.size());
+            px += p.width;
+        }
+        // A line's width ends with its last word's ink, not the space after it.
+        widest = std::max(widest, px - origin.x - words[last - 1].width + words[last - 1].ink_width);
+        y += height;
+        first = last;
+    }
+    const ImRect box(origin, ImVec2(origin.x + widest, y));
+    ImGui::ItemSize(box);
+    ImGui::ItemAdd(box, 0);
+}
+
+bool ui_link(const char* id, std::string_view text, const UiTextFormat& format) {
+    const ImVec2 size = ui_text_size(text, format);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const bool clicked = ImGui::InvisibleButton(id, size);
+    const bool hovered = ImGui::IsItemHovered();
+    const ImU32 colour = format.colour ? format.colour : ui_look().hyperlink;
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddText(resolved(format.font), format.size, at, colour, text.data(), text.data() + text.size());
+    ImGui::LogRenderedText(&at, text.data(), text.data() + text.size());
+    if (hovered) {
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        const float underline = at.y + size.y - 1.0f;
+        list.AddLine(ImVec2(at.x, underline), ImVec2(at.x + size.x, underline), colour, 1.0f);
+    }
+    return clicked;
+}
+
+}  // namespace velmor
