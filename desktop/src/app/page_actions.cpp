@@ -5,7 +5,7 @@
 
 #include "app/app_view.hpp"
 #include "app/ask_job.hpp"
-#include "compute/worker_thread.hpp"
+#include "app/page_sections.hpp"
 #include "text/utf8.hpp"
 
 namespace velmor {
@@ -13,8 +13,6 @@ namespace velmor {
 namespace {
 
 constexpr std::string_view kModel = "discrete_math";
-
-bool has_unit(const InputRow& row) { return !row.kind_unit.empty() && row.kind_unit != "1"; }
 
 std::string title_of(std::string_view key, const CapData* record) {
     if (record) return record->name;
@@ -53,6 +51,9 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
     page->model_entry = &entry;
     page->figures_dark = app.dark;
     app.page = std::move(page);  // the previous page goes, with its figures' textures
+    // A result or re-render still running for the page before carries an older
+    // number from now on, so it is dropped instead of landing on this page.
+    ++app.request_seq;
 
     app.reveal = ModelCapability{entry.id, std::string(key)};
     app.asked_capability.reset();
@@ -96,7 +97,7 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
         if (skipped(row)) continue;
         if (const AskInput* in = read_input(row)) {
             row.value = in->value;
-            if (has_unit(row)) row.unit = in->unit;
+            if (app_row_has_unit(row)) row.unit = in->unit;
         } else {
             row.value.clear();
         }
@@ -132,9 +133,15 @@ void app_compute_start(App& app) {
     job.ui = app.repaint;
     job.seq = seq;
     job.dark = app.dark;
-    // A thread that cannot be started leaves the page computing; Enter or
-    // Ctrl+Enter start another request.
-    (void)compute_spawn_worker([job = std::move(job)]() mutable { compute_job_body(std::move(job)); });
+    if (!app.start_compute([job = std::move(job)]() mutable { compute_job_body(std::move(job)); })) {
+        // No thread: the page would wait for a result that never comes. It hears
+        // back as from a computation that stopped, on the next frame.
+        ComputeResult failed = compute_internal_error();
+        failed.seq = seq;
+        failed.dark = app.dark;
+        app.result_sender.send(std::move(failed));
+        if (app.repaint) app.repaint();
+    }
 }
 
 void app_submit_ask(App& app) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -32,7 +33,7 @@ TEST(PageActions, OpeningACapabilityBuildsItsPage) {
         EXPECT_EQ(page->topic, c.topic);
         EXPECT_FALSE(page->form.rows.empty()) << "prefilled from the worked example";
         EXPECT_FALSE(page->computing);
-        EXPECT_EQ(t.app.request_seq, 0u);
+        EXPECT_EQ(t.app.request_seq, 1u) << "every opening moves the sequence on";
         EXPECT_TRUE(t.app.scroll_to_top);
         EXPECT_EQ(t.app.reveal, (ModelCapability{"discrete_math", c.key}));
     }
@@ -135,7 +136,7 @@ TEST(PageActions, AReadingOpensItsCapabilityWithTheReadValues) {
     EXPECT_FALSE(answered.app.ask_notice.has_value());
     EXPECT_EQ(answered.app.asked_capability, (ModelCapability{"discrete_math", "euler_phi"}));
     EXPECT_EQ(page->form.rows.front().value, "36");
-    EXPECT_EQ(answered.app.request_seq, 1u) << "an answered reading computes at once";
+    EXPECT_TRUE(page->computing) << "an answered reading computes at once";
     EXPECT_TRUE(answered.wait_for_repaints(1));
 
     TestApp unanswered;
@@ -143,8 +144,115 @@ TEST(PageActions, AReadingOpensItsCapabilityWithTheReadValues) {
     page = app_capability_page(unanswered.app);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->form.rows.front().value, "") << "what the question did not give is emptied";
-    EXPECT_EQ(unanswered.app.request_seq, 0u);
+    EXPECT_FALSE(page->computing);
     EXPECT_EQ(unanswered.app.focus_input, "n");
+}
+
+
+AskReading reading_with_alternative(std::string hit, std::string alternative, std::vector<AskInput> inputs,
+                                    bool answered, std::vector<std::string> needs) {
+    AskReading r = reading_of(std::move(hit), std::move(inputs), answered, std::move(needs));
+    r.alternatives.push_back(search_make_hit("discrete_math", alternative, "", 0.5f, ""));
+    return r;
+}
+
+// Every way through the opening from a question. The pack's capabilities used:
+// euler_phi (n; worked example n = 36 in the test documents), extended_gcd (a,
+// b) and linear_diophantine (a, b, c), all inputs required and without a worked
+// example in the test documents.
+TEST(PageActions, OpeningFromAQuestion) {
+    using Values = std::map<std::string, std::string>;
+    const struct {
+        const char* what;
+        std::optional<AskReading> reading;
+        const char* opened;
+        bool computes;
+        std::optional<std::string> focus;
+        Values values;
+    } cases[] = {
+        {"no reading: the worked example, computed", std::nullopt, "euler_phi", true, std::nullopt, {{"n", "36"}}},
+        {"the read capability, answered", reading_of("extended_gcd", {{"a", "240", ""}, {"b", "46", ""}}, true, {}),
+         "extended_gcd", true, std::nullopt, {{"a", "240"}, {"b", "46"}}},
+        {"the read capability, not answered: the matcher names the input it needs",
+         reading_of("linear_diophantine", {{"a", "3", ""}}, false, {"c"}), "linear_diophantine", false, "c",
+         {{"a", "3"}, {"b", ""}, {"c", ""}}},
+        {"the read capability, not answered, nothing named: the first required input left empty",
+         reading_of("linear_diophantine", {{"a", "3", ""}}, false, {}), "linear_diophantine", false, "b",
+         {{"a", "3"}, {"b", ""}, {"c", ""}}},
+        {"the read capability, not answered, nothing named and nothing empty: no focus",
+         reading_of("extended_gcd", {{"a", "3", ""}, {"b", "5", ""}}, false, {}), "extended_gcd", false,
+         std::nullopt, {{"a", "3"}, {"b", "5"}}},
+        {"another reading none of whose inputs fit: its worked example, computed",
+         reading_with_alternative("extended_gcd", "euler_phi", {{"a", "3", ""}}, true, {}), "euler_phi", true,
+         std::nullopt, {{"n", "36"}}},
+        {"another reading that leaves a required input empty: it takes the focus",
+         reading_with_alternative("extended_gcd", "linear_diophantine", {{"a", "3", ""}, {"b", "5", ""}}, true, {}),
+         "linear_diophantine", false, "c", {{"a", "3"}, {"b", "5"}, {"c", ""}}},
+        {"another reading whose inputs fill every required one: computed",
+         reading_with_alternative("linear_diophantine", "extended_gcd", {{"b", "5", ""}, {"a", "3", ""}}, false, {"c"}),
+         "extended_gcd", true, std::nullopt, {{"a", "3"}, {"b", "5"}}},
+    };
+    for (const auto& c : cases) {
+        TestApp t;
+        t.app.ask_reading = c.reading;
+        t.app.focus_input = "stale";
+        app_open_from_question(t.app, "discrete_math", c.opened);
+        const CapabilityPage* page = app_capability_page(t.app);
+        ASSERT_NE(page, nullptr) << c.what;
+        EXPECT_EQ(page->key, c.opened) << c.what;
+        EXPECT_EQ(page->computing, c.computes) << c.what;
+        // A page that computes leaves an earlier focus request alone; one that waits replaces it.
+        EXPECT_EQ(t.app.focus_input, c.computes ? std::optional<std::string>("stale") : c.focus) << c.what;
+        Values values;
+        for (const InputRow& row : page->form.rows) values[row.name] = row.value;
+        EXPECT_EQ(values, c.values) << c.what;
+        const std::optional<ModelCapability> asked =
+            c.reading ? std::optional<ModelCapability>(ModelCapability{"discrete_math", c.opened}) : std::nullopt;
+        EXPECT_EQ(t.app.asked_capability, asked) << c.what;
+        if (c.computes) EXPECT_TRUE(t.wait_for_repaints(1)) << c.what;
+    }
+}
+
+ComputeResult result_of(uint64_t seq, std::string message) {
+    ComputeResult r;
+    r.outcome = "SOLVED";
+    r.solved = true;
+    r.message = std::move(message);
+    r.seq = seq;
+    return r;
+}
+
+TEST(PageActions, AResultForThePageBeforeNeverLandsOnANewOne) {
+    TestApp t;
+    t.app.start_compute = [](std::function<void()>) { return true; };  // the computation stays out
+    app_open_capability(t.app, "discrete_math", "euler_phi", true);
+    const uint64_t running = t.app.request_seq;
+    // A question read but not answered opens its page without computing.
+    t.app.ask_reading = reading_of("linear_diophantine", {{"a", "3", ""}}, false, {"b"});
+    app_open_from_question(t.app, "discrete_math", "linear_diophantine");
+    EXPECT_GT(t.app.request_seq, running);
+    ASSERT_TRUE(t.app.result_sender.send(result_of(running, "euler_phi's answer")));
+    app_drain_results(t.app);
+    EXPECT_FALSE(app_capability_page(t.app)->result.has_value());
+}
+
+TEST(PageActions, AComputeThreadThatCannotStartEndsTheComputingState) {
+    TestApp t;
+    int tried = 0;
+    t.app.start_compute = [&](std::function<void()>) {
+        ++tried;
+        return false;
+    };
+    app_open_capability(t.app, "discrete_math", "euler_phi", true);
+    CapabilityPage* page = app_capability_page(t.app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(tried, 1);
+    EXPECT_EQ(*t.repaints, 1) << "the window is asked for the frame that shows it";
+    app_drain_results(t.app);
+    EXPECT_FALSE(page->computing);
+    ASSERT_TRUE(page->result.has_value());
+    EXPECT_EQ(page->result->outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(page->result->message, "This computation stopped unexpectedly. Try other inputs.");
 }
 
 }  // namespace

@@ -169,8 +169,8 @@ for _ in $(seq 50); do
     (($(count opened 1d1c25) < 100000)) && break
     sleep 0.1
 done
-# Its title, in the page's header, is the highlighted row's.
-opened_title=$(ocr opened 920x40+360+95 1)
+# Its title, under the overline of the page's header, is the highlighted row's.
+opened_title=$(ocr opened 920x34+360+105 1)
 near "$first" "$opened_title" || fail "the opened page is '$opened_title', the first hit was '$first'"
 
 # --- About ---------------------------------------------------------------------
