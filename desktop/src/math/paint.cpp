@@ -23,12 +23,14 @@ struct Painter {
                      text.data(), text.data() + text.size());
     }
     void operator()(const MathRule& r) const { list.AddRectFilled(at(r.min, origin), at(r.max, origin), colour); }
+    // Segment by segment with round joins: a mitred join at a sharp turn (the
+    // crook of a radical sign) would reach far past the point, out of the box.
     void operator()(const MathPolyline& p) const {
         if (!(p.thickness > 0) || p.points.size() < 2) return;
-        std::vector<ImVec2> points;
-        points.reserve(p.points.size());
-        for (const MathPoint& q : p.points) points.push_back(at(q, origin));
-        list.AddPolyline(points.data(), int(points.size()), colour, ImDrawFlags_None, p.thickness);
+        for (size_t i = 0; i + 1 < p.points.size(); ++i) {
+            list.AddLine(at(p.points[i], origin), at(p.points[i + 1], origin), colour, p.thickness);
+            if (i > 0) list.AddCircleFilled(at(p.points[i], origin), p.thickness * 0.5f, colour);
+        }
     }
     void operator()(const MathDot& d) const { list.AddCircleFilled(at(d.centre, origin), d.radius, colour); }
     void operator()(const MathRing& r) const {
