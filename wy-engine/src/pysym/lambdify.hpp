@@ -1,0 +1,37 @@
+#pragma once
+// Function values compiled from expressions. Calling one binds its arguments
+// to the variable names by position (the first of repeated names wins; a name
+// without an argument has no value) and evaluates the expression numerically:
+//   double mode           -> a float, by the double evaluator of points
+//   multi-precision mode  -> an mpf at the working precision of the call when
+//                            that is above 53 bits, else a float
+// Exact numbers of the expression are made at the working precision that was
+// in force when the function was made.
+//
+//   sym_lambdify(x + y, {"x"}, ...)         -> Value "unexpected variable y"
+//   sym_lambdify(1/x, {"x"}, Double)(0)     -> Value "the expression is not defined there (ZeroDivisionError)"
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "py/value.hpp"
+#include "sym/eval.hpp"
+
+namespace wy {
+
+enum class LambdifyMode : unsigned char { Double, MultiPrecision };
+
+// Value "unexpected variable {}" for the first free symbol that is no name,
+// then Value "cannot evaluate {}" when zoo or NaN occurs in e.
+PyValueResult sym_lambdify(const ExprRef& e, std::vector<std::string> names, LambdifyMode mode);
+
+// The position of the first name equal to `name`, when it is below `bound`
+// (the number of values given); how compiled functions bind their arguments.
+std::optional<size_t> sym_bound_position(std::span<const std::string> names, std::string_view name, size_t bound);
+
+// Value "the expression is not defined there ({})" with the reason's text.
+PyError sym_not_defined_error(EvalFailure f);
+
+}  // namespace wy
