@@ -170,5 +170,60 @@ TEST(CapabilityPage, TypedTextStaysAsTyped) {
     EXPECT_EQ(app_capability_page(t.app)->form.rows[0].value, " \"7\\ ");
 }
 
+
+// A page of every kind of input, put in place by hand: the model in the tests
+// declares integer, text and vector inputs only.
+CapabilityPage& page_of_every_input(App& app) {
+    auto page = std::make_unique<CapabilityPage>();
+    page->key = "every_input";
+    page->title = "Every input";
+    page->form.key = "every_input";
+    page->form.rows = {
+        {.name = "n", .label = "a whole number", .kind_unit = "1", .type = "integer", .value = "7"},
+        {.name = "word", .label = "a text", .type = "text", .required = false},
+        {.name = "xs", .label = "a list", .kind_unit = "1", .type = "vector"},
+        {.name = "edges", .label = "the graph's edges", .type = "edges", .value = "1-2, 2-3"},
+        {.name = "strict", .label = "a yes or no", .kind_unit = "1", .type = "boolean"},
+        {.name = "mode", .label = "what to do", .type = "choice", .choices = {"encrypt", "decrypt"}, .required = false},
+        {.name = "m", .label = "a mass", .kind_unit = "kg", .type = "number", .value = "3", .unit = "g"},
+    };
+    CapabilityPage& ref = *page;
+    app.page = std::move(page);
+    return ref;
+}
+
+TEST(CapabilityPage, EveryKindOfInputGetsItsEditor) {
+    PageApp t;
+    HeadlessFrames frames;
+    CapabilityPage& page = page_of_every_input(t.app);
+    const std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"a whole number", "a text (optional)", "leave empty for the default", "e.g. 1, 2, 3",
+                         "1-2, 2-3", "\u2014 choose \u2014", "what to do (optional)", "\u2014 default \u2014", "3", "g"});
+
+    // A drop-down lists its choices; picking one sets the value.
+    const std::optional<ImVec2> closed = frames.drawn_at("\u2014 choose \u2014");
+    ASSERT_TRUE(closed.has_value());
+    frames.click(t.app, ImVec2(closed->x + 4, closed->y + 4));
+    const std::string open_list = shown_text(frames, t.app);
+    expect_shown(open_list, {"true", "false"});
+    const std::optional<ImVec2> entry = frames.drawn_at("false");
+    ASSERT_TRUE(entry.has_value());
+    frames.click(t.app, ImVec2(entry->x + 2, entry->y + 4));
+    EXPECT_EQ(page.form.rows[4].value, "false");
+
+    // An optional one offers "— default —", which empties it again.
+    page.form.rows[5].value = "decrypt";
+    shown_text(frames, t.app);
+    const std::optional<ImVec2> chosen = frames.drawn_at("decrypt");
+    ASSERT_TRUE(chosen.has_value());
+    frames.click(t.app, ImVec2(chosen->x + 4, chosen->y + 4));
+    expect_shown(shown_text(frames, t.app), {"\u2014 default \u2014", "encrypt", "decrypt"});
+    const std::optional<ImVec2> empty = frames.drawn_at("\u2014 default \u2014");
+    ASSERT_TRUE(empty.has_value());
+    frames.click(t.app, ImVec2(empty->x + 4, empty->y + 4));
+    EXPECT_EQ(page.form.rows[5].value, "");
+    EXPECT_EQ(t.compute_starts, 0) << "editing computes nothing";
+}
+
 }  // namespace
 }  // namespace velmor
