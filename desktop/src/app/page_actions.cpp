@@ -63,19 +63,7 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
     if (compute) app_compute_start(app);
 }
 
-void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
-    if (!app.ask_reading) {
-        app_open_capability(app, model_id, key, true);
-        return;
-    }
-    const AskReading reading = *app.ask_reading;
-    const bool read_one = reading.hit.model_id == model_id && reading.hit.key == key;
-    app_open_capability(app, model_id, key, false);
-    app.asked_capability = ModelCapability{MODELS[0].id, std::string(key)};
-
-    CapabilityPage* page = app_capability_page(app);
-    if (!page) return;
-    CapabilityForm& form = page->form;
+QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one) {
     if (form.is_relation && reading.target &&
         std::any_of(form.rows.begin(), form.rows.end(), [&](const InputRow& r) { return r.name == *reading.target; }))
         form.target = reading.target;
@@ -89,10 +77,7 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
     const size_t fitting = size_t(std::count_if(form.rows.begin(), form.rows.end(), [&](const InputRow& row) {
         return !skipped(row) && read_input(row);
     }));
-    if (fitting == 0 && !read_one) {
-        app_compute_start(app);  // the page keeps its worked example
-        return;
-    }
+    if (fitting == 0 && !read_one) return {.compute = true};  // the form keeps its worked example
     for (InputRow& row : form.rows) {
         if (skipped(row)) continue;
         if (const AskInput* in = read_input(row)) {
@@ -110,15 +95,32 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
         }
 
     if (read_one) {
-        if (reading.answered)
-            app_compute_start(app);
-        else
-            app.focus_input = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front());
-    } else if (missing) {
-        app.focus_input = missing;
-    } else {
-        app_compute_start(app);
+        if (reading.answered) return {.compute = true};
+        return {.focus = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front())};
     }
+    if (missing) return {.focus = missing};
+    return {.compute = true};
+}
+
+void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
+    if (!app.ask_reading) {
+        app_open_capability(app, model_id, key, true);
+        return;
+    }
+    const AskReading reading = *app.ask_reading;
+    const bool read_one = reading.hit.model_id == model_id && reading.hit.key == key;
+    app_open_capability(app, model_id, key, false);
+    app.asked_capability = ModelCapability{MODELS[0].id, std::string(key)};
+
+    // A key that opened no page leaves the page shown before, which the
+    // question's values must not fill.
+    CapabilityPage* page = app_capability_page(app);
+    if (!page || page->form.model != model_id || page->key != key) return;
+    const QuestionFill fill = app_fill_from_reading(page->form, reading, read_one);
+    if (fill.compute)
+        app_compute_start(app);
+    else
+        app.focus_input = fill.focus;
 }
 
 void app_compute_start(App& app) {

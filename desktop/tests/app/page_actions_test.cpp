@@ -236,6 +236,18 @@ TEST(PageActions, AResultForThePageBeforeNeverLandsOnANewOne) {
     EXPECT_FALSE(app_capability_page(t.app)->result.has_value());
 }
 
+TEST(PageActions, AQuestionNamingAnUndeclaredCapabilityLeavesThePageShown) {
+    TestApp t;
+    app_open_capability(t.app, "discrete_math", "euler_phi", false);
+    t.app.ask_reading = reading_of("no_such_capability", {{"n", "99", ""}}, true, {});
+    app_open_from_question(t.app, "discrete_math", "no_such_capability");
+    const CapabilityPage* page = app_capability_page(t.app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, "euler_phi");
+    EXPECT_EQ(page->form.rows[0].value, "36") << "the question's values belong to another capability";
+    EXPECT_FALSE(page->computing);
+}
+
 TEST(PageActions, AComputeThreadThatCannotStartEndsTheComputingState) {
     TestApp t;
     int tried = 0;
@@ -253,6 +265,74 @@ TEST(PageActions, AComputeThreadThatCannotStartEndsTheComputingState) {
     ASSERT_TRUE(page->result.has_value());
     EXPECT_EQ(page->result->outcome, "INTERNAL_ERROR");
     EXPECT_EQ(page->result->message, "This computation stopped unexpectedly. Try other inputs.");
+}
+
+
+// A relation of kinds with units, as a model with relations would give:
+// E = ½ m v², solved for E.
+CapabilityForm kinetic_energy() {
+    CapabilityForm form;
+    form.key = "kinetic_energy";
+    form.is_relation = true;
+    form.target = form.default_target = "E";
+    form.rows = {
+        {.name = "E", .kind_unit = "J", .value = "", .unit = "J"},
+        {.name = "m", .kind_unit = "kg", .value = "3", .unit = "kg"},
+        {.name = "v", .kind_unit = "m/s", .value = "4", .unit = "m/s"},
+        {.name = "note", .kind_unit = "1", .value = "", .unit = "1", .required = false},
+    };
+    return form;
+}
+
+AskReading relation_reading(std::optional<std::string> target, std::vector<AskInput> inputs) {
+    AskReading r;
+    r.hit = search_make_hit("discrete_math", "kinetic_energy", "", 1.0f, "");
+    r.target = std::move(target);
+    r.inputs = std::move(inputs);
+    r.answered = true;
+    return r;
+}
+
+TEST(PageActions, AReadingFillsARelationForm) {
+    const struct {
+        const char* what;
+        AskReading reading;
+        const char* target;
+        std::vector<std::pair<std::string, std::string>> value_unit;  // E, m, v, note
+    } cases[] = {
+        {"the read target, read values with units",
+         relation_reading("v", {{"E", "24", "J"}, {"m", "3000", "g"}, {"v", "9", "km/h"}}), "v",
+         {{"24", "J"}, {"3000", "g"}, {"4", "m/s"}, {"", "1"}}},  // the target row keeps its texts
+        {"a target no row has leaves the form's", relation_reading("p", {{"m", "5", ""}, {"v", "2", "m/s"}}), "E",
+         {{"", "J"}, {"5", ""}, {"2", "m/s"}, {"", "1"}}},  // a value without unit empties a unit row's unit
+        {"a unit-less row keeps its unit text", relation_reading(std::nullopt, {{"note", "x", "kg"}, {"m", "1", "kg"}}),
+         "E", {{"", "J"}, {"1", "kg"}, {"", "m/s"}, {"x", "1"}}},
+    };
+    for (const auto& c : cases) {
+        CapabilityForm form = kinetic_energy();
+        const QuestionFill fill = app_fill_from_reading(form, c.reading, true);
+        EXPECT_TRUE(fill.compute) << c.what;
+        EXPECT_EQ(form.target, c.target) << c.what;
+        for (size_t i = 0; i < form.rows.size(); ++i) {
+            EXPECT_EQ(form.rows[i].value, c.value_unit[i].first) << c.what << ": " << form.rows[i].name;
+            EXPECT_EQ(form.rows[i].unit, c.value_unit[i].second) << c.what << ": " << form.rows[i].name;
+        }
+    }
+}
+
+TEST(PageActions, TheTargetRowIsNeitherFilledNorMissing) {
+    CapabilityForm form = kinetic_energy();
+    AskReading reading = relation_reading("E", {{"E", "10", "J"}, {"m", "2", "kg"}});
+    reading.answered = false;
+    const QuestionFill fill = app_fill_from_reading(form, reading, true);
+    EXPECT_FALSE(fill.compute);
+    EXPECT_EQ(fill.focus, "v") << "E is the target: v is the first required input left empty";
+    EXPECT_EQ(form.rows[0].value, "") << "the target's row is not sent, so not filled";
+
+    CapabilityForm other = kinetic_energy();
+    const QuestionFill only_target = app_fill_from_reading(other, relation_reading("E", {{"E", "10", "J"}}), false);
+    EXPECT_TRUE(only_target.compute) << "a value for the target alone fits no input: the worked example computes";
+    EXPECT_EQ(other.rows[1].value, "3");
 }
 
 }  // namespace
