@@ -82,7 +82,7 @@ PyValueResult cf_sqrt(const PyValue& d_in) {
     std::vector<PyValue> period;
     // a starts at a0, never 2·a0, so at least one term is made; the term equal to
     // 2·a0 closes the period and is kept.
-    while (a != TRY(2 * a0)) {
+    while (a != TRY(PyValue(2) * a0)) {
         m = TRY(den * a - m);
         den = TRY(floordiv(d - m * m, den));  // exact
         a = TRY(floordiv(a0 + m, den));

@@ -28,7 +28,8 @@ PyValueResult symbol_of_power(const PyValue& q) {
     PyValue d = py_dict_from_vec({});
     TRY(py_setitem(d, 0, 0));
     TRY(py_setitem(d, 1, 1));
-    TRY(py_setitem(d, TRY(q - 1), -1));
+    PyValue q1 = TRY(q - 1);
+    TRY(py_setitem(d, q1, -1));
     return d;
 }
 

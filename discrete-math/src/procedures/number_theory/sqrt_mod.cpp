@@ -42,7 +42,8 @@ PyValueResult sqrt_mod(const PyValue& a_in, const PyValue& p_in) {
     } else {
         PyValue r = TRY(sqrt_mod_tonelli_shanks(a, p));
         // p is odd and r is not 0, so r and p - r differ: the set drops neither.
-        roots = TRY(sorted_distinct(make_list({r, TRY(p - r)})));
+        PyValue other = TRY(p - r);
+        roots = TRY(sorted_distinct(make_list({r, other})));
     }
     PyValue smallest = TRY(smallest_root(roots));
     return make_dict({{"roots", roots}, {"count", roots.list_items().size()}, {"smallest", smallest}});
