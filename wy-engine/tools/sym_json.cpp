@@ -9,7 +9,10 @@
 // "call" names what runs: "sympy.NAME" a symbolic module function, ".NAME" the
 // method NAME of the first argument, "+" "-" "*" "/" "**" the runtime's
 // operators, "symparse_read" / "symparse_formula" / "symparse_expression" a
-// reader (text, list of names), "model:routine" a registry routine.
+// reader (text, list of names), "model:routine" a registry routine,
+// "working_precision" the thread's working precision in bits (after setting it
+// from its one argument, when given), so that requests can check that the
+// routines leave it as they found it.
 // Arguments are JSON values: null, booleans, strings, lists, integers of any
 // size and floats as written; an object is a nested request or one of
 //   {"expr": text}               S(text): an expression in x, y, z, t
@@ -29,6 +32,7 @@
 #include "py/fraction.hpp"
 #include "py/iter.hpp"
 #include "py/methods.hpp"
+#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "py/text.hpp"
 #include "pysym/pysym.hpp"
@@ -130,6 +134,10 @@ PyValueResult evaluate(const JsonValue& request) {
     }
     if (name == "symparse_read" || name == "symparse_formula" || name == "symparse_expression") return reader(name, args);
     if (name.find(':') != std::string::npos) return hw_call(name, args);
+    if (name == "working_precision") {
+        if (!args.empty()) TRY(mpf_set_precision_by_keyword("workprec", args[0]));
+        return PyValue(working_precision());
+    }
     if (args.size() != 2) return value_error("an operator takes two arguments");
     if (name == "+") return py_add(args[0], args[1]);
     if (name == "-") return py_sub(args[0], args[1]);

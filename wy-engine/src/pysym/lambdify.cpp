@@ -69,10 +69,15 @@ private:
 
 }  // namespace
 
-PyValueResult sym_lambdify(const ExprRef& e, std::vector<std::string> names, LambdifyMode mode) {
-    for (const std::string& s : sym_free_symbols(*e))
+PyStatus sym_check_callable_expr(const ExprNode& e, std::span<const std::string> names) {
+    for (const std::string& s : sym_free_symbols(e))
         if (std::find(names.begin(), names.end(), s) == names.end()) return value_error("unexpected variable " + s);
-    if (auto undefined = sym_find_undefined_name(*e)) return value_error("cannot evaluate " + std::string(*undefined));
+    if (auto undefined = sym_find_undefined_name(e)) return value_error("cannot evaluate " + std::string(*undefined));
+    return {};
+}
+
+PyValueResult sym_lambdify(const ExprRef& e, std::vector<std::string> names, LambdifyMode mode) {
+    TRY(sym_check_callable_expr(*e, names));
     return PyValue(Kind::Function, new ExpressionFunction(std::move(names), e, working_precision(), mode));
 }
 

@@ -25,6 +25,9 @@ enum class LambdifyMode : unsigned char { Double, MultiPrecision };
 
 // Value "unexpected variable {}" for the first free symbol that is no name,
 // then Value "cannot evaluate {}" when zoo or NaN occurs in e.
+PyStatus sym_check_callable_expr(const ExprNode& e, std::span<const std::string> names);
+
+// Refused as sym_check_callable_expr refuses.
 PyValueResult sym_lambdify(const ExprRef& e, std::vector<std::string> names, LambdifyMode mode);
 
 // The position of the first name equal to `name`, when it is below `bound`
