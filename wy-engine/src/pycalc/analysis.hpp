@@ -18,7 +18,8 @@ namespace wy {
 
 // The roots strictly between a and b (not reordered), ascending: an exact root
 // as an Expr number, an irrational one as a float. Value "the polynomial is
-// identically zero"; Value "not a finite number" for an infinite or NaN bound.
+// identically zero", "the polynomial needs rational coefficients"; Value "not
+// a finite number" for an infinite or NaN bound.
 PyValueResult calc_real_roots_in(const Poly& p, double a, double b);
 
 // The value at 103 bits (30 digits) of e over the names, the point's values

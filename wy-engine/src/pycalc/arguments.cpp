@@ -18,6 +18,7 @@ PyValueResult calc_expr_arg(const PyValue& text, const VariableNames& names) {
 }
 
 PyValueResult calc_expr_arg(const PyValue& text, const PyValue* names) {
+    if (!text.is(Kind::Str)) return value_error("the expression must be text");  // before the names are read
     if (!names) return calc_expr_arg(text, VariableNames{"x"});
     VariableNames read = TRY(sym_variable_names_from_value(*names));
     return calc_expr_arg(text, read);

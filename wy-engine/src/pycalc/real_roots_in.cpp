@@ -8,6 +8,8 @@
 namespace wy {
 
 PyValueResult calc_real_roots_in(const Poly& p, double a, double b) {
+    // Irrational coefficients leave the rational list empty: that is not the zero polynomial.
+    if (p.expr_coeffs) return value_error("the polynomial needs rational coefficients");
     if (p.coeffs.empty()) return value_error("the polynomial is identically zero");
     if (p.coeffs.size() == 1) return py_list_from_vec({});
     // The bounds as the decimals a person wrote: 0.1 is exactly 1/10.

@@ -107,18 +107,23 @@ PyResult<QuadResult> adaptive(const Integrand& f, double a, double b) {
     }
 }
 
+// y/t², the substitution's factor. A zero imaginary part stays zero: near
+// t = 0 the factor t² underflows, and 0/0 would make a real integrand look complex.
+QuadComplex scaled_by_jacobian(QuadComplex y, double t) {
+    const double t2 = t * t;
+    return {y.re / t2, y.im == 0 ? 0.0 : y.im / t2};
+}
+
 // f over [a, inf) as a function of t in (0, 1]; the rule never asks for t = 0.
 Integrand upper_tail(const PyValue& integrand, double a) {
     return [&integrand, a](double t) -> PyResult<QuadComplex> {
-        QuadComplex y = TRY(quad_eval_callable(integrand, a + (1 - t) / t));
-        return QuadComplex{y.re / (t * t), y.im / (t * t)};
+        return scaled_by_jacobian(TRY(quad_eval_callable(integrand, a + (1 - t) / t)), t);
     };
 }
 
 Integrand lower_tail(const PyValue& integrand, double b) {
     return [&integrand, b](double t) -> PyResult<QuadComplex> {
-        QuadComplex y = TRY(quad_eval_callable(integrand, b - (1 - t) / t));
-        return QuadComplex{y.re / (t * t), y.im / (t * t)};
+        return scaled_by_jacobian(TRY(quad_eval_callable(integrand, b - (1 - t) / t)), t);
     };
 }
 

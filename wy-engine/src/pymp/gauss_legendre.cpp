@@ -65,6 +65,8 @@ PyResult<std::pair<double, double>> panels(const PyValue& f, const Nodes& nodes,
 }  // namespace
 
 PyResult<double> calc_gauss_legendre(const PyValue& integrand, uint64_t m, double a, double b) {
+    // Panels of an infinite or NaN interval have no width to sum over.
+    if (!std::isfinite(a) || !std::isfinite(b)) return value_error("not a finite number");
     const Nodes nodes = legendre_nodes();
     if (m == 0) m = 1;
     auto [previous, previous_magnitudes] = TRY(panels(integrand, nodes, m, a, b));

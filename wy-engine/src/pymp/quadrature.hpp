@@ -36,7 +36,8 @@ PyResult<QuadComplex> quad_eval_callable(const PyValue& integrand, double x);
 
 PyResult<QuadResult> quad_integrate(const PyValue& integrand, double a, double b);
 
-// Gauss-Legendre with m, 2m, ..., 64m panels (m = 0 taken as 1).
+// Gauss-Legendre with m, 2m, ..., 64m panels (m = 0 taken as 1); Value "not a
+// finite number" for an infinite or NaN end.
 PyResult<double> calc_gauss_legendre(const PyValue& integrand, uint64_t m, double a, double b);
 
 }  // namespace wy

@@ -36,6 +36,13 @@ TEST(QuadIntegrate, InfiniteEnds) {
     EXPECT_NEAR(r.re, std::sqrt(M_PI), 1e-14);
     r = quad_integrate(gauss, -INFINITY, 0).value();
     EXPECT_NEAR(r.re, std::sqrt(M_PI) / 2, 1e-14);
+
+    // Divergent, and real all the same: t² underflows near t = 0, and 0/0
+    // must not turn the imaginary part into NaN.
+    PyValue reciprocal = counted(calls, [](double x) { return PyValueResult(1 / x); });
+    r = quad_integrate(reciprocal, 1, INFINITY).value();
+    EXPECT_EQ(r.im, 0.0);
+    EXPECT_EQ(r.re, INFINITY);
 }
 
 TEST(QuadIntegrate, OrientationAndEmptyInterval) {
