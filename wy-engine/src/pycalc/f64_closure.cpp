@@ -17,16 +17,9 @@ public:
     F64Closure(VariableNames names, ExprRef e) : names_(std::move(names)), e_(std::move(e)) {}
 
     PyValueResult call(std::span<const PyValue> args) override {
-        std::vector<double> values;
-        values.reserve(args.size());
-        for (const PyValue& a : args) values.push_back(TRY(py_to_f64(a)));
-        // Extra arguments beyond the names are ignored; a name without one has no value.
-        SymLookup lookup = [&](std::string_view name) -> std::optional<double> {
-            auto i = sym_bound_position(names_, name, values.size());
-            if (!i) return std::nullopt;
-            return values[*i];
-        };
-        SymF64<EvalFailure> r = sym_eval_f64_values(*e_, lookup, true);
+        // Extra arguments are converted, not used; a name without one has no value.
+        const std::vector<double> values = TRY(py_values_to_f64(args));
+        SymF64<EvalFailure> r = sym_eval_f64_values(*e_, sym_positional_lookup(names_, values), true);
         if (!r.ok()) return sym_not_defined_error(*r.failure);
         if (!std::isfinite(r.value)) return value_error("the expression is not finite there");
         return PyValue(r.value);
