@@ -74,7 +74,8 @@ BENCHMARK(BM_AtPoint);
 
 void BM_VerifyRatio(benchmark::State& state) {
     PyValue inputs = py_dict_from_vec({{PyValue("a"), PyValue("n**n/3**n")}});
-    PyValue outputs = py_dict_from_vec({{PyValue("ratio_limit"), PyValue(INFINITY)}, {PyValue("verdict"), PyValue("diverges")}});
+    PyValue outputs =
+        py_dict_from_vec({{PyValue("ratio_limit"), PyValue(INFINITY)}, {PyValue("verdict"), PyValue("diverges")}});
     run(state, "calculus:_verify_ratio", {inputs, outputs});
 }
 BENCHMARK(BM_VerifyRatio);

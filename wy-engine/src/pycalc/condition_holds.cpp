@@ -95,8 +95,7 @@ bool calc_polynomial_condition_holds(ConditionKind kind, const Poly& p, const mp
     const Coeffs s = sym_poly_sqf_part(p).coeffs;
     std::vector<RealRoot> inside;
     for (RealRoot& r : sym_real_roots(p))
-        if (sym_root_cmp_rational(r, s, lo) >= 0 && (!hi || sym_root_cmp_rational(r, s, *hi) <= 0))
-            inside.push_back(r);
+        if (sym_root_cmp_rational(r, s, lo) >= 0 && (!hi || sym_root_cmp_rational(r, s, *hi) <= 0)) inside.push_back(r);
     switch (kind) {
         case ConditionKind::NonZero: return inside.empty();
         case ConditionKind::Positive: return inside.empty() && poly_eval_rational(p.coeffs, lo) > 0;

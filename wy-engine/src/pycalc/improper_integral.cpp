@@ -16,9 +16,7 @@ namespace {
 
 const mpq_class DECAY_EXPONENT(101, 100);
 
-PyError not_continuous() {
-    return value_error("the integrand is not continuous on the whole interval [a, infinity)");
-}
+PyError not_continuous() { return value_error("the integrand is not continuous on the whole interval [a, infinity)"); }
 
 PyStatus check_continuous_from(const ExprRef& e, const mpq_class& a) {
     std::vector<DomainCondition> conditions;
@@ -52,7 +50,8 @@ PyStatus check_decay(const ExprRef& e) {
 
 }  // namespace
 
-HalfLineVerdict calc_condition_holds_on_half_line(const DomainCondition& c, const std::string& var, const mpq_class& a) {
+HalfLineVerdict calc_condition_holds_on_half_line(const DomainCondition& c, const std::string& var,
+                                                  const mpq_class& a) {
     if (c.kind == ConditionKind::WithinUnit) {
         HalfLineVerdict upper = calc_condition_holds_on_half_line(
             {ConditionKind::NonNegative, sym_add({sym_integer(1), sym_neg(c.e)})}, var, a);
@@ -62,7 +61,7 @@ HalfLineVerdict calc_condition_holds_on_half_line(const DomainCondition& c, cons
     PolyReading p = sym_poly_coeffs_rational(c.e, var);
     if (!p.poly) return HalfLineVerdict::Undecidable;
     return calc_polynomial_condition_holds(c.kind, *p.poly, a, std::nullopt) ? HalfLineVerdict::Holds
-                                                                               : HalfLineVerdict::Fails;
+                                                                             : HalfLineVerdict::Fails;
 }
 
 PyValueResult calc_improper_integral(const PyValue& f, double a) {

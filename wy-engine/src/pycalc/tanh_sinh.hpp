@@ -33,7 +33,8 @@ TanhSinhNodes calc_memo_lookup(uint64_t a, uint64_t b);
 // The integral of f over consecutive pairs of the points (runtime numbers) with
 // degrees 1 .. m, at the working precision p in force plus 20 bits, and the
 // sum of the error estimates. The working precision is restored before it returns.
-PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points, uint64_t m);
+PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points,
+                                                        uint64_t m);
 
 // f(x) as a runtime number: Type "object is not callable" for a value that is
 // no function, Value "the expression is not real there" for a complex answer.

@@ -10,8 +10,7 @@ namespace wy {
 Modelled<SeriesValue> series_expand(const ExprRef& e, std::string_view var, const Series& var_series) {
     std::vector<std::string> symbols = sym_free_symbols(*e);
     // A part free of the variable is one exact coefficient, whatever it holds.
-    if (std::find(symbols.begin(), symbols.end(), var) == symbols.end())
-        return SeriesValue::terms(series_constant(e));
+    if (std::find(symbols.begin(), symbols.end(), var) == symbols.end()) return SeriesValue::terms(series_constant(e));
     switch (e->form) {
         case ExprForm::Symbol: return SeriesValue::terms(var_series);
         case ExprForm::Add: {

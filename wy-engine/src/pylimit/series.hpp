@@ -35,8 +35,8 @@ inline constexpr long COMPOSE_MAX_POWER = 64;
 inline constexpr int TAYLOR_TERMS = 12;
 
 struct Series {
-    std::optional<mpq_class> order;         // absent: the terms are the whole value
-    std::map<mpq_class, ExprRef> terms;     // ascending exponent
+    std::optional<mpq_class> order;      // absent: the terms are the whole value
+    std::map<mpq_class, ExprRef> terms;  // ascending exponent
 
     bool has_terms() const { return !terms.empty(); }
     bool is_exact_zero() const { return terms.empty() && !order; }
@@ -101,10 +101,10 @@ Modelled<SeriesValue> series_mul(const SeriesValue& a, const SeriesValue& b);
 
 // The coefficients a_k of a power series sum a_k u^k.
 using CoefficientGenerator = std::function<ExprRef(unsigned long k)>;
-ExprRef series_coef_alternating(unsigned long k);  // 1/(1+u)
-ExprRef series_coef_log(unsigned long k);          // log(1+u)
-ExprRef series_coef_exp(unsigned long k);          // exp(u)
-CoefficientGenerator series_coef_binomial(mpq_class p);                // (1+u)^p
+ExprRef series_coef_alternating(unsigned long k);                       // 1/(1+u)
+ExprRef series_coef_log(unsigned long k);                               // log(1+u)
+ExprRef series_coef_exp(unsigned long k);                               // exp(u)
+CoefficientGenerator series_coef_binomial(mpq_class p);                 // (1+u)^p
 CoefficientGenerator series_coef_from_list(std::vector<ExprRef> list);  // then zeros
 
 // s = c·t^e·(1 + u), u vanishing.

@@ -55,7 +55,8 @@ Modelled<LeadingSplit> series_factor_leading(const Series& s) {
     LeadingSplit split{s.leading_exponent(), s.leading_coefficient(), {}};
     ExprRef inverse = sym_pow(split.c, sym_integer(-1));
     for (auto it = std::next(s.terms.begin()); it != s.terms.end(); ++it)
-        if (ExprRef c = sym_mul({it->second, inverse}); !node::is_zero(*c)) split.u.terms.emplace(it->first - split.e, c);
+        if (ExprRef c = sym_mul({it->second, inverse}); !node::is_zero(*c))
+            split.u.terms.emplace(it->first - split.e, c);
     if (s.order) split.u.order = mpq_class(*s.order - split.e);
     return split;
 }
@@ -120,7 +121,8 @@ Modelled<SeriesValue> series_pow(const SeriesValue& v, const mpq_class& p) {
         } else {
             SymF64<EvalFailure> c = sym_const_f64(*split.c, sym_no_symbols);
             if (c.ok() && c.value < -SIGN_TOLERANCE) return kNegative;
-            if (!c.ok() || !(c.value > SIGN_TOLERANCE)) return NotModelled{"the sign of a coefficient is not decidable"};
+            if (!c.ok() || !(c.value > SIGN_TOLERANCE))
+                return NotModelled{"the sign of a coefficient is not decidable"};
         }
     }
     Series w = TRY(series_compose(series_coef_binomial(p), split.u));

@@ -132,7 +132,8 @@ Modelled<SeriesValue> series_func(FuncKind f, const SeriesValue& v) {
         case SeriesKind::Terms: break;
     }
     const Series& s = v.series;
-    if (s.has_terms() && s.leading_exponent() < 0) return func_of_large(f, TRY(strict_sign(s.leading_coefficient())), &s);
+    if (s.has_terms() && s.leading_exponent() < 0)
+        return func_of_large(f, TRY(strict_sign(s.leading_coefficient())), &s);
     if (known_only_to_non_positive_order(s)) return NotModelled{"an argument known only to a non-positive order"};
     if (f == FuncKind::Abs) {
         if (!s.has_terms()) return NotModelled{"Abs of a vanishing value"};

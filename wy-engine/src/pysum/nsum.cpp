@@ -18,7 +18,9 @@ namespace {
 // Ratios this close to 1 make direct summation too slow to trust.
 constexpr double DIRECT_RATIO_LIMIT = 0.95;
 
-bool settled(double term, double sum) { return std::fabs(term) < std::fmax(std::fabs(sum), SUM_STOP_FLOOR) * SUM_STOP_RELATIVE; }
+bool settled(double term, double sum) {
+    return std::fabs(term) < std::fmax(std::fabs(sum), SUM_STOP_FLOOR) * SUM_STOP_RELATIVE;
+}
 
 // Sum over j >= 0 of r**(N + j)·E(N + j) for |r| < 1.
 PyResult<double> geometric_group(double r, const ExprNode& e, double n) {

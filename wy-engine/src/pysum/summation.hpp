@@ -14,7 +14,7 @@ namespace wy {
 
 inline constexpr size_t SUM_MAX_TERMS = 64;
 inline constexpr double SUM_START_LIMIT = 100000;
-inline constexpr int SUM_ALWAYS_TERMS = 70;     // summed before the stopping test is asked
+inline constexpr int SUM_ALWAYS_TERMS = 70;  // summed before the stopping test is asked
 inline constexpr int SUM_MAX_STEPS = 20000;
 inline constexpr double SUM_STOP_RELATIVE = 1e-18;
 inline constexpr double SUM_STOP_FLOOR = 1e-30;

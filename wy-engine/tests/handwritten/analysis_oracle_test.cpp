@@ -18,7 +18,8 @@ namespace wy {
 namespace {
 
 std::vector<JsonValue> cases() {
-    std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "handwritten" / "data" / "analysis_oracle.jsonl");
+    std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "handwritten" / "data" /
+                     "analysis_oracle.jsonl");
     std::vector<JsonValue> out;
     for (std::string line; std::getline(in, line);) out.push_back(*json_parse(line).value);
     return out;
@@ -81,7 +82,8 @@ void check(const JsonValue& c) {
             EXPECT_TRUE(r.error().message.starts_with("the function is not continuous")) << what;
         }
     } else if (routine == "limit") {
-        Modelled<LimitAtInfinity> l = series_limit_at_infinity(symparse_expression(text("f").text(), {"x"}).value(), "x");
+        Modelled<LimitAtInfinity> l =
+            series_limit_at_infinity(symparse_expression(text("f").text(), {"x"}).value(), "x");
         ASSERT_TRUE(l.ok()) << what << " " << not_modelled_text(l.error());
         if (c.find("value")->as_string() == "unbounded") {
             EXPECT_EQ(l.value().kind, LimitKind::Unbounded) << what;

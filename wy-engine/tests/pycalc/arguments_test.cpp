@@ -26,7 +26,7 @@ TEST(F64Closure, CallsBindByPosition) {
         {"exp(t)", {PyValue(1000)}, "Value(\"the expression is not defined there (OverflowError)\")"},
         {"t*y", {PyValue(1)}, "Value(\"the expression is not defined there (ValueError)\")"},  // y has no value
         {"2t", {PyValue(1.5)}, "float 3.0"},
-        {"t", {PyValue("1")}, "Type(\"a number is required\")"},  // converted before anything is evaluated
+        {"t", {PyValue("1")}, "Type(\"a number is required\")"},         // converted before anything is evaluated
         {"1e16*t + y - 1e16*t", {PyValue(1), PyValue(1)}, "float 1.0"},  // sums rounded once
     };
     for (const auto& c : cases) {
@@ -36,17 +36,14 @@ TEST(F64Closure, CallsBindByPosition) {
 }
 
 TEST(F64Closure, RefusesWhatItCannotEvaluate) {
-    EXPECT_EQ(outcome(calc_check_expr_vars(expr("t*w", {"t", "w"}), {"t", "y"})),
-              "Value(\"unexpected variable w\")");
-    EXPECT_EQ(outcome(calc_check_expr_vars(sym_nan(), {"t", "y"})),
-              "Value(\"cannot evaluate NaN\")");
+    EXPECT_EQ(outcome(calc_check_expr_vars(expr("t*w", {"t", "w"}), {"t", "y"})), "Value(\"unexpected variable w\")");
+    EXPECT_EQ(outcome(calc_check_expr_vars(sym_nan(), {"t", "y"})), "Value(\"cannot evaluate NaN\")");
 }
 
 TEST(ExpressionArguments, ReadersAndNames) {
     EXPECT_EQ(outcome(calc_expr_arg(PyValue("2x + 1"), nullptr)), "Expr 2*x + 1");
     EXPECT_EQ(outcome(calc_expr_arg(PyValue(5), nullptr)), "Value(\"the expression must be text\")");
-    EXPECT_EQ(outcome(calc_expr_arg(PyValue("y"), nullptr)),
-              "Value(\"unknown name 'y' (this capability uses x)\")");
+    EXPECT_EQ(outcome(calc_expr_arg(PyValue("y"), nullptr)), "Value(\"unknown name 'y' (this capability uses x)\")");
     PyValue xy("xy");  // a text of names is read character by character
     EXPECT_EQ(outcome(calc_expr_arg(PyValue("x*y"), &xy)), "Expr x*y");
     PyValue numbers = py_list_from_vec({PyValue(1)});

@@ -29,7 +29,8 @@ TEST(VerifyRatio, Residuals) {
         {"3**(n**2)", PyValue(1e300), "diverges", "float 1.0"},  // r infinite: never agrees
         {"n - 10**12", PyValue(0), "converges", "Value(\"the expression is not defined there (ZeroDivisionError)\")"},
         {"n - 10**12 - 1", PyValue(0), "converges", "float 0.0"},  // 0 at n + 1 only: the ratio is 0
-        {"1/(n - 10**12 - 1)", PyValue(0), "converges", "Value(\"the expression is not defined there (ZeroDivisionError)\")"},
+        {"1/(n - 10**12 - 1)", PyValue(0), "converges",
+         "Value(\"the expression is not defined there (ZeroDivisionError)\")"},
     };
     for (const auto& c : cases) {
         PyValue inputs = dict({{PyValue("a"), PyValue(c.term)}});
@@ -54,9 +55,11 @@ TEST(ImproperIntegral, ContinuityThenDecayThenValue) {
         {"1/(x^2 + 1)", 0, "dict {'integral': 1.5707963267948966}"},
         {"1/x", 1, "Value(\"convergence cannot be established (the integrand does not decay faster than 1/x^1.01)\")"},
         {"1/(x - 2)", 0, "Value(\"the integrand is not continuous on the whole interval [a, infinity)\")"},
-        {"1/(x - 2)", 3, "Value(\"convergence cannot be established (the integrand does not decay faster than 1/x^1.01)\")"},
+        {"1/(x - 2)", 3,
+         "Value(\"convergence cannot be established (the integrand does not decay faster than 1/x^1.01)\")"},
         {"sqrt(x - 1)", 0, "Value(\"the integrand is not continuous on the whole interval [a, infinity)\")"},
-        {"sqrt(x - 1)", 1, "Value(\"convergence cannot be established (the integrand does not decay faster than 1/x^1.01)\")"},
+        {"sqrt(x - 1)", 1,
+         "Value(\"convergence cannot be established (the integrand does not decay faster than 1/x^1.01)\")"},
         {"log(x)/x^2", 1, "Unsupported(\"limit at infinity: NotModelled(\\\"a logarithm of a power of t\\\")\")"},
         {"sqrt(x + sin(x))", 1, "Unsupported(\"continuous_domain raises here\")"},
         {"1/(sin(x) + 2)", 1, "Unsupported(\"continuous_domain on [a, oo) of a condition that is not polynomial\")"},
@@ -77,9 +80,12 @@ TEST(ImproperIntegral, HalfLineConditions) {
         long a;
         V expected;
     } cases[] = {
-        {K::NonZero, "x - 2", 0, V::Fails},  {K::NonZero, "x - 2", 3, V::Holds},
-        {K::Positive, "x", 0, V::Fails},     {K::Positive, "x", 1, V::Holds},
-        {K::NonNegative, "x", 0, V::Holds},  {K::NonNegative, "2 - x", 0, V::Fails},  // negative leading coefficient
+        {K::NonZero, "x - 2", 0, V::Fails},
+        {K::NonZero, "x - 2", 3, V::Holds},
+        {K::Positive, "x", 0, V::Fails},
+        {K::Positive, "x", 1, V::Holds},
+        {K::NonNegative, "x", 0, V::Holds},
+        {K::NonNegative, "2 - x", 0, V::Fails},  // negative leading coefficient
         {K::NonNegative, "(x - 3)^2", 0, V::Holds},
         {K::NonNegative, "(x - 3)^2 (x - 4)", 0, V::Fails},
         {K::WithinUnit, "1/x", 1, V::Undecidable},

@@ -35,7 +35,7 @@ TEST(ConditionHoldsOn, ExactAndSampled) {
         {K::WithinUnit, "x/2", "-2", "2", true},
         {K::WithinUnit, "x/2", "-2", "3", false},
         {K::NonZero, "sin(x)", "1/2", "3", true},
-        {K::NonZero, "sin(x)", "1", "4", false},  // a sign change between samples near pi
+        {K::NonZero, "sin(x)", "1", "4", false},          // a sign change between samples near pi
         {K::NonZero, "1 + cos(x)", "3", "33/10", false},  // touches 0 at pi: found by the golden search
         {K::NonNegative, "1 + cos(x)", "3", "33/10", true},
         {K::NonZero, "0*x", "0", "1", false},
@@ -51,7 +51,9 @@ TEST(ConditionHoldsOn, ExactAndSampled) {
 std::string conditions(const char* text) {
     std::vector<DomainCondition> list;
     DomainVerdict v = calc_domain_conditions(expr(text), list, "x");
-    std::string out = v == DomainVerdict::Collected ? "collected" : v == DomainVerdict::Undecided ? "undecided" : "discontinuous";
+    std::string out = v == DomainVerdict::Collected   ? "collected"
+                      : v == DomainVerdict::Undecided ? "undecided"
+                                                      : "discontinuous";
     static const char* kinds[] = {"!= 0", "> 0", ">= 0", "in [-1, 1]"};
     for (const DomainCondition& c : list) out += "; " + sym_expr_to_text(*c.e) + " " + kinds[static_cast<int>(c.kind)];
     return out;
@@ -85,13 +87,15 @@ TEST(ContinuousOn, Verdicts) {
         {"log(x)", 0, 1, "Value(\"the function is not continuous (or not real) on the whole interval [0, 1]\")"},
         {"asin(x/2)", -2, 2, "ok"},
         {"x^(1/3)", -1, 1, "ok"},
-        {"1/(x + sin(x))", 1, 2, "Value(\"the function is not continuous (or not real) on the whole interval [1, 2]\")"},
+        {"1/(x + sin(x))", 1, 2,
+         "Value(\"the function is not continuous (or not real) on the whole interval [1, 2]\")"},
         {"sqrt(x + sin(x))", 1, 2, "ok"},  // judged by 401 samples
         {"sqrt(x + sin(x))", -1, 2, "Value(\"the expression is not defined there (ValueError)\")"},
         {"x + y", 0, 1, "ok"},  // no condition arises
         {"sqrt(x + sin(x) + y)", 0, 1, "Value(\"unexpected variable y\")"},
         {"1/x", 2, 0.5, "ok"},
-        {"1/x", 1e-07, -0.5, "Value(\"the function is not continuous (or not real) on the whole interval [-0.5, 1e-07]\")"},
+        {"1/x", 1e-07, -0.5,
+         "Value(\"the function is not continuous (or not real) on the whole interval [-0.5, 1e-07]\")"},
         {"1/x", 0, 0, "Value(\"the function is not continuous (or not real) on the whole interval [0, 0]\")"},
         {"1/x", 1, NAN, "Value(\"not a finite number\")"},  // not the single point 1
         {"1/x", NAN, 1, "Value(\"not a finite number\")"},

@@ -26,8 +26,9 @@ TEST(IntegrateNumeric, Values) {
         {"x^2", 0, 1, "float 0.3333333333333333"},
         {"x^2", 1, 0, "float -0.3333333333333333"},
         {"x^2", 2, 2, "float 0.0"},
-        {"log(x)", 0, 1, "float -1.0"},                 // an end-point singularity
-        {"1/sqrt(x)", 0, 1, "float 1.999999999998778"},  // 20 digits in the weighted sums, as mpmath's quad at 20 digits
+        {"log(x)", 0, 1, "float -1.0"},  // an end-point singularity
+        {"1/sqrt(x)", 0, 1,
+         "float 1.999999999998778"},  // 20 digits in the weighted sums, as mpmath's quad at 20 digits
         {"exp(-x)", 0, INFINITY, "float 1.0"},
         {"exp(-x^2)", -INFINITY, INFINITY, "float 1.7724538509055159"},
         {"1/x", 1, INFINITY, "Value(\"the integral is not finite\")"},  // real, though t² underflows near 0

@@ -23,10 +23,10 @@ TEST(RealRootsIn, StrictlyInside) {
         {poly("x^2 - 2"), 0, 2, "list [1.4142135623730951]"},
         {poly("x^2 - 1"), -1, 1, "list []"},  // both roots on the ends
         {poly("x^2 - 1"), -2, 2, "list [-1, 1]"},
-        {poly("x^2 - 1"), 2, -2, "list []"},  // not reordered
-        {poly("10x - 1"), 0.1, 0.3, "list []"},  // 0.1 is exactly 1/10
+        {poly("x^2 - 1"), 2, -2, "list []"},                 // not reordered
+        {poly("10x - 1"), 0.1, 0.3, "list []"},              // 0.1 is exactly 1/10
         {poly("(x - 1)^3 (x^2 - 4)"), 0, 3, "list [1, 2]"},  // a triple root once
-        {poly("5"), NAN, INFINITY, "list []"},  // a constant has no root, whatever the bounds
+        {poly("5"), NAN, INFINITY, "list []"},               // a constant has no root, whatever the bounds
         {poly("0*x"), 0, 1, "Value(\"the polynomial is identically zero\")"},
         {poly("0*x"), NAN, NAN, "Value(\"the polynomial is identically zero\")"},
         {poly("x"), NAN, 1, "Value(\"not a finite number\")"},

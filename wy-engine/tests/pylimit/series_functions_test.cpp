@@ -30,7 +30,8 @@ TEST(SeriesFunctions, Powers) {
         {SeriesValue::oscillating(), 2, "NotModelled(\"a power of an oscillating value\")"},
         {T({}, 2), 3, "{} O(6)"},
         {T({}, 2), -1, "NotModelled(\"a negative power of a vanishing series\")"},
-        {T({Term(mpq_class(0), expr("-pi"))}), Q(1, 3), "NotModelled(\"a fractional power of a negative leading coefficient\")"},
+        {T({Term(mpq_class(0), expr("-pi"))}), Q(1, 3),
+         "NotModelled(\"a fractional power of a negative leading coefficient\")"},
     };
     for (const auto& c : cases) EXPECT_EQ(text(series_pow(c.v, c.p)), c.expected) << c.expected;
 }
@@ -105,7 +106,8 @@ TEST(SeriesFunctions, CompositionTakesBoundedPowers) {
     calls = 0;
     ASSERT_TRUE(series_compose(counting, S({Term(Q(1, 100), sym_integer(1))})).ok());
     EXPECT_EQ(calls, 66u);  // a_0, then 65 powers
-    EXPECT_EQ(text(series_compose(counting, S({{0, 1}}))), "NotModelled(\"a composition with a term that does not vanish\")");
+    EXPECT_EQ(text(series_compose(counting, S({{0, 1}}))),
+              "NotModelled(\"a composition with a term that does not vanish\")");
 }
 
 }  // namespace

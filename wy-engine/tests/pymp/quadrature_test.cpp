@@ -60,9 +60,8 @@ TEST(QuadIntegrate, OrientationAndEmptyInterval) {
 }
 
 TEST(QuadIntegrate, ComplexValuesAndFailures) {
-    PyValue imaginary = make_function([](std::span<const PyValue> a) -> PyValueResult {
-        return PyValue::make_complex(0, a[0].float_value());
-    });
+    PyValue imaginary = make_function(
+        [](std::span<const PyValue> a) -> PyValueResult { return PyValue::make_complex(0, a[0].float_value()); });
     QuadResult r = quad_integrate(imaginary, 0, 1).value();
     EXPECT_EQ(r.re, 0.0);
     EXPECT_NEAR(r.im, 0.5, 1e-16);

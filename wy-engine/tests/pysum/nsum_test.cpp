@@ -24,13 +24,13 @@ TEST(Nsum, Paths) {
         double start;
         const char* expected;
     } cases[] = {
-        {"1/2**n", 0, "2.0"},                               // one group: direct summation
-        {"1/n**2", 1, "1.6449340668482264"},                // 30 terms, the tail integral, Bernoulli corrections
-        {"(-1)**n/(n + 1)", 0, "0.6931471805599453"},       // an alternating group, accelerated
-        {"(-1)**n/(n + 1)", 1, "-0.3068528194400546"},      // odd start: the accelerated sum negated
-        {"1/2**n + 1/3**n", 0, "3.5"},                      // two geometric groups
+        {"1/2**n", 0, "2.0"},                                     // one group: direct summation
+        {"1/n**2", 1, "1.6449340668482264"},                      // 30 terms, the tail integral, Bernoulli corrections
+        {"(-1)**n/(n + 1)", 0, "0.6931471805599453"},             // an alternating group, accelerated
+        {"(-1)**n/(n + 1)", 1, "-0.3068528194400546"},            // odd start: the accelerated sum negated
+        {"1/2**n + 1/3**n", 0, "3.5"},                            // two geometric groups
         {"n/2**n + (-1)**n/(n + 1)**2", 1, "1.822467033424113"},  // 2 + (pi**2/12 - 1): two kinds at once
-        {"cos(pi*n)/(n + 1)", 0, "0.6931471805599453"},     // alternating by its values: the generic path
+        {"cos(pi*n)/(n + 1)", 0, "0.6931471805599453"},           // alternating by its values: the generic path
         {"1/(n - 3)", 0, "Value(\"the expression is not defined there\")"},
         {"1/n", 1, "Value(\"the tail integral did not converge\")"},
         {"2**n + 1/2**n", 0, "Value(\"the series diverges\")"},
@@ -77,7 +77,8 @@ std::string groups(const ExprRef& term) {
     std::optional<std::vector<SumGroup>> g = sum_decompose(term);
     if (!g) return "none";
     std::string out;
-    for (const SumGroup& group : *g) out += (out.empty() ? "" : "; ") + group.ratio.get_str() + ": " + sym_expr_to_text(*group.e);
+    for (const SumGroup& group : *g)
+        out += (out.empty() ? "" : "; ") + group.ratio.get_str() + ": " + sym_expr_to_text(*group.e);
     return out;
 }
 
@@ -88,12 +89,13 @@ TEST(SumDecompose, GeometricGroups) {
         {"(-1)**n/(n + 1)", "-1: 1/(n + 1)"},
         {"(n*2**n)**3", "8: n**3"},
         {"1/n**2", "1: n**(-2)"},
-        {"n**n", "none"},              // a base that is not rational
-        {"2**(n**2)", "none"},         // an exponent that is not a n + c
-        {"2**(65n)", "none"},          // a ratio coefficient beyond 64
+        {"n**n", "none"},       // a base that is not rational
+        {"2**(n**2)", "none"},  // an exponent that is not a n + c
+        {"2**(65n)", "none"},   // a ratio coefficient beyond 64
         {"pi**n", "none"},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(groups(symparse_expression(text, {"n"}).value()), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(groups(symparse_expression(text, {"n"}).value()), expected) << text;
     std::vector<ExprRef> many;
     for (int i = 1; i <= 65; ++i) many.push_back(sym_div(sym_integer(1), sym_pow(sym_integer(i + 1), sym_symbol("n"))));
     EXPECT_EQ(groups(sym_add(many)), "none");  // 65 summands are not split
