@@ -111,7 +111,9 @@ struct App {
     std::optional<ModelCapability> asked_capability;  // what the last question opened
     std::optional<ModelCapability> reveal;            // one-shot: the tree opens and shows it
     size_t search_index = 0;                          // the highlighted search hit
-    uint64_t request_seq = 0;  // grows by one at every compute start, and at nothing else
+    // Grows by one at every compute start and at every page opening, so that a
+    // result still on its way for the page before never lands on a new one.
+    uint64_t request_seq = 0;
     bool dark = true;
     bool focus_search = false;  // one-shot: the search box takes the keyboard focus
     bool about_open = false;
@@ -123,6 +125,8 @@ struct App {
     std::shared_ptr<AskSlot> pending_ask;
     // Reads a question; search_ask, a worker's body.
     std::function<AskOutcome(std::string_view)> read_question;
+    // Starts a compute thread; compute_spawn_worker, false when no thread starts.
+    std::function<bool(std::function<void()>)> start_compute;
     // Wakes the interface from another thread: each worker calls it as its last step.
     RepaintRequest repaint;
 };

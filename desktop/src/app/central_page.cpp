@@ -1,6 +1,7 @@
 // The central column: the notice of an unread question above the page.
 #include "app/app_view.hpp"
 #include "app/page_actions.hpp"
+#include "app/page_sections.hpp"
 #include "app/theme.hpp"
 #include "text/utf8.hpp"
 
@@ -9,11 +10,6 @@ namespace velmor {
 namespace {
 
 constexpr std::string_view kModel = "discrete_math";
-
-UiFrameStyle section_card(const Palette& palette) {
-    return {.fill = palette.card_fill, .stroke = palette.card_stroke, .stroke_width = 1.0f,
-            .margin = {16.0f, 16.0f}, .rounding = 10.0f};
-}
 
 // "Closest capabilities:" and a link per hit; a click chooses the hit.
 void closest_row(const std::vector<SearchHit>& closest, ImU32 muted,
@@ -51,7 +47,7 @@ void app_central_page(App& app, const Palette& palette, float width) {
     if (app.ask_notice) {
         std::optional<std::pair<std::string_view, std::string>> chosen;
         const AskNotice notice = *app.ask_notice;
-        ui_frame_begin(section_card(palette));
+        ui_frame_begin(app_card(palette));
         ask_notice(wy::trim_white_space(app.ask_text), notice, palette, chosen);
         ui_frame_end();
         ui_space(10.0f);

@@ -3,16 +3,12 @@
 
 #include "app/app_view.hpp"
 #include "app/page_actions.hpp"
+#include "app/page_sections.hpp"
 #include "app/theme.hpp"
 
 namespace velmor {
 
 namespace {
-
-UiFrameStyle card(const Palette& palette) {
-    return {.fill = palette.card_fill, .stroke = palette.card_stroke, .stroke_width = 1.0f,
-            .margin = {16.0f, 16.0f}, .rounding = 10.0f};
-}
 
 size_t capability_count(const IndexModel& model) {
     size_t total = 0;
@@ -53,7 +49,7 @@ void app_model_overview(App& app, const Palette& palette, std::string_view model
     const IndexModel* model = app_catalog_model(model_id);
     if (!model) return;
 
-    ui_frame_begin(card(palette));
+    ui_frame_begin(app_card(palette));
     model_summary(*model, palette);
     ui_frame_end();
     ui_space(10.0f);
@@ -67,7 +63,7 @@ void app_model_overview(App& app, const Palette& palette, std::string_view model
             const size_t t = first + size_t(i);
             if (t >= topics.size()) return;
             ImGui::PushID(i);
-            ui_frame_begin(card(palette));
+            ui_frame_begin(app_card(palette));
             topic_card(topics[t], clicked);
             ui_frame_end();
             ImGui::PopID();

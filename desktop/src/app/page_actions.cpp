@@ -5,7 +5,7 @@
 
 #include "app/app_view.hpp"
 #include "app/ask_job.hpp"
-#include "compute/worker_thread.hpp"
+#include "app/page_sections.hpp"
 #include "text/utf8.hpp"
 
 namespace velmor {
@@ -13,8 +13,6 @@ namespace velmor {
 namespace {
 
 constexpr std::string_view kModel = "discrete_math";
-
-bool has_unit(const InputRow& row) { return !row.kind_unit.empty() && row.kind_unit != "1"; }
 
 std::string title_of(std::string_view key, const CapData* record) {
     if (record) return record->name;
@@ -53,6 +51,9 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
     page->model_entry = &entry;
     page->figures_dark = app.dark;
     app.page = std::move(page);  // the previous page goes, with its figures' textures
+    // A result or re-render still running for the page before carries an older
+    // number from now on, so it is dropped instead of landing on this page.
+    ++app.request_seq;
 
     app.reveal = ModelCapability{entry.id, std::string(key)};
     app.asked_capability.reset();
@@ -62,19 +63,7 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
     if (compute) app_compute_start(app);
 }
 
-void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
-    if (!app.ask_reading) {
-        app_open_capability(app, model_id, key, true);
-        return;
-    }
-    const AskReading reading = *app.ask_reading;
-    const bool read_one = reading.hit.model_id == model_id && reading.hit.key == key;
-    app_open_capability(app, model_id, key, false);
-    app.asked_capability = ModelCapability{MODELS[0].id, std::string(key)};
-
-    CapabilityPage* page = app_capability_page(app);
-    if (!page) return;
-    CapabilityForm& form = page->form;
+QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one) {
     if (form.is_relation && reading.target &&
         std::any_of(form.rows.begin(), form.rows.end(), [&](const InputRow& r) { return r.name == *reading.target; }))
         form.target = reading.target;
@@ -88,15 +77,12 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
     const size_t fitting = size_t(std::count_if(form.rows.begin(), form.rows.end(), [&](const InputRow& row) {
         return !skipped(row) && read_input(row);
     }));
-    if (fitting == 0 && !read_one) {
-        app_compute_start(app);  // the page keeps its worked example
-        return;
-    }
+    if (fitting == 0 && !read_one) return {.compute = true};  // the form keeps its worked example
     for (InputRow& row : form.rows) {
         if (skipped(row)) continue;
         if (const AskInput* in = read_input(row)) {
             row.value = in->value;
-            if (has_unit(row)) row.unit = in->unit;
+            if (app_row_has_unit(row)) row.unit = in->unit;
         } else {
             row.value.clear();
         }
@@ -109,15 +95,32 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
         }
 
     if (read_one) {
-        if (reading.answered)
-            app_compute_start(app);
-        else
-            app.focus_input = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front());
-    } else if (missing) {
-        app.focus_input = missing;
-    } else {
-        app_compute_start(app);
+        if (reading.answered) return {.compute = true};
+        return {.focus = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front())};
     }
+    if (missing) return {.focus = missing};
+    return {.compute = true};
+}
+
+void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
+    if (!app.ask_reading) {
+        app_open_capability(app, model_id, key, true);
+        return;
+    }
+    const AskReading reading = *app.ask_reading;
+    const bool read_one = reading.hit.model_id == model_id && reading.hit.key == key;
+    app_open_capability(app, model_id, key, false);
+    app.asked_capability = ModelCapability{MODELS[0].id, std::string(key)};
+
+    // A key that opened no page leaves the page shown before, which the
+    // question's values must not fill.
+    CapabilityPage* page = app_capability_page(app);
+    if (!page || page->form.model != model_id || page->key != key) return;
+    const QuestionFill fill = app_fill_from_reading(page->form, reading, read_one);
+    if (fill.compute)
+        app_compute_start(app);
+    else
+        app.focus_input = fill.focus;
 }
 
 void app_compute_start(App& app) {
@@ -132,9 +135,15 @@ void app_compute_start(App& app) {
     job.ui = app.repaint;
     job.seq = seq;
     job.dark = app.dark;
-    // A thread that cannot be started leaves the page computing; Enter or
-    // Ctrl+Enter start another request.
-    (void)compute_spawn_worker([job = std::move(job)]() mutable { compute_job_body(std::move(job)); });
+    if (!app.start_compute([job = std::move(job)]() mutable { compute_job_body(std::move(job)); })) {
+        // No thread: the page would wait for a result that never comes. It hears
+        // back as from a computation that stopped, on the next frame.
+        ComputeResult failed = compute_internal_error();
+        failed.seq = seq;
+        failed.dark = app.dark;
+        app.result_sender.send(std::move(failed));
+        if (app.repaint) app.repaint();
+    }
 }
 
 void app_submit_ask(App& app) {

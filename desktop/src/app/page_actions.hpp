@@ -23,6 +23,18 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
 // from the question, and computes it when the reading allows.
 void app_open_from_question(App& app, std::string_view model_id, std::string_view key);
 
+// What a reading of a question does to the form of the page it opens: the read
+// values fill their rows and empty the others (a relation also takes the read
+// target). Then either the form computes, or an input takes the keyboard focus:
+// the first the matcher says it needs, else the first required one left empty.
+// A reading the user switched to (not `read_one`) whose inputs fit no row
+// leaves the worked example and computes.
+struct QuestionFill {
+    bool compute = false;
+    std::optional<std::string> focus;
+};
+QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one);
+
 // Computes the shown capability page's inputs on a worker under the next
 // request sequence number; nothing without a capability page.
 void app_compute_start(App& app);

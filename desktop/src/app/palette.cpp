@@ -1,5 +1,6 @@
-// The two palettes.
+// The two palettes, and the card every section of the central column sits in.
 #include "app/app_state.hpp"
+#include "app/page_sections.hpp"
 
 namespace velmor {
 
@@ -15,5 +16,10 @@ constexpr Palette kLight{rgb(0xf5f4f8), rgb(0xeeecf3), rgb(0xffffff), rgb(0xe0de
 }  // namespace
 
 Palette app_palette(bool dark) { return dark ? kDark : kLight; }
+
+UiFrameStyle app_card(const Palette& palette) {
+    return {.fill = palette.card_fill, .stroke = palette.card_stroke, .stroke_width = 1.0f,
+            .margin = {16.0f, 16.0f}, .rounding = 10.0f};
+}
 
 }  // namespace velmor

@@ -37,7 +37,8 @@ App::App(ResultChannel channel, bool dark_theme)
     : result_sender(std::move(channel.sender)),
       result_receiver(std::move(channel.receiver)),
       dark(dark_theme),
-      read_question([](std::string_view question) { return search_ask(question); }) {}
+      read_question([](std::string_view question) { return search_ask(question); }),
+      start_compute(compute_spawn_worker) {}
 
 void app_drain_results(App& app) {
     while (std::optional<ResultMessage> message = app.result_receiver.try_receive()) {

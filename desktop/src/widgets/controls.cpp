@@ -80,6 +80,13 @@ bool ui_selectable(const char* id, std::string_view label, bool selected, const 
     return clicked;
 }
 
+bool ui_combo_begin(const char* id, std::string_view face, float width) {
+    ImGui::SetNextItemWidth(std::max(width, 1.0f));
+    return ImGui::BeginCombo(id, std::string(face).c_str());
+}
+
+void ui_combo_end() { ImGui::EndCombo(); }
+
 bool ui_section_begin(const char* id, std::string_view header, const UiTextFormat& format, bool force_open) {
     if (force_open) ImGui::SetNextItemOpen(true);
     UiFontScope font(format.font, format.size);
@@ -118,5 +125,18 @@ bool ui_take_animation_request() {
 void ui_hover_text(const char* text) {
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("%s", text);
 }
+
+void ui_hover_text_wrapped(std::string_view text, float wrap_width) {
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+    ImGui::BeginTooltip();
+    {
+        const float left = ImGui::GetCursorScreenPos().x;
+        UiRegion region(left, left + wrap_width);
+        ui_label(text);
+    }
+    ImGui::EndTooltip();
+}
+
+void ui_copy_to_clipboard(const std::string& text) { ImGui::SetClipboardText(text.c_str()); }
 
 }  // namespace velmor

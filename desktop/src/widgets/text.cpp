@@ -2,6 +2,7 @@
 // italics), paragraphs of runs, and links.
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "widgets/widgets.hpp"
@@ -55,17 +56,68 @@ ImVec2 ui_text_size(std::string_view text, const UiTextFormat& format) {
     return font->CalcTextSizeA(format.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
 }
 
+namespace {
+
+// The byte after the character that starts at `s`.
+const char* next_character(const char* s, const char* end) {
+    ++s;
+    while (s < end && (static_cast<unsigned char>(*s) & 0xC0) == 0x80) ++s;
+    return s;
+}
+
+// The lines of a text wrapped at `wrap_width`: its own line feeds, and breaks
+// between words where a line would pass the width (inside a word only when the
+// word alone does not fit). Blanks at a wrapped line's start are dropped.
+template <class Line>
+void for_each_wrapped_line(const ImFont& font, float size, std::string_view text, float wrap_width, Line&& line) {
+    const float scale = size / font.FontSize;
+    const char* s = text.data();
+    const char* const end = s + text.size();
+    for (;;) {
+        const char* feed = s < end ? static_cast<const char*>(std::memchr(s, '\n', size_t(end - s))) : nullptr;
+        const char* const paragraph_end = feed ? feed : end;
+        do {  // a paragraph has a line even when it is empty
+            const char* eol = s < paragraph_end ? font.CalcWordWrapPositionA(scale, s, paragraph_end, wrap_width)
+                                                : paragraph_end;
+            if (eol <= s && s < paragraph_end) eol = next_character(s, paragraph_end);  // nothing fits: one character
+            line(std::string_view(s, size_t(eol - s)));
+            s = eol;
+            while (s < paragraph_end && (*s == ' ' || *s == '\t')) ++s;
+        } while (s < paragraph_end);
+        if (!feed) return;
+        s = feed + 1;
+    }
+}
+
+}  // namespace
+
+// Lines above or below what can be seen are measured but not drawn: a label
+// may hold a value of a million digits, more glyphs than one draw list takes.
 void ui_label(std::string_view text, const UiTextFormat& format) {
-    UiFontScope scope(format.font, format.size);
-    if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
-    ImDrawList& list = *ImGui::GetWindowDrawList();
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return;
+    const ImFont* font = resolved(format.font);
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float wrap_width = std::max(window->WorkRect.Max.x - origin.x, 1.0f);
+    const float line_height = format.size;
+    ImDrawList& list = *window->DrawList;
+    const ImVec4 clip = list._ClipRectStack.back();
+    const float seen_top = std::max(clip.y, 0.0f);
+    const float seen_bottom = std::min(clip.w, ImGui::GetIO().DisplaySize.y);
+    const ImU32 colour = format.colour ? format.colour : ImGui::GetColorU32(ImGuiCol_Text);
     const int first_vertex = list.VtxBuffer.Size;
-    const float top = ImGui::GetCursorScreenPos().y;
-    ImGui::PushTextWrapPos(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
-    ImGui::PopTextWrapPos();
-    if (format.italics) slant_glyphs(list, first_vertex, top, ImGui::GetFontSize());
-    if (format.colour) ImGui::PopStyleColor();
+
+    float y = origin.y, widest = 0.0f;
+    for_each_wrapped_line(*font, format.size, text, wrap_width, [&](std::string_view line) {
+        widest = std::max(widest, font->CalcTextSizeA(format.size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x);
+        if (y + line_height >= seen_top && y <= seen_bottom)
+            list.AddText(font, format.size, ImVec2(origin.x, y), colour, line.data(), line.data() + line.size());
+        y += line_height;
+    });
+    if (format.italics) slant_glyphs(list, first_vertex, origin.y, line_height);
+    const ImRect box(origin, ImVec2(origin.x + widest, y));
+    ImGui::ItemSize(box);
+    ImGui::ItemAdd(box, 0);
 }
 
 namespace {

@@ -30,4 +30,12 @@ UiTexture::~UiTexture() {
 
 ImTextureID UiTexture::id() const { return reinterpret_cast<ImTextureID>(static_cast<intptr_t>(name_)); }
 
+void ui_image(const UiTexture& texture, ImVec2 size) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ImRect rect(at, ImVec2(at.x + size.x, at.y + size.y));
+    ImGui::ItemSize(rect);
+    if (!ImGui::ItemAdd(rect, 0)) return;
+    ImGui::GetWindowDrawList()->AddImage(texture.id(), rect.Min, rect.Max);
+}
+
 }  // namespace velmor

@@ -196,6 +196,12 @@ ImVec2 ui_button_size(std::string_view label, const UiButton& button);
 // A selectable row; a selected one gets the look's outline. True when clicked.
 bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format);
 
+// A drop-down list `width` wide whose closed face shows `face`; ImGui keeps
+// whether it is open under `id`. True while open: then draw the entries
+// (ui_selectable) and call ui_combo_end().
+bool ui_combo_begin(const char* id, std::string_view face, float width);
+void ui_combo_end();
+
 // A section with a header that opens and closes it; ImGui keeps its state under
 // `id`. `force_open` opens it on this frame. True while open: then draw the body
 // and call ui_section_end().
@@ -209,6 +215,11 @@ bool ui_take_animation_request();
 
 // The hover text of the last item.
 void ui_hover_text(const char* text);
+// The same for a text of any length: wrapped at `wrap_width` points.
+void ui_hover_text_wrapped(std::string_view text, float wrap_width);
+
+// Puts the text on the system clipboard.
+void ui_copy_to_clipboard(const std::string& text);
 
 // A picture uploaded for drawing from straight-alpha RGBA rows, top row first,
 // smoothed when scaled; freed with the object. Made and freed on the thread of
@@ -226,6 +237,10 @@ private:
     unsigned int name_ = 0;
     int width_ = 0, height_ = 0;
 };
+
+// A picture `size` points large, drawn from the whole texture, untinted; it
+// answers nothing but hovering.
+void ui_image(const UiTexture& texture, ImVec2 size);
 
 // ---- keys -------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -85,33 +86,32 @@ public:
     // window and baseline, glyphs in x order, without the spaces (which draw
     // nothing). Runs side by side on one baseline share a line.
     std::string drawn_text() const {
-        std::map<std::pair<float, float>, std::pair<const ImFontGlyph*, float>> glyphs;  // (u0, v0) -> glyph, font size
-        for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
-            for (const ImFontGlyph& g : font->Glyphs)
-                if (g.Visible) glyphs.emplace(std::make_pair(g.U0, g.V0), std::make_pair(&g, font->FontSize));
-        std::map<std::pair<int, int>, std::vector<std::pair<float, unsigned>>> lines;  // (list, baseline) -> (x, char)
-        const ImDrawData* data = ImGui::GetDrawData();
-        for (int l = 0; l < data->CmdListsCount; ++l) {
-            const ImVector<ImDrawVert>& v = data->CmdLists[l]->VtxBuffer;
-            for (int i = 0; i + 3 < v.Size; ++i) {
-                auto it = glyphs.find({v[i].uv.x, v[i].uv.y});
-                if (it == glyphs.end()) continue;
-                const ImFontGlyph& g = *it->second.first;
-                if (v[i + 1].uv.x != g.U1 || v[i + 2].uv.y != g.V1 || v[i + 3].uv.x != g.U0) continue;
-                const float scale = g.X1 > g.X0 ? (v[i + 1].pos.x - v[i].pos.x) / (g.X1 - g.X0) : 1.0f;
-                const float baseline = v[i].pos.y - g.Y0 * scale + it->second.second * scale * 0.8f;
-                lines[{l, int(std::lround(baseline))}].push_back({v[i].pos.x, g.Codepoint});
-                i += 3;
-            }
-        }
         std::string out;
-        for (auto& [where, chars] : lines) {
-            std::sort(chars.begin(), chars.end());
-            for (const auto& [x, c] : chars) append_utf8(out, c);
+        for (const auto& [where, chars] : drawn_lines()) {
+            for (const DrawnChar& c : chars) append_utf8(out, c.code);
             out += '\n';
         }
         return out;
     }
+    // The colour the last frame drew a text in (spaces left out of it): that of
+    // its first glyph where it first appears; 0 when it was not drawn.
+    ImU32 drawn_colour(std::string text) const { return drawn_glyph(std::move(text)).colour; }
+    // Where the last frame drew that text: the top left of its first glyph.
+    std::optional<ImVec2> drawn_at(std::string text) const {
+        const DrawnChar c = drawn_glyph(std::move(text));
+        return c.colour ? std::optional<ImVec2>(ImVec2(c.x, c.y)) : std::nullopt;
+    }
+    // A click of the left button at a point: down on one frame, up on the next.
+    void click(App& app, ImVec2 at) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = at;
+        frame(app);
+        io.MouseDown[0] = true;
+        frame(app);
+        io.MouseDown[0] = false;
+        frame(app);
+    }
+
     // The text without spaces and line breaks: wrapped paragraphs read whole.
     static std::string without_spaces(std::string s) {
         s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\n'; }), s.end());
@@ -130,6 +130,51 @@ public:
     }
 
 private:
+    struct DrawnChar {
+        float x = 0, y = 0;
+        unsigned code = 0;
+        ImU32 colour = 0;
+        bool operator<(const DrawnChar& o) const { return x < o.x; }
+    };
+    DrawnChar drawn_glyph(std::string text) const {
+        text = without_spaces(std::move(text));
+        for (const auto& [where, chars] : drawn_lines()) {
+            std::string line;
+            std::vector<size_t> char_of_byte;
+            for (size_t i = 0; i < chars.size(); ++i) {
+                const size_t before = line.size();
+                append_utf8(line, chars[i].code);
+                char_of_byte.insert(char_of_byte.end(), line.size() - before, i);
+            }
+            const size_t at = line.find(text);
+            if (at != std::string::npos) return chars[char_of_byte[at]];
+        }
+        return {};
+    }
+
+    std::map<std::pair<int, int>, std::vector<DrawnChar>> drawn_lines() const {
+        std::map<std::pair<float, float>, std::pair<const ImFontGlyph*, float>> glyphs;  // (u0, v0) -> glyph, font size
+        for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
+            for (const ImFontGlyph& g : font->Glyphs)
+                if (g.Visible) glyphs.emplace(std::make_pair(g.U0, g.V0), std::make_pair(&g, font->FontSize));
+        std::map<std::pair<int, int>, std::vector<DrawnChar>> lines;  // (list, baseline) -> glyphs
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int l = 0; l < data->CmdListsCount; ++l) {
+            const ImVector<ImDrawVert>& v = data->CmdLists[l]->VtxBuffer;
+            for (int i = 0; i + 3 < v.Size; ++i) {
+                auto it = glyphs.find({v[i].uv.x, v[i].uv.y});
+                if (it == glyphs.end()) continue;
+                const ImFontGlyph& g = *it->second.first;
+                if (v[i + 1].uv.x != g.U1 || v[i + 2].uv.y != g.V1 || v[i + 3].uv.x != g.U0) continue;
+                const float scale = g.X1 > g.X0 ? (v[i + 1].pos.x - v[i].pos.x) / (g.X1 - g.X0) : 1.0f;
+                const float baseline = v[i].pos.y - g.Y0 * scale + it->second.second * scale * 0.8f;
+                lines[{l, int(std::lround(baseline))}].push_back({v[i].pos.x, v[i].pos.y, g.Codepoint, v[i].col});
+                i += 3;
+            }
+        }
+        for (auto& [where, chars] : lines) std::stable_sort(chars.begin(), chars.end());
+        return lines;
+    }
     static void append_utf8(std::string& out, unsigned c) {
         if (c < 0x80) {
             out += char(c);

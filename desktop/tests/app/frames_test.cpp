@@ -39,7 +39,7 @@ TEST(Frames, CtrlKThenTypingSearchesAndEnterOpensTheHighlightedHit) {
     const std::vector<SearchHit> now = search_capabilities("prime ", 60);
     ASSERT_NE(shown(t.app), nullptr);
     EXPECT_EQ(shown(t.app)->key, now[1].key);
-    EXPECT_EQ(t.app.request_seq, 1u) << "opened with its worked example computed";
+    EXPECT_TRUE(shown(t.app)->computing) << "opened with its worked example computed";
     EXPECT_TRUE(t.wait_for_repaints(1));
 }
 
@@ -94,10 +94,11 @@ TEST(Frames, EnterComputesOnlyOnACapabilityPage) {
 
     app_open_capability(t.app, "discrete_math", "euler_phi", false);
     frames.frame(t.app);
+    const uint64_t opened = t.app.request_seq;
     frames.press(t.app, SDL_SCANCODE_RETURN, true);
-    EXPECT_EQ(t.app.request_seq, 1u) << "Ctrl+Enter";
+    EXPECT_EQ(t.app.request_seq, opened + 1) << "Ctrl+Enter";
     frames.press(t.app, SDL_SCANCODE_RETURN);
-    EXPECT_EQ(t.app.request_seq, 2u) << "Enter with no field focused";
+    EXPECT_EQ(t.app.request_seq, opened + 2) << "Enter with no field focused";
     EXPECT_TRUE(t.wait_for_repaints(2));
 }
 

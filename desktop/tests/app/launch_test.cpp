@@ -85,7 +85,7 @@ TEST(Launch, OpenValues) {
         EXPECT_EQ(shown(t.app), c.page) << c.open;
         if (c.page == Shown::Capability) {
             // Opened with its worked example and computed at once.
-            EXPECT_EQ(t.app.request_seq, 1u);
+            EXPECT_TRUE(app_capability_page(t.app)->computing);
             EXPECT_EQ(t.app.reveal, (ModelCapability{"discrete_math", "euler_phi"}));
             EXPECT_TRUE(t.wait_for_repaints(1)) << "the computation did not finish";
         }
