@@ -2,6 +2,8 @@
 // here goes through ode_normalize_term, so that like terms have equal fields and
 // merge.
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "handwritten/differential_equations/expo_terms.hpp"
 #include "py/hooks.hpp"
@@ -31,6 +33,30 @@ std::optional<int64_t> half_pi_multiple(const ExprNode& e) {
 bool alike(const ExpoTerm& u, const ExpoTerm& v) {
     return u.kind == v.kind && u.n == v.n && sym_expr_eq(*u.A, *v.A) && sym_expr_eq(*u.a, *v.a) &&
            sym_expr_eq(*u.b, *v.b) && sym_expr_eq(*u.P, *v.P) && sym_expr_eq(*u.Q, *v.Q);
+}
+
+// Equal for structurally equal trees (sym_expr_eq), numbers by value.
+size_t expr_hash(const ExprNode& e) {
+    size_t h = static_cast<size_t>(e.form) * 0x9e3779b97f4a7c15u;
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15u + (h << 6) + (h >> 2); };
+    switch (e.form) {
+        case ExprForm::Number:
+            mix(mpz_get_ui(e.number.get_num_mpz_t()));
+            mix(static_cast<size_t>(mpz_sgn(e.number.get_num_mpz_t()) + 1));
+            mix(mpz_get_ui(e.number.get_den_mpz_t()));
+            break;
+        case ExprForm::Symbol: mix(std::hash<std::string>{}(e.name)); break;
+        case ExprForm::Func: mix(static_cast<size_t>(e.func)); [[fallthrough]];
+        default:
+            for (const ExprRef& arg : e.args) mix(expr_hash(*arg));
+    }
+    return h;
+}
+
+size_t term_hash(const ExpoTerm& u) {
+    size_t h = (static_cast<size_t>(u.n) << 2) | u.kind;
+    for (const ExprRef* e : {&u.A, &u.a, &u.b, &u.P, &u.Q}) h = h * 1000003u ^ expr_hash(**e);
+    return h;
 }
 
 }  // namespace
@@ -67,13 +93,20 @@ ExpoTerm ode_normalize_term(ExpoTerm u) {
 }
 
 ExpoTerms ode_merge_terms(ExpoTerms x) {
+    // Terms are found by a hash of their fields, so that merging the hundreds of
+    // terms of a large power takes one pass instead of a scan per term.
     ExpoTerms out;
+    std::unordered_multimap<size_t, size_t> index;
     for (ExpoTerm& u : x) {
-        auto same = std::find_if(out.begin(), out.end(), [&](const ExpoTerm& v) { return alike(u, v); });
-        if (same != out.end())
-            same->c += u.c;
-        else
+        const size_t h = term_hash(u);
+        auto [first, last] = index.equal_range(h);
+        auto same = std::find_if(first, last, [&](const auto& entry) { return alike(u, out[entry.second]); });
+        if (same != last) {
+            out[same->second].c += u.c;
+        } else {
+            index.emplace(h, out.size());
             out.push_back(std::move(u));
+        }
     }
     std::erase_if(out, [](const ExpoTerm& u) { return u.c == 0; });
     return out;
