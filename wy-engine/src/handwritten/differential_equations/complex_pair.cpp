@@ -34,14 +34,17 @@ PyResult<ComplexPair> ode_complex_from_real(PyValue v) {
 
 PyResult<ComplexPair> ode_complex_zero() { return ode_complex_from_real(TRY(mpf_new(PyValue(0)))); }
 
+// Each part gets its own statement: a failure never leaves a pair half built.
 PyResult<ComplexPair> ode_cadd(const ComplexPair& a, const ComplexPair& b) {
     PyValue re = TRY(a.re + b.re);
-    return ComplexPair{std::move(re), TRY(a.im + b.im)};
+    PyValue im = TRY(a.im + b.im);
+    return ComplexPair{std::move(re), std::move(im)};
 }
 
 PyResult<ComplexPair> ode_csub(const ComplexPair& a, const ComplexPair& b) {
     PyValue re = TRY(a.re - b.re);
-    return ComplexPair{std::move(re), TRY(a.im - b.im)};
+    PyValue im = TRY(a.im - b.im);
+    return ComplexPair{std::move(re), std::move(im)};
 }
 
 // Operands of an overloaded operator are evaluated in no fixed order, so each
@@ -50,9 +53,8 @@ PyResult<ComplexPair> ode_cmul(const ComplexPair& a, const ComplexPair& b) {
     const PyValue p1 = TRY(a.re * b.re);
     const PyValue p2 = TRY(a.im * b.im);
     PyValue re = TRY(p1 - p2);
-    const PyValue p3 = TRY(a.re * b.im);
-    const PyValue p4 = TRY(a.im * b.re);
-    return ComplexPair{std::move(re), TRY(p3 + p4)};
+    PyValue im = TRY(sum_of_products(a.re, b.im, a.im, b.re));
+    return ComplexPair{std::move(re), std::move(im)};
 }
 
 PyResult<std::optional<ComplexPair>> ode_cdiv(const ComplexPair& a, const ComplexPair& b) {
@@ -65,7 +67,8 @@ PyResult<std::optional<ComplexPair>> ode_cdiv(const ComplexPair& a, const Comple
     const PyValue p = TRY(a.im * b.re);
     const PyValue v = TRY(p - TRY(a.re * b.im));
     PyValue re = TRY(u / d);
-    return std::optional<ComplexPair>{ComplexPair{std::move(re), TRY(v / d)}};
+    PyValue im = TRY(v / d);
+    return std::optional<ComplexPair>{ComplexPair{std::move(re), std::move(im)}};
 }
 
 PyResult<ComplexPair> ode_cexp(const ComplexPair& z) {
@@ -73,7 +76,8 @@ PyResult<ComplexPair> ode_cexp(const ComplexPair& z) {
     const PyValue c = TRY(mp_function("cos", z.im));
     PyValue re = TRY(e * c);
     const PyValue s = TRY(mp_function("sin", z.im));
-    return ComplexPair{std::move(re), TRY(e * s)};
+    PyValue im = TRY(e * s);
+    return ComplexPair{std::move(re), std::move(im)};
 }
 
 PyResult<double> ode_cabs(const ComplexPair& z) {

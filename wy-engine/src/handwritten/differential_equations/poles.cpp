@@ -106,7 +106,8 @@ PyResult<std::vector<ComplexPair>> factor_roots(const std::vector<PyValue>& c, u
         for (size_t k = 0; k < d; ++k) {
             const auto [re, im] = start_value(k);
             PyValue zr = TRY(mpf_new(PyValue(re)));
-            z.push_back({std::move(zr), TRY(mpf_new(PyValue(im)))});
+            PyValue zi = TRY(mpf_new(PyValue(im)));
+            z.push_back({std::move(zr), std::move(zi)});
         }
         std::vector<double> delta(d, 1.0);
         for (int sweeps = 0; !(tol > largest(delta));) {
