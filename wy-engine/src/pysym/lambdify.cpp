@@ -47,14 +47,8 @@ private:
     }
 
     PyValueResult call_f64(std::span<const PyValue> args) const {
-        std::vector<double> values;
-        values.reserve(args.size());
-        for (const PyValue& a : args) values.push_back(TRY(py_to_f64(a)));
-        SymLookup lookup = [&](std::string_view name) -> std::optional<double> {
-            auto i = sym_bound_position(names_, name, values.size());
-            if (!i) return std::nullopt;
-            return values[*i];
-        };
+        const std::vector<double> values = TRY(py_values_to_f64(args));
+        const SymLookup lookup = sym_positional_lookup(names_, values);
         bool mp = mode_ == LambdifyMode::MultiPrecision;
         SymF64<EvalFailure> r = mp ? sym_const_f64(*e_, lookup) : sym_eval_f64_values(*e_, lookup, false);
         if (!r.ok()) return mp && *r.failure == EvalFailure::NotReal ? not_real() : sym_not_defined_error(*r.failure);
@@ -69,10 +63,15 @@ private:
 
 }  // namespace
 
-PyValueResult sym_lambdify(const ExprRef& e, std::vector<std::string> names, LambdifyMode mode) {
-    for (const std::string& s : sym_free_symbols(*e))
+PyStatus sym_check_callable_expr(const ExprNode& e, std::span<const std::string> names) {
+    for (const std::string& s : sym_free_symbols(e))
         if (std::find(names.begin(), names.end(), s) == names.end()) return value_error("unexpected variable " + s);
-    if (auto undefined = sym_find_undefined_name(*e)) return value_error("cannot evaluate " + std::string(*undefined));
+    if (auto undefined = sym_find_undefined_name(e)) return value_error("cannot evaluate " + std::string(*undefined));
+    return {};
+}
+
+PyValueResult sym_lambdify(const ExprRef& e, std::vector<std::string> names, LambdifyMode mode) {
+    TRY(sym_check_callable_expr(*e, names));
     return PyValue(Kind::Function, new ExpressionFunction(std::move(names), e, working_precision(), mode));
 }
 
@@ -80,6 +79,21 @@ std::optional<size_t> sym_bound_position(std::span<const std::string> names, std
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return i < bound ? std::optional<size_t>(i) : std::nullopt;
     return std::nullopt;
+}
+
+PyResult<std::vector<double>> py_values_to_f64(std::span<const PyValue> args) {
+    std::vector<double> values;
+    values.reserve(args.size());
+    for (const PyValue& a : args) values.push_back(TRY(py_to_f64(a)));
+    return values;
+}
+
+SymLookup sym_positional_lookup(std::span<const std::string> names, const std::vector<double>& values) {
+    return [names, &values](std::string_view name) -> std::optional<double> {
+        auto i = sym_bound_position(names, name, values.size());
+        if (!i) return std::nullopt;
+        return values[*i];
+    };
 }
 
 PyError sym_not_defined_error(EvalFailure f) {

@@ -25,11 +25,17 @@ TEST(Registry, NamesItDoesNotHave) {
         {"DISCRETE_MATH:_dfs", "Unsupported(\"no hand-written DISCRETE_MATH._dfs\")"},       // exact comparison
         {"discrete_math:", "Unsupported(\"no hand-written discrete_math.\")"},
         {"discrete_math", "Unsupported(\"helper discrete_math\")"},  // no colon: the default model
-        {"quad", "Unsupported(\"helper quad\")"},
-        {"calculus:quad", "Unsupported(\"helper quad\")"},
-        {"differential_equations:_fn", "Unsupported(\"no hand-written differential_equations._fn\")"},
-        {"differential_equations:inverse_laplace",
-         "Unsupported(\"no hand-written differential_equations.inverse_laplace\")"},
+        {"quadrature", "Unsupported(\"helper quadrature\")"},
+        {"calculus:Quad", "Unsupported(\"helper Quad\")"},
+        {"calculus:quad ", "Unsupported(\"helper quad \")"},
+        // names the differential-equation computations do not take
+        {"differential_equations:quad", "Unsupported(\"no hand-written differential_equations.quad\")"},
+        {"differential_equations:Inverse_laplace",
+         "Unsupported(\"no hand-written differential_equations.Inverse_laplace\")"},
+        {"differential_equations:inverse_laplace ",
+         "Unsupported(\"no hand-written differential_equations.inverse_laplace \")"},
+        {"differential_equations:_expo_terms(exact=True)",
+         "Unsupported(\"no hand-written differential_equations._expo_terms(exact=True)\")"},
         {"solid_state_physics:einstein", "Unsupported(\"no hand-written solid_state_physics.einstein\")"},
         {"solid_state_physics:debye_heat_capacity ", "Unsupported(\"no hand-written solid_state_physics.debye_heat_capacity \")"},
     };
@@ -47,6 +53,16 @@ TEST(Registry, DiscreteMathRoutinesAreReached) {
         ASSERT_FALSE(r.ok()) << name;
         EXPECT_EQ(r.error().kind, ErrorKind::Type) << name;
     }
+}
+
+TEST(Registry, DifferentialEquationRoutinesAreReached) {
+    EXPECT_EQ(outcome(hw_call("differential_equations:_expo_terms", {PyValue("t")})), "[((1+0j), 1, 0j)]");
+    EXPECT_EQ(outcome(hw_call("differential_equations:inverse_laplace", {PyValue("1/(s+1)"), PyValue(0)})),
+              "{'f': 1.0, 'poles': [-1.0]}");
+    PyValue a = py_list_from_vec({py_list_from_vec({PyValue(0)})});
+    EXPECT_EQ(outcome(hw_call("differential_equations:linear_system_solution",
+                              {a, py_list_from_vec({PyValue(5)}), PyValue(2)})),
+              "{'x': [5.0], 'x1': 5.0}");
 }
 
 TEST(Registry, ArgumentReader) {
