@@ -126,12 +126,17 @@ int64_t number_of(std::string text) {
 }
 
 // The inputs a condition's subject names: "n", "a, b whole numbers" (a and b),
-// or a plural such as "bases" (every input named *_base).
+// a plural such as "bases" (every input named *_base), or the one letter an
+// input's meaning gives it ("e >= 0" for the input exponent, "the exponent e").
 std::vector<const JsonValue*> subject_inputs(const std::string& subject, const JsonValue& procedure) {
     std::vector<const JsonValue*> out;
     auto find = [&](const std::string& s) -> const JsonValue* {
         for (const JsonValue& decl : items(at(procedure, "inputs")))
             if (text(at(decl, "symbol")) == s) return &decl;
+        if (s.size() != 1) return nullptr;
+        const std::regex letter("(^|[ (])" + s + "($|[ ),])");
+        for (const JsonValue& decl : items(at(procedure, "inputs")))
+            if (std::regex_search(text(at(decl, "meaning")), letter)) return &decl;
         return nullptr;
     };
     std::regex piece(R"((\w+)[^,]*)");
