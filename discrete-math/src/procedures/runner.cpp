@@ -5,6 +5,7 @@
 
 #include "procedures/cryptography/cryptography.hpp"
 #include "procedures/frame/finish.hpp"
+#include "procedures/logic/logic.hpp"
 #include "procedures/modular_arithmetic/modular_arithmetic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
@@ -20,6 +21,7 @@ constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     number_theory_procedures,
     modular_arithmetic_procedures,
     cryptography_procedures,
+    logic_procedures,
 };
 
 std::vector<ProcedureRow> joined_tables() {
