@@ -73,6 +73,8 @@ TEST(AffineCipher, MapsEveryLetterAffinely) {
              Case{"HELLO", 1, 3, "encrypt", q("KHOOR")},                   // a = 1 is a Caesar shift
              Case{"Hello", 1, 0, "decrypt", q("HELLO")},
              Case{"ABC", 25, 0, "decrypt", q("AZY")},  // 25 is its own inverse
+             Case{"HELLO", 999997, 1000000, "encrypt", q("NGFFM")},  // the ends of the declared ranges
+             Case{"HELLO", -999997, -1000000, "encrypt", q("NUVVO")},
              Case{"HELLO", 4, 8, "encrypt", name + "a must be coprime to 26."},
              Case{"HELLO", 13, 8, "encrypt", name + "a must be coprime to 26."},
              Case{"HELLO", 0, 8, "decrypt", name + "a must be coprime to 26."},

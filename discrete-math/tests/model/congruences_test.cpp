@@ -36,6 +36,7 @@ TEST(LinearCongruence, SolutionsCountAndSpacing) {
              Case{999999999999999, 1, 1000000000000000,
                   "smallest=999999999999999 count=1 step=1000000000000000"},
              Case{1000000000000000, -1000000000000000, 3, "smallest=2 count=1 step=3"},
+             Case{-1000000000000000, 1000000000000000, 7, "smallest=6 count=1 step=7"},
          })
         EXPECT_EQ(congruence(c.a, c.b, c.m), c.expected) << c.a << "x = " << c.b << " mod " << c.m;
     EXPECT_EQ(congruence(3, 4, 0), "INVALID_INPUT: m: must be at least 1, got 0.");

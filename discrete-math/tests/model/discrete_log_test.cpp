@@ -31,6 +31,7 @@ TEST(DiscreteLog, SmallestExponent) {
     const std::string none_1_5_7 = name + "no exponent x satisfies 1^x ≡ 5 (mod 7).";
     const std::string none_2_0_5 = name + "no exponent x satisfies 2^x ≡ 0 (mod 5).";
     const std::string none_2_m4_7 = name + "no exponent x satisfies 2^x ≡ -4 (mod 7).";  // as given, not reduced
+    const std::string none_ends = name + "no exponent x satisfies -1000000000000000^x ≡ 1000000000000000 (mod 7).";
     for (const Case& c : {
              Case{3, 13, 17, "4"},  // the worked example
              Case{4, 13, 17, "3"}, Case{3, 14, 17, "9"}, Case{2, 3, 101, "69"}, Case{2, 99, 101, "51"},
@@ -41,8 +42,10 @@ TEST(DiscreteLog, SmallestExponent) {
              // near the largest modulus: a million baby steps, and an answer near 10^12
              Case{2, 499999999995, 999999999989, "999999999987"},
              Case{2, 3, 1000000000000, not_coprime.c_str()},  // the largest modulus is accepted
+             Case{3, 1, 1000000000000, "0"},
              Case{2, 3, 7, none_2_3_7.c_str()}, Case{1, 5, 7, none_1_5_7.c_str()}, Case{2, 0, 5, none_2_0_5.c_str()},
              Case{2, -4, 7, none_2_m4_7.c_str()},
+             Case{-1000000000000000, 1000000000000000, 7, none_ends.c_str()},  // base ≡ 1, target ≡ 6
              Case{3, 5, 18, not_coprime.c_str()}, Case{6, 4, 9, not_coprime.c_str()}, Case{4, 1, 2, not_coprime.c_str()},
              Case{3, 1, 1, "INVALID_INPUT: modulus: must be at least 2, got 1."},
              Case{3, 1, 1000000000001, "INVALID_INPUT: modulus: must be at most 1000000000000, got 1e+12."},

@@ -61,6 +61,7 @@ TEST(ModPow, SquareAndMultiply) {
          "result=0"},
         {"mod_pow", R"({"base": 999999999999999, "exponent": 1000000000000000, "modulus": 999999999999989})",
          "result=1000000000000"},  // the product of two 15-digit residues passes 64 bits
+        {"mod_pow", R"({"base": 1000000000000000, "exponent": 2, "modulus": 999999999999989})", "result=121"},
         {"mod_pow", R"({"base": 3, "exponent": 200, "modulus": 0})",
          "INVALID_INPUT: modulus: must be at least 1, got 0."},
         {"mod_pow", R"({"base": 3, "exponent": -1, "modulus": 13})",
@@ -77,6 +78,8 @@ TEST(ModInverse, InverseOrRefusalNamingTheGcd) {
         {"mod_inverse", R"({"a": 17, "m": 3120})", "inverse=2753"},
         {"mod_inverse", R"({"a": 1, "m": 2})", "inverse=1"},  // the smallest modulus
         {"mod_inverse", R"({"a": -1000000000000000, "m": 999999999999989})", "inverse=909090909090899"},
+        {"mod_inverse", R"({"a": 1000000000000000, "m": 999999999999999})", "inverse=1"},
+        {"mod_inverse", R"({"a": 7, "m": 1000000000000000})", "inverse=142857142857143"},
     });
     struct Refusal {
         const char* inputs;

@@ -32,6 +32,7 @@ TEST(MultiplicativeOrder, Orders) {
              Case{1, 999, "1"}, Case{-1, 10, "2"}, Case{-5, 12, "2"},  // a is reduced first
              Case{7, 2, "1"},                                          // the smallest modulus
              Case{-1000000000000000, 999999999999989, "999999999999988"},
+             Case{1000000000000000, 999999999999989, "999999999999988"},
              Case{3, 1000000000000000, "50000000000000"},  // the largest modulus, 2^15·5^15
              Case{4, 10, not_coprime}, Case{2, 8, not_coprime}, Case{4, 100, not_coprime}, Case{6, 9, not_coprime},
              Case{0, 7, not_coprime},
