@@ -26,7 +26,8 @@ PyValueResult cipher_round_trip(const PyValue& inputs, const PyValue& outputs, C
     if (TRY(item(again, "result")) != r) return false;
     PyValue opposite = mode == PyValue("encrypt") ? PyValue("decrypt") : PyValue("encrypt");
     PyValue back = TRY(run(inputs, r, opposite));
-    return TRY(item(back, "result")) == TRY(capitals_of(message));
+    PyValue expected = TRY(capitals_of(message));
+    return TRY(item(back, "result")) == expected;
 }
 
 }  // namespace wy::dm

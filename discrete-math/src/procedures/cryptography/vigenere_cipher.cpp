@@ -15,7 +15,8 @@ PyValueResult vigenere_cipher(const PyValue& message, const PyValue& key, const 
     // a keyword with a digit, a space or a hyphen inside is refused, and so is
     // "ß", one character upper-casing to two letters.
     PyValue stripped = TRY(method(PyValue(py_str(key)), "strip"));
-    if (shifts.empty() || TRY(py_len(k)) != TRY(py_len(stripped)))
+    PyValue characters = TRY(py_len(stripped));
+    if (shifts.empty() || TRY(py_len(k)) != characters)
         return value_error("the key must be letters A-Z only");
     PyValue m = TRY(cipher_letters(message));
     if (m.list_items().empty()) return value_error("the message has no letters");
