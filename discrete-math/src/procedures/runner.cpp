@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/frame/finish.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
+    combinatorics_procedures,
 };
 
 std::vector<ProcedureRow> joined_tables() {
