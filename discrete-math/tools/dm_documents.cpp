@@ -12,7 +12,7 @@
 //   "procedure"   its pack procedure record (its "key" names the capability)
 //   "forms"       its documented questions, in order
 //   "cap"         its descriptor record
-//   "explain"     its explanation templates (absent when its answers have none)
+//   "explain"     its explanation templates
 //
 // <out dir> receives forms.json (the pack head, then "procedures" and "forms"),
 // descriptor.json (the head, then "topics", "caps" and "explain") and
@@ -91,9 +91,7 @@ void add_topic(Documents& docs, const std::filesystem::path& file, std::set<std:
         docs.procedures.push_back(procedure);
         for (const JsonValue& form : member(cap, "forms", JsonValue::Type::Array, at).items()) docs.forms.push_back(form);
         docs.caps.emplace_back(key, member(cap, "cap", JsonValue::Type::Object, at));
-        // A capability may come without explanation templates: its answers then
-        // have no explanation.
-        if (cap.find("explain")) docs.explain.emplace_back(key, member(cap, "explain", JsonValue::Type::Object, at));
+        docs.explain.emplace_back(key, member(cap, "explain", JsonValue::Type::Object, at));
         t.keys.push_back(key);
     }
     docs.topics.push_back(std::move(t));

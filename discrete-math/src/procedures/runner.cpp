@@ -5,6 +5,7 @@
 
 #include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/frame/finish.hpp"
+#include "procedures/logic/logic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
 #include "py/exchange.hpp"
@@ -18,6 +19,7 @@ constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
     combinatorics_procedures,
+    logic_procedures,
 };
 
 std::vector<ProcedureRow> joined_tables() {

@@ -62,11 +62,7 @@ TEST(Documents, SameCapabilitiesAndNamesEverywhere) {
     std::set<std::string> pack_keys;
     for (const auto& [k, name] : pack_names) pack_keys.insert(k);
     EXPECT_EQ(member_keys(caps), pack_keys);
-    // Explanation templates belong to capabilities of the pack; one without them
-    // (partitions_k) answers without an explanation.
-    std::set<std::string> unexplained = pack_keys;
-    for (const std::string& key : member_keys(at(descriptor(), "explain"))) EXPECT_EQ(unexplained.erase(key), 1u) << key;
-    EXPECT_EQ(unexplained, std::set<std::string>{"partitions_k"});
+    EXPECT_EQ(member_keys(at(descriptor(), "explain")), pack_keys);
     for (const auto& [key, name] : pack_names) {
         EXPECT_FALSE(name.empty()) << key;
         EXPECT_EQ(text(at(at(caps, key), "name")), name) << key;
