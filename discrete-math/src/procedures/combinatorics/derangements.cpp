@@ -51,7 +51,10 @@ PyValueResult check_derangements(const PyValue& inputs, const PyValue& outputs) 
     PyValue expected = TRY(py_sum(py_list_from_vec(std::move(terms))));
     PyValue d = TRY(item(outputs, "derangements"));
     if (!is_int_value(d) || d != expected) return false;
-    return TRY(item_equals(outputs, "probability", share(expected, n)));
+    // The float nearest to the recount over n!, so a right count gives the same float bit for bit.
+    PyValue parts[] = {expected, whole};
+    PyValue exact = TRY(py_fraction(parts));
+    return TRY(item_equals(outputs, "probability", py_float(exact)));
 }
 
 }  // namespace wy::dm

@@ -53,7 +53,8 @@ PyValueResult word_arrangements(const PyValue& word) {
 // arrangements · ∏ count! = n!.
 PyValueResult check_word_arrangements(const PyValue& inputs, const PyValue& outputs) {
     PyValue word = TRY(item(inputs, "word"));
-    PyValue w = TRY(normalised(word));
+    PyValue trimmed = TRY(method(PyValue(py_str(word)), "strip"));
+    PyValue w = TRY(method(trimmed, "upper"));
     PyValue distinct = TRY(py_set_from_iterable(w));
     PyValue letters = TRY(py_sorted(distinct, false));
     std::vector<std::pair<PyValue, PyValue>> expected;
