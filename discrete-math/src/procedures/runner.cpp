@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/frame/finish.hpp"
 #include "procedures/logic/logic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
@@ -17,6 +18,7 @@ namespace {
 constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
+    combinatorics_procedures,
     logic_procedures,
 };
 
