@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/cryptography/cryptography.hpp"
 #include "procedures/frame/finish.hpp"
 #include "procedures/logic/logic.hpp"
@@ -21,6 +22,7 @@ constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     number_theory_procedures,
     modular_arithmetic_procedures,
     cryptography_procedures,
+    combinatorics_procedures,
     logic_procedures,
 };
 
