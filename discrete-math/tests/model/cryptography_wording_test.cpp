@@ -124,8 +124,8 @@ const Worded kWorded[] = {
      R"({"message":"MATHS","key":"KEY","mode":"encrypt"})", "result", "\"WERRW\""},
     {"Vigenère cipher with message = LXFOPV, key = LEMON, mode = decrypt. Find the letters.", "vigenere_cipher",
      R"({"message":"LXFOPV","key":"LEMON","mode":"decrypt"})", "result", "\"ATTACK\""},
-    {"Vigenere cipher with message = QUIZ, key = BOX, mode = encrypt. Find the letters.", "vigenere_cipher",
-     R"({"message":"QUIZ","key":"BOX","mode":"encrypt"})", "result", "\"RIFA\""},
+    {"Vigenere cipher with message = QUIZ, key = SUN, mode = encrypt. Find the letters.", "vigenere_cipher",
+     R"({"message":"QUIZ","key":"SUN","mode":"encrypt"})", "result", "\"IOVR\""},
     {"Vigenère cipher with message = ZEBRAS, key = lemon, mode = encrypt. Find the letters.", "vigenere_cipher",
      R"({"message":"ZEBRAS","key":"lemon","mode":"encrypt"})", "result", "\"KINFND\""},
 };
