@@ -47,15 +47,15 @@ PyValueResult connected_components(const PyValue& edges) {
 }
 
 // Union-find over the raw edges (the root of the first end hung under the
-// root of the second, with path halving); the groups of a root, each in
+// root of the second); the groups of a root, each in
 // vertex order, ordered by their first member.
 PyValueResult check_connected_components(const PyValue& inputs, const PyValue& outputs) {
     LabelUnionFind uf;
-    for (const auto& [a, b] : TRY(edge_labels(inputs))) uf.link(a, b, true);
+    for (const auto& [a, b] : TRY(edge_labels(inputs))) uf.link(a, b);
     std::vector<std::string> roots;
     std::map<std::string, std::vector<PyValue>> groups;
     for (const std::string& x : uf.labels()) {
-        std::string r = uf.find(x, true);
+        std::string r = uf.find(x);
         if (!groups.count(r)) roots.push_back(r);
         groups[r].push_back(make_str(x));
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Union-find over vertex labels, for the checks that recount a graph from its
 // raw edge list without the graph record: each label is its own root until
-// linked. Plain find (no rewriting) and find with path halving.
+// linked. A find halves the path it walks (each label re-hung under its
+// grandparent), so long chains of links never make a check slow; which label
+// is a root does not depend on it.
 //
 //   parent {a: b, b: c, c: c}: root of a -> c
 #include <string>
@@ -13,10 +15,10 @@ namespace wy::dm {
 class LabelUnionFind {
 public:
     // The root of x; a label met for the first time becomes its own root.
-    std::string find(const std::string& x, bool halve = false);
+    std::string find(const std::string& x);
     // Hangs the root of the first under the root of the second; false when they
     // already share a root.
-    bool link(const std::string& a, const std::string& b, bool halve = false);
+    bool link(const std::string& a, const std::string& b);
     // The labels in the order they were first met.
     const std::vector<std::string>& labels() const { return order_; }
 
