@@ -5,6 +5,7 @@
 
 #include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/frame/finish.hpp"
+#include "procedures/graph_theory/graph_theory.hpp"
 #include "procedures/logic/logic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
@@ -18,6 +19,7 @@ namespace {
 constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
+    graph_theory_procedures,
     combinatorics_procedures,
     logic_procedures,
 };
