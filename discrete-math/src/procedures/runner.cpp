@@ -6,6 +6,7 @@
 #include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/cryptography/cryptography.hpp"
 #include "procedures/frame/finish.hpp"
+#include "procedures/graph_theory/graph_theory.hpp"
 #include "procedures/logic/logic.hpp"
 #include "procedures/modular_arithmetic/modular_arithmetic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
@@ -22,6 +23,7 @@ constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     number_theory_procedures,
     modular_arithmetic_procedures,
     cryptography_procedures,
+    graph_theory_procedures,
     combinatorics_procedures,
     logic_procedures,
 };
