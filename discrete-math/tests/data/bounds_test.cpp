@@ -50,10 +50,11 @@ InputMap example_inputs(const std::string& key, const JsonValue& procedure) {
 }
 
 // The body's refusal of these inputs, or "" when it does not refuse them. A
-// small work budget stops the computation soon after the inputs are validated.
+// small work budget stops the computation soon after the inputs are validated
+// (validating a list takes a step or two per entry, and lists reach thousands).
 std::string refusal(const std::string& key, const InputMap& inputs) {
     RunOutcome out;
-    work_set_budget(work_steps() + 2000);
+    work_set_budget(work_steps() + 20000);
     dm::dm_run(out, key, inputs);
     work_reset_budget();
     (void)work_take_limit_hit();

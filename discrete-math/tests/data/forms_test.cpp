@@ -31,13 +31,23 @@ bool fits(const JsonValue& decl, const JsonValue& v) {
     return v.is_string();  // text and choice
 }
 
-// A documented value as the worked example writes it.
+// A documented value as the worked example writes it; an edge list's edges as
+// "A-B" (with " 4" after a weight).
 std::string example_text(const JsonValue& v) {
     if (v.is_number()) return v.number_text();
     if (v.is_bool()) return v.as_bool() ? "true" : "false";
     if (!v.is_array()) return text(v);
     std::string out;
-    for (const JsonValue& x : v.items()) out += (out.empty() ? "" : ", ") + example_text(x);
+    for (const JsonValue& x : v.items()) {
+        std::string item;
+        if (x.is_array()) {
+            for (size_t i = 0; i < x.items().size(); ++i)
+                item += (i == 0 ? "" : i == 1 ? "-" : " ") + example_text(x.items()[i]);
+        } else {
+            item = example_text(x);
+        }
+        out += (out.empty() ? "" : ", ") + item;
+    }
     return out;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// A maximum clique of a graph of at most 64 vertices, given by the neighbour
+// mask of each position (bit w of adjacency[v] set when v and w are adjacent;
+// symmetric, no vertex its own neighbour). Of all maximum cliques it answers the
+// one whose positions, ascending, form the smallest sequence: positions follow
+// vertex order, so that is the clique with the smallest vertices.
+//
+//   the path 1-2, 2-3  ->  {1, 2} (not {2, 3})
+#include <cstdint>
+#include <vector>
+
+namespace wy::dm {
+
+// Bron-Kerbosch with pivoting; a branch stops when even all its candidates
+// could not reach the size of the best clique found so far.
+uint64_t max_clique(const std::vector<uint64_t>& adjacency);
+
+}  // namespace wy::dm
