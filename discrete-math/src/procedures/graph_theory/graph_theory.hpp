@@ -1,10 +1,16 @@
 #pragma once
 // The Graph theory topic: each capability's body (named by its key, taking its
 // inputs in declaration order) and its check (named check_<key>; its return
-// type says how it gives its verdict, see frame/check.hpp). The table of the
-// topic's procedures is in table.cpp. Every body reads its graph with
-// parse_graph as an undirected, unweighted simple graph, and every check reads
-// the raw edges again.
+// type says how it gives its verdict, see frame/check.hpp). Every body reads
+// its graph with parse_graph (graph_input.hpp) and reports vertices, edges and
+// components in the vertex order of vertex_order.hpp; every check re-reads the
+// raw `edges` input itself and never calls the body or the body's searches
+// (the exceptions are named where they are: the two Prüfer codes check each
+// other, and a colouring's minimality is shown by the same colour search with
+// one colour fewer).
+// The finishing protocol is the common one (frame/finish.hpp): a Value error is
+// the user's, any other failure a defect, a dict the outputs plus the check's
+// residual. The table of the topic's procedures is in table.cpp.
 #include <span>
 
 #include "procedures/frame/check.hpp"
@@ -14,6 +20,10 @@
 namespace wy::dm {
 
 std::span<const ProcedureRow> graph_theory_procedures();
+
+// Basic structure
+PyValueResult graph_degrees(const PyValue& edges);
+PyResult<NumberResidual> check_graph_degrees(const PyValue& inputs, const PyValue& outputs);
 
 // Structure and distances
 PyValueResult graph_triangles(const PyValue& edges);

@@ -1,11 +1,8 @@
 #include "procedures/graph_theory/indexed_graph.hpp"
 
-#include <string>
-#include <unordered_map>
-
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/graph_input.hpp"
-#include "procedures/graph_theory/vertex_order.hpp"
+#include "procedures/graph_theory/graph_view.hpp"
 
 namespace wy::dm {
 
@@ -17,20 +14,17 @@ int IndexedGraph::position(const PyValue& label) const {
 }
 
 PyResult<IndexedGraph> indexed_graph(const PyValue& adjacency) {
+    GraphView view = TRY(graph_view(adjacency));
     IndexedGraph g;
-    std::vector<PyValue> labels;
-    for (const auto& [label, _] : adjacency.dict_items()) labels.push_back(label);
-    g.labels = TRY(sorted_labels(std::move(labels)));
-    std::unordered_map<std::string, int> at;
-    for (int i = 0; i < g.size(); ++i) at.emplace(g.labels[static_cast<size_t>(i)].text(), i);
-    const size_t n = g.labels.size();
+    const size_t n = static_cast<size_t>(view.size());
+    for (int v : view.by_rank) g.labels.push_back(view.labels[static_cast<size_t>(v)]);
     g.words_ = (n + 63) / 64;
     g.rows_.assign(n * g.words_, 0);
     g.neighbours.assign(n, {});
-    for (const auto& [label, nbrs] : adjacency.dict_items()) {
-        const int u = at.at(label.text());
-        for (const auto& [w, _] : nbrs.dict_items()) {
-            const int v = at.at(w.text());
+    for (size_t i = 0; i < n; ++i) {
+        const int u = view.rank[i];
+        for (int j : view.next[i]) {
+            const int v = view.rank[static_cast<size_t>(j)];
             g.neighbours[static_cast<size_t>(u)].push_back(v);
             g.rows_[g.row_start(u) + static_cast<size_t>(v) / 64] |= uint64_t{1} << (v % 64);
         }

@@ -1,9 +1,10 @@
 #pragma once
 // A parsed graph seen by vertex position, for the searches that walk or try
-// subsets of vertices (distances, cycles, cliques, colourings). Positions follow
-// the ascending vertex order, so "the smaller position" is "the smaller vertex"
-// and a search that takes positions in ascending order takes vertices in that
-// order; only the answer goes back to labels.
+// subsets of vertices (distances, cycles, cliques, colourings): the graph view
+// renumbered so that positions follow the ascending vertex order. "The smaller
+// position" is then "the smaller vertex", and a search that takes positions in
+// ascending order takes vertices in that order; only the answer goes back to
+// labels.
 //
 //   A-B, B-C, A-C, C-10  ->  labels ["10", "A", "B", "C"], C at position 3
 #include <cstdint>

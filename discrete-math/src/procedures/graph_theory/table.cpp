@@ -6,6 +6,7 @@ namespace wy::dm {
 namespace {
 
 const ProcedureRow kProcedures[] = {
+    {"graph_degrees", {"edges"}, body<graph_degrees>, check_graph_degrees},
     {"graph_triangles", {"edges"}, body<graph_triangles>, check_graph_triangles},
     {"is_tree", {"edges"}, body<is_tree>, check_is_tree},
     {"graph_diameter", {"edges"}, body<graph_diameter>, check_graph_diameter},
