@@ -29,19 +29,25 @@ PyValueResult is_tree(const PyValue& edges) {
 // the vertices and edges from that list.
 PyValueResult check_is_tree(const PyValue& inputs, const PyValue& outputs) {
     PyValue edges = TRY(item(inputs, "edges"));
-    std::unordered_map<std::string, std::string> parent;
-    auto root = [&parent](const std::string& x) {
-        std::string r = parent.try_emplace(x, x).first->first;
-        while (parent.at(r) != r) r = parent.at(r);
-        return r;
+    std::unordered_map<std::string, size_t> number;  // each label met, numbered in order
+    std::vector<size_t> parent;
+    auto root = [&parent](size_t x) {
+        while (parent[x] != x) x = parent[x] = parent[parent[x]];  // halves the path as it climbs
+        return x;
+    };
+    auto find = [&](const PyValue& label) {
+        auto [at, fresh] = number.try_emplace(py_str(label), parent.size());
+        if (fresh) parent.push_back(at->second);
+        return root(at->second);
     };
     for (const PyValue& e : edges.list_items()) {
         const std::vector<PyValue>& ends = e.seq_items();
-        std::string ru = root(py_str(ends[0])), rv = root(py_str(ends[1]));
+        size_t ru = find(ends[0]);
+        size_t rv = find(ends[1]);
         parent[ru] = rv;
     }
     size_t roots = 0;
-    for (const auto& [x, p] : parent) roots += x == p;
+    for (size_t x = 0; x < parent.size(); ++x) roots += parent[x] == x;
     const bool one_component = roots == 1;
     auto [connected, vertices, edge_count, tree] = TRY(items(outputs, "connected", "vertices", "edges", "is_tree"));
     if (!connected.is(Kind::Bool) || connected.bool_value() != one_component) return false;
