@@ -5,6 +5,7 @@
 
 #include "procedures/frame/finish.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
+#include "procedures/logic/logic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
 #include "py/exchange.hpp"
@@ -18,6 +19,7 @@ constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
     graph_theory_procedures,
+    logic_procedures,
 };
 
 std::vector<ProcedureRow> joined_tables() {

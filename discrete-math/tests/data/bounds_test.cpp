@@ -33,6 +33,22 @@ std::vector<double> numbers_in(const std::string& text) {
     return out;
 }
 
+// An edge list as the worked example writes it ("A-B, B-C", "A->B", "A B").
+CoercedInput edges_of(const std::string& text) {
+    std::vector<Edge> edges;
+    std::regex edge(R"(\s*([^,;\s>-]+)\s*(?:->|-|\s)\s*([^,;\s>-]+)\s*)");
+    std::regex piece(R"([^,;]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), piece); it != std::sregex_iterator(); ++it) {
+        std::smatch m;
+        std::string one = it->str();
+        if (!std::regex_match(one, m, edge)) continue;
+        Edge e;
+        e.u = m[1], e.v = m[2];
+        edges.push_back(e);
+    }
+    return CoercedInput{CoercedInput::Edges{std::move(edges)}};
+}
+
 // The worked example's inputs as the runner receives them.
 InputMap example_inputs(const std::string& key, const JsonValue& procedure) {
     const JsonValue& example = at(at(at(descriptor(), "caps"), key), "example");
@@ -44,17 +60,18 @@ InputMap example_inputs(const std::string& key, const JsonValue& procedure) {
         std::string value = text(value_unit.items()[0]);
         if (type == "integer") inputs[symbol] = integer(std::stoll(value));
         else if (type == "vector") inputs[symbol] = CoercedInput{CoercedInput::Vector{numbers_in(value)}};
+        else if (type == "edges") inputs[symbol] = edges_of(value);
         else inputs[symbol] = CoercedInput{CoercedInput::Text{value}};
     }
     return inputs;
 }
 
 // The body's refusal of these inputs, or "" when it does not refuse them. A
-// small work budget stops the computation soon after the inputs are validated
-// (validating a list takes a step or two per entry, and lists reach thousands).
+// small work budget (room for validating a list of a few thousand entries)
+// stops the computation soon after the inputs are validated.
 std::string refusal(const std::string& key, const InputMap& inputs) {
     RunOutcome out;
-    work_set_budget(work_steps() + 20000);
+    work_set_budget(work_steps() + 40000);
     dm::dm_run(out, key, inputs);
     work_reset_budget();
     (void)work_take_limit_hit();
@@ -100,14 +117,18 @@ TEST(Bounds, TheBodyRefusesExactlyOutsideTheDeclaredRange) {
             } else if (text(at(decl, "type")) == "vector") {
                 std::optional<int64_t> fewest = bound(decl, "min_length"), most = bound(decl, "max_length");
                 ASSERT_TRUE(fewest && most) << "a list input declares its fewest and most entries";
-                const auto& given = std::get<CoercedInput::Vector>(example.at(symbol).v).values;
-                ASSERT_FALSE(given.empty());
+                // An optional list the example leaves out is filled with zeros.
+                auto it = example.find(symbol);
+                const double entry =
+                    it == example.end() ? 0.0 : std::get<CoercedInput::Vector>(it->second.v).values.at(0);
                 auto with_count = [&](int64_t n) {
                     InputMap in = example;
-                    in[symbol] = CoercedInput{CoercedInput::Vector{std::vector<double>(static_cast<size_t>(n), given[0])}};
+                    in[symbol] = CoercedInput{CoercedInput::Vector{std::vector<double>(static_cast<size_t>(n), entry)}};
                     return refusal(key, in);
                 };
-                EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                if (*fewest > 0) {
+                    EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                }
                 EXPECT_EQ(with_count(*most + 1), symbol + " allows at most " + std::to_string(*most) + " entries");
                 EXPECT_FALSE(is_bound_refusal(with_count(*fewest), symbol));
                 EXPECT_FALSE(is_bound_refusal(with_count(*most), symbol));

@@ -65,4 +65,10 @@ PyValueResult parse_graph(const PyValue& edges, bool directed, bool weighted) {
     return adj;
 }
 
+PyValueResult vertex_of(const PyValue& adj, const PyValue& label) {
+    PyValue s = TRY(method(make_str(py_str(label)), "strip"));
+    if (!adj.dict_obj().find(s)) return value_error(s.text() + " is not a vertex of the graph");
+    return s;
+}
+
 }  // namespace wy::dm

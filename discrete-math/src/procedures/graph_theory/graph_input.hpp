@@ -33,4 +33,8 @@ inline constexpr int64_t kMaxGraphVertices = 400;
 // message in every capability is better than a failure deep inside a search.
 PyValueResult parse_graph(const PyValue& edges, bool directed, bool weighted);
 
+// The label a user gave for a vertex (a source, a target), trimmed, when it is a
+// vertex of the graph record; else Value "{label} is not a vertex of the graph".
+PyValueResult vertex_of(const PyValue& adj, const PyValue& label);
+
 }  // namespace wy::dm

@@ -25,6 +25,43 @@ std::span<const ProcedureRow> graph_theory_procedures();
 PyValueResult graph_degrees(const PyValue& edges);
 PyResult<NumberResidual> check_graph_degrees(const PyValue& inputs, const PyValue& outputs);
 
+// Searches from a source (directed: the optional yes/no input)
+PyValueResult bfs_order(const PyValue& edges, const PyValue& source, const PyValue& directed);
+PyValueResult check_bfs_order(const PyValue& inputs, const PyValue& outputs);
+PyValueResult dfs_order(const PyValue& edges, const PyValue& source, const PyValue& directed);
+PyValueResult check_dfs_order(const PyValue& inputs, const PyValue& outputs);
+
+// Connectivity and cycles of undirected graphs
+PyValueResult connected_components(const PyValue& edges);
+PyValueResult check_connected_components(const PyValue& inputs, const PyValue& outputs);
+PyValueResult cycle_rank(const PyValue& edges);
+PyValueResult check_cycle_rank(const PyValue& inputs, const PyValue& outputs);
+PyValueResult bridges(const PyValue& edges);
+PyResult<NumberResidual> check_bridges(const PyValue& inputs, const PyValue& outputs);
+PyValueResult articulation_points(const PyValue& edges);
+PyValueResult check_articulation_points(const PyValue& inputs, const PyValue& outputs);
+
+// Walks
+PyValueResult walks_count(const PyValue& edges, const PyValue& source, const PyValue& target, const PyValue& length,
+                          const PyValue& directed);
+PyResult<NumberResidual> check_walks_count(const PyValue& inputs, const PyValue& outputs);
+
+// Directed graphs
+PyValueResult topological_sort(const PyValue& edges);
+PyResult<NumberResidual> check_topological_sort(const PyValue& inputs, const PyValue& outputs);
+PyValueResult directed_cycle(const PyValue& edges);
+PyValueResult check_directed_cycle(const PyValue& inputs, const PyValue& outputs);
+PyValueResult strongly_connected(const PyValue& edges);
+PyValueResult check_strongly_connected(const PyValue& inputs, const PyValue& outputs);
+
+// Euler tours, two-colouring, degree sequences
+PyValueResult eulerian(const PyValue& edges);
+PyValueResult check_eulerian(const PyValue& inputs, const PyValue& outputs);
+PyValueResult bipartite(const PyValue& edges);
+PyValueResult check_bipartite(const PyValue& inputs, const PyValue& outputs);
+PyValueResult graphical_sequence(const PyValue& degrees);
+PyValueResult check_graphical_sequence(const PyValue& inputs, const PyValue& outputs);
+
 // Structure and distances
 PyValueResult graph_triangles(const PyValue& edges);
 PyValueResult check_graph_triangles(const PyValue& inputs, const PyValue& outputs);
