@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/frame/finish.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
 #include "procedures/logic/logic.hpp"
@@ -19,6 +20,7 @@ constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
     graph_theory_procedures,
+    combinatorics_procedures,
     logic_procedures,
 };
 
