@@ -53,6 +53,26 @@ std::string grotzsch_with_pendant() {
     return joined(edges);
 }
 
+// k disjoint cycles of the given length, numbered from 1; `chained` joins each
+// cycle's first vertex to the next cycle's first.
+std::string cycles(int k, int length, bool chained) {
+    std::vector<std::string> edges;
+    for (int c = 0; c < k; ++c) {
+        for (int j = 0; j < length; ++j) edges.push_back(edge(length * c + j + 1, length * c + (j + 1) % length + 1));
+        if (chained && c + 1 < k) edges.push_back(edge(length * c + 1, length * (c + 1) + 1));
+    }
+    return joined(edges);
+}
+
+// The complete 20-partite graph with parts of 3 (3^20 largest cliques).
+std::string twenty_parts_of_three() {
+    std::vector<std::string> edges;
+    for (int u = 1; u <= 60; ++u)
+        for (int v = u + 1; v <= 60; ++v)
+            if ((u - 1) / 3 != (v - 1) / 3) edges.push_back(edge(u, v));
+    return joined(edges);
+}
+
 // A fixed pseudo-random graph on 60 vertices, each pair joined with the given percentage.
 std::string random60(int percent) {
     std::vector<std::string> edges;
@@ -82,7 +102,11 @@ const std::vector<Case>& cases() {
             {"independence_number C60", request("independence_number", cycle(60))},
             {"independence_number G(60, 50%)", request("independence_number", random60(50))},
             {"independence_number G(60, 10%)", request("independence_number", random60(10))},
+            {"independence_number 20 triangles", request("independence_number", cycles(20, 3, false))},
+            {"independence_number 12 disjoint 5-cycles", request("independence_number", cycles(12, 5, false))},
+            {"independence_number 12 chained 5-cycles", request("independence_number", cycles(12, 5, true))},
             {"clique_number K60", request("clique_number", complete(60))},
+            {"clique_number 20 parts of 3", request("clique_number", twenty_parts_of_three())},
             {"clique_number G(60, 90%)", request("clique_number", random60(90))},
             {"clique_number 61 vertices (refused)", request("clique_number", cycle(61))},
             {"spanning_tree_count K60", request("spanning_tree_count", complete(60))},
@@ -107,7 +131,7 @@ void BM_GraphCompute(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(wy::engine_compute_json(pack, c.request));
     state.SetLabel(c.label);
 }
-BENCHMARK(BM_GraphCompute)->DenseRange(0, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphCompute)->DenseRange(0, 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

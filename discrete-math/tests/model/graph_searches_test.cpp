@@ -88,6 +88,34 @@ TEST(GraphSearches, SizeLimits) {
         EXPECT_EQ(answer(c.key, edges_request(cycle_graph(c.vertices))).line(), c.expected) << c.key;
 }
 
+// Graphs with exponentially many largest sets, at the 60-vertex limit: 20
+// disjoint triangles have 3^20 largest independent sets, their complement (the
+// complete 20-partite graph with parts of 3) as many largest cliques, and
+// twelve disjoint 5-cycles 5^12 largest independent sets, whose colourings
+// overestimate every branch. Each answers with the set of smallest vertices.
+TEST(GraphSearches, ExponentiallyManyLargestSets) {
+    std::string triangles, parts, pentagons, first_of_each;
+    for (int t = 0; t < 20; ++t) {
+        const int a = 3 * t + 1;
+        triangles += (t ? ", " : "") + std::to_string(a) + "-" + std::to_string(a + 1) + ", " + std::to_string(a + 1) + "-" +
+                     std::to_string(a + 2) + ", " + std::to_string(a + 2) + "-" + std::to_string(a);
+        first_of_each += std::string(t ? "," : "") + "\"" + std::to_string(a) + "\"";
+        for (int u = 3 * t + 1; u <= 3 * t + 3; ++u)
+            for (int v = 3 * t + 4; v <= 60; ++v) parts += (parts.empty() ? "" : ", ") + std::to_string(u) + "-" + std::to_string(v);
+    }
+    std::string pentagon_set;
+    for (int c = 0; c < 12; ++c)
+        for (int j = 0; j < 5; ++j) {
+            pentagons += (pentagons.empty() ? "" : ", ") + std::to_string(5 * c + j + 1) + "-" + std::to_string(5 * c + (j + 1) % 5 + 1);
+            if (j == 0 || j == 2) pentagon_set += (pentagon_set.empty() ? "" : ",") + ("\"" + std::to_string(5 * c + j + 1) + "\"");
+        }
+    EXPECT_EQ(answer("independence_number", edges_request(triangles)).named_line(),
+              "independence_number=20 independent_set=[" + first_of_each + "]");
+    EXPECT_EQ(answer("clique_number", edges_request(parts)).named_line(), "clique_number=20 clique=[" + first_of_each + "]");
+    EXPECT_EQ(answer("independence_number", edges_request(pentagons)).named_line(),
+              "independence_number=24 independent_set=[" + pentagon_set + "]");
+}
+
 // A random graph on the vertices 1..n, each named in some edge.
 struct SmallGraph {
     int n = 0;

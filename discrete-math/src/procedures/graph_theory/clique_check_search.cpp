@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "procedures/graph_theory/mask_components.hpp"
+
 namespace wy::dm {
 
 namespace {
@@ -49,12 +51,35 @@ struct SetSearch {
 
 }  // namespace
 
-int largest_compatible_set(const std::vector<int>& order, const std::vector<uint64_t>& compatible) {
+namespace {
+
+// A set lies within one piece of the compatibility graph; where the
+// incompatible pairs fall apart, a set takes a largest set from every piece.
+// Without the split, disjoint odd cycles (twelve 5-cycles), whose colourings
+// overestimate every branch, are searched through exponentially many sets.
+int largest_within(uint64_t vertices, const std::vector<int>& order, const std::vector<uint64_t>& compatible,
+                   const std::vector<uint64_t>& incompatible) {
+    if (std::vector<uint64_t> pieces = mask_components(vertices, compatible); pieces.size() > 1) {
+        int most = 0;
+        for (uint64_t p : pieces) most = std::max(most, largest_within(p, order, compatible, incompatible));
+        return most;
+    }
+    if (std::vector<uint64_t> pieces = mask_components(vertices, incompatible); pieces.size() > 1) {
+        int total = 0;
+        for (uint64_t p : pieces) total += largest_within(p, order, compatible, incompatible);
+        return total;
+    }
     SetSearch s{order, compatible};
+    s.expand(0, vertices);
+    return s.best;
+}
+
+}  // namespace
+
+int largest_compatible_set(const std::vector<int>& order, const std::vector<uint64_t>& compatible) {
     uint64_t all = 0;
     for (int v : order) all |= uint64_t{1} << v;
-    if (all != 0) s.expand(0, all);
-    return s.best;
+    return all == 0 ? 0 : largest_within(all, order, compatible, complement_masks(compatible));
 }
 
 }  // namespace wy::dm

@@ -9,25 +9,14 @@
 #include "procedures/graph_theory/clique_check_search.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
 #include "procedures/graph_theory/indexed_graph.hpp"
+#include "procedures/graph_theory/mask_components.hpp"
 #include "procedures/graph_theory/max_clique.hpp"
 
 namespace wy::dm {
 
-namespace {
-
-// Each vertex's non-neighbours other than itself.
-std::vector<uint64_t> non_neighbour_masks(const IndexedGraph& g) {
-    const uint64_t all = g.size() == 64 ? ~uint64_t{0} : (uint64_t{1} << g.size()) - 1;
-    std::vector<uint64_t> masks;
-    for (int v = 0; v < g.size(); ++v) masks.push_back(all & ~g.row(v) & ~bit(v));
-    return masks;
-}
-
-}  // namespace
-
 PyValueResult independence_number(const PyValue& edges) {
     IndexedGraph g = TRY(read_small_graph(edges, 60, "at most 60 vertices"));
-    const uint64_t independent = max_clique(non_neighbour_masks(g));
+    const uint64_t independent = max_clique(complement_masks(neighbour_masks(g)));
     return make_dict({{"independence_number", std::popcount(independent)},
                       {"independent_set", labels_at(g, independent)}});
 }
@@ -52,7 +41,7 @@ PyValueResult check_independence_number(const PyValue& inputs, const PyValue& ou
     std::stable_sort(order.begin(), order.end(), [&g](int a, int b) {
         return g.neighbours[static_cast<size_t>(a)].size() < g.neighbours[static_cast<size_t>(b)].size();
     });
-    return size == PyValue(largest_compatible_set(order, non_neighbour_masks(g)));
+    return size == PyValue(largest_compatible_set(order, complement_masks(neighbour_masks(g))));
 }
 
 }  // namespace wy::dm

@@ -11,8 +11,11 @@
 
 namespace wy::dm {
 
-// Bron-Kerbosch with pivoting; a branch stops when even all its candidates
-// could not reach the size of the best clique found so far.
+// Bron-Kerbosch with pivoting finds the clique number (a branch stops when a
+// colouring of its candidates shows it cannot beat the best clique so far);
+// the clique with the smallest vertices is then built vertex by vertex. Graphs
+// with exponentially many maximum cliques (20 disjoint triangles have 3^20
+// largest independent sets) are never searched through all of them.
 uint64_t max_clique(const std::vector<uint64_t>& adjacency);
 
 }  // namespace wy::dm
