@@ -5,8 +5,9 @@
 // branch and bound that takes the vertices in a fixed order and knows nothing
 // of cliques. A greedy colouring of the candidates, in which every colour class
 // holds pairwise incompatible vertices, bounds what a branch can still add: a
-// set takes at most one vertex of each class. For 60 vertices every branch ends
-// well within a second.
+// set takes at most one vertex of each class; and the vertices are first split
+// where the compatible or the incompatible pairs fall apart. For 60 vertices
+// the search ends well within a second.
 #include <cstdint>
 #include <vector>
 
