@@ -43,6 +43,8 @@ JsonValue JsonValue::object(std::vector<Member> members) {
     return v;
 }
 
+size_t JsonValue::item_count() const { return unread_ ? unread_->count : items_.size(); }
+
 const JsonValue* JsonValue::find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
     for (const auto& m : members_)
@@ -62,8 +64,7 @@ void JsonValue::set(std::string key, JsonValue value) {
 
 bool JsonValue::has_duplicate_keys() const {
     if (type_ == Type::Array) {
-        for (const auto& i : items_)
-            if (i.has_duplicate_keys()) return true;
+        return !json_each_item(*this, [](const JsonValue& i) { return !i.has_duplicate_keys(); });
     } else if (type_ == Type::Object) {
         // Hashed, so an object with many members is not quadratic.
         std::unordered_set<std::string_view> seen;
@@ -83,7 +84,10 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Type::Bool: return a.bool_ == b.bool_;
         case JsonValue::Type::Number:
         case JsonValue::Type::String: return a.text_ == b.text_;
-        case JsonValue::Type::Array: return a.items_ == b.items_;
+        case JsonValue::Type::Array:
+            // An array cut short compares by its whole text: rare, and never on a hot path.
+            if (a.unread_ || b.unread_) return json_write(a) == json_write(b);
+            return a.items_ == b.items_;
         case JsonValue::Type::Object: return a.members_ == b.members_;
     }
     return false;
@@ -133,11 +137,12 @@ void json_write_to(std::string& out, const JsonValue& v) {
         case JsonValue::Type::Array: {
             out.push_back('[');
             bool first = true;
-            for (const auto& i : v.items()) {
+            json_each_item(v, [&](const JsonValue& i) {
                 if (!first) out.push_back(',');
                 first = false;
                 json_write_to(out, i);
-            }
+                return true;
+            });
             out.push_back(']');
             break;
         }
