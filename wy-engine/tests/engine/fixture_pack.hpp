@@ -1,7 +1,6 @@
 #pragma once
 // The fixture pack of data/, loaded once (no runner: these tests use its
 // procedures that are not native, and its relations).
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -12,7 +11,7 @@ namespace wy::fixture {
 
 inline const ModelPack& pack() {
     static const ModelPack p = [] {
-        std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "fixture_pack.json");
+        std::ifstream in(WY_TESTS_DIR "/engine/data/fixture_pack.json");
         std::stringstream s;
         s << in.rdbuf();
         auto loaded = pack_load(s.str());

@@ -1,7 +1,6 @@
 #pragma once
 // The engine's test model: the fixture pack of tests/engine/data with a fake
 // native runner whose answers are chosen by the inputs.
-#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -12,8 +11,7 @@
 namespace wy::fixture {
 
 inline std::string pack_text() {
-    std::filesystem::path p = std::filesystem::path(__FILE__).parent_path() / ".." / "engine" / "data" / "fixture_pack.json";
-    std::ifstream in(p);
+    std::ifstream in(WY_TESTS_DIR "/engine/data/fixture_pack.json");
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
