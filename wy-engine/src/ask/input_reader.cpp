@@ -119,7 +119,7 @@ WordSet ask_question_word_set(const QuestionTokens& tokens) {
 std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionToken& number, bool integer) {
     if (integer) {
         int64_t v = 0;
-        if (ask_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
+        if (num_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
         s.doubt("the number '" + number.raw + "' is not a whole number within 64 bits");
         return std::nullopt;
     }

@@ -97,8 +97,8 @@ InputValue engine_input_from_json(const JsonValue& j) {
             bool negative = !body.empty() && body[0] == '-';
             if (negative) body.remove_prefix(1);
             auto x = read_decimal_literal(body);
-            if (!x || std::isinf(*x)) return InputValue::floating(std::numeric_limits<double>::quiet_NaN());
-            return InputValue::floating(negative ? -*x : *x);
+            if (!x || std::isinf(*x)) return InputValue::floating(std::numeric_limits<double>::quiet_NaN(), t);
+            return InputValue::floating(negative ? -*x : *x, t);
         }
         case JsonValue::Type::String: return InputValue::text(j.as_string());
         default: return InputValue::json(j);
