@@ -15,23 +15,20 @@ namespace {
 
 constexpr std::string_view kMinusSign = "\u2212";
 
-std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+// The text with every U+2212 MINUS SIGN as "-" and without the `dropped`
+// characters (digit-group separators), in one pass.
+std::string plain_number_text(std::string_view s, std::string_view dropped) {
     std::string out;
+    out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        if (s.compare(i, from.size(), from) == 0) {
-            out += to;
-            i += from.size();
+        if (s.compare(i, kMinusSign.size(), kMinusSign) == 0) {
+            out.push_back('-');
+            i += kMinusSign.size();
         } else {
-            out.push_back(s[i++]);
+            if (dropped.find(s[i]) == std::string_view::npos) out.push_back(s[i]);
+            ++i;
         }
     }
-    return out;
-}
-
-std::string without(std::string_view s, std::string_view chars) {
-    std::string out;
-    for (char c : s)
-        if (chars.find(c) == std::string_view::npos) out.push_back(c);
     return out;
 }
 
@@ -57,7 +54,7 @@ PyError not_written_exactly(std::string_view name, const InputValue& value) {
 // only when this text is, whatever its double rounds to.
 std::optional<std::string> written_decimal(const InputValue& value) {
     if (auto* t = std::get_if<InputValue::Text>(&value.v))
-        return without(replace_all(trim_white_space(t->text), kMinusSign, "-"), ",_");
+        return plain_number_text(trim_white_space(t->text), ",_");
     if (auto* f = std::get_if<InputValue::Float>(&value.v); f && !f->text.empty()) return f->text;
     if (auto* j = std::get_if<InputValue::Json>(&value.v); j && j->value.is_number()) return j->value.number_text();
     return std::nullopt;
@@ -108,7 +105,7 @@ PyResult<double> coerce_number(const InputValue& value, std::string_view name) {
         } else if (j && !j->is_string()) {
             return not_a_number(name, value);
         } else {
-            auto d = py_parse_float(without(replace_all(text, kMinusSign, "-"), ","));
+            auto d = py_parse_float(plain_number_text(text, ","));
             if (!d) return not_a_number(name, value);
             x = *d;
         }
@@ -128,7 +125,7 @@ PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view 
     if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
         std::string_view trimmed = trim_white_space(t->text);
         if (is_whole_number_text(trimmed)) {
-            auto i = num_parse_int64(without(replace_all(trimmed, kMinusSign, "-"), ",_"));
+            auto i = num_parse_int64(plain_number_text(trimmed, ",_"));
             if (!i) return not_written_exactly(name, value);
             return *i;
         }
