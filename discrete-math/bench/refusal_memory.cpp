@@ -79,6 +79,12 @@ const Request kRequests[] = {
     {"3.5 million entries as a JSON array", [] { return kGcd + "[" + entries(3'500'000, true) + "]}}"; }},
     {"3.5 million entries as text", [] { return kGcd + "\"" + entries(3'500'000, true) + "\"}}"; }},
     {"a million entries as a JSON array", [] { return kGcd + "[" + entries(1'000'000, false) + "]}}"; }},
+    {"900000 entries as a JSON object's keys",
+     [] {
+         std::string keys;
+         for (size_t i = 0; i < 900'000; ++i) keys += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
+         return kGcd + "{" + keys + "}}}";
+     }},
     {"a 10 MB text for a whole number",
      [] { return R"({"key":"is_prime","inputs":{"n":")" + std::string(10'000'000, '7') + "x\"}}"; }},
 };

@@ -57,14 +57,16 @@ void write_value_text(std::string& out, const JsonValue& v, size_t max_bytes) {
         }
         case JsonValue::Type::Object: {
             out += "{";
-            for (size_t i = 0; i < v.members().size(); ++i) {
-                if (out.size() > max_bytes) return;
-                if (i) out += ", ";
-                out += py_str_repr(v.members()[i].first, max_bytes - std::min(max_bytes, out.size()));
+            bool first = true;
+            bool whole = json_each_member(v, [&](const std::string& key, const JsonValue& member) {
+                if (!first) out += ", ";
+                first = false;
+                out += py_str_repr(key, max_bytes - std::min(max_bytes, out.size()));
                 out += ": ";
-                write_value_text(out, v.members()[i].second, max_bytes);
-            }
-            out += "}";
+                write_value_text(out, member, max_bytes);
+                return out.size() <= max_bytes;
+            });
+            if (whole) out += "}";
             return;
         }
     }

@@ -53,8 +53,8 @@ PyError not_written_exactly(std::string_view name, const InputValue& value) {
 // The decimal text a value was written as, when it has one: a number is whole
 // only when this text is, whatever its double rounds to.
 std::optional<std::string> written_decimal(const InputValue& value) {
-    if (auto* t = std::get_if<InputValue::Text>(&value.v))
-        return plain_number_text(trim_white_space(t->text), ",_");
+    if (auto* t = std::get_if<InputValue::Text>(&value.v))  // as coerce_number reads it: separators out, then trimmed
+        return std::string(trim_white_space(plain_number_text(t->text, ",_")));
     if (auto* f = std::get_if<InputValue::Float>(&value.v); f && !f->text.empty()) return f->text;
     if (auto* j = std::get_if<InputValue::Json>(&value.v); j && j->value.is_number()) return j->value.number_text();
     return std::nullopt;
@@ -153,8 +153,7 @@ bool coerce_each_value_item(const InputValue& value, const std::function<bool(co
         return true;
     }
     if (j->value.is_object()) {
-        for (const auto& member : j->value.members())
-            if (!each(InputValue::text(member.first))) break;
+        json_each_member(j->value, [&](const std::string& key, const JsonValue&) { return each(InputValue::text(key)); });
         return true;
     }
     return false;

@@ -7,10 +7,11 @@
 //   json_parse("[1")             -> error "EOF while parsing a list at line 1 column 3"
 //   json_parse("1e400")          -> number text "1e400" (no range is imposed on numbers)
 //
-// A reader given a budget of kept items (JsonReadLimits) keeps a long array as its
-// first items plus the place in the source text where the rest begin: a
-// 10 MB array of numbers then costs the text, not a tree thirty times its size.
-// Such an array's items() are only the kept ones; json_each_item reaches them all.
+// A reader given a budget of kept items (JsonReadLimits) keeps a long array or
+// object as its first items plus the place in the source text where the rest
+// begin: a 10 MB array of numbers then costs the text, not a tree thirty times
+// its size. Its items() or members() are only the kept ones; json_each_item and
+// json_each_member reach them all.
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -24,9 +25,10 @@
 namespace wy {
 
 struct JsonReadLimits {
-    // Array items kept in memory, counted over the whole value read. Once they
-    // are spent, each further array keeps none of its items; the items are
-    // still checked and counted, and read again on demand.
+    // Array items and object members kept in memory, counted over the whole
+    // value read. Once they are spent, each further array or object keeps none;
+    // the rest are still checked and counted, and read again on demand. The
+    // outermost object keeps all its members whatever the budget.
     size_t kept_items = std::numeric_limits<size_t>::max();
 };
 
@@ -60,14 +62,17 @@ public:
     // array was read under JsonReadLimits (see items_complete).
     const std::vector<JsonValue>& items() const { return items_; }
     std::vector<JsonValue>& items() { return items_; }
-    // Array only: all items, kept or not.
+    // Array or object: all items or members, kept or not.
     size_t item_count() const;
-    // Array only: false when the reader kept only the first items.
+    // Array or object: false when the reader kept only the first ones.
     bool items_complete() const { return !unread_; }
-    const std::vector<Member>& members() const { return members_; }  // Object only
+    // Object only: the members kept in memory (see items()).
+    const std::vector<Member>& members() const { return members_; }
     std::vector<Member>& members() { return members_; }
 
-    // First member named `key`, or nullptr (also for a value that is no object).
+    // First kept member named `key`, or nullptr (also for a value that is no
+    // object). Every member is kept but in an object read under JsonReadLimits
+    // below the outermost one.
     const JsonValue* find(std::string_view key) const;
     // Ordered insert: replaces the value of the first member named `key` in place,
     // or appends a new member.
@@ -82,11 +87,12 @@ public:
 
 private:
     friend class JsonReader;
-    // Where the items an array did not keep stand in the text it was read from.
+    // Where the items (or members) a value did not keep stand in the text it
+    // was read from.
     struct Unread {
         std::shared_ptr<const std::string> source;
-        size_t resume_at = 0;  // byte offset of the first item not kept
-        size_t count = 0;      // all items
+        size_t resume_at = 0;  // byte offset of the first one not kept
+        size_t count = 0;      // all of them
         JsonReadLimits limits;
     };
 
@@ -122,6 +128,9 @@ JsonParseResult json_parse(std::string_view text, const JsonReadLimits& limits);
 // others read again from the source one at a time (each under the same limits).
 // Stops when `each` returns false, and then returns false.
 bool json_each_item(const JsonValue& array, const std::function<bool(const JsonValue&)>& each);
+// The same for the members of an object, in order.
+bool json_each_member(const JsonValue& object,
+                      const std::function<bool(const std::string&, const JsonValue&)>& each);
 
 // Compact text: no spaces, members in order, numbers as their kept text,
 // strings with '"', '\\' and control characters escaped, other characters raw.

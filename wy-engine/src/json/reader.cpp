@@ -27,6 +27,7 @@ public:
     JsonParseResult read() {
         JsonParseResult out;
         budget_ = limits_.kept_items;
+        whole_top_ = true;
         skip_space();
         JsonValue v;
         if (value(&v, 0)) {
@@ -41,23 +42,28 @@ public:
         return out;
     }
 
-    // The item starting at byte `at` of a text read once already, with a fresh
-    // budget; `at` moves to the next item. False only on a text that changed.
-    bool read_item(size_t& at, JsonValue& item) {
-        pos_ = at;
-        budget_ = limits_.kept_items;
-        skip_space();
-        if (!value(&item, 0)) return false;
-        skip_space();
-        if (at_end()) return false;
-        ++pos_;  // the "," or "]" after the item
-        at = pos_;
-        return true;
-    }
+    // The item (or "key": value member) starting at byte `at` of a text read
+    // once already, with a fresh budget; `at` moves to the next one. False only
+    // on a text that changed.
+    bool read_item(size_t& at, JsonValue& item) { return read_next(at, nullptr, item); }
+    bool read_member(size_t& at, std::string& key, JsonValue& value) { return read_next(at, &key, value); }
 
     static const JsonValue::Unread* unread(const JsonValue& v) { return v.unread_.get(); }
 
 private:
+    bool read_next(size_t& at, std::string* key, JsonValue& item) {
+        pos_ = at;
+        budget_ = limits_.kept_items;
+        whole_top_ = false;
+        skip_space();
+        if (!(key ? member_at(key, &item, 0) : value(&item, 0))) return false;
+        skip_space();
+        if (at_end()) return false;
+        ++pos_;  // the "," or the closing bracket after it
+        at = pos_;
+        return true;
+    }
+
     bool at_end() const { return pos_ >= t_.size(); }
     char peek() const { return t_[pos_]; }
 
@@ -257,7 +263,8 @@ private:
         return true;
     }
 
-    // Objects keep all their members; only arrays are cut short.
+    // Cut short like an array, except the outermost object of json_parse, which
+    // keeps every member so that find() sees them all.
     bool object(JsonValue* out, size_t depth) {
         if (depth > kMaxDepth) return fail("recursion limit exceeded", pos_);
         ++pos_;
@@ -267,27 +274,41 @@ private:
             ++pos_;
             return true;
         }
+        const bool whole = whole_top_ && depth == 1;
+        size_t count = 0;
+        std::optional<size_t> rest_at;  // where the first member not kept begins
         while (true) {
             skip_space();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             if (peek() == '}') return fail("trailing comma", pos_);
-            if (peek() != '"') return fail("key must be a string", pos_);
+            if (out && !whole && !rest_at && budget_ == 0) rest_at = pos_;
+            bool keep = out && !rest_at;
+            if (keep && !whole) --budget_;
             std::string key;
-            if (!string(out ? &key : nullptr)) return false;
-            skip_space();
-            if (at_end()) return fail("EOF while parsing an object", pos_);
-            if (peek() != ':') return fail("expected `:`", pos_);
-            ++pos_;
-            skip_space();
             JsonValue member;
-            if (!value(out ? &member : nullptr, depth)) return false;
-            if (out) out->members().emplace_back(std::move(key), std::move(member));
+            if (!member_at(keep ? &key : nullptr, keep ? &member : nullptr, depth)) return false;
+            if (keep) out->members().emplace_back(std::move(key), std::move(member));
+            ++count;
             skip_space();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             char c = t_[pos_++];
-            if (c == '}') return true;
+            if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
+        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_});
+        return true;
+    }
+
+    // "key": value, from the opening quote of the key.
+    bool member_at(std::string* key, JsonValue* value_out, size_t depth) {
+        if (peek() != '"') return fail("key must be a string", pos_);
+        if (!string(key)) return false;
+        skip_space();
+        if (at_end()) return fail("EOF while parsing an object", pos_);
+        if (peek() != ':') return fail("expected `:`", pos_);
+        ++pos_;
+        skip_space();
+        return value(value_out, depth);
     }
 
     // The text as a shared copy, made once, when the first array is cut short.
@@ -300,6 +321,7 @@ private:
     JsonReadLimits limits_;
     std::shared_ptr<const std::string> source_;  // set once t_ is shared
     size_t budget_ = 0;                          // items that may still be kept
+    bool whole_top_ = false;                     // the outermost object keeps all members
     size_t pos_ = 0;
     std::string message_;
     size_t error_at_ = 0;
@@ -308,6 +330,22 @@ private:
 JsonParseResult json_parse(std::string_view text) { return JsonReader(text, JsonReadLimits{}).read(); }
 
 JsonParseResult json_parse(std::string_view text, const JsonReadLimits& limits) { return JsonReader(text, limits).read(); }
+
+bool json_each_member(const JsonValue& object,
+                      const std::function<bool(const std::string&, const JsonValue&)>& each) {
+    for (const auto& [key, value] : object.members())
+        if (!each(key, value)) return false;
+    const auto* rest = JsonReader::unread(object);
+    if (!rest) return true;
+    JsonReader reader(rest->source, rest->limits);
+    size_t at = rest->resume_at;
+    for (size_t k = object.members().size(); k < rest->count; ++k) {
+        std::string key;
+        JsonValue value;
+        if (!reader.read_member(at, key, value) || !each(key, value)) return false;
+    }
+    return true;
+}
 
 bool json_each_item(const JsonValue& array, const std::function<bool(const JsonValue&)>& each) {
     for (const JsonValue& item : array.items())

@@ -17,9 +17,10 @@ struct KeptSlot {
 
 thread_local KeptSlot t_slot;
 
-// Array items a request keeps in memory: far more than any declared list takes.
-// A longer list is still read and counted, and its items are read again one at a
-// time by whoever needs them, so refusing a 10 MB list costs about the line.
+// Array items and object members a request keeps in memory: far more than any
+// declared list takes. A longer list is still read and counted, and its items
+// are read again one at a time by whoever needs them, so refusing a 10 MB list
+// costs about the line. The request object itself keeps all its members.
 constexpr JsonReadLimits kRequestLimits{65536};
 
 void keep(std::optional<KeptAnswer> kept) {
@@ -38,7 +39,10 @@ std::vector<NamedInput> engine_request_inputs(const JsonValue& request) {
     const JsonValue* inputs = request.is_object() ? request.find("inputs") : nullptr;
     if (!inputs) return out;
     if (inputs->is_object()) {
-        for (const auto& [name, value] : inputs->members()) out.push_back({name, engine_input_from_json(value)});
+        json_each_member(*inputs, [&](const std::string& name, const JsonValue& value) {
+            out.push_back({name, engine_input_from_json(value)});
+            return true;
+        });
     } else if (inputs->is_array()) {
         json_each_item(*inputs, [&](const JsonValue& element) {
             // [name, value]: only the first two items matter, however many there are.

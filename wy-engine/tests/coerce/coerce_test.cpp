@@ -86,6 +86,7 @@ TEST(CoerceWholeNumber, ReadsAndRefuses) {
         {json("1e3"), 1000, ""},
         {json("-0.0"), 0, ""},
         {text("1_000.000"), 1000, ""},
+        {text("2.9999999999999999999 ,"), std::nullopt, "n: expected a whole number written exactly, got '2.9999999999999999999 ,'"},
         {text("\u22122.0e1"), -20, ""},
     };
     for (const Case& c : cases) {
@@ -196,7 +197,10 @@ TEST(CoerceVector, TextAndArrays) {
 
 // A JSON value read as the compute entry reads requests: long arrays keep only
 // their first items in memory.
-InputValue long_json(const std::string& t) { return engine_input_from_json(*json_parse(t, JsonReadLimits{4}).value); }
+InputValue long_json(const std::string& t) {
+    JsonParseResult request = json_parse(R"({"v": )" + t + "}", JsonReadLimits{4});
+    return engine_input_from_json(*request.value->find("v"));
+}
 
 std::string numbers_json(size_t n, std::string_view last = "") {
     std::string out = "[";
@@ -214,6 +218,10 @@ TEST(CoerceVector, AListPastItsMaximumIsReadToTheEndButNotKept) {
     EXPECT_EQ(outcome(d, long_json(numbers_json(100, "\"x\""))), "v: 'x' is not a number");
     EXPECT_EQ(outcome(d, long_json(numbers_json(100))), "v: allows at most 3 entries, got 100");
     EXPECT_EQ(outcome(d, text(numbers_json(100).c_str())), "v: allows at most 3 entries, got 100");
+    std::string keys = "{";  // an object's keys are its entries
+    for (int i = 1; i <= 100; ++i) keys += (i > 1 ? ", \"" : "\"") + std::to_string(i) + "\": null";
+    EXPECT_EQ(outcome(d, long_json(keys + "}")), "v: allows at most 3 entries, got 100");
+    EXPECT_EQ(outcome(d, long_json(keys + ", \"x\": 0}")), "v: 'x' is not a number");
     // Without a maximum, the entries the reader did not keep still arrive.
     std::vector<double> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(coerced<CoercedInput::Vector>(decl("v", "vector"), long_json(numbers_json(10))).values, ten);

@@ -131,6 +131,7 @@ TEST(Json, ABudgetOfKeptItemsChangesNothingButMemory) {
         "[1,2,3,4,5,6,7,8,9,10]",
         R"([[1,2,3],[4,5,6],[7,8,9]])",
         R"({"key":"k","inputs":{"v":[1,"t\u00e9\n",[true,null],{"a":[5,6,7]}],"w":[8,9]}})",
+        R"([{"b":1,"c":{"d":[1,2],"e":"f"},"g":null},{"h":{}}])",
         R"([{"a":1,"a":2}])",  // a duplicate past the budget is still found
         "[]",
     };
@@ -171,8 +172,26 @@ TEST(Json, ALongArrayKeepsItsFirstItemsAndCountsTheRest) {
     EXPECT_EQ(whole.item_count(), 2u);
 }
 
+TEST(Json, ALongObjectKeepsItsFirstMembersButTheOutermostKeepsAll) {
+    JsonParseResult r = json_parse(R"({"a":1,"b":{"x":1,"y":[2],"z":3},"c":3})", JsonReadLimits{2});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value->members().size(), 3u);  // find() sees every member of the request
+    ASSERT_NE(r.value->find("c"), nullptr);
+    const JsonValue& b = *r.value->find("b");
+    EXPECT_EQ(b.members().size(), 2u);
+    EXPECT_FALSE(b.items_complete());
+    EXPECT_EQ(b.item_count(), 3u);
+    std::string walked;
+    json_each_member(b, [&](const std::string& key, const JsonValue& value) {
+        walked += key + "=" + json_write(value) + ";";
+        return true;
+    });
+    EXPECT_EQ(walked, "x=1;y=[2];z=3;");
+}
+
 TEST(Json, ErrorsPastTheBudgetAreTheSame) {
-    const char* kTexts[] = {"[1,2,3,x]", "[1,2,[3,4,]]", "[1,2,\"\\q\"]", "[1,2,3", "[1,2,{\"a\" 1}]"};
+    const char* kTexts[] = {"[1,2,3,x]", "[1,2,[3,4,]]", "[1,2,\"\\q\"]", "[1,2,3", "[1,2,{\"a\" 1}]",
+                            "{\"a\":{\"b\":1,\"c\":2,3}}", "{\"a\":{\"b\":1,\"c\" 2}}"};
     for (const char* t : kTexts) {
         JsonParseResult whole = json_parse(t);
         JsonParseResult cut = json_parse(t, JsonReadLimits{1});
