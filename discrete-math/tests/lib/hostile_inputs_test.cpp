@@ -90,5 +90,15 @@ TEST(HostileInputs, QuestionsNeverReadAnInexactNumberAsWhole) {
     }
 }
 
+TEST(HostileInputs, AQuestionEchoesALongNumberByItsFirstSixtyCharacters) {
+    std::string q = "Test whether the whole number " + repeat("7", 300) + " is prime.";
+    JsonValue r = ask_question(dm_model(), q);
+    const JsonValue* message = r.find("message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->as_string().find("the number '" + repeat("7", 60) + "\u2026' is not a whole number within 64 bits"),
+              std::string::npos)
+        << message->as_string();
+}
+
 }  // namespace
 }  // namespace wy::dm::testing
