@@ -7,8 +7,6 @@
 //
 //   compute_figures(dm_model, <a solved request>, false, 2.0f) -> one figure per record
 //   compute_figures(dm_model, "not json", false, 2.0f)          -> no figures
-//
-// This build's figure entry draws no figures, so every list it gives is empty.
 #include <cstdint>
 #include <string_view>
 #include <vector>

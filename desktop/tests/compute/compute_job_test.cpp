@@ -73,7 +73,13 @@ TEST(ComputeJob, AWorkerDeliversExactlyOneResult) {
     EXPECT_EQ(r.seq, 41u);
     EXPECT_TRUE(r.dark);
     EXPECT_EQ(r.explanation, "In 8 bits, -5 is the pattern 11111011, unsigned 251.");
-    EXPECT_TRUE(r.figures.empty());  // this build's figure entry answers every request with no figures
+    // Two sweeps (over bits and over n), drawn for the dark theme at twice the size.
+    ASSERT_EQ(r.figures.size(), 2u);
+    for (const RenderedFigure& f : r.figures) {
+        ASSERT_TRUE(f.image) << f.slug;
+        EXPECT_EQ(f.image->width, 1040u);
+    }
+    EXPECT_EQ(r.figures[0].slug, "twos-complement-live-1");
     EXPECT_EQ(repaints.count(), 1);
 }
 

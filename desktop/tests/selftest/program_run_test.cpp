@@ -19,13 +19,13 @@ TEST(SelftestProgram, ComputesEveryCatalogCapabilityAndPasses) {
     ASSERT_EQ(lines.size(), 6u) << out;
     EXPECT_EQ(lines[0], "VELMOR Discrete Math 1.2.0 self-test: 1 models");
     EXPECT_EQ(lines[1], "model                       caps  solved  figures  explain        ms");
-    EXPECT_EQ(lines[2], "discrete_math                  2       2        0        2 ~");  // this build draws no figures
+    EXPECT_EQ(lines[2], "discrete_math                  2       2        3        2 ~");  // two sweeps and one
     EXPECT_TRUE(lines[3].starts_with("ASK example_questions=2 ")) << lines[3];
     EXPECT_EQ(lines[4],
               "MATH formulas=0 typeset=0 (0.00%) shown_as_text=0 conditions=0 conditions_with_typeset_math=0 failed=0");
     EXPECT_EQ(lines[5],
-              "SUMMARY models=1 capabilities=2 solved=2 not_answered=0 crashed=0 figures=0 (capabilities with "
-              "figures 0) figures_not_drawn=0 explained=2 slowest=~ms (~) total=~s threads=~ => PASS");
+              "SUMMARY models=1 capabilities=2 solved=2 not_answered=0 crashed=0 figures=3 (capabilities with "
+              "figures 2) figures_not_drawn=0 explained=2 slowest=~ms (~) total=~s threads=~ => PASS");
 }
 
 // The catalog names a capability the model pack does not declare.
@@ -38,7 +38,7 @@ TEST(SelftestProgram, ACapabilityTheModelLacksFails) {
     EXPECT_EQ(c.status, 1);
     const std::vector<std::string> lines = lines_of(masked(c.out));
     ASSERT_EQ(lines.size(), 7u) << c.out;
-    EXPECT_EQ(lines[2], "discrete_math                  3       2        0        2 ~");
+    EXPECT_EQ(lines[2], "discrete_math                  3       2        3        2 ~");
     EXPECT_EQ(lines[3], "  not answered: discrete_math/no_such_capability: not in the model's data");
     EXPECT_TRUE(lines[6].starts_with("SUMMARY models=1 capabilities=3 solved=2 not_answered=1 crashed=0 "));
     EXPECT_TRUE(lines[6].ends_with(" => FAIL"));

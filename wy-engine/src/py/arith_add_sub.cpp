@@ -12,6 +12,7 @@
 #include "py/kinds/sym.hpp"
 #include "py/ops.hpp"
 #include "py/work_limit.hpp"
+#include "pysym/pysym.hpp"
 
 namespace wy {
 
@@ -116,7 +117,7 @@ PyValueResult py_neg(const PyValue& a) {
         case Kind::Complex: return PyValue::make_complex(-a.real(), -a.imag());
         case Kind::Fraction: return py_fraction_from_ratio(-a.fraction());
         case Kind::Expr: return sym_expr_to_value(sym_neg(a.payload<ExprObj>().e));
-        case Kind::Poly: return sym_poly_neg(a.payload<PolyObj>());
+        case Kind::Poly: return sym_poly_to_value(sym_poly_neg(a.payload<PolyObj>()));
         case Kind::Mpf: {
             const mpfr_t& x = a.payload<MpfObj>().v;
             MpNumber n(mpfr_get_prec(x));

@@ -69,7 +69,7 @@ JsonValue container_to_json(const PyValue& v, Path& path) {
 
 JsonValue expr_to_json(const ExprNode& e) {
     if (sym_free_symbols(e).empty()) {
-        if (auto x = sym_eval_f64_with(e, [](std::string_view) { return std::nullopt; })) return json_float(*x);
+        if (auto x = sym_eval_f64_with(e, sym_no_symbols); x.ok()) return json_float(x.value);
     }
     return JsonValue::string(sym_expr_to_text(e));
 }

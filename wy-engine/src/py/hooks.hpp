@@ -2,7 +2,6 @@
 // What the runtime needs of the symbolic subsystem (Expr, Poly) and of the
 // precision subsystem (mpf). The operator hooks answer NOT_HANDLED for operands
 // that are not theirs; the runtime's own rules then run.
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +10,9 @@
 #include <mpfr.h>
 
 #include "py/kinds/sym.hpp"
+#include "sym/eval.hpp"
+#include "sym/expr.hpp"
+#include "sym/poly.hpp"
 #include "py/mpf_convert.hpp"
 #include "py/value.hpp"
 
@@ -19,7 +21,10 @@ namespace wy {
 using PyHookResult = std::optional<PyValueResult>;
 inline constexpr std::nullopt_t NOT_HANDLED = std::nullopt;
 
-// ---- symbolic subsystem ----
+// ---- symbolic expressions ----
+// The operations on expressions and polynomials the runtime reaches (texts,
+// values, negation, the polynomial algebra) are declared by the symbolic
+// library itself, in sym/expr.hpp, sym/eval.hpp and sym/poly.hpp.
 
 // "+", "-", "*", "/", "**" with an Expr or Poly operand; NOT_HANDLED otherwise.
 PyHookResult sym_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
@@ -27,14 +32,7 @@ PyHookResult sym_binary_op(const PyValue& a, const PyValue& b, std::string_view 
 // infinities) as a number node; an Expr as itself; every other kind none.
 std::optional<ExprRef> sym_expr_from_value(const PyValue& v);
 bool sym_expr_eq(const ExprNode& a, const ExprNode& b);
-std::string sym_expr_to_text(const ExprNode& e);
-using SymLookup = std::function<std::optional<double>(std::string_view)>;
-std::optional<double> sym_eval_f64_with(const ExprNode& e, const SymLookup& lookup);
-std::vector<std::string> sym_free_symbols(const ExprNode& e);
-ExprRef sym_poly_as_expr(const PolyObj& p);
-ExprRef sym_neg(const ExprRef& e);
 PyValue sym_expr_to_value(ExprRef e);
-PyValue sym_poly_neg(const PolyObj& p);
 
 // ---- precision subsystem ----
 

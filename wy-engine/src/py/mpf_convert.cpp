@@ -8,11 +8,6 @@
 
 namespace wy {
 
-int& working_precision() {
-    thread_local int bits = 53;
-    return bits;
-}
-
 PyValue make_mpf(const mpfr_t x) {
     auto* o = new MpfObj(mpfr_get_prec(x));
     mpfr_set(o->v, x, MPFR_RNDN);
@@ -27,7 +22,7 @@ MpNumber mpf_parse_decimal(std::string_view text, mpfr_prec_t precision) {
 }
 
 std::optional<MpNumber> mpf_from_value(const PyValue& v) {
-    mpfr_prec_t p = std::max(working_precision(), 64);
+    mpfr_prec_t p = static_cast<mpfr_prec_t>(std::max<uint64_t>(working_precision(), 64));
     switch (v.kind()) {
         case Kind::Bool:
         case Kind::Int: {
@@ -67,17 +62,5 @@ double mpf_to_f64(mpfr_srcptr v) {
     // and scaling afterwards would round a subnormal twice.
     return mpfr_get_d(v, MPFR_RNDN);
 }
-
-PyValue mpf_to_value(MpNumber v) {
-    int wp = working_precision();
-    if (wp < 54) return PyValue(mpf_to_f64(v.get()));
-    MpNumber r(wp);
-    mpfr_set(r.get(), v.get(), MPFR_RNDN);
-    return make_mpf(r.get());
-}
-
-// The precision subsystem's operator; until it is part of the build, mpf
-// operands fall through to the runtime's own numeric rules.
-PyHookResult mpf_binary_op(const PyValue&, const PyValue&, std::string_view) { return NOT_HANDLED; }
 
 }  // namespace wy

@@ -1,9 +1,7 @@
 #pragma once
 // The methods of `Expr` and `Poly` values, as py_call_method hands them on.
-//
-// Every one of them is an operation of the symbolic subsystem, which is not part
-// of the build yet. Until it is, each name answers as an unknown name does for
-// its receiver (never a guessed result):
+// They are defined by the symbolic library (pysym/expr_methods.cpp,
+// pysym/poly_methods.cpp); an unknown name answers for its receiver:
 //   Expr                                -> Unsupported "expression method .{}"
 //   Poly with rational coefficients     -> Unsupported "polynomial method .{}"
 //   Poly with irrational coefficients   -> Unsupported "method .{} of a polynomial with irrational coefficients"

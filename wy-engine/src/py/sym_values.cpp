@@ -1,17 +1,13 @@
-// The runtime's side of symbolic values: converting numbers into number nodes
-// and structural equality, which only read the plain data of an expression.
-// Everything that needs the symbolic algebra itself (operators, texts, numeric
-// evaluation) belongs to the symbolic subsystem; until it is part of the build
-// no Expr or Poly value can be made, its operator hook declines every operand,
-// and the functions below that would need it answer "cannot" rather than guess.
+// The runtime's side of symbolic values: converting numbers into number nodes,
+// structural equality and wrapping an expression as a value, which only read
+// or hold the plain data of an expression. The symbolic algebra itself lives
+// in the symbolic libraries (sym, pysym).
 #include <cmath>
 
 #include "py/fraction.hpp"
 #include "py/hooks.hpp"
 
 namespace wy {
-
-PyHookResult sym_binary_op(const PyValue&, const PyValue&, std::string_view) { return NOT_HANDLED; }
 
 std::optional<ExprRef> sym_expr_from_value(const PyValue& v) {
     switch (v.kind()) {
@@ -53,16 +49,10 @@ bool sym_expr_eq(const ExprNode& a, const ExprNode& b) {
     return false;
 }
 
-std::string sym_expr_to_text(const ExprNode&) { return "<expression>"; }
-std::optional<double> sym_eval_f64_with(const ExprNode&, const SymLookup&) { return std::nullopt; }
-std::vector<std::string> sym_free_symbols(const ExprNode&) { return {}; }
-ExprRef sym_poly_as_expr(const PolyObj&) { return make_number_expr(mpq_class(0)); }
-ExprRef sym_neg(const ExprRef& e) { return e; }
 PyValue sym_expr_to_value(ExprRef e) {
     auto* o = new ExprObj;
     o->e = std::move(e);
     return PyValue(Kind::Expr, o);
 }
-PyValue sym_poly_neg(const PolyObj&) { return PyValue(); }
 
 }  // namespace wy

@@ -218,9 +218,9 @@ PyResult<double> py_to_f64(const PyValue& v) {
         case Kind::Float: return v.float_value();
         case Kind::Fraction: return py_ratio_to_f64(v.fraction().get_num(), v.fraction().get_den());
         case Kind::Expr: {
-            auto x = sym_eval_f64_with(*v.payload<ExprObj>().e, [](std::string_view) { return std::nullopt; });
-            if (!x) return type_error("Cannot convert expression to float");
-            return *x;
+            auto x = sym_eval_f64_with(*v.payload<ExprObj>().e, sym_no_symbols);
+            if (!x.ok()) return type_error("Cannot convert expression to float");
+            return x.value;
         }
         case Kind::Mpf: return mpf_to_f64(v.payload<MpfObj>().v);
         default: return type_error("a number is required");

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture pack of data/, loaded once (no runner: these tests use its
 // procedures that are not native, and its relations).
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -11,7 +12,9 @@ namespace wy::fixture {
 
 inline const ModelPack& pack() {
     static const ModelPack p = [] {
-        std::ifstream in(WY_TESTS_DIR "/engine/data/fixture_pack.json");
+        // From the configured source path: __FILE__ is relative when the compiler
+        // cache rewrites paths, and tests do not run in the source tree.
+        std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "engine" / "data" / "fixture_pack.json");
         std::stringstream s;
         s << in.rdbuf();
         auto loaded = pack_load(s.str());

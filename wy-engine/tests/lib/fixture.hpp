@@ -1,6 +1,7 @@
 #pragma once
 // The engine's test model: the fixture pack of tests/engine/data with a fake
 // native runner whose answers are chosen by the inputs.
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <sstream>
@@ -11,7 +12,10 @@
 namespace wy::fixture {
 
 inline std::string pack_text() {
-    std::ifstream in(WY_TESTS_DIR "/engine/data/fixture_pack.json");
+    // From the configured source path: __FILE__ is relative when the compiler
+    // cache rewrites paths, and tests do not run in the source tree.
+    std::filesystem::path p = std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "engine" / "data" / "fixture_pack.json";
+    std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

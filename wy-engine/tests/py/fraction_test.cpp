@@ -143,9 +143,8 @@ TEST(MpfFromValue, PrecisionAndKinds) {
     for (const PyValue& v : {PyValue("3"), PyValue(), PyValue::make_complex(1, 0), py_list_from_vec({})})
         EXPECT_FALSE(mpf_from_value(v)) << static_cast<int>(v.kind());
 
-    working_precision() = 100;
+    WorkingPrecisionScope at(100);
     EXPECT_EQ(mpfr_get_prec(mpf_from_value(PyValue(1))->get()), 100);
-    working_precision() = 53;
 }
 
 TEST(MpfParseDecimal, ReadsOrGivesNaN) {
@@ -190,11 +189,10 @@ TEST(MpfToValue, FloatBelow54BitsElseMpf) {
     PyValue f = mpf_to_value(mp(3, -1, 64));
     ASSERT_TRUE(f.is(Kind::Float));
     EXPECT_EQ(f.float_value(), 1.5);
-    working_precision() = 80;
+    WorkingPrecisionScope at(80);
     PyValue m = mpf_to_value(mp(pow2(100) + 1, -100, 128));
     ASSERT_TRUE(m.is(Kind::Mpf));
     EXPECT_EQ(mpfr_get_prec(m.payload<MpfObj>().v), 80);
-    working_precision() = 53;
 }
 
 }  // namespace

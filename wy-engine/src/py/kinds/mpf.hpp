@@ -3,6 +3,7 @@
 // the per-thread working precision that the precision arithmetic reads.
 #include <mpfr.h>
 
+#include "py/mpf/precision.hpp"
 #include "py/value.hpp"
 
 namespace wy {
@@ -12,9 +13,6 @@ struct MpfObj final : Obj {
     ~MpfObj() override { mpfr_clear(v); }
     mpfr_t v;
 };
-
-// The thread's working precision in bits; 53 at thread start.
-int& working_precision();
 
 // A new `mpf` value holding a copy of x at x's own precision.
 PyValue make_mpf(const mpfr_t x);

@@ -31,11 +31,15 @@ struct ExprObj final : Obj {
     ExprRef e;
 };
 
-struct PolyObj final : Obj {
+// A polynomial in one generator. The symbolic algebra builds and reads plain
+// Poly records; a Poly value holds one in its shared payload.
+struct Poly {
     std::string generator;
-    std::vector<mpq_class> coeffs;                    // ascending degree; none for the zero polynomial
-    std::optional<std::vector<ExprRef>> expr_coeffs;  // present exactly for irrational coefficients
+    std::vector<mpq_class> coeffs;                    // ascending degree, no trailing 0; none for the zero polynomial
+    std::optional<std::vector<ExprRef>> expr_coeffs;  // present exactly for irrational coefficients (then `coeffs` is empty)
 };
+
+struct PolyObj final : Obj, Poly {};
 
 inline ExprRef make_number_expr(mpq_class q) {
     auto n = std::make_shared<ExprNode>();

@@ -40,7 +40,8 @@ double soft_sinh(double x);
 double soft_cosh(double x);
 double soft_tanh(double x);
 
-// log2 x, accurate to about an ulp: 0 gives -inf, negatives and NaN give NaN.
+// log2 x by the table-driven routine of ARM's optimized-routines (below 0.55
+// ulp): 0 gives -inf, negatives and NaN give NaN.
 double math_log2_dd(double x);
 
 }  // namespace wy

@@ -1,0 +1,79 @@
+// The outputs of a solved answer as figure records, and their numbers.
+#include "figures/answer_outputs.hpp"
+
+#include <cmath>
+
+#include "num/number_text.hpp"
+
+namespace wy {
+
+std::vector<OutputRecord> fig_answer_outputs(const ModelPack& model, std::string_view key, const Answer& answer) {
+    std::vector<OutputRecord> out;
+    if (const Procedure* p = pack_find_procedure(model.procedures, key)) {
+        out.reserve(answer.values.size());
+        for (const AnswerValue& v : answer.values) {
+            std::string meaning;
+            for (const OutputDecl& o : p->outputs)
+                if (o.symbol == v.name) {
+                    meaning = o.meaning;
+                    break;
+                }
+            out.push_back({v.name, v.unit, std::move(meaning), v.value});
+        }
+        return out;
+    }
+    // A formula's answer is one number; SOLVED answers hold finite ones.
+    if (!answer.value || !std::isfinite(*answer.value)) return out;
+    std::string name = answer.solved_for.value_or("");
+    std::string meaning;
+    if (const Relation* r = pack_find_procedure(model.relations, key))
+        for (const RelationSymbol& s : r->symbols)
+            if (s.name == name) {
+                meaning = s.desc;
+                break;
+            }
+    out.push_back({std::move(name), answer.unit.value_or(""), std::move(meaning),
+                   JsonValue::number(num_json_float(*answer.value + 0.0))});
+    return out;
+}
+
+std::optional<double> fig_json_number(const JsonValue& value) {
+    if (!value.is_number()) return std::nullopt;
+    std::optional<double> x = py_parse_float(value.number_text());
+    if (!x || !std::isfinite(*x)) return std::nullopt;
+    return x;
+}
+
+std::optional<double> fig_selector_value(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
+    for (const OutputRecord& o : outputs) {
+        if (o.name != selector.name) continue;
+        if (!selector.element) return fig_json_number(o.value);
+        if (!o.value.is_array() || o.value.items().size() <= *selector.element) return std::nullopt;
+        return fig_json_number(o.value.items()[*selector.element]);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<double>> fig_json_numbers(const std::vector<JsonValue>& items) {
+    std::vector<double> out;
+    out.reserve(items.size());
+    for (const JsonValue& item : items) {
+        std::optional<double> x = fig_json_number(item);
+        if (!x) return std::nullopt;
+        out.push_back(*x);
+    }
+    return out;
+}
+
+std::optional<std::pair<double, double>> fig_json_complex(const JsonValue& value) {
+    if (std::optional<double> x = fig_json_number(value)) return std::pair{*x, 0.0};
+    if (!value.is_object()) return std::nullopt;
+    const JsonValue* re = value.find("re");
+    const JsonValue* im = value.find("im");
+    if (!re || !im) return std::nullopt;
+    std::optional<double> a = fig_json_number(*re), b = fig_json_number(*im);
+    if (!a || !b) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+}  // namespace wy

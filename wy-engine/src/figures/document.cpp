@@ -1,0 +1,123 @@
+// The figure document: its fixed skeleton and style sheet, the numbering of
+// the figures of one answer, and the number texts of the drawing.
+#include "figures/document.hpp"
+
+#include <charconv>
+#include <cmath>
+
+#include "json/json.hpp"
+
+namespace wy {
+
+namespace {
+
+// One rule per class a drawer may use; every document carries all of them, so a
+// document reads the same whichever drawer made it.
+constexpr std::string_view kStyleSheet =
+    ".wyp-g{stroke:#8a879455;stroke-width:1}"
+    ".wyp-f{fill:none;stroke:#8a8794}"
+    ".wyp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+    ".wyp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
+    ".wyp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
+    ".wyp-c2,.wyp-c3,.wyp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
+    ".wyp-c2{stroke:#18a874}"
+    ".wyp-c3{stroke:#7a5cf0}"
+    ".wyp-c4{stroke:#8a8794;stroke-width:1.8}"
+    ".wyp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
+    ".wyp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+    ".wyp-d{fill:#e0306f}"
+    ".wyp-d2{fill:#18a874}"
+    ".wyp-d3{fill:#7a5cf0}"
+    ".wyp-d4{fill:#8a8794}"
+    ".wyp-b{fill:#e0306f99}"
+    ".wyp-b2{fill:#18a87499}"
+    ".wyp-b3{fill:#7a5cf099}"
+    ".wyp-b4{fill:#8a879473}"
+    ".wyp-s{fill:#e0306f40}"
+    ".wyp-s2{fill:#18a87440}"
+    ".wyp-s3{fill:#7a5cf040}"
+    ".wyp-s4{fill:#8a879440}"
+    ".wyp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
+    ".wyp-lt{fill:#7f7c8a;font-size:13px}"
+    ".wyp-k{fill:none;stroke:#8a8794;stroke-width:2}"
+    ".wyp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".wyp-hp{fill:#e0306f}"
+    ".wyp-hn{fill:#7a5cf0}"
+    ".wyp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+
+constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
+
+void replace_all(std::string& text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    for (size_t hit; (hit = text.find(from, at)) != std::string::npos; at = hit + from.size()) {
+        out.append(text, at, hit - at);
+        out += to;
+    }
+    out.append(text, at, std::string::npos);
+    text = std::move(out);
+}
+
+}  // namespace
+
+const std::string_view FIGURE_STYLE_SHEET = kStyleSheet;
+
+std::string fig_xml_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void fig_wrap_document(std::string_view caption_suffix, std::string_view key_text, std::vector<FigureRecord>& figures,
+                       std::optional<DrawnFigure> drawn) {
+    if (!drawn || figures.size() >= MAX_FIGURES) return;
+    std::string caption = drawn->caption + std::string(caption_suffix);
+    const std::string number = std::to_string(figures.size() + 1);
+    const std::string id = "wyr-" + std::string(key_text) + "-" + number;
+    std::string body = std::move(drawn->body);
+    replace_all(body, "CLIPID", id + "-k");
+
+    std::string svg;
+    svg.reserve(FIGURE_STYLE_SHEET.size() + body.size() + 600);
+    svg += "<svg class=\"wyp\" viewBox=\"0 0 520 340\" role=\"img\" aria-labelledby=\"" + id + "-t\" aria-describedby=\"" +
+           id + "-d\" xmlns=\"";
+    svg += kSvgNamespace;
+    svg += "\" font-family=\"system-ui, sans-serif\" font-size=\"12\" width=\"520\" height=\"340\"><style>";
+    svg += FIGURE_STYLE_SHEET;
+    svg += "</style><title id=\"" + id + "-t\">" + fig_xml_escape(drawn->title) + "</title>";
+    svg += "<desc id=\"" + id + "-d\">" + fig_xml_escape(caption) + "</desc>";
+    svg += body;
+    svg += "</svg>";
+    figures.push_back({std::string(key_text) + "-live-" + number, std::move(drawn->title), std::move(svg),
+                       std::move(caption)});
+}
+
+std::string fig_records_json(const std::vector<FigureRecord>& figures) {
+    std::vector<JsonValue> items;
+    items.reserve(figures.size());
+    for (const FigureRecord& f : figures)
+        items.push_back(JsonValue::object({{"slug", JsonValue::string(f.slug)},
+                                           {"title", JsonValue::string(f.title)},
+                                           {"svg", JsonValue::string(f.svg)},
+                                           {"caption", JsonValue::string(f.caption)}}));
+    return json_write(JsonValue::array(std::move(items)));
+}
+
+std::string fig_coord(double x) {
+    if (!std::isfinite(x)) return std::isnan(x) ? "NaN" : (x > 0 ? "inf" : "-inf");
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 1);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace wy

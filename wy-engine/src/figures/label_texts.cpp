@@ -1,0 +1,241 @@
+// Figure labels and value texts.
+#include "figures/label_texts.hpp"
+
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/locid.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/answer_outputs.hpp"
+#include "num/number_text.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kShortTextChars = 48;
+
+// The full case mapping of one character, which may be up to three characters.
+std::string map_case(char32_t c, bool upper) {
+    icu::UnicodeString u(static_cast<UChar32>(c));
+    if (upper) u.toUpper(icu::Locale::getRoot());
+    else u.toLower(icu::Locale::getRoot());
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
+bool is_upper_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE));
+}
+
+bool is_lower_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0x80 && u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE));
+}
+
+bool takes_part(std::string_view unit) { return !unit.empty() && unit != "1"; }
+
+const OutputRecord* find_output(const std::vector<OutputRecord>& outputs, std::string_view name) {
+    for (const OutputRecord& o : outputs)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string fig_number(double x) { return num_format_significant(x, 4); }
+std::string fig_unit_suffix(std::string_view unit) { return takes_part(unit) ? " " + std::string(unit) : std::string(); }
+std::string fig_unit_label_suffix(std::string_view unit) {
+    return takes_part(unit) ? " (" + std::string(unit) + ")" : std::string();
+}
+
+std::string fig_shorten(std::string_view text, size_t n) {
+    if (utf8_length(text) <= n) return std::string(text);
+    return std::string(text.substr(0, utf8_offset_of(text, n - 3))) + "...";
+}
+
+std::string fig_shorten_tail(std::string_view text, size_t n) {
+    size_t length = utf8_length(text);
+    if (length <= n) return std::string(text);
+    return ".." + std::string(text.substr(utf8_offset_of(text, length - (n - 2))));
+}
+
+std::optional<std::string> fig_json_short_text(const JsonValue& value) {
+    if (value.is_bool()) return value.as_bool() ? "yes" : "no";
+    if (value.is_string() && utf8_length(value.as_string()) <= kShortTextChars) return value.as_string();
+    return std::nullopt;
+}
+
+std::optional<std::string> fig_output_value_text(const OutputRecord& output) {
+    const std::string head = output.name + " = ";
+    if (std::optional<double> x = fig_json_number(output.value))
+        return head + fig_number(*x) + fig_unit_suffix(output.unit);
+    if (std::optional<std::pair<double, double>> z = fig_json_complex(output.value))
+        return head + fig_complex_text(z->first, z->second);
+    if (output.value.is_array()) {
+        const std::vector<JsonValue>& items = output.value.items();
+        if (!items.empty() && items.size() <= 400) {
+            if (std::optional<std::vector<double>> xs = fig_json_numbers(items)) {
+                std::string text = head + "[";
+                for (size_t i = 0; i < xs->size() && i < 4; ++i) text += (i ? ", " : "") + fig_number((*xs)[i]);
+                if (xs->size() > 4) text += ", ...";
+                return text + "]" + fig_unit_suffix(output.unit);
+            }
+        }
+    }
+    if (std::optional<std::string> s = fig_json_short_text(output.value)) return head + *s;
+    return std::nullopt;
+}
+
+std::optional<std::string> fig_input_text(const InputValue& value) {
+    if (const auto* t = std::get_if<InputValue::Text>(&value.v)) return t->text;
+    if (const auto* i = std::get_if<InputValue::Int>(&value.v)) return std::to_string(i->value);
+    if (const auto* f = std::get_if<InputValue::Float>(&value.v)) return num_float_repr(f->value);
+    const JsonValue& j = std::get<InputValue::Json>(value.v).value;
+    if (j.is_bool()) return j.as_bool() ? "true" : "false";
+    if (j.is_string()) return j.as_string();
+    return std::nullopt;
+}
+
+std::optional<std::pair<double, std::string>> fig_read_number_with_unit(std::string_view text) {
+    std::string s(trim_white_space(text));
+    for (size_t at; (at = s.find("\u2212")) != std::string::npos;) s.replace(at, 3, "-");
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t run_start = i;
+    bool digit = false;
+    for (; i < s.size() && (is_ascii_digit(s[i]) || s[i] == '.'); ++i) digit |= is_ascii_digit(s[i]);
+    if (i == run_start || !digit) return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && is_ascii_digit(s[j])) {
+            while (j < s.size() && is_ascii_digit(s[j])) ++j;
+            i = j;
+        }
+    }
+    const std::string number = s.substr(0, i);
+    if (std::count(number.begin(), number.end(), '.') > 1) return std::nullopt;  // "1.2.3"
+    std::optional<double> x = py_parse_float(number);
+    if (!x || !std::isfinite(*x)) return std::nullopt;
+    std::string unit(trim_white_space(std::string_view(s).substr(i)));
+    if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos) return std::nullopt;
+    return std::pair{*x, std::move(unit)};
+}
+
+std::string fig_series_label(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
+    const OutputRecord* o = find_output(outputs, selector.name);
+    std::string label = o && !o->meaning.empty() ? o->meaning : selector.name;
+    std::string text = fig_shorten(fig_capitalize_first(label), 48);
+    if (selector.element) text += ", entry " + std::to_string(*selector.element + 1);
+    if (o) text += fig_unit_label_suffix(o->unit);
+    return text;
+}
+
+std::string fig_selector_name(const SeriesSelector& selector) {
+    if (!selector.element) return selector.name;
+    return selector.name + "[" + std::to_string(*selector.element + 1) + "]";
+}
+
+std::string fig_output_display_name(const std::vector<OutputRecord>& outputs, std::string_view name) {
+    const OutputRecord* o = find_output(outputs, name);
+    if (!o) return std::string(name);
+    return o->meaning.empty() ? o->name : o->meaning;
+}
+
+std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>& outputs,
+                                                 const std::optional<std::string>& name) {
+    if (!name) return std::nullopt;
+    const OutputRecord* o = find_output(outputs, *name);
+    return o ? fig_json_short_text(o->value) : std::nullopt;
+}
+
+std::string fig_sweep_axis_label(const SweepCandidate& candidate) {
+    return fig_shorten(fig_capitalize_first(candidate.label), 52) + fig_unit_label_suffix(candidate.unit);
+}
+
+std::string fig_sweep_element_name(const SweepCandidate& candidate) {
+    if (candidate.holding) return "the number in " + candidate.input_name;
+    if (candidate.kind == SweepCandidate::Kind::Whole) return candidate.input_name;
+    if (candidate.matrix) {
+        const size_t r = candidate.matrix_columns == 0 ? 1 : candidate.matrix_columns;
+        return candidate.input_name + "[" + std::to_string(candidate.position / r + 1) + "," +
+               std::to_string(candidate.position % r + 1) + "]";
+    }
+    return candidate.input_name + "[" + std::to_string(candidate.position + 1) + "]";
+}
+
+std::vector<std::string> fig_value_lines(const std::vector<std::string>& names,
+                                         const std::vector<std::optional<double>>& values, size_t from, size_t to) {
+    std::vector<std::string> out;
+    for (size_t i = from; i < to && i < names.size(); ++i)
+        out.push_back(names[i] + ": " + (i < values.size() && values[i] ? fig_number(*values[i]) : "no answer"));
+    return out;
+}
+
+std::string fig_complex_text(double re, double im) {
+    if (im == 0) return fig_number(re);
+    return fig_number(re) + (im < 0 ? " - " : " + ") + fig_number(std::fabs(im)) + "i";
+}
+
+std::string fig_capitalize_first(std::string_view text) {
+    if (text.empty()) return {};
+    size_t pos = 0;
+    char32_t c = utf8_decode_at(text, pos);
+    std::string first;
+    if (c >= 'a' && c <= 'z') first.push_back(static_cast<char>(c - 'a' + 'A'));
+    else if (c <= 0xB4) first = std::string(text.substr(0, pos));
+    else first = map_case(c, true);
+    return first + std::string(text.substr(pos));
+}
+
+std::string fig_lowercase_first_char(char32_t c, std::string_view rest) {
+    std::string first;
+    if (c >= 'A' && c <= 'Z') first.push_back(static_cast<char>(c - 'A' + 'a'));
+    else if (c < 0xC0) utf8_append(first, c);
+    else first = map_case(c, false);
+    return first + std::string(rest);
+}
+
+std::string fig_lowercase_leading_word(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {  // to the first word
+        size_t next = pos;
+        if (!is_unicode_white_space(utf8_decode_at(text, next))) break;
+        pos = next;
+    }
+    if (pos >= text.size()) return std::string(text);
+    size_t at = pos;
+    if (!is_upper_letter(utf8_decode_at(text, at))) return std::string(text);
+    size_t letters = 1;
+    while (at < text.size()) {
+        char32_t c = utf8_decode_at(text, at);
+        if (is_unicode_white_space(c)) break;
+        if (!is_lower_letter(c)) return std::string(text);
+        ++letters;
+    }
+    if (letters < 2) return std::string(text);
+    size_t first_end = 0;
+    char32_t first = utf8_decode_at(text, first_end);
+    return fig_lowercase_first_char(first, text.substr(first_end));
+}
+
+std::string fig_strip_paren_suffix(std::string_view text) {
+    if (text.empty() || text.back() != ')') return std::string(text);
+    size_t open = text.rfind(" (");
+    return open == std::string_view::npos ? std::string(text) : std::string(text.substr(0, open));
+}
+
+std::string fig_computed_title(std::string_view text) {
+    std::string s = fig_shorten(text, 70);
+    if (s.size() > 3 && (s[0] | 0x20) == 't' && (s[1] | 0x20) == 'h' && (s[2] | 0x20) == 'e' && s[3] == ' ')
+        return fig_capitalize_first(s) + ", as computed";
+    return "The computed " + fig_lowercase_leading_word(s);
+}
+
+}  // namespace wy

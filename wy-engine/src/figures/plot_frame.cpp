@@ -1,0 +1,142 @@
+// The plot frame: ticks, grid lines, tick labels, axis labels, headline, legend
+// and series paths.
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "figures/document.hpp"
+#include "figures/label_texts.hpp"
+#include "figures/plots.hpp"
+#include "py/math/pymath.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+// 10^k correctly rounded, read from its decimal text.
+double pow10(int k) {
+    std::string text = "1e" + std::to_string(k);
+    double x = 0;
+    std::from_chars(text.data(), text.data() + text.size(), x);
+    return x;
+}
+
+int saturating_int(double x) {
+    if (std::isnan(x)) return 0;
+    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(x);
+}
+
+std::vector<double> log_ticks(const PlotAxis& axis) {
+    const int g = saturating_int(std::ceil(soft_log10(axis.lower)));
+    const int h = saturating_int(std::floor(soft_log10(axis.upper)));
+    if (h < g) return {axis.lower * std::sqrt(axis.upper / axis.lower)};
+    const int64_t count = int64_t{h} - g + 1 >= 2 ? int64_t{h} - g + 1 : 1;
+    const int64_t m = std::max<int64_t>((count + 5) / 6, 1);
+    std::vector<double> ticks;
+    for (int64_t k = g; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
+    return ticks;
+}
+
+std::vector<double> linear_ticks(const PlotAxis& axis) {
+    const double span = axis.upper - axis.lower;
+    if (!(span > 0) || !std::isfinite(span)) return {axis.lower};
+    const double raw = span / 5;
+    const double e = pow10(saturating_int(std::floor(soft_log10(raw))));
+    const double f = raw / e;
+    const double nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
+    const double step = e * nice;
+    const double eps = 1e-9 * step;
+    std::vector<double> ticks;
+    // The step is added, not multiplied: that is what puts the last tick within eps of the end.
+    for (double v = std::ceil(axis.lower / step) * step; v <= axis.upper + eps && ticks.size() < 12; v += step)
+        ticks.push_back(std::fabs(v) < eps ? 0.0 : v);
+    return ticks;
+}
+
+}  // namespace
+
+double fig_axis_map(const PlotAxis& a, double v) {
+    double t = a.log ? (soft_log10(v) - soft_log10(a.lower)) / (soft_log10(a.upper) - soft_log10(a.lower))
+                     : (v - a.lower) / (a.upper - a.lower);
+    return a.pixel_lower + t * (a.pixel_upper - a.pixel_lower);
+}
+
+std::vector<double> fig_axis_ticks(const PlotAxis& axis) { return axis.log ? log_ticks(axis) : linear_ticks(axis); }
+
+void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, const std::optional<PlotAxis>& y_axis,
+                   std::string_view x_label, std::string_view y_label, std::string_view headline) {
+    if (x_axis)
+        for (double v : fig_axis_ticks(*x_axis)) {
+            const std::string X = fig_coord(fig_axis_map(*x_axis, v));
+            body += "<line class=\"wyp-g\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/><text class=\"wyp-t\" x=\"" +
+                    X + "\" y=\"298\" text-anchor=\"middle\">" + fig_xml_escape(fig_number(v)) + "</text>";
+        }
+    if (y_axis)
+        for (double v : fig_axis_ticks(*y_axis)) {
+            const double Y = fig_axis_map(*y_axis, v);
+            body += "<line class=\"wyp-g\" x1=\"96\" y1=\"" + fig_coord(Y) + "\" x2=\"504\" y2=\"" + fig_coord(Y) +
+                    "\"/><text class=\"wyp-t\" x=\"90\" y=\"" + fig_coord(Y + 5) + "\" text-anchor=\"end\">" +
+                    fig_xml_escape(fig_number(v)) + "</text>";
+        }
+    body += "<rect class=\"wyp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
+    if (!x_label.empty())
+        body += "<text class=\"wyp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
+                fig_xml_escape(fig_shorten(x_label, 62)) + "</text>";
+    if (!y_label.empty())
+        body += "<text class=\"wyp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
+                fig_xml_escape(fig_shorten(y_label, 34)) + "</text>";
+    fig_draw_headline(body, headline);
+}
+
+void fig_draw_headline(std::string& body, std::string_view headline) {
+    if (headline.empty()) return;
+    body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + fig_xml_escape(headline) + "</text>";
+}
+
+void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
+    double cursor = FRAME_LEFT + FRAME_WIDTH;
+    size_t drawn = 0;
+    for (size_t i = entries.size(); i-- > 0 && drawn < 4;) {
+        if (entries[i].name.empty()) continue;
+        const std::string name = fig_shorten(entries[i].name, 22);
+        cursor -= 7.0 * static_cast<double>(utf8_length(name)) + 22;
+        body += "<rect class=\"" + entries[i].css_class + "\" x=\"" + fig_coord(cursor) +
+                "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"" + fig_coord(cursor + 16) +
+                "\" y=\"37\">" + fig_xml_escape(name) + "</text>";
+        ++drawn;
+    }
+}
+
+std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis) {
+    std::string d;
+    bool pen_down = false;
+    std::optional<std::pair<double, double>> last;  // data y and Y of the last drawn point
+    for (const PathPoint& p : points) {
+        bool drawable = p.present && (!x_axis.log || p.x > 0) && (!y_axis.log || p.y > 0);
+        const double X = drawable ? fig_axis_map(x_axis, p.x) : 0;
+        const double Y = drawable ? fig_axis_map(y_axis, p.y) : 0;
+        if (!drawable || !std::isfinite(X) || !std::isfinite(Y)) {
+            pen_down = false;
+            continue;
+        }
+        // A sign change across more than 60 % of the frame is a pole: start afresh.
+        const bool jump = last && last->first * p.y < 0 && std::fabs(Y - last->second) > 140.4;
+        d += (pen_down && !jump) ? "L" : "M";
+        d += fig_coord(X) + "," + fig_coord(Y) + " ";
+        pen_down = true;
+        last = std::pair{p.y, Y};
+    }
+    while (!d.empty() && d.back() == ' ') d.pop_back();
+    return d;
+}
+
+std::string fig_series_class(std::string_view family, size_t i) {
+    const size_t k = i % 4 + 1;
+    return std::string(family) + (k == 1 ? std::string() : std::to_string(k));
+}
+
+}  // namespace wy

@@ -1,0 +1,98 @@
+#pragma once
+// The plotted figures' shared drawing: one fixed plot frame (x 96 to 504, y 44
+// to 278) with its ticks, grid, labels, headline and legend, the path of a
+// series, the line plot and the bar chart. Each appends SVG element text (texts
+// escaped, coordinates with one decimal) and never fails: with nothing to draw
+// it draws less.
+//
+//   fig_axis_ticks({0, 10, ...})   -> 0, 2, 4, 6, 8, 10
+//   fig_path_data((1,1), absent, (2,2)) -> "M… M…" (a gap lifts the pen)
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wy {
+
+inline constexpr double FRAME_LEFT = 96;
+inline constexpr double FRAME_TOP = 44;
+inline constexpr double FRAME_WIDTH = 408;
+inline constexpr double FRAME_HEIGHT = 234;
+
+// A data axis mapped onto the frame; no clamping: values outside map outside.
+struct PlotAxis {
+    double lower = 0, upper = 1;
+    double pixel_lower = 0, pixel_upper = 0;
+    bool log = false;  // base 10; callers keep both ends above 0
+};
+
+struct LegendEntry {
+    std::string name;
+    std::string css_class;
+};
+
+struct PathPoint {
+    bool present = false;
+    double x = 0, y = 0;
+};
+
+// The document coordinate of v on the axis.
+double fig_axis_map(const PlotAxis& axis, double v);
+// Tick values, ascending, at most 12 (a linear axis) or powers of ten (a log axis).
+std::vector<double> fig_axis_ticks(const PlotAxis& axis);
+// Ticks of the given axes, the frame, the axis labels and the headline.
+void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, const std::optional<PlotAxis>& y_axis,
+                   std::string_view x_label, std::string_view y_label, std::string_view headline);
+// The headline at the top left, when not empty.
+void fig_draw_headline(std::string& body, std::string_view headline);
+// The last four named entries, right-aligned in a row above the frame.
+void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries);
+// The d attribute of a series; a new subpath after a gap or a jump through a pole.
+std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis);
+
+// The class of series i (0-based) of a family: "wyp-c", "wyp-c2", "wyp-c3", "wyp-c4", then again.
+std::string fig_series_class(std::string_view family, size_t i);
+
+// One curve of a line plot.
+struct PlotSeries {
+    std::string name;
+    std::vector<PathPoint> points;  // in x order
+};
+
+// One background category sample; no text leaves a gap.
+struct ShadePoint {
+    double x = 0;
+    std::optional<std::string> text;
+};
+
+// The user's own point.
+struct PlotMarker {
+    bool present = false;
+    double x = 0, y = 0;
+};
+
+// Bands for runs of equal categories, the frame and axes, the curves and dots
+// inside the clip "CLIPID", the legend and the marked point. whole_x widens the
+// x range by a margin; log_x asks for a logarithmic x axis over a positive range.
+std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std::vector<ShadePoint>& shades,
+                               std::string_view x_label, double xlo, double xhi, std::string_view y_label,
+                               const PlotMarker& marker, std::string_view marker_label, std::string_view headline,
+                               bool whole_x, bool log_x);
+
+// One bar series: entry k belongs to category k.
+struct BarSeries {
+    std::string name;
+    std::vector<std::optional<double>> values;
+};
+
+// Bars grouped by category over a linear axis through 0, or a logarithmic one
+// when the values span more than 10000 to 1. Highlights count with one series
+// only. Empty when there are no categories or no value.
+std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
+                               const std::vector<size_t>& highlighted, std::string_view x_label,
+                               std::string_view y_label, std::string_view headline);
+std::string fig_draw_bar_chart_one(const std::vector<std::string>& categories, const BarSeries& series,
+                                   std::optional<size_t> highlighted, std::string_view x_label,
+                                   std::string_view y_label, std::string_view headline);
+
+}  // namespace wy

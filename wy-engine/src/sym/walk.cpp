@@ -1,0 +1,41 @@
+// Substitution and the searches through a tree. Substitution rebuilds every
+// node through the constructors, so the result is normalised again: x + y with
+// y replaced by -x is 0.
+#include <algorithm>
+
+#include "py/hooks.hpp"
+#include "sym/expr.hpp"
+#include "sym/node.hpp"
+
+namespace wy {
+
+ExprRef sym_subs(const ExprRef& e, const std::vector<std::pair<std::string, ExprRef>>& pairs) {
+    switch (e->form) {
+        case ExprForm::Symbol:
+            for (const auto& [name, value] : pairs)
+                if (name == e->name) return value;  // not substituted again
+            return e;
+        case ExprForm::Add:
+        case ExprForm::Mul: {
+            std::vector<ExprRef> children;
+            children.reserve(e->args.size());
+            for (const ExprRef& c : e->args) children.push_back(sym_subs(c, pairs));
+            return e->form == ExprForm::Add ? sym_add(std::move(children)) : sym_mul(std::move(children));
+        }
+        case ExprForm::Pow: return sym_pow(sym_subs(e->args[0], pairs), sym_subs(e->args[1], pairs));
+        case ExprForm::Func: return sym_func(e->func, sym_subs(e->args[0], pairs));
+        default: return e;
+    }
+}
+
+bool sym_has(const ExprNode& e, const ExprNode& t) {
+    if (sym_expr_eq(e, t)) return true;
+    return std::any_of(e.args.begin(), e.args.end(), [&](const ExprRef& c) { return sym_has(*c, t); });
+}
+
+bool sym_has_undefined(const ExprNode& e) {
+    if (node::is_undefined(e)) return true;
+    return std::any_of(e.args.begin(), e.args.end(), [](const ExprRef& c) { return sym_has_undefined(*c); });
+}
+
+}  // namespace wy

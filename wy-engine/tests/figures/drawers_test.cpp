@@ -1,0 +1,180 @@
+// The drawers of this build: the sweep, the answer's numbers side by side and
+// its object entries, and its number lists.
+#include <gtest/gtest.h>
+
+#include "figure_fixture.hpp"
+#include "figures/drawers.hpp"
+#include "figures/planner.hpp"
+
+namespace wy {
+namespace {
+
+using figure_fixture::meter;
+
+size_t count(const std::string& body, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
+    return n;
+}
+
+using figure_fixture::numbers;
+using figure_fixture::plan_of;
+JsonValue n(double x) { return figure_fixture::number(x); }
+
+class Sweep : public ::testing::Test {
+protected:
+    void SetUp() override { meter = {}; }
+    FigureEvalContext context(const char* key, std::optional<uint64_t> budget = std::nullopt) {
+        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), key, std::nullopt, budget, std::nullopt,
+                                                 figure_fixture::fake_clock());
+        fig_calibrate(ctx, 2000);
+        return ctx;
+    }
+    static SweepCandidate integer_input(const char* name, double value) {
+        SweepCandidate c;
+        c.input_name = name;
+        c.label = "the whole number";
+        c.value = value;
+        c.integer = true;
+        c.lower = 0;
+        return c;
+    }
+    const FigurePlan parity = plan_of({{"is_even", JsonValue::boolean(false), ""}, {"half", n(0.5), ""}},
+                                      {{"n", InputValue::text("1")}}, "parity");
+};
+
+TEST_F(Sweep, NothingToFollowSolvesNothing) {
+    FigureEvalContext ctx = context("parity");
+    EXPECT_FALSE(fig_draw_sweep(parity, ctx, integer_input("n", 1), 20));
+    EXPECT_EQ(meter.solves, 0u);
+}
+
+TEST_F(Sweep, AnExhaustedBudgetLeavesTheUsersPointAlone) {
+    FigureEvalContext ctx = context("parity", 1);
+    ASSERT_TRUE(fig_budgeted_solve(ctx, parity.given));  // the one solve allowed
+    SweepCandidate c = integer_input("n", 1);
+    c.plotted = {{"half", {}}};
+    EXPECT_FALSE(fig_draw_sweep(parity, ctx, c, 20));
+    EXPECT_EQ(meter.solves, 1u);
+}
+
+// A flat answer whose label changes: bands and no curve, no y label, no marker.
+TEST_F(Sweep, ShadesByALabelOutput) {
+    FigureEvalContext ctx = context("parity");
+    SweepCandidate c = integer_input("n", 1);
+    c.responsive_label = "is_even";
+    std::optional<DrawnFigure> f = fig_draw_sweep(parity, ctx, c, 20);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "True when n is even as the whole number varies");
+    EXPECT_EQ(f->caption, "True when n is even as n runs from 0 to 5, every other input as you entered it "
+                          "(6 solutions). Shaded by true when n is even: yes, no.");
+    EXPECT_GT(count(f->body, "class=\"wyp-s2\""), 0u);
+    EXPECT_EQ(count(f->body, "<path"), 0u);
+    EXPECT_EQ(count(f->body, "wyp-m\""), 0u);
+    EXPECT_EQ(count(f->body, "rotate(-90)"), 0u);
+}
+
+// Walking in whole units from 1 with a minimum of 0: one step down, then up
+// until 16 points stand.
+TEST_F(Sweep, WalksInWholeUnits) {
+    FigureEvalContext ctx = context("parity");
+    SweepCandidate c = integer_input("n", 1);
+    c.plotted = {{"half", {}}};
+    c.dense = true;
+    std::optional<DrawnFigure> f = fig_draw_sweep(parity, ctx, c, 20);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(meter.solves, 15u);
+    EXPECT_EQ(f->caption.substr(0, 46), "Half of n as n runs from 0 to 15, every other ");
+}
+
+// The solve of 160000 runs into its work ceiling of 150000 steps: it is no
+// point, and the caption says it was left out.
+TEST_F(Sweep, SaysWhichValuesWouldTakeTooLong) {
+    const FigurePlan plan = plan_of({{"double", n(400000), ""}}, {{"n", InputValue::text("200000")}}, "cost");
+    FigureEvalContext ctx = context("cost");
+    SweepCandidate c = integer_input("n", 200000);
+    c.plotted = {{"double", {}}};
+    c.explicit_samples = std::vector<double>{50000, 160000, 200000};
+    std::optional<DrawnFigure> f = fig_draw_sweep(plan, ctx, c, 3);
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->caption.find(" 1 value that would take too long to compute here is left out."), std::string::npos)
+        << f->caption;
+    EXPECT_NE(f->caption.find("(2 solutions)"), std::string::npos);
+}
+
+TEST(SideBySide, TheLargestGroupOfOneUnit) {
+    const FigurePlan mms = plan_of({{"a", n(1), "m"}, {"b", n(2), "m"}, {"c", n(3), "s"}});
+    std::optional<DrawnFigure> f = fig_draw_values_side_by_side(mms, 2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->caption, "Every answer of one unit for your inputs: a (a) = 1; b (b) = 2.");
+    EXPECT_NE(f->body.find(">Value (m)</text>"), std::string::npos);
+
+    const FigurePlan ms = plan_of({{"side", n(1), "m"}, {"b", n(2), "s"}});
+    EXPECT_FALSE(fig_draw_values_side_by_side(ms, 2));
+    f = fig_draw_values_side_by_side(ms, 1);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The side again, as computed");
+    EXPECT_EQ(f->caption, "The answer for your inputs: side (the side again) = 1.");
+
+    std::vector<AnswerValue> fourteen;
+    for (int i = 0; i < 14; ++i) fourteen.push_back({"v" + std::to_string(i), n(i), ""});
+    f = fig_draw_values_side_by_side(plan_of(fourteen), 2);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(count(f->body, "wyp-b\" x"), 12u);
+    EXPECT_EQ(count(f->caption, "; "), 11u);
+}
+
+TEST(SideBySide, EntriesOfAnObject) {
+    JsonValue complex = JsonValue::object({{"re", n(1)}, {"im", n(2)}});
+    JsonValue half = JsonValue::object({{"re", n(1)}, {"x", JsonValue::string("no")}, {"y", n(2.5)}});
+    std::optional<DrawnFigure> f = fig_draw_output_entries(plan_of({{"z", complex, ""}, {"counts", half, ""}}), 2);
+    ASSERT_TRUE(f);  // the complex number is passed over; "re" alone is an entry
+    EXPECT_EQ(f->title, "The computed counts");
+    EXPECT_EQ(f->caption, "Counts for your inputs: re 1, y 2.5.");
+    EXPECT_FALSE(fig_draw_output_entries(plan_of({{"counts", half, ""}}), 3));  // two numbers are too few
+
+    std::vector<JsonValue::Member> many;
+    for (int i = 0; i < 31; ++i) many.push_back({"k" + std::to_string(i), n(i)});
+    EXPECT_FALSE(fig_draw_output_entries(plan_of({{"counts", JsonValue::object(many), ""}}), 1));
+}
+
+TEST(ListOutputs, AgainstARisingList) {
+    std::optional<DrawnFigure> f =
+        fig_draw_list_outputs(plan_of({{"t", numbers({0, 1, 2, 3}), ""}, {"x", numbers({0.5, 1.5, 2.25, 3.0}), ""}}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "X against T");
+    EXPECT_EQ(f->caption, "The computed x plotted against t (4 points, from your inputs).");
+    EXPECT_EQ(count(f->body, "\"/><circle"), 4u);  // each dot stands on a drop line
+    EXPECT_EQ(count(f->body, "r=\"3.5\""), 4u);
+}
+
+TEST(ListOutputs, EveryEntry) {
+    // Three entries are too few for the rising list; x is no companion of t (it has fractions).
+    std::optional<DrawnFigure> f =
+        fig_draw_list_outputs(plan_of({{"t", numbers({0, 1, 2}), ""}, {"x", numbers({0.5, 1.5, 2.25}), ""}}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->caption, "Every entry of t as computed for your inputs (3 entries: 0, 1, 2).");
+    // t does not rise strictly; k, of whole numbers too, is its companion (both names are short).
+    f = fig_draw_list_outputs(plan_of({{"t", numbers({0, 1, 1, 2}), ""}, {"k", numbers({2, 4, 6, 8}), ""}}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The computed t, k");
+    EXPECT_EQ(f->caption, "Every entry of t, k as computed for your inputs (4 entries, t first: 0, 1, 1, 2).");
+    f = fig_draw_list_outputs(plan_of({{"primes_list", numbers({2, 3, 5}), "1"}, {"primes_gaps", numbers({1, 2, 2}), "1"}}));
+    ASSERT_TRUE(f);
+    EXPECT_NE(f->body.find(">Value</text>"), std::string::npos);
+
+    std::vector<double> twelve(12, 1.0), forty(40, 1.0), forty_one(41, 1.0);
+    f = fig_draw_list_outputs(plan_of({{"v", numbers(twelve), ""}}));
+    EXPECT_NE(f->caption.find(": 1, 1, 1, 1, 1, 1, 1, 1, ...)."), std::string::npos);
+    EXPECT_GT(count(fig_draw_list_outputs(plan_of({{"v", numbers(forty), ""}}))->body, "wyp-b\" x"), 0u);  // bars
+    EXPECT_EQ(count(fig_draw_list_outputs(plan_of({{"v", numbers(forty_one), ""}}))->body, "<path class=\"wyp-c\""), 1u);
+
+    // An output of as many short texts labels the entries.
+    std::vector<JsonValue> names = {JsonValue::string("first"), JsonValue::string("a rather long name")};
+    f = fig_draw_list_outputs(plan_of({{"v", numbers({3, 4}), ""}, {"names", JsonValue::array(names), ""}}));
+    EXPECT_NE(f->body.find(">a rathe...</text>"), std::string::npos);
+    EXPECT_FALSE(fig_draw_list_outputs(plan_of({{"v", numbers({3}), ""}, {"s", JsonValue::string("x"), ""}})));
+}
+
+}  // namespace
+}  // namespace wy
