@@ -135,7 +135,8 @@ TEST(ComputeJson, ARequestLargerThanTheReaderKeepsIsStillReadWhole) {
     for (const std::string& inputs : {R"({"graph":)" + graph + "}", R"([["graph",)" + graph + "]]"}) {
         std::string answer = compute(R"({"key":"walks","inputs":)" + inputs + "}");
         ASSERT_EQ(outcome_of(answer), "SOLVED") << message_of(answer);
-        const JsonValue& values = *json_parse(answer).value->find("values");
+        JsonParseResult parsed = json_parse(answer);
+        const JsonValue& values = *parsed.value->find("values");
         EXPECT_EQ(values.items()[0].items()[1].number_text(), std::to_string(n));
         const JsonValue& listing = values.items()[1].items()[1];
         ASSERT_EQ(listing.items().size(), n);
