@@ -9,7 +9,12 @@
 // "call" names what runs: "sympy.NAME" a symbolic module function, ".NAME" the
 // method NAME of the first argument, "+" "-" "*" "/" "**" the runtime's
 // operators, "symparse_read" / "symparse_formula" / "symparse_expression" a
-// reader (text, list of names), "model:routine" a registry routine.
+// reader (text, list of names), "model:routine" a registry routine,
+// "series_limit_at_infinity" the limit of an expression as a variable grows
+// (its value, or the str Unbounded or Oscillating; where the engine stops, an
+// Unsupported error with its reason), "working_precision" the thread's working precision in bits (after setting it
+// from its one argument, when given), so that requests can check that the
+// routines leave it as they found it.
 // Arguments are JSON values: null, booleans, strings, lists, integers of any
 // size and floats as written; an object is a nested request or one of
 //   {"expr": text}               S(text): an expression in x, y, z, t
@@ -29,8 +34,10 @@
 #include "py/fraction.hpp"
 #include "py/iter.hpp"
 #include "py/methods.hpp"
+#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "py/text.hpp"
+#include "pylimit/series.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/readers.hpp"
 
@@ -117,6 +124,20 @@ PyValueResult reader(const std::string& name, std::span<const PyValue> args) {
     return sym_expr_to_value(TRY(symparse_expression(text, names)));
 }
 
+PyValueResult limit_at_infinity(std::span<const PyValue> args) {
+    if (args.size() != 2) return value_error("a limit takes an expression and its variable");
+    ExprRef e = TRY(sym_value_to_expr(args[0]));
+    std::string var = TRY(sym_variable_name(args[1]));
+    Modelled<LimitAtInfinity> l = series_limit_at_infinity(e, var);
+    if (!l.ok()) return unsupported(not_modelled_text(l.error()));
+    switch (l.value().kind) {
+        case LimitKind::Value: return sym_expr_to_value(l.value().value);
+        case LimitKind::Unbounded: return PyValue("Unbounded");
+        case LimitKind::Oscillating: return PyValue("Oscillating");
+    }
+    return PyValue();
+}
+
 PyValueResult evaluate(const JsonValue& request) {
     const JsonValue* call = request.find("call");
     if (!call || !call->is_string()) return value_error("a request names its \"call\"");
@@ -130,6 +151,11 @@ PyValueResult evaluate(const JsonValue& request) {
     }
     if (name == "symparse_read" || name == "symparse_formula" || name == "symparse_expression") return reader(name, args);
     if (name.find(':') != std::string::npos) return hw_call(name, args);
+    if (name == "series_limit_at_infinity") return limit_at_infinity(args);
+    if (name == "working_precision") {
+        if (!args.empty()) TRY(mpf_set_precision_by_keyword("workprec", args[0]));
+        return PyValue(working_precision());
+    }
     if (args.size() != 2) return value_error("an operator takes two arguments");
     if (name == "+") return py_add(args[0], args[1]);
     if (name == "-") return py_sub(args[0], args[1]);

@@ -1,9 +1,16 @@
 // The program's entry: the one-shot modes and the window's opening.
 #include "app/app_main.hpp"
 
+#include <unistd.h>
+
+#include <imgui.h>
+
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "app/app_create.hpp"
+#include "app/fonts/fonts.hpp"
 #include "app/icon.hpp"
 
 namespace velmor {
@@ -37,11 +44,40 @@ WindowOptions app_window_options() {
     return o;
 }
 
+std::optional<std::string> app_run_window(const std::string& app_name, const WindowOptions& options,
+                                          const AppCreator& create) {
+    // The font atlas takes a while to build; it is built while the window and
+    // its OpenGL context are made, which takes a while too.
+    std::future<std::unique_ptr<ImFontAtlas>> building;
+    try {
+        building = std::async(std::launch::async, app_build_font_atlas);
+    } catch (const std::system_error&) {
+        // No thread: the application creator builds the atlas itself.
+    }
+    std::unique_ptr<ImFontAtlas> atlas;
+    return window_run(app_name, options, create, [&]() -> ImFontAtlas* {
+        try {
+            if (building.valid()) atlas = building.get();
+        } catch (...) {
+            // The build failed on its thread (out of memory): the creator tries again.
+        }
+        return atlas.get();
+    });
+}
+
 std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
                                            LaunchValues launch) {
-    return window_run(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
-        return app_create(context, std::move(launch));
-    });
+    std::optional<std::string> failure =
+        app_run_window(app_name, options, [launch = std::move(launch)](CreationContext& context) mutable {
+            return app_create(context, std::move(launch));
+        });
+    if (failure) return failure;
+    // Detached workers (a computation, a question, the warm-up) may still run and
+    // read process-wide state; the static destructors that a return from main
+    // runs would free it under them. The window is gone, so end here.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    _exit(0);
 }
 
 int app_main(std::span<const std::string> args, const SelfTestRunner& run_selftest,

@@ -51,7 +51,13 @@ WindowOptions app_window_options();
 using WindowRunner =
     std::function<std::optional<std::string>(const std::string& app_name, const WindowOptions&, LaunchValues)>;
 
-// The real window: window_run with app_create.
+// window_run with the font atlas built on another thread while the window opens.
+std::optional<std::string> app_run_window(const std::string& app_name, const WindowOptions& options,
+                                          const AppCreator& create);
+
+// The real window: app_run_window with app_create. After a normal close the
+// process ends here with status 0, without running static destructors (workers
+// may still be running); only a failure returns.
 std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
                                            LaunchValues launch);
 

@@ -1,6 +1,8 @@
 // The window layer over SDL2, OpenGL 3 and Dear ImGui's SDL2 and OpenGL3 backends.
 #include "app/window_shell.hpp"
 
+#include "app/event_batches.hpp"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <imgui.h>
@@ -75,6 +77,15 @@ std::string sdl_failure(const char* what) { return std::string(what) + ": " + SD
 void draw_frame(SDL_Window* window, WindowApp& app) {
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend reads the pointer from SDL's global mouse state, which SDL's X11
+    // driver refreshes only on XInput2 raw motion: a pointer moved without any
+    // (as by XTest) stays where it was. While the pointer is over the window,
+    // SDL's own state, kept from the window's motion events, is the one to read.
+    if (SDL_GetMouseFocus() == window) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        ImGui::GetIO().MousePos = ImVec2(float(x), float(y));
+    }
     ImGui::NewFrame();
     app.update();
     ImGui::Render();
@@ -88,10 +99,20 @@ void draw_frame(SDL_Window* window, WindowApp& app) {
     SDL_GL_SwapWindow(window);
 }
 
+// The modifiers as they were at the event, not as SDL's state is after the whole
+// queue was read: Ctrl+K typed quickly must reach the frame with Ctrl down.
+void set_modifiers(Uint16 mod) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyShift = (mod & KMOD_SHIFT) != 0;
+    io.KeyCtrl = (mod & KMOD_CTRL) != 0;
+    io.KeyAlt = (mod & KMOD_ALT) != 0;
+    io.KeySuper = (mod & KMOD_GUI) != 0;
+}
+
 }  // namespace
 
 std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
-                                      const AppCreator& create) {
+                                      const AppCreator& create, const FontAtlasSource& fonts) {
     // Set before the video starts. SDL 2.26's X11 and Wayland drivers take the
     // window class (WM_CLASS, the Wayland app id) from these environment
     // variables when they start, not from hints.
@@ -122,7 +143,7 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
 
     IMGUI_CHECKVERSION();
     CreationContext context;
-    context.imgui = ImGui::CreateContext();
+    context.imgui = ImGui::CreateContext(fonts ? fonts() : nullptr);
     s.imgui = true;
     ImGui::GetIO().IniFilename = nullptr;  // the interface keeps no layout file
     s.imgui_sdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
@@ -131,6 +152,10 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     if (!s.imgui_gl) return std::string("the toolkit could not attach to the OpenGL context");
 
     std::unique_ptr<WindowApp> app = create(context);
+    // The font atlas (built by the creator) goes to the GPU now; the toolkit's
+    // copies of its pixels, an alpha and an RGBA one, are not needed after that.
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return std::string("the toolkit could not make its OpenGL objects");
+    ImGui::GetIO().Fonts->ClearTexData();
     {
         std::lock_guard<std::mutex> lock(g_repaint_mutex);
         g_repaint_event = SDL_RegisterEvents(1);
@@ -138,23 +163,28 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     }
 
     // ImGui settles a change over two frames (a click is seen, then drawn), so
-    // every event buys two frames; with none owed the loop sleeps in SDL_WaitEvent.
+    // every event buys two frames; with none owed the loop waits for an event.
     const Uint32 window_id = SDL_GetWindowID(s.window);
     int frames_owed = 2;
+    EventBatches batches([](SDL_Event& event, bool wait) {
+        return (wait ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) != 0;
+    });
     for (bool open = true; open;) {
         SDL_Event event;
-        int have = frames_owed > 0 ? SDL_PollEvent(&event) : SDL_WaitEvent(&event);
+        bool have = batches.next(event, frames_owed == 0);
         while (have) {
             ImGui_ImplSDL2_ProcessEvent(&event);
+            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) set_modifiers(event.key.keysym.mod);
             if (event.type == SDL_QUIT) open = false;
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
                 event.window.windowID == window_id)
                 open = false;
             frames_owed = 2;
-            have = SDL_PollEvent(&event);
+            have = batches.next(event, false);
         }
         if (open && frames_owed > 0) {
             draw_frame(s.window, *app);
+            batches.frame_drawn();
             --frames_owed;
         }
     }

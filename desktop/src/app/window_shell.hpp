@@ -14,6 +14,7 @@
 #include <vector>
 
 struct ImGuiContext;
+struct ImFontAtlas;
 
 namespace velmor {
 
@@ -50,13 +51,20 @@ struct CreationContext {
 
 using AppCreator = std::function<std::unique_ptr<WindowApp>(CreationContext&)>;
 
+// The font atlas the toolkit context is to draw text from, asked for once the
+// window and its drawing context exist, right before the toolkit context is
+// made (so it can be built meanwhile, on another thread, while no toolkit
+// context exists). It stays the caller's and must outlive window_run. Null, or
+// no source: the context makes its own, empty atlas.
+using FontAtlasSource = std::function<ImFontAtlas*()>;
+
 // Opens the window, calls `create` once, then runs the event loop on the calling
 // thread until the window is closed (or the process is asked to quit). Returns
 // nothing after a normal close, or the description of why the window or its
 // drawing context could not be made. `app_name` names the program to the
 // desktop (e.g. for the screen-saver inhibition it shows).
 std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
-                                      const AppCreator& create);
+                                      const AppCreator& create, const FontAtlasSource& fonts = {});
 
 // Asks the event loop for another frame; callable from any thread, at any time
 // (a no-op while no window is open).

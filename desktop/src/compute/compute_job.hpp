@@ -66,6 +66,10 @@ ComputeResult compute_read_answer(std::string_view answer, const CapabilityForm&
 // dark false.
 ComputeResult compute_run(const ModelEntry& model_entry, const CapabilityForm& form);
 
+// The result of a computation that stopped unexpectedly (or never started):
+// INTERNAL_ERROR with kInternalErrorMessage.
+ComputeResult compute_internal_error();
+
 // The body of a compute thread: compute_run, figures when solved, one message
 // on the job's sender, then the repaint request.
 void compute_job_body(ComputeJob job);

@@ -5,16 +5,12 @@
 
 namespace velmor {
 
-namespace {
-
-ComputeResult internal_error_result() {
+ComputeResult compute_internal_error() {
     ComputeResult r;
     r.outcome = "INTERNAL_ERROR";
     r.message = std::string(kInternalErrorMessage);
     return r;
 }
-
-}  // namespace
 
 void compute_job_body(ComputeJob job) {
     ComputeResult result;
@@ -26,7 +22,7 @@ void compute_job_body(ComputeJob job) {
     } catch (...) {
         // Whatever was computed is dropped with the failure; the page still
         // hears back, so it leaves its computing state.
-        result = internal_error_result();
+        result = compute_internal_error();
     }
     result.seq = job.seq;
     result.dark = job.dark;

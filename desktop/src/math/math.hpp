@@ -1,5 +1,5 @@
 #pragma once
-// Formula typesetting, the layout half. A formula is a tree of JSON arrays read in
+// Formula typesetting. A formula is a tree of JSON arrays read in
 // place: a node is an array whose first element is its tag, e.g.
 //
 //   ["g",[["i","x"],["o","+"],["n","1"]]]     x + 1: valid
@@ -11,6 +11,11 @@
 // Lengths are 32-bit floats in interface pixels, x to the right, y downward from
 // the baseline (negative y is above it). Every constant is a multiple of the
 // current formula size, except the floors of stroke thicknesses.
+//
+// The painting half puts laid-out boxes on screen: a capability's formula broken
+// into lines that fit the width (or its plain-text equation when it has no usable
+// tree), and a condition shrunk to fit. Nothing is kept between frames: a
+// narrower window rebreaks the formula on the next frame.
 #include <imgui.h>
 
 #include <memory>
@@ -172,5 +177,49 @@ std::vector<MathPoint> math_paren_points(float a, float d, float w, bool closing
 // optional stretched delimiters.
 MathBox math_layout_matrix(const MathContext& c, const wy::JsonValue& rows, std::string_view left,
                            std::string_view right, float size, float base, std::string_view alignment);
+
+// --- Painting ---
+
+// The formula size of a capability's formula, and a condition's size and the
+// least it shrinks to.
+inline constexpr float kFormulaSize = 21.0f;
+inline constexpr float kConditionSize = 15.5f;
+inline constexpr float kConditionLeast = 0.75f * kConditionSize;
+// Formulas and conditions are laid out as if at least this wide.
+inline constexpr float kFormulaLeastWidth = 80.0f;
+
+// The tree laid out with the size as its base size.
+MathBox math_layout_at(const MathContext& c, const wy::JsonValue& node, float size, bool display);
+
+// The lines a formula is shown in at an available width w (at least 80): the
+// whole tree when it fits; else a top-level group broken at its large spaces
+// (["s", a] with a >= 0.99) into segments, filled greedily into lines with a
+// space of one formula size between segments, a line still too wide shrunk
+// (to no less than 0.7 of the size). Any other tree is one line, shrunk.
+std::vector<MathBox> math_formula_lines(const MathContext& c, const wy::JsonValue& tree, float available);
+
+// A condition laid out in text style at 15.5, shrunk to the available width (at
+// least 80) but never below 11.625.
+MathBox math_condition_box(const MathContext& c, const wy::JsonValue& tree, float available);
+
+// Paints the items with the box's origin (a point on its baseline) at `origin`.
+// A glyph run keeps the colour it was laid out with (`colour` when it has none).
+void math_paint(ImDrawList& list, std::span<const MathItem> items, ImU32 colour, ImVec2 origin);
+
+// Places a box in the current layout: min(width, available) wide and its ascent
+// plus descent plus 2 x margin high, painted clipped to that rectangle grown by
+// 2 pixels, its baseline `margin` + ascent below the top.
+void math_place_box(const MathBox& box, ImU32 colour, float margin);
+
+// The formula of a capability record: its tree as lines when the tree passes
+// math_check, else its equation runs as text (raised and lowered runs smaller).
+struct CapData;
+void math_show_formula(const FontFamilies& fonts, const CapData& record, ImU32 text_colour);
+
+// A condition row: a bullet in `accent`, then the tree (one that passed
+// math_check) shrunk to fit, or, without a tree, the condition's value as text
+// (a JSON string itself, anything else its compact JSON).
+void math_show_condition(const FontFamilies& fonts, ImU32 text_colour, ImU32 accent, const wy::JsonValue* tree,
+                         const wy::JsonValue& value);
 
 }  // namespace velmor

@@ -13,13 +13,19 @@
 
 namespace velmor::test {
 
-inline const FontFamilies& test_fonts() {
-    static const FontFamilies families = [] {
-        static ImFontAtlas atlas;  // lives as long as the test binary
-        app_install_fonts(atlas);
-        atlas.Build();
-        return app_font_families(atlas);
+// The program's fonts, built once; lives as long as the test binary.
+inline ImFontAtlas& test_atlas() {
+    static ImFontAtlas* const atlas = [] {
+        auto* a = new ImFontAtlas();
+        app_install_fonts(*a);
+        a->Build();
+        return a;
     }();
+    return *atlas;
+}
+
+inline const FontFamilies& test_fonts() {
+    static const FontFamilies families = app_font_families(test_atlas());
     return families;
 }
 

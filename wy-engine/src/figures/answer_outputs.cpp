@@ -37,6 +37,18 @@ std::vector<OutputRecord> fig_answer_outputs(const ModelPack& model, std::string
     return out;
 }
 
+const OutputRecord* fig_find_output(const std::vector<OutputRecord>& outputs, std::string_view name) {
+    for (const OutputRecord& o : outputs)
+        if (o.name == name) return &o;
+    return nullptr;
+}
+
+std::optional<std::vector<OutputRecord>> fig_resolve_outputs(FigureEvalContext& ctx, const std::vector<NamedInput>& inputs) {
+    std::optional<Answer> answer = fig_budgeted_solve(ctx, inputs);
+    if (!answer) return std::nullopt;
+    return fig_answer_outputs(*ctx.model, ctx.key, *answer);
+}
+
 std::optional<double> fig_json_number(const JsonValue& value) {
     if (!value.is_number()) return std::nullopt;
     std::optional<double> x = py_parse_float(value.number_text());
@@ -63,6 +75,19 @@ std::optional<std::vector<double>> fig_json_numbers(const std::vector<JsonValue>
         out.push_back(*x);
     }
     return out;
+}
+
+std::optional<std::vector<std::vector<double>>> fig_json_matrix(const JsonValue& value) {
+    constexpr size_t kMost = 40;
+    if (!value.is_array() || value.items().empty() || value.items().size() > kMost) return std::nullopt;
+    std::vector<std::vector<double>> rows;
+    for (const JsonValue& row : value.items()) {
+        if (!row.is_array() || row.items().empty() || row.items().size() > kMost) return std::nullopt;
+        std::optional<std::vector<double>> xs = fig_json_numbers(row.items());
+        if (!xs || (!rows.empty() && xs->size() != rows.front().size())) return std::nullopt;
+        rows.push_back(std::move(*xs));
+    }
+    return rows;
 }
 
 std::optional<std::pair<double, double>> fig_json_complex(const JsonValue& value) {

@@ -120,4 +120,11 @@ std::string fig_coord(double x) {
     return std::string(buf, r.ptr);
 }
 
+std::string fig_shortest(double x) {
+    if (!std::isfinite(x)) return fig_coord(x);
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
 }  // namespace wy

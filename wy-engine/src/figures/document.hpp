@@ -51,5 +51,8 @@ std::string fig_records_json(const std::vector<FigureRecord>& figures);
 
 // A computed coordinate: fixed point, exactly one decimal, correctly rounded (300 -> "300.0").
 std::string fig_coord(double x);
+// A size in its shortest text that reads back as the same double, never with an
+// exponent (14 -> "14", 300 / 17 * 0.72 -> "12.705882352941176").
+std::string fig_shortest(double x);
 
 }  // namespace wy

@@ -29,28 +29,38 @@ std::optional<DrawnFigure> fig_draw_output_entries(const FigurePlan& plan, size_
 // Number lists of the answer: plotted against a rising list, or entry by entry.
 std::optional<DrawnFigure> fig_draw_list_outputs(const FigurePlan& plan);
 
-// The drawers below are not part of this build yet: each answers that it has
-// no figure (an empty list for the genotype figures), so the planner's rules
-// that call them add nothing.
+// The choice comparison: the first plotted quantity for every declared choice
+// of one choice or yes/no input, the user's own choice highlighted.
 std::optional<DrawnFigure> fig_draw_choice_comparison(const FigurePlan& plan, FigureEvalContext& ctx,
                                                       const NamedInput& input, const FigureInputInfo& info);
+// The answer over every assignment of truth values to the variables of a typed
+// assignment list or of the typed formulas: a truth table, or a Karnaugh map
+// for 5 or 6 variables.
 std::optional<DrawnFigure> fig_draw_truth_table(const FigurePlan& plan, FigureEvalContext& ctx);
+// For genotype text inputs: the plotted output for each genotype of each gene of
+// the last one (bars), and over the first genes of the first two (a grid).
 std::vector<DrawnFigure> fig_draw_genotype_figures(const FigurePlan& plan, FigureEvalContext& ctx);
+// The graph of an edges input, or of edge lists in the answer: nodes filled when
+// the answer names them, ringed when other inputs do.
 std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan);
+// A two-column matrix input as points, or two-entry vectors of the inputs and
+// the answer drawn from the origin. Never for a request with a graph input.
 std::optional<DrawnFigure> fig_draw_vectors(const FigurePlan& plan);
+// Complex outputs as points of the complex plane, traced as the first
+// candidate (when there is one) runs over its sweep range.
 std::optional<DrawnFigure> fig_draw_complex_plane(const FigurePlan& plan, FigureEvalContext& ctx,
                                                   const std::vector<SweepCandidate>& candidates);
+// The first table of numbers in the answer (not an edge list) as a heat map.
 std::optional<DrawnFigure> fig_draw_matrix_heat_map(const FigurePlan& plan);
+// How far each letter of a text input moved along the alphabet in a text
+// output of as many letters (the first 40).
 std::optional<DrawnFigure> fig_draw_letter_shift(const FigurePlan& plan);
+// The first candidate's responsive label output over a grid of values of both
+// candidates around the user's.
 std::optional<DrawnFigure> fig_draw_category_map(const FigurePlan& plan, FigureEvalContext& ctx,
                                                  const SweepCandidate& first, const SweepCandidate& second);
-// The text-prefix figures add themselves: they need the count already in the list.
-void fig_add_text_prefix_figures(const FigurePlan& plan, FigureEvalContext& ctx, std::vector<FigureRecord>& figures);
-
-// The reading of a propositional formula and of an assignment list, used to
-// tell texts that hold such things from texts with numbers in them. Not part
-// of this build yet: neither reads any text.
-bool fig_reads_as_formula(std::string_view text);
-bool fig_reads_as_assignments(std::string_view text);
+// The first plotted quantity for growing prefixes of one letter-text input
+// (a line), or of two (a grid).
+std::optional<DrawnFigure> fig_draw_text_prefixes(const FigurePlan& plan, FigureEvalContext& ctx);
 
 }  // namespace wy

@@ -13,6 +13,7 @@
 
 #include "input/records.hpp"
 #include "json/json.hpp"
+#include "pack/model_pack.hpp"
 
 namespace wy {
 
@@ -42,6 +43,7 @@ struct FigureInputInfo {
     std::vector<std::string> choices;  // "true" and "false" for a boolean
     std::optional<uint64_t> min_length, max_length;
     bool required = true;
+    const InputDecl* decl = nullptr;  // what coerce_input reads it with; none for a formula's variable
 };
 
 // One input quantity that can be varied: a whole number input, one element of

@@ -38,15 +38,25 @@ bool is_lower_letter(char32_t c) {
 
 bool takes_part(std::string_view unit) { return !unit.empty() && unit != "1"; }
 
-const OutputRecord* find_output(const std::vector<OutputRecord>& outputs, std::string_view name) {
-    for (const OutputRecord& o : outputs)
-        if (o.name == name) return &o;
-    return nullptr;
-}
-
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+std::string fig_join(const std::vector<std::string>& items, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += separator;
+        out += items[i];
+    }
+    return out;
+}
+
+std::string fig_ascii_lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
 std::string fig_number(double x) { return num_format_significant(x, 4); }
 std::string fig_unit_suffix(std::string_view unit) { return takes_part(unit) ? " " + std::string(unit) : std::string(); }
@@ -129,7 +139,7 @@ std::optional<std::pair<double, std::string>> fig_read_number_with_unit(std::str
 }
 
 std::string fig_series_label(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
-    const OutputRecord* o = find_output(outputs, selector.name);
+    const OutputRecord* o = fig_find_output(outputs, selector.name);
     std::string label = o && !o->meaning.empty() ? o->meaning : selector.name;
     std::string text = fig_shorten(fig_capitalize_first(label), 48);
     if (selector.element) text += ", entry " + std::to_string(*selector.element + 1);
@@ -143,7 +153,7 @@ std::string fig_selector_name(const SeriesSelector& selector) {
 }
 
 std::string fig_output_display_name(const std::vector<OutputRecord>& outputs, std::string_view name) {
-    const OutputRecord* o = find_output(outputs, name);
+    const OutputRecord* o = fig_find_output(outputs, name);
     if (!o) return std::string(name);
     return o->meaning.empty() ? o->name : o->meaning;
 }
@@ -151,7 +161,7 @@ std::string fig_output_display_name(const std::vector<OutputRecord>& outputs, st
 std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>& outputs,
                                                  const std::optional<std::string>& name) {
     if (!name) return std::nullopt;
-    const OutputRecord* o = find_output(outputs, *name);
+    const OutputRecord* o = fig_find_output(outputs, *name);
     return o ? fig_json_short_text(o->value) : std::nullopt;
 }
 
@@ -200,6 +210,13 @@ std::string fig_lowercase_first_char(char32_t c, std::string_view rest) {
     else if (c < 0xC0) utf8_append(first, c);
     else first = map_case(c, false);
     return first + std::string(rest);
+}
+
+std::string fig_lowercase_first(std::string_view text) {
+    if (text.empty()) return {};
+    size_t pos = 0;
+    const char32_t c = utf8_decode_at(text, pos);
+    return fig_lowercase_first_char(c, text.substr(pos));
 }
 
 std::string fig_lowercase_leading_word(std::string_view text) {

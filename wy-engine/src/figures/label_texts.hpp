@@ -60,6 +60,8 @@ std::string fig_complex_text(double re, double im);
 std::string fig_capitalize_first(std::string_view text);
 // c in lower case (ASCII, then Unicode from U+00C0) followed by rest.
 std::string fig_lowercase_first_char(char32_t c, std::string_view rest);
+// The text with its first character in lower case, whatever follows it.
+std::string fig_lowercase_first(std::string_view text);
 // Lowers the first letter when the first word is one capital and lower-case letters.
 std::string fig_lowercase_leading_word(std::string_view text);
 // "Energy (kJ)" -> "Energy"; a text not ending in a parenthesised part stays.
@@ -67,6 +69,11 @@ std::string fig_strip_paren_suffix(std::string_view text);
 
 // "{Text}, as computed" for a text starting "the ", else "The computed {text}"; cut to 70 first.
 std::string fig_computed_title(std::string_view text);
+
+// The items with the separator between them.
+std::string fig_join(const std::vector<std::string>& items, std::string_view separator);
+// The text with A to Z lowered and every other character kept.
+std::string fig_ascii_lower(std::string_view text);
 
 // A number as figures show it: 4 significant digits.
 std::string fig_number(double x);

@@ -103,8 +103,7 @@ void draw_band_legend(std::string& body, const std::vector<std::string>& distinc
 
 void draw_curves(std::string& body, const std::vector<PlotSeries>& series, const PlotAxis& x_axis,
                  const PlotAxis& y_axis, bool whole_x) {
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
-            "<g clip-path=\"url(#CLIPID)\">";
+    body += FRAME_CLIP_OPEN;
     for (size_t i = 0; i < series.size(); ++i) {
         const std::string d = fig_path_data(series[i].points, x_axis, y_axis);
         if (!d.empty()) body += "<path class=\"" + fig_series_class("wyp-c", i) + "\" d=\"" + d + "\"/>";

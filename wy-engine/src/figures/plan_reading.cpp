@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coerce/coerce.hpp"
 #include "figures/answer_outputs.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/planner.hpp"
@@ -129,6 +130,7 @@ std::vector<FigureInputInfo> read_input_infos(const ModelPack& model, const std:
             info.min_length = d.min_length;
             info.max_length = d.max_length;
             info.required = d.required;
+            info.decl = &d;
             infos.push_back(std::move(info));
         }
     } else if (const Relation* r = pack_find_procedure(model.relations, key)) {
@@ -161,6 +163,14 @@ const FigureInputInfo* fig_input_info(const FigurePlan& plan, std::string_view s
     for (const FigureInputInfo& info : plan.inputs)
         if (info.symbol == symbol) return &info;
     return nullptr;
+}
+
+std::optional<CoercedInput> fig_coerce_given(const FigurePlan& plan, const NamedInput& input) {
+    const FigureInputInfo* info = fig_input_info(plan, input.name);
+    if (!info || !info->decl) return std::nullopt;
+    CoerceResult r = coerce_input(*info->decl, input.value);
+    if (r.status != CoerceResult::Status::Ok) return std::nullopt;
+    return std::move(r.value);
 }
 
 FigurePlan fig_read_plan(const ModelPack& model, const std::string& key, const Answer& answer, const std::vector<NamedInput>& given) {

@@ -94,7 +94,7 @@ void apply_rules(const FigurePlan& plan, FigureEvalContext& ctx, const std::vect
 
     // 8. Text prefixes, while the list is short and the first series entry is a whole output.
     if (list.size() < 2 && !plan.series.empty() && !plan.series[0].element)
-        fig_add_text_prefix_figures(plan, ctx, list.records());
+        list.add(fig_draw_text_prefixes(plan, ctx));
 
     // 9. Fallbacks from the answer itself.
     if (list.size() < 2) list.add(fig_draw_values_side_by_side(plan, 2));

@@ -40,6 +40,9 @@ FigurePlan fig_read_plan(const ModelPack& model, const std::string& key, const A
 
 // The first declared input with this symbol, or nullptr.
 const FigureInputInfo* fig_input_info(const FigurePlan& plan, std::string_view symbol);
+// A given input as its declaration coerces it; nothing when it has no
+// declaration or does not coerce (the figures pass such inputs over).
+std::optional<CoercedInput> fig_coerce_given(const FigurePlan& plan, const NamedInput& input);
 
 // The input quantities worth varying, best first, each with its plotted
 // outputs; probing them spends evaluations of the budget. Empty when the
@@ -47,6 +50,6 @@ const FigureInputInfo* fig_input_info(const FigurePlan& plan, std::string_view s
 std::vector<SweepCandidate> fig_sweep_candidates(const FigurePlan& plan, FigureEvalContext& ctx);
 
 // The candidates as read from the given inputs, before any cut or probing.
-std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan, const ModelPack& model, const std::string& key);
+std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan);
 
 }  // namespace wy

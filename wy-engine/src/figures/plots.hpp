@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wy {
@@ -18,6 +19,11 @@ inline constexpr double FRAME_LEFT = 96;
 inline constexpr double FRAME_TOP = 44;
 inline constexpr double FRAME_WIDTH = 408;
 inline constexpr double FRAME_HEIGHT = 234;
+
+// Opens a group that nothing drawn inside it leaves the frame; "</g>" closes it.
+inline constexpr std::string_view FRAME_CLIP_OPEN =
+    "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath>"
+    "<g clip-path=\"url(#CLIPID)\">";
 
 // A data axis mapped onto the frame; no clamping: values outside map outside.
 struct PlotAxis {
@@ -49,6 +55,11 @@ void fig_draw_headline(std::string& body, std::string_view headline);
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries);
 // The d attribute of a series; a new subpath after a gap or a jump through a pole.
 std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis);
+
+// Axes of one scale for both directions (a unit as long across as up) around
+// the points, with 8 % to spare on the longer side; NaN values are passed over.
+// At least one point must be finite.
+std::pair<PlotAxis, PlotAxis> fig_equal_scale_axes(const std::vector<double>& xs, const std::vector<double>& ys);
 
 // The class of series i (0-based) of a family: "wyp-c", "wyp-c2", "wyp-c3", "wyp-c4", then again.
 std::string fig_series_class(std::string_view family, size_t i);
@@ -94,5 +105,15 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
 std::string fig_draw_bar_chart_one(const std::vector<std::string>& categories, const BarSeries& series,
                                    std::optional<size_t> highlighted, std::string_view x_label,
                                    std::string_view y_label, std::string_view headline);
+
+}  // namespace wy
+
+namespace wy {
+
+// A grid of signed numbers as squares (shade by size, colour by sign) with row
+// and column labels and the headline; NaN and infinite entries are outlined
+// empty cells. The first row's length is the column count; rows must not be empty.
+std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& row_labels,
+                                const std::vector<std::string>& column_labels, std::string_view headline);
 
 }  // namespace wy

@@ -5,8 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "coerce/coerce.hpp"
-#include "figures/drawers.hpp"
+#include "figures/formula_reader.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/planner.hpp"
 #include "figures/sweep_sampling.hpp"
@@ -21,22 +20,6 @@ constexpr size_t kMaxListCandidates = 8;
 constexpr size_t kMaxTextChars = 400;
 
 bool digit(char c) { return c >= '0' && c <= '9'; }
-
-const InputDecl* decl_of(const ModelPack& model, const std::string& key, const std::string& symbol) {
-    const Procedure* p = pack_find_procedure(model.procedures, key);
-    if (!p) return nullptr;
-    for (const InputDecl& d : p->inputs)
-        if (d.symbol == symbol) return &d;
-    return nullptr;
-}
-
-std::optional<CoercedInput> coerced(const ModelPack& model, const std::string& key, const NamedInput& in) {
-    const InputDecl* decl = decl_of(model, key, in.name);
-    if (!decl) return std::nullopt;
-    CoerceResult r = coerce_input(*decl, in.value);
-    if (r.status != CoerceResult::Status::Ok) return std::nullopt;
-    return std::move(r.value);
-}
 
 std::optional<SweepCandidate> whole_input(const NamedInput& in, const FigureInputInfo& info, bool integer) {
     std::optional<std::string> text = fig_input_text(in.value);
@@ -102,12 +85,12 @@ void text_numbers(const NamedInput& in, const std::string& text, std::vector<Swe
     }
 }
 
-std::vector<std::string> vertex_names(const FigurePlan& plan, const ModelPack& model, const std::string& key) {
+std::vector<std::string> vertex_names(const FigurePlan& plan) {
     std::vector<std::string> names;
     for (const NamedInput& in : plan.given) {
         const FigureInputInfo* info = fig_input_info(plan, in.name);
         if (!info || info->type != "edges") continue;
-        std::optional<CoercedInput> c = coerced(model, key, in);
+        std::optional<CoercedInput> c = fig_coerce_given(plan, in);
         const auto* edges = c ? std::get_if<CoercedInput::Edges>(&c->v) : nullptr;
         if (!edges) continue;
         for (size_t i = 0; i < edges->edges.size() && i < 200; ++i)
@@ -119,7 +102,7 @@ std::vector<std::string> vertex_names(const FigurePlan& plan, const ModelPack& m
 
 }  // namespace
 
-std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan, const ModelPack& model, const std::string& key) {
+std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan) {
     std::vector<SweepCandidate> wholes, elements, cells;
     for (const NamedInput& in : plan.given) {
         const FigureInputInfo* info = fig_input_info(plan, in.name);
@@ -128,13 +111,13 @@ std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan, const Mod
         if (type == "number" || type == "integer") {
             if (std::optional<SweepCandidate> c = whole_input(in, *info, type == "integer")) wholes.push_back(std::move(*c));
         } else if (type == "vector") {
-            std::optional<CoercedInput> c = coerced(model, key, in);
+            std::optional<CoercedInput> c = fig_coerce_given(plan, in);
             const auto* v = c ? std::get_if<CoercedInput::Vector>(&c->v) : nullptr;
             if (!v || v->values.empty() || v->values.size() > 64) continue;
             for (size_t i = 0; i < v->values.size() && i < 6; ++i)
                 elements.push_back(element(in, *info, v->values, i, info->label + ", entry " + std::to_string(i + 1)));
         } else if (type == "matrix") {
-            std::optional<CoercedInput> c = coerced(model, key, in);
+            std::optional<CoercedInput> c = fig_coerce_given(plan, in);
             const auto* m = c ? std::get_if<CoercedInput::Matrix>(&c->v) : nullptr;
             if (!m || m->rows.empty()) continue;
             const size_t columns = m->rows.front().size();
@@ -153,7 +136,7 @@ std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan, const Mod
             std::optional<std::string> text = fig_input_text(in.value);
             if (!text || utf8_length(*text) > kMaxTextChars) continue;
             // A formula or an assignment list holds names and truth values, not quantities.
-            if (fig_reads_as_assignments(*text) || fig_reads_as_formula(*text)) continue;
+            if (fig_read_assignments(*text) || fig_read_formula(*text)) continue;
             text_numbers(in, *text, elements);
         }
     }
@@ -165,7 +148,7 @@ std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan, const Mod
     if (out.empty())
         for (size_t i = 0; i < cells.size() && i < kMaxCandidates; ++i) out.push_back(std::move(cells[i]));
 
-    const std::vector<std::string> vertices = vertex_names(plan, model, key);
+    const std::vector<std::string> vertices = vertex_names(plan);
     if (!vertices.empty())
         std::erase_if(out, [&](const SweepCandidate& c) { return !fig_sweep_allowed(vertices, plan.inputs, c); });
     return out;

@@ -198,7 +198,7 @@ void take_unprobed(const FigurePlan& plan, uint64_t left, std::vector<SweepCandi
 }  // namespace
 
 std::vector<SweepCandidate> fig_sweep_candidates(const FigurePlan& plan, FigureEvalContext& ctx) {
-    std::vector<SweepCandidate> candidates = fig_raw_candidates(plan, *ctx.model, ctx.key);
+    std::vector<SweepCandidate> candidates = fig_raw_candidates(plan);
     const size_t affordable = static_cast<size_t>(std::max<uint64_t>(fig_evaluations_left(ctx) / 10, 1));
     if (candidates.size() > affordable) candidates.resize(affordable);
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "handwritten/calculus/routines.hpp"
+#include "handwritten/differential_equations/routines.hpp"
 #include "handwritten/discrete_math/routines.hpp"
 #include "num/number_text.hpp"
 #include "py/hooks.hpp"
@@ -17,12 +19,7 @@ PyError no_hand_written(std::string_view model, std::string_view routine) {
     return unsupported("no hand-written " + std::string(model) + "." + std::string(routine));
 }
 
-using Routine = PyValueResult (*)(std::span<const PyValue>);
-struct NamedRoutine {
-    std::string_view name;
-    Routine fn;
-};
-constexpr NamedRoutine kDiscreteMath[] = {
+constexpr HwNamedRoutine kDiscreteMath[] = {
     {"_dfs", dm_dfs},
     {"_odd_sieve_count", dm_odd_sieve_count},
     {"nth_prime", dm_nth_prime},
@@ -89,6 +86,12 @@ PyValueResult debye_heat_capacity(std::span<const PyValue> args) {
                              {PyValue("Cv_over_3R"), PyValue(hw_round12(cv / 24.94338785445972))}});
 }
 
+HwRoutine find_routine(std::span<const HwNamedRoutine> table, std::string_view routine) {
+    for (const HwNamedRoutine& r : table)
+        if (r.name == routine) return r.fn;
+    return nullptr;
+}
+
 }  // namespace
 
 double hw_round12(double y) {
@@ -110,14 +113,18 @@ PyValueResult hw_call(std::string_view name, std::span<const PyValue> args) {
     std::string_view model = colon == std::string_view::npos ? HW_DEFAULT_MODEL : name.substr(0, colon);
     std::string_view routine = colon == std::string_view::npos ? name : name.substr(colon + 1);
     if (model == HW_DISCRETE_MATH) {
-        for (const auto& r : kDiscreteMath)
-            if (r.name == routine) return r.fn(args);
+        if (HwRoutine fn = find_routine(kDiscreteMath, routine)) return fn(args);
         return no_hand_written(model, routine);
     }
-    // The analysis routines of the default model and the differential-equation
-    // routines need the symbolic and multi-precision subsystems, which this build
-    // does not carry: they answer as routines the registry does not have.
-    if (model == HW_DEFAULT_MODEL) return unsupported("helper " + std::string(routine));
+    if (model == HW_DEFAULT_MODEL) {
+        if (HwRoutine fn = find_routine(hw_calculus_routines(), routine)) return fn(args);
+        return unsupported("helper " + std::string(routine));
+    }
+    if (model == HW_ODE_MODEL) {
+        if (HwRoutine fn = find_routine(hw_ode_formula_routines(), routine)) return fn(args);
+        if (PyHookResult r = ode_dispatch(routine, args)) return std::move(*r);
+        return no_hand_written(model, routine);
+    }
     if (model == HW_DEBYE_MODEL && routine == "debye_heat_capacity") return debye_heat_capacity(args);
     return no_hand_written(model, routine);
 }

@@ -17,6 +17,13 @@ inline constexpr std::string_view HW_DEFAULT_MODEL = "calculus";
 inline constexpr std::string_view HW_ODE_MODEL = "differential_equations";
 inline constexpr std::string_view HW_DEBYE_MODEL = "solid_state_physics";
 
+// A routine of a model, by its own name; model tables are sorted by name.
+using HwRoutine = PyValueResult (*)(std::span<const PyValue>);
+struct HwNamedRoutine {
+    std::string_view name;
+    HwRoutine fn;
+};
+
 // Resolves the name anew on every call; the arguments are only read.
 PyValueResult hw_call(std::string_view name, std::span<const PyValue> args);
 inline PyValueResult hw_call(std::string_view name, std::initializer_list<PyValue> args) {

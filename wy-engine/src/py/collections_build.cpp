@@ -5,7 +5,6 @@
 #include "py/collections.hpp"
 #include "py/iter.hpp"
 #include "py/methods.hpp"
-#include "py/scan.hpp"
 
 namespace wy {
 
@@ -86,14 +85,15 @@ PyValueResult py_combinations(const PyValue* two) {
 PyValueResult py_counter(const PyValue& iterable) {
     if (iterable.is(Kind::Dict)) return unsupported("Counter of a mapping");
     std::vector<PyValue> items = TRY(py_iter_items(iterable));
-    std::vector<std::pair<PyValue, PyValue>> counts;
+    PyValue counts = py_dict_from_vec({});
+    DictObj& dict = counts.dict_obj();
     for (PyValue& x : items) {
-        if (auto i = py_find_key(counts, x))
-            counts[*i].second = counts[*i].second.int_value() + 1;
+        if (auto i = dict.find(x))
+            dict.value_at(*i) = dict.value_at(*i).int_value() + 1;
         else
-            counts.emplace_back(std::move(x), PyValue(1));
+            dict.append(std::move(x), PyValue(1));
     }
-    return py_dict_from_vec(std::move(counts));
+    return counts;
 }
 
 PyValueResult py_reduce(const PyValue& fn, const PyValue& iterable, std::optional<PyValue> initial) {

@@ -4,7 +4,8 @@
 // behind "-", "|" and "&". Positions count characters of a str and elements of
 // the other kinds. None of these counts a work step.
 //
-// Dicts and sets are insertion-ordered vectors searched by py_eq, never hashed:
+// Dicts and sets are insertion-ordered vectors whose lookups answer what a
+// scan by py_eq would (a table finds large ones' keys, member_index.hpp):
 //   d = {1: 'a'}; d[1.0] = 'b'   -> {1: 'b'}  (the stored key 1 stays, in place)
 //   set([3, 1, 3.0, 2, 1])       -> {3, 1, 2} (later duplicates dropped)
 #include <cstdint>

@@ -30,7 +30,7 @@ PyStatus py_dict_update(const PyValue& target, const PyValue& source) {
 PyValueResult py_dict_from(const PyValue* source, std::vector<std::pair<PyValue, PyValue>> keywords) {
     PyValue out = py_dict_from_vec({});
     if (source && source->is(Kind::Dict)) {
-        out.dict_items() = source->dict_items();  // its keys are already pairwise unequal
+        out.dict_obj().replace(source->dict_items());  // its keys are already pairwise unequal
     } else if (source) {
         std::vector<PyValue> items = TRY(py_iter_items(*source));
         for (const PyValue& item : items) {

@@ -7,7 +7,6 @@
 #include "py/containers.hpp"
 #include "py/kinds/regex.hpp"
 #include "py/re/regex.hpp"
-#include "py/scan.hpp"
 #include "py/text.hpp"
 #include "text/utf8.hpp"
 
@@ -45,8 +44,8 @@ PyValueResult py_getitem(const PyValue& container, const PyValue& key) {
             return items[TRY(resolve_index(key, items.size()))];
         }
         case Kind::Dict: {
-            const auto& pairs = container.dict_items();
-            if (auto i = py_find_key(pairs, key)) return pairs[*i].second;
+            DictObj& dict = container.dict_obj();
+            if (auto i = dict.find(key)) return dict.items()[*i].second;
             return missing_key(key);
         }
         case Kind::Match: return pyre_group_value(container.payload<MatchObj>(), key);
@@ -64,11 +63,11 @@ PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value)
         return {};
     }
     if (keep.is(Kind::Dict)) {
-        auto& pairs = keep.dict_items();
-        if (auto i = py_find_key(pairs, key))
-            old = std::exchange(pairs[*i].second, std::move(value));  // the stored key stays
+        DictObj& dict = keep.dict_obj();
+        if (auto i = dict.find(key))
+            old = std::exchange(dict.value_at(*i), std::move(value));  // the stored key stays
         else
-            pairs.emplace_back(key, std::move(value));
+            dict.append(key, std::move(value));
         return {};
     }
     return type_error("object does not support item assignment");
@@ -76,7 +75,8 @@ PyStatus py_setitem(const PyValue& container, const PyValue& key, PyValue value)
 
 PyStatus py_delitem(const PyValue& container, const PyValue& key) {
     PyValue keep = container;
-    PyValue old_key, old_value;
+    PyValue old_value;
+    std::pair<PyValue, PyValue> old_pair;
     if (keep.is(Kind::List)) {
         auto& items = keep.list_items();
         size_t i = TRY(resolve_index(key, items.size()));
@@ -85,12 +85,10 @@ PyStatus py_delitem(const PyValue& container, const PyValue& key) {
         return {};
     }
     if (keep.is(Kind::Dict)) {
-        auto& pairs = keep.dict_items();
-        auto i = py_find_key(pairs, key);
+        DictObj& dict = keep.dict_obj();
+        auto i = dict.find(key);
         if (!i) return missing_key(key);
-        old_key = std::move(pairs[*i].first);
-        old_value = std::move(pairs[*i].second);
-        pairs.erase(pairs.begin() + static_cast<ptrdiff_t>(*i));
+        old_pair = dict.take(*i);
         return {};
     }
     return type_error("object doesn't support item deletion");

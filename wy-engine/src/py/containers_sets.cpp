@@ -1,21 +1,34 @@
 // set(), the set operations behind "-", "|" and "&", and the subset tests.
-// Every membership test is a scan by equality, so these are quadratic.
+// Membership is decided as a scan by equality would decide it; the lookup
+// table of member_index.hpp keeps large operands from costing the product of
+// their sizes.
 #include "py/containers.hpp"
 #include "py/iter.hpp"
-#include "py/scan.hpp"
+#include "py/member_index.hpp"
 
 namespace wy {
 
+namespace {
+
+// The items without later duplicates, as the members of `into` (empty).
+void add_all(SetObj& into, std::vector<PyValue> items) {
+    into.reserve(items.size());
+    for (PyValue& x : items) (void)into.add(std::move(x));
+}
+
+}  // namespace
+
 std::vector<PyValue> py_unique_items(std::vector<PyValue> items) {
-    std::vector<PyValue> kept;
-    kept.reserve(items.size());
-    for (PyValue& x : items)
-        if (!py_has_equal(kept, x)) kept.push_back(std::move(x));
-    return kept;
+    SetObj kept;
+    add_all(kept, std::move(items));
+    return kept.replace({});
 }
 
 PyValueResult py_set_from_iterable(const PyValue& iterable) {
-    return py_set_from_vec(py_unique_items(TRY(py_iter_items(iterable))));
+    std::vector<PyValue> items = TRY(py_iter_items(iterable));
+    PyValue out = py_set_from_vec({});
+    add_all(out.set_obj(), std::move(items));  // the new set keeps the table its adds built
+    return out;
 }
 
 PyHookResult py_set_binop(const PyValue& a, const PyValue& b, std::string_view op) {
@@ -36,12 +49,14 @@ PyHookResult py_set_binop(const PyValue& a, const PyValue& b, std::string_view o
     std::vector<PyValue> out;
     if (op == "-" || op == "&") {
         bool keep_common = op == "&";
+        EqualLookup in_ys(ys);
         for (PyValue& x : xs)
-            if (py_has_equal(ys, x) == keep_common) out.push_back(std::move(x));
+            if (in_ys.has(x) == keep_common) out.push_back(std::move(x));
     } else if (op == "|") {
         out = xs;
+        EqualLookup in_xs(xs);
         for (PyValue& y : ys)
-            if (!py_has_equal(xs, y)) out.push_back(std::move(y));
+            if (!in_xs.has(y)) out.push_back(std::move(y));
     } else {
         return NOT_HANDLED;
     }
@@ -49,9 +64,9 @@ PyHookResult py_set_binop(const PyValue& a, const PyValue& b, std::string_view o
 }
 
 bool py_set_subset(const PyValue& s, const PyValue& t) {
-    const auto& members = t.set_items();
+    SetObj& members = t.set_obj();
     for (const PyValue& x : s.set_items())
-        if (!py_has_equal(members, x)) return false;
+        if (!members.find(x)) return false;
     return true;
 }
 

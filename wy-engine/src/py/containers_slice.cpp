@@ -62,10 +62,10 @@ PyResult<bool> py_contains(const PyValue& container, const PyValue& item) {
             if (!item.is(Kind::Str)) return type_error("a str is required");
             // Byte search is character search: UTF-8 never matches inside a character.
             return container.text().find(item.text()) != std::string::npos;
-        case Kind::Dict: return py_find_key(container.dict_items(), item).has_value();
+        case Kind::Dict: return container.dict_obj().find(item).has_value();
         case Kind::List:
         case Kind::Tuple: return py_has_equal(container.seq_items(), item);
-        case Kind::Set: return py_has_equal(container.set_items(), item);
+        case Kind::Set: return container.set_obj().find(item).has_value();
         default: {
             std::vector<PyValue> items = TRY(py_iter_items(container));  // its refusal is the answer
             return py_has_equal(items, item);

@@ -37,12 +37,6 @@ bool seq_eq(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
     return true;
 }
 
-bool contains_eq(const std::vector<PyValue>& haystack, const PyValue& v) {
-    for (const auto& h : haystack)
-        if (py_eq(v, h)) return true;
-    return false;
-}
-
 bool poly_eq(const PolyObj& a, const PolyObj& b) {
     if (a.generator != b.generator || a.coeffs != b.coeffs) return false;
     if (a.expr_coeffs.has_value() != b.expr_coeffs.has_value()) return false;
@@ -94,10 +88,10 @@ bool eq_impl(const PyValue& a, const PyValue& b) {
     if (ka == Kind::Tuple && kb == Kind::Tuple) return seq_eq(a.tuple_items(), b.tuple_items());
     if (ka == Kind::Set && kb == Kind::Set) {
         const auto& x = a.set_items();
-        const auto& y = b.set_items();
-        if (x.size() != y.size()) return false;
+        SetObj& y = b.set_obj();
+        if (x.size() != y.items().size()) return false;
         for (const auto& m : x)
-            if (!contains_eq(y, m)) return false;
+            if (!y.find(m)) return false;
         return true;
     }
     if (ka == Kind::Poly && kb == Kind::Poly) return poly_eq(a.payload<PolyObj>(), b.payload<PolyObj>());
@@ -111,15 +105,14 @@ bool eq_impl(const PyValue& a, const PyValue& b) {
     }
     if (ka == Kind::Dict && kb == Kind::Dict) {
         const auto& x = a.dict_items();
-        const auto& y = b.dict_items();
+        DictObj& d = b.dict_obj();
+        const auto& y = d.items();
         if (x.size() != y.size()) return false;
         for (const auto& [k, v] : x) {
+            // Every key equal to k is tried, not just the first: an int and a
+            // float meet as doubles, which is not transitive.
             bool found = false;
-            for (const auto& [j, w] : y)
-                if (py_eq(k, j) && py_eq(v, w)) {
-                    found = true;
-                    break;
-                }
+            for (auto j = d.find(k); j && !found; j = d.find(k, *j + 1)) found = py_eq(v, y[*j].second);
             if (!found) return false;
         }
         return true;

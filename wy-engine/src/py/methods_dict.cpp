@@ -1,9 +1,8 @@
-// The methods of dicts. Keys are found by a scan with py_eq; an equal key
-// keeps its stored form and position when its value changes.
+// The methods of dicts. A key is found as a scan with py_eq would find it; an
+// equal key keeps its stored form and position when its value changes.
 #include "py/containers.hpp"
 #include "py/method_tables.hpp"
 #include "py/methods.hpp"
-#include "py/scan.hpp"
 #include "py/text.hpp"
 
 namespace wy {
@@ -13,32 +12,28 @@ namespace {
 using Args = std::span<const PyValue>;
 using Pairs = std::vector<std::pair<PyValue, PyValue>>;
 
-Pairs& pairs_of(const PyValue& dict) { return dict.dict_items(); }
+const Pairs& pairs_of(const PyValue& dict) { return dict.dict_items(); }
 
 PyValueResult dict_get(const PyValue& self, Args args, std::string_view name) {
     PyValue key = TRY(py_method_arg(args, 0, name));
-    const Pairs& pairs = pairs_of(self);
-    if (auto i = py_find_key(pairs, key)) return pairs[*i].second;
+    if (auto i = self.dict_obj().find(key)) return pairs_of(self)[*i].second;
     return args.size() > 1 ? args[1] : PyValue();
 }
 
 PyValueResult dict_pop(const PyValue& self, Args args, std::string_view name) {
     PyValue key = TRY(py_method_arg(args, 0, name));
-    Pairs& pairs = pairs_of(self);
-    auto i = py_find_key(pairs, key);
+    auto i = self.dict_obj().find(key);
     if (!i) {
         if (args.size() > 1) return args[1];
         return key_error(py_repr(key));
     }
-    std::pair<PyValue, PyValue> removed = std::move(pairs[*i]);
-    pairs.erase(pairs.begin() + static_cast<ptrdiff_t>(*i));
+    std::pair<PyValue, PyValue> removed = self.dict_obj().take(*i);
     return std::move(removed.second);
 }
 
 PyValueResult dict_setdefault(const PyValue& self, Args args, std::string_view name) {
     PyValue key = TRY(py_method_arg(args, 0, name));
-    const Pairs& pairs = pairs_of(self);
-    if (auto i = py_find_key(pairs, key)) return pairs[*i].second;
+    if (auto i = self.dict_obj().find(key)) return pairs_of(self)[*i].second;
     PyValue fallback = TRY(py_method_arg(args, 1, name));
     TRY(py_setitem(self, key, fallback));
     return fallback;  // the stored value itself: a list default is shared with the dict
@@ -76,8 +71,7 @@ PyValueResult dict_items(const PyValue& self, Args, std::string_view) {
 PyValueResult dict_copy(const PyValue& self, Args, std::string_view) { return py_dict_from_vec(pairs_of(self)); }
 
 PyValueResult dict_clear(const PyValue& self, Args, std::string_view) {
-    Pairs old;
-    old.swap(pairs_of(self));  // released once the dict is already empty
+    Pairs old = self.dict_obj().replace({});  // released once the dict is already empty
     return PyValue();
 }
 

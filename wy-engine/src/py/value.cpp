@@ -26,8 +26,10 @@ const mpq_class& PyValue::fraction() const { assert(kind_ == Kind::Fraction); re
 const std::string& PyValue::text() const { assert(kind_ == Kind::Str); return payload<StrObj>().s; }
 std::vector<PyValue>& PyValue::list_items() const { assert(kind_ == Kind::List); return payload<ListObj>().items; }
 const std::vector<PyValue>& PyValue::tuple_items() const { assert(kind_ == Kind::Tuple); return payload<TupleObj>().items; }
-std::vector<std::pair<PyValue, PyValue>>& PyValue::dict_items() const { assert(kind_ == Kind::Dict); return payload<DictObj>().items; }
-std::vector<PyValue>& PyValue::set_items() const { assert(kind_ == Kind::Set); return payload<SetObj>().items; }
+const std::vector<std::pair<PyValue, PyValue>>& PyValue::dict_items() const { return dict_obj().items(); }
+const std::vector<PyValue>& PyValue::set_items() const { return set_obj().items(); }
+DictObj& PyValue::dict_obj() const { assert(kind_ == Kind::Dict); return payload<DictObj>(); }
+SetObj& PyValue::set_obj() const { assert(kind_ == Kind::Set); return payload<SetObj>(); }
 PyCallable& PyValue::callable() const { assert(kind_ == Kind::Function); return payload<PyCallable>(); }
 const std::vector<PyValue>& PyValue::seq_items() const {
     return kind_ == Kind::List ? payload<ListObj>().items : payload<TupleObj>().items;
@@ -71,15 +73,11 @@ PyValue py_tuple_from_vec(std::vector<PyValue> items) {
 }
 
 PyValue py_dict_from_vec(std::vector<std::pair<PyValue, PyValue>> items) {
-    auto* o = new DictObj;
-    o->items = std::move(items);
-    return PyValue(Kind::Dict, o);
+    return PyValue(Kind::Dict, new DictObj(std::move(items)));
 }
 
 PyValue py_set_from_vec(std::vector<PyValue> items) {
-    auto* o = new SetObj;
-    o->items = std::move(items);
-    return PyValue(Kind::Set, o);
+    return PyValue(Kind::Set, new SetObj(std::move(items)));
 }
 
 PyValue py_list_from_floats(std::span<const double> xs) {

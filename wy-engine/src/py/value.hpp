@@ -22,6 +22,7 @@
 #include <cstring>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -150,8 +151,10 @@ public:
     const std::string& text() const;  // Str
     std::vector<PyValue>& list_items() const;
     const std::vector<PyValue>& tuple_items() const;
-    std::vector<std::pair<PyValue, PyValue>>& dict_items() const;
-    std::vector<PyValue>& set_items() const;
+    const std::vector<std::pair<PyValue, PyValue>>& dict_items() const;
+    const std::vector<PyValue>& set_items() const;
+    DictObj& dict_obj() const;  // the payload, for lookups and changes
+    SetObj& set_obj() const;
     PyCallable& callable() const;
     // Elements of a list or tuple (the caller checked the kind).
     const std::vector<PyValue>& seq_items() const;
@@ -208,11 +211,50 @@ struct ListObj final : Obj {
 struct TupleObj final : Obj {
     std::vector<PyValue> items;
 };
+// A dict's pairs and a set's members are read freely but changed only through
+// these members, which keep the lookup table (member_index.hpp) in step.
+// find() answers what a scan in storage order with py_eq would answer.
+class MemberIndex;
 struct DictObj final : Obj {
-    std::vector<std::pair<PyValue, PyValue>> items;  // keys pairwise unequal
+    using Pairs = std::vector<std::pair<PyValue, PyValue>>;
+    DictObj();
+    explicit DictObj(Pairs pairs);  // keys already pairwise unequal
+    ~DictObj() override;
+    const Pairs& items() const { return pairs_; }
+    // The position of the first key equal to `key`, from `from` on.
+    std::optional<size_t> find(const PyValue& key, size_t from = 0);
+    // Values may change in place; keys never do.
+    PyValue& value_at(size_t i) { return pairs_[i].second; }
+    // A key that no stored key equals.
+    void append(PyValue key, PyValue value);
+    // Removes the pair at i and hands it back (the caller releases it).
+    std::pair<PyValue, PyValue> take(size_t i);
+    // New contents, keys pairwise unequal; the old ones are handed back.
+    Pairs replace(Pairs pairs);
+
+private:
+    Pairs pairs_;
+    std::unique_ptr<MemberIndex> index_;  // made on the first lookup of a large dict
 };
 struct SetObj final : Obj {
-    std::vector<PyValue> items;  // members pairwise unequal
+    using Members = std::vector<PyValue>;
+    SetObj();
+    explicit SetObj(Members members);  // already pairwise unequal
+    ~SetObj() override;
+    const Members& items() const { return members_; }
+    // The position of the first member equal to x.
+    std::optional<size_t> find(const PyValue& x);
+    // Appends x unless a member equals it; true when appended.
+    bool add(PyValue x);
+    // Room for n members, so that n adds allocate once.
+    void reserve(size_t n);
+    // Removes the member at i and hands it back.
+    PyValue take(size_t i);
+    Members replace(Members members);  // pairwise unequal; the old ones handed back
+
+private:
+    Members members_;
+    std::unique_ptr<MemberIndex> index_;
 };
 
 // ---- constructors ----

@@ -7,7 +7,10 @@
 //   sym_const_f64(cot(0), none)         -> ZeroDivision
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 #include "py/kinds/sym.hpp"
 
@@ -39,6 +42,40 @@ enum class EvalFailure : unsigned char { ZeroDivision, Overflow, Value, NotReal 
 // ZeroDivision, unknown symbols and undefined values Value, not-real results
 // NotReal; a non-finite result (an overflowing power) is a value, not a failure.
 SymF64<EvalFailure> sym_const_f64(const ExprNode& e, const SymLookup& lookup);
+
+// The double value at a point, each undefined value with its reason: a pole is
+// ZeroDivision, a finite argument with an infinite result Overflow, everything
+// else undefined or not real (a symbol without a value, sqrt(-1), log(0),
+// asin(2)) Value; NotReal never comes from here. With `exact_sums` a sum is
+// rounded once from the exact sum of its term values (math.fsum), so its value
+// does not depend on the order of the terms; otherwise the terms are added in
+// their stored order.
+//   x + y + 1 at x = 1e16, y = -1e16, exact_sums -> 1
+SymF64<EvalFailure> sym_eval_f64_values(const ExprNode& e, const SymLookup& lookup, bool exact_sums);
+
+// The correctly rounded sum of the values, as math.fsum computes it (without its
+// special cases for infinities and NaN).
+double sym_exact_sum(std::span<const double> values);
+
+// The name callers show for a reason: "ZeroDivisionError", "OverflowError",
+// "ValueError"; NotReal also shows as "ValueError".
+std::string_view sym_eval_failure_text(EvalFailure f);
+
+// A value or the reason there is none; TRY passes the reason on.
+template <class T>
+class [[nodiscard]] EvalResult {
+public:
+    EvalResult(T v) : v_(std::in_place_index<0>, std::move(v)) {}
+    EvalResult(EvalFailure f) : v_(std::in_place_index<1>, f) {}
+    bool ok() const { return v_.index() == 0; }
+    T& value() & { return std::get<0>(v_); }
+    const T& value() const& { return std::get<0>(v_); }
+    T value() && { return std::move(std::get<0>(v_)); }
+    EvalFailure error() const { return std::get<1>(v_); }
+
+private:
+    std::variant<T, EvalFailure> v_;
+};
 
 // v**n by square-and-multiply (one divided by v**|n| for a negative n), the
 // integer power both evaluators use.

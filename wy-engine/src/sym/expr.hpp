@@ -89,6 +89,9 @@ ExprRef sym_subs(const ExprRef& e, const std::vector<std::pair<std::string, Expr
 bool sym_has(const ExprNode& e, const ExprNode& t);
 // zoo or NaN occurs somewhere in e.
 bool sym_has_undefined(const ExprNode& e);
+// "ComplexInfinity" or "NaN": the first of them met depth first (children in
+// stored order, a power's base before its exponent); none when neither occurs.
+std::optional<std::string_view> sym_find_undefined_name(const ExprNode& e);
 // Products multiplied out over sums, and powers of sums with a positive integer
 // exponent of at most 64, bottom-up; the exponents of powers are left alone.
 ExprRef sym_expand(const ExprRef& e);

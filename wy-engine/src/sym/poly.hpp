@@ -50,11 +50,13 @@ Poly sym_poly_sqf_part(const Poly& p);  // monic
 // p(x) by Horner's rule; an empty list gives 0.
 mpq_class poly_eval_rational(const Coeffs& p, const mpq_class& x);
 
-// A real root found by root isolation: exact when lo == hi, else an interval
-// lo < hi holding exactly one root.
+// A real root found by root isolation (sym/real_roots.hpp): exact when
+// lo == hi, else an open interval lo < hi holding exactly one root of the
+// square-free part, hi itself no root.
 struct RealRoot {
     mpq_class lo;
     mpq_class hi;
+    static RealRoot exactly(const mpq_class& r) { return {r, r}; }
     bool exact() const { return lo == hi; }
 };
 // The root's double: an exact root converted, an interval bisected exactly (at

@@ -38,4 +38,12 @@ bool sym_has_undefined(const ExprNode& e) {
     return std::any_of(e.args.begin(), e.args.end(), [](const ExprRef& c) { return sym_has_undefined(*c); });
 }
 
+std::optional<std::string_view> sym_find_undefined_name(const ExprNode& e) {
+    if (e.form == ExprForm::ComplexInfinity) return "ComplexInfinity";
+    if (e.form == ExprForm::NaN) return "NaN";
+    for (const ExprRef& c : e.args)
+        if (auto name = sym_find_undefined_name(*c)) return name;
+    return std::nullopt;
+}
+
 }  // namespace wy

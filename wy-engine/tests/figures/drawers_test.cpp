@@ -11,11 +11,8 @@ namespace {
 
 using figure_fixture::meter;
 
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
+using figure_fixture::context;
+using figure_fixture::count;
 
 using figure_fixture::numbers;
 using figure_fixture::plan_of;
@@ -24,12 +21,6 @@ JsonValue n(double x) { return figure_fixture::number(x); }
 class Sweep : public ::testing::Test {
 protected:
     void SetUp() override { meter = {}; }
-    FigureEvalContext context(const char* key, std::optional<uint64_t> budget = std::nullopt) {
-        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), key, std::nullopt, budget, std::nullopt,
-                                                 figure_fixture::fake_clock());
-        fig_calibrate(ctx, 2000);
-        return ctx;
-    }
     static SweepCandidate integer_input(const char* name, double value) {
         SweepCandidate c;
         c.input_name = name;

@@ -73,17 +73,18 @@ TEST_F(FigureEntry, ReadsAtMostSixtyFourInputsInEitherForm) {
 
 // The computation just answered this request on this thread: the figures reuse
 // its answer and solve nothing for it; the same request with an input changed
-// is solved afresh.
+// is solved afresh. (The words hold a full stop: a text of letters alone would
+// be solved again for its prefixes.)
 TEST_F(FigureEntry, ReusesTheAnswerKeptForTheSameRequest) {
-    const std::string request = R"({"key": "mixed", "inputs": {"words": "no numbers"}, "target": null})";
+    const std::string request = R"({"key": "mixed", "inputs": {"words": "no numbers."}, "target": null})";
     ASSERT_NE(engine_compute_json(pack, request).find("SOLVED"), std::string::npos);
     meter.solves = 0;
-    const std::string kept = figures(R"({"key":"mixed","inputs":{"words":"no numbers"},"target":null})");
+    const std::string kept = figures(R"({"key":"mixed","inputs":{"words":"no numbers."},"target":null})");
     EXPECT_EQ(meter.solves, 0u);
     EXPECT_EQ(count(kept), 1u);  // the answer's one value, as a bar
 
     meter.solves = 0;
-    figures(R"({"key":"mixed","inputs":{"words":"no letters"},"target":null})");
+    figures(R"({"key":"mixed","inputs":{"words":"no letters."},"target":null})");
     EXPECT_EQ(meter.solves, 1u);
 
     // An answer that was not SOLVED empties the slot: nothing is reused.

@@ -65,7 +65,7 @@ std::vector<std::string> labels_of(const std::vector<SweepCandidate>& cs) {
 TEST(SweepCandidates, ReadFromTheDeclaredTypes) {
     auto raw = [](std::vector<NamedInput> given) {
         FigurePlan plan = plan_of({{"out", n(1), ""}}, std::move(given), "mixed");
-        return labels_of(fig_raw_candidates(plan, figure_fixture::pack(), "mixed"));
+        return labels_of(fig_raw_candidates(plan));
     };
     using L = std::vector<std::string>;
     EXPECT_EQ(raw({{"words", InputValue::text("3, 12.5 and 1234567")}}), (L{"the number 3 in words (3, 12.5 and 1234567)"}));
@@ -155,6 +155,60 @@ TEST_F(FigureSets, ListsAgainstARisingList) {
     ASSERT_EQ(figs.size(), 1u);
     EXPECT_EQ(figs[0].first, "X against T");  // a one-letter label keeps its capital
     EXPECT_EQ(figs[0].second, "The computed x plotted against t (5 points, from your inputs). Your inputs: n = 5.");
+}
+
+// A formula's satisfiability: no numbers to vary, one truth table.
+TEST_F(FigureSets, ATruthTableOfTheFormula) {
+    const auto figs = figures(R"({"key": "satisfiable", "inputs": {"formula": "(p | q) & ~p & ~q"}, "target": null})");
+    ASSERT_EQ(figs.size(), 1u);
+    EXPECT_EQ(figs[0].first, "Truth table of formula over p, q");
+    EXPECT_EQ(figs[0].second,
+              "Every assignment of true (1) and false (0) to p, q (4 rows), each computed with the variables of formula "
+              "replaced by those values. Column formula: the formula's value in that row; 0 of 4 rows make it true. "
+              "Your inputs: formula = (p | q) & ~p & ~q.");
+}
+
+// Edge i joins hub i mod `hubs` to a node of its own.
+std::string edge_list(size_t edges, size_t hubs) {
+    std::string text;
+    for (size_t i = 0; i < edges; ++i) text += (i ? ", " : "") + std::to_string(i % hubs) + "-n" + std::to_string(i);
+    return text;
+}
+
+TEST_F(FigureSets, TheNetworkOfAnEdgesInput) {
+    auto network = [&](const std::string& edges) -> std::optional<std::string> {
+        for (const auto& [title, caption] :
+             figures(R"({"key": "reach", "inputs": {"edges": ")" + edges + R"(", "source": "A"}})"))
+            if (title.starts_with("The network")) return title;
+        return std::nullopt;
+    };
+    EXPECT_EQ(network("A-B, A-C, B-D, C-D, D-E"), "The network of edges (5 nodes, 5 edges)");
+    // Edges from 16 hubs to new nodes: 16 edges make 32 nodes, 17 make 33.
+    EXPECT_EQ(network(edge_list(16, 16)), "The network of edges (32 nodes, 16 edges)");
+    EXPECT_FALSE(network(edge_list(17, 16)));
+    // 60 and 61 of the pairs of 12 nodes.
+    std::string pairs;
+    for (int i = 0, count = 0; i < 12; ++i)
+        for (int j = i + 1; j < 12 && count < 60; ++j, ++count)
+            pairs += (count ? ", " : "") + std::to_string(i) + "-" + std::to_string(j);
+    EXPECT_EQ(network(pairs), "The network of edges (12 nodes, 60 edges)");
+    EXPECT_FALSE(network(pairs + ", 10-11"));
+}
+
+TEST_F(FigureSets, HowFarEachLetterMoves) {
+    auto caesar = [&](const std::string& message) {
+        return figures(R"({"key": "caesar", "inputs": {"message": ")" + message +
+                       R"(", "shift": "3", "mode": "encrypt"}})");
+    };
+    auto figs = caesar("HELLO WORLD");
+    ASSERT_EQ(figs.size(), 1u);
+    EXPECT_EQ(figs[0].first, "How far each letter of message moves");
+    EXPECT_EQ(figs[0].second, "For each letter of message and the same position of result: how many places along the "
+                              "alphabet (A to Z, wrapping round) it moved. Your inputs: message = HELLO WORLD, "
+                              "shift = 3, mode = encrypt.");
+    figs = caesar(std::string(41, 'a'));
+    ASSERT_EQ(figs.size(), 1u);
+    EXPECT_NE(figs[0].second.find("it moved (first 40 letters). Your"), std::string::npos) << figs[0].second;
 }
 
 }  // namespace

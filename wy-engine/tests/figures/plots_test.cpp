@@ -1,18 +1,16 @@
 // The plot frame, the line plot and the bar chart.
 #include <gtest/gtest.h>
 
+#include "figure_fixture.hpp"
 #include <cmath>
 
+#include "figure_fixture.hpp"
 #include "figures/plots.hpp"
 
 namespace wy {
 namespace {
 
-size_t count(const std::string& body, const std::string& part) {
-    size_t n = 0;
-    for (size_t at = body.find(part); at != std::string::npos; at = body.find(part, at + 1)) ++n;
-    return n;
-}
+using figure_fixture::count;
 
 const PlotAxis kX{0, 10, 96, 504, false};
 const PlotAxis kY{0, 10, 278, 44, false};

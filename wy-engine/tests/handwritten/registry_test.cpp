@@ -25,11 +25,16 @@ TEST(Registry, NamesItDoesNotHave) {
         {"DISCRETE_MATH:_dfs", "Unsupported(\"no hand-written DISCRETE_MATH._dfs\")"},       // exact comparison
         {"discrete_math:", "Unsupported(\"no hand-written discrete_math.\")"},
         {"discrete_math", "Unsupported(\"helper discrete_math\")"},  // no colon: the default model
-        {"quad", "Unsupported(\"helper quad\")"},
-        {"calculus:quad", "Unsupported(\"helper quad\")"},
-        {"differential_equations:_fn", "Unsupported(\"no hand-written differential_equations._fn\")"},
+        {"quadrature", "Unsupported(\"helper quadrature\")"},
+        {"calculus:Quad", "Unsupported(\"helper Quad\")"},
+        {"calculus:quad ", "Unsupported(\"helper quad \")"},
+        // the differential-equation computations are not part of this build
         {"differential_equations:inverse_laplace",
          "Unsupported(\"no hand-written differential_equations.inverse_laplace\")"},
+        {"differential_equations:_expo_terms", "Unsupported(\"no hand-written differential_equations._expo_terms\")"},
+        {"differential_equations:linear_system_solution",
+         "Unsupported(\"no hand-written differential_equations.linear_system_solution\")"},
+        {"differential_equations:quad", "Unsupported(\"no hand-written differential_equations.quad\")"},
         {"solid_state_physics:einstein", "Unsupported(\"no hand-written solid_state_physics.einstein\")"},
         {"solid_state_physics:debye_heat_capacity ", "Unsupported(\"no hand-written solid_state_physics.debye_heat_capacity \")"},
     };

@@ -89,6 +89,20 @@ TEST(OddSieveCount, Table) {
     for (const auto& [v, expected] : cases) EXPECT_EQ(call("_odd_sieve_count", {v}), expected) << py_repr(v);
 }
 
+// The checks' bit sieve against the body's byte sieve: every n up to 3000, and
+// around the ends of its 2**18-bit segments (odd numbers up to 2**19 each).
+TEST(OddSieveCount, AgreesWithTheByteSieve) {
+    std::vector<uint64_t> ns;
+    for (uint64_t n = 0; n <= 3000; ++n) ns.push_back(n);
+    for (uint64_t edge : {uint64_t{1} << 19, uint64_t{2} << 19, uint64_t{3} << 19})
+        for (uint64_t n = edge - 4; n <= edge + 4; ++n) ns.push_back(n);
+    ns.push_back(4256233 * uint64_t{1});
+    std::vector<unsigned char> sieve = hw_sieve(ns.back() + 8).value();
+    std::vector<int64_t> upto(sieve.size());
+    for (size_t k = 0; k < sieve.size(); ++k) upto[k] = (k ? upto[k - 1] : 0) + sieve[k];
+    for (uint64_t n : ns) ASSERT_EQ(call("_odd_sieve_count", {PyValue(n)}), std::to_string(upto[n])) << n;
+}
+
 // No upper bound of its own: a size the machine cannot hold is an error, not a crash.
 TEST(OddSieveCount, AbsurdSizesAreRefused) {
     PyValue huge = py_int(PyValue("1000000000000000000000000000000")).value();

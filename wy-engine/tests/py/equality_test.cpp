@@ -219,9 +219,9 @@ TEST(PyEq, ContainersHoldingThemselvesEndAsErrorsNotCrashes) {
     EXPECT_EQ(order.error().message, "maximum recursion depth exceeded in comparison");
     // A cycle found inside a dict value.
     PyValue d = py_dict_from_vec({});
-    d.dict_items().emplace_back(PyValue("k"), d);
+    d.dict_obj().append(PyValue("k"), d);
     PyValue e = py_dict_from_vec({});
-    e.dict_items().emplace_back(PyValue("k"), e);
+    e.dict_obj().append(PyValue("k"), e);
     EXPECT_FALSE(py_eq_checked(d, e).ok());
 
     // Later comparisons are unaffected.
@@ -230,8 +230,8 @@ TEST(PyEq, ContainersHoldingThemselvesEndAsErrorsNotCrashes) {
     EXPECT_EQ(py_compare(list({PyValue(1)}), list({PyValue(2)})).value(), Ordering::Less);
     unlink(a);
     unlink(b);
-    d.dict_items().clear();
-    e.dict_items().clear();
+    (void)d.dict_obj().replace({});
+    (void)e.dict_obj().replace({});
 }
 
 TEST(PyEq, DeepButFiniteNestingCompares) {

@@ -82,7 +82,7 @@ TEST(PyToJson, ContainersHoldingThemselvesWriteNull) {
     EXPECT_EQ(json_of(a), "[1,null]");
 
     PyValue d = py_dict_from_vec({});
-    d.dict_items().emplace_back(PyValue("self"), list({d}));
+    d.dict_obj().append(PyValue("self"), list({d}));
     EXPECT_EQ(json_of(d), R"({"self":[null]})");
 
     // The same container twice side by side is written twice.
@@ -90,7 +90,7 @@ TEST(PyToJson, ContainersHoldingThemselvesWriteNull) {
     EXPECT_EQ(json_of(tuple({x, x})), "[[2],[2]]");
 
     a.list_items().clear();
-    d.dict_items().clear();
+    (void)d.dict_obj().replace({});
 }
 
 TEST(PyToJson, DeepNestingIsCutNotACrash) {

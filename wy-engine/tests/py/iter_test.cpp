@@ -43,11 +43,11 @@ TEST(PyIter, AListLoopSeesAppendsAndShrinking) {
 
 TEST(PyIter, OtherKindsLoopOverASnapshot) {
     PyValue d = py_dict_from_vec({{PyValue("a"), PyValue(1)}, {PyValue("b"), PyValue(2)}});
-    auto keys = loop(d, [&] { d.dict_items().emplace_back(PyValue("new"), PyValue(0)); });
+    auto keys = loop(d, [&] { d.dict_obj().append(PyValue("new"), PyValue(0)); });
     EXPECT_EQ(reprs(keys), "'a' 'b' ");  // keys, as present when the loop began
 
     PyValue s = py_set_from_vec({PyValue(3), PyValue(1)});
-    auto members = loop(s, [&] { s.set_items().clear(); });
+    auto members = loop(s, [&] { (void)s.set_obj().replace({}); });
     EXPECT_EQ(reprs(members), "3 1 ");
 
     PyValue t = py_tuple_from_vec({PyValue(1), list({})});

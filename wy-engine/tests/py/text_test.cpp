@@ -131,7 +131,7 @@ TEST(PyRepr, ContainersHoldingThemselves) {
     EXPECT_EQ(py_repr(a), "[[...]]");
 
     PyValue d = py_dict_from_vec({});
-    d.dict_items().emplace_back(PyValue("k"), d);
+    d.dict_obj().append(PyValue("k"), d);
     EXPECT_EQ(py_repr(d), "{'k': {...}}");
     EXPECT_EQ(py_str(d), "{'k': {...}}");
 
@@ -145,7 +145,7 @@ TEST(PyRepr, ContainersHoldingThemselves) {
     EXPECT_EQ(py_repr(list({x, x})), "[[1], [1]]");
 
     a.list_items().clear();
-    d.dict_items().clear();
+    (void)d.dict_obj().replace({});
     inner.list_items().clear();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "expr_builder.hpp"
 #include "sym/eval.hpp"
@@ -94,6 +95,69 @@ TEST(ConstF64, ReasonsOfFailure) {
     EXPECT_EQ(outcome(sym_const_f64(*(x + sym("y")), at(1))), "Value");
     // A number beyond the double range has no value, which is NaN, not a failure.
     EXPECT_EQ(outcome(sym_const_f64(*sym_number(mpq_class(mpz_class(1) << 2000)), sym_no_symbols)), "nan");
+}
+
+// A lookup giving x and y their values; an absent one is no value.
+SymLookup point(std::optional<double> x, std::optional<double> y = std::nullopt) {
+    return [x, y](std::string_view name) -> std::optional<double> {
+        if (name == "x") return x;
+        if (name == "y") return y;
+        return std::nullopt;
+    };
+}
+
+TEST(EvalValues, ReasonsOfFailureAtAPoint) {
+    Ex x = sym("x"), y = sym("y");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* why;
+        Ex e;
+        SymLookup at;
+        const char* expected;
+    } cases[] = {
+        {"zero to a negative power", power(x, -1), point(0), "ZeroDivision"},
+        {"square root of a negative number", root(x), point(-4), "Value"},
+        {"odd root of a negative number", power(x, q(1, 3)), point(-8), "Value"},
+        {"integer power of a negative number", power(x, 3), point(-2), "-8"},
+        {"exp overflows", fn(FuncKind::Exp, x), point(1000), "Overflow"},
+        {"exp of an infinity is a value", fn(FuncKind::Exp, x), point(inf), "inf"},
+        {"cosh overflows", fn(FuncKind::Cosh, x), point(1000), "Overflow"},
+        {"tanh saturates", fn(FuncKind::Tanh, x), point(1000), "1"},
+        {"an integer power overflows", power(x, 1000), point(10), "Overflow"},
+        {"a symbolic power overflows", power(x, y), point(2, 1024), "Overflow"},
+        {"an infinite base is no overflow", power(x, y), point(inf, 2.5), "inf"},
+        {"sec at 0", fn(FuncKind::Sec, x), point(0), "1"},
+        {"cot at 0", fn(FuncKind::Cot, x), point(0), "ZeroDivision"},
+        {"csc at 0", fn(FuncKind::Csc, x), point(0), "ZeroDivision"},
+        {"tan near pi/2", fn(FuncKind::Tan, x), point(1.5707963267948966), "16331239353195370"},
+        {"sin of an infinity", fn(FuncKind::Sin, x), point(inf), "Value"},
+        {"log at 0", fn(FuncKind::Log, x), point(0), "Value"},
+        {"log of a negative number", fn(FuncKind::Log, x), point(-1), "Value"},
+        {"asin just beyond 1", fn(FuncKind::Asin, x), point(1.0000001), "Value"},
+        {"asin of NaN", fn(FuncKind::Asin, x), point(std::nan("")), "nan"},
+        {"a symbol without a value", x + y, point(1), "Value"},
+        {"zoo", zoo(), point(0), "Value"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(outcome(sym_eval_f64_values(*c.e, c.at, false)), c.expected) << c.why;
+}
+
+TEST(EvalValues, ExactSums) {
+    Ex sum = sym("x") + sym("y") + 1;  // stored as 1 + x + y
+    SymLookup at = point(1e16, -1e16);
+    EXPECT_EQ(outcome(sym_eval_f64_values(*sum, at, true)), "1");
+    EXPECT_EQ(outcome(sym_eval_f64_values(*sum, at, false)), "0");  // 1 + 1e16 loses the 1
+    struct Case {
+        std::vector<double> values;
+        double expected;  // math.fsum
+    } cases[] = {
+        {{}, 0.0},
+        {{1e100, 1.0, -1e100}, 1.0},
+        {{0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 1.0},
+        {{1.0, 1e-16, 1e-16}, 1.0000000000000002},
+        {{1.0, 0x1p-53, 0x1p-106}, 1.0000000000000002},  // above half-way: rounds up
+        {{0x1p53, 1.0, 0x1p-52}, 9007199254740994.0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sym_exact_sum(c.values), c.expected) << c.values.size();
 }
 
 }  // namespace

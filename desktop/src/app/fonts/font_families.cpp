@@ -9,11 +9,11 @@
 namespace velmor {
 namespace {
 
-// The characters baked for every face: the interface's languages, the formulas'
-// Greek letters, primes, operators, arrows, brackets and the figures' symbols.
-// A face contributes only the characters it has, so the ranges can be generous.
-const ImWchar kGlyphRanges[] = {
-    0x0020, 0x024F,  // Basic Latin, Latin-1, Latin Extended-A and -B
+// The characters baked for the prose and formula families: the interface's
+// languages, the formulas' Greek letters, primes, operators, arrows, brackets
+// and the figures' symbols. A face contributes only the characters it has.
+const ImWchar kFullRanges[] = {
+    0x0020, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
     0x0370, 0x03FF,  // Greek
     0x2000, 0x206F,  // General Punctuation: dashes, primes, ellipsis, bullet, double bar
     0x2070, 0x209F,  // super- and subscripts
@@ -23,8 +23,26 @@ const ImWchar kGlyphRanges[] = {
     0x2200, 0x22FF,  // mathematical operators
     0x2300, 0x23FF,  // miscellaneous technical: floor and ceiling
     0x25A0, 0x25FF,  // geometric shapes
+    0x2600, 0x2600,  // sun: the theme switch's "Light"
+    0x263E, 0x263E,  // last-quarter moon: its "Dark"
     0x27C0, 0x27EF,  // mathematical angle brackets and the like
     0x2A00, 0x2AFF,  // supplemental mathematical operators
+    0xFFFD, 0xFFFD,  // replacement character
+    0,
+};
+
+// The characters of headings and input names, which are words with the odd
+// Greek letter or operator: every glyph baked costs atlas memory, building time
+// and upload time at each start, six families over.
+const ImWchar kTextRanges[] = {
+    0x0020, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
+    0x0370, 0x03FF,  // Greek
+    0x2000, 0x206F,  // General Punctuation
+    0x2070, 0x209F,  // super- and subscripts
+    0x2100, 0x218F,  // letterlike symbols: the number sets
+    0x2190, 0x21FF,  // arrows
+    0x2200, 0x22FF,  // mathematical operators
+    0x2308, 0x230B,  // floor and ceiling
     0xFFFD, 0xFFFD,  // replacement character
     0,
 };
@@ -37,26 +55,30 @@ struct FamilyPlan {
     const char* name;
     Source list[5];
     int count;
+    const ImWchar* ranges;
 };
 
 // In the order they are added: the first one is the atlas's default font.
 const FamilyPlan kFamilies[] = {
-    {"proportional", {Source::Sans, Source::Toolkit}, 2},
-    {"monospace", {Source::Mono, Source::Toolkit, Source::Sans}, 3},
+    {"proportional", {Source::Sans, Source::Toolkit}, 2, kFullRanges},
+    {"monospace", {Source::Mono, Source::Toolkit, Source::Sans}, 3, kTextRanges},
     // "sans" twice: once as the bold face's own fallback, once in the proportional list.
-    {"bold", {Source::Bold, Source::Sans, Source::Sans, Source::Toolkit}, 4},
-    {"math", {Source::Serif, Source::Sans, Source::Toolkit}, 3},
-    {"math-it", {Source::SerifIt, Source::Serif, Source::Sans, Source::Toolkit}, 4},
-    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4},
+    {"bold", {Source::Bold, Source::Sans, Source::Sans, Source::Toolkit}, 4, kTextRanges},
+    {"math", {Source::Serif, Source::Sans, Source::Toolkit}, 3, kFullRanges},
+    {"math-it", {Source::SerifIt, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges},
+    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges},
 };
 
-void add_source(ImFontAtlas& atlas, Source source, const char* family_name, bool merge) {
+void add_source(ImFontAtlas& atlas, Source source, const FamilyPlan& family, bool merge) {
     ImFontConfig cfg;
     cfg.MergeMode = merge;
     cfg.SizePixels = kFontBakePixels;
-    cfg.OversampleH = 2;  // sub-pixel positions at half the memory of the default 3
+    // No horizontal oversampling: text is drawn scaled from the bake size, at
+    // fractional positions and filtered anyway, and the atlas is half as large
+    // (and is built, converted and uploaded in half the time) as with 2.
+    cfg.OversampleH = 1;
     cfg.OversampleV = 1;
-    if (!merge) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", family_name);
+    if (!merge) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", family.name);
     if (source == Source::Toolkit) {
         atlas.AddFontDefault(&cfg);
         return;
@@ -64,14 +86,25 @@ void add_source(ImFontAtlas& atlas, Source source, const char* family_name, bool
     std::span<const unsigned char> bytes = app_face_bytes(static_cast<Face>(source));
     cfg.FontDataOwnedByAtlas = false;  // static bytes: the atlas must not free them
     atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                               kFontBakePixels, &cfg, kGlyphRanges);
+                               kFontBakePixels, &cfg, family.ranges);
 }
 
 }  // namespace
 
 void app_install_fonts(ImFontAtlas& atlas) {
     for (const FamilyPlan& family : kFamilies)
-        for (int i = 0; i < family.count; ++i) add_source(atlas, family.list[i], family.name, i > 0);
+        for (int i = 0; i < family.count; ++i) add_source(atlas, family.list[i], family, i > 0);
+    // As high as the glyphs need, not the next power of two: less to convert and upload.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+}
+
+std::unique_ptr<ImFontAtlas> app_build_font_atlas() {
+    auto atlas = std::make_unique<ImFontAtlas>();
+    app_install_fonts(*atlas);
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // builds, then converts
+    return atlas;
 }
 
 FontFamilies app_font_families(const ImFontAtlas& atlas) {

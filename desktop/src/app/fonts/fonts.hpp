@@ -14,6 +14,7 @@
 // any size by scaling (text at size s measures s / kFontBakePixels of the baked
 // advances). The figure rasteriser reads the three Sans faces' bytes directly.
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,12 @@ inline constexpr float kFontBakePixels = 32.0f;
 // proportional family is added first, so it is the atlas's default font. Run
 // once per atlas, before the atlas is built.
 void app_install_fonts(ImFontAtlas& atlas);
+
+// A new atlas with the six families installed, built, and its pixels converted
+// to the RGBA form the OpenGL backend uploads: everything the toolkit would
+// otherwise do on the interface thread before the first frame. Uses no toolkit
+// context, so it may run on another thread while none exists.
+std::unique_ptr<ImFontAtlas> app_build_font_atlas();
 
 // The families app_install_fonts put on an atlas, found by their names; a member
 // is null when the atlas has no family of that name. The glyphs can be measured

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <new>
 
+#include "handwritten/discrete_math/odd_sieve.hpp"
 #include "py/builtins_numeric.hpp"
 #include "py/containers.hpp"
 #include "py/equality.hpp"
@@ -54,18 +55,22 @@ uint64_t sieve_byte_limit() {
     return static_cast<uint64_t>(pages) / 2 * static_cast<uint64_t>(page_size);
 }
 
+PyError sieve_too_large(uint64_t n) {
+    return unsupported("a sieve up to " + std::to_string(n) + " is beyond this machine's memory");
+}
+
 }  // namespace
 
 PyResult<std::vector<unsigned char>> hw_sieve(uint64_t n) {
     // One byte per number, every byte written at once: a sieve larger than half
     // the machine's memory is refused, since an over-committed allocation would
     // get the process killed while filling it rather than fail.
-    if (n >= sieve_byte_limit()) return unsupported("a sieve up to " + std::to_string(n) + " is beyond this machine's memory");
+    if (n >= sieve_byte_limit()) return sieve_too_large(n);
     std::vector<unsigned char> s;
     try {
         s.assign(n + 1, 1);
     } catch (const std::bad_alloc&) {
-        return unsupported("a sieve up to " + std::to_string(n) + " is beyond this machine's memory");
+        return sieve_too_large(n);
     }
     s[0] = 0;
     if (n >= 1) s[1] = 0;
@@ -119,7 +124,12 @@ PyValueResult dm_odd_sieve_count(std::span<const PyValue> args) {
             m = static_cast<int64_t>(x);
     }
     if (m < 2) return PyValue(int64_t{0});
-    return PyValue(count_primes(TRY(hw_sieve(static_cast<uint64_t>(m)))));
+    // The bit sieve needs a sixteenth of the byte sieve's memory, but it keeps
+    // the byte sieve's ceiling: the sizes the checks may ask for stay the same.
+    if (static_cast<uint64_t>(m) >= sieve_byte_limit()) return sieve_too_large(static_cast<uint64_t>(m));
+    std::optional<int64_t> count = odd_sieve_count(static_cast<uint64_t>(m));
+    if (!count) return sieve_too_large(static_cast<uint64_t>(m));
+    return PyValue(*count);
 }
 
 PyResult<std::optional<NaturalKey>> _nkey(std::string_view text) {

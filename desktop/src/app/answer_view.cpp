@@ -1,0 +1,135 @@
+// The answer of the last computation: the outcome's title, then its message or,
+// when solved, a card per value with Copy, the heading, the assumptions and the
+// time taken; and the explanation.
+#include <cmath>
+#include <cstdio>
+
+#include "app/page_sections.hpp"
+#include "app/theme.hpp"
+#include "text/utf8.hpp"
+
+namespace velmor {
+
+namespace {
+
+// Longer value texts are cut on the card (laying out every digit of a huge
+// number each frame would slow the window); the hover text and Copy keep them.
+constexpr size_t kShownCharacters = 1500;
+// Room the value line leaves for the Copy button.
+constexpr float kCopyRoom = 60.0f;
+constexpr float kHoverWrap = 640.0f;
+
+struct OutcomeTitle {
+    std::string_view outcome;
+    std::string_view title;
+};
+constexpr OutcomeTitle kOutcomeTitles[] = {
+    {"SOLVED", "Answer"},
+    {"NO_SOLUTION", "No admissible answer"},
+    {"UNRECOGNIZED_FORMAT", "Not understood"},
+    {"AMBIGUOUS", "More than one reading"},
+    {"OUT_OF_SCOPE", "Outside this model"},
+    {"MISSING_INPUT", "A value is missing"},
+    {"INVALID_INPUT", "An input cannot be used"},
+};
+
+void value_row(std::span<const UiRun> line, const ResultValue& value) {
+    const ImVec2 top_left = ImGui::GetCursorScreenPos();
+    const float right = top_left.x + ImGui::GetContentRegionAvail().x;
+    {
+        UiRegion text(top_left.x, right - kCopyRoom);
+        ui_rich_text(line);
+        ui_hover_text_wrapped(value.full_text, kHoverWrap);
+    }
+    const float below = ImGui::GetItemRectMax().y;
+    // The Copy button at the row's right edge, level with the top of the line.
+    const UiButton copy{.font = app_text(TextStyle::Button).font, .size = app_text(TextStyle::Button).size,
+                        .hover_text = "Copy every digit"};
+    const float width = ui_button_size("Copy", copy).x;
+    ImGui::SetCursorScreenPos(ImVec2(right - width, top_left.y));
+    if (ui_button("copy", "Copy", copy)) ui_copy_to_clipboard(app_copied_text(value));
+    const float bottom = std::fmax(below, ImGui::GetItemRectMax().y);
+    ImGui::SetCursorScreenPos(top_left);
+    ImGui::Dummy(ImVec2(right - top_left.x, bottom - top_left.y));
+}
+
+void value_card(const ResultValue& value, const Palette& palette) {
+    ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
+    const UiTextFormat mono{.font = app_fonts().monospace, .size = 17.0f};
+    std::vector<UiRun> line = {
+        {value.name, {.font = mono.font, .size = mono.size, .colour = palette.accent}},
+        {" = ", {.font = mono.font, .size = mono.size, .colour = palette.muted}},
+        {app_shown_value(value.text), app_bold(19.0f, palette.text)},
+    };
+    if (!value.unit.empty())
+        line.push_back({" " + value.unit, {.font = app_fonts().proportional, .size = 16.0f, .colour = palette.text}});
+    value_row(line, value);
+    if (!value.label.empty()) ui_label(value.label, app_text(TextStyle::Small, palette.muted));
+}
+
+std::string joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out += separator;
+        out += parts[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string_view app_outcome_title(std::string_view outcome) {
+    for (const OutcomeTitle& t : kOutcomeTitles)
+        if (t.outcome == outcome) return t.title;
+    return "Not computed";
+}
+
+std::string app_time_text(double ms) {
+    char text[64];
+    if (ms < 1.0)
+        std::snprintf(text, sizeof text, "%.2f ms", ms);
+    else if (ms < 100.0)
+        std::snprintf(text, sizeof text, "%.1f ms", ms);
+    else  // also a time that is not a number
+        std::snprintf(text, sizeof text, "%.0f ms", ms);
+    return text;
+}
+
+std::string app_shown_value(std::string_view text) {
+    const size_t cut = wy::utf8_offset_of(text, kShownCharacters);
+    if (cut >= text.size()) return std::string(text);
+    return std::string(text.substr(0, cut)) + " \u2026";
+}
+
+std::string app_copied_text(const ResultValue& value) {
+    return value.unit.empty() ? value.full_text : value.full_text + " " + value.unit;
+}
+
+void app_outcome_section(const ComputeResult& result, const Palette& palette) {
+    ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
+    ui_label(app_outcome_title(result.outcome), app_bold(17.0f, result.solved ? palette.success : palette.error));
+    if (!result.solved) {
+        ui_label(result.message, app_text(TextStyle::Body));
+        return;
+    }
+    for (size_t i = 0; i < result.values.size(); ++i) {
+        ImGui::PushID(int(i));
+        ui_frame_begin({.fill = palette.inset_fill, .margin = {12.0f, 8.0f}, .rounding = 8.0f});
+        value_card(result.values[i], palette);
+        ui_frame_end();
+        ImGui::PopID();
+        ui_space(2.0f);
+    }
+    const UiTextFormat small = app_text(TextStyle::Small, palette.muted);
+    if (!result.heading.empty()) ui_label(result.heading, small);
+    if (!result.assumptions.empty()) ui_label("Assumes: " + joined(result.assumptions, "; "), small);
+    ui_label("Computed in " + app_time_text(result.elapsed_ms) + " on this computer.", small);
+}
+
+void app_explanation_section(std::string_view explanation) {
+    ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
+    ui_label("What this means", app_bold(17.0f));
+    ui_label(explanation, app_text(TextStyle::Body));
+}
+
+}  // namespace velmor

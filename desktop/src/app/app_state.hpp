@@ -1,0 +1,151 @@
+#pragma once
+// The interface's whole state, owned by the interface thread: the page in the
+// centre, both ends of the result channel, the texts of the search and ask
+// boxes, what the last question gave, the one-shot requests between parts of
+// the window, the request sequence number and the theme.
+//
+// Workers never touch it: they send one message each on the result channel,
+// and the frame update applies a message only while a capability page is shown
+// and only when its sequence number is the current one.
+//
+//   request_seq 7, page shows capability X: {ComputeResult, seq 7} -> applied to X
+//                                           {ComputeResult, seq 6} -> dropped
+#include <imgui.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "compute/compute_job.hpp"
+#include "compute/messages.hpp"
+#include "compute/result_channel.hpp"
+#include "data/data.hpp"
+#include "data/input_rows.hpp"
+#include "search/search.hpp"
+#include "widgets/widgets.hpp"
+
+namespace velmor {
+
+// The ten colours of a theme, chosen each frame from the dark flag and handed
+// to everything that draws. 8-bit sRGB, opaque.
+struct Palette {
+    ImU32 page_bg;      // the central area
+    ImU32 panel_bg;     // the top bar and the left panel
+    ImU32 card_fill;    // cards and boxes
+    ImU32 card_stroke;  // panel borders and card outlines
+    ImU32 text;         // strong text
+    ImU32 muted;        // secondary text
+    ImU32 accent;
+    ImU32 success;     // a solved outcome
+    ImU32 error;       // a failed outcome and failure texts
+    ImU32 inset_fill;  // value cards and the formula frame
+};
+
+// dark: #121117 #17161d #1d1c25 #302e3b #e8e6ef #a09dac #ff5c93 #3dd69b #ff8a7a #14131a
+// light: #f5f4f8 #eeecf3 #ffffff #e0dee8 #1d1b26 #6b6878 #e0306f #128a5e #b43a2a #faf9fc
+Palette app_palette(bool dark);
+
+// A figure as the page keeps it: its texts, the image shared with the message
+// that brought it, and the image uploaded for drawing (none without an image).
+struct PageFigure {
+    std::shared_ptr<UiTexture> texture;
+    std::string slug;
+    std::string title;
+    std::string caption;
+    std::string svg;  // kept so a theme switch can draw it again
+    FigureImageRef image;
+};
+
+// The page's figure list of a result's or a re-render's figures, one per
+// figure, in order. Uploads images, so it runs on the interface thread.
+std::vector<PageFigure> app_figure_textures(const std::vector<RenderedFigure>& figures);
+
+// An open capability page; every opening makes a new one.
+struct CapabilityPage {
+    std::string key;
+    std::string title;  // the descriptor's name, else the key with "_" read as " "
+    std::string topic;  // the catalog topic listing the key; empty when none does
+    CapabilityForm form;
+    std::vector<PageFigure> figures;     // of the last accepted result or re-render
+    std::optional<ComputeResult> result;  // the last accepted result
+    const ModelEntry* model_entry = &MODELS[0];
+    const CapData* record = nullptr;  // the descriptor's record; null when it has none
+    bool figures_dark = false;        // the theme `figures` were drawn for
+    bool computing = false;           // from a compute start until its result is applied
+};
+
+struct PageHome {};
+struct PageOverview {
+    std::string_view model_id;  // a static text
+};
+using CapabilityPagePtr = std::unique_ptr<CapabilityPage>;
+// Home and Overview show the same model overview; only the stored value differs.
+using Page = std::variant<PageHome, PageOverview, CapabilityPagePtr>;
+
+// A capability of a model: the model id as a static text and the key.
+struct ModelCapability {
+    std::string_view model_id;
+    std::string key;
+    bool operator==(const ModelCapability&) const = default;
+};
+
+// A question being read on a worker (app/ask_job.hpp).
+struct AskSlot;
+
+struct App {
+    App(ResultChannel channel, bool dark);
+
+    Page page = PageHome{};
+    ResultSender result_sender;      // cloned into every compute and re-render job
+    ResultReceiver result_receiver;  // drained at the start of every frame
+    std::string search_query;
+    std::string ask_text;
+    std::optional<AskReading> ask_reading;  // the last question that named a capability
+    std::optional<AskNotice> ask_notice;    // the last question that named none
+    std::optional<std::string> focus_input;  // one-shot: the input the page focuses
+    std::optional<ModelCapability> asked_capability;  // what the last question opened
+    std::optional<ModelCapability> reveal;            // one-shot: the tree opens and shows it
+    size_t search_index = 0;                          // the highlighted search hit
+    // Grows by one at every compute start and at every page opening, so that a
+    // result still on its way for the page before never lands on a new one.
+    uint64_t request_seq = 0;
+    bool dark = true;
+    bool focus_search = false;  // one-shot: the search box takes the keyboard focus
+    bool about_open = false;
+    bool scroll_to_top = false;  // one-shot: the central area scrolls to its top
+
+    // The question being read off the interface thread; null when none is. A
+    // newer question, an opening or the Home button replaces or drops it, so
+    // an answer that arrives late never overrides what the user did since.
+    std::shared_ptr<AskSlot> pending_ask;
+    // Reads a question; search_ask, a worker's body.
+    std::function<AskOutcome(std::string_view)> read_question;
+    // Starts a compute thread; compute_spawn_worker, false when no thread starts.
+    std::function<bool(std::function<void()>)> start_compute;
+    // Wakes the interface from another thread: each worker calls it as its last step.
+    RepaintRequest repaint;
+};
+
+// The capability page the App shows, or null.
+CapabilityPage* app_capability_page(App& app);
+
+// One frame: the waiting messages and question, the shortcuts, the panels.
+void app_update(App& app);
+
+// The result channel drained without waiting, each message applied or dropped
+// by the rule above (a FiguresRedrawn also only when drawn for the current theme).
+void app_drain_results(App& app);
+
+// Starts drawing the shown figures again when they were drawn for the other
+// theme; true when a re-render thread started.
+bool app_rerender_stale_figures(App& app);
+
+// Applies the theme: the dark flag and the toolkit's look.
+void app_set_theme(App& app, bool dark);
+
+}  // namespace velmor

@@ -1,0 +1,72 @@
+// The capability page: its cards top to bottom, then the requests its clicks
+// and keys made, carried out once everything is drawn.
+#include "app/app_view.hpp"
+#include "app/page_actions.hpp"
+#include "app/page_sections.hpp"
+#include "app/theme.hpp"
+
+namespace velmor {
+
+namespace {
+
+void card_section(const Palette& palette, auto&& contents) {
+    ui_frame_begin(app_card(palette));
+    contents();
+    ui_frame_end();
+    ui_space(10.0f);
+}
+
+}  // namespace
+
+void app_reset_form(CapabilityForm& form) {
+    for (InputRow& row : form.rows) {
+        row.value = row.example_value;
+        row.unit = row.example_unit;
+    }
+    form.target = form.default_target;
+}
+
+void app_carry_out(App& app, const PageRequests& requests) {
+    if (requests.reset) {
+        if (CapabilityPage* page = app_capability_page(app)) app_reset_form(page->form);
+        app_compute_start(app);
+    } else if (requests.compute) {
+        app_compute_start(app);
+    }
+    if (requests.reading_switch) app_open_from_question(app, requests.reading_switch->model_id, requests.reading_switch->key);
+}
+
+bool app_shows_reading(const App& app, std::string_view model_id, std::string_view key) {
+    if (!app.asked_capability || app.asked_capability->model_id != model_id || app.asked_capability->key != key)
+        return false;
+    if (!app.ask_reading) return false;
+    const auto is_open = [&](const SearchHit& hit) { return hit.model_id == model_id && hit.key == key; };
+    const AskReading& reading = *app.ask_reading;
+    return is_open(reading.hit) || std::any_of(reading.alternatives.begin(), reading.alternatives.end(), is_open);
+}
+
+void app_capability_view(App& app, CapabilityPage& page, const Palette& palette) {
+    const std::optional<std::string> focus = std::exchange(app.focus_input, std::nullopt);
+    const std::string_view model_id = page.form.model;
+    PageRequests requests;
+
+    if (app_shows_reading(app, model_id, page.key)) {
+        const AskReading reading = *app.ask_reading;  // the section draws from a copy
+        card_section(palette, [&] {
+            app_question_section(model_id, page.key, page.title, reading, app.ask_text, palette,
+                                 requests.reading_switch);
+        });
+    }
+    card_section(palette, [&] { app_capability_header(model_id, page.title, page.topic, page.record, palette); });
+    card_section(palette, [&] { app_inputs_section(page, focus, requests, palette); });
+    if (page.result) {
+        card_section(palette, [&] { app_outcome_section(*page.result, palette); });
+        if (page.result->solved && page.result->explanation)
+            card_section(palette, [&] { app_explanation_section(*page.result->explanation); });
+    }
+    app_figures_section(page.figures, page.result, page.computing, palette);
+
+    app_carry_out(app, requests);  // may replace the page: nothing of it is read after this
+}
+
+}  // namespace velmor

@@ -1,0 +1,177 @@
+// Opening capability pages, starting computations and submitting questions.
+#include "app/page_actions.hpp"
+
+#include <algorithm>
+
+#include "app/app_view.hpp"
+#include "app/ask_job.hpp"
+#include "app/page_sections.hpp"
+#include "text/utf8.hpp"
+
+namespace velmor {
+
+namespace {
+
+constexpr std::string_view kModel = "discrete_math";
+
+std::string title_of(std::string_view key, const CapData* record) {
+    if (record) return record->name;
+    std::string title(key);
+    std::replace(title.begin(), title.end(), '_', ' ');
+    return title;
+}
+
+// The name of the first topic of the model's catalog entry that lists the key.
+std::string topic_of(std::string_view model_id, std::string_view key) {
+    if (const IndexModel* model = app_catalog_model(model_id))
+        for (const IndexTopic& topic : model->topics)
+            for (const CapTriple& cap : topic.caps)
+                if (cap.key == key) return topic.name;
+    return {};
+}
+
+bool blank(std::string_view text) { return wy::trim_white_space(text).empty(); }
+
+}  // namespace
+
+void app_open_capability(App& app, std::string_view model_id, std::string_view key, bool compute) {
+    if (model_id != kModel) return;
+    std::optional<CapabilityForm> form = data_input_rows(key);
+    if (!form) return;
+    const ModelEntry& entry = MODELS[0];
+    const ModelData& descriptor = data_model(0);
+    auto record = descriptor.caps.find(key);
+
+    auto page = std::make_unique<CapabilityPage>();
+    page->key = std::string(key);
+    page->record = record == descriptor.caps.end() ? nullptr : &record->second;
+    page->title = title_of(key, page->record);
+    page->topic = topic_of(model_id, key);
+    page->form = std::move(*form);
+    page->model_entry = &entry;
+    page->figures_dark = app.dark;
+    app.page = std::move(page);  // the previous page goes, with its figures' textures
+    // A result or re-render still running for the page before carries an older
+    // number from now on, so it is dropped instead of landing on this page.
+    ++app.request_seq;
+
+    app.reveal = ModelCapability{entry.id, std::string(key)};
+    app.asked_capability.reset();
+    app.scroll_to_top = true;
+    // The user has moved on: a question still being read no longer decides the page.
+    app.pending_ask.reset();
+    if (compute) app_compute_start(app);
+}
+
+QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one) {
+    if (form.is_relation && reading.target &&
+        std::any_of(form.rows.begin(), form.rows.end(), [&](const InputRow& r) { return r.name == *reading.target; }))
+        form.target = reading.target;
+
+    const auto skipped = [&](const InputRow& row) { return form.target && row.name == *form.target; };
+    const auto read_input = [&](const InputRow& row) -> const AskInput* {
+        for (const AskInput& in : reading.inputs)
+            if (in.name == row.name) return &in;
+        return nullptr;
+    };
+    const size_t fitting = size_t(std::count_if(form.rows.begin(), form.rows.end(), [&](const InputRow& row) {
+        return !skipped(row) && read_input(row);
+    }));
+    if (fitting == 0 && !read_one) return {.compute = true};  // the form keeps its worked example
+    for (InputRow& row : form.rows) {
+        if (skipped(row)) continue;
+        if (const AskInput* in = read_input(row)) {
+            row.value = in->value;
+            if (app_row_has_unit(row)) row.unit = in->unit;
+        } else {
+            row.value.clear();
+        }
+    }
+    std::optional<std::string> missing;
+    for (const InputRow& row : form.rows)
+        if (!skipped(row) && row.required && blank(row.value)) {
+            missing = row.name;
+            break;
+        }
+
+    if (read_one) {
+        if (reading.answered) return {.compute = true};
+        return {.focus = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front())};
+    }
+    if (missing) return {.focus = missing};
+    return {.compute = true};
+}
+
+void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
+    if (!app.ask_reading) {
+        app_open_capability(app, model_id, key, true);
+        return;
+    }
+    const AskReading reading = *app.ask_reading;
+    const bool read_one = reading.hit.model_id == model_id && reading.hit.key == key;
+    app_open_capability(app, model_id, key, false);
+    app.asked_capability = ModelCapability{MODELS[0].id, std::string(key)};
+
+    // A key that opened no page leaves the page shown before, which the
+    // question's values must not fill.
+    CapabilityPage* page = app_capability_page(app);
+    if (!page || page->form.model != model_id || page->key != key) return;
+    const QuestionFill fill = app_fill_from_reading(page->form, reading, read_one);
+    if (fill.compute)
+        app_compute_start(app);
+    else
+        app.focus_input = fill.focus;
+}
+
+void app_compute_start(App& app) {
+    CapabilityPage* page = app_capability_page(app);
+    if (!page) return;
+    const uint64_t seq = ++app.request_seq;
+    page->computing = true;  // the last result stays shown until this one arrives
+    ComputeJob job;
+    job.sender = app.result_sender;
+    job.form = page->form;
+    job.model_entry = page->model_entry;
+    job.ui = app.repaint;
+    job.seq = seq;
+    job.dark = app.dark;
+    if (!app.start_compute([job = std::move(job)]() mutable { compute_job_body(std::move(job)); })) {
+        // No thread: the page would wait for a result that never comes. It hears
+        // back as from a computation that stopped, on the next frame.
+        ComputeResult failed = compute_internal_error();
+        failed.seq = seq;
+        failed.dark = app.dark;
+        app.result_sender.send(std::move(failed));
+        if (app.repaint) app.repaint();
+    }
+}
+
+void app_submit_ask(App& app) {
+    const std::string_view question = wy::trim_white_space(app.ask_text);
+    if (question.empty()) return;
+    app.pending_ask = app_start_reading(std::string(question), app.read_question, app.repaint);
+}
+
+void app_take_ask_answer(App& app) {
+    if (!app.pending_ask) return;
+    std::optional<AskOutcome> outcome = app_take_answer(*app.pending_ask);
+    if (!outcome) return;
+    app.pending_ask.reset();
+    app_apply_ask_outcome(app, std::move(*outcome));
+}
+
+void app_apply_ask_outcome(App& app, AskOutcome outcome) {
+    if (AskNotice* notice = std::get_if<AskNotice>(&outcome)) {
+        app.ask_reading.reset();
+        app.ask_notice = std::move(*notice);
+        return;
+    }
+    AskReading& reading = std::get<AskReading>(outcome);
+    app.ask_notice.reset();
+    const std::string_view model_id = reading.hit.model_id;
+    const std::string key = reading.hit.key;
+    app.ask_reading = std::move(reading);
+    app_open_from_question(app, model_id, key);
+}
+
+}  // namespace velmor

@@ -1,0 +1,130 @@
+#pragma once
+// The sections of a capability page, top to bottom: how the question was read,
+// the header with the formula, the input editors with the compute bar, the
+// outcome and the explanation of the last result, and the figures. Each is
+// drawn anew every frame from the page; clicks and keys only note requests,
+// which the page carries out once it is drawn (app_carry_out), so nothing a
+// section draws is replaced under it.
+//
+//   Reset clicked -> requests {reset} -> worked example back, then one compute start
+//   Enter in a field and Compute in one frame -> one compute start, not two
+//
+// Beside them, the rules they draw by, as functions the tests call.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_state.hpp"
+
+namespace velmor {
+
+// A card of the central column.
+UiFrameStyle app_card(const Palette& palette);
+
+// What a frame's clicks and keys asked of the page.
+struct PageRequests {
+    bool compute = false;
+    bool reset = false;
+    std::optional<ModelCapability> reading_switch;  // another reading of the question, clicked
+};
+
+// After the page is drawn: a reset restores the worked example and computes,
+// else a compute request computes (once, however often it was asked); then a
+// clicked reading opens from the question.
+void app_carry_out(App& app, const PageRequests& requests);
+
+// Every row back to its worked-example value and unit, the target to the default.
+void app_reset_form(CapabilityForm& form);
+
+// ---- the question reading section --------------------------------------------
+
+// Draws "Read as", the question, the matcher's message, the values read and the
+// other readings; a click on one sets `reading_switch`.
+void app_question_section(std::string_view model_id, std::string_view key, std::string_view title,
+                          const AskReading& reading, std::string_view question, const Palette& palette,
+                          std::optional<ModelCapability>& reading_switch);
+
+// True when the reading section belongs on the page of (model id, key).
+bool app_shows_reading(const App& app, std::string_view model_id, std::string_view key);
+
+// The reading's capability, then its alternatives, without the open one.
+std::vector<SearchHit> app_other_readings(const AskReading& reading, std::string_view model_id, std::string_view key);
+
+// "Read from the question: n = 12, m = 5 kg."
+std::string app_read_values_line(const std::vector<AskInput>& inputs);
+
+// ---- the header ----------------------------------------------------------------
+
+void app_capability_header(std::string_view model_id, std::string_view title, std::string_view topic,
+                           const CapData* record, const Palette& palette);
+
+// "DISCRETE MATH · COMBINATORICS": the model's display name (its id when the
+// catalog lacks it) and the topic, upper-cased.
+std::string app_overline(std::string_view model_id, std::string_view topic);
+
+// The tree a condition is shown with: element i of cond_math when present, not
+// null and accepted by math_check; else none (the condition shows as text).
+const wy::JsonValue* app_condition_tree(const CapData& record, size_t i);
+
+// ---- the input editors -----------------------------------------------------------
+
+// "Compute", the instruction, the target chooser of a relation form, the grid of
+// editors, then the compute bar.
+void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& focus, PageRequests& requests,
+                        const Palette& palette);
+
+// Editors per grid row for an available width: one per 330 points, 1 to 3.
+int app_input_columns_for(float width);
+
+// A unit box is shown only for a kind with a unit other than "1".
+bool app_row_has_unit(const InputRow& row);
+
+// The hint of an empty value field; none for a required plain field.
+std::optional<std::string_view> app_field_hint(const InputRow& row);
+
+// The closed face of a drop-down input: its value, else "— default —" for an
+// optional input and "— choose —" for a required one.
+std::string app_choice_face(const InputRow& row);
+
+// The choices a drop-down input offers: "true", "false" for a boolean, else its own.
+std::vector<std::string> app_choices_of(const InputRow& row);
+
+// The closed face of the target chooser: "{name} — {label}" of the target's row,
+// the target itself when no row has that name, empty without a target.
+std::string app_target_face(const std::vector<InputRow>& rows, const std::optional<std::string>& target);
+
+// ---- the answer -------------------------------------------------------------------
+
+// "Answer", "Not computed", ... for an outcome code.
+std::string_view app_outcome_title(std::string_view outcome);
+
+// "0.42 ms", "12.3 ms", "250 ms".
+std::string app_time_text(double ms);
+
+// A value's text as its card shows it: at most 1500 characters (Unicode scalar
+// values), then " …".
+std::string app_shown_value(std::string_view text);
+
+// What Copy puts on the clipboard: every digit, then the unit after a space.
+std::string app_copied_text(const ResultValue& value);
+
+void app_outcome_section(const ComputeResult& result, const Palette& palette);
+void app_explanation_section(std::string_view explanation);
+
+// ---- the figures --------------------------------------------------------------------
+
+// The figure grid, outside any card; "No figure is drawn for these inputs." for
+// a solved result without figures once no computation is running.
+void app_figures_section(const std::vector<PageFigure>& figures, const std::optional<ComputeResult>& result,
+                         bool computing, const Palette& palette);
+
+// Figures per row: 2 from 900 points up, else 1.
+int app_figures_per_row(float width);
+
+// A texture rasterised at scale 2 shown at 1.6 x its document size, no wider
+// than the column.
+ImVec2 app_figure_display_size(ImVec2 texture, float available);
+
+}  // namespace velmor

@@ -1,0 +1,83 @@
+// How the question was read: the capability it was read as, the question, the
+// values read from it and the other readings the user may switch to.
+#include "app/page_sections.hpp"
+#include "app/theme.hpp"
+#include "text/utf8.hpp"
+
+namespace velmor {
+
+namespace {
+
+// One item after another, left to right, continuing on the next line when the
+// width is used up; a label is measured before it is placed.
+void wrapped_label(UiWrapRow& row, std::string_view text, const UiTextFormat& format) {
+    row.next(ui_text_size(text, format).x);
+    ui_label(text, format);
+}
+
+void read_as_row(std::string_view title, bool read, const Palette& palette) {
+    const float body = app_text(TextStyle::Body).size;
+    UiWrapRow row;
+    wrapped_label(row, "Read as:", app_bold(body));
+    wrapped_label(row, title, app_bold(body, palette.accent));
+    if (!read) wrapped_label(row, "(your choice)", app_text(TextStyle::Small, palette.muted));
+}
+
+void other_readings_row(const std::vector<SearchHit>& candidates, ImU32 muted, std::string_view model_id,
+                        std::optional<ModelCapability>& reading_switch) {
+    UiWrapRow row;
+    wrapped_label(row, "Or read as:", app_text(TextStyle::Small, muted));
+    const UiTextFormat link = app_text(TextStyle::Small);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const SearchHit& hit = candidates[i];
+        const std::string text = hit.model_id == model_id ? hit.title : hit.title + " (" + hit.model_name + ")";
+        row.next(ui_text_size(text, link).x);
+        ImGui::PushID(int(i));
+        if (ui_link("reading", text, link)) reading_switch = ModelCapability{hit.model_id, hit.key};
+        ImGui::PopID();
+    }
+}
+
+}  // namespace
+
+std::vector<SearchHit> app_other_readings(const AskReading& reading, std::string_view model_id, std::string_view key) {
+    std::vector<SearchHit> out;
+    const auto keep = [&](const SearchHit& hit) {
+        if (hit.model_id != model_id || hit.key != key) out.push_back(hit);
+    };
+    keep(reading.hit);
+    for (const SearchHit& hit : reading.alternatives) keep(hit);
+    return out;
+}
+
+std::string app_read_values_line(const std::vector<AskInput>& inputs) {
+    std::string line = "Read from the question: ";
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const AskInput& in = inputs[i];
+        if (i > 0) line += ", ";
+        line += in.name + " = " + in.value;
+        if (!in.unit.empty()) line += " " + in.unit;
+    }
+    return line + ".";
+}
+
+void app_question_section(std::string_view model_id, std::string_view key, std::string_view title,
+                          const AskReading& reading, std::string_view question, const Palette& palette,
+                          std::optional<ModelCapability>& reading_switch) {
+    ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
+    const bool read = reading.hit.model_id == model_id && reading.hit.key == key;
+    read_as_row(title, read, palette);
+
+    UiTextFormat asked = app_text(TextStyle::Body, palette.muted);
+    asked.italics = true;
+    ui_label("Your question: " + std::string(wy::trim_white_space(question)), asked);
+    if (read && !reading.answered && !reading.message.empty())
+        ui_label(reading.message, app_text(TextStyle::Body, palette.error));
+    if (read && !reading.inputs.empty())
+        ui_label(app_read_values_line(reading.inputs), app_text(TextStyle::Small, palette.muted));
+
+    const std::vector<SearchHit> others = app_other_readings(reading, model_id, key);
+    if (!others.empty()) other_readings_row(others, palette.muted, model_id, reading_switch);
+}
+
+}  // namespace velmor

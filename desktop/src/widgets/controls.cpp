@@ -1,0 +1,142 @@
+// Controls: text fields, buttons, selectable rows, sections, the spinner and
+// hover texts.
+#include "widgets/widgets.hpp"
+
+#include <imgui_stdlib.h>  // after imgui.h, which it needs first
+
+#include <cmath>
+
+namespace velmor {
+
+UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextField& field) {
+    UiTextFieldState state;
+    state.had_focus = ImGui::GetActiveID() == ImGui::GetID(id);
+    if (field.request_focus) ImGui::SetKeyboardFocusHere();
+    const float width = field.width < 0.0f ? ImGui::GetContentRegionAvail().x : field.width;
+    ImGui::SetNextItemWidth(std::max(width, 1.0f));
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, field.margin);
+    const std::string before = text;
+    ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &text);
+    ImGui::PopStyleVar();
+    state.changed = text != before;
+    state.has_focus = ImGui::IsItemActive();
+    // A single-line field gives the focus up when Enter is pressed in it.
+    state.submitted = state.had_focus && !state.has_focus && ui_key_pressed(UiKey::Enter);
+    return state;
+}
+
+ImVec2 ui_button_size(std::string_view label, const UiButton& button) {
+    const ImVec2 text = ui_text_size(label, {.font = button.font, .size = button.size});
+    const ImVec2 padding = ImGui::GetStyle().FramePadding;
+    return ImVec2(std::max(text.x + padding.x * 2.0f, button.min_size.x),
+                  std::max({text.y + padding.y * 2.0f, button.min_size.y, ui_look().interact_height}));
+}
+
+bool ui_button(const char* id, std::string_view label, const UiButton& button) {
+    const ImVec2 size = ui_button_size(label, button);
+    int colours = 0;
+    if (button.frameless) {
+        for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive})
+            ImGui::PushStyleColor(c, IM_COL32(0, 0, 0, 0));
+        colours += 3;
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 0.0f);
+    } else if (button.fill) {
+        for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive})
+            ImGui::PushStyleColor(c, button.fill);
+        colours += 3;
+    }
+    if (button.text_colour) {
+        ImGui::PushStyleColor(ImGuiCol_Text, button.text_colour);
+        ++colours;
+    }
+    if (!button.enabled) ImGui::BeginDisabled();
+    bool clicked = false;
+    {
+        UiFontScope font(button.font, button.size);
+        ImGui::PushID(id);
+        clicked = ImGui::Button(std::string(label).c_str(), size);
+        ImGui::PopID();
+    }
+    if (!button.enabled) ImGui::EndDisabled();
+    if (button.hover_text) ui_hover_text(button.hover_text);
+    ImGui::PopStyleColor(colours);
+    if (button.frameless) ImGui::PopStyleVar();
+    return clicked;
+}
+
+bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format) {
+    bool clicked = false;
+    {
+        UiFontScope font(format.font, format.size);
+        if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
+        ImGui::PushID(id);
+        clicked = ImGui::Selectable(std::string(label).c_str(), selected);
+        ImGui::PopID();
+        if (format.colour) ImGui::PopStyleColor();
+    }
+    if (selected && ui_look().selection_stroke)
+        ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                            ui_look().selection_stroke, ImGui::GetStyle().FrameRounding, 0, 1.0f);
+    return clicked;
+}
+
+bool ui_combo_begin(const char* id, std::string_view face, float width) {
+    ImGui::SetNextItemWidth(std::max(width, 1.0f));
+    return ImGui::BeginCombo(id, std::string(face).c_str());
+}
+
+void ui_combo_end() { ImGui::EndCombo(); }
+
+bool ui_section_begin(const char* id, std::string_view header, const UiTextFormat& format, bool force_open) {
+    if (force_open) ImGui::SetNextItemOpen(true);
+    UiFontScope font(format.font, format.size);
+    if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
+    const std::string text(header);
+    const bool open = ImGui::TreeNodeEx(id, ImGuiTreeNodeFlags_SpanAvailWidth, "%s", text.c_str());
+    if (format.colour) ImGui::PopStyleColor();
+    return open;
+}
+
+void ui_section_end() { ImGui::TreePop(); }
+
+namespace {
+bool g_animating = false;
+}
+
+void ui_spinner(float size, ImU32 colour) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::Dummy(ImVec2(size, size));
+    const float radius = size * 0.5f - 2.0f;
+    const ImVec2 centre(at.x + size * 0.5f, at.y + size * 0.5f);
+    // A three-quarter arc that turns once a second.
+    const float start = float(std::fmod(ImGui::GetTime(), 1.0) * 2.0 * IM_PI);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.PathArcTo(centre, radius, start, start + 1.5f * IM_PI, 24);
+    list.PathStroke(colour, 0, std::max(1.5f, size / 12.0f));
+    g_animating = true;
+}
+
+bool ui_take_animation_request() {
+    const bool was = g_animating;
+    g_animating = false;
+    return was;
+}
+
+void ui_hover_text(const char* text) {
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("%s", text);
+}
+
+void ui_hover_text_wrapped(std::string_view text, float wrap_width) {
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+    ImGui::BeginTooltip();
+    {
+        const float left = ImGui::GetCursorScreenPos().x;
+        UiRegion region(left, left + wrap_width);
+        ui_label(text);
+    }
+    ImGui::EndTooltip();
+}
+
+void ui_copy_to_clipboard(const std::string& text) { ImGui::SetClipboardText(text.c_str()); }
+
+}  // namespace velmor

@@ -1,0 +1,230 @@
+// Text in any face at any size: the font scope, labels (with synthetic
+// italics), paragraphs of runs, and links.
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "widgets/widgets.hpp"
+
+namespace velmor {
+
+namespace {
+
+ImFont* resolved(const ImFont* font) { return const_cast<ImFont*>(font ? font : ImGui::GetDefaultFont()); }
+
+// The slant of synthetic italics: x moves by this much per point above the baseline.
+constexpr float kItalicSlant = 0.2f;
+
+// Slants the glyph quads added since `first_vertex`. Each quad is slanted about
+// the bottom of the text line it sits in, so wrapped lines stay aligned.
+void slant_glyphs(ImDrawList& list, int first_vertex, float top, float line_height) {
+    for (int v = first_vertex; v + 3 < list.VtxBuffer.Size; v += 4) {
+        float centre = 0.0f;
+        for (int k = 0; k < 4; ++k) centre += list.VtxBuffer[v + k].pos.y * 0.25f;
+        const float line_bottom = top + (std::floor((centre - top) / line_height) + 1.0f) * line_height;
+        for (int k = 0; k < 4; ++k) {
+            ImVec2& pos = list.VtxBuffer[v + k].pos;
+            pos.x += (line_bottom - pos.y) * kItalicSlant;
+        }
+    }
+}
+
+}  // namespace
+
+UiLook& ui_look() {
+    static UiLook look;
+    return look;
+}
+
+UiFontScope::UiFontScope(const ImFont* font, float size) : font_(resolved(font)), saved_scale_(font_->Scale) {
+    font_->Scale = size / font_->FontSize;
+    ImGui::PushFont(font_);
+}
+
+UiFontScope::~UiFontScope() {
+    // The scale goes back first: PopFont re-reads the scale of the font it returns to,
+    // which may be this one.
+    font_->Scale = saved_scale_;
+    ImGui::PopFont();
+}
+
+void ui_set_base_size(ImFont* font, float size) { font->Scale = size / font->FontSize; }
+
+ImVec2 ui_text_size(std::string_view text, const UiTextFormat& format) {
+    const ImFont* font = resolved(format.font);
+    return font->CalcTextSizeA(format.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
+}
+
+namespace {
+
+// The byte after the character that starts at `s`.
+const char* next_character(const char* s, const char* end) {
+    ++s;
+    while (s < end && (static_cast<unsigned char>(*s) & 0xC0) == 0x80) ++s;
+    return s;
+}
+
+// The lines of a text wrapped at `wrap_width`: its own line feeds, and breaks
+// between words where a line would pass the width (inside a word only when the
+// word alone does not fit). Blanks at a wrapped line's start are dropped.
+template <class Line>
+void for_each_wrapped_line(const ImFont& font, float size, std::string_view text, float wrap_width, Line&& line) {
+    const float scale = size / font.FontSize;
+    const char* s = text.data();
+    const char* const end = s + text.size();
+    for (;;) {
+        const char* feed = s < end ? static_cast<const char*>(std::memchr(s, '\n', size_t(end - s))) : nullptr;
+        const char* const paragraph_end = feed ? feed : end;
+        do {  // a paragraph has a line even when it is empty
+            const char* eol = s < paragraph_end ? font.CalcWordWrapPositionA(scale, s, paragraph_end, wrap_width)
+                                                : paragraph_end;
+            if (eol <= s && s < paragraph_end) eol = next_character(s, paragraph_end);  // nothing fits: one character
+            line(std::string_view(s, size_t(eol - s)));
+            s = eol;
+            while (s < paragraph_end && (*s == ' ' || *s == '\t')) ++s;
+        } while (s < paragraph_end);
+        if (!feed) return;
+        s = feed + 1;
+    }
+}
+
+}  // namespace
+
+// Lines above or below what can be seen are measured but not drawn: a label
+// may hold a value of a million digits, more glyphs than one draw list takes.
+void ui_label(std::string_view text, const UiTextFormat& format) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return;
+    const ImFont* font = resolved(format.font);
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float wrap_width = std::max(window->WorkRect.Max.x - origin.x, 1.0f);
+    const float line_height = format.size;
+    ImDrawList& list = *window->DrawList;
+    const ImVec4 clip = list._ClipRectStack.back();
+    const float seen_top = std::max(clip.y, 0.0f);
+    const float seen_bottom = std::min(clip.w, ImGui::GetIO().DisplaySize.y);
+    const ImU32 colour = format.colour ? format.colour : ImGui::GetColorU32(ImGuiCol_Text);
+    const int first_vertex = list.VtxBuffer.Size;
+
+    float y = origin.y, widest = 0.0f;
+    for_each_wrapped_line(*font, format.size, text, wrap_width, [&](std::string_view line) {
+        widest = std::max(widest, font->CalcTextSizeA(format.size, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x);
+        if (y + line_height >= seen_top && y <= seen_bottom)
+            list.AddText(font, format.size, ImVec2(origin.x, y), colour, line.data(), line.data() + line.size());
+        y += line_height;
+    });
+    if (format.italics) slant_glyphs(list, first_vertex, origin.y, line_height);
+    const ImRect box(origin, ImVec2(origin.x + widest, y));
+    ImGui::ItemSize(box);
+    ImGui::ItemAdd(box, 0);
+}
+
+namespace {
+
+// A word of a run and the white space after it: the unit a paragraph breaks between.
+struct Word {
+    const UiRun* run;
+    std::string_view text;
+    float width;       // with the trailing white space
+    float ink_width;   // without it: what must fit before the right edge
+    bool break_after;  // the text had a line feed here
+};
+
+std::vector<Word> words_of(std::span<const UiRun> runs) {
+    std::vector<Word> out;
+    for (const UiRun& run : runs) {
+        const ImFont* font = resolved(run.format.font);
+        std::string_view rest = run.text;
+        while (!rest.empty()) {
+            size_t end = 0;
+            while (end < rest.size() && rest[end] != ' ' && rest[end] != '\n') ++end;
+            size_t ink = end;
+            bool feed = false;
+            while (end < rest.size() && (rest[end] == ' ' || rest[end] == '\n')) {
+                if (rest[end] == '\n') {
+                    feed = true;
+                    ++end;
+                    break;
+                }
+                ++end;
+            }
+            const std::string_view text = rest.substr(0, feed ? end - 1 : end);
+            const auto width = [&](std::string_view t) {
+                return font->CalcTextSizeA(run.format.size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
+            };
+            out.push_back({&run, text, width(text), width(rest.substr(0, ink)), feed});
+            rest.remove_prefix(end);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void ui_rich_text(std::span<const UiRun> runs) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float right = window->WorkRect.Max.x;
+    const std::vector<Word> words = words_of(runs);
+    ImDrawList& list = *window->DrawList;
+
+    float y = origin.y, widest = 0.0f;
+    size_t first = 0;
+    while (first < words.size()) {
+        // The words of one line: at least one, then as many as fit.
+        size_t last = first;
+        float x = 0.0f, height = 0.0f;
+        for (; last < words.size(); ++last) {
+            const Word& p = words[last];
+            if (last > first && origin.x + x + p.ink_width > right) break;
+            x += p.width;
+            height = std::max(height, p.run->format.size);
+            if (p.break_after) {
+                ++last;
+                break;
+            }
+        }
+        float px = origin.x;
+        for (size_t i = first; i < last; ++i) {
+            const Word& p = words[i];
+            const UiTextFormat& f = p.run->format;
+            const float free = height - f.size;
+            const float dy = f.valign == UiAlign::Top ? 0.0f : f.valign == UiAlign::Center ? free * 0.5f : free;
+            const ImU32 colour = f.colour ? f.colour : ImGui::GetColorU32(ImGuiCol_Text);
+            const int first_vertex = list.VtxBuffer.Size;
+            const ImVec2 at(px, y + dy);
+            list.AddText(resolved(f.font), f.size, at, colour, p.text.data(), p.text.data() + p.text.size());
+            if (f.italics) slant_glyphs(list, first_vertex, y, height);
+            ImGui::LogRenderedText(&at, p.text.data(), p.text.data() + p.text.size());
+            px += p.width;
+        }
+        // A line's width ends with its last word's ink, not the space after it.
+        widest = std::max(widest, px - origin.x - words[last - 1].width + words[last - 1].ink_width);
+        y += height;
+        first = last;
+    }
+    const ImRect box(origin, ImVec2(origin.x + widest, y));
+    ImGui::ItemSize(box);
+    ImGui::ItemAdd(box, 0);
+}
+
+bool ui_link(const char* id, std::string_view text, const UiTextFormat& format) {
+    const ImVec2 size = ui_text_size(text, format);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const bool clicked = ImGui::InvisibleButton(id, size);
+    const bool hovered = ImGui::IsItemHovered();
+    const ImU32 colour = format.colour ? format.colour : ui_look().hyperlink;
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddText(resolved(format.font), format.size, at, colour, text.data(), text.data() + text.size());
+    ImGui::LogRenderedText(&at, text.data(), text.data() + text.size());
+    if (hovered) {
+        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+        const float underline = at.y + size.y - 1.0f;
+        list.AddLine(ImVec2(at.x, underline), ImVec2(at.x + size.x, underline), colour, 1.0f);
+    }
+    return clicked;
+}
+
+}  // namespace velmor

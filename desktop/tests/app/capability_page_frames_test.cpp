@@ -1,0 +1,229 @@
+// The capability page drawn headless, read back from its glyphs: the header,
+// the editors, the answer in its forms, the question reading card, and the keys
+// that compute. No computation runs: results are put on the channel by hand.
+#include <gtest/gtest.h>
+
+#include "app/page_actions.hpp"
+#include "app_fixture.hpp"
+
+namespace velmor {
+namespace {
+
+using testing_app::HeadlessFrames;
+using testing_app::TestApp;
+
+// An App whose compute starts are counted and start no thread.
+struct PageApp : TestApp {
+    PageApp() {
+        app.start_compute = [this](std::function<void()>) { return ++compute_starts, true; };
+    }
+    void open(const char* key) { app_open_capability(app, "discrete_math", key, false); }
+    void arrive(ComputeResult r) {
+        r.seq = app.request_seq;
+        ASSERT_TRUE(app.result_sender.send(std::move(r)));
+    }
+    int compute_starts = 0;
+};
+
+ComputeResult solved(std::vector<ResultValue> values) {
+    ComputeResult r;
+    r.outcome = "SOLVED";
+    r.solved = true;
+    r.message = "a message a solved result never shows";
+    r.values = std::move(values);
+    r.heading = "Euler's totient: phi(n)";
+    r.assumptions = {"n >= 1", "n whole"};
+    r.explanation = "There are 12 numbers up to 36 coprime to it.";
+    r.elapsed_ms = 0.42;
+    return r;
+}
+
+std::string shown_text(HeadlessFrames& frames, App& app) {
+    frames.frame(app);
+    frames.frame(app);
+    return HeadlessFrames::without_spaces(frames.drawn_text());
+}
+
+void expect_shown(const std::string& drawn, std::initializer_list<const char*> texts, bool shown = true) {
+    for (const char* text : texts)
+        EXPECT_EQ(drawn.find(HeadlessFrames::without_spaces(text)) != std::string::npos, shown)
+            << text << (shown ? " is not shown:\n" : " is shown:\n") << drawn;
+}
+
+TEST(CapabilityPage, ASolvedResult) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    t.arrive(solved({{.name = "phi", .label = "the totient", .text = "1766319049", .full_text = "1766319049"}}));
+    const std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"DISCRETE MATH \u00b7 NUMBER THEORY", "Euler's totient", "\u03c6(n)",
+                         "The count of integers in 1..n coprime to n.", "HOLDS WHEN", "\u2022", "n \u2265 1",
+                         "Compute", "Fill in the inputs (prefilled with a worked example), then press Compute.",
+                         "the totient", "Reset", "Runs on this computer, offline.", "Answer", "phi =", "1766319049", "Copy",
+                         "Euler's totient: phi(n)", "Assumes: n >= 1; n whole", "Computed in 0.42 ms on this computer.",
+                         "What this means", "There are 12 numbers up to 36 coprime to it.",
+                         "No figure is drawn for these inputs."});
+    expect_shown(drawn, {"a message a solved result never shows", "Read as:"}, false);
+    const Palette palette = app_palette(true);
+    EXPECT_EQ(frames.drawn_colour("Answer"), palette.success);
+    EXPECT_EQ(frames.drawn_colour("phi ="), palette.accent);
+}
+
+TEST(CapabilityPage, AResultThatIsNotSolved) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    ComputeResult r;
+    r.outcome = "INVALID_INPUT";
+    r.message = "n: must be at least 1, got 0.";
+    r.elapsed_ms = 3;
+    t.arrive(r);
+    const std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"An input cannot be used", "n: must be at least 1, got 0."});
+    expect_shown(drawn, {"Computed in", "What this means", "No figure is drawn"}, false);
+    EXPECT_EQ(frames.drawn_colour("An input cannot be used"), app_palette(true).error);
+}
+
+TEST(CapabilityPage, HugeValuesAndExplanationsDrawOnlyWhatIsSeen) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    // More glyphs than one draw list can index: drawn whole, the frame would fail.
+    std::string period = "[1";
+    while (period.size() < 400000) period += ", 181817";
+    period += "]";
+    ComputeResult r = solved({{.name = "period", .text = period, .full_text = period}});
+    r.explanation = "The terms " + period + " repeat.";
+    t.arrive(r);
+    expect_shown(shown_text(frames, t.app), {"period =", "[1, 181817, 181817"});
+    // Scrolled into the middle of the explanation's thousands of lines.
+    ImGui::GetIO().MousePos = ImVec2(800.0f, 500.0f);
+    ImGui::GetIO().MouseWheel = -60.0f;
+    frames.frame(t.app);
+    const std::string middle = shown_text(frames, t.app);
+    expect_shown(middle, {"181817, 181817, 181817"});
+    expect_shown(middle, {"period =", "What this means"}, false);
+}
+
+TEST(CapabilityPage, TheFormulaOfARecordWithoutATreeIsItsEquation) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("twos_complement");  // the test documents have no record for it: the key is the title
+    const std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"twos complement", "n", "bits"});
+    expect_shown(drawn, {"HOLDS WHEN"}, false);
+}
+
+TEST(CapabilityPage, TheQuestionReadingCard) {
+    PageApp t;
+    HeadlessFrames frames;
+    AskReading reading;
+    reading.hit = search_make_hit("discrete_math", "euler_phi", "", 1.0f, "");
+    reading.alternatives = {search_make_hit("discrete_math", "extended_gcd", "Extended Euclid", 0.5f, "")};
+    reading.inputs = {{"n", "10", ""}};
+    reading.message = "I need a value for n.";
+    reading.needs = {"n"};
+    t.app.ask_text = "  phi of ten  ";
+    t.app.ask_reading = reading;
+    app_open_from_question(t.app, "discrete_math", "euler_phi");
+    std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"Read as: Euler's totient", "Your question: phi of ten", "I need a value for n.",
+                         "Read from the question: n = 10.", "Or read as:", "Extended Euclid"});
+    expect_shown(drawn, {"(your choice)"}, false);
+    EXPECT_EQ(frames.drawn_colour("I need a value for n."), app_palette(true).error);
+
+    app_open_from_question(t.app, "discrete_math", "extended_gcd");  // as a click on the other reading does
+    drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"(your choice)", "Or read as: Euler's totient"});
+    expect_shown(drawn, {"I need a value for n.", "Read from the question"}, false);
+
+    app_open_capability(t.app, "discrete_math", "extended_gcd", false);
+    expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
+}
+
+TEST(CapabilityPage, KeysInAValueFieldComputeOnce) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    t.app.focus_input = "n";
+    frames.frame(t.app);
+    frames.frame(t.app);
+    EXPECT_FALSE(t.app.focus_input.has_value()) << "taken by the page";
+    ASSERT_TRUE(ImGui::IsAnyItemActive()) << "the field named took the focus";
+
+    frames.press(t.app, SDL_SCANCODE_RETURN, true);
+    EXPECT_EQ(t.compute_starts, 1) << "Ctrl+Enter in a field";
+    EXPECT_TRUE(ImGui::IsAnyItemActive()) << "the shortcut took the key: the field kept the focus";
+    frames.press(t.app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(t.compute_starts, 2) << "Enter in a field: it gives up the focus and computes";
+    EXPECT_FALSE(ImGui::IsAnyItemActive());
+}
+
+TEST(CapabilityPage, TypedTextStaysAsTyped) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    t.app.focus_input = "n";
+    frames.frame(t.app);
+    frames.frame(t.app);
+    frames.type(t.app, " \"7\\ ");  // the field took the focus with its text selected
+    EXPECT_EQ(app_capability_page(t.app)->form.rows[0].value, " \"7\\ ");
+}
+
+
+// A page of every kind of input, put in place by hand: the model in the tests
+// declares integer, text and vector inputs only.
+CapabilityPage& page_of_every_input(App& app) {
+    auto page = std::make_unique<CapabilityPage>();
+    page->key = "every_input";
+    page->title = "Every input";
+    page->form.key = "every_input";
+    page->form.rows = {
+        {.name = "n", .label = "a whole number", .kind_unit = "1", .type = "integer", .value = "7"},
+        {.name = "word", .label = "a text", .type = "text", .required = false},
+        {.name = "xs", .label = "a list", .kind_unit = "1", .type = "vector"},
+        {.name = "edges", .label = "the graph's edges", .type = "edges", .value = "1-2, 2-3"},
+        {.name = "strict", .label = "a yes or no", .kind_unit = "1", .type = "boolean"},
+        {.name = "mode", .label = "what to do", .type = "choice", .choices = {"encrypt", "decrypt"}, .required = false},
+        {.name = "m", .label = "a mass", .kind_unit = "kg", .type = "number", .value = "3", .unit = "g"},
+    };
+    CapabilityPage& ref = *page;
+    app.page = std::move(page);
+    return ref;
+}
+
+TEST(CapabilityPage, EveryKindOfInputGetsItsEditor) {
+    PageApp t;
+    HeadlessFrames frames;
+    CapabilityPage& page = page_of_every_input(t.app);
+    const std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"a whole number", "a text (optional)", "leave empty for the default", "e.g. 1, 2, 3",
+                         "1-2, 2-3", "\u2014 choose \u2014", "what to do (optional)", "\u2014 default \u2014", "3", "g"});
+
+    // A drop-down lists its choices; picking one sets the value.
+    const std::optional<ImVec2> closed = frames.drawn_at("\u2014 choose \u2014");
+    ASSERT_TRUE(closed.has_value());
+    frames.click(t.app, ImVec2(closed->x + 4, closed->y + 4));
+    const std::string open_list = shown_text(frames, t.app);
+    expect_shown(open_list, {"true", "false"});
+    const std::optional<ImVec2> entry = frames.drawn_at("false");
+    ASSERT_TRUE(entry.has_value());
+    frames.click(t.app, ImVec2(entry->x + 2, entry->y + 4));
+    EXPECT_EQ(page.form.rows[4].value, "false");
+
+    // An optional one offers "— default —", which empties it again.
+    page.form.rows[5].value = "decrypt";
+    shown_text(frames, t.app);
+    const std::optional<ImVec2> chosen = frames.drawn_at("decrypt");
+    ASSERT_TRUE(chosen.has_value());
+    frames.click(t.app, ImVec2(chosen->x + 4, chosen->y + 4));
+    expect_shown(shown_text(frames, t.app), {"\u2014 default \u2014", "encrypt", "decrypt"});
+    const std::optional<ImVec2> empty = frames.drawn_at("\u2014 default \u2014");
+    ASSERT_TRUE(empty.has_value());
+    frames.click(t.app, ImVec2(empty->x + 4, empty->y + 4));
+    EXPECT_EQ(page.form.rows[5].value, "");
+    EXPECT_EQ(t.compute_starts, 0) << "editing computes nothing";
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,157 @@
+// Whole frames of the interface drawn headless, driven by keys and typed text:
+// the shortcuts, the search box's keys, and what Home and About show.
+#include <gtest/gtest.h>
+
+#include "app/app_view.hpp"
+#include "app/page_actions.hpp"
+#include "app_fixture.hpp"
+
+namespace velmor {
+namespace {
+
+using testing_app::HeadlessFrames;
+using testing_app::TestApp;
+
+const CapabilityPage* shown(App& app) { return app_capability_page(app); }
+
+TEST(Frames, CtrlKThenTypingSearchesAndEnterOpensTheHighlightedHit) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    frames.search(t.app, "prime");
+    EXPECT_EQ(t.app.search_query, "prime") << "Ctrl+K put the focus into the search box";
+    const std::vector<SearchHit> hits = search_capabilities("prime", 60);
+    ASSERT_GE(hits.size(), 3u);
+
+    frames.press(t.app, SDL_SCANCODE_DOWN);
+    frames.press(t.app, SDL_SCANCODE_DOWN);
+    frames.press(t.app, SDL_SCANCODE_UP);
+    EXPECT_EQ(t.app.search_index, 1u);
+    frames.press(t.app, SDL_SCANCODE_UP);
+    frames.press(t.app, SDL_SCANCODE_UP);
+    EXPECT_EQ(t.app.search_index, 0u) << "the first hit is as high as it goes";
+    frames.press(t.app, SDL_SCANCODE_DOWN);
+    frames.type(t.app, " ");  // the query changed: back to the first hit
+    EXPECT_EQ(t.app.search_index, 0u);
+    frames.press(t.app, SDL_SCANCODE_DOWN);
+
+    frames.press(t.app, SDL_SCANCODE_RETURN);
+    const std::vector<SearchHit> now = search_capabilities("prime ", 60);
+    ASSERT_NE(shown(t.app), nullptr);
+    EXPECT_EQ(shown(t.app)->key, now[1].key);
+    EXPECT_TRUE(shown(t.app)->computing) << "opened with its worked example computed";
+    EXPECT_TRUE(t.wait_for_repaints(1));
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(Frames, EmptyingTheQueryShowsTheOpenedCapabilityInTheTree) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    frames.search(t.app, "totient");
+    frames.press(t.app, SDL_SCANCODE_RETURN);
+    ASSERT_NE(shown(t.app), nullptr);
+    ASSERT_EQ(shown(t.app)->key, "euler_phi");
+    frames.frame(t.app);
+    EXPECT_EQ(occurrences(frames.drawn_text(), "Euler'stotient"), 2u) << "the hit row and the page's title";
+
+    frames.press(t.app, SDL_SCANCODE_K, true);
+    frames.press(t.app, SDL_SCANCODE_ESCAPE);
+    frames.frame(t.app);
+    // The tree opened Number theory by itself and shows the row beside the page's title.
+    EXPECT_EQ(occurrences(frames.drawn_text(), "Euler'stotient"), 2u) << frames.drawn_text();
+    EXPECT_FALSE(t.app.reveal.has_value()) << "taken by the tree";
+    EXPECT_TRUE(t.wait_for_repaints(1));
+}
+
+TEST(Frames, SearchBoxKeysThatOpenNothing) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    frames.search(t.app, "qqzzxxvv");
+    frames.press(t.app, SDL_SCANCODE_DOWN);
+    EXPECT_EQ(t.app.search_index, 0u) << "no hits to move over";
+    frames.press(t.app, SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(std::holds_alternative<PageHome>(t.app.page)) << "Enter with no hits opens nothing";
+
+    frames.search(t.app, "prime");
+    frames.press(t.app, SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(t.app.search_query, "") << "Escape empties the query";
+}
+
+TEST(Frames, EnterComputesOnlyOnACapabilityPage) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    frames.press(t.app, SDL_SCANCODE_RETURN, true);
+    frames.press(t.app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(t.app.request_seq, 0u) << "Home has nothing to compute";
+
+    app_open_capability(t.app, "discrete_math", "euler_phi", false);
+    frames.frame(t.app);
+    const uint64_t opened = t.app.request_seq;
+    frames.press(t.app, SDL_SCANCODE_RETURN, true);
+    EXPECT_EQ(t.app.request_seq, opened + 1) << "Ctrl+Enter";
+    frames.press(t.app, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(t.app.request_seq, opened + 2) << "Enter with no field focused";
+    EXPECT_TRUE(t.wait_for_repaints(2));
+}
+
+TEST(Frames, HomeAndAboutShowTheCatalog) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    frames.frame(t.app);
+    const std::string home = HeadlessFrames::without_spaces(frames.drawn_text());
+    // The fixture catalog: Discrete Math with the topics Counting (2) and Number theory (1).
+    for (const char* text : {"VELMOR", "Ask", "About", "\u2600 Light", "Overview \u00b7 3 capabilities", "Counting",
+                             "Number theory", "MATHEMATICS", "Discrete Math", "3 capabilities in 2 topics \u00b7 version 1.0.3",
+                             "Bell number", "Binomial coefficient", "Euler's totient"})
+        EXPECT_NE(home.find(HeadlessFrames::without_spaces(text)), std::string::npos) << text << " is not on Home:\n"
+                                                                                     << home;
+
+    t.app.about_open = true;
+    frames.frame(t.app);
+    frames.frame(t.app);
+    const std::string about = HeadlessFrames::without_spaces(frames.drawn_text());
+    for (const char* text : {"About VELMOR Discrete Math", "VELMOR Discrete Math", "Version 1.2.0", "3 capabilities in 2 topics (model version 1.0.3).",
+                             "Everything is computed on this computer. The app makes no network connection.",
+                             "Keyboard: Ctrl+K search \u00b7 Enter compute \u00b7 \u2191 \u2193 choose a search result "
+                             "\u00b7 Esc clear the search",
+                             "Fonts: DejaVu (Bitstream Vera licence)."})
+        EXPECT_NE(about.find(HeadlessFrames::without_spaces(text)), std::string::npos) << text << " is not in About:\n"
+                                                                                      << about;
+}
+
+TEST(Frames, AQuestionReadAsNoCapabilityShowsItsNoticeAboveThePage) {
+    TestApp t;
+    HeadlessFrames frames;
+    t.app.ask_text = "  phi of ten  ";
+    t.app.ask_notice = AskNotice{"No model reads this question.", {search_make_hit("discrete_math", "euler_phi", "", 1, "")}};
+    frames.frame(t.app);
+    frames.frame(t.app);
+    const std::string drawn = HeadlessFrames::without_spaces(frames.drawn_text());
+    for (const char* text : {"Not read", "Your question: phi of ten", "No model reads this question.",
+                             "Closest capabilities:", "Euler's totient (Discrete Math)", "Discrete Math"})
+        EXPECT_NE(drawn.find(HeadlessFrames::without_spaces(text)), std::string::npos) << text << " is not shown:\n"
+                                                                                        << drawn;
+}
+
+TEST(Frames, TheThemeSwitchChangesColoursAndStartsNoThreadOnHome) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    app_switch_theme(t.app);
+    EXPECT_FALSE(t.app.dark);
+    EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_Text]), app_palette(false).text);
+    frames.frame(t.app);
+    EXPECT_EQ(*t.repaints, 0) << "no figures to draw again";
+}
+
+}  // namespace
+}  // namespace velmor

@@ -1,0 +1,91 @@
+// The look: the theme over the toolkit, scaled colours, upper-casing, the
+// overview's columns and the About window's numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/app_view.hpp"
+#include "app/theme.hpp"
+#include "app_fixture.hpp"
+
+namespace velmor {
+namespace {
+
+ImU32 rgba(uint32_t hex) { return IM_COL32(hex >> 24, (hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff); }
+
+TEST(Look, ScaledColoursArePremultiplied) {
+    EXPECT_EQ(app_scaled_colour(app_palette(true).accent, 0.45f), rgba(0x73294273));
+    EXPECT_EQ(app_scaled_colour(app_palette(false).accent, 0.25f), rgba(0x380c1c40));
+    EXPECT_EQ(app_scaled_colour(rgba(0xffffffff), 1.5f), rgba(0xffffffff)) << "held to 255";
+}
+
+TEST(Look, SwitchingBackGivesThePaletteAgainNotTheToolkitsColours) {
+    ImGuiContext* context = ImGui::CreateContext();
+    ImGui::StyleColorsDark();
+    EXPECT_TRUE(app_toolkit_is_dark());
+    for (bool dark : {false, true, false}) {
+        app_apply_theme(dark);
+        const Palette p = app_palette(dark);
+        const ImVec4* c = ImGui::GetStyle().Colors;
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(c[ImGuiCol_Text]), p.text) << dark;
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(c[ImGuiCol_FrameBg]), p.inset_fill) << dark;
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(c[ImGuiCol_Border]), p.card_stroke) << dark;
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(c[ImGuiCol_WindowBg]), p.card_fill) << dark;
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(c[ImGuiCol_TableRowBgAlt]), p.panel_bg) << dark;
+        EXPECT_EQ(ui_look().hyperlink, p.accent) << dark;
+        EXPECT_EQ(app_toolkit_is_dark(), dark);
+        EXPECT_EQ(ImGui::GetStyle().ItemSpacing.y, 7.0f);
+        EXPECT_EQ(ImGui::GetStyle().FrameRounding, 6.0f);
+    }
+    ImGui::DestroyContext(context);
+}
+
+TEST(Look, UpperCaseIsTheFullUnicodeMapping) {
+    EXPECT_EQ(app_upper("Figures for these inputs"), "FIGURES FOR THESE INPUTS");
+    EXPECT_EQ(app_upper("Mathematics & Statistics"), "MATHEMATICS & STATISTICS");
+    EXPECT_EQ(app_upper("straße"), "STRASSE");
+}
+
+TEST(Look, OverviewColumns) {
+    const struct {
+        float width;
+        int columns;
+    } cases[] = {
+        {1080.0f, 3}, {1079.9f, 2}, {720.0f, 2}, {719.9f, 1}, {200.0f, 1}, {5000.0f, 3}, {-10.0f, 1},
+        {std::numeric_limits<float>::quiet_NaN(), 3},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app_overview_columns(c.width), c.columns) << c.width;
+}
+
+TEST(Look, GroupThousands) {
+    const struct {
+        uint64_t n;
+        const char* text;
+    } cases[] = {
+        {0, "0"},         {99, "99"},        {999, "999"},           {1000, "1,000"},
+        {3438, "3,438"},  {100000, "100,000"}, {1234567, "1,234,567"},
+        {18446744073709551615u, "18,446,744,073,709,551,615"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(app_group_thousands(c.n), c.text);
+}
+
+IndexModel model_with(std::vector<size_t> topic_sizes, std::string version = "1.0.3") {
+    IndexModel m;
+    m.id = "m";
+    m.version = std::move(version);
+    for (size_t size : topic_sizes) m.topics.push_back({"t", std::vector<CapTriple>(size)});
+    return m;
+}
+
+TEST(Look, AboutCounts) {
+    const std::vector<IndexModel> one = {model_with({40, 30, 29, 0, 0, 0, 0})};
+    EXPECT_TRUE(app_about_counts(one).starts_with("99 capabilities in 7 topics (model version 1.0.3). "))
+        << app_about_counts(one);
+    EXPECT_EQ(app_about_counts(std::vector<IndexModel>{model_with({1200}), model_with({2000, 238})}),
+              "2 models, 3,438 capabilities.");
+    EXPECT_EQ(app_about_counts({}), "0 models, 0 capabilities.");
+}
+
+}  // namespace
+}  // namespace velmor

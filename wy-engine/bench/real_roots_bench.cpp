@@ -1,0 +1,64 @@
+// Cost of exact real-root isolation as the degree grows: polynomials whose
+// roots are all rational (1, 2, ..., n), and dense ones with small integer
+// coefficients whose real roots are mostly irrational; plus the double value
+// of an isolated root and Taylor coefficients of a small expression.
+#include <benchmark/benchmark.h>
+
+#include "sym/expr.hpp"
+#include "sym/real_roots.hpp"
+#include "sym/taylor.hpp"
+
+namespace wy {
+namespace {
+
+// (x - 1)(x - 2)...(x - n)
+Poly rational_roots(int64_t n) {
+    Poly p = sym_poly_constant("x", 1);
+    for (int64_t k = 1; k <= n; ++k) p = sym_poly_mul(p, {mpq_class(-k), mpq_class(1)});
+    return p;
+}
+
+// Coefficients from a fixed small linear congruential sequence in -9 .. 9, leading 1.
+Poly dense(int64_t n) {
+    Coeffs c;
+    uint32_t state = 12345;
+    for (int64_t k = 0; k < n; ++k) {
+        state = state * 1103515245u + 12345u;
+        c.emplace_back(static_cast<long>((state >> 16) % 19) - 9);
+    }
+    c.emplace_back(1);
+    return sym_poly_from_coeffs("x", std::move(c));
+}
+
+void BM_RationalRoots(benchmark::State& state) {
+    Poly p = rational_roots(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(sym_real_roots(p));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RationalRoots)->DenseRange(2, 14, 4)->Complexity();
+
+void BM_DenseRoots(benchmark::State& state) {
+    Poly p = dense(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(sym_real_roots(p));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_DenseRoots)->RangeMultiplier(2)->Range(2, 32)->Complexity();
+
+void BM_RootToDouble(benchmark::State& state) {
+    Poly p = sym_poly_from_coeffs("x", {mpq_class(-2), mpq_class(0), mpq_class(1)});
+    RealRoot r = sym_real_roots(p).back();
+    for (auto _ : state) benchmark::DoNotOptimize(sym_root_to_f64(r, p.coeffs));
+}
+BENCHMARK(BM_RootToDouble);
+
+void BM_TaylorCoefficients(benchmark::State& state) {
+    ExprRef x = sym_symbol("x");
+    ExprRef e = sym_mul2(sym_func(FuncKind::Sin, x), sym_func(FuncKind::Exp, sym_div(x, sym_add2(x, sym_integer(1)))));
+    for (auto _ : state) benchmark::DoNotOptimize(sym_taylor_coeffs(*e, "x", 0.3, static_cast<size_t>(state.range(0))));
+}
+BENCHMARK(BM_TaylorCoefficients)->Arg(1)->Arg(9);
+
+}  // namespace
+}  // namespace wy
+
+BENCHMARK_MAIN();

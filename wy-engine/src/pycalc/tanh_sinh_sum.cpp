@@ -1,0 +1,122 @@
+// Tanh-sinh sums over consecutive pairs of points: degree by degree, each
+// level reusing the one below, until the estimate from the last three levels
+// is below an eighth of the working precision's epsilon.
+#include <cmath>
+#include <limits>
+
+#include "py/callable.hpp"
+#include "py/math/pymath.hpp"
+#include "py/mpf/const_cache.hpp"
+#include "py/mpf/mpf_value.hpp"
+#include "py/mpf/precision.hpp"
+#include "py/ops.hpp"
+#include "pycalc/tanh_sinh.hpp"
+#include "pymp/fsum.hpp"
+
+namespace wy {
+
+namespace {
+
+// The sum of w·y over the terms, the products and their sum formed far above
+// the working precision so that no cancellation between them loses bits.
+PyValueResult weighted_sum(const std::vector<PyValue>& weights, const std::vector<PyValue>& values, uint64_t p) {
+    PyValue sum;
+    {
+        WorkingPrecisionScope wide;
+        TRY(mpf_set_precision_by_keyword("workprec", PyValue(4 * p + 600)));
+        std::vector<PyValue> products;
+        products.reserve(weights.size());
+        for (size_t i = 0; i < weights.size(); ++i) products.push_back(TRY(weights[i] * values[i]));
+        PyHookResult exact = mpf_fsum(products);
+        if (!exact) return unsupported("mp fsum");
+        sum = TRY(std::move(*exact));
+    }
+    // Back at the caller's precision: adding an mpf zero rounds to it.
+    const PyValue zero = TRY(mpf_new(PyValue(0)));
+    return sum + zero;
+}
+
+double distance(const std::vector<PyValue>& r, size_t i, size_t j) {
+    PyValueResult d = r[i] - r[j];
+    return d.ok() ? std::fabs(py_to_f64(d.value()).value_or(NAN)) : NAN;
+}
+
+// 10^n from the last three level results: the digits gained by the last
+// degree, extrapolated; at least 10^-p, at most 1.
+double estimate_error(const std::vector<PyValue>& r, double d3) {
+    const size_t n = r.size();
+    if (n == 2) return distance(r, 1, 0);
+    const double t1 = distance(r, n - 1, n - 2);
+    if (t1 == 0 && distance(r, n - 2, n - 3) == 0) return 0.0;
+    const double d1 = soft_log10(t1), d2 = soft_log10(distance(r, n - 1, n - 3));
+    // fmax ignores a NaN operand, as the estimate wants.
+    const double d4 = std::fmin(std::fmax(std::fmax(d1 * d1 / d2, 2 * d1), d3), 0.0);
+    double digits = std::isnan(d4) ? 0.0 : std::trunc(d4);
+    digits = std::fmin(std::fmax(digits, -2147483648.0), 2147483647.0);
+    return soft_pow(10.0, digits);
+}
+
+}  // namespace
+
+PyValueResult calc_eval_integrand(const PyValue& f, const PyValue& x) {
+    if (!f.is(Kind::Function)) return type_error("object is not callable");
+    PyValue y = TRY(py_call(f, {x}));
+    if (y.is(Kind::Complex)) return value_error("the expression is not real there");
+    return y;
+}
+
+PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points,
+                                                        uint64_t m) {
+    const uint64_t p = working_precision();
+    const double eps8 = std::ldexp(1.0, 1 - static_cast<int>(p)) * 0.125, d3 = -static_cast<double>(p);
+    WorkingPrecisionScope scope(p + 20);
+    const PyValue two = TRY(mpf_new(PyValue(2)));
+    scope.set(p + 40);
+    std::optional<PyValue> pi = mpf_pi_value();
+    if (!pi) return unsupported("mp pi");
+    const PyValue two_wide = TRY(mpf_new(PyValue(2)));
+    const PyValue half_pi = TRY(*pi / two_wide);
+    scope.set(p + 20);
+    PyValue total = TRY(mpf_new(PyValue(0)));
+    double error = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const PyValue &a = points[i], &b = points[i + 1];
+        const PyValue gap = TRY(a - b);
+        if (TRY(py_to_f64(gap)) == 0) continue;
+        const PyValue c = TRY((b - a) / two);
+        const PyValue d = TRY((b + a) / two);
+        std::vector<PyValue> results;
+        double e = 0;
+        for (uint64_t k = 1; k <= m; ++k) {
+            const TanhSinhNodes nodes = TRY(calc_tanh_sinh_nodes(k, p));
+            std::vector<PyValue> weights, values;
+            if (k == 1) {
+                weights.push_back(TRY(c * half_pi));
+                values.push_back(TRY(calc_eval_integrand(f, d)));
+            }
+            for (const TanhSinhNode& node : *nodes) {
+                const PyValue cx = TRY(c * node.x);
+                const PyValue cw = TRY(c * node.w);
+                const PyValue right = TRY(d + cx);
+                const PyValue left = TRY(d - cx);
+                weights.push_back(cw);
+                values.push_back(TRY(calc_eval_integrand(f, right)));
+                weights.push_back(cw);
+                values.push_back(TRY(calc_eval_integrand(f, left)));
+            }
+            PyValue s = TRY(weighted_sum(weights, values, p));
+            const PyValue h = TRY(mpf_new(PyValue(std::ldexp(1.0, -static_cast<int>(k)))));
+            if (!results.empty()) s = TRY(results.back() / (h * two) + s);
+            results.push_back(TRY(h * s));
+            if (k >= 2) {
+                e = estimate_error(results, d3);
+                if (e <= eps8) break;
+            }
+        }
+        total = TRY(total + results.back());
+        error += e;
+    }
+    return std::pair{total, error};
+}
+
+}  // namespace wy

@@ -1,0 +1,36 @@
+#pragma once
+// Every distinct real root of a polynomial with rational coefficients, found
+// exactly with a Sturm sequence: a rational root as itself, an irrational one
+// as an open interval with rational ends that holds it and no other root.
+// Nothing here rounds; only the sort key is a double.
+//
+// A root record belongs to the square-free part of the polynomial that gave
+// it, and every later use (comparing, taking its double) is given that part:
+//   sym_real_roots(x**3 - x)  -> exact -1, 0, 1
+//   sym_real_roots(x**2 - 2)  -> (-2, -1), (1, 2): intervals of the square-free part x**2 - 2
+#include <vector>
+
+#include "py/result.hpp"
+#include "sym/poly.hpp"
+
+namespace wy {
+
+// The roots of p in ascending order; a constant or the zero polynomial has none.
+std::vector<RealRoot> sym_real_roots(const Poly& p);
+
+// -1, 0 or +1 as the root lies below, at or above x. `s` is the square-free
+// part the root came from. The interval may be narrowed in place, down to an
+// exact root when x is one; an interval root equals x only once it has become
+// the exact root x.
+int sym_root_cmp_rational(RealRoot& root, const Coeffs& s, const mpq_class& x);
+
+// The sign variations of the sequence at x, zero values skipped.
+int sym_sturm_sign_changes(const std::vector<Coeffs>& sequence, const mpq_class& x);
+
+// The rational nearest to x with a denominator of at most `max_denominator`
+// (the convergent on a tie); Value "max_denominator should be at least 1"
+// when that is below 1.
+//   (-255/512, 4) -> -1/2
+PyResult<mpq_class> sym_limit_denominator(const mpq_class& x, const mpz_class& max_denominator);
+
+}  // namespace wy

@@ -1,0 +1,131 @@
+// The node-and-edge figure: where its graph comes from, its limits, its
+// layout, and which nodes it fills, rings and labels.
+#include <gtest/gtest.h>
+
+#include "figure_fixture.hpp"
+#include "figures/drawers.hpp"
+
+namespace wy {
+namespace {
+
+using figure_fixture::numbers;
+using figure_fixture::plan_of;
+
+using figure_fixture::count;
+
+JsonValue s(const char* text) { return JsonValue::string(text); }
+JsonValue strings(std::vector<const char*> texts) {
+    std::vector<JsonValue> items;
+    for (const char* t : texts) items.push_back(s(t));
+    return JsonValue::array(items);
+}
+
+// The graph figure of a "reach" answer with these outputs for these edges and source.
+std::optional<DrawnFigure> reach(const std::string& edges, std::vector<AnswerValue> outputs = {},
+                                 const char* source = "") {
+    outputs.insert(outputs.begin(), {"reached", figure_fixture::number(1), ""});
+    return fig_draw_graph(plan_of(outputs, {{"edges", InputValue::text(edges)}, {"source", InputValue::text(source)}}, "reach"));
+}
+
+std::string chain(size_t nodes, bool weighted = false) {
+    std::string text;
+    for (size_t i = 1; i < nodes; ++i)
+        text += (i > 1 ? ", " : "") + std::to_string(i) + "-" + std::to_string(i + 1) + (weighted ? " 2.5" : "");
+    return text;
+}
+
+TEST(GraphFigure, NodesOnTheEllipseFromTheTop) {
+    const std::optional<DrawnFigure> f = reach("A-B, B-C, C-A");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The network of edges (3 nodes, 3 edges)");
+    EXPECT_EQ(f->caption, "The 3 edges as given, drawn with the nodes on a circle.");
+    EXPECT_NE(f->body.find("cx=\"300.0\" cy=\"56.0\" r=\"13\"/><text class=\"wyp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\">A</text>"),
+              std::string::npos);
+    EXPECT_NE(f->body.find("cx=\"418.0\" cy=\"219.5\" r=\"13\"/><text class=\"wyp-bt\" x=\"418.0\" y=\"224.0\" text-anchor=\"middle\">B</text>"),
+              std::string::npos) << f->body;  // clockwise on the screen
+    EXPECT_NE(f->body.find("cx=\"182.0\" cy=\"219.5\""), std::string::npos);
+}
+
+TEST(GraphFigure, LimitsOfNodesEdgesAndWeights) {
+    EXPECT_EQ(count(reach(chain(17))->body, "r=\"9\""), 17u);
+    EXPECT_FALSE(reach(chain(33)));  // 33 nodes
+    std::string many = "A-B";
+    for (int i = 1; i <= 60; ++i) many += ", A-B";  // 61 edges between two nodes
+    EXPECT_FALSE(reach(many));
+
+    std::optional<DrawnFigure> f = reach(chain(31, true));  // 30 weighted edges
+    ASSERT_TRUE(f);
+    EXPECT_EQ(count(f->body, "class=\"wyp-vt\""), 30u);
+    EXPECT_EQ(f->caption, "The 30 edges as given (weights written on them), drawn with the nodes on a circle.");
+    f = reach(chain(32, true));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(count(f->body, "class=\"wyp-vt\""), 0u);
+    EXPECT_EQ(f->caption, "The 31 edges as given, drawn with the nodes on a circle.");
+    EXPECT_NE(reach("Delta-Bob")->body.find(">D...</text>"), std::string::npos);
+    EXPECT_NE(reach("Delta-Bob")->body.find(">Bob</text>"), std::string::npos);
+}
+
+TEST(GraphFigure, FillsTheNodesTheAnswerNames) {
+    auto filled = [](std::vector<AnswerValue> outputs, const std::string& edges = "A-B, B-C, C-D") {
+        const std::string caption = reach(edges, std::move(outputs))->caption;
+        const size_t at = caption.find(" Filled: ");
+        return at == std::string::npos ? std::string() : caption.substr(at);
+    };
+    EXPECT_EQ(filled({{"farthest", s("C"), ""}}), " Filled: nodes named by the answer (C).");
+    EXPECT_EQ(filled({{"answer", s("C"), ""}}), "");
+    EXPECT_EQ(filled({{"farthest", s("C"), ""}, {"best_node", s("C"), ""}}), " Filled: nodes named by the answer (C, C).");
+    EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}), " Filled: nodes named by the answer (A, B).");
+    EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}, "A-B"), "");  // every node
+    EXPECT_EQ(filled({{"order", strings({"A", "B", "C", "D"}), ""}}), "");
+}
+
+TEST(GraphFigure, WritesOneNumberUnderEachNode) {
+    std::optional<DrawnFigure> f = reach("A-B, B-C, C-D", {{"level", numbers({0.5, 1, 2, 3}), ""}});
+    EXPECT_EQ(f->caption, "The 3 edges as given, drawn with the nodes on a circle. Under each node: its level.");
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"300.0\" y=\"84.0\" text-anchor=\"middle\">0.5</text>"), std::string::npos);
+    // On nodes named 1 to 4 the numbers 2, 1, 3, 2 are node names.
+    std::vector<JsonValue> names;
+    for (int64_t k : {2, 1, 3, 2}) names.push_back(JsonValue::number(k));
+    f = reach("1-2, 2-3, 3-4", {{"level", JsonValue::array(names), ""}});
+    EXPECT_EQ(count(f->body, "wyp-vt"), 0u);
+}
+
+TEST(GraphFigure, RingsTheNodesOtherInputsName) {
+    EXPECT_EQ(reach("A-B, B-C, C-A", {}, "A")->caption,
+              "The 3 edges as given, drawn with the nodes on a circle. Ringed: nodes named in the inputs (A).");
+    EXPECT_EQ(count(reach("A-B, B-C, C-A", {}, "A")->body, "r=\"18.0\""), 1u);
+    EXPECT_EQ(reach("A-B, B-C, C-A", {}, "A B, C")->caption.find("Ringed"), std::string::npos);  // every node
+    EXPECT_EQ(reach("A-B, B-C, C-A", {}, "Z")->caption.find("Ringed"), std::string::npos);
+    const FigurePlan number = plan_of({{"out", figure_fixture::number(1), ""}},
+                                      {{"g", InputValue::text("3-4, 4-5")}, {"k", InputValue::text(" 3 ")}}, "mixed");
+    EXPECT_NE(fig_draw_graph(number)->caption.find("Ringed: nodes named in the inputs (3)."), std::string::npos);
+}
+
+TEST(GraphFigure, EdgesTheAnswerReturns) {
+    const JsonValue pairs = JsonValue::array({strings({"1", "2"}), JsonValue::array({s("2"), JsonValue::number(int64_t{3})})});
+    const std::optional<DrawnFigure> f = fig_draw_graph(plan_of({{"edges", pairs, ""}}, {}, "mixed"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "The computed edges as a graph");
+    EXPECT_EQ(f->caption, "The 2 edges as given, drawn with the nodes on a circle.");
+    EXPECT_EQ(count(f->body, "<circle"), 3u);
+    const JsonValue single = JsonValue::array({strings({"1", "2"}), strings({"3"})});
+    EXPECT_FALSE(fig_draw_graph(plan_of({{"edges", single, ""}}, {}, "mixed")));
+    EXPECT_FALSE(fig_draw_graph(plan_of({{"out", figure_fixture::number(1), ""}}, {}, "mixed")));
+}
+
+TEST(GraphFigure, NodesAtTheGivenCoordinates) {
+    auto graph = [](const char* edges) {
+        return fig_draw_graph(plan_of({{"out", figure_fixture::number(1), ""}},
+                                      {{"g", InputValue::text(edges)}, {"m", InputValue::text("0 0; 4 0; 0 3")}}, "mixed"));
+    };
+    const std::optional<DrawnFigure> f = graph("0-1, 1-2, 2-0");
+    EXPECT_EQ(f->caption, "The 3 edges as given, drawn at the given coordinates.");
+    // One scale both ways: 4 across is 201.8 units, 3 up 151.2.
+    EXPECT_NE(f->body.find("<line class=\"wyp-k\" x1=\"199.1\" y1=\"236.6\" x2=\"400.9\" y2=\"236.6\"/>"), std::string::npos)
+        << f->body;
+    EXPECT_NE(f->body.find("x2=\"199.1\" y2=\"85.4\""), std::string::npos);
+    EXPECT_EQ(graph("0-1, 1-A")->caption, "The 2 edges as given, drawn with the nodes on a circle.");
+}
+
+}  // namespace
+}  // namespace wy

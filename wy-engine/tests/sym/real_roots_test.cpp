@@ -1,0 +1,164 @@
+// Real-root isolation: the exact and interval roots of small polynomials, the
+// comparison with rationals, the limit-denominator step, and the roots of
+// random integer polynomials against SymPy's stored answers
+// (tests/sym/data/real_roots.jsonl, made offline by make_real_roots.py).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "json/json.hpp"
+#include "sym/eval.hpp"
+#include "sym/real_roots.hpp"
+
+namespace wy::test {
+namespace {
+
+mpq_class Q(const std::string& text) {
+    mpq_class q(text);
+    q.canonicalize();
+    return q;
+}
+
+Poly P(std::vector<std::string> c) {
+    Coeffs q;
+    for (const std::string& v : c) q.push_back(Q(v));
+    return sym_poly_from_coeffs("x", std::move(q));
+}
+
+// "-1 0 1" for exact roots, "(lo, hi)" for intervals.
+std::string show(const std::vector<RealRoot>& roots) {
+    std::string out;
+    for (const RealRoot& r : roots) {
+        if (!out.empty()) out += ' ';
+        out += r.exact() ? r.lo.get_str() : "(" + r.lo.get_str() + ", " + r.hi.get_str() + ")";
+    }
+    return out;
+}
+
+TEST(RealRoots, SmallPolynomials) {
+    struct Case {
+        std::vector<std::string> coeffs;  // ascending
+        const char* roots;
+        const char* why;
+    } cases[] = {
+        {{}, "", "the zero polynomial"},
+        {{"5"}, "", "a constant"},
+        {{"0", "1"}, "0", "x: the first narrowing midpoint is the root"},
+        {{"0", "-1", "0", "1"}, "-1 0 1", "0 is the first midpoint of (-2, 2)"},
+        {{"-1/4", "0", "1"}, "-1/2 1/2", "recognised by the limit-denominator candidate"},
+        {{"2", "-3", "0", "1"}, "-2 1", "(x - 1)**2 (x + 2): multiplicities removed"},
+        {{"0", "-1/1000", "1"}, "0 1/1000", "a midpoint root with another root inside the first gap beside it"},
+        {{"0", "-1/500000", "1501/500000", "-1003/1000", "1"}, "0 1/1000 1/500 1", "two roots in the gap above 0"},
+        {{"0", "-3/1000000", "-1/500", "1"}, "-1/1000 0 3/1000", "a root in the gap on each side"},
+        {{"1", "0", "1"}, "", "x**2 + 1: no real root"},
+        {{"-6", "11", "-6", "1"}, "1 2 3", "(x - 1)(x - 2)(x - 3)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(show(sym_real_roots(P(c.coeffs))), c.roots) << c.why;
+
+    // x**2 - 2: two intervals, each no wider than 1/2 (D = 1), neither end a root.
+    Poly x2m2 = P({"-2", "0", "1"});
+    std::vector<RealRoot> r = sym_real_roots(x2m2);
+    ASSERT_EQ(r.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(r[i].exact());
+        EXPECT_LE(r[i].hi - r[i].lo, Q("1/2"));
+        EXPECT_NE(poly_eval_rational(x2m2.coeffs, r[i].lo), 0);
+        EXPECT_NE(poly_eval_rational(x2m2.coeffs, r[i].hi), 0);
+    }
+    EXPECT_EQ(sym_root_to_f64(r[0], x2m2.coeffs), -1.4142135623730951);
+    EXPECT_EQ(sym_root_to_f64(r[1], x2m2.coeffs), 1.4142135623730951);
+}
+
+TEST(RealRoots, RootsBeyondTheDoubleRangeSortLast) {
+    // x - 10**400 and x + 10**400: both keys are NaN, which sorts after every
+    // number, in the order the roots were found.
+    mpz_class big;
+    mpz_ui_pow_ui(big.get_mpz_t(), 10, 400);
+    Poly p = sym_poly_from_coeffs("x", {mpq_class(-big * big), mpq_class(0), mpq_class(1)});
+    p = sym_poly_mul(p, {mpq_class(0), mpq_class(1)});  // and the root 0
+    std::vector<RealRoot> r = sym_real_roots(p);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].lo, 0);
+    EXPECT_EQ(r[1].lo, -big);
+    EXPECT_EQ(r[2].lo, big);
+}
+
+TEST(RealRoots, CompareWithRationals) {
+    Coeffs s = P({"-2", "0", "1"}).coeffs;
+    RealRoot root{0, 2};
+    EXPECT_EQ(sym_root_cmp_rational(root, s, 1), 1);  // split at 1 itself
+    EXPECT_EQ(root.lo, 1);
+    EXPECT_EQ(root.hi, 2);
+    EXPECT_EQ(sym_root_cmp_rational(root, s, 0), 1);  // at once: 0 <= lo
+    EXPECT_EQ(sym_root_cmp_rational(root, s, 2), -1);
+    EXPECT_EQ(sym_root_cmp_rational(root, s, Q("3/2")), -1);
+    EXPECT_EQ(root.hi, Q("3/2"));
+
+    Coeffs linear = P({"-1", "1"}).coeffs;  // root 1
+    RealRoot hidden{0, 3};
+    EXPECT_EQ(sym_root_cmp_rational(hidden, linear, 1), 0);  // equal only as the exact root 1
+    EXPECT_TRUE(hidden.exact());
+    EXPECT_EQ(hidden.lo, 1);
+    EXPECT_EQ(sym_root_cmp_rational(hidden, linear, Q("1/2")), 1);
+}
+
+TEST(RealRoots, SturmSignChanges) {
+    std::vector<Coeffs> seq = {P({"-2", "0", "1"}).coeffs, P({"0", "2"}).coeffs, P({"2"}).coeffs};
+    EXPECT_EQ(sym_sturm_sign_changes(seq, -2), 2);
+    EXPECT_EQ(sym_sturm_sign_changes(seq, 0), 1);   // the zero value of 2x is skipped
+    EXPECT_EQ(sym_sturm_sign_changes(seq, 2), 0);
+    EXPECT_EQ(sym_sturm_sign_changes({{}, {}}, 1), 0);  // every value zero
+}
+
+TEST(RealRoots, LimitDenominator) {
+    struct Case {
+        const char* x;
+        long max;
+        const char* expected;
+    } cases[] = {
+        {"-255/512", 4, "-1/2"},
+        {"3/7", 7, "3/7"},            // the denominator already fits
+        {"31415926/10000000", 100, "311/99"},
+        {"1/4", 2, "0"},              // a tie between 0 and 1/2: the convergent 0
+        {"3/4", 2, "1"},              // the tie between 1/2 and 1 goes to the convergent 1
+        {"5", 1, "5"},
+    };
+    for (const Case& c : cases) {
+        auto r = sym_limit_denominator(Q(c.x), c.max);
+        ASSERT_TRUE(r.ok()) << c.x;
+        EXPECT_EQ(r.value().get_str(), c.expected) << c.x << " at " << c.max;
+    }
+    auto refused = sym_limit_denominator(Q("3/7"), 0);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), value_error("max_denominator should be at least 1"));
+}
+
+TEST(RealRoots, RandomIntegerPolynomialsAgreeWithSymPy) {
+    std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "sym" / "data" / "real_roots.jsonl");
+    ASSERT_TRUE(in) << "the oracle data is missing";
+    for (std::string line; std::getline(in, line);) {
+        JsonValue c = *json_parse(line).value;
+        Coeffs coeffs;
+        for (const JsonValue& v : c.find("coeffs")->items()) coeffs.push_back(Q(v.number_text()));
+        Poly p = sym_poly_from_coeffs("x", coeffs);
+        Poly s = sym_poly_sqf_part(p);
+        std::vector<RealRoot> roots = sym_real_roots(p);
+        const auto& expected = c.find("roots")->items();
+        ASSERT_EQ(roots.size(), expected.size()) << line;
+        std::vector<std::string> rational;
+        for (size_t i = 0; i < roots.size(); ++i) {
+            double want = std::stod(expected[i].as_string());
+            EXPECT_NEAR(sym_root_to_f64(roots[i], s.coeffs), want, 1e-13 * std::max(1.0, std::fabs(want))) << line;
+            if (roots[i].exact()) rational.push_back(roots[i].lo.get_str());
+            else EXPECT_NE(poly_eval_rational(s.coeffs, roots[i].hi), 0) << line;
+        }
+        std::vector<std::string> oracle_rational;
+        for (const JsonValue& v : c.find("rational")->items()) oracle_rational.push_back(v.as_string());
+        EXPECT_EQ(rational, oracle_rational) << line;  // every rational root is found exactly
+    }
+}
+
+}  // namespace
+}  // namespace wy::test
