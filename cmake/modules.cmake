@@ -2,18 +2,39 @@
 # linked to that library only. Sources are globbed so adding a file needs no edit here.
 include(GoogleTest)
 
+# Headers are included by their path below the layer's src/ folder
+# ("py/value.hpp", "procedures/runner.hpp"). A library's include path holds
+# only its own folder and, through its DEPS, the folders of the libraries it
+# builds on, so an include that goes the wrong way (the engine reaching into the
+# model, a library into one it does not depend on) does not compile:
+#
+#   wy_py         sees  py/ text/ json/ num/ input/
+#   dm_procedures sees  procedures/ and the engine folders it depends on, never desktop's
+
+# wy_expose(<target> <dir> <scope>): gives <target> an include folder of its own
+# in the build tree, holding one link named like <dir> below src/ to <dir>.
+function(wy_expose target dir scope)
+  get_filename_component(abs ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  file(RELATIVE_PATH name ${CMAKE_CURRENT_SOURCE_DIR}/src ${abs})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${name} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${abs} ${root}/${name} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # wy_module(<target> <dir> [DEPS <targets>...])
 function(wy_module target dir)
   cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
   if(NOT srcs)
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/wy-engine/src ${PROJECT_SOURCE_DIR}/discrete-math/src ${PROJECT_SOURCE_DIR}/desktop/src)
+    wy_expose(${target} ${dir} INTERFACE)
     target_link_libraries(${target} INTERFACE ${M_DEPS})
     return()
   endif()
   add_library(${target} STATIC ${srcs})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/wy-engine/src ${PROJECT_SOURCE_DIR}/discrete-math/src ${PROJECT_SOURCE_DIR}/desktop/src)
+  wy_expose(${target} ${dir} PUBLIC)
   target_link_libraries(${target} PUBLIC ${M_DEPS})
 endfunction()
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 namespace {
 

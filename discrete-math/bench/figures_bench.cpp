@@ -18,8 +18,8 @@
 
 #include "figures/figures.hpp"
 #include "json/json.hpp"
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace {
 
@@ -27,7 +27,7 @@ using namespace wy;
 
 // The worked examples of the shipped descriptor, by capability key.
 JsonValue descriptor_caps() {
-    std::ifstream in(std::string(DM_DATA_DIR) + "/descriptor.json");
+    std::ifstream in(std::string(DM_DOCUMENTS_DIR) + "/descriptor.json");
     std::stringstream text;
     text << in.rdbuf();
     JsonParseResult parsed = json_parse(text.str());

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 #include "procedures/frame/prelude.hpp"
-#include "procedures/number_theory/euclid_family.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/number_theory/convergent.hpp"
+#include "procedures/number_theory/number_theory.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace {
 

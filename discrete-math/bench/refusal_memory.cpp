@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <string>
 
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "handwritten/registry.hpp"
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 #include "procedures/shared/factorize.hpp"
 #include "py/builtins_numeric.hpp"
 

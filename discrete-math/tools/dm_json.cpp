@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "ask/ask.hpp"
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace {
 

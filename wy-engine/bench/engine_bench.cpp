@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "compute/compute_job.hpp"
 #include "explain/explain.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace velmor {
 

@@ -2,7 +2,7 @@
 // the user waits.
 #include "ask/search.hpp"
 #include "compute/compute_job.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 namespace velmor {
 

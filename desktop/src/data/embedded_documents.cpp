@@ -2,7 +2,7 @@
 // by a generated source (an .incbin per document, see desktop/CMakeLists.txt):
 // the program links the shipped documents, the tests link their fixtures.
 #include "data/data.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 extern "C" {
 extern const char velmor_catalog_json[], velmor_catalog_json_end[];

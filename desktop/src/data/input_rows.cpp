@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 #include "pack/model_pack.hpp"
 
 namespace velmor {

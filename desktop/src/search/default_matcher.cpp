@@ -2,7 +2,7 @@
 // without building it, so each entry builds it first.
 #include "ask/ask.hpp"
 #include "ask/search.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 #include "search/search.hpp"
 
 namespace velmor {

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <exception>
 
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 #include "selftest/selftest.hpp"
 
 namespace velmor {

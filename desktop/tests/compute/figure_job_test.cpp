@@ -4,7 +4,7 @@
 #include <future>
 
 #include "compute/figure_job.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 
 namespace velmor {
 namespace {

@@ -14,8 +14,8 @@
 #include "compute/figure_job.hpp"
 #include "figures/figures.hpp"
 #include "json/json.hpp"
-#include "lib/compute.hpp"
-#include "lib/dm_model.hpp"
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
 
 namespace velmor {
 namespace {
@@ -148,7 +148,7 @@ std::string example_request(const std::string& key, const wy::JsonValue& example
 
 TEST(WorkedExampleFigures, EveryFigureIsWellFormedRasterisesAndStaysInItsBox) {
     const wy::JsonValue caps = shipped_caps();
-    if (caps.members().empty()) GTEST_SKIP() << "the shipped descriptor is not in " VELMOR_DATA_DIR;
+    ASSERT_FALSE(caps.members().empty()) << "the shipped descriptor is not in " VELMOR_DATA_DIR;
     const wy::ModelPack& pack = wy::dm::dm_model();
     size_t figures = 0;
     for (const wy::Procedure& p : pack.procedures) {

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "data/input_rows.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 #include "pack/model_pack.hpp"
 
 namespace velmor {

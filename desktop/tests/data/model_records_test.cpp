@@ -49,7 +49,7 @@ TEST(ModelRecords, TheShippedDocumentsRead) {
         return in ? std::optional<std::string>(text.str()) : std::nullopt;
     };
     std::optional<std::string> catalog_text = load("catalog.json"), descriptor_text = load("descriptor.json");
-    if (!catalog_text || !descriptor_text) GTEST_SKIP() << "the shipped documents are not in " VELMOR_DATA_DIR;
+    ASSERT_TRUE(catalog_text && descriptor_text) << "the shipped documents are not in " VELMOR_DATA_DIR;
     DataRead<std::vector<IndexModel>> catalog = data_read_catalog(*catalog_text);
     ASSERT_TRUE(catalog.ok()) << catalog.error;
     DataRead<ModelData> model = data_read_model(*descriptor_text);

@@ -152,7 +152,7 @@ void expect_ink_inside(const MathBox& box, float margin, const std::string& what
 
 TEST(FormulaPaint, EveryShippedTreeTypesetsAndStaysInsideItsBox) {
     const std::optional<std::string> text = shipped_descriptor();
-    if (!text) GTEST_SKIP() << "the shipped descriptor is not in " VELMOR_DATA_DIR;
+    ASSERT_TRUE(text) << "the shipped descriptor is not in " VELMOR_DATA_DIR;
     const DataRead<ModelData> read = data_read_model(*text);
     ASSERT_TRUE(read.ok()) << read.error;
     const ModelData& descriptor = *read.value;

@@ -25,7 +25,7 @@ std::string typeset_error(const wy::JsonValue& tree, float size) {
 
 TEST(ShippedTrees, EveryFormulaAndConditionTreeTypesets) {
     const std::optional<std::string> text = shipped_descriptor();
-    if (!text) GTEST_SKIP() << "the shipped descriptor is not in " VELMOR_DATA_DIR;
+    ASSERT_TRUE(text) << "the shipped descriptor is not in " VELMOR_DATA_DIR;
     const wy::JsonValue descriptor = J(*text);
     const wy::JsonValue* caps = descriptor.is_object() ? descriptor.find("caps") : nullptr;
     ASSERT_TRUE(caps && caps->is_object());

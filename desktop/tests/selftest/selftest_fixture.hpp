@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "lib/dm_model.hpp"
+#include "model/dm_model.hpp"
 #include "selftest/selftest.hpp"
 
 namespace velmor::test {

@@ -1,36 +1,22 @@
 #pragma once
-// The model's native runner: the capability key picks a row of the procedure
-// table; each declared input is looked up by symbol in declaration order and
-// converted to a runtime value (an absent optional input takes the row's
-// default); then the body runs and its finishing function fills the outcome.
+// The model's native runner: the capability key picks a procedure; each
+// declared input is looked up by symbol in declaration order and converted to
+// a runtime value (an absent optional input takes its default); then the body
+// runs and the finishing protocol turns its result and the check's verdict
+// into the outcome.
 #include <span>
 #include <string_view>
 
 #include "input/records.hpp"
 #include "pack/native_runner.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/procedure_row.hpp"
 
 namespace wy::dm {
 
-// What an absent input becomes: nothing (the input is required) or a default.
-enum class Fallback : unsigned char { Required, None, False, Zero };
-
-struct InputSpec {
-    std::string_view symbol;
-    Fallback fallback = Fallback::Required;
-};
-
-using Body = PyValueResult (*)(std::span<const PyValue> args);
-
-struct ProcedureRow {
-    std::string_view key;
-    std::initializer_list<InputSpec> inputs;
-    Body body;
-    Finish finish;
-};
-
-// The table, sorted by key.
+// Every topic's procedures, sorted by key (joined on first use).
 std::span<const ProcedureRow> procedure_table();
+// The procedure of `key` (matched exactly), or nullptr.
+const ProcedureRow* find_procedure(std::string_view key);
 
 // Unknown key, or a required input missing from the map: RUN_NO_ANSWER.
 void dm_run(RunOutcome& out, std::string_view key, const InputMap& inputs);

@@ -21,7 +21,7 @@ struct Document {
 };
 
 inline Document read_document(const std::string& name) {
-    std::ifstream in(std::string(DM_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(DM_DOCUMENTS_DIR) + "/" + name, std::ios::binary);
     if (!in) return {JsonValue(), name + ": cannot be opened"};
     std::stringstream text;
     text << in.rdbuf();

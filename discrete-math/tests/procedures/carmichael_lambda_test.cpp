@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "nt_check_fixture.hpp"
+#include "procedure_fixture.hpp"
 #include "procedures/number_theory/carmichael_lambda.hpp"
 #include "py/work_limit.hpp"
 
@@ -56,15 +56,15 @@ TEST(CheckCarmichaelLambda, Residuals) {
         {6469693230, I{110880}, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(check_carmichael_lambda(int_inputs("n", c.n), make_dict({{"lambda", c.lambda}})), c.residual)
+        EXPECT_EQ(check_carmichael_lambda(D({{"n", c.n}}), make_dict({{"lambda", c.lambda}})), c.residual)
             << c.n << " " << py_repr(c.lambda);
-    EXPECT_EQ(check_carmichael_lambda(int_inputs("n", I{15}), make_dict({})), 1.0);  // missing entry
+    EXPECT_EQ(check_carmichael_lambda(D({{"n", I{15}}}), make_dict({})), 1.0);  // missing entry
 }
 
 // Running out of work means the check could not decide: NaN, not a rejection.
 TEST(CheckCarmichaelLambda, WorkLimitGivesNaN) {
     work_set_budget(work_steps() + 3);
-    double r = check_carmichael_lambda(int_inputs("n", I{999999999999989}), make_dict({{"lambda", I{999999999999988}}}));
+    double r = check_carmichael_lambda(D({{"n", I{999999999999989}}}), make_dict({{"lambda", I{999999999999988}}}));
     work_reset_budget();
     EXPECT_TRUE(work_take_limit_hit());
     EXPECT_TRUE(std::isnan(r));

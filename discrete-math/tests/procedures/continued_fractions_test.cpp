@@ -5,37 +5,35 @@
 #include <cmath>
 #include <random>
 
-#include "euclid_family_values.hpp"
-#include "procedures/number_theory/euclid_family.hpp"
-#include "procedures/procedures.hpp"
+#include "procedure_fixture.hpp"
 #include "py/work_limit.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 using dm::cf_convergent;
 using dm::cf_convergent_stepwise;
 
 struct Case {
-    PyValueResult got;
+    std::string got;
     const char* expected;
 };
 
 TEST(CfConvergent, EdgeCases) {
     const Case cases[] = {
-        {cf_convergent(L({4, 1, 3, 1})), "(24, 5)"},
-        {cf_convergent(L({1})), "(1, 1)"},
-        {cf_convergent(L({7})), "(7, 1)"},
-        {cf_convergent(L({0, 2})), "(1, 2)"},
-        {cf_convergent(py_tuple_from_vec({4, 2, 6, 7})), "(415, 93)"},
-        {cf_convergent(L({})), "Index"},
+        {show(cf_convergent(L({4, 1, 3, 1}))), "(24, 5)"},
+        {show(cf_convergent(L({1}))), "(1, 1)"},
+        {show(cf_convergent(L({7}))), "(7, 1)"},
+        {show(cf_convergent(L({0, 2}))), "(1, 2)"},
+        {show(cf_convergent(py_tuple_from_vec({4, 2, 6, 7}))), "(415, 93)"},
+        {show(cf_convergent(L({}))), "Index"},
         // not a simple expansion of a non-negative number: taken term by term
-        {cf_convergent(L({-5, 1, 1, 6, 7})), "(-415, 93)"},
-        {cf_convergent(L({4.0, 1, 3, 1})), "(24.0, 5)"},  // only the numerators meet the float
-        {cf_convergent(L({4, 0, 3})), "(7, 1)"},
-        {cf_convergent(L({4, "x"})), R"~(Type("unsupported operand for +"))~"},  // "x" * 4 repeats the text
+        {show(cf_convergent(L({-5, 1, 1, 6, 7}))), "(-415, 93)"},
+        {show(cf_convergent(L({4.0, 1, 3, 1}))), "(24.0, 5)"},  // only the numerators meet the float
+        {show(cf_convergent(L({4, 0, 3}))), "(7, 1)"},
+        {show(cf_convergent(L({4, "x"}))), R"~(Type("unsupported operand for +"))~"},  // "x" * 4 repeats the text
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(show(cases[i].got), cases[i].expected) << "case " << i;
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
 
 // The product tree gives the stepwise walk's numbers and counts its work.
@@ -47,10 +45,10 @@ TEST(CfConvergent, TreeAgreesWithStepwiseWalk) {
         for (int64_t i = 1, n = length(rng); i < n; ++i) terms.emplace_back(round % 2 ? term(rng) : 1 + term(rng) % 3);
         PyValue list = py_list_from_vec(terms);
         uint64_t before = work_steps();
-        PyValueResult walked = cf_convergent_stepwise(list);
+        PyResult<dm::Convergent> walked = cf_convergent_stepwise(list);
         uint64_t walk_steps = work_steps() - before;
         before = work_steps();
-        PyValueResult tree = cf_convergent(list);
+        PyResult<dm::Convergent> tree = cf_convergent(list);
         EXPECT_EQ(work_steps() - before, walk_steps) << "round " << round;
         EXPECT_EQ(show(tree), show(walked)) << "round " << round;
     }
@@ -85,25 +83,25 @@ PyValue sqrt_outputs(PyValue a0, PyValue period, PyValue length) {
 TEST(CheckCfSqrt, HandMadeOutputs) {
     const PyValue d23 = D({{"d", 23}});
     const Case cases[] = {
-        {dm::check_cf_sqrt(D({{"d", 2}}), sqrt_outputs(1, L({2}), 1)), "0.0"},
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8}), 4)), "0.0"},
-        {dm::check_cf_sqrt(D({{"d", 13}}), sqrt_outputs(3, L({1, 1, 1, 1, 6}), 5)), "0.0"},  // odd period: -1
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 2, 8}), 4)), "1.0"},  // no palindrome before 2*a0
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8}), 5)), "1.0"},
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4.0, L({1, 3, 1, 8}), 4)), "1.0"},
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4, L({}), 0)), "1.0"},
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8}), 4.0)), "0.0"},  // compared by value
-        {dm::check_cf_sqrt(d23, sqrt_outputs(4, L({3, 1, 3, 8}), 4)), "1.0"},  // palindromic, wrong convergent
-        {dm::check_cf_sqrt(d23, sqrt_outputs(5, L({1, 3, 1, 10}), 4)), "1.0"},  // not isqrt(d)
-        {dm::check_cf_sqrt(d23, D({{"a0", 4}, {"period", L({1, 3, 1, 8})}})), "1.0"},  // the Key error is dropped
+        {show(dm::check_cf_sqrt(D({{"d", 2}}), sqrt_outputs(1, L({2}), 1))), "0.0"},
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8}), 4))), "0.0"},
+        {show(dm::check_cf_sqrt(D({{"d", 13}}), sqrt_outputs(3, L({1, 1, 1, 1, 6}), 5))), "0.0"},  // odd period: -1
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 2, 8}), 4))), "1.0"},  // no palindrome before 2*a0
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8}), 5))), "1.0"},
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4.0, L({1, 3, 1, 8}), 4))), "1.0"},
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({}), 0))), "1.0"},
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8}), 4.0))), "0.0"},  // compared by value
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({3, 1, 3, 8}), 4))), "1.0"},  // palindromic, wrong convergent
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(5, L({1, 3, 1, 10}), 4))), "1.0"},  // not isqrt(d)
+        {show(dm::check_cf_sqrt(d23, D({{"a0", 4}, {"period", L({1, 3, 1, 8})}}))), "1.0"},  // the Key error is dropped
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(show(cases[i].got), cases[i].expected) << "case " << i;
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
 
 // Only Unsupported leaves the check as an error: the answer is then undecided (NaN).
 TEST(CheckCfSqrt, WorkLimitIsHandedOn) {
     work_set_budget(work_steps());
-    PyValueResult r = dm::check_cf_sqrt(D({{"d", 23}}), sqrt_outputs(4, L({1, 3, 1, 8}), 4));
+    PyResult<NumberResidual> r = dm::check_cf_sqrt(D({{"d", 23}}), sqrt_outputs(4, L({1, 3, 1, 8}), 4));
     work_reset_budget();
     (void)work_take_limit_hit();
     EXPECT_EQ(show(r), R"~(Unsupported("work limit"))~");
@@ -131,17 +129,17 @@ TEST(CfSqrtBody, PassesItsCheck) {
 TEST(ContinuedFractionBodies, OwnRefusals) {
     const PyValue over = int64_t{1000000000000001};
     const Case cases[] = {
-        {dm::cf_sqrt(1), R"~(Value("d must be at least 2"))~"},
-        {dm::cf_sqrt(int64_t{1000000000001}), R"~(Value("d must be at most 1000000000000 in size"))~"},
-        {dm::cf_sqrt(2.5), R"~(Value("d must be a whole number"))~"},
-        {dm::cf_sqrt(23.0), "{'a0': 4, 'period': [1, 3, 1, 8], 'period_length': 4}"},
-        {dm::cf_rational(over, 3), R"~(Value("numerator must be at most 1000000000000000 in size"))~"},
-        {dm::cf_rational(-1000000000000001.0, 3), R"~(Value("numerator must be at most 1000000000000000 in size"))~"},
-        {dm::cf_rational(5, 0), R"~(Value("denominator must be at least 1"))~"},
-        {dm::cf_rational(5, over), R"~(Value("denominator must be at most 1000000000000000 in size"))~"},
-        {dm::cf_rational(5.5, 2), R"~(Value("numerator must be a whole number"))~"},
+        {show(dm::cf_sqrt(1)), R"~(Value("d must be at least 2"))~"},
+        {show(dm::cf_sqrt(int64_t{1000000000001})), R"~(Value("d must be at most 1000000000000 in size"))~"},
+        {show(dm::cf_sqrt(2.5)), R"~(Value("d must be a whole number"))~"},
+        {show(dm::cf_sqrt(23.0)), "{'a0': 4, 'period': [1, 3, 1, 8], 'period_length': 4}"},
+        {show(dm::cf_rational(over, 3)), R"~(Value("numerator must be at most 1000000000000000 in size"))~"},
+        {show(dm::cf_rational(-1000000000000001.0, 3)), R"~(Value("numerator must be at most 1000000000000000 in size"))~"},
+        {show(dm::cf_rational(5, 0)), R"~(Value("denominator must be at least 1"))~"},
+        {show(dm::cf_rational(5, over)), R"~(Value("denominator must be at most 1000000000000000 in size"))~"},
+        {show(dm::cf_rational(5.5, 2)), R"~(Value("numerator must be a whole number"))~"},
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(show(cases[i].got), cases[i].expected) << "case " << i;
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
 
 double check_rational(const PyValue& terms, PyValue length) {
@@ -181,4 +179,4 @@ TEST(CfRationalBody, PassesItsCheck) {
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

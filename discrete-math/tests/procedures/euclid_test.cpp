@@ -18,6 +18,12 @@ std::string outcome(const PyValueResult& r) {
     return py_error_debug_fmt(r.error());
 }
 
+// The triple as the tuple (g, x, y).
+std::string outcome(const PyResult<Bezout>& r) {
+    if (!r.ok()) return outcome(PyValueResult(r.error()));
+    return py_repr(make_tuple({r.value().g, r.value().x, r.value().y}));
+}
+
 TEST(Egcd, Table) {
     const struct {
         const char *a, *b, *expected;
@@ -44,13 +50,12 @@ TEST(Egcd, BezoutIdentityOnRandomPairs) {
     std::uniform_int_distribution<int64_t> any(-1000000000000000, 1000000000000000);
     for (int i = 0; i < 2000; ++i) {
         int64_t a = any(rng), b = i % 4 == 0 ? any(rng) % 1000 : any(rng);
-        PyValue t = egcd(PyValue(a), PyValue(b)).value();
-        const auto& gxy = t.tuple_items();
-        PyValue lhs = (PyValue(a) * gxy[1]).value();
-        lhs = (lhs + (PyValue(b) * gxy[2]).value()).value();
-        ASSERT_TRUE(lhs == gxy[0]) << a << ", " << b;
+        Bezout e = egcd(PyValue(a), PyValue(b)).value();
+        PyValue lhs = (PyValue(a) * e.x).value();
+        lhs = (lhs + (PyValue(b) * e.y).value()).value();
+        ASSERT_TRUE(lhs == e.g) << a << ", " << b;
         if (a >= 0 && b >= 0) {
-            ASSERT_TRUE(gxy[0] == py_gcd2(PyValue(a), PyValue(b)).value()) << a << ", " << b;
+            ASSERT_TRUE(e.g == py_gcd2(PyValue(a), PyValue(b)).value()) << a << ", " << b;
         }
     }
 }

@@ -16,12 +16,17 @@ using test::DebugSwitch;
 using test::stderr_of;
 using Kind = RunOutcome::Kind;
 
-// A check whose verdict the test chooses; it counts its calls.
+// A check whose value the test chooses, as a verdict or as a number; it counts its calls.
 PyValueResult g_verdict = PyValue(true);
 int g_check_calls = 0;
 PyValueResult chosen_verdict(const PyValue&, const PyValue&) {
     ++g_check_calls;
     return g_verdict;
+}
+PyResult<NumberResidual> chosen_number(const PyValue&, const PyValue&) {
+    ++g_check_calls;
+    if (!g_verdict.ok()) return g_verdict.error();
+    return NumberResidual{g_verdict.value()};
 }
 double g_float_verdict = 0;
 double chosen_float(const PyValue&, const PyValue&) { return g_float_verdict; }
@@ -36,18 +41,16 @@ struct Finished {
     std::string err;
 };
 
-enum class Form { V, N };
+// How the chosen value reaches the finish: as a verdict, or as a number.
+enum class Convention { Verdict, Number };
 
-Finished finish(Form form, PyValueResult body, PyValueResult verdict, std::optional<std::string> debug = "") {
+Finished finish_with(Convention convention, PyValueResult body, PyValueResult verdict,
+                     std::optional<std::string> debug = "") {
     g_verdict = std::move(verdict);
     DebugSwitch sw(std::move(debug));
     Finished f;
-    f.err = stderr_of([&] {
-        if (form == Form::V)
-            finish_with_value_check(f.out, std::move(body), kInputs, chosen_verdict);
-        else
-            finish_with_number_check(f.out, std::move(body), kInputs, chosen_verdict);
-    });
+    Check check = convention == Convention::Verdict ? Check(chosen_verdict) : Check(chosen_number);
+    f.err = stderr_of([&] { finish(f.out, std::move(body), kInputs, check); });
     return f;
 }
 
@@ -91,7 +94,7 @@ TEST(FinishProtocol, ValueCheckVerdicts) {
         {"Value", value_error("not an input refusal here"), 1.0, kFailed1},
     };
     for (const VerdictCase& c : cases) {
-        Finished f = finish(Form::V, answer_dict(), c.verdict);
+        Finished f = finish_with(Convention::Verdict, answer_dict(), c.verdict);
         ASSERT_EQ(f.out.kind, Kind::RUN_OUTPUTS) << c.what;
         EXPECT_TRUE(same_residual(f.out.residual, c.residual)) << c.what << ": " << f.out.residual;
         EXPECT_EQ(f.err, c.lines) << c.what;
@@ -107,12 +110,12 @@ TEST(FinishProtocol, NumberCheckResiduals) {
         {"1.5e-7", PyValue(1.5e-7), 1.5e-7, "check failed: residual 0.00000015\n"},
         {"inf", PyValue(INFINITY), INFINITY, "check failed: residual inf\n"},
         {"None", PyValue(), NAN, "check error: Type(\"a number is required\")\n" + kFailedNaN},
-        // In this form every error of the check means no value.
+        // A number check: any error of the check means there is no value.
         {"Key", key_error("x"), NAN, "check error: Key(\"x\")\n" + kFailedNaN},
         {"ZeroDivision", zero_division(), NAN, "check error: ZeroDivision\n" + kFailedNaN},
     };
     for (const VerdictCase& c : cases) {
-        Finished f = finish(Form::N, answer_dict(), c.verdict);
+        Finished f = finish_with(Convention::Number, answer_dict(), c.verdict);
         ASSERT_EQ(f.out.kind, Kind::RUN_OUTPUTS) << c.what;
         EXPECT_TRUE(same_residual(f.out.residual, c.residual)) << c.what << ": " << f.out.residual;
         EXPECT_EQ(f.err, c.lines) << c.what;
@@ -126,7 +129,7 @@ TEST(FinishProtocol, FloatCheckIsUsedDirectly) {
         g_float_verdict = r;
         DebugSwitch sw("");
         RunOutcome out;
-        std::string err = stderr_of([&] { finish_with_float_check(out, answer_dict(), kInputs, chosen_float); });
+        std::string err = stderr_of([&] { finish(out, answer_dict(), kInputs, chosen_float); });
         EXPECT_TRUE(same_residual(out.residual, r)) << r;
         EXPECT_EQ(err, lines) << r;
     }
@@ -154,10 +157,10 @@ TEST(FinishProtocol, BodyResults) {
         {"a list", make_list({PyValue(1)}), Kind::RUN_NO_ANSWER, "", ""},
         {"None", PyValue(), Kind::RUN_NO_ANSWER, "", ""},
     };
-    for (Form form : {Form::V, Form::N}) {
+    for (Convention convention : {Convention::Verdict, Convention::Number}) {
         for (const BodyCase& c : cases) {
             g_check_calls = 0;
-            Finished f = finish(form, c.body, PyValue(true));
+            Finished f = finish_with(convention, c.body, PyValue(true));
             EXPECT_EQ(f.out.kind, c.kind) << c.what;
             EXPECT_EQ(f.out.message, c.message) << c.what;
             EXPECT_TRUE(f.out.outputs.empty()) << c.what;
@@ -174,11 +177,11 @@ TEST(FinishProtocol, OnlyThePresenceOfWyDebugCounts) {
         {answer_dict(), unsupported("work limit")},  // check error and check failed
     };
     for (const auto& [body, verdict] : writers) {
-        EXPECT_FALSE(finish(Form::V, body, verdict, "").err.empty());
-        EXPECT_FALSE(finish(Form::V, body, verdict, "0").err.empty());
-        Finished quiet = finish(Form::V, body, verdict, std::nullopt);
+        EXPECT_FALSE(finish_with(Convention::Verdict, body, verdict, "").err.empty());
+        EXPECT_FALSE(finish_with(Convention::Verdict, body, verdict, "0").err.empty());
+        Finished quiet = finish_with(Convention::Verdict, body, verdict, std::nullopt);
         EXPECT_EQ(quiet.err, "");
-        EXPECT_EQ(quiet.out.kind, finish(Form::V, body, verdict, "").out.kind);  // the outcome never depends on it
+        EXPECT_EQ(quiet.out.kind, finish_with(Convention::Verdict, body, verdict, "").out.kind);  // the outcome never depends on it
     }
 }
 
@@ -195,7 +198,7 @@ TEST(FinishProtocol, CheckOutOfWorkBudget) {
     std::string err = stderr_of([&] {
         PyValue dict = answer_dict();
         work_set_budget(work_steps());
-        finish_with_value_check(out, dict, kInputs, spending_check);
+        finish(out, dict, kInputs, spending_check);
         work_reset_budget();
     });
     EXPECT_TRUE(work_take_limit_hit());
@@ -213,7 +216,7 @@ PyValueResult meddling_check(const PyValue&, const PyValue& outputs) {
 
 TEST(FinishProtocol, OutputsAreTakenBeforeTheCheck) {
     RunOutcome out;
-    finish_with_value_check(out, answer_dict(), kInputs, meddling_check);
+    finish(out, answer_dict(), kInputs, meddling_check);
     EXPECT_EQ(outputs_text(out), "b=2;a=\"x\"");
     EXPECT_EQ(out.residual, 0.0);
 }

@@ -1,7 +1,7 @@
 // The body's own refusals of integer_sqrt and its check on outputs no body would give.
 #include <gtest/gtest.h>
 
-#include "nt_residues_finish.hpp"
+#include "procedure_fixture.hpp"
 
 namespace wy::dm {
 namespace {
@@ -20,15 +20,15 @@ TEST(IntegerSqrtCheck, Verdicts) {
     auto outputs = [](PyValue r, PyValue rem, PyValue sq) {
         return make_dict({{"isqrt", r}, {"remainder", rem}, {"is_square", sq}});
     };
-    EXPECT_EQ(residual_of(finish_integer_sqrt, in, outputs(31, 39, false)), 0.0);
-    EXPECT_EQ(residual_of(finish_integer_sqrt, in, outputs(32, -24, false)), 1.0);  // 32² > 1000
-    EXPECT_EQ(residual_of(finish_integer_sqrt, in, outputs(30, 100, false)), 1.0);  // 31² <= 1000 too
-    EXPECT_EQ(residual_of(finish_integer_sqrt, in, outputs(31.0, 39, false)), 1.0);  // a float root
-    EXPECT_EQ(residual_of(finish_integer_sqrt, in, outputs(31, 40, false)), 1.0);
-    EXPECT_EQ(residual_of(finish_integer_sqrt, in, outputs(31, 39, true)), 1.0);
+    EXPECT_EQ(residual_of("integer_sqrt", in, outputs(31, 39, false)), 0.0);
+    EXPECT_EQ(residual_of("integer_sqrt", in, outputs(32, -24, false)), 1.0);  // 32² > 1000
+    EXPECT_EQ(residual_of("integer_sqrt", in, outputs(30, 100, false)), 1.0);  // 31² <= 1000 too
+    EXPECT_EQ(residual_of("integer_sqrt", in, outputs(31.0, 39, false)), 1.0);  // a float root
+    EXPECT_EQ(residual_of("integer_sqrt", in, outputs(31, 40, false)), 1.0);
+    EXPECT_EQ(residual_of("integer_sqrt", in, outputs(31, 39, true)), 1.0);
     const InputMap square = int_inputs({{"n", 144}});
-    EXPECT_EQ(residual_of(finish_integer_sqrt, square, outputs(12, 0, true)), 0.0);
-    EXPECT_EQ(residual_of(finish_integer_sqrt, square, outputs(12, 0, 1)), 1.0);  // 1 is not True
+    EXPECT_EQ(residual_of("integer_sqrt", square, outputs(12, 0, true)), 0.0);
+    EXPECT_EQ(residual_of("integer_sqrt", square, outputs(12, 0, 1)), 1.0);  // 1 is not True
 }
 
 }  // namespace

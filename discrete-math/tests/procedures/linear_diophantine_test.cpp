@@ -2,11 +2,9 @@
 // refusals where the engine does not reach them.
 #include <gtest/gtest.h>
 
-#include "euclid_family_values.hpp"
-#include "procedures/number_theory/euclid_family.hpp"
-#include "procedures/procedures.hpp"
+#include "procedure_fixture.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 PyValue outputs(PyValue solvable, PyValue x0, PyValue y0, PyValue x_step, PyValue y_step) {
@@ -54,4 +52,4 @@ TEST(LinearDiophantineBody, OwnRefusals) {
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

@@ -2,11 +2,9 @@
 // where the engine does not reach them.
 #include <gtest/gtest.h>
 
-#include "euclid_family_values.hpp"
-#include "procedures/number_theory/euclid_family.hpp"
-#include "procedures/procedures.hpp"
+#include "procedure_fixture.hpp"
 
-namespace wy::dm_test {
+namespace wy::dm::testing {
 namespace {
 
 PyValueResult check(PyValue d, PyValue x, PyValue y) {
@@ -49,4 +47,4 @@ TEST(PellEquationBody, OwnRefusals) {
 }
 
 }  // namespace
-}  // namespace wy::dm_test
+}  // namespace wy::dm::testing

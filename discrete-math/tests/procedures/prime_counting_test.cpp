@@ -2,7 +2,7 @@
 // their input to, and their checks handed wrong answers.
 #include <gtest/gtest.h>
 
-#include "nt_check_fixture.hpp"
+#include "procedure_fixture.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -31,7 +31,7 @@ TEST(PrimeCountingBodies, RefusalsOfTheRoutines) {
 
 TEST(PrimeCountingChecks, WrongAnswers) {
     struct Case {
-        Finish finish;
+        const char* key;
         const char* input;
         int64_t value;
         const char* output;
@@ -39,17 +39,17 @@ TEST(PrimeCountingChecks, WrongAnswers) {
         double residual;
     };
     const Case cases[] = {
-        {finish_prime_counting, "x", 100, "count", int64_t{25}, 0},
-        {finish_prime_counting, "x", 100, "count", int64_t{26}, 1},
-        {finish_prime_counting, "x", 100, "count", 25.0, 1},  // right value, wrong kind
-        {finish_nth_prime, "n", 100, "prime", int64_t{541}, 0},
-        {finish_nth_prime, "n", 100, "prime", int64_t{547}, 1},  // the 101st
-        {finish_nth_prime, "n", 100, "prime", int64_t{542}, 1},  // count right, not prime
-        {finish_nth_prime, "n", 100, "prime", 541.0, 1},
-        {finish_nth_prime, "n", 1, "prime", true, 1},
+        {"prime_counting", "x", 100, "count", int64_t{25}, 0},
+        {"prime_counting", "x", 100, "count", int64_t{26}, 1},
+        {"prime_counting", "x", 100, "count", 25.0, 1},  // right value, wrong kind
+        {"nth_prime", "n", 100, "prime", int64_t{541}, 0},
+        {"nth_prime", "n", 100, "prime", int64_t{547}, 1},  // the 101st
+        {"nth_prime", "n", 100, "prime", int64_t{542}, 1},  // count right, not prime
+        {"nth_prime", "n", 100, "prime", 541.0, 1},
+        {"nth_prime", "n", 1, "prime", true, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(residual(c.finish, make_dict({{c.output, c.answer}}), integer_input(c.input, c.value)), c.residual)
+        EXPECT_EQ(residual_of(c.key, integer_input(c.input, c.value), make_dict({{c.output, c.answer}})), c.residual)
             << c.output << " " << py_repr(c.answer);
 }
 

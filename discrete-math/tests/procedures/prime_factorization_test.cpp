@@ -2,8 +2,7 @@
 // and check_prime_factorization handed right and wrong answers.
 #include <gtest/gtest.h>
 
-#include "nt_check_fixture.hpp"
-#include "procedures/number_theory/prime_factorization.hpp"
+#include "procedure_fixture.hpp"
 #include "procedures/shared/factorize.hpp"
 
 namespace wy::dm::testing {
@@ -51,7 +50,9 @@ TEST(Factorize, Table) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(py_repr(factorize(c.n).value()), c.factors) << c.n;
-        if (c.n < 10000000000) EXPECT_EQ(py_repr(factorize_trial(c.n).value()), c.factors) << c.n;
+        if (c.n < 10000000000) {
+            EXPECT_EQ(py_repr(factorize_trial(c.n).value()), c.factors) << c.n;
+        }
     }
     for (int64_t n : {0, -5}) EXPECT_EQ(py_repr(factorize_trial(n).value()), "{}") << n;
     EXPECT_EQ(py_repr(factorize_trial(49).value()), "{7: 2}");
@@ -111,7 +112,7 @@ TEST(CheckPrimeFactorization, Verdicts) {
          outputs(nested({{I{2}, I{3}}, {I{3}, I{2}}, {I{5}, I{1}}}), I{3}, I{3}, I{5}, I{2}), false},
     };
     for (const Case& c : cases) {
-        PyValueResult r = check_prime_factorization(int_inputs("n", c.n), c.outputs);
+        PyValueResult r = check_prime_factorization(D({{"n", c.n}}), c.outputs);
         ASSERT_TRUE(r.ok()) << c.why << ": " << error_message(r);
         EXPECT_EQ(py_repr(r.value()), c.verdict ? "True" : "False") << c.why;
     }
@@ -121,12 +122,12 @@ TEST(CheckPrimeFactorization, MalformedAnswersFail) {
     using I = int64_t;
     // A member that is no pair: Value "unpack", which the finish turns into residual 1.
     PyValue triple = outputs(nested({{I{2}, I{3}, I{1}}}), I{1}, I{3}, I{2}, I{2});
-    EXPECT_EQ(error_message(check_prime_factorization(int_inputs("n", I{8}), triple)), "unpack");
-    EXPECT_EQ(residual(finish_prime_factorization, triple, integer_input("n", 8)), 1.0);
+    EXPECT_EQ(error_message(check_prime_factorization(D({{"n", I{8}}}), triple)), "unpack");
+    EXPECT_EQ(residual_of("prime_factorization", integer_input("n", 8), triple), 1.0);
     // A missing output.
     PyValue partial = make_dict({{"factorization", nested({{I{2}, I{3}}})}});
-    EXPECT_FALSE(check_prime_factorization(int_inputs("n", I{8}), partial).ok());
-    EXPECT_EQ(residual(finish_prime_factorization, partial, integer_input("n", 8)), 1.0);
+    EXPECT_FALSE(check_prime_factorization(D({{"n", I{8}}}), partial).ok());
+    EXPECT_EQ(residual_of("prime_factorization", integer_input("n", 8), partial), 1.0);
 }
 
 }  // namespace

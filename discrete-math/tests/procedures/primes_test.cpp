@@ -2,7 +2,7 @@
 // their checks handed wrong answers.
 #include <gtest/gtest.h>
 
-#include "nt_check_fixture.hpp"
+#include "procedure_fixture.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -53,33 +53,33 @@ TEST(PrimesChecks, IsPrime) {
     };
     for (const Case& c : cases) {
         PyValue out = make_dict({{"is_prime", c.is_prime}, {"smallest_prime_factor", c.smallest}});
-        EXPECT_EQ(residual(finish_is_prime, out, integer_input("n", c.n)), c.residual)
+        EXPECT_EQ(residual_of("is_prime", integer_input("n", c.n), out), c.residual)
             << c.n << " " << py_repr(c.is_prime) << " " << py_repr(c.smallest);
     }
     // A missing output is a rejection, not a crash.
-    EXPECT_EQ(residual(finish_is_prime, make_dict({{"is_prime", true}}), integer_input("n", 97)), 1.0);
+    EXPECT_EQ(residual_of("is_prime", integer_input("n", 97), make_dict({{"is_prime", true}})), 1.0);
 }
 
 TEST(PrimesChecks, NeighbouringPrimes) {
     struct Case {
-        Finish finish;
+        const char* key;
         int64_t n;
         PyValue prime;
         double residual;
     };
     const Case cases[] = {
-        {finish_next_prime, 100, int64_t{101}, 0},
-        {finish_next_prime, 100, int64_t{103}, 1},  // skips 101
-        {finish_next_prime, 100, int64_t{100}, 1},  // not above n
-        {finish_next_prime, 100, int64_t{102}, 1},  // no prime
-        {finish_next_prime, 100, 101.0, 1},  // a float
-        {finish_previous_prime, 100, int64_t{97}, 0},
-        {finish_previous_prime, 100, int64_t{89}, 1},  // skips 97
-        {finish_previous_prime, 100, int64_t{101}, 1},  // not below n
-        {finish_previous_prime, 3, true, 1},  // True is no int, though it equals 1
+        {"next_prime", 100, int64_t{101}, 0},
+        {"next_prime", 100, int64_t{103}, 1},  // skips 101
+        {"next_prime", 100, int64_t{100}, 1},  // not above n
+        {"next_prime", 100, int64_t{102}, 1},  // no prime
+        {"next_prime", 100, 101.0, 1},  // a float
+        {"previous_prime", 100, int64_t{97}, 0},
+        {"previous_prime", 100, int64_t{89}, 1},  // skips 97
+        {"previous_prime", 100, int64_t{101}, 1},  // not below n
+        {"previous_prime", 3, true, 1},  // True is no int, though it equals 1
     };
     for (const Case& c : cases)
-        EXPECT_EQ(residual(c.finish, make_dict({{"prime", c.prime}}), integer_input("n", c.n)), c.residual)
+        EXPECT_EQ(residual_of(c.key, integer_input("n", c.n), make_dict({{"prime", c.prime}})), c.residual)
             << c.n << " " << py_repr(c.prime);
 }
 

@@ -2,7 +2,7 @@
 // bounds usually answer first) and their checks on outputs no body would give.
 #include <gtest/gtest.h>
 
-#include "nt_residues_finish.hpp"
+#include "procedure_fixture.hpp"
 
 namespace wy::dm {
 namespace {
@@ -26,26 +26,26 @@ TEST(QuadraticSymbolsBody, Refusals) {
 TEST(QuadraticSymbolsCheck, LegendreVerdicts) {
     const InputMap in = int_inputs({{"a", 6}, {"p", 11}});
     auto symbol = [](PyValue s) { return make_dict({{"symbol", s}}); };
-    EXPECT_EQ(residual_of(finish_legendre_symbol, in, symbol(-1)), 0.0);
-    EXPECT_EQ(residual_of(finish_legendre_symbol, in, symbol(1)), 1.0);
-    EXPECT_EQ(residual_of(finish_legendre_symbol, in, symbol(-1.0)), 1.0);   // not an int
-    EXPECT_EQ(residual_of(finish_legendre_symbol, in, symbol(false)), 1.0);  // a bool is no int
-    EXPECT_EQ(residual_of(finish_legendre_symbol, int_inputs({{"a", 22}, {"p", 11}}), symbol(0)), 0.0);
+    EXPECT_EQ(residual_of("legendre_symbol", in, symbol(-1)), 0.0);
+    EXPECT_EQ(residual_of("legendre_symbol", in, symbol(1)), 1.0);
+    EXPECT_EQ(residual_of("legendre_symbol", in, symbol(-1.0)), 1.0);   // not an int
+    EXPECT_EQ(residual_of("legendre_symbol", in, symbol(false)), 1.0);  // a bool is no int
+    EXPECT_EQ(residual_of("legendre_symbol", int_inputs({{"a", 22}, {"p", 11}}), symbol(0)), 0.0);
     // 2^7 mod 15 = 8 is none of 0, 1, 14: the check's 99 matches no symbol.
-    EXPECT_EQ(residual_of(finish_legendre_symbol, int_inputs({{"a", 2}, {"p", 15}}), symbol(1)), 1.0);
+    EXPECT_EQ(residual_of("legendre_symbol", int_inputs({{"a", 2}, {"p", 15}}), symbol(1)), 1.0);
 }
 
 TEST(QuadraticSymbolsCheck, JacobiVerdicts) {
     auto symbol = [](PyValue s) { return make_dict({{"symbol", s}}); };
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 1001}, {"n", 9907}}), symbol(-1)), 0.0);
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 1001}, {"n", 9907}}), symbol(1)), 1.0);
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 2}, {"n", 9}}), symbol(1)), 0.0);   // (2/3)²
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 3}, {"n", 15}}), symbol(0)), 0.0);
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 0}, {"n", 1}}), symbol(1)), 0.0);   // empty product
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 0}, {"n", 1}}), symbol(true)), 1.0);
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 1001}, {"n", 9907}}), symbol(-1)), 0.0);
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 1001}, {"n", 9907}}), symbol(1)), 1.0);
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 2}, {"n", 9}}), symbol(1)), 0.0);   // (2/3)²
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 3}, {"n", 15}}), symbol(0)), 0.0);
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 0}, {"n", 1}}), symbol(1)), 0.0);   // empty product
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 0}, {"n", 1}}), symbol(true)), 1.0);
     // n = 2 (no body passes it): for q = 2 the table {0: 0, 1: 1, q - 1: -1} names
     // the key 1 twice; as in the literal, one key 1 remains and the later -1 holds.
-    EXPECT_EQ(residual_of(finish_jacobi_symbol, int_inputs({{"a", 3}, {"n", 2}}), symbol(-1)), 0.0);
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 3}, {"n", 2}}), symbol(-1)), 0.0);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 // in form, are rejected.
 #include <gtest/gtest.h>
 
-#include "procedures/frame/prelude.hpp"
-#include "procedures/procedures.hpp"
+#include "procedure_fixture.hpp"
 
 namespace wy::dm {
 namespace {
@@ -31,9 +30,8 @@ TEST(TwosComplementCheck, ReadsThePatternBack) {
         {"pattern of +5", PyValue("00000101"), PyValue(5), 1.0},
     };
     for (const Crafted& c : cases) {
-        RunOutcome out;
-        finish_twos_complement(out, make_dict({{"bits_text", c.first}, {"unsigned", c.second}}), inputs);
-        EXPECT_EQ(out.residual, c.residual) << c.what;
+        PyValue outputs = make_dict({{"bits_text", c.first}, {"unsigned", c.second}});
+        EXPECT_EQ(testing::residual_of("twos_complement", inputs, outputs), c.residual) << c.what;
     }
 }
 
@@ -59,9 +57,8 @@ TEST(BaseConvertCheck, ReadsTheResultBack) {
         {zero, {"negative zero", PyValue("-0"), PyValue(0), 1.0}},
     };
     for (const auto& [inputs, c] : cases) {
-        RunOutcome out;
-        finish_base_convert(out, make_dict({{"result", c.first}, {"decimal", c.second}}), inputs);
-        EXPECT_EQ(out.residual, c.residual) << c.what;
+        PyValue outputs = make_dict({{"result", c.first}, {"decimal", c.second}});
+        EXPECT_EQ(testing::residual_of("base_convert", inputs, outputs), c.residual) << c.what;
     }
 }
 

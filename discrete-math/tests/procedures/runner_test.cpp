@@ -30,9 +30,14 @@ std::string run(std::string_view key, const InputMap& inputs) {
     return s + " residual " + residual_text(out.residual);
 }
 
+// The topics' tables, joined: every key once, sorted, and each row declaring
+// as many inputs as its body takes.
 TEST(Runner, TableIsSortedByKey) {
     auto table = procedure_table();
     for (size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].key, table[i].key) << table[i].key;
+    for (const ProcedureRow& p : table) EXPECT_EQ(p.inputs.size(), p.body.arity) << p.key;
+    EXPECT_EQ(find_procedure("mobius")->key, "mobius");
+    EXPECT_EQ(find_procedure("mobiu"), nullptr);
 }
 
 TEST(Runner, KeysMatchExactlyAndSilently) {
@@ -92,7 +97,7 @@ TEST(Mobius, ValuesAndRefusals) {
     EXPECT_EQ(run("mobius", {{"n", CoercedInput{CoercedInput::Number{2.5}}}}), "INVALID: n must be a whole number");
 }
 
-// The inline check rejects answers that are wrong, or right in value but of
+// The check rejects answers that are wrong, or right in value but of
 // the wrong kind.
 TEST(Mobius, CheckRejectsWrongAnswers) {
     const struct {
@@ -112,7 +117,8 @@ TEST(Mobius, CheckRejectsWrongAnswers) {
     };
     for (const auto& c : cases) {
         RunOutcome out;
-        finish_mobius(out, make_dict({{"mu", c.mu}, {"squarefree", c.squarefree}}), {{"n", integer(c.n)}});
+        finish(out, make_dict({{"mu", c.mu}, {"squarefree", c.squarefree}}), {{"n", integer(c.n)}},
+               find_procedure("mobius")->check);
         EXPECT_EQ(out.residual, c.residual) << c.n << " " << py_repr(c.mu) << " " << py_repr(c.squarefree);
     }
 }

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "nt_residues_finish.hpp"
+#include "procedure_fixture.hpp"
 
 namespace wy::dm {
 namespace {
@@ -30,21 +30,21 @@ TEST(SqrtModCheck, Verdicts) {
     auto outputs = [](PyValue roots, PyValue count, PyValue smallest) {
         return make_dict({{"roots", roots}, {"count", count}, {"smallest", smallest}});
     };
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({6, 7}), 2, 6)), 0.0);
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({7, 6}), 2, 7)), 1.0);     // not ascending
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({6, 6}), 2, 6)), 1.0);     // repeated
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({6, 20}), 2, 6)), 1.0);    // 20 ≡ 7 but not below p
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({5, 6}), 2, 5)), 1.0);     // 5² ≢ 10
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({6}), 1, 6)), 1.0);        // a root missing
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({6, 7}), 1, 6)), 1.0);     // wrong count
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(ints({6, 7}), 2, 7)), 1.0);     // wrong smallest
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, outputs(make_list({6.0, 7}), 2, 6)), 1.0);  // a float root
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({6, 7}), 2, 6)), 0.0);
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({7, 6}), 2, 7)), 1.0);     // not ascending
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({6, 6}), 2, 6)), 1.0);     // repeated
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({6, 20}), 2, 6)), 1.0);    // 20 ≡ 7 but not below p
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({5, 6}), 2, 5)), 1.0);     // 5² ≢ 10
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({6}), 1, 6)), 1.0);        // a root missing
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({6, 7}), 1, 6)), 1.0);     // wrong count
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(ints({6, 7}), 2, 7)), 1.0);     // wrong smallest
+    EXPECT_EQ(residual_of("sqrt_mod", in, outputs(make_list({6.0, 7}), 2, 6)), 1.0);  // a float root
     // A non-residue: no root and None are right; a root claimed is not.
     const InputMap non = int_inputs({{"a", 3}, {"p", 7}});
-    EXPECT_EQ(residual_of(finish_sqrt_mod, non, outputs(ints({}), 0, PyValue())), 0.0);
-    EXPECT_EQ(residual_of(finish_sqrt_mod, non, outputs(ints({}), 0, 0)), 1.0);
+    EXPECT_EQ(residual_of("sqrt_mod", non, outputs(ints({}), 0, PyValue())), 0.0);
+    EXPECT_EQ(residual_of("sqrt_mod", non, outputs(ints({}), 0, 0)), 1.0);
     // A missing output is a Key error inside the check: rejected.
-    EXPECT_EQ(residual_of(finish_sqrt_mod, in, make_dict({{"roots", ints({6, 7})}, {"count", 2}})), 1.0);
+    EXPECT_EQ(residual_of("sqrt_mod", in, make_dict({{"roots", ints({6, 7})}, {"count", 2}})), 1.0);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // divisor_functions, and their checks handed right and wrong answers.
 #include <gtest/gtest.h>
 
-#include "nt_check_fixture.hpp"
-#include "procedures/number_theory/totient_divisors.hpp"
+#include <numeric>
+
+#include "procedure_fixture.hpp"
+#include "property.hpp"
 #include "procedures/shared/divisors.hpp"
 
 namespace wy::dm::testing {
@@ -38,6 +40,18 @@ TEST(TotientDivisorBodies, Refusals) {
     EXPECT_EQ(error_message(divisor_functions(0.5)), "n must be a whole number");
 }
 
+// The body's phi against a count of the units modulo n, on seeded n of every length up to 2·10**5.
+TEST(EulerPhiBody, SeededNumbersMatchCounting) {
+    check_against(
+        "phi counts the units", 17, 80, [](Draws& d) { return d.spread(1, 200000); },
+        [](int64_t n) { return show(euler_phi(I{n})); },
+        [](int64_t n) {
+            int64_t units = 0;
+            for (int64_t k = 1; k <= n; ++k) units += std::gcd(k, n) == 1;
+            return "{'phi': " + std::to_string(units) + "}";
+        });
+}
+
 TEST(EulerPhiCheck, Residuals) {
     struct Case {
         I n;
@@ -55,7 +69,7 @@ TEST(EulerPhiCheck, Residuals) {
         {3001, I{2999}, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(residual(finish_euler_phi, make_dict({{"phi", c.phi}}), integer_input("n", c.n)), c.residual)
+        EXPECT_EQ(residual_of("euler_phi", integer_input("n", c.n), make_dict({{"phi", c.phi}})), c.residual)
             << c.n << " " << py_repr(c.phi);
 }
 
@@ -96,14 +110,14 @@ TEST(CheckDivisorFunctions, Verdicts) {
         {"wrong word", 28, divisor_outputs(I{6}, I{56}, I{28}, "Perfect", d28), false},
     };
     for (const Case& c : cases) {
-        PyValueResult r = check_divisor_functions(int_inputs("n", c.n), c.outputs);
+        PyValueResult r = check_divisor_functions(D({{"n", c.n}}), c.outputs);
         ASSERT_TRUE(r.ok()) << c.why << ": " << error_message(r);
         EXPECT_EQ(py_repr(r.value()), c.verdict ? "True" : "False") << c.why;
     }
     // Without `divisors` the check stops before comparing anything; the finish rejects.
     PyValue partial = make_dict({{"count", I{6}}});
-    EXPECT_FALSE(check_divisor_functions(int_inputs("n", I{28}), partial).ok());
-    EXPECT_EQ(residual(finish_divisor_functions, partial, integer_input("n", 28)), 1.0);
+    EXPECT_FALSE(check_divisor_functions(D({{"n", I{28}}}), partial).ok());
+    EXPECT_EQ(residual_of("divisor_functions", integer_input("n", 28), partial), 1.0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "nt_residues_finish.hpp"
+#include "procedure_fixture.hpp"
 #include "py/work_limit.hpp"
 
 namespace wy::dm {
@@ -51,14 +51,14 @@ TEST(TwoSquaresCheck, Verdicts) {
         {25, make_dict({{"representations", pairs({{0, 5}, {3, 4}})}, {"count", 2}}), 1.0, "r2 missing: Key error"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(residual_of(finish_two_squares, int_inputs({{"n", c.n}}), c.outputs), c.residual) << c.why;
+        EXPECT_EQ(residual_of("two_squares", int_inputs({{"n", c.n}}), c.outputs), c.residual) << c.why;
 }
 
 // The work limit inside the check is no verdict: the residual is NaN.
 TEST(TwoSquaresCheck, WorkLimitGivesNaN) {
     PyValue out = outputs(pairs({{1, 18}, {6, 17}, {10, 15}}), 3, 24);
     work_set_budget(work_steps() + 3);
-    double r = residual_of(finish_two_squares, int_inputs({{"n", 325}}), out);
+    double r = residual_of("two_squares", int_inputs({{"n", 325}}), out);
     work_reset_budget();
     (void)work_take_limit_hit();
     EXPECT_TRUE(std::isnan(r));

@@ -5,7 +5,7 @@
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
 #include "ask/reading.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace wy {
 

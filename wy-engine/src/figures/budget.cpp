@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 #include "py/work_limit.hpp"
 
 namespace wy {

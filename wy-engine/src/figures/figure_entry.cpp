@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "figures/planner.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace wy {
 

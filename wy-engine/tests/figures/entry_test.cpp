@@ -4,7 +4,7 @@
 
 #include "figure_fixture.hpp"
 #include "figures/figures.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace wy {
 namespace {

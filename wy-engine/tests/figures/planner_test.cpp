@@ -5,7 +5,7 @@
 #include "figure_fixture.hpp"
 #include "figures/figures.hpp"
 #include "figures/planner.hpp"
-#include "lib/compute.hpp"
+#include "solve/compute.hpp"
 
 namespace wy {
 namespace {

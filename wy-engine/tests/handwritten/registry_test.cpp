@@ -28,13 +28,14 @@ TEST(Registry, NamesItDoesNotHave) {
         {"quadrature", "Unsupported(\"helper quadrature\")"},
         {"calculus:Quad", "Unsupported(\"helper Quad\")"},
         {"calculus:quad ", "Unsupported(\"helper quad \")"},
-        // the differential-equation computations are not part of this build
-        {"differential_equations:inverse_laplace",
-         "Unsupported(\"no hand-written differential_equations.inverse_laplace\")"},
-        {"differential_equations:_expo_terms", "Unsupported(\"no hand-written differential_equations._expo_terms\")"},
-        {"differential_equations:linear_system_solution",
-         "Unsupported(\"no hand-written differential_equations.linear_system_solution\")"},
+        // names the differential-equation computations do not take
         {"differential_equations:quad", "Unsupported(\"no hand-written differential_equations.quad\")"},
+        {"differential_equations:Inverse_laplace",
+         "Unsupported(\"no hand-written differential_equations.Inverse_laplace\")"},
+        {"differential_equations:inverse_laplace ",
+         "Unsupported(\"no hand-written differential_equations.inverse_laplace \")"},
+        {"differential_equations:_expo_terms(exact=True)",
+         "Unsupported(\"no hand-written differential_equations._expo_terms(exact=True)\")"},
         {"solid_state_physics:einstein", "Unsupported(\"no hand-written solid_state_physics.einstein\")"},
         {"solid_state_physics:debye_heat_capacity ", "Unsupported(\"no hand-written solid_state_physics.debye_heat_capacity \")"},
     };
@@ -52,6 +53,16 @@ TEST(Registry, DiscreteMathRoutinesAreReached) {
         ASSERT_FALSE(r.ok()) << name;
         EXPECT_EQ(r.error().kind, ErrorKind::Type) << name;
     }
+}
+
+TEST(Registry, DifferentialEquationRoutinesAreReached) {
+    EXPECT_EQ(outcome(hw_call("differential_equations:_expo_terms", {PyValue("t")})), "[((1+0j), 1, 0j)]");
+    EXPECT_EQ(outcome(hw_call("differential_equations:inverse_laplace", {PyValue("1/(s+1)"), PyValue(0)})),
+              "{'f': 1.0, 'poles': [-1.0]}");
+    PyValue a = py_list_from_vec({py_list_from_vec({PyValue(0)})});
+    EXPECT_EQ(outcome(hw_call("differential_equations:linear_system_solution",
+                              {a, py_list_from_vec({PyValue(5)}), PyValue(2)})),
+              "{'x': [5.0], 'x1': 5.0}");
 }
 
 TEST(Registry, ArgumentReader) {

@@ -1,52 +1,15 @@
 #include "procedures/frame/finish.hpp"
 
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "num/number_text.hpp"
-#include "py/builtins_numeric.hpp"
 #include "py/exchange.hpp"
 #include "py/text.hpp"
 
 namespace wy::dm {
 
 namespace {
-
-// WY_DEBUG is read each time: only its presence counts, the empty value included.
-bool debug_on() { return std::getenv("WY_DEBUG") != nullptr; }
-
-// One whole line per write, so concurrent computations never interleave within a line.
-void debug_line(const std::string& text) {
-    std::string line = text + "\n";
-    ssize_t ignored = ::write(2, line.data(), line.size());
-    (void)ignored;
-}
-
-void check_error_line(const PyError& e) {
-    if (debug_on()) debug_line("check error: " + py_error_debug_fmt(e));
-}
-
-// Classifies the body's result; fills `out` and returns false unless it is a dict.
-bool classify(RunOutcome& out, const PyValueResult& result) {
-    if (!result.ok()) {
-        const PyError& e = result.error();
-        if (e.kind == ErrorKind::Value) {
-            out = RunOutcome::invalid_input(e.message);
-        } else {
-            out = RunOutcome::no_answer();
-            if (debug_on()) debug_line("internal error: " + py_error_debug_fmt(e));
-        }
-        return false;
-    }
-    if (!result.value().is(Kind::Dict)) {
-        out = RunOutcome::no_answer();
-        return false;
-    }
-    return true;
-}
 
 using Outputs = std::vector<std::pair<std::string, JsonValue>>;
 
@@ -58,32 +21,28 @@ Outputs outputs_of(const PyValue& dict) {
     return outputs;
 }
 
-void deliver(RunOutcome& out, Outputs outputs, double residual) {
-    if (debug_on() && !(residual <= 1e-9)) debug_line("check failed: residual " + residual_text(residual));
-    out = RunOutcome::solved(std::move(outputs), residual);
-}
-
-// A verdict value as a residual: identity tests first, so the int 1 is not True.
-double residual_of_value(const PyValue& v) {
-    if (v.is(Kind::Bool)) return v.bool_value() ? 0.0 : 1.0;
-    if (v.is_none()) return 1.0;
-    auto f = py_float(v);
-    if (!f.ok()) {
-        check_error_line(f.error());
-        return NAN;
-    }
-    return f.value().float_value();
-}
-
 }  // namespace
 
-double value_check_residual(const PyValueResult& verdict) {
-    if (verdict.ok()) return residual_of_value(verdict.value());
-    if (verdict.error().kind == ErrorKind::Unsupported) {
-        check_error_line(verdict.error());
-        return NAN;
+void finish(RunOutcome& out, PyValueResult result, const InputMap& inputs, const Check& check) {
+    if (!result.ok()) {
+        const PyError& e = result.error();
+        if (e.kind == ErrorKind::Value) {
+            out = RunOutcome::invalid_input(e.message);
+        } else {
+            out = RunOutcome::no_answer();
+            debug_line("internal error: " + py_error_debug_fmt(e));
+        }
+        return;
     }
-    return 1.0;
+    const PyValue& dict = result.value();
+    if (!dict.is(Kind::Dict)) {
+        out = RunOutcome::no_answer();
+        return;
+    }
+    Outputs outputs = outputs_of(dict);
+    double residual = check.residual(inputs_dict(inputs), dict);
+    if (!(residual <= 1e-9)) debug_line("check failed: residual " + residual_text(residual));
+    out = RunOutcome::solved(std::move(outputs), residual);
 }
 
 PyValue inputs_dict(const InputMap& inputs) {
@@ -108,38 +67,6 @@ std::string residual_text(double r) {
         s += d.digits + std::string(static_cast<size_t>(e + 1 - k), '0');
     }
     return s;
-}
-
-void finish_with_value_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, ValueCheck check) {
-    if (!classify(out, result)) return;
-    const PyValue& dict = result.value();
-    Outputs outputs = outputs_of(dict);
-    deliver(out, std::move(outputs), value_check_residual(check(inputs_dict(inputs), dict)));
-}
-
-void finish_with_number_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, NumberCheck check) {
-    if (!classify(out, result)) return;
-    const PyValue& dict = result.value();
-    Outputs outputs = outputs_of(dict);
-    PyValueResult value = check(inputs_dict(inputs), dict);
-    double r = NAN;
-    if (!value.ok()) {
-        check_error_line(value.error());
-    } else {
-        auto f = py_to_f64(value.value());
-        if (f.ok())
-            r = f.value();
-        else
-            check_error_line(f.error());
-    }
-    deliver(out, std::move(outputs), r);
-}
-
-void finish_with_float_check(RunOutcome& out, PyValueResult result, const InputMap& inputs, FloatCheck check) {
-    if (!classify(out, result)) return;
-    const PyValue& dict = result.value();
-    Outputs outputs = outputs_of(dict);
-    deliver(out, std::move(outputs), check(inputs_dict(inputs), dict));
 }
 
 }  // namespace wy::dm

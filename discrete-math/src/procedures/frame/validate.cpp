@@ -33,7 +33,7 @@ PyValueResult require_int(const PyValue& value, std::string_view name, const PyV
     }
     if (!lo.is_none() && TRY(v < lo))
         return value_error(std::string(name) + " must be at least " + py_str(lo));
-    if (!hi.is_none() && TRY(TRY(py_abs(v)) > hi))
+    if (!hi.is_none() && TRY(abs_of(v) > hi))
         return value_error(std::string(name) + " must be at most " + py_str(hi) + " in size");
     return v;
 }

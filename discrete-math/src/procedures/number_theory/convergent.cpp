@@ -10,9 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "procedures/number_theory/convergent.hpp"
+
 #include "procedures/frame/constants.hpp"
 #include "procedures/frame/prelude.hpp"
-#include "procedures/number_theory/euclid_family.hpp"
 #include "py/work_limit.hpp"
 
 namespace wy::dm {
@@ -20,19 +21,19 @@ namespace wy::dm {
 namespace {
 
 // [[p, p_prev], [q, q_prev]]: the product of the term matrices of a run of terms.
-struct Convergents {
+struct TermProduct {
     mpz_class p = 1, p_prev = 0, q = 0, q_prev = 1;
 };
 
-Convergents times(const Convergents& l, const Convergents& r) {
+TermProduct times(const TermProduct& l, const TermProduct& r) {
     return {l.p * r.p + l.p_prev * r.q, l.p * r.p_prev + l.p_prev * r.q_prev, l.q * r.p + l.q_prev * r.q,
             l.q * r.p_prev + l.q_prev * r.q_prev};
 }
 
 // Short runs step through the recurrence; their numbers stay small.
-Convergents product(const std::vector<mpz_class>& terms, size_t lo, size_t hi) {
+TermProduct product(const std::vector<mpz_class>& terms, size_t lo, size_t hi) {
     if (hi - lo <= 16) {
-        Convergents m;
+        TermProduct m;
         for (size_t i = lo; i < hi; ++i) {
             mpz_class p = terms[i] * m.p + m.p_prev, q = terms[i] * m.q + m.q_prev;
             m = {std::move(p), std::move(m.p), std::move(q), std::move(m.q)};
@@ -59,19 +60,18 @@ bool is_simple_nonnegative(const std::vector<PyValue>& items, std::vector<mpz_cl
 
 }  // namespace
 
-PyValueResult cf_convergent_stepwise(const PyValue& terms) {
+PyResult<Convergent> cf_convergent_stepwise(const PyValue& terms) {
     PyValue a0 = TRY(py_getitem(terms, 0));
+    PyValue rest = TRY(py_slice(terms, 1, {}, {}));
     PyValue p_prev = 1, p = a0, q_prev = 0, q = 1;
-    for (const PyValue& a : TRY(py_iter_items(TRY(py_slice(terms, 1, std::nullopt, std::nullopt))))) {
-        PyValue next_p = TRY(a * p + p_prev);
-        p_prev = std::exchange(p, next_p);
-        PyValue next_q = TRY(a * q + q_prev);
-        q_prev = std::exchange(q, next_q);
+    for (const PyValue& a : TRY(py_iter_items(rest))) {
+        p_prev = std::exchange(p, TRY(a * p + p_prev));
+        q_prev = std::exchange(q, TRY(a * q + q_prev));
     }
-    return make_tuple({p, q});
+    return Convergent{p, q};
 }
 
-PyValueResult cf_convergent(const PyValue& terms) {
+PyResult<Convergent> cf_convergent(const PyValue& terms) {
     if (!terms.is(Kind::List) && !terms.is(Kind::Tuple)) return cf_convergent_stepwise(terms);
     const std::vector<PyValue>& items = terms.seq_items();
     std::vector<mpz_class> whole;
@@ -79,10 +79,9 @@ PyValueResult cf_convergent(const PyValue& terms) {
     // The work the stepwise walk would count: two products and two sums a term.
     for (size_t i = 1; i < items.size(); ++i)
         for (int k = 0; k < 4; ++k) TRY(work_step());
-    Convergents m = product(whole, 0, whole.size());
+    TermProduct m = product(whole, 0, whole.size());
     PyValue p = TRY(py_int_from_bigint_capped(std::move(m.p)));
-    PyValue q = TRY(py_int_from_bigint_capped(std::move(m.q)));
-    return make_tuple({p, q});
+    return Convergent{p, TRY(py_int_from_bigint_capped(std::move(m.q)))};
 }
 
 }  // namespace wy::dm

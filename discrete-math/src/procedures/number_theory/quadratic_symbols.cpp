@@ -2,10 +2,9 @@
 // an odd n >= 1, both by quadratic reciprocity without factoring. Their checks
 // go the other way: Euler's criterion, prime by prime of a factorisation.
 #include "procedures/frame/constants.hpp"
-#include "procedures/frame/finish.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/frame/validate.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/number_theory/number_theory.hpp"
 #include "procedures/shared/factorize.hpp"
 #include "procedures/shared/primality.hpp"
 #include "procedures/shared/quadratic_residues.hpp"
@@ -15,8 +14,12 @@ namespace wy::dm {
 namespace {
 
 // a^((q-1)/2) mod q: 0, 1 or q - 1 for a prime q.
-PyValueResult euler_power(const PyValue& a, const PyValue& q) {
-    return py_pow_mod(TRY(a % q), TRY(floordiv(TRY(q - 1), 2)), q);
+PyValueResult euler_power(const PyValue& a, const PyValue& q) { return pow_mod(a % q, floordiv(q - 1, 2), q); }
+
+// p is odd and prime.
+PyResult<bool> odd_prime(const PyValue& p) {
+    if (TRY(p % 2) == 0) return false;
+    return primality_test(p);
 }
 
 // {0: 0, 1: 1, q - 1: -1}: Euler's criterion read as a symbol. Built entry by
@@ -25,58 +28,53 @@ PyValueResult symbol_of_power(const PyValue& q) {
     PyValue d = py_dict_from_vec({});
     TRY(py_setitem(d, 0, 0));
     TRY(py_setitem(d, 1, 1));
-    TRY(py_setitem(d, TRY(q - 1), -1));
+    PyValue q1 = TRY(q - 1);
+    TRY(py_setitem(d, q1, -1));
     return d;
-}
-
-PyValueResult check_legendre_symbol(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(py_int(TRY(item(inputs, "a"))));
-    PyValue p = TRY(py_int(TRY(item(inputs, "p"))));
-    PyValue e = TRY(euler_power(a, p));
-    PyValue s = TRY(item(outputs, "symbol"));
-    if (!is_int_value(s)) return false;
-    // A power that is none of 0, 1, p - 1 means p was no prime: 99 matches no symbol.
-    return s == TRY(method(TRY(symbol_of_power(p)), "get", {e, 99}));
-}
-
-// The product of the Legendre symbols over the prime factors of n.
-PyValueResult check_jacobi_symbol(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(py_int(TRY(item(inputs, "a"))));
-    PyValue n = TRY(py_int(TRY(item(inputs, "n"))));
-    PyValue expected = 1;
-    PyValue factors = TRY(factorize(n));
-    for (const auto& [q, k] : factors.dict_items()) {
-        PyValue l = TRY(py_getitem(TRY(symbol_of_power(q)), TRY(euler_power(a, q))));
-        expected = TRY(expected * TRY(pow(l, k)));
-    }
-    PyValue s = TRY(item(outputs, "symbol"));
-    if (!is_int_value(s)) return false;
-    return s == expected;
 }
 
 }  // namespace
 
 PyValueResult legendre_symbol(const PyValue& a_in, const PyValue& p_in) {
-    PyValue a = TRY(require_int(a_in, "a", PyValue(), INPUT_LIMIT()));
+    PyValue a = TRY(require_int(a_in, "a", None(), INPUT_LIMIT()));
     PyValue p = TRY(require_int(p_in, "p", 3, INPUT_LIMIT()));
-    if (TRY(p % 2) == 0 || !TRY(primality_test(p))) return value_error("p must be an odd prime");
-    return make_dict({{"symbol", TRY(jacobi_by_reciprocity(a, p))}});
+    if (!TRY(odd_prime(p))) return value_error("p must be an odd prime");
+    PyValue symbol = TRY(jacobi_by_reciprocity(a, p));
+    return make_dict({{"symbol", symbol}});
 }
 
-void finish_legendre_symbol(RunOutcome& out, PyValueResult result, const InputMap& inputs) {
-    finish_with_value_check(out, std::move(result), inputs, check_legendre_symbol);
+PyValueResult check_legendre_symbol(const PyValue& inputs, const PyValue& outputs) {
+    auto [a, p] = TRY(int_items(inputs, "a", "p"));
+    PyValue power = TRY(euler_power(a, p));
+    PyValue symbol = TRY(item(outputs, "symbol"));
+    if (!is_int_value(symbol)) return false;
+    // A power that is none of 0, 1, p - 1 means p was no prime: 99 matches no symbol.
+    PyValue symbols = TRY(symbol_of_power(p));
+    return symbol == TRY(method(symbols, "get", {power, 99}));
 }
 
 PyValueResult jacobi_symbol(const PyValue& a_in, const PyValue& n_in) {
-    PyValue a = TRY(require_int(a_in, "a", PyValue(), INPUT_LIMIT()));
+    PyValue a = TRY(require_int(a_in, "a", None(), INPUT_LIMIT()));
     PyValue n = TRY(require_int(n_in, "n", 1, INPUT_LIMIT()));
     // No primality test and no factoring: n may be 1 or any odd composite.
     if (TRY(n % 2) == 0) return value_error("n must be odd");
-    return make_dict({{"symbol", TRY(jacobi_by_reciprocity(a, n))}});
+    PyValue symbol = TRY(jacobi_by_reciprocity(a, n));
+    return make_dict({{"symbol", symbol}});
 }
 
-void finish_jacobi_symbol(RunOutcome& out, PyValueResult result, const InputMap& inputs) {
-    finish_with_value_check(out, std::move(result), inputs, check_jacobi_symbol);
+// The product of the Legendre symbols (a/q)^k over the prime powers q^k of n.
+PyValueResult check_jacobi_symbol(const PyValue& inputs, const PyValue& outputs) {
+    auto [a, n] = TRY(int_items(inputs, "a", "n"));
+    PyValue expected = 1;
+    PyValue factors = TRY(factorize(n));
+    for (const auto& [q, k] : factors.dict_items()) {
+        PyValue symbols = TRY(symbol_of_power(q));
+        PyValue power = TRY(euler_power(a, q));
+        PyValue legendre = TRY(py_getitem(symbols, power));
+        expected = TRY(expected * pow(legendre, k));
+    }
+    PyValue symbol = TRY(item(outputs, "symbol"));
+    return is_int_value(symbol) && symbol == expected;
 }
 
 }  // namespace wy::dm

@@ -2,10 +2,9 @@
 // criterion decides whether there is one; Tonelli-Shanks finds a root r and the
 // other is p - r.
 #include "procedures/frame/constants.hpp"
-#include "procedures/frame/finish.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/frame/validate.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/number_theory/number_theory.hpp"
 #include "procedures/shared/primality.hpp"
 #include "procedures/shared/quadratic_residues.hpp"
 
@@ -13,43 +12,23 @@ namespace wy::dm {
 
 namespace {
 
-// a^((p-1)/2) mod p: 1 for a non-zero square, p - 1 for a non-square (p an odd prime).
-PyValueResult euler_criterion(const PyValue& a, const PyValue& p) {
-    return py_pow_mod(a, TRY(floordiv(TRY(p - 1), 2)), p);
-}
-
+// sorted(set(xs))
 PyValueResult sorted_distinct(const PyValue& xs) { return py_sorted(TRY(py_set_from_iterable(xs)), false); }
 
-// Counts the roots again by Euler's criterion, written out here so that it
-// shares nothing with the body, and squares every listed root.
-PyValueResult check_sqrt_mod(const PyValue& inputs, const PyValue& outputs) {
-    PyValue a = TRY(TRY(py_int(TRY(item(inputs, "a")))) % TRY(py_int(TRY(item(inputs, "p")))));
-    PyValue p = TRY(py_int(TRY(item(inputs, "p"))));
-    PyValue roots = TRY(item(outputs, "roots"));
-    PyValue expected;
-    if (a == 0 || p == 2)
-        expected = 1;
-    else
-        expected = TRY(py_pow_mod(a, TRY(floordiv(TRY(p - 1), 2)), p)) == 1 ? 2 : 0;
+// roots[0], or None when there is no root.
+PyValueResult smallest_root(const PyValue& roots) { return py_truthy(roots) ? py_getitem(roots, 0) : None(); }
 
-    if (!(roots == TRY(py_sorted(TRY(py_set_from_iterable(roots)), false)))) return false;
-    // Every root is judged before any verdict, as all() over a built list.
-    bool all_square = true;
-    for (const PyValue& x : TRY(py_iter_items(roots))) {
-        bool ok = is_int_value(x) && TRY(PyValue(0) <= x) && TRY(x < p) && TRY(x * x % p) == a;
-        all_square = all_square && ok;
-    }
-    if (!all_square) return false;
-    if (!(TRY(py_len(roots)) == expected)) return false;
-    if (!(TRY(item(outputs, "count")) == expected)) return false;
-    PyValue smallest = py_truthy(roots) ? TRY(py_getitem(roots, 0)) : PyValue();
-    return TRY(item(outputs, "smallest")) == smallest;
+// x is a whole number in 0..p-1 with x² ≡ a (mod p); stops at the first part that fails.
+PyResult<bool> is_root(const PyValue& x, const PyValue& a, const PyValue& p) {
+    if (!is_int_value(x) || !TRY(0 <= x)) return false;
+    if (!TRY(x < p)) return false;
+    return TRY(x * x % p) == a;
 }
 
 }  // namespace
 
 PyValueResult sqrt_mod(const PyValue& a_in, const PyValue& p_in) {
-    PyValue a = TRY(require_int(a_in, "a", PyValue(), INPUT_LIMIT()));
+    PyValue a = TRY(require_int(a_in, "a", None(), INPUT_LIMIT()));
     PyValue p = TRY(require_int(p_in, "p", 2, INPUT_LIMIT()));
     if (!TRY(primality_test(p))) return value_error("p must be prime");
     a = TRY(a % p);
@@ -58,19 +37,32 @@ PyValueResult sqrt_mod(const PyValue& a_in, const PyValue& p_in) {
         roots = make_list({0});
     } else if (p == 2) {
         roots = make_list({1});  // a is odd here
-    } else if (!(TRY(euler_criterion(a, p)) == 1)) {
+    } else if (TRY(pow_mod(a, floordiv(p - 1, 2), p)) != 1) {  // Euler's criterion
         roots = make_list({});  // a non-residue: no root, and no failure
     } else {
         PyValue r = TRY(sqrt_mod_tonelli_shanks(a, p));
         // p is odd and r is not 0, so r and p - r differ: the set drops neither.
-        roots = TRY(sorted_distinct(make_list({r, TRY(p - r)})));
+        PyValue other = TRY(p - r);
+        roots = TRY(sorted_distinct(make_list({r, other})));
     }
-    PyValue smallest = py_truthy(roots) ? TRY(py_getitem(roots, 0)) : PyValue();
-    return make_dict({{"roots", roots}, {"count", TRY(py_len(roots))}, {"smallest", smallest}});
+    PyValue smallest = TRY(smallest_root(roots));
+    return make_dict({{"roots", roots}, {"count", roots.list_items().size()}, {"smallest", smallest}});
 }
 
-void finish_sqrt_mod(RunOutcome& out, PyValueResult result, const InputMap& inputs) {
-    finish_with_value_check(out, std::move(result), inputs, check_sqrt_mod);
+// Counts the roots again by Euler's criterion and squares every listed root.
+PyValueResult check_sqrt_mod(const PyValue& inputs, const PyValue& outputs) {
+    PyValue p = TRY(int_item(inputs, "p"));
+    PyValue a = TRY(int_item(inputs, "a") % p);
+    PyValue roots = TRY(item(outputs, "roots"));
+    PyValue expected = 1;
+    if (a != 0 && p != 2) expected = TRY(pow_mod(a, floordiv(p - 1, 2), p)) == 1 ? 2 : 0;
+    if (roots != TRY(sorted_distinct(roots))) return false;
+    // Every root is judged before any verdict, as all() over a built list.
+    bool all_roots = true;
+    for (const PyValue& x : TRY(py_iter_items(roots))) all_roots = TRY(is_root(x, a, p)) && all_roots;
+    if (!all_roots || TRY(py_len(roots)) != expected) return false;
+    if (!TRY(item_equals(outputs, "count", expected))) return false;
+    return TRY(item_equals(outputs, "smallest", smallest_root(roots)));
 }
 
 }  // namespace wy::dm

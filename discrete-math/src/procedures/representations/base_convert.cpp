@@ -1,10 +1,11 @@
 // Base (radix) conversion: digit text in a source base from 2 to 36 rewritten in
 // a target base, with its value in base 10.
+#include <algorithm>
+
 #include "procedures/frame/constants.hpp"
-#include "procedures/frame/finish.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/frame/validate.hpp"
-#include "procedures/procedures.hpp"
+#include "procedures/representations/representations.hpp"
 
 namespace wy::dm {
 
@@ -12,68 +13,50 @@ namespace {
 
 // Outer white space trimmed, upper-cased, "_" and " " removed.
 PyValueResult clean_digits(const PyValue& digits) {
-    PyValue s = TRY(method(PyValue(py_str(digits)), "strip"));
+    PyValue s = TRY(method(py_str(digits), "strip"));
     s = TRY(method(s, "upper"));
     s = TRY(method(s, "replace", {"_", ""}));
     return method(s, "replace", {" ", ""});
 }
 
-// Σ DIGITS.index(c) · base^i over the characters, i = 0 for the rightmost: the
-// value by place values, independently of the body's Horner evaluation.
-PyValueResult place_value_sum(const PyValue& text, const PyValue& base) {
-    PyValue reversed = TRY(py_reversed(text));
-    std::vector<PyValue> terms;
-    int64_t i = 0;
-    for (const PyValue& c : reversed.list_items()) {
-        PyValue digit = TRY(method(DIGITS(), "index", {c}));
-        terms.push_back(TRY(digit * TRY(py_pow(base, PyValue(i++)))));
-    }
-    return py_sum(py_list_from_vec(std::move(terms)));
+// A digit text read as its sign and its digits: text.startswith("-") and text.lstrip("-").
+struct Signed {
+    bool negative;
+    PyValue digits;
+};
+
+PyResult<Signed> split_sign(const PyValue& text) {
+    bool negative = py_truthy(TRY(method(text, "startswith", {"-"})));
+    return Signed{negative, TRY(method(text, "lstrip", {"-"}))};
 }
 
-PyValueResult check_base_convert(const PyValue& inputs, const PyValue& outputs) {
-    PyValue s = TRY(clean_digits(TRY(item(inputs, "digits"))));
-    PyValue fb = TRY(py_int(TRY(item(inputs, "from_base"))));
-    PyValue tb = TRY(py_int(TRY(item(inputs, "to_base"))));
-    bool negative = py_truthy(TRY(method(s, "startswith", {"-"})));
-    PyValue t = TRY(method(s, "lstrip", {"-"}));
-    PyValue v = TRY(place_value_sum(t, fb));
-    if (negative) v = TRY(-v);
-    PyValue r = TRY(item(outputs, "result"));
-    bool r_negative = py_truthy(TRY(method(r, "startswith", {"-"})));
-    PyValue u = TRY(method(r, "lstrip", {"-"}));
-    PyValue w = TRY(place_value_sum(u, tb));
-    bool canonical = r == "0" || !(TRY(py_getitem(u, 0)) == "0");
-    PyValue decimal = TRY(item(outputs, "decimal"));
-    if (!is_int_value(decimal)) return false;
-    if (!(decimal == v)) return false;
-    if (!((r_negative ? TRY(-w) : w) == v)) return false;
-    if (!canonical) return false;
-    // Every comparison is made before any is judged.
-    std::vector<PyValue> in_base;
-    for (const PyValue& c : TRY(py_iter_items(u))) in_base.push_back(TRY(TRY(method(DIGITS(), "index", {c})) < tb));
-    for (const PyValue& ok : in_base)
-        if (!py_truthy(ok)) return false;
-    return true;
+// Σ DIGITS.index(c)·base^i over the characters, i = 0 for the rightmost: the
+// value by place values, independently of the body's Horner evaluation.
+PyValueResult place_value_sum(const PyValue& digits, const PyValue& base, bool negative) {
+    PyValue reversed = TRY(py_reversed(digits));
+    std::vector<PyValue> terms;
+    int64_t i = 0;
+    for (const PyValue& c : reversed.list_items()) terms.push_back(TRY(method(DIGITS(), "index", {c}) * pow(base, i++)));
+    PyValue sum = TRY(py_sum(py_list_from_vec(std::move(terms))));
+    if (negative) return -sum;
+    return sum;
 }
 
 }  // namespace
 
-// Repeated division by the base, least significant digit first, then reversed.
+// Repeated division by the base, least significant digit first.
 PyValueResult base_convert_to_digits(const PyValue& n, const PyValue& base) {
     if (n == 0) return PyValue("0");
     bool negative = TRY(n < 0);
     PyValue m = TRY(py_abs(n));
-    std::vector<PyValue> out;
-    while (!(m == 0)) {
-        PyValue q = TRY(floordiv(m, base));
-        PyValue r = TRY(m % base);
-        m = q;
-        out.push_back(TRY(py_getitem(DIGITS(), r)));
+    std::string out;
+    while (m != 0) {
+        PyValue digit = TRY(m % base);
+        m = TRY(floordiv(m, base));
+        out.push_back(DIGITS().text()[static_cast<size_t>(digit.int_value())]);
     }
-    PyValue reversed = TRY(py_reversed(py_list_from_vec(std::move(out))));
-    PyValue joined = TRY(method(PyValue(""), "join", {reversed}));
-    return negative ? PyValue("-" + joined.text()) : joined;
+    std::reverse(out.begin(), out.end());
+    return PyValue((negative ? "-" : "") + out);
 }
 
 PyValueResult base_convert(const PyValue& digits, const PyValue& from_base_in, const PyValue& to_base_in) {
@@ -81,8 +64,9 @@ PyValueResult base_convert(const PyValue& digits, const PyValue& from_base_in, c
     PyValue to_base = TRY(require_int(to_base_in, "to_base", 2, 36));
     PyValue s = TRY(clean_digits(digits));
     bool negative = py_truthy(TRY(method(s, "startswith", {"-"})));
-    if (negative) s = TRY(py_slice(s, 1, std::nullopt, std::nullopt));
-    if (!py_truthy(s) || TRY(TRY(py_len(s)) > 200)) return value_error("give the number's digits (at most 200)");
+    if (negative) s = TRY(py_slice(s, 1, {}, {}));
+    if (!py_truthy(s) || TRY(py_len(s) > 200)) return value_error("give the number's digits (at most 200)");
+    // Horner's rule in the source base.
     PyValue value = 0;
     for (const PyValue& ch : TRY(py_iter_items(s))) {
         PyValue d = TRY(method(DIGITS(), "find", {ch}));
@@ -91,13 +75,29 @@ PyValueResult base_convert(const PyValue& digits, const PyValue& from_base_in, c
         value = TRY(value * from_base + d);
     }
     if (negative) value = TRY(-value);
-    PyValue limit = TRY(py_pow(PyValue(10), PyValue(300)));
-    if (TRY(limit < TRY(py_abs(value)))) return value_error("the number is too large");
-    return make_dict({{"result", TRY(base_convert_to_digits(value, to_base))}, {"decimal", value}});
+    if (TRY(pow(PyValue(10), 300) < abs_of(value))) return value_error("the number is too large");
+    PyValue result = TRY(base_convert_to_digits(value, to_base));
+    return make_dict({{"result", result}, {"decimal", value}});
 }
 
-void finish_base_convert(RunOutcome& out, PyValueResult result, const InputMap& inputs) {
-    finish_with_value_check(out, std::move(result), inputs, check_base_convert);
+// The value of both texts by place values must be the decimal output; the
+// result must be written canonically (no leading zero) with digits of its base.
+PyValueResult check_base_convert(const PyValue& inputs, const PyValue& outputs) {
+    PyValue given = TRY(item(inputs, "digits"));
+    PyValue s = TRY(clean_digits(given));
+    auto [fb, tb] = TRY(int_items(inputs, "from_base", "to_base"));
+    Signed in = TRY(split_sign(s));
+    PyValue v = TRY(place_value_sum(in.digits, fb, in.negative));
+    PyValue r = TRY(item(outputs, "result"));
+    Signed out = TRY(split_sign(r));
+    PyValue w = TRY(place_value_sum(out.digits, tb, out.negative));
+    bool canonical = r == "0" || TRY(py_getitem(out.digits, 0)) != "0";
+    PyValue decimal = TRY(item(outputs, "decimal"));
+    if (!is_int_value(decimal) || decimal != v || w != v || !canonical) return false;
+    // Every digit is compared with the base before any comparison is judged.
+    std::vector<bool> in_base;
+    for (const PyValue& c : TRY(py_iter_items(out.digits))) in_base.push_back(TRY(method(DIGITS(), "index", {c}) < tb));
+    return std::all_of(in_base.begin(), in_base.end(), [](bool b) { return b; });
 }
 
 }  // namespace wy::dm

@@ -38,17 +38,17 @@ bool search_never_ends(const PyValue& n) {
 PyValueResult pollard_rho(const PyValue& n) {
     if (TRY(n % 2) == 0) return PyValue(2);
     if (search_never_ends(n)) return value_error("pollard_rho needs a composite number, got " + py_str(n));
-    PyValue c = 1;
-    while (true) {
+    // x runs one step of x -> x² + c at a time, y two; a common factor shows
+    // as soon as they meet modulo it. Meeting modulo n itself asks for another c.
+    for (PyValue c = 1;; c = TRY(c + 1)) {
         PyValue x = 2, y = 2, d = 1;
         while (d == 1) {
             x = TRY((x * x + c) % n);
             y = TRY((y * y + c) % n);
             y = TRY((y * y + c) % n);
-            d = TRY(py_gcd2(TRY(py_abs(TRY(x - y))), n));
+            d = TRY(gcd_of(abs_of(x - y), n));
         }
-        if (!(d == n)) return d;
-        c = TRY(c + 1);
+        if (d != n) return d;
     }
 }
 
@@ -64,8 +64,10 @@ PyValueResult factorize(const PyValue& n_in) {
             n = TRY(floordiv(n, p));
         }
     }
+    // The cofactor left is split on a stack into primes: a perfect square into
+    // its two roots, anything else composite by Pollard's rho.
     std::vector<PyValue> stack;
-    if (TRY(PyValue(1) < n)) stack.push_back(n);
+    if (TRY(1 < n)) stack.push_back(n);
     while (!stack.empty()) {
         PyValue m = std::move(stack.back());
         stack.pop_back();
@@ -93,14 +95,14 @@ PyValueResult factorize_trial(const PyValue& n_in) {
     PyValue factors = py_dict_from_vec({});
     PyValue n = n_in;
     PyValue d = 2;
-    while (TRY(TRY(d * d) <= n)) {
+    while (TRY(d * d <= n)) {
         while (TRY(n % d) == 0) {
             TRY(count_factor(factors, d));
             n = TRY(floordiv(n, d));
         }
         d = TRY(d + (d == 2 ? 1 : 2));
     }
-    if (TRY(PyValue(1) < n)) TRY(count_factor(factors, n));
+    if (TRY(1 < n)) TRY(count_factor(factors, n));
     return factors;
 }
 

@@ -62,7 +62,7 @@ PyResult<bool> verify_prime(const PyValue& n) {
 }
 
 PyValueResult require_prime(const PyValue& n, std::string_view name) {
-    if (!TRY(primality_test(n))) return value_error(TRY(pyfmt_format(PyValue(name), "")) + " must be prime");
+    if (!TRY(primality_test(n))) return value_error(std::string(name) + " must be prime");
     return PyValue();
 }
 

@@ -1,0 +1,193 @@
+// The real pack's documented questions asked as written. A SOLVED form, and
+// each of its checks, reads as its own capability with exactly the inputs it
+// documents and is answered SOLVED; every question a procedure lists reads as
+// that procedure. A documented refusal ("Compute the Legendre symbol (2/15).")
+// has the words of its capability's answered form, whose slots read any two
+// numbers, so the form path offers exactly that capability (AMBIGUOUS with one
+// alternative, which then gives the refusal); a refusal that no answered form
+// covers gives its documented outcome. No question lies under the answered
+// forms of two capabilities.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "ask/forms.hpp"
+#include "model/dm_model.hpp"
+
+namespace wy::dm {
+namespace {
+
+struct Documented {
+    std::string q, outcome, key;
+    JsonValue inputs;  // null for a form that is not SOLVED
+};
+
+std::string text_at(const JsonValue& v, std::string_view key) {
+    const JsonValue* m = v.find(key);
+    return m && m->is_string() ? m->as_string() : "";
+}
+
+const JsonValue& member(const JsonValue& v, std::string_view key) {
+    static const JsonValue missing = JsonValue::string("<missing>");
+    const JsonValue* m = v.find(key);
+    return m ? *m : missing;
+}
+
+// Every form's question, then its checks' questions, in file order.
+std::vector<Documented> documented_questions() {
+    std::vector<Documented> out;
+    for (const JsonValue& f : dm_model().forms) {
+        Documented d{text_at(f, "q"), text_at(f, "outcome"), text_at(f, "key"), member(f, "inputs")};
+        out.push_back(d);
+        if (const JsonValue* checks = f.find("checks"))
+            for (const JsonValue& c : checks->items())
+                out.push_back({text_at(c, "q"), d.outcome, d.key, member(c, "inputs")});
+    }
+    return out;
+}
+
+std::string words_of(const FormEntry& f);
+bool could_share_a_question(const FormEntry& a, const FormEntry& b);
+
+// The capabilities whose answered forms could read this refusal's words.
+std::set<std::string> covering_capabilities(const std::string& q) {
+    std::set<std::string> keys;
+    for (const JsonValue& documented : dm_model().forms) {
+        if (text_at(documented, "q") != q || text_at(documented, "outcome") == "SOLVED") continue;
+        auto refusal = ask_read_form(documented, dm_model());
+        if (!refusal) continue;
+        for (const FormEntry& f : ask_index(dm_model())->forms)
+            if (f.outcome == "SOLVED" && could_share_a_question(f, *refusal)) keys.insert(f.key);
+    }
+    return keys;
+}
+
+void expect_documented_refusal(const JsonValue& r, const Documented& d) {
+    EXPECT_TRUE(member(r, "capability").is_null());
+    std::set<std::string> covering = covering_capabilities(d.q);
+    if (covering.empty()) {
+        EXPECT_EQ(text_at(r, "outcome"), d.outcome);
+        EXPECT_EQ(text_at(r, "message"),
+                  "This documented question is not answered by the package: see the capability's guide for what it "
+                  "computes.");
+        return;
+    }
+    EXPECT_EQ(text_at(r, "outcome"), "AMBIGUOUS");
+    ASSERT_EQ(covering.size(), 1u);
+    const JsonValue& alternatives = member(r, "alternatives");
+    ASSERT_TRUE(alternatives.is_array());
+    ASSERT_EQ(alternatives.items().size(), 1u);
+    const std::string key = text_at(alternatives.items()[0], "capability");
+    EXPECT_EQ(key, *covering.begin());
+    // The question belongs to the capability it is offered.
+    const Procedure* p = pack_find_procedure(dm_model().procedures, key);
+    ASSERT_NE(p, nullptr);
+    EXPECT_NE(std::find(p->questions.begin(), p->questions.end(), d.q), p->questions.end());
+}
+
+TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
+    const std::vector<Documented> questions = documented_questions();
+    ASSERT_GT(questions.size(), dm_model().forms.size());
+    for (const Documented& d : questions) {
+        SCOPED_TRACE(d.q);
+        JsonValue r = ask_question(dm_model(), d.q);
+        EXPECT_EQ(text_at(r, "reading"), "form");
+        if (d.outcome == "SOLVED") {
+            EXPECT_EQ(text_at(r, "outcome"), d.outcome) << text_at(r, "message");
+            EXPECT_EQ(text_at(r, "capability"), d.key);
+            EXPECT_TRUE(ask_json_equal(member(r, "inputs"), d.inputs))
+                << json_write(member(r, "inputs")) << " documented " << json_write(d.inputs);
+        } else {
+            expect_documented_refusal(r, d);
+        }
+    }
+}
+
+TEST(AskDocumented, EveryListedQuestionReadsAsItsProcedure) {
+    std::map<std::string, std::string> unanswered;  // question -> documented outcome
+    for (const JsonValue& f : dm_model().forms)
+        if (text_at(f, "outcome") != "SOLVED") unanswered[text_at(f, "q")] = text_at(f, "outcome");
+    size_t listed = 0;
+    for (const Procedure& p : dm_model().procedures)
+        for (const std::string& q : p.questions) {
+            SCOPED_TRACE(q);
+            ++listed;
+            JsonValue r = ask_question(dm_model(), q);
+            auto it = unanswered.find(q);
+            if (it != unanswered.end()) {
+                expect_documented_refusal(r, Documented{q, it->second, "", JsonValue()});
+            } else {
+                EXPECT_EQ(text_at(r, "capability"), p.key) << text_at(r, "outcome") << ": " << text_at(r, "message");
+            }
+        }
+    EXPECT_GT(listed, dm_model().procedures.size());
+}
+
+// Whether one question could match both forms: the same number of core words,
+// and at every position either a slot of one form facing a word of the same
+// kind in the other, or two fixed words that the matcher would both accept.
+bool positions_agree(const FormEntry& a, const FormEntry& b, size_t i, const std::set<size_t>& slots_a,
+                     const std::set<size_t>& slots_b) {
+    const QuestionToken& x = a.tokens[i];
+    const QuestionToken& y = b.tokens[i];
+    if (slots_a.count(i) || slots_b.count(i)) return x.kind == y.kind;
+    if (ask_is_symbol_word(x) || ask_is_symbol_word(y) || (a.verbatim[i] && b.verbatim[i])) return x.raw == y.raw;
+    if (x.kind != y.kind) return false;
+    if (x.text == y.text) return true;
+    return x.kind == TokenKind::ListToken && ask_strip_white_space(x.text) == ask_strip_white_space(y.text);
+}
+
+std::set<size_t> slot_positions(const FormEntry& f) {
+    std::set<size_t> out;
+    for (const auto& [name, input] : f.inputs)
+        if (const FormSlot* slot = std::get_if<FormSlot>(&input)) out.insert(slot->position);
+    return out;
+}
+
+bool could_share_a_question(const FormEntry& a, const FormEntry& b) {
+    if (a.tokens.size() != b.tokens.size()) return false;
+    const std::set<size_t> slots_a = slot_positions(a), slots_b = slot_positions(b);
+    for (size_t i = 0; i < a.tokens.size(); ++i)
+        if (!positions_agree(a, b, i, slots_a, slots_b)) return false;
+    return true;
+}
+
+std::string words_of(const FormEntry& f) {
+    std::string out;
+    for (const QuestionToken& t : f.tokens) out += (out.empty() ? "" : " ") + t.raw;
+    return out + (f.key.empty() ? " [" + f.outcome + "]" : " [" + f.key + "]");
+}
+
+TEST(AskDocumented, NoQuestionLiesUnderTheFormsOfTwoCapabilities) {
+    const std::vector<FormEntry>& forms = ask_index(dm_model())->forms;
+    ASSERT_EQ(forms.size(), dm_model().forms.size());  // the index kept every form
+    for (size_t i = 0; i < forms.size(); ++i)
+        for (size_t j = i + 1; j < forms.size(); ++j) {
+            const FormEntry& a = forms[i];
+            const FormEntry& b = forms[j];
+            // Refusals under their own capability's form are checked above.
+            if (a.outcome != "SOLVED" || b.outcome != "SOLVED" || a.key == b.key) continue;
+            EXPECT_FALSE(could_share_a_question(a, b)) << words_of(a) << "  /  " << words_of(b);
+        }
+}
+
+// The overlap test sees a SOLVED form with two number slots and an
+// INVALID_INPUT question of the same words, and only then.
+TEST(AskDocumented, OverlapOfASolvedFormAndAnInvalidQuestionIsSeen) {
+    auto read = [](const char* form) { return *ask_read_form(*json_parse(form).value, dm_model()); };
+    FormEntry solved = read(R"({"q": "Find the Legendre symbol (5/11).", "outcome": "SOLVED", "key": "legendre_symbol",
+                                "inputs": {"a": 5, "p": 11}})");
+    FormEntry invalid = read(R"({"q": "Compute the Legendre symbol (2/15).", "outcome": "INVALID_INPUT"})");
+    FormEntry reworded = read(R"({"q": "Find the value of the Legendre symbol (5/11).", "outcome": "SOLVED",
+                                  "key": "legendre_symbol", "inputs": {"a": 5, "p": 11}})");
+    EXPECT_TRUE(could_share_a_question(solved, invalid));
+    EXPECT_FALSE(could_share_a_question(reworded, invalid));
+}
+
+}  // namespace
+}  // namespace wy::dm

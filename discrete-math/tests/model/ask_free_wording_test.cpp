@@ -1,0 +1,96 @@
+// Questions in the user's own words on the real pack: the word path reads the
+// right capability and inputs for several capabilities, a negating word keeps
+// any reading from being answered, and the Legendre symbol's written notation
+// is read through its documented question.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+
+namespace wy::dm {
+namespace {
+
+std::string text_at(const JsonValue& v, std::string_view key) {
+    const JsonValue* m = v.find(key);
+    if (!m) return "<missing>";
+    return m->is_string() ? m->as_string() : json_write(*m);
+}
+
+struct Worded {
+    const char* question;
+    const char* capability;
+    const char* inputs;   // the reply's "inputs" as compact JSON
+    const char* outcome;
+    const char* value;    // the answer's value when SOLVED
+};
+
+// Written assignments give floats (coercion makes them integers); numbers
+// placed by the words next to them, and lists, come as read.
+const Worded kWorded[] = {
+    {"Compute the Jacobi symbol with a = 2 and n = 15.", "jacobi_symbol", R"({"a":2.0,"n":15.0})", "SOLVED", "1.0"},
+    {"Square roots of a = 10 modulo p = 13", "sqrt_mod", R"({"a":10.0,"p":13.0})", "SOLVED", "6.0"},
+    {"What is the Legendre symbol for a = 3 and p = 7?", "legendre_symbol", R"({"a":3.0,"p":7.0})", "SOLVED", "-1.0"},
+    {"Euler totient phi of n = 36", "euler_phi", R"({"n":36.0})", "SOLVED", "12.0"},
+    {"Möbius function of n = 30", "mobius", R"({"n":30.0})", "SOLVED", "-1.0"},
+    {"Carmichael lambda of n = 100", "carmichael_lambda", R"({"n":100.0})", "SOLVED", "20.0"},
+    {"integer square root of n = 99", "integer_sqrt", R"({"n":99.0})", "SOLVED", "9.0"},
+    {"the n-th prime for n = 100", "nth_prime", R"({"n":100.0})", "SOLVED", "541.0"},
+    {"prime counting function for x = 100", "prime_counting", R"({"x":100.0})", "SOLVED", "25.0"},
+    {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "SOLVED", "3.0"},
+    {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "SOLVED", "2.0"},
+    // Read right, but the reader doubts which result is asked for.
+    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", "NEEDS_INPUT", nullptr},
+    {"continued fraction of numerator 415 and denominator 93", "cf_rational", R"({"numerator":415,"denominator":93})",
+     "NEEDS_INPUT", nullptr},
+    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84.0,36.0,12.0]})", "NEEDS_INPUT", nullptr},
+};
+
+TEST(AskFreeWording, ReadsCapabilityAndInputs) {
+    for (const Worded& w : kWorded) {
+        SCOPED_TRACE(w.question);
+        JsonValue r = ask_question(dm_model(), w.question);
+        EXPECT_EQ(text_at(r, "reading"), "reader");
+        EXPECT_EQ(text_at(r, "capability"), w.capability);
+        EXPECT_EQ(text_at(r, "inputs"), w.inputs);
+        EXPECT_EQ(text_at(r, "outcome"), w.outcome) << text_at(r, "message");
+        if (w.value) {
+            ASSERT_NE(r.find("answer"), nullptr);
+            EXPECT_EQ(text_at(*r.find("answer"), "value"), w.value);
+        }
+    }
+}
+
+TEST(AskFreeWording, NegatingWordIsDoubted) {
+    // The same words answer without "not"; with it, the negation is the only doubt.
+    JsonValue r = ask_question(dm_model(), "Euler totient phi of n = 36, not rounded");
+    EXPECT_EQ(text_at(r, "capability"), "euler_phi");
+    EXPECT_EQ(text_at(r, "inputs"), R"({"n":36.0})");
+    EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(r, "needs"), "[]");
+    EXPECT_EQ(text_at(r, "message"),
+              "This looks like Euler's totient function, but the question could not be read completely (the word 'not' "
+              "changes the meaning in a way this reader does not read). Check the inputs and solve it from the form.");
+    EXPECT_EQ(r.find("answer"), nullptr);
+
+    // An apostrophe is dropped before the comparison.
+    r = ask_question(dm_model(), "Don't guess the Euler totient phi of n = 36");
+    EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_NE(text_at(r, "message").find("the word 'dont' changes the meaning"), std::string::npos);
+}
+
+TEST(AskFreeWording, LegendreNotationThroughItsDocumentedQuestion) {
+    // The documented "Find the Legendre symbol (5/11)." has slots at both numbers,
+    // so another wording of its core with other values reads through it.
+    JsonValue r = ask_question(dm_model(), "Compute the Legendre symbol (7/13)?");
+    EXPECT_EQ(text_at(r, "reading"), "form");
+    EXPECT_EQ(text_at(r, "capability"), "legendre_symbol");
+    EXPECT_EQ(text_at(r, "inputs"), R"({"a":7,"p":13})");
+    EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
+    ASSERT_NE(r.find("answer"), nullptr);
+    EXPECT_EQ(text_at(*r.find("answer"), "value"), "-1.0");
+}
+
+}  // namespace
+}  // namespace wy::dm

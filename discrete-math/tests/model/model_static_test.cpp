@@ -1,0 +1,65 @@
+// The model static: one pack per process with the native runner installed,
+// a runner table that agrees with the pack's declarations, and a broken pack
+// text that stops the program with its message instead of throwing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "model/dm_model.hpp"
+#include "pack/model_pack.hpp"
+#include "procedures/runner.hpp"
+
+namespace wy::dm {
+namespace {
+
+TEST(ModelStatic, BuiltOnceAndSharedByEveryThread) {
+    std::vector<const ModelPack*> seen(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < seen.size(); ++i) threads.emplace_back([&seen, i] { seen[i] = &dm_model(); });
+    for (auto& t : threads) t.join();
+    for (const ModelPack* p : seen) EXPECT_EQ(p, &dm_model());
+    EXPECT_TRUE(static_cast<bool>(dm_model().runner));
+}
+
+const Procedure* pack_procedure(std::string_view key) {
+    for (const Procedure& p : dm_model().procedures)
+        if (p.key == key) return &p;
+    return nullptr;
+}
+
+// Every row runs a native procedure of the pack and passes exactly its declared
+// inputs in declaration order; only optional inputs have defaults.
+TEST(ModelStatic, RunnerTableAgreesWithThePack) {
+    for (const ProcedureRow& row : procedure_table()) {
+        const Procedure* p = pack_procedure(row.key);
+        ASSERT_NE(p, nullptr) << row.key << " is not in the pack";
+        EXPECT_TRUE(p->native) << row.key;
+        ASSERT_EQ(row.inputs.size(), p->inputs.size()) << row.key;
+        size_t i = 0;
+        for (const InputSpec& spec : row.inputs) {
+            const InputDecl& decl = p->inputs[i++];
+            EXPECT_EQ(spec.symbol, decl.symbol) << row.key;
+            EXPECT_EQ(spec.fallback == Fallback::Required, decl.required) << row.key << "." << decl.symbol;
+        }
+    }
+}
+
+TEST(ModelStaticDeathTest, BrokenPackStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"{", "\"EOF while parsing an object at line 1 column 2\""},
+        {R"({"relations": []})", "\"no kinds\""},
+        // The loader's message as a debug string: its quote and line feed escaped, one line.
+        {R"({"kinds": {"a\"b\n": {"dim": ["x"]}}})", R"("bad dimension of a\"b\n")"},
+    };
+    for (const auto& [broken, quoted] : cases) {
+        EXPECT_EXIT((void)dm_model_build(broken), testing::ExitedWithCode(1),
+                    testing::StrEq("the bundled model data is valid: " + quoted + "\n"))
+            << broken;
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm

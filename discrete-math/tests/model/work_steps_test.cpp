@@ -1,0 +1,40 @@
+// The work steps a whole request counts. Figures budget their re-solves by
+// these counts, so a faster container or a native routine inside a request
+// must leave them exactly as they were; the figures below were read off the
+// scanning dicts and sets and the byte-sieve check they replaced.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "solve/compute.hpp"
+#include "model/dm_model.hpp"
+#include "py/work_limit.hpp"
+
+namespace wy::dm::testing {
+namespace {
+
+TEST(WorkSteps, RequestsCountAsBefore) {
+    struct Case {
+        const char* request;
+        uint64_t steps;
+    };
+    const Case cases[] = {
+        {R"({"key": "divisor_functions", "inputs": {"n": 963761198400}})", 33538},
+        {R"({"key": "divisor_functions", "inputs": {"n": 360}})", 140},
+        {R"({"key": "prime_counting", "inputs": {"x": 5000000}})", 0},
+        {R"({"key": "nth_prime", "inputs": {"n": 300000}})", 2},
+        {R"({"key": "prime_factorization", "inputs": {"n": 999999013262797}})", 11117},
+        {R"({"key": "carmichael_lambda", "inputs": {"n": 963761198400}})", 106},
+        {R"({"key": "euler_phi", "inputs": {"n": 963761198400}})", 95},
+    };
+    for (const Case& c : cases) {
+        uint64_t before = work_steps();
+        std::string answer = engine_compute_json(dm_model(), c.request);
+        ASSERT_NE(answer.find(R"("outcome":"SOLVED")"), std::string::npos) << c.request << ": " << answer;
+        EXPECT_EQ(work_steps() - before, c.steps) << c.request;
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm::testing
