@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "procedures/frame/finish.hpp"
+#include "procedures/logic/logic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
 #include "py/exchange.hpp"
@@ -16,6 +17,7 @@ namespace {
 constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
+    logic_procedures,
 };
 
 std::vector<ProcedureRow> joined_tables() {

@@ -99,14 +99,18 @@ TEST(Bounds, TheBodyRefusesExactlyOutsideTheDeclaredRange) {
             } else if (text(at(decl, "type")) == "vector") {
                 std::optional<int64_t> fewest = bound(decl, "min_length"), most = bound(decl, "max_length");
                 ASSERT_TRUE(fewest && most) << "a list input declares its fewest and most entries";
-                const auto& given = std::get<CoercedInput::Vector>(example.at(symbol).v).values;
-                ASSERT_FALSE(given.empty());
+                // An optional list the example leaves out is filled with zeros.
+                auto it = example.find(symbol);
+                const double entry =
+                    it == example.end() ? 0.0 : std::get<CoercedInput::Vector>(it->second.v).values.at(0);
                 auto with_count = [&](int64_t n) {
                     InputMap in = example;
-                    in[symbol] = CoercedInput{CoercedInput::Vector{std::vector<double>(static_cast<size_t>(n), given[0])}};
+                    in[symbol] = CoercedInput{CoercedInput::Vector{std::vector<double>(static_cast<size_t>(n), entry)}};
                     return refusal(key, in);
                 };
-                EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                if (*fewest > 0) {
+                    EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                }
                 EXPECT_EQ(with_count(*most + 1), symbol + " allows at most " + std::to_string(*most) + " entries");
                 EXPECT_FALSE(is_bound_refusal(with_count(*fewest), symbol));
                 EXPECT_FALSE(is_bound_refusal(with_count(*most), symbol));
