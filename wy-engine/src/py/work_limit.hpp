@@ -26,6 +26,21 @@ inline PyStatus work_step() {
     return {};
 }
 
+// n steps at once, counted as n calls of work_step() in a row would count them:
+// past the budget the count stops one above it and the call refuses. A native
+// routine that stands in for counted runtime arithmetic adds its steps here.
+inline PyStatus work_steps_add(uint64_t n) {
+    WorkLimit& w = work_limit();
+    if (n == 0) return {};
+    if (w.work_steps <= w.work_budget && n <= w.work_budget - w.work_steps) {
+        w.work_steps += n;
+        return {};
+    }
+    w.work_steps = (w.work_steps > w.work_budget ? w.work_steps : w.work_budget) + 1;
+    w.work_limit_hit = true;
+    return unsupported("work limit");
+}
+
 inline uint64_t work_steps() { return work_limit().work_steps; }
 inline void work_set_budget(uint64_t ceiling) { work_limit().work_budget = ceiling; }
 inline void work_reset_budget() { work_limit().work_budget = UINT64_MAX; }
