@@ -30,7 +30,8 @@ TEST(WorkSteps, RequestsCountAsBefore) {
         {R"({"key": "cf_sqrt", "inputs": {"d": 23}})", 46},
         {R"({"key": "cf_sqrt", "inputs": {"d": 999999999989}})", 11034976},
         {R"({"key": "pell_equation", "inputs": {"d": 661}})", 1409},
-        {R"({"key": "jacobi_symbol", "inputs": {"a": 1001, "n": 999999013262797}})", 11108},
+        // The check asks GMP instead of factoring n: only the body's reciprocity counts.
+        {R"({"key": "jacobi_symbol", "inputs": {"a": 1001, "n": 999999013262797}})", 3},
         {R"({"key": "is_prime", "inputs": {"n": 999999013262797}})", 11111},
         {R"({"key": "prime_factorization", "inputs": {"n": 999998990000099}})", 32387},
         {R"({"key": "mobius", "inputs": {"n": 999999013262797}})", 22201},
