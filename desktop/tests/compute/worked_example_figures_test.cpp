@@ -6,6 +6,7 @@
 #include <glib.h>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,7 +25,6 @@ struct Box {
     double x0, y0, x1, y1;
 };
 constexpr Box kViewBox{0, 0, 520, 340};
-constexpr Box kFrame{96, 44, 504, 278};
 
 // Every point a figure places, checked against the box of where it stands.
 struct CoordinateCheck {
@@ -33,7 +33,15 @@ struct CoordinateCheck {
     std::vector<std::string> faults;
 
     void point(const char* element, double x, double y) {
-        const Box& box = clip_depth > 0 ? kFrame : kViewBox;
+        // Inside the frame's clip group a curve may run past the frame (a line
+        // plot cuts far outliers off its y range, the Bernoulli numbers' sweep
+        // among them): the clip keeps its ink inside, so only a number is asked of it.
+        if (clip_depth > 0) {
+            if (!std::isfinite(x) || !std::isfinite(y))
+                faults.push_back(std::string(element) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+            return;
+        }
+        const Box& box = kViewBox;
         // Half a unit of slack: coordinates are written with one decimal.
         if (x < box.x0 - 0.05 || x > box.x1 + 0.05 || y < box.y0 - 0.05 || y > box.y1 + 0.05)
             faults.push_back(std::string(element) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")");

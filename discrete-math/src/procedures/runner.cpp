@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "procedures/combinatorics/combinatorics.hpp"
 #include "procedures/frame/finish.hpp"
+#include "procedures/logic/logic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
 #include "py/exchange.hpp"
@@ -16,6 +18,8 @@ namespace {
 constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
+    combinatorics_procedures,
+    logic_procedures,
 };
 
 std::vector<ProcedureRow> joined_tables() {

@@ -10,7 +10,7 @@
 //   min, max pass the body's validation
 //
 // and every bound a condition text states ("2 <= d <= 10^12", "n >= 1",
-// "a, b whole numbers >= 1", "each at least 1") is the declared one.
+// "a, b whole numbers >= 1", "each at least 1", "each >= 1") is the declared one.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -99,14 +99,18 @@ TEST(Bounds, TheBodyRefusesExactlyOutsideTheDeclaredRange) {
             } else if (text(at(decl, "type")) == "vector") {
                 std::optional<int64_t> fewest = bound(decl, "min_length"), most = bound(decl, "max_length");
                 ASSERT_TRUE(fewest && most) << "a list input declares its fewest and most entries";
-                const auto& given = std::get<CoercedInput::Vector>(example.at(symbol).v).values;
-                ASSERT_FALSE(given.empty());
+                // An optional list the example leaves out is filled with zeros.
+                auto it = example.find(symbol);
+                const double entry =
+                    it == example.end() ? 0.0 : std::get<CoercedInput::Vector>(it->second.v).values.at(0);
                 auto with_count = [&](int64_t n) {
                     InputMap in = example;
-                    in[symbol] = CoercedInput{CoercedInput::Vector{std::vector<double>(static_cast<size_t>(n), given[0])}};
+                    in[symbol] = CoercedInput{CoercedInput::Vector{std::vector<double>(static_cast<size_t>(n), entry)}};
                     return refusal(key, in);
                 };
-                EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                if (*fewest > 0) {
+                    EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                }
                 EXPECT_EQ(with_count(*most + 1), symbol + " allows at most " + std::to_string(*most) + " entries");
                 EXPECT_FALSE(is_bound_refusal(with_count(*fewest), symbol));
                 EXPECT_FALSE(is_bound_refusal(with_count(*most), symbol));
@@ -126,7 +130,8 @@ int64_t number_of(std::string text) {
 }
 
 // The inputs a condition's subject names: "n", "a, b whole numbers" (a and b),
-// or a plural such as "bases" (every input named *_base).
+// a letter an input's meaning gives it ("n, k" for beads and colours), or a
+// plural such as "bases" (every input named *_base).
 std::vector<const JsonValue*> subject_inputs(const std::string& subject, const JsonValue& procedure) {
     std::vector<const JsonValue*> out;
     auto find = [&](const std::string& s) -> const JsonValue* {
@@ -134,11 +139,20 @@ std::vector<const JsonValue*> subject_inputs(const std::string& subject, const J
             if (text(at(decl, "symbol")) == s) return &decl;
         return nullptr;
     };
+    // A letter the formula uses for an input its meaning names ("number of beads n (1..60)").
+    auto find_letter = [&](const std::string& letter) -> const JsonValue* {
+        const std::regex named(".*\\b" + letter + "\\b.*");
+        for (const JsonValue& decl : items(at(procedure, "inputs")))
+            if (std::regex_match(text(at(decl, "meaning")), named)) return &decl;
+        return nullptr;
+    };
     std::regex piece(R"((\w+)[^,]*)");
     for (auto it = std::sregex_iterator(subject.begin(), subject.end(), piece); it != std::sregex_iterator(); ++it) {
         std::string word = (*it)[1];
         if (const JsonValue* decl = find(word)) {
             out.push_back(decl);
+        } else if (const JsonValue* by_letter = word.size() == 1 ? find_letter(word) : nullptr) {
+            out.push_back(by_letter);
         } else if (word.size() > 1 && word.back() == 's') {
             std::string suffix = "_" + word.substr(0, word.size() - 1);
             for (const JsonValue& decl : items(at(procedure, "inputs"))) {
@@ -154,7 +168,7 @@ std::vector<const JsonValue*> subject_inputs(const std::string& subject, const J
 TEST(Bounds, ConditionTextsStateTheDeclaredBounds) {
     const std::string num = R"((-?\d[\d,]*(?:\^\d+)?))";
     const std::regex between("^" + num + " <= (.+) <= " + num + "$"), at_least("^(.+) >= " + num + "$"),
-        each_at_least("each at least " + num);
+        each_at_least("each (?:at least|>=) " + num);
     ASSERT_FALSE(procedures().empty());
     for (const auto& [key, procedure] : procedures()) {
         const InputMap example = example_inputs(key, *procedure);
@@ -166,7 +180,7 @@ TEST(Bounds, ConditionTextsStateTheDeclaredBounds) {
             std::string subject;
             if (std::regex_match(condition, m, between)) {
                 lo = number_of(m[1]), subject = m[2], hi = number_of(m[3]);
-            } else if (std::regex_match(condition, m, at_least)) {
+            } else if (!std::regex_search(condition, each_at_least) && std::regex_match(condition, m, at_least)) {
                 subject = m[1], lo = number_of(m[2]);
             } else if (std::regex_search(condition, m, each_at_least)) {
                 // Every entry of the list input: the body refuses one entry below it.

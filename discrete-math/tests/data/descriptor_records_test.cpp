@@ -51,7 +51,10 @@ TEST(DescriptorRecords, EveryRecordIsComplete) {
             EXPECT_TRUE(style == "0" || style == "1" || style == "2") << key << ": style " << style;
         }
         for (const JsonValue& c : items(at(rec, "conditions"))) EXPECT_TRUE(c.is_string()) << key;
+        // A capability may carry no explanation at all (its answers then show
+        // none); one that has templates has both.
         const JsonValue& explain = at(at(descriptor(), "explain"), key);
+        if (explain.is_object() && explain.members().empty()) continue;
         EXPECT_FALSE(text(at(explain, "short")).empty()) << key;
         EXPECT_FALSE(text(at(explain, "standard")).empty()) << key;
     }
