@@ -8,6 +8,7 @@
 #include <cstring>
 #include <cmath>
 #include <new>
+#include <numeric>
 
 #include "handwritten/discrete_math/odd_sieve.hpp"
 #include "py/builtins_numeric.hpp"
@@ -84,24 +85,27 @@ PyResult<std::vector<unsigned char>> hw_sieve(uint64_t n) {
     } catch (const std::bad_alloc&) {
         return sieve_too_large(n);
     }
-    // Every odd number starts as a candidate, eight bytes at a time; the even
-    // numbers above 2 stay struck.
-    static_assert(std::endian::native == std::endian::little);
-    constexpr uint64_t kOddBytes = 0x0100010001000100;  // bytes 0, 1, 0, 1, ... in memory order
-    size_t whole = s.size() / 8 * 8;
-    for (size_t i = 0; i < whole; i += 8) std::memcpy(&s[i], &kOddBytes, 8);
-    for (size_t i = whole | 1; i < s.size(); i += 2) s[i] = 1;
+    // The multiples of 2, 3, 5, 7, 11 and 13 repeat with the period 30030: a
+    // copied pattern strikes them, leaving the primes from 17 on to strike.
+    constexpr uint64_t kWheel = 2 * 3 * 5 * 7 * 11 * 13;
+    static const std::vector<unsigned char> wheel = [] {
+        std::vector<unsigned char> w(kWheel);
+        for (uint64_t i = 0; i < kWheel; ++i) w[i] = std::gcd(i, kWheel) == 1;
+        return w;
+    }();
+    for (uint64_t lo = 0; lo <= n; lo += kWheel) std::memcpy(&s[lo], wheel.data(), std::min(kWheel, n + 1 - lo));
     if (n >= 1) s[1] = 0;
-    if (n >= 2) s[2] = 1;
-    if (n < 9) return s;
-    // The odd primes up to sqrt(n) strike their odd multiples from their square
-    // on, one cache-sized block of the sieve at a time: a prime's strikes across
-    // the whole array would leave the cache at every step once n is large.
+    for (uint64_t p : {2, 3, 5, 7, 11, 13})
+        if (p <= n) s[p] = 1;
+    if (n < 17 * 17) return s;
+    // The primes from 17 up to sqrt(n) strike their odd multiples from their
+    // square on, one cache-sized block of the sieve at a time: a prime's strikes
+    // across the whole array would leave the cache at every step once n is large.
     uint64_t root = 1;
     while ((root + 1) * (root + 1) <= n) ++root;
     std::vector<uint64_t> primes, next;
-    for (uint64_t i = 3; i <= root; i += 2) {
-        if (!s[i]) continue;
+    for (uint64_t i = 17; i <= root; i += 2) {
+        if (!s[i]) continue;  // a multiple of 3 .. 13
         bool prime = true;
         for (uint64_t p : primes) {
             if (p * p > i) break;
