@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "procedures/combinatorics/combinatorics.hpp"
+#include "procedures/cryptography/cryptography.hpp"
 #include "procedures/frame/finish.hpp"
+#include "procedures/graph_theory/graph_theory.hpp"
 #include "procedures/logic/logic.hpp"
+#include "procedures/modular_arithmetic/modular_arithmetic.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/representations/representations.hpp"
 #include "py/exchange.hpp"
@@ -18,6 +21,9 @@ namespace {
 constexpr std::span<const ProcedureRow> (*kTopics[])() = {
     representations_procedures,
     number_theory_procedures,
+    modular_arithmetic_procedures,
+    cryptography_procedures,
+    graph_theory_procedures,
     combinatorics_procedures,
     logic_procedures,
 };

@@ -33,6 +33,22 @@ std::vector<double> numbers_in(const std::string& text) {
     return out;
 }
 
+// An edge list as the worked example writes it ("A-B, B-C", "A->B", "A B").
+CoercedInput edges_of(const std::string& text) {
+    std::vector<Edge> edges;
+    std::regex edge(R"(\s*([^,;\s>-]+)\s*(?:->|-|\s)\s*([^,;\s>-]+)\s*)");
+    std::regex piece(R"([^,;]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), piece); it != std::sregex_iterator(); ++it) {
+        std::smatch m;
+        std::string one = it->str();
+        if (!std::regex_match(one, m, edge)) continue;
+        Edge e;
+        e.u = m[1], e.v = m[2];
+        edges.push_back(e);
+    }
+    return CoercedInput{CoercedInput::Edges{std::move(edges)}};
+}
+
 // The worked example's inputs as the runner receives them.
 InputMap example_inputs(const std::string& key, const JsonValue& procedure) {
     const JsonValue& example = at(at(at(descriptor(), "caps"), key), "example");
@@ -44,16 +60,18 @@ InputMap example_inputs(const std::string& key, const JsonValue& procedure) {
         std::string value = text(value_unit.items()[0]);
         if (type == "integer") inputs[symbol] = integer(std::stoll(value));
         else if (type == "vector") inputs[symbol] = CoercedInput{CoercedInput::Vector{numbers_in(value)}};
+        else if (type == "edges") inputs[symbol] = edges_of(value);
         else inputs[symbol] = CoercedInput{CoercedInput::Text{value}};
     }
     return inputs;
 }
 
 // The body's refusal of these inputs, or "" when it does not refuse them. A
-// small work budget stops the computation soon after the inputs are validated.
+// small work budget (room for validating a list of a few thousand entries)
+// stops the computation soon after the inputs are validated.
 std::string refusal(const std::string& key, const InputMap& inputs) {
     RunOutcome out;
-    work_set_budget(work_steps() + 2000);
+    work_set_budget(work_steps() + 40000);
     dm::dm_run(out, key, inputs);
     work_reset_budget();
     (void)work_take_limit_hit();

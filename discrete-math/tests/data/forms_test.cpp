@@ -41,6 +41,37 @@ std::string example_text(const JsonValue& v) {
     return out;
 }
 
+// An edge list as the worked example writes it: "A-B, A-C", whether the example
+// says "A-B", "A->B" or "A B" (all read alike by the engine).
+bool is_edge_list(const JsonValue& v) { return v.is_array() && !v.items().empty() && v.items()[0].is_array(); }
+std::string edge_list_text(const JsonValue& v) {
+    std::string out;
+    for (const JsonValue& e : v.items()) {
+        std::string edge;
+        for (const JsonValue& end : e.items()) edge += (edge.empty() ? "" : "-") + example_text(end);
+        out += (out.empty() ? "" : ", ") + edge;
+    }
+    return out;
+}
+std::string normal_edge_text(const std::string& example) {
+    std::string out, piece;
+    auto flush = [&] {
+        size_t a = piece.find_first_not_of(' '), b = piece.find_last_not_of(' ');
+        std::string t = a == std::string::npos ? "" : piece.substr(a, b - a + 1);
+        for (size_t at; (at = t.find("->")) != std::string::npos;) t.replace(at, 2, "-");
+        for (char& c : t)
+            if (c == ' ') c = '-';
+        out += (out.empty() ? "" : ", ") + t;
+        piece.clear();
+    };
+    for (char c : example) {
+        if (c == ',') flush();
+        else piece += c;
+    }
+    flush();
+    return out;
+}
+
 std::set<std::string> names(const JsonValue& object) {
     std::set<std::string> out;
     if (object.is_object())
@@ -125,9 +156,15 @@ TEST(Forms, DescriptorQuestionStatesTheWorkedExample) {
             if (text(at(f, "q")) == question && text(at(f, "key")) == key) form = &f;
         ASSERT_NE(form, nullptr) << key << ": no SOLVED form for " << question;
         std::map<std::string, std::string> stated, example;
-        for (const auto& [sym, v] : at(*form, "inputs").members()) stated[sym] = example_text(v);
-        for (const auto& [sym, pair] : at(rec, "example").members())
-            example[sym] = items(pair).empty() ? "" : text(pair.items()[0]);
+        std::set<std::string> edge_inputs;
+        for (const auto& [sym, v] : at(*form, "inputs").members()) {
+            stated[sym] = is_edge_list(v) ? edge_list_text(v) : example_text(v);
+            if (is_edge_list(v)) edge_inputs.insert(sym);
+        }
+        for (const auto& [sym, pair] : at(rec, "example").members()) {
+            std::string written = items(pair).empty() ? "" : text(pair.items()[0]);
+            example[sym] = edge_inputs.count(sym) ? normal_edge_text(written) : written;
+        }
         EXPECT_EQ(stated, example) << key;
     }
 }

@@ -175,6 +175,10 @@ TEST(CoerceEdges, TextForms) {
 
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A\u2013B 2.5")).edges.at(0).weight, 2.5);  // en dash
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A B -3")).edges.at(0).weight, -3);
+    auto arrows = coerced<CoercedInput::Edges>(d, text("1->2 1, B -> C 4"));  // directed edges keep their names
+    EXPECT_EQ(arrows.edges.at(0).v, "2");
+    EXPECT_EQ(arrows.edges.at(1).v, "C");
+    EXPECT_EQ(arrows.edges.at(1).weight, 4);
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A - B \u22121e2; C D 4")).edges.at(0).weight, -100);
     EXPECT_EQ(outcome(d, text("A-B 1, B-C")), "e: give a weight for every edge or for none");
     EXPECT_EQ(outcome(d, text("A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'");

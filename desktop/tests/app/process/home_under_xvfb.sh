@@ -42,7 +42,18 @@ expect_count home_dark e8e6ef 100 "strong text (text)"
 expect_count home_dark a09dac 100 "secondary text (muted)"
 expect_text "the top bar" "$(top_bar_text home_dark 1)" VELMOR "Ask in words" "kinetic energy" Ask About Light
 expect_text "the left panel" "$(ocr home_dark "$left_panel" 1)" "Search this model" Overview "${topics[@]}"
-expect_text "the overview" "$(ocr home_dark "$central" 1)" "${topics[@]}" capabilities
+# The overview is longer than the window once the catalog has many topics: the
+# ones below the first screen are read after scrolling it, then it scrolls back.
+overview=$(ocr home_dark "$central" 1)
+xdotool mousemove $((wx + 800)) $((wy + 500))
+for _ in $(seq 40); do xdotool click 5; done
+sleep 0.5
+shot home_scrolled
+overview+=$(ocr home_scrolled "$central" 1)
+for _ in $(seq 40); do xdotool click 4; done
+xdotool mousemove $((wx + 800)) $((wy + 820))
+sleep 0.5
+expect_text "the overview" "$overview" "${topics[@]}" capabilities
 
 # --- Ctrl+K, "prime", Enter ----------------------------------------------------
 xdotool key ctrl+k
