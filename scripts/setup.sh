@@ -14,6 +14,8 @@ packages=(
   xvfb xauth libgl1-mesa-dri x11-utils
   xdotool imagemagick tesseract-ocr tesseract-ocr-eng xclip
 )
+# The second compiler, for scripts/clang.sh only.
+[ "${WY_CLANG:-OFF}" = "ON" ] && packages+=(clang)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,5 +32,6 @@ fi
 build_type="${WY_BUILD_TYPE:-Release}"
 extra=()
 [ "${WY_SANITIZE:-OFF}" = "ON" ] && extra+=(-DWY_SANITIZE=ON)
+[ "${WY_CLANG:-OFF}" = "ON" ] && extra+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 cmake -S . -B "${WY_BUILD_DIR:-build}" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${extra[@]}"
-cmake --build "${WY_BUILD_DIR:-build}" --parallel "$(nproc)"
+cmake --build "${WY_BUILD_DIR:-build}" --parallel "${WY_JOBS:-$(nproc)}"

@@ -63,7 +63,9 @@ TEST(Runner, MissingRequiredInputGivesNoAnswerSilently) {
         {"twos_complement", {{"bits", integer(8)}}},
         {"base_convert", {{"digits", CoercedInput{CoercedInput::Text{"ff"}}}, {"from_base", integer(16)}}},
     };
-    for (const auto& [key, inputs] : cases) {
+    for (const auto& c : cases) {
+        const char* key = c.first;  // not a structured binding: clang 14 cannot capture one
+        const InputMap& inputs = c.second;
         std::string err = stderr_of([&] { EXPECT_EQ(run(key, inputs), "NO_ANSWER") << key; });
         EXPECT_EQ(err, "") << key;
     }

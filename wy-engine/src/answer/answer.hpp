@@ -91,6 +91,9 @@ void answer_from_outputs(Answer& out, const Procedure& procedure, std::vector<An
 
 // Python-like text of a JSON value for messages: None, True, 'text', [1, 2.5], {'x': True}.
 std::string json_value_text(const JsonValue& v);
+// The same text, written only until it passes `max_bytes` bytes (a prefix of the
+// whole text, for messages that show a bounded part of a long value).
+std::string json_value_text(const JsonValue& v, size_t max_bytes);
 
 Answer answer_clone(const Answer& a);
 

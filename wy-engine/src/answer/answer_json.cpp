@@ -1,5 +1,6 @@
 // The answer's JSON text and the Python-like text of JSON values in messages.
 #include "num/int_text.hpp"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,34 +26,60 @@ void write_member_name(std::string& out, std::string_view key) {
 
 }  // namespace
 
-std::string json_value_text(const JsonValue& v) {
+namespace {
+
+// Appends the Python-like text of v, stopping once `out` passes max_bytes bytes.
+void write_value_text(std::string& out, const JsonValue& v, size_t max_bytes) {
     switch (v.type()) {
-        case JsonValue::Type::Null: return "None";
-        case JsonValue::Type::Bool: return v.as_bool() ? "True" : "False";
+        case JsonValue::Type::Null: out += "None"; return;
+        case JsonValue::Type::Bool: out += v.as_bool() ? "True" : "False"; return;
         case JsonValue::Type::Number: {
-            if (auto i = num_parse_int64(v.number_text())) return std::to_string(*i);
-            auto d = decimal_literal_value(v.number_text());
-            return num_float_repr(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
-        }
-        case JsonValue::Type::String: return py_str_repr(v.as_string());
-        case JsonValue::Type::Array: {
-            std::string out = "[";
-            for (size_t i = 0; i < v.items().size(); ++i) {
-                if (i) out += ", ";
-                out += json_value_text(v.items()[i]);
+            if (auto i = num_parse_int64(v.number_text())) {
+                out += std::to_string(*i);
+                return;
             }
-            return out + "]";
+            auto d = decimal_literal_value(v.number_text());
+            out += num_float_repr(d && std::isfinite(*d) ? *d : std::numeric_limits<double>::quiet_NaN());
+            return;
+        }
+        case JsonValue::Type::String: out += py_str_repr(v.as_string(), max_bytes - std::min(max_bytes, out.size())); return;
+        case JsonValue::Type::Array: {
+            out += "[";
+            bool first = true;
+            bool whole = json_each_item(v, [&](const JsonValue& item) {
+                if (!first) out += ", ";
+                first = false;
+                write_value_text(out, item, max_bytes);
+                return out.size() <= max_bytes;
+            });
+            if (whole) out += "]";
+            return;
         }
         case JsonValue::Type::Object: {
-            std::string out = "{";
-            for (size_t i = 0; i < v.members().size(); ++i) {
-                if (i) out += ", ";
-                out += py_str_repr(v.members()[i].first) + ": " + json_value_text(v.members()[i].second);
-            }
-            return out + "}";
+            out += "{";
+            bool first = true;
+            bool whole = json_each_member(v, [&](const std::string& key, const JsonValue& member) {
+                if (!first) out += ", ";
+                first = false;
+                out += py_str_repr(key, max_bytes - std::min(max_bytes, out.size()));
+                out += ": ";
+                write_value_text(out, member, max_bytes);
+                return out.size() <= max_bytes;
+            });
+            if (whole) out += "}";
+            return;
         }
     }
-    return {};
+}
+
+}  // namespace
+
+std::string json_value_text(const JsonValue& v) { return json_value_text(v, std::string::npos); }
+
+std::string json_value_text(const JsonValue& v, size_t max_bytes) {
+    std::string out;
+    write_value_text(out, v, max_bytes);
+    return out;
 }
 
 std::string answer_compute_json_text(const Answer& a) {

@@ -58,7 +58,7 @@ bool list_elements_agree(const QuestionToken& f, const QuestionToken& q, const s
 
 std::optional<InputValue> integer_input(std::string_view text) {
     int64_t v = 0;
-    if (ask_exact_whole(text, v) != ExactWhole::Fits || std::fabs(static_cast<double>(v)) > kLargestSlotInteger)
+    if (num_exact_whole(text, v) != ExactWhole::Fits || std::fabs(static_cast<double>(v)) > kLargestSlotInteger)
         return std::nullopt;
     return InputValue::integer(v);
 }

@@ -32,7 +32,7 @@ bool integer_literal_text(std::string_view t) {
     std::optional<std::string> digits = ask_integer_literal(t);
     if (!digits) return false;
     int64_t v = 0;
-    if (ask_exact_whole(*digits, v) == ExactWhole::Fits) return true;
+    if (num_exact_whole(*digits, v) == ExactWhole::Fits) return true;
     return digits->front() != '-' && (digits->size() < 20 || (digits->size() == 20 && *digits <= "18446744073709551615"));
 }
 
@@ -202,7 +202,10 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
     if (const JsonValue* checks = form.find("checks"); checks && checks->is_array())
         ask_prove_slots(slots, entry, *inputs, *checks, relation != nullptr, pack);
 
-    for (const auto& [name, doc] : inputs->members()) {
+    for (const auto& member : inputs->members()) {
+        // Named references, not a structured binding: clang 14 cannot capture one in a lambda.
+        const std::string& name = member.first;
+        const JsonValue& doc = member.second;
         auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.first == name; });
         if (slot != slots.end()) {
             const SlotHow& how = slot->second.how;

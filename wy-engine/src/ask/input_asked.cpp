@@ -6,6 +6,7 @@
 
 #include "ask/asked_phrase.hpp"
 #include "ask/input_reader.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -65,7 +66,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             });
             if (pass) continue;
         }
-        s.doubt("the asked '" + f + "' is not a word of this capability");
+        s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }
 }
@@ -110,7 +111,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
     for (const std::string& o : phrase.of_words)
         for (const std::string& piece : ask_collect_fold_pieces(o)) {
             if (left_out(piece) || w.count(piece)) continue;
-            s.doubt("the question asks about a result of '" + piece + "', which this capability does not name");
+            s.doubt("the question asks about a result of '" + text_echo(piece) + "', which this capability does not name");
             return;
         }
 }

@@ -1,6 +1,8 @@
 // Written assignments in questions: "n = 12", "mode: fast", "v = [1, 2, 3]".
 // A name that belongs to another capability's input consumes its value without
 // placing it, so that no later step places it on a wrong input.
+#include <cmath>
+
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
 
@@ -43,8 +45,13 @@ std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in,
         extra_to = v + 1;
         return InputValue::floating(t[v].value / 100);
     }
-    std::optional<InputValue> value =
-        ask_number_value(s, t[v], in.type == "integer" && !ask_double_is_exact(t[v].raw, t[v].value));
+    // A number for an integer input stays a double unless the double would
+    // misstate it: digits it cannot hold, or a fraction it rounds away
+    // (96.99999999999999999 is no whole number, though its double is 97).
+    int64_t whole = 0;
+    bool misstated = !ask_double_is_exact(t[v].raw, t[v].value) ||
+                     (std::trunc(t[v].value) == t[v].value && num_exact_whole(t[v].raw, whole) == ExactWhole::NotWhole);
+    std::optional<InputValue> value = ask_number_value(s, t[v], in.type == "integer" && misstated);
     refused = !value;
     return value;
 }

@@ -8,6 +8,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/input_reader.hpp"
 #include "text/utf8.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -107,7 +108,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     if (!c) return;
     std::optional<std::string> found = unmentioned_acronym(s, *c);
     if (!found) found = unmentioned_asked_word(s, *c);
-    if (found) s.doubt("the question asks about '" + *found + "', which this capability does not mention");
+    if (found) s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
 
 void ask_doubt_siblings(InputReaderState& s) {

@@ -6,6 +6,7 @@
 
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -119,12 +120,12 @@ WordSet ask_question_word_set(const QuestionTokens& tokens) {
 std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionToken& number, bool integer) {
     if (integer) {
         int64_t v = 0;
-        if (ask_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
-        s.doubt("the number '" + number.raw + "' is not a whole number within 64 bits");
+        if (num_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
+        s.doubt("the number '" + text_echo(number.raw) + "' is not a whole number within 64 bits");
         return std::nullopt;
     }
     if (!ask_double_is_exact(number.raw, number.value)) {
-        s.doubt("the number '" + number.raw + "' has more digits than a number input holds exactly");
+        s.doubt("the number '" + text_echo(number.raw) + "' has more digits than a number input holds exactly");
         return std::nullopt;
     }
     return InputValue::floating(number.value);

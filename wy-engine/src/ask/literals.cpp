@@ -200,48 +200,6 @@ JsonValue ask_json_number_from_text(std::string_view raw, double value) {
     return ask_json_float(value);
 }
 
-ExactWhole ask_exact_whole(std::string_view raw, int64_t& out) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < raw.size() && (raw[i] == '+' || raw[i] == '-')) negative = raw[i++] == '-';
-    std::string digits;
-    long long exponent = 0;
-    for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i) digits.push_back(raw[i]);
-    if (i < raw.size() && raw[i] == '.')
-        for (++i; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i) digits.push_back(raw[i]), --exponent;
-    if (digits.empty()) return ExactWhole::NotWhole;
-    if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
-        ++i;
-        bool exp_negative = false;
-        if (i < raw.size() && (raw[i] == '+' || raw[i] == '-')) exp_negative = raw[i++] == '-';
-        long long e = 0;
-        if (i == raw.size()) return ExactWhole::NotWhole;
-        for (; i < raw.size() && raw[i] >= '0' && raw[i] <= '9'; ++i) e = std::min(e * 10 + (raw[i] - '0'), 1000000LL);
-        exponent += exp_negative ? -e : e;
-    }
-    if (i != raw.size()) return ExactWhole::NotWhole;
-    size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) {
-        out = 0;
-        return ExactWhole::Fits;
-    }
-    digits.erase(0, first);
-    // Digits cut off by a negative exponent must all be zeros.
-    while (exponent < 0) {
-        if (digits.back() != '0') return ExactWhole::NotWhole;
-        digits.pop_back();
-        ++exponent;
-    }
-    if (static_cast<long long>(digits.size()) + exponent > 19) return ExactWhole::TooLarge;
-    digits.append(static_cast<size_t>(exponent), '0');
-    __int128 v = 0;
-    for (char c : digits) v = v * 10 + (c - '0');
-    if (negative) v = -v;
-    if (v < std::numeric_limits<int64_t>::min() || v > std::numeric_limits<int64_t>::max()) return ExactWhole::TooLarge;
-    out = static_cast<int64_t>(v);
-    return ExactWhole::Fits;
-}
-
 bool ask_same_dimension(const Dimension& a, const Dimension& b) { return a == b; }
 
 bool ask_is_dimensionless(const Dimension& d) {

@@ -13,6 +13,7 @@
 
 #include "ask/tokens.hpp"
 #include "json/json.hpp"
+#include "num/int_text.hpp"
 #include "units/units.hpp"
 
 namespace wy {
@@ -51,10 +52,6 @@ bool ask_double_is_exact(std::string_view raw, double value);
 // The JSON number of a value read from `raw`: its exact integer digits when the
 // double would round them, else the shortest text of the double.
 JsonValue ask_json_number_from_text(std::string_view raw, double value);
-
-// The exact value of a decimal text ("12", "1e3", "12.0", "-7") as a whole number.
-enum class ExactWhole : uint8_t { NotWhole, Fits, TooLarge };  // TooLarge: beyond 64 bits
-ExactWhole ask_exact_whole(std::string_view raw, int64_t& out);
 
 bool ask_same_dimension(const Dimension& a, const Dimension& b);
 bool ask_is_dimensionless(const Dimension& d);

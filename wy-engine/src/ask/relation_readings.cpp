@@ -9,6 +9,7 @@
 #include "ask/literals.hpp"
 #include "ask/relation_reader.hpp"
 #include "num/number_text.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -117,7 +118,7 @@ std::optional<Reading> read_relation(const ModelPack& pack, const AskIndex& inde
         for (std::string& piece : ask_fold_pieces(text, '_')) target_words.insert(std::move(piece));
     for (const std::string& w : q.leftover)
         if (!target_words.count(w) && !ask_is_data_set_word(w)) {
-            r.doubt.push_back("the asked '" + w + "' is not part of " + target->desc);
+            r.doubt.push_back("the asked '" + text_echo(w) + "' is not part of " + target->desc);
             break;
         }
     return r;

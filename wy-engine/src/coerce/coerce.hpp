@@ -10,6 +10,7 @@
 //   choice mode, "dec"         -> "mode: one of encrypt, decrypt; got 'dec'"
 //   vector v, 5 (a number)     -> mismatch (no message: the caller words it)
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,14 @@ PyResult<double> coerce_number(const InputValue& value, std::string_view name);
 PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view name);
 // A JSON array's elements, or a JSON object's keys as texts; none for anything else.
 std::optional<std::vector<InputValue>> coerce_value_items(const InputValue& value);
+// The same items one at a time, until `each` returns false, without holding them
+// all: a list far past its declared length costs no more than reading it. False
+// when the value is no array or object.
+bool coerce_each_value_item(const InputValue& value, const std::function<bool(const InputValue&)>& each);
 // The pieces of a list written as text: "3, 4; 5" and "[3 4 5]" give 3, 4, 5.
 std::vector<std::string> coerce_list_text_pieces(std::string_view text);
+// The same pieces one at a time, until `each` returns false.
+void coerce_each_list_text_piece(std::string_view text, const std::function<bool(std::string_view)>& each);
 
 // A Text as it is, an Int in decimal, a Float by its repr, JSON by json_value_text.
 std::string coerce_plain_text(const InputValue& value);

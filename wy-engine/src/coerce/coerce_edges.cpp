@@ -6,6 +6,7 @@
 
 #include "coerce/coerce_readers.hpp"
 #include "py/text.hpp"
+#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -74,14 +75,65 @@ PieceMatch match_piece(const pcre2_code* code, std::string_view piece, std::vect
     return PieceMatch::Matched;
 }
 
-struct EdgeItems {
+// The edges as they are read, one at a time. Reading them all comes first: an
+// edge that cannot be read (or a value that is no list) is the answer even when
+// an earlier edge was invalid; otherwise the first invalid edge is, then mixed
+// weights, then the length. Only the edges within the declared maximum are kept.
+class EdgeReading {
+public:
+    explicit EdgeReading(const InputDecl& decl) : decl_(decl) {}
+
     bool mismatch = false;
-    std::optional<std::string> refusal;
-    std::vector<std::vector<InputValue>> edges;
+    std::optional<std::string> unreadable;
+
+    // One edge: its first items (enough to show it) and how many it has.
+    void add(const std::vector<InputValue>& items, size_t item_count) {
+        ++count_;
+        if (invalid_) return;
+        if (item_count < 2 || item_count > 3) {
+            invalid_ = decl_.symbol + ": each edge is (u, v) or (u, v, weight); got " + coerce_items_text(items);
+            return;
+        }
+        Edge e;
+        e.u = std::string(trim_white_space(coerce_plain_text(items[0])));
+        e.v = std::string(trim_white_space(coerce_plain_text(items[1])));
+        if (e.u.empty() || e.v.empty()) {
+            invalid_ = decl_.symbol + ": an edge needs two node names; got " + coerce_items_text(items);
+            return;
+        }
+        if (item_count == 3) {
+            auto w = coerce_number(items[2], decl_.symbol);
+            if (!w.ok()) {
+                invalid_ = w.error().message;
+                return;
+            }
+            e.weight = w.value();
+            ++weighted_;
+        }
+        if (!decl_.max_length || edges_.size() < *decl_.max_length) edges_.push_back(std::move(e));
+    }
+
+    CoerceResult result() {
+        if (mismatch) return CoerceResult::mismatch();
+        if (unreadable) return CoerceResult::failed(*unreadable);
+        if (invalid_) return CoerceResult::failed(*invalid_);
+        if (weighted_ != 0 && weighted_ != count_)
+            return CoerceResult::failed(decl_.symbol + ": give a weight for every edge or for none");
+        if (auto refusal = coerce_length_refusal(decl_, count_)) return CoerceResult::failed(*refusal);
+        return CoerceResult::ok({CoercedInput::Edges{std::move(edges_)}});
+    }
+
+private:
+    const InputDecl& decl_;
+    std::optional<std::string> invalid_;
+    uint64_t count_ = 0, weighted_ = 0;
+    std::vector<Edge> edges_;
 };
 
-EdgeItems edges_from_text(const InputDecl& decl, std::string_view text) {
-    EdgeItems out;
+// Items of one edge kept to show it in a message: more than enough for an echo.
+constexpr size_t kShownItems = 64;
+
+void edges_from_text(EdgeReading& r, const InputDecl& decl, std::string_view text) {
     std::string_view t = trim_white_space(text);
     size_t start = 0;
     for (size_t i = 0; i <= t.size(); ++i) {
@@ -94,76 +146,49 @@ EdgeItems edges_from_text(const InputDecl& decl, std::string_view text) {
         PieceMatch m = match_piece(dash_code(), piece, items);
         if (m == PieceMatch::NoMatch) m = match_piece(blank_code(), piece, items);
         if (m == PieceMatch::EngineFailure) {
-            out.mismatch = true;
-            return out;
+            r.mismatch = true;
+            return;
         }
         if (m == PieceMatch::NoMatch) {
-            out.refusal = decl.symbol + ": cannot read the edge " + py_str_repr(trimmed) + "; write 'A-B 4' or 'A B 4'";
-            return out;
+            r.unreadable = decl.symbol + ": cannot read the edge " + text_echo(py_str_repr(trimmed, ECHO_BYTES)) +
+                           "; write 'A-B 4' or 'A B 4'";
+            return;
         }
-        out.edges.push_back(std::move(items));
+        r.add(items, items.size());
     }
-    return out;
 }
 
-EdgeItems edges_from_items(const InputValue& value) {
-    EdgeItems out;
-    auto edges = coerce_value_items(value);
-    if (!edges) {
-        out.mismatch = true;
-        return out;
-    }
-    for (const InputValue& edge : *edges) {
+void edges_from_items(EdgeReading& r, const InputValue& value) {
+    bool opened = coerce_each_value_item(value, [&](const InputValue& edge) {
+        std::vector<InputValue> items;
+        size_t count = 0;
         if (auto* t = std::get_if<InputValue::Text>(&edge.v)) {
             // The text "AB" is the edge from A to B.
-            std::vector<InputValue> chars;
-            for (size_t pos = 0; pos < t->text.size();) {
+            for (size_t pos = 0; pos < t->text.size(); ++count) {
                 size_t s = pos;
                 utf8_decode_at(t->text, pos);
-                chars.push_back(InputValue::text(t->text.substr(s, pos - s)));
+                if (count < kShownItems) items.push_back(InputValue::text(t->text.substr(s, pos - s)));
             }
-            out.edges.push_back(std::move(chars));
-        } else if (auto items = coerce_value_items(edge)) {
-            out.edges.push_back(std::move(*items));
-        } else {
-            out.mismatch = true;
-            return out;
+        } else if (!coerce_each_value_item(edge, [&](const InputValue& item) {
+                       if (count++ < kShownItems) items.push_back(item);
+                       return true;
+                   })) {
+            r.mismatch = true;
+            return false;
         }
-    }
-    return out;
+        r.add(items, count);
+        return true;
+    });
+    if (!opened) r.mismatch = true;
 }
 
 }  // namespace
 
 CoerceResult coerce_edges(const InputDecl& decl, const InputValue& value) {
-    auto* text = std::get_if<InputValue::Text>(&value.v);
-    EdgeItems collected = text ? edges_from_text(decl, text->text) : edges_from_items(value);
-    if (collected.mismatch) return CoerceResult::mismatch();
-    if (collected.refusal) return CoerceResult::failed(*collected.refusal);
-
-    std::vector<Edge> edges;
-    edges.reserve(collected.edges.size());
-    for (const auto& items : collected.edges) {
-        if (items.size() < 2 || items.size() > 3)
-            return CoerceResult::failed(decl.symbol + ": each edge is (u, v) or (u, v, weight); got " + coerce_items_text(items));
-        Edge e;
-        e.u = std::string(trim_white_space(coerce_plain_text(items[0])));
-        e.v = std::string(trim_white_space(coerce_plain_text(items[1])));
-        if (e.u.empty() || e.v.empty())
-            return CoerceResult::failed(decl.symbol + ": an edge needs two node names; got " + coerce_items_text(items));
-        if (items.size() == 3) {
-            auto w = coerce_number(items[2], decl.symbol);
-            if (!w.ok()) return CoerceResult::failed(w.error().message);
-            e.weight = w.value();
-        }
-        edges.push_back(std::move(e));
-    }
-    size_t weighted = 0;
-    for (const Edge& e : edges) weighted += e.weight.has_value();
-    if (weighted != 0 && weighted != edges.size())
-        return CoerceResult::failed(decl.symbol + ": give a weight for every edge or for none");
-    if (auto refusal = coerce_length_refusal(decl, edges.size())) return CoerceResult::failed(*refusal);
-    return CoerceResult::ok({CoercedInput::Edges{std::move(edges)}});
+    EdgeReading r(decl);
+    if (auto* text = std::get_if<InputValue::Text>(&value.v)) edges_from_text(r, decl, text->text);
+    else edges_from_items(r, value);
+    return r.result();
 }
 
 }  // namespace wy

@@ -53,22 +53,28 @@ CoerceResult coerce_integer(const InputDecl& decl, const InputValue& value) {
 }
 
 CoerceResult coerce_vector(const InputDecl& decl, const InputValue& value) {
-    std::vector<InputValue> entries;
+    // Entries are read as they come. Past the declared maximum they are still
+    // read (an unreadable one is the refusal) and counted, but no longer kept.
+    std::vector<double> numbers;
+    uint64_t n = 0;
+    std::optional<PyError> refusal;
+    auto take = [&](const InputValue& entry) {
+        auto x = coerce_number(entry, decl.symbol);
+        if (!x.ok()) {
+            refusal = x.error();
+            return false;
+        }
+        if (!decl.max_length || n < *decl.max_length) numbers.push_back(x.value());
+        ++n;
+        return true;
+    };
     if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
-        for (std::string& piece : coerce_list_text_pieces(t->text)) entries.push_back(InputValue::text(std::move(piece)));
-    } else if (auto items = coerce_value_items(value)) {
-        entries = std::move(*items);
-    } else {
+        coerce_each_list_text_piece(t->text, [&](std::string_view piece) { return take(InputValue::text(std::string(piece))); });
+    } else if (!coerce_each_value_item(value, take)) {
         return CoerceResult::mismatch();
     }
-    std::vector<double> numbers;
-    numbers.reserve(entries.size());
-    for (const InputValue& e : entries) {
-        auto x = coerce_number(e, decl.symbol);
-        if (!x.ok()) return failed(x.error());
-        numbers.push_back(x.value());
-    }
-    if (auto refusal = coerce_length_refusal(decl, numbers.size())) return CoerceResult::failed(*refusal);
+    if (refusal) return failed(*refusal);
+    if (auto length = coerce_length_refusal(decl, n)) return CoerceResult::failed(*length);
     return CoerceResult::ok({CoercedInput::Vector{std::move(numbers)}});
 }
 

@@ -2,6 +2,7 @@
 // opened up as a list.
 #include "num/int_text.hpp"
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "coerce/coerce.hpp"
@@ -14,23 +15,20 @@ namespace {
 
 constexpr std::string_view kMinusSign = "\u2212";
 
-std::string replace_all(std::string_view s, std::string_view from, std::string_view to) {
+// The text with every U+2212 MINUS SIGN as "-" and without the `dropped`
+// characters (digit-group separators), in one pass.
+std::string plain_number_text(std::string_view s, std::string_view dropped) {
     std::string out;
+    out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        if (s.compare(i, from.size(), from) == 0) {
-            out += to;
-            i += from.size();
+        if (s.compare(i, kMinusSign.size(), kMinusSign) == 0) {
+            out.push_back('-');
+            i += kMinusSign.size();
         } else {
-            out.push_back(s[i++]);
+            if (dropped.find(s[i]) == std::string_view::npos) out.push_back(s[i]);
+            ++i;
         }
     }
-    return out;
-}
-
-std::string without(std::string_view s, std::string_view chars) {
-    std::string out;
-    for (char c : s)
-        if (chars.find(c) == std::string_view::npos) out.push_back(c);
     return out;
 }
 
@@ -50,6 +48,35 @@ PyError not_a_number(std::string_view name, const InputValue& value) {
 
 PyError not_written_exactly(std::string_view name, const InputValue& value) {
     return value_error(std::string(name) + ": expected a whole number written exactly, got " + input_value_text(value));
+}
+
+// The decimal text a value was written as, when it has one: a number is whole
+// only when this text is, whatever its double rounds to.
+std::optional<std::string> written_decimal(const InputValue& value) {
+    if (auto* t = std::get_if<InputValue::Text>(&value.v))  // as coerce_number reads it: separators out, then trimmed
+        return std::string(trim_white_space(plain_number_text(t->text, ",_")));
+    if (auto* f = std::get_if<InputValue::Float>(&value.v); f && !f->text.empty()) return f->text;
+    if (auto* j = std::get_if<InputValue::Json>(&value.v); j && j->value.is_number()) return j->value.number_text();
+    return std::nullopt;
+}
+
+// A number written with a fraction part never reads as a whole double. When
+// rounding lands on a whole number (96.99999999999999999 on 97, 1e-400 on 0),
+// the neighbouring double on the written side is taken instead: still one of
+// the two doubles around the written value, and not whole, so a procedure that
+// needs whole entries refuses it. Past 2^52 no double has a fraction to keep.
+double keep_fraction(double x, const InputValue& value) {
+    if (x != std::trunc(x) || std::fabs(x) >= 4503599627370496.0) return x;
+    if (auto* t = std::get_if<InputValue::Text>(&value.v); t && t->text.find_first_of(".eE") == std::string::npos)
+        return x;  // digits alone: whole as written (the common case, kept cheap)
+    auto written = written_decimal(value);
+    int64_t truncated = 0;
+    if (!written || num_exact_whole(*written, truncated) != ExactWhole::NotWhole) return x;
+    bool negative = written->front() == '-';
+    // |written| lies strictly between |truncated| and |truncated| + 1.
+    bool beyond = std::fabs(static_cast<double>(truncated)) >= std::fabs(x);
+    double away = negative ? -INFINITY : INFINITY;
+    return std::nextafter(x, beyond ? away : 0.0);
 }
 
 }  // namespace
@@ -78,13 +105,13 @@ PyResult<double> coerce_number(const InputValue& value, std::string_view name) {
         } else if (j && !j->is_string()) {
             return not_a_number(name, value);
         } else {
-            auto d = py_parse_float(without(replace_all(text, kMinusSign, "-"), ","));
+            auto d = py_parse_float(plain_number_text(text, ","));
             if (!d) return not_a_number(name, value);
             x = *d;
         }
     }
     if (!std::isfinite(x)) return value_error(std::string(name) + ": " + input_value_text(value) + " is not a finite number");
-    return x;
+    return keep_fraction(x, value);
 }
 
 PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view name) {
@@ -98,47 +125,71 @@ PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view 
     if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
         std::string_view trimmed = trim_white_space(t->text);
         if (is_whole_number_text(trimmed)) {
-            auto i = num_parse_int64(without(replace_all(trimmed, kMinusSign, "-"), ",_"));
+            auto i = num_parse_int64(plain_number_text(trimmed, ",_"));
             if (!i) return not_written_exactly(name, value);
             return *i;
         }
     }
-    double x = TRY(coerce_number(value, name));
+    double x = TRY(coerce_number(value, name));  // its refusals come first: "x", "inf"
+    if (auto written = written_decimal(value)) {
+        int64_t i = 0;
+        switch (num_exact_whole(*written, i)) {
+            case ExactWhole::Fits: return i;
+            case ExactWhole::NotWhole:
+            case ExactWhole::TooLarge: return not_written_exactly(name, value);
+            case ExactWhole::NotDecimal: break;  // not reached: coerce_number read it
+        }
+    }
+    // A bare double: whole, and small enough that it stands for one integer only.
     if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return not_written_exactly(name, value);
     return static_cast<int64_t>(x);
 }
 
-std::optional<std::vector<InputValue>> coerce_value_items(const InputValue& value) {
+bool coerce_each_value_item(const InputValue& value, const std::function<bool(const InputValue&)>& each) {
     auto* j = std::get_if<InputValue::Json>(&value.v);
-    if (!j) return std::nullopt;
-    std::vector<InputValue> out;
+    if (!j) return false;
     if (j->value.is_array()) {
-        for (const JsonValue& item : j->value.items()) out.push_back(engine_input_from_json(item));
-        return out;
+        json_each_item(j->value, [&](const JsonValue& item) { return each(engine_input_from_json(item)); });
+        return true;
     }
     if (j->value.is_object()) {
-        for (const auto& member : j->value.members()) out.push_back(InputValue::text(member.first));
-        return out;
+        json_each_member(j->value, [&](const std::string& key, const JsonValue&) { return each(InputValue::text(key)); });
+        return true;
     }
-    return std::nullopt;
+    return false;
+}
+
+std::optional<std::vector<InputValue>> coerce_value_items(const InputValue& value) {
+    std::vector<InputValue> out;
+    bool opened = coerce_each_value_item(value, [&](const InputValue& item) {
+        out.push_back(item);
+        return true;
+    });
+    if (!opened) return std::nullopt;
+    return out;
+}
+
+void coerce_each_list_text_piece(std::string_view text, const std::function<bool(std::string_view)>& each) {
+    std::string_view t = trim_white_space(text);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+    size_t start = 0;  // of the current piece; separators are single characters
+    for (size_t pos = 0; pos < t.size();) {
+        size_t at = pos;
+        char32_t c = utf8_decode_at(t, pos);
+        if (c == ',' || c == ';' || is_unicode_white_space(c)) {
+            if (at > start && !each(t.substr(start, at - start))) return;
+            start = pos;
+        }
+    }
+    if (t.size() > start) each(t.substr(start));
 }
 
 std::vector<std::string> coerce_list_text_pieces(std::string_view text) {
-    std::string_view t = trim_white_space(text);
-    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
     std::vector<std::string> pieces;
-    std::string current;
-    for (size_t pos = 0; pos < t.size();) {
-        size_t start = pos;
-        char32_t c = utf8_decode_at(t, pos);
-        if (c == ',' || c == ';' || is_unicode_white_space(c)) {
-            if (!current.empty()) pieces.push_back(std::move(current));
-            current.clear();
-        } else {
-            current.append(t.substr(start, pos - start));
-        }
-    }
-    if (!current.empty()) pieces.push_back(std::move(current));
+    coerce_each_list_text_piece(text, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    });
     return pieces;
 }
 

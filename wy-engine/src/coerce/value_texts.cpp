@@ -5,6 +5,7 @@
 #include "coerce/coerce.hpp"
 #include "num/number_text.hpp"
 #include "py/text.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -15,18 +16,22 @@ std::string coerce_plain_text(const InputValue& value) {
     return json_value_text(std::get<InputValue::Json>(value.v).value);
 }
 
+// Each text below is built only as far as its echo shows, however long the value.
 std::string input_value_text(const InputValue& value) {
-    if (auto* t = std::get_if<InputValue::Text>(&value.v)) return py_str_repr(t->text);
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) return text_echo(py_str_repr(t->text, ECHO_BYTES));
+    // A number read from JSON shows as written: 96.99999999999999999, not the 97.0 it rounds to.
+    if (auto* f = std::get_if<InputValue::Float>(&value.v); f && !f->text.empty()) return text_echo(f->text);
+    if (auto* j = std::get_if<InputValue::Json>(&value.v)) return text_echo(json_value_text(j->value, ECHO_BYTES));
     return coerce_plain_text(value);
 }
 
 std::string coerce_items_text(const std::vector<InputValue>& items) {
     std::string out = "[";
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = 0; i < items.size() && out.size() <= ECHO_BYTES; ++i) {
         if (i) out += ", ";
         out += input_value_text(items[i]);
     }
-    return out + "]";
+    return text_echo(out + "]");
 }
 
 std::string coerce_lower(std::string_view text) {

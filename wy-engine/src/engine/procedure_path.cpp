@@ -1,11 +1,15 @@
 // The procedure path: inputs read in list order, then required inputs, whole
 // numbers, conditions, and the computation.
 #include <cmath>
+#include <set>
 
 #include "coerce/coerce.hpp"
 #include "engine/procedure_path.hpp"
 #include "expr/rel_expr.hpp"
+#include "num/int_text.hpp"
+#include "text/utf8.hpp"
 #include "units/units.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -17,6 +21,7 @@ struct Reading {
     std::vector<std::string> number_names;  // their names in first-given order
     InputMap inputs;                       // what the runner reads
     NamedTexts texts;                      // text-valued inputs, in first-given order
+    std::set<std::string> fractions;       // number-route inputs written with a fraction part
 };
 
 const InputDecl* find_decl(const Procedure& p, std::string_view symbol) {
@@ -31,10 +36,27 @@ std::string underscores_as_spaces(std::string s) {
     return s;
 }
 
-void enter_number(Reading& r, const std::string& name, double x) {
+void enter_number(Reading& r, const std::string& name, double x, bool fraction) {
     if (!r.numbers.count(name)) r.number_names.push_back(name);
     r.numbers[name] = x;
     r.inputs[name] = CoercedInput{CoercedInput::Number{x}};
+    if (fraction) r.fractions.insert(name);
+    else r.fractions.erase(name);
+}
+
+// True when a plain number's decimal text has a fraction part that its double
+// rounds away ("2.9999999999999999999" reads as 3, "1e-400" as 0).
+bool written_with_fraction(const InputValue& value) {
+    std::string text;
+    if (auto* f = std::get_if<InputValue::Float>(&value.v)) text = f->text;
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
+        for (size_t pos = 0; pos < t->text.size();) {
+            size_t start = pos;
+            if (!is_unicode_white_space(utf8_decode_at(t->text, pos))) text.append(t->text, start, pos - start);
+        }
+    }
+    int64_t whole = 0;
+    return num_exact_whole(text, whole) == ExactWhole::NotWhole;
 }
 
 void enter_text(Reading& r, const std::string& name, const std::string& text) {
@@ -61,7 +83,7 @@ std::optional<double> read_with_unit(Answer& out, const NamedInput& given, const
     }
     if (unit.value().dim != kind.dim) {
         out = answer_new(INVALID_INPUT, given.name + " is a " + underscores_as_spaces(kind.name) + ": its unit must be like " +
-                                            kind.unit + ", not '" + split->unit + "'.");
+                                            kind.unit + ", not '" + text_echo(split->unit) + "'.");
         return std::nullopt;
     }
     return split->number * unit.value().scale + (kind.difference ? 0 : unit.value().offset);
@@ -74,7 +96,7 @@ bool read_input(Answer& out, const ModelPack& pack, const Procedure& p, const Na
         std::string takes;
         for (size_t i = 0; i < p.inputs.size(); ++i)
             takes += (i ? ", " : "") + p.inputs[i].symbol + " (" + p.inputs[i].meaning + ")";
-        out = answer_new(INVALID_INPUT, "'" + given.name + "' is not an input of " + p.key + ". It takes: " + takes + ".");
+        out = answer_new(INVALID_INPUT, "'" + text_echo(given.name) + "' is not an input of " + p.key + ". It takes: " + takes + ".");
         return false;
     }
     bool number_route = decl->type.empty() || decl->type == "number";
@@ -85,6 +107,7 @@ bool read_input(Answer& out, const ModelPack& pack, const Procedure& p, const Na
     if (number_route) {
         auto kind = decl->kind == "number" ? pack.kinds.end() : pack.kinds.find(decl->kind);
         std::optional<double> x;
+        bool fraction = false;
         if (kind != pack.kinds.end()) {
             x = read_with_unit(out, given, kind->second);
             if (!x) return false;
@@ -94,8 +117,9 @@ bool read_input(Answer& out, const ModelPack& pack, const Procedure& p, const Na
                 out = answer_new(INVALID_INPUT, given.name + "=" + input_value_text(given.value) + " is not a number.");
                 return false;
             }
+            fraction = written_with_fraction(given.value);
         }
-        enter_number(r, given.name, *x);
+        enter_number(r, given.name, *x, fraction);
         return true;
     }
     CoerceResult c = coerce_input(*decl, given.value);
@@ -171,7 +195,8 @@ void engine_solve_procedure(Answer& out, const ModelPack& pack, std::string_view
     for (const InputDecl& d : p->inputs) {
         auto it = r.numbers.find(d.symbol);
         if (d.kind != "integer" || it == r.numbers.end()) continue;
-        if (it->second != std::trunc(it->second)) {  // NaN fails; an infinity passes
+        // NaN fails; an infinity passes; so does no fraction the double rounded away.
+        if (it->second != std::trunc(it->second) || r.fractions.count(d.symbol)) {
             answer_invalid_input(out, *p, std::move(si), d.symbol + " must be a whole number");
             return;
         }

@@ -9,6 +9,7 @@
 #include "text/utf8.hpp"
 #include "py/math/pymath.hpp"
 #include "units/units.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -57,7 +58,7 @@ bool read_given(Answer& out, const ModelPack& pack, std::string_view key, const 
                 State& st) {
     auto name = relation_resolve_name(r.symbols, pack, given.name);
     if (!name) {
-        out = answer_new(INVALID_INPUT, "'" + given.name + "' is not an input of " + std::string(key) + ". It takes: " +
+        out = answer_new(INVALID_INPUT, "'" + text_echo(given.name) + "' is not an input of " + std::string(key) + ". It takes: " +
                                             descriptions(r, pack) + ".");
         return false;
     }
@@ -75,7 +76,7 @@ bool read_given(Answer& out, const ModelPack& pack, std::string_view key, const 
     }
     if (unit.value().dim != kind->second.dim) {
         out = answer_new(INVALID_INPUT, given.name + " is a " + spaced(kind->second.name) + ": its unit must be like " +
-                                            kind->second.unit + ", not '" + split->unit + "'.");
+                                            kind->second.unit + ", not '" + text_echo(split->unit) + "'.");
         return false;
     }
     double value = split->number * unit.value().scale + (kind->second.difference ? 0 : unit.value().offset);
@@ -174,7 +175,7 @@ void engine_solve_relation_path(Answer& out, const ModelPack& pack, std::string_
     if (given_target) {
         target = relation_resolve_name(r.symbols, pack, *given_target);
         if (!target) {
-            out = answer_new(INVALID_INPUT, "target '" + std::string(*given_target) + "' is not a quantity of " +
+            out = answer_new(INVALID_INPUT, "target '" + text_echo(*given_target) + "' is not a quantity of " +
                                                 std::string(key) + ". It has: " + descriptions(r, pack) + ".");
             return;
         }

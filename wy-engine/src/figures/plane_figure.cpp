@@ -130,7 +130,10 @@ std::optional<DrawnFigure> points_form(const FigurePlan& plan,
     for (const PointSet& s : sets)
         for (const Point& p : s.points) take(p);
     for (const VectorEntry* s : stars) take({s->x, s->y});
-    const auto [x_axis, y_axis] = fig_equal_scale_axes(xs, ys);
+    // Named, not a structured binding: clang 14 cannot capture one in a lambda.
+    const std::pair<PlotAxis, PlotAxis> axes = fig_equal_scale_axes(xs, ys);
+    const PlotAxis& x_axis = axes.first;
+    const PlotAxis& y_axis = axes.second;
     auto X = [&](double x) { return fig_axis_map(x_axis, x); };
     auto Y = [&](double y) { return fig_axis_map(y_axis, y); };
 
@@ -213,7 +216,10 @@ std::optional<DrawnFigure> vectors_form(const FigurePlan& plan, std::vector<Vect
         xs.push_back(e.x);
         ys.push_back(e.y);
     }
-    const auto [x_axis, y_axis] = fig_equal_scale_axes(xs, ys);
+    // Named, not a structured binding: clang 14 cannot capture one in a lambda.
+    const std::pair<PlotAxis, PlotAxis> axes = fig_equal_scale_axes(xs, ys);
+    const PlotAxis& x_axis = axes.first;
+    const PlotAxis& y_axis = axes.second;
     DrawnFigure figure;
     std::string& body = figure.body;
     fig_draw_axes(body, x_axis, y_axis, "First entry", "Second entry", plan.summary);

@@ -97,8 +97,8 @@ InputValue engine_input_from_json(const JsonValue& j) {
             bool negative = !body.empty() && body[0] == '-';
             if (negative) body.remove_prefix(1);
             auto x = read_decimal_literal(body);
-            if (!x || std::isinf(*x)) return InputValue::floating(std::numeric_limits<double>::quiet_NaN());
-            return InputValue::floating(negative ? -*x : *x);
+            if (!x || std::isinf(*x)) return InputValue::floating(std::numeric_limits<double>::quiet_NaN(), t);
+            return InputValue::floating(negative ? -*x : *x, t);
         }
         case JsonValue::Type::String: return InputValue::text(j.as_string());
         default: return InputValue::json(j);
@@ -118,15 +118,20 @@ std::optional<double> py_parse_float(std::string_view text) {
         return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     if (equals_ascii_ci(s, "nan")) return std::numeric_limits<double>::quiet_NaN();
 
-    // Underscores group digits: each must stand between two ASCII digits.
-    std::string body;
-    body.reserve(s.size());
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '_') {
-            body.push_back(s[i]);
-            continue;
+    // Underscores group digits: each must stand between two ASCII digits. The
+    // text is copied only to take them out.
+    std::string without_underscores;
+    std::string_view body = s;
+    if (s.find('_') != std::string_view::npos) {
+        without_underscores.reserve(s.size());
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] != '_') {
+                without_underscores.push_back(s[i]);
+                continue;
+            }
+            if (i == 0 || i + 1 == s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
         }
-        if (i == 0 || i + 1 == s.size() || !is_digit(s[i - 1]) || !is_digit(s[i + 1])) return std::nullopt;
+        body = without_underscores;
     }
     bool has_digit = false;
     for (char c : body) {

@@ -15,18 +15,23 @@
 namespace wy {
 
 // One given input value: parsed JSON (in practice null, a boolean, an array or
-// an object), a text, a 64-bit integer or a double.
+// an object), a text, a 64-bit integer or a double. A double read from a JSON
+// number keeps that number's text, so that a whole-number input judges what was
+// written (96.99999999999999999 is no whole number, though its double is 97).
 struct InputValue {
     struct Json { JsonValue value; };
     struct Text { std::string text; };
     struct Int { int64_t value; };
-    struct Float { double value; };
+    struct Float {
+        double value;
+        std::string text;  // the decimal text it was read from, or empty
+    };
     std::variant<Json, Text, Int, Float> v;
 
     static InputValue json(JsonValue j) { return {Json{std::move(j)}}; }
     static InputValue text(std::string s) { return {Text{std::move(s)}}; }
     static InputValue integer(int64_t i) { return {Int{i}}; }
-    static InputValue floating(double d) { return {Float{d}}; }
+    static InputValue floating(double d, std::string text = {}) { return {Float{d, std::move(text)}}; }
 };
 
 struct NamedInput {
@@ -56,7 +61,8 @@ struct CoercedInput {
 using InputMap = std::unordered_map<std::string, CoercedInput>;
 
 // A JSON number that is an optional sign and digits within 64 bits -> Int; any
-// other number -> Float of its text (NaN when it does not read or is infinite);
+// other number -> Float of its text (NaN when it does not read or is infinite),
+// keeping the text;
 // a string -> Text; null, booleans, arrays and objects -> Json.
 InputValue engine_input_from_json(const JsonValue& j);
 

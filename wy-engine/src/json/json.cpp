@@ -43,6 +43,11 @@ JsonValue JsonValue::object(std::vector<Member> members) {
     return v;
 }
 
+size_t JsonValue::item_count() const {
+    if (unread_) return unread_->count;
+    return type_ == Type::Object ? members_.size() : items_.size();
+}
+
 const JsonValue* JsonValue::find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
     for (const auto& m : members_)
@@ -62,16 +67,14 @@ void JsonValue::set(std::string key, JsonValue value) {
 
 bool JsonValue::has_duplicate_keys() const {
     if (type_ == Type::Array) {
-        for (const auto& i : items_)
-            if (i.has_duplicate_keys()) return true;
+        return !json_each_item(*this, [](const JsonValue& i) { return !i.has_duplicate_keys(); });
     } else if (type_ == Type::Object) {
         // Hashed, so an object with many members is not quadratic.
-        std::unordered_set<std::string_view> seen;
+        std::unordered_set<std::string> seen;
         seen.reserve(members_.size());
-        for (const auto& m : members_) {
-            if (!seen.insert(m.first).second) return true;
-            if (m.second.has_duplicate_keys()) return true;
-        }
+        return !json_each_member(*this, [&](const std::string& key, const JsonValue& value) {
+            return seen.insert(key).second && !value.has_duplicate_keys();
+        });
     }
     return false;
 }
@@ -83,8 +86,13 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Type::Bool: return a.bool_ == b.bool_;
         case JsonValue::Type::Number:
         case JsonValue::Type::String: return a.text_ == b.text_;
-        case JsonValue::Type::Array: return a.items_ == b.items_;
-        case JsonValue::Type::Object: return a.members_ == b.members_;
+        case JsonValue::Type::Array:
+            // A value cut short compares by its whole text: rare, and never on a hot path.
+            if (a.unread_ || b.unread_) return json_write(a) == json_write(b);
+            return a.items_ == b.items_;
+        case JsonValue::Type::Object:
+            if (a.unread_ || b.unread_) return json_write(a) == json_write(b);
+            return a.members_ == b.members_;
     }
     return false;
 }
@@ -133,24 +141,26 @@ void json_write_to(std::string& out, const JsonValue& v) {
         case JsonValue::Type::Array: {
             out.push_back('[');
             bool first = true;
-            for (const auto& i : v.items()) {
+            json_each_item(v, [&](const JsonValue& i) {
                 if (!first) out.push_back(',');
                 first = false;
                 json_write_to(out, i);
-            }
+                return true;
+            });
             out.push_back(']');
             break;
         }
         case JsonValue::Type::Object: {
             out.push_back('{');
             bool first = true;
-            for (const auto& [k, m] : v.members()) {
+            json_each_member(v, [&](const std::string& k, const JsonValue& m) {
                 if (!first) out.push_back(',');
                 first = false;
                 json_quote_to(out, k);
                 out.push_back(':');
                 json_write_to(out, m);
-            }
+                return true;
+            });
             out.push_back('}');
             break;
         }

@@ -6,7 +6,16 @@
 //   json_parse("{\"n\": 2.50}")  -> object with one member "n", number text "2.50"
 //   json_parse("[1")             -> error "EOF while parsing a list at line 1 column 3"
 //   json_parse("1e400")          -> number text "1e400" (no range is imposed on numbers)
+//
+// A reader given a budget of kept items (JsonReadLimits) keeps a long array or
+// object as its first items plus the place in the source text where the rest
+// begin: a 10 MB array of numbers then costs the text, not a tree thirty times
+// its size. Its items() or members() are only the kept ones; json_each_item and
+// json_each_member reach them all.
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +23,14 @@
 #include <vector>
 
 namespace wy {
+
+struct JsonReadLimits {
+    // Array items and object members kept in memory, counted over the whole
+    // value read. Once they are spent, each further array or object keeps none;
+    // the rest are still checked and counted, and read again on demand. The
+    // outermost object keeps all its members whatever the budget.
+    size_t kept_items = std::numeric_limits<size_t>::max();
+};
 
 class JsonValue {
 public:
@@ -41,12 +58,21 @@ public:
     const std::string& number_text() const { return text_; }  // Number only
     const std::string& as_string() const { return text_; }    // String only
 
-    const std::vector<JsonValue>& items() const { return items_; }  // Array only
+    // Array only: the items kept in memory, which are all of them unless the
+    // array was read under JsonReadLimits (see items_complete).
+    const std::vector<JsonValue>& items() const { return items_; }
     std::vector<JsonValue>& items() { return items_; }
-    const std::vector<Member>& members() const { return members_; }  // Object only
+    // Array or object: all items or members, kept or not.
+    size_t item_count() const;
+    // Array or object: false when the reader kept only the first ones.
+    bool items_complete() const { return !unread_; }
+    // Object only: the members kept in memory (see items()).
+    const std::vector<Member>& members() const { return members_; }
     std::vector<Member>& members() { return members_; }
 
-    // First member named `key`, or nullptr (also for a value that is no object).
+    // First kept member named `key`, or nullptr (also for a value that is no
+    // object). Every member is kept but in an object read under JsonReadLimits
+    // below the outermost one.
     const JsonValue* find(std::string_view key) const;
     // Ordered insert: replaces the value of the first member named `key` in place,
     // or appends a new member.
@@ -60,11 +86,22 @@ public:
     friend bool operator==(const JsonValue& a, const JsonValue& b);
 
 private:
+    friend class JsonReader;
+    // Where the items (or members) a value did not keep stand in the text it
+    // was read from.
+    struct Unread {
+        std::shared_ptr<const std::string> source;
+        size_t resume_at = 0;  // byte offset of the first one not kept
+        size_t count = 0;      // all of them
+        JsonReadLimits limits;
+    };
+
     Type type_ = Type::Null;
     bool bool_ = false;
     std::string text_;
     std::vector<JsonValue> items_;
     std::vector<Member> members_;
+    std::shared_ptr<const Unread> unread_;
 };
 
 struct JsonParseError {
@@ -82,8 +119,18 @@ struct JsonParseResult {
 };
 
 // Reads exactly one JSON value (white space may surround it). Nesting deeper
-// than 512 levels is refused rather than risking the stack.
+// than 512 levels is refused rather than risking the stack. The whole text is
+// checked whatever the limits; they only bound what is kept.
 JsonParseResult json_parse(std::string_view text);
+JsonParseResult json_parse(std::string_view text, const JsonReadLimits& limits);
+
+// Calls `each` on every item of an array in order: the kept ones, then the
+// others read again from the source one at a time (each under the same limits).
+// Stops when `each` returns false, and then returns false.
+bool json_each_item(const JsonValue& array, const std::function<bool(const JsonValue&)>& each);
+// The same for the members of an object, in order.
+bool json_each_member(const JsonValue& object,
+                      const std::function<bool(const std::string&, const JsonValue&)>& each);
 
 // Compact text: no spaces, members in order, numbers as their kept text,
 // strings with '"', '\\' and control characters escaped, other characters raw.

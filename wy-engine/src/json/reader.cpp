@@ -1,7 +1,9 @@
 // The JSON reader (RFC 8259). It keeps every number as its exact text, however
 // long its digits or large its exponent (1e400 and a 4300-digit integer are valid
 // JSON: what they mean is the caller's business), keeps object members in order
-// with duplicates, and reports the first error with its position.
+// with duplicates, and reports the first error with its position. Under a budget
+// of kept items it still reads the whole text, but builds nothing for the items
+// past the budget: it only checks and counts them.
 #include <string>
 
 #include "json/json.hpp"
@@ -13,15 +15,22 @@ namespace {
 
 constexpr size_t kMaxDepth = 512;
 
-class Reader {
+}  // namespace
+
+class JsonReader {
 public:
-    explicit Reader(std::string_view text) : t_(text) {}
+    JsonReader(std::string_view text, const JsonReadLimits& limits) : t_(text), limits_(limits) {}
+    // Re-reads items of an array kept in `source`.
+    JsonReader(std::shared_ptr<const std::string> source, const JsonReadLimits& limits)
+        : t_(*source), limits_(limits), source_(std::move(source)) {}
 
     JsonParseResult read() {
         JsonParseResult out;
+        budget_ = limits_.kept_items;
+        whole_top_ = true;
         skip_space();
         JsonValue v;
-        if (value(v, 0)) {
+        if (value(&v, 0)) {
             skip_space();
             if (pos_ == t_.size()) {
                 out.value = std::move(v);
@@ -33,7 +42,28 @@ public:
         return out;
     }
 
+    // The item (or "key": value member) starting at byte `at` of a text read
+    // once already, with a fresh budget; `at` moves to the next one. False only
+    // on a text that changed.
+    bool read_item(size_t& at, JsonValue& item) { return read_next(at, nullptr, item); }
+    bool read_member(size_t& at, std::string& key, JsonValue& value) { return read_next(at, &key, value); }
+
+    static const JsonValue::Unread* unread(const JsonValue& v) { return v.unread_.get(); }
+
 private:
+    bool read_next(size_t& at, std::string* key, JsonValue& item) {
+        pos_ = at;
+        budget_ = limits_.kept_items;
+        whole_top_ = false;
+        skip_space();
+        if (!(key ? member_at(key, &item, 0) : value(&item, 0))) return false;
+        skip_space();
+        if (at_end()) return false;
+        ++pos_;  // the "," or the closing bracket after it
+        at = pos_;
+        return true;
+    }
+
     bool at_end() const { return pos_ >= t_.size(); }
     char peek() const { return t_[pos_]; }
 
@@ -62,20 +92,21 @@ private:
         while (!at_end() && (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')) ++pos_;
     }
 
-    bool value(JsonValue& out, size_t depth) {
+    // Reads one value into *out, or only checks it when out is null.
+    bool value(JsonValue* out, size_t depth) {
         if (at_end()) return fail("EOF while parsing a value", pos_);
         switch (peek()) {
             case '{': return object(out, depth + 1);
             case '[': return array(out, depth + 1);
             case '"': {
                 std::string s;
-                if (!string(s)) return false;
-                out = JsonValue::string(std::move(s));
+                if (!string(out ? &s : nullptr)) return false;
+                if (out) *out = JsonValue::string(std::move(s));
                 return true;
             }
-            case 't': out = JsonValue::boolean(true); return word("true");
-            case 'f': out = JsonValue::boolean(false); return word("false");
-            case 'n': out = JsonValue::null(); return word("null");
+            case 't': if (out) *out = JsonValue::boolean(true); return word("true");
+            case 'f': if (out) *out = JsonValue::boolean(false); return word("false");
+            case 'n': if (out) *out = JsonValue::null(); return word("null");
             default:
                 if (peek() == '-' || (peek() >= '0' && peek() <= '9')) return number(out);
                 return fail("expected value", pos_);
@@ -97,7 +128,7 @@ private:
         return pos_ > start;
     }
 
-    bool number(JsonValue& out) {
+    bool number(JsonValue* out) {
         size_t start = pos_;
         if (peek() == '-') ++pos_;
         if (!at_end() && peek() == '0') {
@@ -114,7 +145,7 @@ private:
             if (!at_end() && (peek() == '+' || peek() == '-')) ++pos_;
             if (!digits()) return fail(at_end() ? "EOF while parsing a value" : "invalid number", pos_);
         }
-        out = JsonValue::number(std::string(t_.substr(start, pos_ - start)));
+        if (out) *out = JsonValue::number(std::string(t_.substr(start, pos_ - start)));
         return true;
     }
 
@@ -135,22 +166,27 @@ private:
         return true;
     }
 
-    bool escape(std::string& out) {
+    bool escape(std::string* out) {
         size_t at = pos_;  // the backslash
         ++pos_;
         if (at_end()) return fail("EOF while parsing a string", pos_);
         char c = t_[pos_++];
+        char plain = 0;
         switch (c) {
-            case '"': out.push_back('"'); return true;
-            case '\\': out.push_back('\\'); return true;
-            case '/': out.push_back('/'); return true;
-            case 'b': out.push_back('\b'); return true;
-            case 'f': out.push_back('\f'); return true;
-            case 'n': out.push_back('\n'); return true;
-            case 'r': out.push_back('\r'); return true;
-            case 't': out.push_back('\t'); return true;
+            case '"': plain = '"'; break;
+            case '\\': plain = '\\'; break;
+            case '/': plain = '/'; break;
+            case 'b': plain = '\b'; break;
+            case 'f': plain = '\f'; break;
+            case 'n': plain = '\n'; break;
+            case 'r': plain = '\r'; break;
+            case 't': plain = '\t'; break;
             case 'u': break;
             default: return fail("invalid escape", at);
+        }
+        if (plain) {
+            if (out) out->push_back(plain);
+            return true;
         }
         uint32_t cp;
         if (!hex4(cp)) return false;
@@ -164,18 +200,18 @@ private:
             if (low < 0xDC00 || low > 0xDFFF) return fail("lone leading surrogate in hex escape", at);
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
         }
-        utf8_append(out, static_cast<char32_t>(cp));
+        if (out) utf8_append(*out, static_cast<char32_t>(cp));
         return true;
     }
 
-    bool string(std::string& out) {
+    bool string(std::string* out) {
         ++pos_;  // the opening quote
         size_t run = pos_;  // start of the bytes copied as they are
         auto flush = [&]() -> bool {
             std::string_view raw = t_.substr(run, pos_ - run);
             size_t good = utf8_valid_prefix_length(raw);
             if (good != raw.size()) return fail("invalid UTF-8", run + good);
-            out.append(raw);
+            if (out) out->append(raw);
             return true;
         };
         while (true) {
@@ -196,69 +232,133 @@ private:
         }
     }
 
-    bool array(JsonValue& out, size_t depth) {
+    bool array(JsonValue* out, size_t depth) {
         if (depth > kMaxDepth) return fail("recursion limit exceeded", pos_);
         ++pos_;
-        out = JsonValue::array();
+        if (out) *out = JsonValue::array();
         skip_space();
         if (!at_end() && peek() == ']') {
             ++pos_;
             return true;
         }
+        size_t count = 0;
+        std::optional<size_t> rest_at;  // where the first item not kept begins
         while (true) {
             skip_space();
             if (!at_end() && peek() == ']') return fail("trailing comma", pos_);
+            if (out && !rest_at && budget_ == 0) rest_at = pos_;
+            bool keep = out && !rest_at;
             JsonValue item;
-            if (!value(item, depth)) return false;
-            out.push_back(std::move(item));
+            if (keep) --budget_;  // before the item, so its own items see the rest of the budget
+            if (!value(keep ? &item : nullptr, depth)) return false;
+            if (keep) out->push_back(std::move(item));
+            ++count;
             skip_space();
             if (at_end()) return fail("EOF while parsing a list", pos_);
             char c = t_[pos_++];
-            if (c == ']') return true;
+            if (c == ']') break;
             if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
         }
+        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_});
+        return true;
     }
 
-    bool object(JsonValue& out, size_t depth) {
+    // Cut short like an array, except the outermost object of json_parse, which
+    // keeps every member so that find() sees them all.
+    bool object(JsonValue* out, size_t depth) {
         if (depth > kMaxDepth) return fail("recursion limit exceeded", pos_);
         ++pos_;
-        out = JsonValue::object();
+        if (out) *out = JsonValue::object();
         skip_space();
         if (!at_end() && peek() == '}') {
             ++pos_;
             return true;
         }
+        const bool whole = whole_top_ && depth == 1;
+        size_t count = 0;
+        std::optional<size_t> rest_at;  // where the first member not kept begins
         while (true) {
             skip_space();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             if (peek() == '}') return fail("trailing comma", pos_);
-            if (peek() != '"') return fail("key must be a string", pos_);
+            if (out && !whole && !rest_at && budget_ == 0) rest_at = pos_;
+            bool keep = out && !rest_at;
+            if (keep && !whole) --budget_;
             std::string key;
-            if (!string(key)) return false;
-            skip_space();
-            if (at_end()) return fail("EOF while parsing an object", pos_);
-            if (peek() != ':') return fail("expected `:`", pos_);
-            ++pos_;
-            skip_space();
             JsonValue member;
-            if (!value(member, depth)) return false;
-            out.members().emplace_back(std::move(key), std::move(member));
+            if (!member_at(keep ? &key : nullptr, keep ? &member : nullptr, depth)) return false;
+            if (keep) out->members().emplace_back(std::move(key), std::move(member));
+            ++count;
             skip_space();
             if (at_end()) return fail("EOF while parsing an object", pos_);
             char c = t_[pos_++];
-            if (c == '}') return true;
+            if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
+        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_});
+        return true;
+    }
+
+    // "key": value, from the opening quote of the key.
+    bool member_at(std::string* key, JsonValue* value_out, size_t depth) {
+        if (peek() != '"') return fail("key must be a string", pos_);
+        if (!string(key)) return false;
+        skip_space();
+        if (at_end()) return fail("EOF while parsing an object", pos_);
+        if (peek() != ':') return fail("expected `:`", pos_);
+        ++pos_;
+        skip_space();
+        return value(value_out, depth);
+    }
+
+    // The text as a shared copy, made once, when the first array is cut short.
+    std::shared_ptr<const std::string> source() {
+        if (!source_) source_ = std::make_shared<const std::string>(t_);
+        return source_;
     }
 
     std::string_view t_;
+    JsonReadLimits limits_;
+    std::shared_ptr<const std::string> source_;  // set once t_ is shared
+    size_t budget_ = 0;                          // items that may still be kept
+    bool whole_top_ = false;                     // the outermost object keeps all members
     size_t pos_ = 0;
     std::string message_;
     size_t error_at_ = 0;
 };
 
-}  // namespace
+JsonParseResult json_parse(std::string_view text) { return JsonReader(text, JsonReadLimits{}).read(); }
 
-JsonParseResult json_parse(std::string_view text) { return Reader(text).read(); }
+JsonParseResult json_parse(std::string_view text, const JsonReadLimits& limits) { return JsonReader(text, limits).read(); }
+
+bool json_each_member(const JsonValue& object,
+                      const std::function<bool(const std::string&, const JsonValue&)>& each) {
+    for (const auto& [key, value] : object.members())
+        if (!each(key, value)) return false;
+    const auto* rest = JsonReader::unread(object);
+    if (!rest) return true;
+    JsonReader reader(rest->source, rest->limits);
+    size_t at = rest->resume_at;
+    for (size_t k = object.members().size(); k < rest->count; ++k) {
+        std::string key;
+        JsonValue value;
+        if (!reader.read_member(at, key, value) || !each(key, value)) return false;
+    }
+    return true;
+}
+
+bool json_each_item(const JsonValue& array, const std::function<bool(const JsonValue&)>& each) {
+    for (const JsonValue& item : array.items())
+        if (!each(item)) return false;
+    const auto* rest = JsonReader::unread(array);
+    if (!rest) return true;
+    JsonReader reader(rest->source, rest->limits);
+    size_t at = rest->resume_at;
+    for (size_t k = array.items().size(); k < rest->count; ++k) {
+        JsonValue item;
+        if (!reader.read_item(at, item) || !each(item)) return false;
+    }
+    return true;
+}
 
 }  // namespace wy

@@ -84,14 +84,18 @@ std::optional<std::string> py_int_decimal_text(const mpz_class& z) {
     return t;
 }
 
-std::string py_str_repr(std::string_view s) {
+std::string py_str_repr(std::string_view s) { return py_str_repr(s, std::string_view::npos); }
+
+std::string py_str_repr(std::string_view s, size_t max_bytes) {
+    // The quote depends on the whole text, also when only a prefix is written.
     bool has_apos = s.find('\'') != std::string_view::npos;
     bool has_quote = s.find('"') != std::string_view::npos;
     char q = has_apos && !has_quote ? '"' : '\'';
     std::string out;
-    out.reserve(s.size() + 2);
+    out.reserve(std::min(s.size(), max_bytes) + 2);
     out.push_back(q);
     for (unsigned char c : s) {
+        if (out.size() > max_bytes) return out;
         switch (c) {
             case '\t': out += "\\t"; break;
             case '\n': out += "\\n"; break;

@@ -22,6 +22,9 @@ std::string py_repr(const PyValue& v);
 std::vector<std::string> py_repr_items(std::span<const PyValue> xs);
 // A text quoted as repr() shows a str.
 std::string py_str_repr(std::string_view s);
+// The same text, but written only until it passes `max_bytes` bytes (a prefix of
+// the whole repr, for messages that show a bounded part of a long text).
+std::string py_str_repr(std::string_view s, size_t max_bytes);
 // The decimal text of an integer, or none when it has more than 4300 digits.
 std::optional<std::string> py_int_decimal_text(const mpz_class& z);
 // "Exceeds the limit (4300 digits) for integer string conversion; use

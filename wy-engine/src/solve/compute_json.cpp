@@ -17,6 +17,12 @@ struct KeptSlot {
 
 thread_local KeptSlot t_slot;
 
+// Array items and object members a request keeps in memory: far more than any
+// declared list takes. A longer list is still read and counted, and its items
+// are read again one at a time by whoever needs them, so refusing a 10 MB list
+// costs about the line. The request object itself keeps all its members.
+constexpr JsonReadLimits kRequestLimits{65536};
+
 void keep(std::optional<KeptAnswer> kept) {
     if (!t_slot.gone) t_slot.kept = std::move(kept);
 }
@@ -33,17 +39,22 @@ std::vector<NamedInput> engine_request_inputs(const JsonValue& request) {
     const JsonValue* inputs = request.is_object() ? request.find("inputs") : nullptr;
     if (!inputs) return out;
     if (inputs->is_object()) {
-        for (const auto& [name, value] : inputs->members()) out.push_back({name, engine_input_from_json(value)});
+        json_each_member(*inputs, [&](const std::string& name, const JsonValue& value) {
+            out.push_back({name, engine_input_from_json(value)});
+            return true;
+        });
     } else if (inputs->is_array()) {
-        for (const JsonValue& element : inputs->items()) {
-            if (!element.is_array()) {
-                out.push_back({std::string(), engine_input_from_json(JsonValue::null())});
-                continue;
-            }
-            const auto& pair = element.items();
+        json_each_item(*inputs, [&](const JsonValue& element) {
+            // [name, value]: only the first two items matter, however many there are.
+            std::vector<JsonValue> pair;
+            if (element.is_array()) json_each_item(element, [&](const JsonValue& item) {
+                    pair.push_back(item);
+                    return pair.size() < 2;
+                });
             std::string name = !pair.empty() && pair[0].is_string() ? pair[0].as_string() : std::string();
             out.push_back({std::move(name), engine_input_from_json(pair.size() >= 2 ? pair[1] : JsonValue::null())});
-        }
+            return true;
+        });
     }
     return out;
 }
@@ -68,7 +79,7 @@ void compute_answer_slot_drop() {
 
 std::string engine_compute_json(const ModelPack& pack, std::string_view request) {
     try {
-        JsonParseResult parsed = json_parse(request);
+        JsonParseResult parsed = json_parse(request, kRequestLimits);
         if (!parsed.ok()) {
             std::string out = "{\"outcome\":\"UNRECOGNIZED_FORMAT\",\"message\":";
             json_quote_to(out, "not a JSON request: " + parsed.error.describe());

@@ -3,6 +3,7 @@
 #include "engine/procedure_path.hpp"
 #include "engine/relation_path.hpp"
 #include "solve/compute.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -16,7 +17,7 @@ void solve(Answer& out, const ModelPack& pack, std::string_view key, const std::
         } else if (const Relation* r = pack_find_procedure(pack.relations, key)) {
             engine_solve_relation_path(out, pack, key, *r, inputs, target);
         } else {
-            out = answer_new(INVALID_INPUT, "unknown capability '" + std::string(key) + "'");
+            out = answer_new(INVALID_INPUT, "unknown capability '" + text_echo(key) + "'");
         }
     } catch (...) {
         answer_internal_error(out);

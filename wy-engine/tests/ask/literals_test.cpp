@@ -72,32 +72,7 @@ TEST(ValuesClose, Tolerance) {
     EXPECT_FALSE(ask_close(INFINITY, INFINITY, 1e-9));
 }
 
-TEST(ExactWhole, Texts) {
-    struct Case {
-        const char* raw;
-        ExactWhole kind;
-        int64_t value;
-    };
-    const Case cases[] = {
-        {"12", ExactWhole::Fits, 12},
-        {"-7", ExactWhole::Fits, -7},
-        {"1e3", ExactWhole::Fits, 1000},
-        {"12.50e1", ExactWhole::Fits, 125},
-        {"2.5", ExactWhole::NotWhole, 0},
-        {"9007199254740993", ExactWhole::Fits, 9007199254740993},  // beyond doubles, exact here
-        {"9223372036854775807", ExactWhole::Fits, INT64_MAX},
-        {"9223372036854775808", ExactWhole::TooLarge, 0},
-        {"1e30", ExactWhole::TooLarge, 0},
-        {"000", ExactWhole::Fits, 0},
-        {"4.0000000000000000001", ExactWhole::NotWhole, 0},  // a double would call it whole
-    };
-    for (const Case& c : cases) {
-        int64_t v = 0;
-        EXPECT_EQ(ask_exact_whole(c.raw, v), c.kind) << c.raw;
-        if (c.kind == ExactWhole::Fits) {
-            EXPECT_EQ(v, c.value) << c.raw;
-        }
-    }
+TEST(Literals, DoubleExactness) {
     EXPECT_TRUE(ask_double_is_exact("9007199254740992", 9007199254740992.0));
     EXPECT_FALSE(ask_double_is_exact("9007199254740993", 9007199254740992.0));
     EXPECT_TRUE(ask_double_is_exact("0.1", 0.1));  // only integer literals are judged

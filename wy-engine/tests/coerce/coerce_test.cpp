@@ -71,6 +71,23 @@ TEST(CoerceWholeNumber, ReadsAndRefuses) {
         {text("12345678901234567890"), std::nullopt, "n: expected a whole number written exactly, got '12345678901234567890'"},
         {raw_json("false"), std::nullopt, "n: expected a whole number, got False"},
         {text("12 000"), std::nullopt, "n: '12 000' is not a number"},
+        // Whole as written: the digits decide, never the double they round to.
+        {text("96.99999999999999999"), std::nullopt, "n: expected a whole number written exactly, got '96.99999999999999999'"},
+        {json("96.99999999999999999"), std::nullopt, "n: expected a whole number written exactly, got 96.99999999999999999"},
+        {text("999999999999999.99999"), std::nullopt,
+         "n: expected a whole number written exactly, got '999999999999999.99999'"},
+        {json("1e-400"), std::nullopt, "n: expected a whole number written exactly, got 1e-400"},
+        {raw_json("1e-400"), std::nullopt, "n: expected a whole number written exactly, got 0.0"},
+        {text("-1e-400"), std::nullopt, "n: expected a whole number written exactly, got '-1e-400'"},
+        {json("2.50"), std::nullopt, "n: expected a whole number written exactly, got 2.50"},
+        {text("1e19"), std::nullopt, "n: expected a whole number written exactly, got '1e19'"},
+        {json("1e400"), std::nullopt, "n: 1e400 is not a finite number"},
+        {json("9007199254740993.0"), 9007199254740993, ""},  // exact though no double holds it
+        {json("1e3"), 1000, ""},
+        {json("-0.0"), 0, ""},
+        {text("1_000.000"), 1000, ""},
+        {text("2.9999999999999999999 ,"), std::nullopt, "n: expected a whole number written exactly, got '2.9999999999999999999 ,'"},
+        {text("\u22122.0e1"), -20, ""},
     };
     for (const Case& c : cases) {
         auto r = coerce_whole_number(c.value, "n");
@@ -82,6 +99,34 @@ TEST(CoerceWholeNumber, ReadsAndRefuses) {
             EXPECT_EQ(r.error().message, c.message);
         }
     }
+}
+
+std::string repeat(std::string_view piece, size_t n) {
+    std::string out;
+    for (size_t i = 0; i < n; ++i) out += piece;
+    return out;
+}
+
+TEST(InputValueText, ShowsALongValueByItsFirstSixtyCharacters) {
+    const std::string cut = "\u2026";
+    struct Case {
+        InputValue value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {InputValue::text(repeat("a", 58)), "'" + repeat("a", 58) + "'"},  // 60 characters: whole
+        {InputValue::text(repeat("a", 59)), "'" + repeat("a", 59) + cut},  // 61: cut
+        {InputValue::text(repeat("\u00e9", 70)), "'" + repeat("\u00e9", 59) + cut},  // characters, not bytes
+        {InputValue::text(repeat("\n", 70)), "'" + repeat("\\n", 29) + "\\" + cut},   // escapes count as shown
+        // The quote is chosen by the whole text: a '"' past the cut still makes it "'".
+        {InputValue::text(repeat("'", 70) + "\""), "'" + repeat("\\'", 29) + "\\" + cut},
+        {InputValue::floating(1, "1." + repeat("0", 80)), "1." + repeat("0", 58) + cut},
+        {raw_json(("[" + repeat("1, ", 40) + "\"b\"]").c_str()), ("[" + repeat("1, ", 40)).substr(0, 60) + cut},
+    };
+    for (const Case& c : cases) EXPECT_EQ(input_value_text(c.value), c.shown);
+    // The items text is cut the same way, however long the items.
+    std::vector<InputValue> items{InputValue::text(repeat("x", 100)), InputValue::integer(1)};
+    EXPECT_EQ(coerce_items_text(items), "['" + repeat("x", 58) + cut);
 }
 
 TEST(CoerceValueItems, ArraysAndObjectKeys) {
@@ -150,6 +195,51 @@ TEST(CoerceVector, TextAndArrays) {
     EXPECT_EQ(outcome(d, json("[1, 2, 3]")), "v: allows at most 2 entries, got 3");
 }
 
+// A JSON value read as the compute entry reads requests: long arrays keep only
+// their first items in memory.
+InputValue long_json(const std::string& t) {
+    JsonParseResult request = json_parse(R"({"v": )" + t + "}", JsonReadLimits{4});
+    return engine_input_from_json(*request.value->find("v"));
+}
+
+std::string numbers_json(size_t n, std::string_view last = "") {
+    std::string out = "[";
+    for (size_t i = 1; i <= n; ++i) out += (i > 1 ? ", " : "") + std::to_string(i);
+    if (!last.empty()) out += ", " + std::string(last);
+    return out + "]";
+}
+
+TEST(CoerceVector, AListPastItsMaximumIsReadToTheEndButNotKept) {
+    InputDecl d = decl("v", "vector");
+    d.max_length = 3;
+    // Every entry is still read, so an unreadable one past the maximum is the refusal.
+    EXPECT_EQ(outcome(d, json(R"([1, 2, 3, 4, "x"])")), "v: 'x' is not a number");
+    EXPECT_EQ(outcome(d, text("1 2 3 4 x")), "v: 'x' is not a number");
+    EXPECT_EQ(outcome(d, long_json(numbers_json(100, "\"x\""))), "v: 'x' is not a number");
+    EXPECT_EQ(outcome(d, long_json(numbers_json(100))), "v: allows at most 3 entries, got 100");
+    EXPECT_EQ(outcome(d, text(numbers_json(100).c_str())), "v: allows at most 3 entries, got 100");
+    std::string keys = "{";  // an object's keys are its entries
+    for (int i = 1; i <= 100; ++i) keys += (i > 1 ? ", \"" : "\"") + std::to_string(i) + "\": null";
+    EXPECT_EQ(outcome(d, long_json(keys + "}")), "v: allows at most 3 entries, got 100");
+    EXPECT_EQ(outcome(d, long_json(keys + ", \"x\": 0}")), "v: 'x' is not a number");
+    // Without a maximum, the entries the reader did not keep still arrive.
+    std::vector<double> ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    EXPECT_EQ(coerced<CoercedInput::Vector>(decl("v", "vector"), long_json(numbers_json(10))).values, ten);
+}
+
+TEST(CoerceNumber, AFractionARoundedDoubleWouldLoseIsKept) {
+    // The other double around the written value, so that it does not pass for whole.
+    InputDecl d = decl("v", "vector");
+    const std::vector<double> kept{std::nextafter(97.0, 0.0), std::nextafter(97.0, INFINITY), 5e-324, -5e-324, 2.0, 1e15};
+    EXPECT_EQ(coerced<CoercedInput::Vector>(
+                  d, json("[96.99999999999999999, 97.00000000000000001, 1e-400, -1e-400, 2.000, 1e15]")).values, kept);
+    EXPECT_EQ(coerced<CoercedInput::Vector>(d, text("96.99999999999999999; 97.00000000000000001 1e-400 \u22121e-400 2.0 1e15"))
+                  .values, kept);
+    EXPECT_EQ(coerce_number(text("0.99999999999999999999"), "x").value(), std::nextafter(1.0, 0.0));
+    // Past 2^52 every double is whole: nothing to keep.
+    EXPECT_EQ(coerce_number(text("4503599627370496.5"), "x").value(), 4503599627370496.0);
+}
+
 TEST(CoerceMatrix, RowsOfEqualLength) {
     InputDecl d = decl("m", "matrix");
     const std::vector<std::vector<double>> two_by_two{{1, 2}, {3, 4}};
@@ -201,6 +291,22 @@ TEST(CoerceEdges, ArrayForms) {
     EXPECT_EQ(outcome(d, json("[1, 2]")), "(mismatch)");
     EXPECT_EQ(outcome(d, json(R"({"A": 1})")), "e: each edge is (u, v) or (u, v, weight); got ['A']");
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, json(R"([[1, 2]])")).edges.at(0).u, "1");
+}
+
+TEST(CoerceEdges, AllEdgesAreReadBeforeAnInvalidOneRefuses) {
+    InputDecl d = decl("e", "edges");
+    // An edge that cannot be read, or one that is no list, wins over an earlier invalid edge.
+    EXPECT_EQ(outcome(d, json(R"([["A", ""], 5])")), "(mismatch)");
+    EXPECT_EQ(outcome(d, text("A-B 2.5.1, A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(outcome(d, json(R"([["A", ""], ["B"]])")), "e: an edge needs two node names; got ['A', '']");
+    // An edge of many items shows its first ones.
+    EXPECT_EQ(outcome(d, long_json("[" + numbers_json(100) + "]")),
+              "e: each edge is (u, v) or (u, v, weight); got " + numbers_json(100).substr(0, 60) + "\u2026");
+    std::string many = "[" + repeat("[\"A\", \"B\"], ", 49) + "[\"A\", \"B\"]]";
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, long_json(many)).edges.size(), 50u);
+    d.max_length = 2;
+    EXPECT_EQ(outcome(d, long_json(many)), "e: allows at most 2 entries, got 50");
+    EXPECT_EQ(outcome(d, text(repeat("A-B, ", 50).c_str())), "e: allows at most 2 entries, got 50");
 }
 
 TEST(CoerceInput, UnknownType) {

@@ -41,7 +41,7 @@ TEST(ProcedurePath, Refusals) {
         const char* key;
         std::vector<NamedInput> inputs;
         const char* outcome;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"travel", {text_input("d", "3 kg"), text_input("t", "1 s")}, "INVALID_INPUT",
@@ -61,6 +61,17 @@ TEST(ProcedurePath, Refusals) {
          "Warming: k must be a whole number."},
         {"warm", {text_input("T", "1 K"), text_input("dT", "1 K"), text_input("k", "2x")}, "INVALID_INPUT",
          "k='2x' is not a number."},
+        // Whole as written, not as rounded to a double.
+        {"warm", {text_input("T", "1 K"), text_input("dT", "1 K"), text_input("k", " 2.9999999999999999999")},
+         "INVALID_INPUT", "Warming: k must be a whole number."},
+        {"warm", {text_input("T", "1 K"), text_input("dT", "1 K"), {"k", InputValue::floating(0, "1e-400")}},
+         "INVALID_INPUT", "Warming: k must be a whole number."},
+        // A long given text is shown by its first 60 characters.
+        {"travel", {text_input(std::string(100, 'q'), "1")}, "INVALID_INPUT",
+         "'" + std::string(60, 'q') + "\u2026' is not an input of travel. It takes: d (distance), t (time taken), "
+         "label (a label), note (a note)."},
+        {"travel", {text_input("d", "3 " + std::string(100, 'g')), text_input("t", "1 s")}, "INVALID_INPUT",
+         "cannot read d='3 " + std::string(57, 'g') + "\u2026: give a number and a unit of length (e.g. '3 m')."},
         {"warm", {text_input("T", "1 K"), text_input("dT", "10 K")}, "INVALID_INPUT",
          "Warming: with these inputs, tiny comes out at about 1e-435, smaller than the smallest number this program can "
          "represent (about 1e-308): it is effectively zero."},

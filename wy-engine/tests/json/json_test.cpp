@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "json/json.hpp"
 
@@ -112,6 +113,91 @@ TEST(Json, DeepNestingIsRefusedNotACrash) {
     // 512 levels still read.
     std::string ok = std::string(512, '[') + std::string(512, ']');
     EXPECT_TRUE(json_parse(ok).ok());
+}
+
+// Every item of an array, through json_each_item.
+std::vector<std::string> item_texts(const JsonValue& array) {
+    std::vector<std::string> out;
+    json_each_item(array, [&](const JsonValue& item) {
+        out.push_back(json_write(item));
+        return true;
+    });
+    return out;
+}
+
+TEST(Json, ABudgetOfKeptItemsChangesNothingButMemory) {
+    // The same value whatever the budget: written back, compared, walked.
+    const char* kTexts[] = {
+        "[1,2,3,4,5,6,7,8,9,10]",
+        R"([[1,2,3],[4,5,6],[7,8,9]])",
+        R"({"key":"k","inputs":{"v":[1,"t\u00e9\n",[true,null],{"a":[5,6,7]}],"w":[8,9]}})",
+        R"([{"b":1,"c":{"d":[1,2],"e":"f"},"g":null},{"h":{}}])",
+        R"([{"a":1,"a":2}])",  // a duplicate past the budget is still found
+        "[]",
+    };
+    for (const char* t : kTexts) {
+        JsonValue whole = parse_ok(t);
+        for (size_t budget : {0, 1, 2, 5}) {
+            JsonParseResult r = json_parse(t, JsonReadLimits{budget});
+            ASSERT_TRUE(r.ok()) << t;
+            EXPECT_EQ(json_write(*r.value), json_write(whole)) << t << " budget " << budget;
+            EXPECT_TRUE(*r.value == whole) << t << " budget " << budget;
+            EXPECT_EQ(r.value->has_duplicate_keys(), whole.has_duplicate_keys()) << t;
+        }
+    }
+}
+
+TEST(Json, ALongArrayKeepsItsFirstItemsAndCountsTheRest) {
+    JsonParseResult r = json_parse(R"({"v":[10, 20 ,30,[40,41,42],50]})", JsonReadLimits{2});
+    ASSERT_TRUE(r.ok());
+    const JsonValue& v = *r.value->find("v");  // objects keep every member
+    EXPECT_EQ(v.items().size(), 2u);
+    EXPECT_FALSE(v.items_complete());
+    EXPECT_EQ(v.item_count(), 5u);
+    EXPECT_EQ(item_texts(v), (std::vector<std::string>{"10", "20", "30", "[40,41,42]", "50"}));
+    // An item read again has a budget of its own, so a long one is cut short too.
+    std::vector<size_t> kept;
+    json_each_item(v, [&](const JsonValue& item) {
+        if (item.is_array()) kept.push_back(item.items().size());
+        return true;
+    });
+    EXPECT_EQ(kept, (std::vector<size_t>{2}));
+    // The walk stops when asked to.
+    size_t seen = 0;
+    EXPECT_FALSE(json_each_item(v, [&](const JsonValue&) { return ++seen < 3; }));
+    EXPECT_EQ(seen, 3u);
+    // Without a budget every array is complete.
+    JsonValue whole = parse_ok(R"([1,[2,3]])");
+    EXPECT_TRUE(whole.items_complete());
+    EXPECT_EQ(whole.item_count(), 2u);
+}
+
+TEST(Json, ALongObjectKeepsItsFirstMembersButTheOutermostKeepsAll) {
+    JsonParseResult r = json_parse(R"({"a":1,"b":{"x":1,"y":[2],"z":3},"c":3})", JsonReadLimits{2});
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.value->members().size(), 3u);  // find() sees every member of the request
+    ASSERT_NE(r.value->find("c"), nullptr);
+    const JsonValue& b = *r.value->find("b");
+    EXPECT_EQ(b.members().size(), 2u);
+    EXPECT_FALSE(b.items_complete());
+    EXPECT_EQ(b.item_count(), 3u);
+    std::string walked;
+    json_each_member(b, [&](const std::string& key, const JsonValue& value) {
+        walked += key + "=" + json_write(value) + ";";
+        return true;
+    });
+    EXPECT_EQ(walked, "x=1;y=[2];z=3;");
+}
+
+TEST(Json, ErrorsPastTheBudgetAreTheSame) {
+    const char* kTexts[] = {"[1,2,3,x]", "[1,2,[3,4,]]", "[1,2,\"\\q\"]", "[1,2,3", "[1,2,{\"a\" 1}]",
+                            "{\"a\":{\"b\":1,\"c\":2,3}}", "{\"a\":{\"b\":1,\"c\" 2}}"};
+    for (const char* t : kTexts) {
+        JsonParseResult whole = json_parse(t);
+        JsonParseResult cut = json_parse(t, JsonReadLimits{1});
+        ASSERT_FALSE(cut.ok()) << t;
+        EXPECT_EQ(cut.error.describe(), whole.error.describe()) << t;
+    }
 }
 
 TEST(Json, QuoteEscapesControlCharacters) {

@@ -125,6 +125,26 @@ TEST(ComputeJson, GraphInputsReachTheRunner) {
               R"(["listing",[["A","B"],["B","C"]],""]],"target":"edges","phrase":"edge count","name":"Walks","equation":"matrix powers"})");
 }
 
+TEST(ComputeJson, ARequestLargerThanTheReaderKeepsIsStillReadWhole) {
+    // 30000 edges (90001 items) are more items than a request keeps in memory: the rest are read
+    // again from the request text, and nothing is lost or reordered.
+    const size_t n = 30000;
+    std::string graph = "[";
+    for (size_t i = 0; i < n; ++i) graph += (i ? ",[\"A\",\"" : "[\"A\",\"") + std::to_string(i) + "\"]";
+    graph += "]";
+    for (const std::string& inputs : {R"({"graph":)" + graph + "}", R"([["graph",)" + graph + "]]"}) {
+        std::string answer = compute(R"({"key":"walks","inputs":)" + inputs + "}");
+        ASSERT_EQ(outcome_of(answer), "SOLVED") << message_of(answer);
+        JsonParseResult parsed = json_parse(answer);
+        const JsonValue& values = *parsed.value->find("values");
+        EXPECT_EQ(values.items()[0].items()[1].number_text(), std::to_string(n));
+        const JsonValue& listing = values.items()[1].items()[1];
+        ASSERT_EQ(listing.items().size(), n);
+        EXPECT_EQ(listing.items()[n - 1].items()[1].as_string(), std::to_string(n - 1));
+        EXPECT_EQ(engine_kept_answer()->request_key, R"(["walks",)" + inputs + ",null]");
+    }
+}
+
 TEST(KeptAnswer, HoldsTheLastSolvedAnswerOfThisThread) {
     compute(R"({"key": "count", "inputs": {"n": 99}})");
     EXPECT_EQ(engine_kept_answer(), nullptr);

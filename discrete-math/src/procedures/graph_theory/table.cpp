@@ -21,6 +21,17 @@ const ProcedureRow kProcedures[] = {
     {"eulerian", {"edges"}, body<eulerian>, check_eulerian},
     {"bipartite", {"edges"}, body<bipartite>, check_bipartite},
     {"graphical_sequence", {"degrees"}, body<graphical_sequence>, check_graphical_sequence},
+    {"graph_triangles", {"edges"}, body<graph_triangles>, check_graph_triangles},
+    {"is_tree", {"edges"}, body<is_tree>, check_is_tree},
+    {"graph_diameter", {"edges"}, body<graph_diameter>, check_graph_diameter},
+    {"girth", {"edges"}, body<girth>, check_girth},
+    {"spanning_tree_count", {"edges"}, body<spanning_tree_count>, check_spanning_tree_count},
+    {"prufer_encode", {"edges"}, body<prufer_encode>, check_prufer_encode},
+    {"prufer_decode", {"sequence"}, body<prufer_decode>, check_prufer_decode},
+    {"clique_number", {"edges"}, body<clique_number>, check_clique_number},
+    {"independence_number", {"edges"}, body<independence_number>, check_independence_number},
+    {"chromatic_number", {"edges"}, body<chromatic_number>, check_chromatic_number},
+    {"hamiltonian_cycle", {"edges"}, body<hamiltonian_cycle>, check_hamiltonian_cycle},
 };
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "procedures/graph_theory/colour_search.hpp"
+
+#include <algorithm>
+
+namespace wy::dm {
+
+namespace {
+
+struct Colouring {
+    const std::vector<int>& order;
+    const IndexedGraph& g;
+    int k;
+    std::vector<int> colour;
+
+    // highest: the largest colour used so far. A colour above highest + 1
+    // would only rename an unused colour: the first colouring in lexicographic
+    // order never needs one, and a failing search need not try it, which keeps
+    // a search with too few colours from trying every renaming of each dead end.
+    bool assign(size_t i, int highest) {
+        if (i == order.size()) return true;
+        const int v = order[i];
+        unsigned used = 0;  // bit c: a coloured neighbour has colour c
+        for (int u : g.neighbours[static_cast<size_t>(v)]) used |= 1u << colour[static_cast<size_t>(u)];
+        for (int c = 1; c <= k && c <= highest + 1; ++c) {
+            if (used >> c & 1) continue;
+            colour[static_cast<size_t>(v)] = c;
+            if (assign(i + 1, std::max(highest, c))) return true;
+            colour[static_cast<size_t>(v)] = 0;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+std::optional<std::vector<int>> colour_search(const std::vector<int>& order, const IndexedGraph& g, int k) {
+    Colouring search{order, g, k, std::vector<int>(static_cast<size_t>(g.size()), 0)};
+    if (!search.assign(0, 0)) return std::nullopt;
+    return search.colour;
+}
+
+}  // namespace wy::dm

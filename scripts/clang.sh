@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up (with clang), builds with clang++ into build-clang/ and runs every test
+# through CTest there: the code must stay portable to both of Debian's compilers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+WY_CLANG=ON WY_BUILD_DIR=build-clang bash scripts/setup.sh
+ctest --test-dir build-clang --output-on-failure --parallel "${WY_JOBS:-$(nproc)}"
