@@ -57,13 +57,10 @@ PyResult<bool> cf_sqrt_holds(const PyValue& inputs, const PyValue& outputs) {
     PyValue length = TRY(py_len(period));
     if (!TRY(item_equals(outputs, "period_length", length))) return false;
     if (!d.is(Kind::Int) || !a0.is(Kind::Int) || !period.is(Kind::List)) return false;
-    std::vector<int64_t> terms;
-    terms.reserve(period.list_items().size());
-    for (const PyValue& t : period.list_items()) {
-        if (!t.is(Kind::Int)) return false;
-        terms.push_back(t.int_value());
-    }
-    if (!std::equal(terms.begin(), terms.end() - 1, terms.rbegin() + 1)) return false;
+    const std::vector<PyValue>& terms = period.list_items();
+    if (!std::all_of(terms.begin(), terms.end(), [](const PyValue& t) { return t.is(Kind::Int); })) return false;
+    auto same = [](const PyValue& x, const PyValue& y) { return x.int_value() == y.int_value(); };
+    if (!std::equal(terms.begin(), terms.end() - 1, terms.rbegin() + 1, same)) return false;
     // The steps of the convergent's recurrence (two products and two sums a
     // term) and of the identity, which budgets were set by.
     TRY(work_steps_add(4 * (terms.size() - 1) + kIdentitySteps));

@@ -21,11 +21,11 @@ uint64_t add_mod(uint64_t x, uint64_t y) {
 
 }  // namespace
 
-bool sqrt_period_follows(int64_t d, int64_t a0, std::span<const int64_t> period) {
+bool sqrt_period_follows(int64_t d, int64_t a0, std::span<const PyValue> period) {
     if (period.empty() || a0 < 1) return false;
     int64_t m = 0, q = 1;
     for (size_t i = 0; i < period.size(); ++i) {
-        int64_t a = i == 0 ? a0 : period[i - 1];
+        int64_t a = i == 0 ? a0 : period[i - 1].int_value();
         if (a < 1 || a > 2 * a0) return false;  // no term of √d is larger than 2·a0
         int64_t next_m = a * q - m;
         int64_t rest = d - next_m * next_m;
@@ -33,7 +33,7 @@ bool sqrt_period_follows(int64_t d, int64_t a0, std::span<const int64_t> period)
         m = next_m;
         q = rest / q;
         // the term read from this quotient, (m + √d)/q
-        int64_t t = period[i];
+        int64_t t = period[i].int_value();
         if (t < 1 || t > 2 * a0) return false;
         if (!(t * q - m <= a0 && a0 < (t + 1) * q - m)) return false;
         bool closes = q == 1;
@@ -42,11 +42,11 @@ bool sqrt_period_follows(int64_t d, int64_t a0, std::span<const int64_t> period)
     return m == a0;
 }
 
-bool convergent_identity_holds_mod_prime(int64_t d, int64_t a0, std::span<const int64_t> period) {
+bool convergent_identity_holds_mod_prime(int64_t d, int64_t a0, std::span<const PyValue> period) {
     if (period.empty()) return false;
     uint64_t p_prev = 1, p = static_cast<uint64_t>(a0) % kMersenne61, q_prev = 0, q = 1;
     for (size_t i = 0; i + 1 < period.size(); ++i) {
-        uint64_t a = static_cast<uint64_t>(period[i]) % kMersenne61;
+        uint64_t a = static_cast<uint64_t>(period[i].int_value()) % kMersenne61;
         uint64_t p_next = add_mod(mul_mod(a, p), p_prev), q_next = add_mod(mul_mod(a, q), q_prev);
         p_prev = p, p = p_next, q_prev = q, q = q_next;
     }

@@ -5,10 +5,15 @@
 // the convergent at the period's end may have over half a million digits, too
 // many to square within the runtime's integer size.
 //
-//   sqrt_period_follows(23, 4, {1, 3, 1, 8}) -> true
-//   sqrt_period_follows(23, 4, {1, 3, 2, 8}) -> false (2 is not the floor of (3 + √23)/7)
+// The terms are read in place from the answer's list, whose members the caller
+// has found to be machine ints: a period near the top has millions of them.
+//
+//   sqrt_period_follows(23, 4, [1, 3, 1, 8]) -> true
+//   sqrt_period_follows(23, 4, [1, 3, 2, 8]) -> false (2 is not the floor of (3 + √23)/7)
 #include <cstdint>
 #include <span>
+
+#include "py/value.hpp"
 
 namespace wy::dm {
 
@@ -18,11 +23,11 @@ namespace wy::dm {
 // a0 = isqrt(d)), every q' comes out whole and positive, and q returns to 1
 // (with m = a0) after the last term and not before: then the terms are the
 // least period. a0 must be isqrt(d) and d no square.
-bool sqrt_period_follows(int64_t d, int64_t a0, std::span<const int64_t> period);
+bool sqrt_period_follows(int64_t d, int64_t a0, std::span<const PyValue> period);
 
 // Whether the convergent p/q of [a0; period without its last term] satisfies
 // p² - d·q² = (-1)^L, L the period's length, modulo the prime 2**61 - 1: the
 // convergent is carried by its recurrence modulo that prime, never in full.
-bool convergent_identity_holds_mod_prime(int64_t d, int64_t a0, std::span<const int64_t> period);
+bool convergent_identity_holds_mod_prime(int64_t d, int64_t a0, std::span<const PyValue> period);
 
 }  // namespace wy::dm
