@@ -2,6 +2,7 @@
 // The per-thread work limit. "+", "-", "*", "/", "<" and "<=" each count one
 // step first; past the budget they fail with Unsupported "work limit" and set
 // the hit flag, which stays set until the caller that set the budget clears it.
+#include <algorithm>
 #include <cstdint>
 
 #include "py/result.hpp"
@@ -23,6 +24,19 @@ inline PyStatus work_step() {
         w.work_limit_hit = true;
         return unsupported("work limit");
     }
+    return {};
+}
+
+// n work steps at once, for native code standing in for n counted operations:
+// past the budget it stops where the n-th single step would have, refused.
+inline PyStatus work_steps_add(uint64_t n) {
+    WorkLimit& w = work_limit();
+    if (n > w.work_budget - std::min(w.work_steps, w.work_budget)) {
+        w.work_steps = std::max(w.work_steps, w.work_budget) + 1;
+        w.work_limit_hit = true;
+        return unsupported("work limit");
+    }
+    w.work_steps += n;
     return {};
 }
 
