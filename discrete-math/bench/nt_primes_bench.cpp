@@ -42,6 +42,7 @@ const Request kRequests[] = {
     {"previous_prime/10^15", R"({"key": "previous_prime", "inputs": {"n": 1000000000000000}})"},
     {"carmichael_lambda/31622743*31622779", R"({"key": "carmichael_lambda", "inputs": {"n": 999999013262797}})"},
     {"euler_phi/31622743*31622779", R"({"key": "euler_phi", "inputs": {"n": 999999013262797}})"},
+    {"mobius/31622743*31622779", R"({"key": "mobius", "inputs": {"n": 999999013262797}})"},
     {"divisor_functions/963761198400", R"({"key": "divisor_functions", "inputs": {"n": 963761198400}})"},
     {"divisor_functions/10^10", R"({"key": "divisor_functions", "inputs": {"n": 10000000000}})"},
 };

@@ -35,6 +35,9 @@ BENCHMARK_CAPTURE(run, sqrt_mod_two_power_44, R"({"key":"sqrt_mod","inputs":{"a"
 BENCHMARK_CAPTURE(run, sqrt_mod_non_residue,
                   R"({"key":"sqrt_mod","inputs":{"a":-1000000000000000,"p":999999999999989}})");
 
+// jacobi_symbol with a semiprime modulus near 10**15 (31622743 * 31622779).
+BENCHMARK_CAPTURE(run, jacobi_symbol_semiprime, R"({"key":"jacobi_symbol","inputs":{"a":1001,"n":999999013262797}})");
+
 // two_squares at 10**12: the search makes 707107 passes whatever the answer.
 BENCHMARK_CAPTURE(run, two_squares_largest, R"({"key":"two_squares","inputs":{"n":1000000000000}})")
     ->Unit(benchmark::kMillisecond);

@@ -27,6 +27,16 @@ TEST(WorkSteps, RequestsCountAsBefore) {
         {R"({"key": "prime_factorization", "inputs": {"n": 999999013262797}})", 11117},
         {R"({"key": "carmichael_lambda", "inputs": {"n": 963761198400}})", 106},
         {R"({"key": "euler_phi", "inputs": {"n": 963761198400}})", 95},
+        {R"({"key": "cf_sqrt", "inputs": {"d": 23}})", 46},
+        {R"({"key": "cf_sqrt", "inputs": {"d": 999999999989}})", 11034976},
+        {R"({"key": "pell_equation", "inputs": {"d": 661}})", 1409},
+        // The check asks GMP instead of factoring n: only the body's reciprocity counts.
+        {R"({"key": "jacobi_symbol", "inputs": {"a": 1001, "n": 999999013262797}})", 3},
+        {R"({"key": "is_prime", "inputs": {"n": 999999013262797}})", 11111},
+        {R"({"key": "prime_factorization", "inputs": {"n": 999998990000099}})", 32387},
+        {R"({"key": "mobius", "inputs": {"n": 999999013262797}})", 22201},
+        {R"({"key": "prime_factorization", "inputs": {"n": 999997874844049}})", 22},
+        {R"({"key": "prime_factorization", "inputs": {"n": 165731}})", 146},
     };
     for (const Case& c : cases) {
         uint64_t before = work_steps();

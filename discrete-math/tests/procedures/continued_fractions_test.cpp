@@ -94,6 +94,9 @@ TEST(CheckCfSqrt, HandMadeOutputs) {
         {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({3, 1, 3, 8}), 4))), "1.0"},  // palindromic, wrong convergent
         {show(dm::check_cf_sqrt(d23, sqrt_outputs(5, L({1, 3, 1, 10}), 4))), "1.0"},  // not isqrt(d)
         {show(dm::check_cf_sqrt(d23, D({{"a0", 4}, {"period", L({1, 3, 1, 8})}}))), "1.0"},  // the Key error is dropped
+        // Two periods: palindromic and solving x² - 23y² = 1 too, but not the least period.
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, 8, 1, 3, 1, 8}), 8))), "1.0"},
+        {show(dm::check_cf_sqrt(d23, sqrt_outputs(4, L({1, 3, 1, big("18446744073709551624")}), 4))), "1.0"},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].expected) << "case " << i;
 }
@@ -121,6 +124,17 @@ TEST(CfSqrtBody, PassesItsCheck) {
             EXPECT_EQ(show(r), R"~(Value("d must not be a perfect square (its square root is an integer)"))~") << d;
             continue;
         }
+        ASSERT_TRUE(r.ok()) << d;
+        EXPECT_EQ(show(dm::check_cf_sqrt(D({{"d", d}}), r.value())), "0.0") << d;
+    }
+}
+
+// Near 10**12 the convergent at the end of the period can pass half the
+// runtime's integer size, so its square cannot be formed; about one d in
+// seventy there. Each of these once ended as an internal error.
+TEST(CfSqrtBody, PassesItsCheckNearTheTop) {
+    for (int64_t d : {int64_t{999999998761}, int64_t{999999999601}, int64_t{999999999886}, int64_t{999999999489}}) {
+        PyValueResult r = dm::cf_sqrt(d);
         ASSERT_TRUE(r.ok()) << d;
         EXPECT_EQ(show(dm::check_cf_sqrt(D({{"d", d}}), r.value())), "0.0") << d;
     }

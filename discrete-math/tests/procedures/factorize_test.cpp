@@ -2,11 +2,13 @@
 // Pollard's rho with its refusal of the numbers it would search for ever.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 
 #include "procedures/frame/prelude.hpp"
 #include "procedures/shared/factorize.hpp"
 #include "procedures/shared/primality.hpp"
+#include "py/work_limit.hpp"
 #include "stepwise_twin.hpp"
 
 namespace wy::dm {
@@ -120,6 +122,46 @@ TEST(PollardRho, Table) {
         {"165731", "3127"},
     };
     for (const auto& c : cases) EXPECT_EQ(outcome(pollard_rho(num(c.n))), c.expected) << c.n;
+}
+
+// The walk as written, one gcd a round with plain remainders: x = y = 2, c = 1,
+// 2, ...; seven counted steps a round and one for each further c.
+std::pair<uint64_t, uint64_t> floyd_by_definition(uint64_t n) {
+    auto f = [n](uint64_t v, uint64_t c) { return static_cast<uint64_t>((static_cast<unsigned __int128>(v) * v + c) % n); };
+    uint64_t steps = 0;
+    for (uint64_t c = 1;; ++c, ++steps) {
+        uint64_t x = 2, y = 2, d = 1;
+        while (d == 1) {
+            x = f(x, c);
+            y = f(f(y, c), c);
+            steps += 7;
+            d = std::gcd(x > y ? x - y : y - x, n);
+        }
+        if (d != n) return {d, steps};
+    }
+}
+
+// The machine-word walk stops where the round-by-round walk stops (same
+// divisor, same counted steps), on odd composites of every size up to 10**15,
+// small ones included, where c = 1 often meets n itself.
+TEST(PollardRho, SameDivisorAndStepsAsTheWalkByDefinition) {
+    std::mt19937_64 rng(7);
+    std::vector<uint64_t> ns{21, 8051, 10403, 165731, 999999013262797, 999998990000099, 999999934999847};
+    for (int i = 0; i < 300; ++i) {
+        uint64_t top = uint64_t{1} << std::uniform_int_distribution<int>(4, 25)(rng);
+        uint64_t a = std::uniform_int_distribution<uint64_t>(3, top)(rng) | 1;
+        uint64_t b = std::uniform_int_distribution<uint64_t>(3, top)(rng) | 1;
+        ns.push_back(a * b);
+    }
+    for (uint64_t n : ns) {
+        uint64_t before = work_steps();
+        PyValueResult d = pollard_rho(PyValue(static_cast<int64_t>(n)));
+        uint64_t steps = work_steps() - before;
+        ASSERT_TRUE(d.ok()) << n;
+        auto [expected, expected_steps] = floyd_by_definition(n);
+        EXPECT_EQ(py_repr(d.value()), std::to_string(expected)) << n;
+        EXPECT_EQ(steps, expected_steps) << n;
+    }
 }
 
 TEST(PollardRho, RefusesWhatItWouldSearchForEver) {

@@ -43,9 +43,9 @@ TEST(QuadraticSymbolsCheck, JacobiVerdicts) {
     EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 3}, {"n", 15}}), symbol(0)), 0.0);
     EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 0}, {"n", 1}}), symbol(1)), 0.0);   // empty product
     EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 0}, {"n", 1}}), symbol(true)), 1.0);
-    // n = 2 (no body passes it): for q = 2 the table {0: 0, 1: 1, q - 1: -1} names
-    // the key 1 twice; as in the literal, one key 1 remains and the later -1 holds.
-    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 3}, {"n", 2}}), symbol(-1)), 0.0);
+    // No symbol is confirmed for an even n (no body passes one).
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 3}, {"n", 2}}), symbol(-1)), 1.0);
+    EXPECT_EQ(residual_of("jacobi_symbol", int_inputs({{"a", 3}, {"n", 2}}), symbol(0)), 1.0);
 }
 
 }  // namespace

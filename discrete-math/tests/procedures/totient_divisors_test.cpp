@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <random>
 
 #include "procedure_fixture.hpp"
 #include "property.hpp"
 #include "procedures/shared/divisors.hpp"
+#include "procedures/shared/factorize.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -30,6 +32,30 @@ TEST(DivisorsFromFactorization, Table) {
         EXPECT_EQ(py_repr(divisors_from_factorization(c.factors).value()), c.divisors) << py_repr(c.factors);
     // An exponent whose successor is no machine integer.
     EXPECT_FALSE(divisors_from_factorization(py_dict_from_vec({{I{2}, 1.5}})).ok());
+    // 3·2**62 passes 63 bits: the divisors are runtime integers, still ascending.
+    PyValue beyond = divisors_from_factorization(py_dict_from_vec({{I{3}, I{1}}, {I{2}, I{62}}})).value();
+    ASSERT_EQ(beyond.list_items().size(), 126u);
+    EXPECT_EQ(py_repr(beyond.list_items()[124]), "6917529027641081856");  // 3·2**61
+    EXPECT_EQ(py_repr(beyond.list_items()[125]), "13835058055282163712");
+}
+
+// Every n of a seeded spread up to 10**8, from its factorisation by trial
+// division: the list is exactly the numbers that divide n, ascending.
+TEST(DivisorsFromFactorization, AreTheDivisorsAscending) {
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 60; ++i) {
+        int64_t n = std::uniform_int_distribution<int64_t>(1, i < 30 ? 5000 : 100000000)(rng);
+        std::vector<int64_t> expected;
+        for (int64_t d = 1; d * d <= n; ++d)
+            if (n % d == 0) expected.push_back(d);
+        for (size_t k = expected.size(); k-- > 0;)
+            if (expected[k] * expected[k] != n) expected.push_back(n / expected[k]);
+        std::string text = "[";
+        for (size_t k = 0; k < expected.size(); ++k) text += (k ? ", " : "") + std::to_string(expected[k]);
+        text += "]";
+        PyValue factors = factorize_trial(PyValue(n)).value();
+        EXPECT_EQ(py_repr(divisors_from_factorization(factors).value()), text) << n;
+    }
 }
 
 TEST(TotientDivisorBodies, Refusals) {

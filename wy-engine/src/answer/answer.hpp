@@ -78,8 +78,9 @@ void answer_internal_error(Answer& out);
 // The unit text of a kind for answers: "" for "number", the kind's unit, or "".
 std::string pack_kind_unit(const ModelPack& pack, std::string_view kind);
 
-// Each (symbol, value) of the runner, with the unit of the output declared under that symbol.
-std::vector<AnswerValue> answer_values_from_outputs(const std::vector<std::pair<std::string, JsonValue>>& outputs,
+// Each (symbol, value) of the runner, with the unit of the output declared under
+// that symbol. The values are moved, not copied: a long list is large.
+std::vector<AnswerValue> answer_values_from_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
                                                     const Procedure& procedure, const ModelPack& pack);
 
 // SOLVED when the residual is at most 1e-9 (NaN is not), else INTERNAL_ERROR with

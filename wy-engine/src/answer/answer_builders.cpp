@@ -54,13 +54,14 @@ std::string pack_kind_unit(const ModelPack& pack, std::string_view kind) {
     return it == pack.kinds.end() ? std::string() : it->second.unit;
 }
 
-std::vector<AnswerValue> answer_values_from_outputs(const std::vector<std::pair<std::string, JsonValue>>& outputs,
+std::vector<AnswerValue> answer_values_from_outputs(std::vector<std::pair<std::string, JsonValue>> outputs,
                                                     const Procedure& procedure, const ModelPack& pack) {
     std::vector<AnswerValue> out;
     out.reserve(outputs.size());
-    for (const auto& [symbol, value] : outputs) {
+    for (auto& [symbol, value] : outputs) {
         const OutputDecl* decl = find_output(procedure, symbol);
-        out.push_back({symbol, value, pack_kind_unit(pack, decl ? decl->kind : std::string())});
+        std::string unit = pack_kind_unit(pack, decl ? decl->kind : std::string());
+        out.push_back({std::move(symbol), std::move(value), std::move(unit)});
     }
     return out;
 }

@@ -159,7 +159,7 @@ void run_native(Answer& out, const ModelPack& pack, const Procedure& p, std::str
         case RunOutcome::Kind::RUN_INVALID_INPUT: answer_invalid_input(out, p, std::move(si), outcome.message); return;
         case RunOutcome::Kind::RUN_NO_ANSWER: answer_internal_error(out); return;
         case RunOutcome::Kind::RUN_OUTPUTS:
-            answer_from_outputs(out, p, answer_values_from_outputs(outcome.outputs, p, pack), std::move(si), r.number_names,
+            answer_from_outputs(out, p, answer_values_from_outputs(std::move(outcome.outputs), p, pack), std::move(si), r.number_names,
                                 outcome.residual, r.numbers, r.texts, pack);
             return;
     }

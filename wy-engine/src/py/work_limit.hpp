@@ -2,6 +2,7 @@
 // The per-thread work limit. "+", "-", "*", "/", "<" and "<=" each count one
 // step first; past the budget they fail with Unsupported "work limit" and set
 // the hit flag, which stays set until the caller that set the budget clears it.
+#include <algorithm>
 #include <cstdint>
 
 #include "py/result.hpp"
@@ -26,19 +27,17 @@ inline PyStatus work_step() {
     return {};
 }
 
-// n steps at once, counted as n calls of work_step() in a row would count them:
-// past the budget the count stops one above it and the call refuses. A native
-// routine that stands in for counted runtime arithmetic adds its steps here.
+// n work steps at once, for native code standing in for n counted operations:
+// past the budget it stops where the n-th single step would have, refused.
 inline PyStatus work_steps_add(uint64_t n) {
     WorkLimit& w = work_limit();
-    if (n == 0) return {};
-    if (w.work_steps <= w.work_budget && n <= w.work_budget - w.work_steps) {
-        w.work_steps += n;
-        return {};
+    if (n > w.work_budget - std::min(w.work_steps, w.work_budget)) {
+        w.work_steps = std::max(w.work_steps, w.work_budget) + 1;
+        w.work_limit_hit = true;
+        return unsupported("work limit");
     }
-    w.work_steps = (w.work_steps > w.work_budget ? w.work_steps : w.work_budget) + 1;
-    w.work_limit_hit = true;
-    return unsupported("work limit");
+    w.work_steps += n;
+    return {};
 }
 
 inline uint64_t work_steps() { return work_limit().work_steps; }

@@ -1,7 +1,8 @@
 // Simple continued fractions in exact integers: the finite expansion of p/q by
 // Euclid's quotients, and the periodic expansion of √d by the recurrence
 // m = den·a - m, den = (d - m²)/den, a = (a0 + m)//den, whose period closes at
-// the first term equal to 2·a0.
+// the first term equal to 2·a0 (in machine integers, with the work steps the
+// runtime's operators would count).
 #include <algorithm>
 
 #include "procedures/frame/constants.hpp"
@@ -9,10 +10,16 @@
 #include "procedures/frame/validate.hpp"
 #include "procedures/number_theory/convergent.hpp"
 #include "procedures/number_theory/number_theory.hpp"
+#include "procedures/number_theory/sqrt_period.hpp"
+#include "py/work_limit.hpp"
 
 namespace wy::dm {
 
 namespace {
+
+// The steps the identity took when it was computed in full: the list [a0] joined
+// to the terms, x·x, d·y·y and the difference.
+constexpr uint64_t kIdentitySteps = 5;
 
 // The terms have the canonical shape (whole numbers, every term after the first
 // at least 1, a last term of at least 2 when there are two or more, a length
@@ -32,8 +39,13 @@ PyResult<bool> cf_rational_holds(const PyValue& inputs, const PyValue& outputs) 
     return x == TRY(py_fraction(std::vector{p, q}));
 }
 
-// a0 = isqrt(d), a period closed by 2·a0 and palindromic before it, and the
-// convergent before the close solving x² - d·y² = (-1)^period_length.
+// a0 = isqrt(d), a period closed by 2·a0 and palindromic before it, each term
+// the floor of its complete quotient (which also makes it the least period),
+// and the convergent before the close solving x² - d·y² = (-1)^period_length.
+// The convergent near d = 10**12 has over half a million digits and its square
+// would pass the runtime's integer size, so the identity is confirmed modulo a
+// large prime; the floor conditions, in exact machine integers, are what pin
+// every term down.
 PyResult<bool> cf_sqrt_holds(const PyValue& inputs, const PyValue& outputs) {
     PyValue d = TRY(int_item(inputs, "d"));
     auto [a0, period] = TRY(items(outputs, "a0", "period"));
@@ -44,13 +56,16 @@ PyResult<bool> cf_sqrt_holds(const PyValue& inputs, const PyValue& outputs) {
     if (TRY(py_getitem(period, -1)) != closing) return false;
     PyValue length = TRY(py_len(period));
     if (!TRY(item_equals(outputs, "period_length", length))) return false;
-    PyValue inner = TRY(py_slice(period, {}, -1, {}));
-    if (inner != TRY(py_slice(inner, {}, {}, -1))) return false;
-    PyValue terms = TRY(make_list({a0}) + inner);
-    auto [h, k] = TRY(cf_convergent(terms));
-    PyValue h2 = TRY(h * h);
-    PyValue sign = TRY(pow(-1, length));
-    return TRY(h2 - d * k * k) == sign;
+    if (!d.is(Kind::Int) || !a0.is(Kind::Int) || !period.is(Kind::List)) return false;
+    const std::vector<PyValue>& terms = period.list_items();
+    if (!std::all_of(terms.begin(), terms.end(), [](const PyValue& t) { return t.is(Kind::Int); })) return false;
+    auto same = [](const PyValue& x, const PyValue& y) { return x.int_value() == y.int_value(); };
+    if (!std::equal(terms.begin(), terms.end() - 1, terms.rbegin() + 1, same)) return false;
+    // The steps of the convergent's recurrence (two products and two sums a
+    // term) and of the identity, which budgets were set by.
+    TRY(work_steps_add(4 * (terms.size() - 1) + kIdentitySteps));
+    if (!sqrt_period_follows(d.int_value(), a0.int_value(), terms)) return false;
+    return convergent_identity_holds_mod_prime(d.int_value(), a0.int_value(), terms);
 }
 
 }  // namespace
@@ -78,16 +93,24 @@ PyValueResult cf_sqrt(const PyValue& d_in) {
     PyValue d = TRY(require_int(d_in, "d", 2, int64_t{1000000000000}));
     PyValue a0 = TRY(py_isqrt(d));
     if (TRY(a0 * a0) == d) return value_error("d must not be a perfect square (its square root is an integer)");
-    PyValue m = 0, den = 1, a = a0;
-    std::vector<PyValue> period;
+    // In machine words: d <= 10**12 keeps m, den and a below 2·10**6 and
+    // d - m² below 10**12, while a period near the top has millions of terms.
+    const int64_t dd = d.int_value(), root = a0.int_value();
+    int64_t m = 0, den = 1, a = root;
+    std::vector<int64_t> terms;
     // a starts at a0, never 2·a0, so at least one term is made; the term equal to
     // 2·a0 closes the period and is kept.
-    while (a != TRY(PyValue(2) * a0)) {
-        m = TRY(den * a - m);
-        den = TRY(floordiv(d - m * m, den));  // exact
-        a = TRY(floordiv(a0 + m, den));
-        period.push_back(a);
+    while (a != 2 * root) {
+        m = den * a - m;
+        den = (dd - m * m) / den;  // exact
+        a = (root + m) / den;
+        terms.push_back(a);
     }
+    // The steps the recurrence counts on runtime values: each round compares
+    // with 2·a0 and forms den·a - m, d - m·m and a0 + m; the last comparison ends it.
+    TRY(work_steps_add(6 * terms.size() + 1));
+    std::vector<PyValue> period(terms.begin(), terms.end());
+    terms = {};
     PyValue length(static_cast<int64_t>(period.size()));
     return make_dict({{"a0", a0}, {"period", py_list_from_vec(std::move(period))}, {"period_length", length}});
 }

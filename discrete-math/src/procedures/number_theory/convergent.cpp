@@ -77,8 +77,7 @@ PyResult<Convergent> cf_convergent(const PyValue& terms) {
     std::vector<mpz_class> whole;
     if (items.empty() || !is_simple_nonnegative(items, whole)) return cf_convergent_stepwise(terms);
     // The work the stepwise walk would count: two products and two sums a term.
-    for (size_t i = 1; i < items.size(); ++i)
-        for (int k = 0; k < 4; ++k) TRY(work_step());
+    TRY(work_steps_add(4 * (items.size() - 1)));
     TermProduct m = product(whole, 0, whole.size());
     PyValue p = TRY(py_int_from_bigint_capped(std::move(m.p)));
     return Convergent{p, TRY(py_int_from_bigint_capped(std::move(m.q)))};

@@ -1,11 +1,14 @@
 // The Legendre symbol (a/p) for an odd prime p and the Jacobi symbol (a/n) for
-// an odd n >= 1, both by quadratic reciprocity without factoring. Their checks
-// go the other way: Euler's criterion, prime by prime of a factorisation.
+// an odd n >= 1, both by quadratic reciprocity without factoring. The Legendre
+// check goes the other way, by Euler's criterion; the Jacobi check asks GMP.
+#include <gmpxx.h>
+
+#include <optional>
+
 #include "procedures/frame/constants.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/frame/validate.hpp"
 #include "procedures/number_theory/number_theory.hpp"
-#include "procedures/shared/factorize.hpp"
 #include "procedures/shared/primality.hpp"
 #include "procedures/shared/quadratic_residues.hpp"
 
@@ -62,19 +65,16 @@ PyValueResult jacobi_symbol(const PyValue& a_in, const PyValue& n_in) {
     return make_dict({{"symbol", symbol}});
 }
 
-// The product of the Legendre symbols (a/q)^k over the prime powers q^k of n.
+// GMP's Jacobi symbol, a binary algorithm written apart from the body's
+// reciprocity on runtime values. Factoring n and multiplying Legendre symbols
+// would confirm it too, but costs a factorisation of every n up to 10**15.
 PyValueResult check_jacobi_symbol(const PyValue& inputs, const PyValue& outputs) {
     auto [a, n] = TRY(int_items(inputs, "a", "n"));
-    PyValue expected = 1;
-    PyValue factors = TRY(factorize(n));
-    for (const auto& [q, k] : factors.dict_items()) {
-        PyValue symbols = TRY(symbol_of_power(q));
-        PyValue power = TRY(euler_power(a, q));
-        PyValue legendre = TRY(py_getitem(symbols, power));
-        expected = TRY(expected * pow(legendre, k));
-    }
     PyValue symbol = TRY(item(outputs, "symbol"));
-    return is_int_value(symbol) && symbol == expected;
+    if (!is_int_value(symbol)) return false;
+    std::optional<mpz_class> za = py_to_bigint(a), zn = py_to_bigint(n);
+    if (!za || !zn || *zn < 1 || mpz_even_p(zn->get_mpz_t())) return false;
+    return symbol == PyValue(int64_t{mpz_jacobi(za->get_mpz_t(), zn->get_mpz_t())});
 }
 
 }  // namespace wy::dm

@@ -8,6 +8,7 @@
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/shared/divisors.hpp"
 #include "procedures/shared/factorize.hpp"
+#include "py/equality.hpp"
 
 namespace wy::dm {
 
@@ -80,11 +81,16 @@ PyValueResult check_divisor_functions(const PyValue& inputs, const PyValue& outp
 
     PyValue count = TRY(item(outputs, "count"));
     if (!is_int_value(count) || count != tau || tau != TRY(py_len(divisors))) return false;
-    // Strictly ascending: equal to the sorted list of its distinct members.
-    PyValue distinct = TRY(py_set_from_iterable(divisors));
-    if (divisors != TRY(py_sorted(distinct, false))) return false;
+    // Strictly ascending: each member below the next by the runtime's ordering,
+    // which, like sorting, counts no work steps.
+    std::vector<PyValue> copied;
+    if (!divisors.is(Kind::List)) copied = TRY(py_iter_items(divisors));
+    const std::vector<PyValue>& listed = divisors.is(Kind::List) ? divisors.list_items() : copied;
+    for (size_t i = 1; i < listed.size(); ++i)
+        if (TRY(py_compare(listed[i - 1], listed[i])) != Ordering::Less) return false;
     std::vector<PyValue> remainders;
-    for (const PyValue& d : TRY(py_iter_items(divisors))) remainders.push_back(TRY(n % d));
+    remainders.reserve(listed.size());
+    for (const PyValue& d : listed) remainders.push_back(TRY(n % d));
     if (std::any_of(remainders.begin(), remainders.end(), [](const PyValue& r) { return r != 0; })) return false;
     if (!TRY(item_equals(outputs, "sum", py_sum(divisors)))) return false;
     if (!TRY(item_equals(outputs, "proper_sum", proper))) return false;

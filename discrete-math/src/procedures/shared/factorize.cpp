@@ -7,6 +7,7 @@
 
 #include "procedures/frame/prelude.hpp"
 #include "procedures/shared/primality.hpp"
+#include "procedures/shared/rho_in_words.hpp"
 #include "py/work_limit.hpp"
 
 namespace wy::dm {
@@ -42,6 +43,13 @@ bool search_never_ends(const PyValue& n) {
 PyValueResult pollard_rho(const PyValue& n) {
     if (TRY(n % 2) == 0) return PyValue(2);
     if (search_never_ends(n)) return value_error("pollard_rho needs a composite number, got " + py_str(n));
+    // Below 2**62 the walk runs in machine words; it counts the work steps the
+    // walk below would, and finds the same divisor.
+    if (n.is(Kind::Int) && n.int_value() > 0 && n.int_value() < (int64_t{1} << 62)) {
+        RhoSplit split = rho_in_words(static_cast<uint64_t>(n.int_value()));
+        TRY(work_steps_add(split.work_steps));
+        return PyValue(static_cast<int64_t>(split.divisor));
+    }
     // x runs one step of x -> x² + c at a time, y two; a common factor shows
     // as soon as they meet modulo it. Meeting modulo n itself asks for another c.
     for (PyValue c = 1;; c = TRY(c + 1)) {

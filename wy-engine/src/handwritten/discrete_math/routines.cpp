@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cmath>
 #include <new>
+#include <numeric>
 
 #include "handwritten/discrete_math/odd_sieve.hpp"
 #include "py/builtins_numeric.hpp"
@@ -21,9 +24,19 @@ namespace {
 
 PyValue count_dict(std::string_view key, int64_t n) { return py_dict_from_vec({{PyValue(key), PyValue(n)}}); }
 
+// The sieve's bytes are 0 or 1: a word times 0x0101010101010101 gathers the
+// sum of its eight bytes in its top byte (at most 8, so no carry crosses a byte).
+int64_t primes_in_word(const unsigned char* bytes) {
+    uint64_t w;
+    std::memcpy(&w, bytes, 8);
+    return static_cast<int64_t>((w * 0x0101010101010101) >> 56);
+}
+
 int64_t count_primes(const std::vector<unsigned char>& sieve) {
     int64_t n = 0;
-    for (unsigned char b : sieve) n += b;
+    size_t whole = sieve.size() / 8 * 8;
+    for (size_t i = 0; i < whole; i += 8) n += primes_in_word(&sieve[i]);
+    for (size_t i = whole; i < sieve.size(); ++i) n += sieve[i];
     return n;
 }
 
@@ -68,16 +81,52 @@ PyResult<std::vector<unsigned char>> hw_sieve(uint64_t n) {
     if (n >= sieve_byte_limit()) return sieve_too_large(n);
     std::vector<unsigned char> s;
     try {
-        s.assign(n + 1, 1);
+        s.assign(n + 1, 0);
     } catch (const std::bad_alloc&) {
         return sieve_too_large(n);
     }
-    s[0] = 0;
+    // The multiples of 2, 3, 5, 7, 11 and 13 repeat with the period 30030: a
+    // copied pattern strikes them, leaving the primes from 17 on to strike.
+    constexpr uint64_t kWheel = 2 * 3 * 5 * 7 * 11 * 13;
+    static const std::vector<unsigned char> wheel = [] {
+        std::vector<unsigned char> w(kWheel);
+        for (uint64_t i = 0; i < kWheel; ++i) w[i] = std::gcd(i, kWheel) == 1;
+        return w;
+    }();
+    for (uint64_t lo = 0; lo <= n; lo += kWheel) std::memcpy(&s[lo], wheel.data(), std::min(kWheel, n + 1 - lo));
     if (n >= 1) s[1] = 0;
-    if (n < 4) return s;
-    for (uint64_t i = 2; i * i <= n; ++i)
-        if (s[i])
-            for (uint64_t j = i * i; j <= n; j += i) s[j] = 0;
+    for (uint64_t p : {2, 3, 5, 7, 11, 13})
+        if (p <= n) s[p] = 1;
+    if (n < 17 * 17) return s;
+    // The primes from 17 up to sqrt(n) strike their odd multiples from their
+    // square on, one cache-sized block of the sieve at a time: a prime's strikes
+    // across the whole array would leave the cache at every step once n is large.
+    uint64_t root = 1;
+    while ((root + 1) * (root + 1) <= n) ++root;
+    std::vector<uint64_t> primes, next;
+    for (uint64_t i = 17; i <= root; i += 2) {
+        if (!s[i]) continue;  // a multiple of 3 .. 13
+        bool prime = true;
+        for (uint64_t p : primes) {
+            if (p * p > i) break;
+            if (i % p == 0) {
+                prime = false;
+                break;
+            }
+        }
+        if (!prime) continue;
+        primes.push_back(i);
+        next.push_back(i * i);
+    }
+    constexpr uint64_t kBlock = uint64_t{1} << 15;
+    for (uint64_t lo = 0; lo <= n; lo += kBlock) {
+        uint64_t hi = std::min(n + 1, lo + kBlock);
+        for (size_t k = 0; k < primes.size(); ++k) {
+            uint64_t j = next[k], step = 2 * primes[k];
+            for (; j < hi; j += step) s[j] = 0;
+            next[k] = j;
+        }
+    }
     return s;
 }
 
@@ -100,8 +149,15 @@ PyValueResult dm_nth_prime(std::span<const PyValue> args) {
         bound = static_cast<uint64_t>(std::floor(y)) + 3;
     }
     auto sieve = TRY(hw_sieve(bound));
+    // Whole words are counted at once while the n-th prime lies beyond them.
     int64_t count = 0;
-    for (uint64_t k = 0; k < sieve.size(); ++k)
+    uint64_t k = 0;
+    for (; k + 8 <= sieve.size(); k += 8) {
+        int64_t in_word = primes_in_word(&sieve[k]);
+        if (count + in_word >= n) break;
+        count += in_word;
+    }
+    for (; k < sieve.size(); ++k)
         if (sieve[k] && ++count == n) return count_dict("prime", static_cast<int64_t>(k));
     return value_error("internal bound too small");
 }
