@@ -91,7 +91,10 @@ std::optional<int64_t> bound(const JsonValue& decl, const char* name) {
 
 TEST(Bounds, TheBodyRefusesExactlyOutsideTheDeclaredRange) {
     ASSERT_FALSE(procedures().empty());
-    for (const auto& [key, procedure] : procedures()) {
+    for (const auto& entry : procedures()) {
+        // Named, not bound, so that the lambdas below may capture it.
+        const std::string& key = entry.first;
+        const auto& procedure = entry.second;
         const InputMap example = example_inputs(key, *procedure);
         for (const JsonValue& decl : items(at(*procedure, "inputs"))) {
             const std::string symbol = text(at(decl, "symbol"));
