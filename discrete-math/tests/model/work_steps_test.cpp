@@ -37,6 +37,11 @@ TEST(WorkSteps, RequestsCountAsBefore) {
         {R"({"key": "mobius", "inputs": {"n": 999999013262797}})", 22201},
         {R"({"key": "prime_factorization", "inputs": {"n": 999997874844049}})", 22},
         {R"({"key": "prime_factorization", "inputs": {"n": 165731}})", 146},
+        // Baby-step giant-step on machine words, and checks factoring by trial
+        // division on machine words, near the largest moduli.
+        {R"({"key": "discrete_log", "inputs": {"base": 2, "target": 499999999995, "modulus": 999999999989}})", 3687314},
+        {R"({"key": "discrete_log", "inputs": {"base": 5, "target": 123456, "modulus": 1000003}})", 3242},
+        {R"({"key": "multiplicative_order", "inputs": {"a": 2, "n": 999999999994883}})", 33541089},
     };
     for (const Case& c : cases) {
         uint64_t before = work_steps();

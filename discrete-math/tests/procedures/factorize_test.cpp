@@ -9,6 +9,7 @@
 #include "procedures/shared/factorize.hpp"
 #include "procedures/shared/primality.hpp"
 #include "py/work_limit.hpp"
+#include "stepwise_twin.hpp"
 
 namespace wy::dm {
 namespace {
@@ -94,6 +95,20 @@ TEST(Factorize, RandomNumbersUpTo10To15MultiplyBack) {
 TEST(FactorizeTrial, AgreesWithFactorizeOnSmallNumbers) {
     for (int64_t n = 1; n <= 20000; ++n)
         ASSERT_EQ(py_repr(factorize_trial(PyValue(n)).value()), py_repr(factorize(PyValue(n)).value())) << n;
+}
+
+// Checks factor their numbers on machine words; the budgets that figures set
+// read the steps the runtime loop would have counted.
+TEST(FactorizeTrial, WordPathCountsAsTheRuntimeLoop) {
+    std::vector<int64_t> ns;
+    for (int64_t n = 1; n <= 200; ++n) ns.push_back(n);
+    for (int64_t n : {int64_t{1024}, int64_t{3127}, int64_t{9999991}, int64_t{999999999988}, int64_t{999999999989}, int64_t{963761198400}})
+        ns.push_back(n);
+    for (int64_t n : ns) {
+        PyValue v(n);
+        testing::expect_same_as_stepwise([&] { return factorize_trial(v); }, [&] { return factorize_trial_stepwise(v); },
+                                         std::to_string(n));
+    }
 }
 
 TEST(PollardRho, Table) {

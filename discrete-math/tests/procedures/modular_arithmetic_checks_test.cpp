@@ -6,6 +6,7 @@
 
 #include "procedure_fixture.hpp"
 #include "procedures/modular_arithmetic/modular_arithmetic.hpp"
+#include "stepwise_twin.hpp"
 
 namespace wy::dm {
 namespace {
@@ -96,6 +97,26 @@ TEST(ModularChecks, DiscreteLogMinimalityAtTheLargestModulus) {
     EXPECT_EQ(residual_of("discrete_log", int_inputs({{"base", 4}, {"target", 4}, {"modulus", 999999999989}}),
                           D({{"x", 499999999995}})),
               1.0);
+}
+
+// The body searches on machine words; its answers, refusals and counted steps
+// are those of the same search on runtime values, budgets included.
+TEST(DiscreteLog, NativeSearchMatchesTheRuntimeSearch) {
+    auto same = [](int64_t base, int64_t target, int64_t modulus) {
+        PyValue b(base), t(target), m(modulus);
+        expect_same_as_stepwise([&] { return discrete_log(b, t, m); }, [&] { return discrete_log_stepwise(b, t, m); },
+                                std::to_string(base) + "^x = " + std::to_string(target) + " mod " + std::to_string(modulus));
+    };
+    for (int64_t m = 2; m <= 30; ++m)
+        for (int64_t b = 0; b < m; ++b)
+            for (int64_t t = 0; t < m; ++t) same(b, t, m);
+    const int64_t large[][3] = {
+        {-3, 4, 7}, {3, -4, 17}, {2, -4, 7}, {10, 5, 7},
+        {5, 123456, 1000003}, {5, 1, 1000003}, {4, 3, 1000003},       // a prime; 4 generates only squares
+        {3, 2, 1048576}, {3, 5, 1048576},                            // a power of two: no generator
+        {7, 123456789, 1000000007}, {2, 5, 9999999967},
+    };
+    for (const auto& c : large) same(c[0], c[1], c[2]);
 }
 
 TEST(ModularBodies, RefuseWhatTheEngineKeepsOut) {

@@ -56,6 +56,37 @@ TEST_F(WorkLimitTest, RefusedStepsAreCountedToo) {
     EXPECT_EQ(steps_of([] { return py_sub(1, 2); }), 1u);
 }
 
+// Adding n steps at once ends where n single steps in a row, stopped at the
+// first refusal, would end.
+TEST_F(WorkLimitTest, AddingStepsAtOnceCountsAsOneByOne) {
+    struct Case {
+        uint64_t headroom, n;  // the budget lies `headroom` steps ahead
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 1}, Case{0, 5}, Case{3, 2}, Case{3, 3}, Case{3, 4}, Case{3, 1000}}) {
+        auto one_by_one = [&] {
+            for (uint64_t k = 0; k < c.n; ++k)
+                if (!work_step().ok()) return false;
+            return true;
+        };
+        work_set_budget(work_steps() + c.headroom);
+        uint64_t before = work_steps();
+        bool ok = one_by_one();
+        uint64_t expected = work_steps() - before;
+        bool expected_hit = work_take_limit_hit();
+        work_set_budget(work_steps() + c.headroom);
+        before = work_steps();
+        EXPECT_EQ(work_steps_add(c.n).ok(), ok) << c.headroom << " " << c.n;
+        EXPECT_EQ(work_steps() - before, expected) << c.headroom << " " << c.n;
+        EXPECT_EQ(work_take_limit_hit(), expected_hit) << c.headroom << " " << c.n;
+    }
+    // Already past the budget: one more step, as work_step() would count.
+    work_set_budget(work_steps());
+    (void)work_step();
+    uint64_t before = work_steps();
+    EXPECT_FALSE(work_steps_add(10).ok());
+    EXPECT_EQ(work_steps() - before, 1u);
+}
+
 TEST_F(WorkLimitTest, StepsPerOperation) {
     struct Case {
         const char* text;

@@ -27,6 +27,8 @@ PyValueResult check_multiplicative_order(const PyValue& inputs, const PyValue& o
 PyValueResult primitive_root(const PyValue& p);
 PyValueResult check_primitive_root(const PyValue& inputs, const PyValue& outputs);
 PyValueResult discrete_log(const PyValue& base, const PyValue& target, const PyValue& modulus);
+// The same search on runtime values only: the reference for the body's native one.
+PyValueResult discrete_log_stepwise(const PyValue& base, const PyValue& target, const PyValue& modulus);
 double check_discrete_log(const PyValue& inputs, const PyValue& outputs);
 
 // Congruences

@@ -2,6 +2,9 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "procedures/frame/prelude.hpp"
 #include "procedures/shared/primality.hpp"
 #include "procedures/shared/rho_in_words.hpp"
@@ -100,7 +103,37 @@ PyValueResult factorize(const PyValue& n_in) {
     return py_dict_from(&sorted, {});
 }
 
+namespace {
+
+// factorize_trial on a machine word, with the steps its runtime loop counts:
+// two for each test of d * d <= n (the product and the comparison), one for each
+// advance of d and one for the closing 1 < n, added at once; count_factor
+// counts its own as before.
+PyValueResult factorize_trial_word(uint64_t n) {
+    std::vector<uint64_t> primes;  // with multiplicity, ascending
+    uint64_t tests = 1;
+    for (uint64_t d = 2; d * d <= n; d += d == 2 ? 1 : 2, ++tests) {
+        while (n % d == 0) {
+            primes.push_back(d);
+            n /= d;
+        }
+    }
+    TRY(work_steps_add(2 * tests + (tests - 1) + 1));
+    PyValue factors = py_dict_from_vec({});
+    for (uint64_t p : primes) TRY(count_factor(factors, static_cast<int64_t>(p)));
+    if (1 < n) TRY(count_factor(factors, static_cast<int64_t>(n)));
+    return factors;
+}
+
+}  // namespace
+
 PyValueResult factorize_trial(const PyValue& n_in) {
+    // Below 2^63 every d tried has d * d below 2^64.
+    if (n_in.is(Kind::Int) && n_in.int_value() >= 1) return factorize_trial_word(static_cast<uint64_t>(n_in.int_value()));
+    return factorize_trial_stepwise(n_in);
+}
+
+PyValueResult factorize_trial_stepwise(const PyValue& n_in) {
     PyValue factors = py_dict_from_vec({});
     PyValue n = n_in;
     PyValue d = 2;
