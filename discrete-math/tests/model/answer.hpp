@@ -45,6 +45,14 @@ private:
     }
 };
 
+// A member of a question's reply as text: a string as it is, anything else as
+// compact JSON, "<missing>" when the reply has no such member.
+inline std::string text_at(const JsonValue& v, std::string_view key) {
+    const JsonValue* m = v.find(key);
+    if (!m) return "<missing>";
+    return m->is_string() ? m->as_string() : json_write(*m);
+}
+
 // `request` is a whole compute request, e.g. R"({"key": "mobius", "inputs": {"n": 30}})".
 inline Answer answer_request(std::string_view request) {
     Answer a;

@@ -9,15 +9,12 @@
 
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
 
-std::string text_at(const JsonValue& v, std::string_view key) {
-    const JsonValue* m = v.find(key);
-    if (!m) return "<missing>";
-    return m->is_string() ? m->as_string() : json_write(*m);
-}
+using testing::text_at;
 
 bool mentions(const JsonValue& reply, std::string_view part) {
     return text_at(reply, "message").find(part) != std::string::npos;

@@ -9,6 +9,7 @@
 
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
+#include "answer.hpp"
 
 namespace wy::dm {
 namespace {
@@ -190,11 +191,7 @@ bool same_values(const JsonValue& a, const JsonValue& b) {
     return a == b;
 }
 
-std::string text_at(const JsonValue& v, std::string_view key) {
-    const JsonValue* m = v.find(key);
-    if (!m) return "<missing>";
-    return m->is_string() ? m->as_string() : json_write(*m);
-}
+using testing::text_at;
 
 TEST(NumberTheoryWording, EverydayQuestionsReadAndAnswered) {
     for (const Wording& w : kWordings) {
