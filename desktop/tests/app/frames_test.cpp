@@ -39,7 +39,9 @@ TEST(Frames, CtrlKThenTypingSearchesAndEnterOpensTheHighlightedHit) {
     const std::vector<SearchHit> now = search_capabilities("prime ", 60);
     ASSERT_NE(shown(t.app), nullptr);
     EXPECT_EQ(shown(t.app)->key, now[1].key);
-    EXPECT_TRUE(shown(t.app)->computing) << "opened with its worked example computed";
+    // A fast worked example may already be back by the end of the Enter frame.
+    EXPECT_TRUE(shown(t.app)->computing || shown(t.app)->result.has_value())
+        << "opened with its worked example computed";
     EXPECT_TRUE(t.wait_for_repaints(1));
 }
 
