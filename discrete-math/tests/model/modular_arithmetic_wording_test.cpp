@@ -4,35 +4,12 @@
 // assignments ("p = 23") as floats, which coercion makes whole.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "ask/ask.hpp"
-#include "model/dm_model.hpp"
-#include "answer.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::text_at;
-
-// The answer's value of the named output, as compact JSON.
-std::string output_value(const JsonValue& reply, std::string_view name) {
-    const JsonValue* answer = reply.find("answer");
-    const JsonValue* values = answer ? answer->find("values") : nullptr;
-    if (!values) return "<no values>";
-    for (const JsonValue& row : values->items())
-        if (row.items().size() >= 2 && row.items()[0].as_string() == name) return json_write(row.items()[1]);
-    return "<no " + std::string(name) + ">";
-}
-
-struct Worded {
-    const char* question;
-    const char* capability;
-    const char* inputs;  // the reply's "inputs" as compact JSON
-    const char* output;
-    const char* value;
-};
+using testing::Worded;
 
 const Worded kWorded[] = {
     {"What is -23 modulo 7?", "mod_reduce",
@@ -117,27 +94,9 @@ const Worded kWorded[] = {
      R"({"p":65537})", "root", "3"},
 };
 
-TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) {
-    for (const Worded& w : kWorded) {
-        SCOPED_TRACE(w.question);
-        JsonValue r = ask_question(dm_model(), w.question);
-        EXPECT_EQ(text_at(r, "capability"), w.capability);
-        EXPECT_EQ(text_at(r, "inputs"), w.inputs);
-        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        EXPECT_EQ(output_value(r, w.output), w.value);
-    }
-}
+TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read_and_answered(kWorded); }
 
-// A wording that a documented question or one of its checks already holds would prove nothing.
-TEST(ModularArithmeticWording, NoneIsADocumentedQuestion) {
-    for (const JsonValue& f : dm_model().forms) {
-        std::vector<std::string> documented = {text_at(f, "q")};
-        if (const JsonValue* checks = f.find("checks"))
-            for (const JsonValue& c : checks->items()) documented.push_back(text_at(c, "q"));
-        for (const Worded& w : kWorded)
-            for (const std::string& q : documented) EXPECT_NE(q, w.question);
-    }
-}
+TEST(ModularArithmeticWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
 
 }  // namespace
 }  // namespace wy::dm
