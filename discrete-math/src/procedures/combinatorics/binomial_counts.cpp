@@ -38,7 +38,8 @@ PyValueResult combinations(const PyValue& n_in, const PyValue& k_in) {
     // intermediate values stay near the size of the result.
     PyValue result(1);
     PyValue base = TRY(n - m);
-    for (int64_t i = 1, end = TRY(py_to_i64(m)); i <= end; ++i) result = TRY(floordiv(result * (base + i), i));
+    for (int64_t i = 1, end = TRY(py_to_i64(m)); i <= end; ++i)
+        result = TRY(floordiv(result * (base + i), i));
     if (TRY(above_limit(result))) return value_error("the result exceeds 10^300");
     return make_dict({{"combinations", result}});
 }

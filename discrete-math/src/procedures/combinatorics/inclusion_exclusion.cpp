@@ -47,7 +47,8 @@ PyResult<bool> inclusion_exclusion_holds(const PyValue& inputs, const PyValue& o
     PyValue n = TRY(int_item(inputs, "n"));
     PyValue given = TRY(item(inputs, "divisors"));
     PyValue ints = make_list({});
-    for (const PyValue& x : TRY(py_iter_items(given))) ints.list_items().push_back(TRY(py_int(x)));
+    for (const PyValue& x : TRY(py_iter_items(given)))
+        ints.list_items().push_back(TRY(py_int(x)));
     PyValue distinct_set = TRY(py_set_from_iterable(ints));
     PyValue distinct = TRY(py_sorted(distinct_set, false));
     const std::vector<PyValue>& ds = distinct.list_items();

@@ -39,7 +39,8 @@ PyValueResult check_multinomial(const PyValue& inputs, const PyValue& outputs) {
     if (!is_int_value(v)) return false;
     std::vector<PyValue> sizes, factorials;
     PyValue given = TRY(item(inputs, "counts"));
-    for (const PyValue& x : TRY(py_iter_items(given))) sizes.push_back(TRY(py_int(x)));
+    for (const PyValue& x : TRY(py_iter_items(given)))
+        sizes.push_back(TRY(py_int(x)));
     for (const PyValue& k : sizes) factorials.push_back(TRY(py_factorial(k)));
     PyValue product = TRY(py_prod(py_list_from_vec(std::move(factorials))));
     PyValue sum = TRY(py_sum(py_list_from_vec(std::move(sizes))));

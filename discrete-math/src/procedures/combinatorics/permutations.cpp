@@ -16,7 +16,8 @@ PyValueResult permutations(const PyValue& n_in, const PyValue& k_in) {
     PyValue p(1);
     PyValue start = TRY(n - k + 1);
     int64_t first = TRY(py_to_i64(start));
-    for (int64_t i = first, last = TRY(py_to_i64(n)); i <= last; ++i) p = TRY(p * PyValue(i));
+    for (int64_t i = first, last = TRY(py_to_i64(n)); i <= last; ++i)
+        p = TRY(p * PyValue(i));
     return make_dict({{"permutations", p}});
 }
 

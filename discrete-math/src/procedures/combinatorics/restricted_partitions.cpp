@@ -12,7 +12,8 @@ namespace wy::dm {
 PyValueResult partitions_k(const PyValue& n_in, const PyValue& k_in) {
     PyValue n = TRY(require_int(n_in, "n", 0, 300));
     PyValue k = TRY(require_int(k_in, "k", 0, 300));
-    int64_t rows = TRY(py_to_i64(n)), cols = TRY(py_to_i64(k));
+    const int64_t rows = TRY(py_to_i64(n));
+    const int64_t cols = TRY(py_to_i64(k));
     // p(i, j) = p(i - 1, j - 1) + p(i - j, j): a partition has a part 1, or
     // every part shrinks by one.
     std::vector<std::vector<PyValue>> p(rows + 1, std::vector<PyValue>(cols + 1, PyValue(0)));

@@ -50,7 +50,8 @@ PyResult<std::pair<PyValue, PyValue>> unpack_pair(const PyValue& member) {
 
 PyResult<std::vector<std::pair<PyValue, PyValue>>> unpack_pairs(const PyValue& members) {
     std::vector<std::pair<PyValue, PyValue>> out;
-    for (const PyValue& m : TRY(py_iter_items(members))) out.push_back(TRY(unpack_pair(m)));
+    for (const PyValue& m : TRY(py_iter_items(members)))
+        out.push_back(TRY(unpack_pair(m)));
     return out;
 }
 

@@ -44,7 +44,8 @@ PyResult<std::vector<int64_t>> rows_input(const PyValue& rows, std::string_view 
 // The rows of a list the inputs dict holds, read back as whole numbers.
 PyResult<std::vector<int64_t>> rows_read_back(const PyValue& rows) {
     std::vector<PyValue> ints;
-    for (const PyValue& v : TRY(py_iter_items(rows))) ints.push_back(TRY(py_int(v)));
+    for (const PyValue& v : TRY(py_iter_items(rows)))
+        ints.push_back(TRY(py_int(v)));
     return distinct_sorted(ints);
 }
 

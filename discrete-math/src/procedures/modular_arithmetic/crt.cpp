@@ -18,8 +18,10 @@ namespace {
 PyResult<bool> crt_holds(const PyValue& inputs, const PyValue& outputs) {
     auto [residues_in, moduli_in] = TRY(items(inputs, "residues", "moduli"));
     std::vector<PyValue> residues, moduli;
-    for (const PyValue& v : TRY(py_iter_items(residues_in))) residues.push_back(TRY(py_int(v)));
-    for (const PyValue& v : TRY(py_iter_items(moduli_in))) moduli.push_back(TRY(py_int(v)));
+    for (const PyValue& v : TRY(py_iter_items(residues_in)))
+        residues.push_back(TRY(py_int(v)));
+    for (const PyValue& v : TRY(py_iter_items(moduli_in)))
+        moduli.push_back(TRY(py_int(v)));
     auto [x, modulus] = TRY(items(outputs, "x", "modulus"));
     if (!is_int_value(x) || !is_int_value(modulus)) return false;
     if (modulus != TRY(py_gcd_lcm("lcm", moduli))) return false;

@@ -49,7 +49,8 @@ PyResult<bool> discrete_log_holds(const PyValue& inputs, const PyValue& outputs)
     PyValue primes = TRY(factorize_trial(order));
     for (const auto& [q, e] : primes.dict_items()) {
         (void)e;
-        while (TRY(order % q) == 0 && TRY(pow_mod(g, floordiv(order, q), m)) == 1) order = TRY(floordiv(order, q));
+        while (TRY(order % q) == 0 && TRY(pow_mod(g, floordiv(order, q), m)) == 1)
+            order = TRY(floordiv(order, q));
     }
     return x < order;
 }

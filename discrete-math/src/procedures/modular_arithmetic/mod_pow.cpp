@@ -14,7 +14,8 @@ PyValueResult mod_pow(const PyValue& base_in, const PyValue& exponent_in, const 
     PyValue result = TRY(1 % modulus);  // 0 for the modulus 1
     base = TRY(base % modulus);         // a negative base is brought into 0..m-1
     while (exponent != 0) {
-        if (TRY(exponent & 1) != 0) result = TRY(result * base % modulus);
+        if (TRY(exponent & 1) != 0)
+            result = TRY(result * base % modulus);
         base = TRY(base * base % modulus);
         exponent = TRY(exponent >> 1);
     }

@@ -25,7 +25,8 @@ PyValueResult multiplicative_order_from_lambda(const PyValue& a, const PyValue& 
     PyValue primes = TRY(factorize(k));
     for (const auto& [q, e] : primes.dict_items()) {
         (void)e;
-        while (TRY(k % q) == 0 && TRY(pow_mod(a, floordiv(k, q), n)) == 1) k = TRY(floordiv(k, q));
+        while (TRY(k % q) == 0 && TRY(pow_mod(a, floordiv(k, q), n)) == 1)
+            k = TRY(floordiv(k, q));
     }
     return k;
 }

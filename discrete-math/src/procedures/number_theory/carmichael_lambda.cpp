@@ -35,7 +35,8 @@ PyResult<bool> carmichael_lambda_holds(const PyValue& inputs, const PyValue& out
     for (const auto& [p, e] : f.dict_items()) {
         PyValue p1 = TRY(p - 1);
         PyValue t = TRY(pow(p, e - 1) * p1);
-        if (p == 2 && TRY(3 <= e)) t = TRY(floordiv(t, 2));
+        if (p == 2 && TRY(3 <= e))
+            t = TRY(floordiv(t, 2));
         expected = TRY(py_gcd_lcm("lcm", std::vector{expected, t}));
     }
     if (lambda != expected) return false;

@@ -34,7 +34,8 @@ PyResult<bool> coprime_quotients(const std::vector<PyValue>& a, const std::vecto
 PyResult<bool> gcd_lcm_holds(const PyValue& inputs, const PyValue& outputs) {
     PyValue numbers = TRY(item(inputs, "numbers"));
     std::vector<PyValue> nums;
-    for (const PyValue& v : TRY(py_iter_items(numbers))) nums.push_back(TRY(py_int(v)));
+    for (const PyValue& v : TRY(py_iter_items(numbers)))
+        nums.push_back(TRY(py_int(v)));
     auto [g, l] = TRY(items(outputs, "gcd", "lcm"));
     if (!is_int_value(g) || !is_int_value(l) || !TRY(1 <= g)) return false;
     if (!TRY(1 <= l)) return false;

@@ -37,7 +37,8 @@ PyValueResult is_prime(const PyValue& n_in) {
     PyValue n = TRY(require_int(n_in, "n", 0, INPUT_LIMIT()));
     bool prime = TRY(primality_test(n));
     PyValue smallest = None();  // 0 and 1 have no prime factor
-    if (!TRY(n < 2)) smallest = prime ? n : TRY(least_prime_factor(n));
+    if (!TRY(n < 2))
+        smallest = prime ? n : TRY(least_prime_factor(n));
     return make_dict({{"is_prime", prime}, {"smallest_prime_factor", smallest}});
 }
 
@@ -57,7 +58,8 @@ PyValueResult check_is_prime(const PyValue& inputs, const PyValue& outputs) {
 PyValueResult next_prime(const PyValue& n_in) {
     PyValue n = TRY(require_int(n_in, "n", 0, INPUT_LIMIT()));
     PyValue p = TRY(n + 1);
-    while (!TRY(primality_test(p))) p = TRY(p + 1);
+    while (!TRY(primality_test(p)))
+        p = TRY(p + 1);
     return make_dict({{"prime", p}});
 }
 

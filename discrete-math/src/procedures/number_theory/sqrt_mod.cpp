@@ -59,7 +59,8 @@ PyValueResult check_sqrt_mod(const PyValue& inputs, const PyValue& outputs) {
     if (roots != TRY(sorted_distinct(roots))) return false;
     // Every root is judged before any verdict, as all() over a built list.
     bool all_roots = true;
-    for (const PyValue& x : TRY(py_iter_items(roots))) all_roots = TRY(is_root(x, a, p)) && all_roots;
+    for (const PyValue& x : TRY(py_iter_items(roots)))
+        all_roots = TRY(is_root(x, a, p)) && all_roots;
     if (!all_roots || TRY(py_len(roots)) != expected) return false;
     if (!TRY(item_equals(outputs, "count", expected))) return false;
     return TRY(item_equals(outputs, "smallest", smallest_root(roots)));

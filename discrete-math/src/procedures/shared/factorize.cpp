@@ -144,7 +144,8 @@ PyValueResult factorize_trial_stepwise(const PyValue& n_in) {
         }
         d = TRY(d + (d == 2 ? 1 : 2));
     }
-    if (TRY(1 < n)) TRY(count_factor(factors, n));
+    if (TRY(1 < n))
+        TRY(count_factor(factors, n));
     return factors;
 }
 

@@ -44,7 +44,8 @@ PyValueResult sqrt_mod_tonelli_shanks(const PyValue& a, const PyValue& p) {
     // The least quadratic non-residue, by Euler's criterion.
     PyValue half = TRY(floordiv(p1, 2));
     PyValue z = 2;
-    while (TRY(pow_mod(z, half, p)) != p1) z = TRY(z + 1);
+    while (TRY(pow_mod(z, half, p)) != p1)
+        z = TRY(z + 1);
 
     PyValue m = s;
     PyValue c = TRY(pow_mod(z, q, p));
