@@ -2,8 +2,12 @@
 // A question in a user's own words and what it must read as: the capability,
 // the inputs as the reply shows them, and one output of the answer. Shared by
 // the topics' wording tables.
+//
+//   {"10 choose 3", "combinations", R"({"n":10,"k":3})", "combinations", "120"}
+//   {"simplify p and not p", "minimal_dnf", "{}", nullptr, nullptr}   // the formula is typed on the page
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,10 +21,32 @@ namespace wy::dm::testing {
 struct Worded {
     const char* question;
     const char* capability;
-    const char* inputs;  // the reply's "inputs" as compact JSON
-    const char* output;
+    const char* inputs;  // the reply's "inputs" as JSON; numbers compare by value (a form reads 48, an assignment 48.0)
+    const char* output;  // an output of the answer; nullptr when the question leaves an input to type (NEEDS_INPUT)
     const char* value;   // that output's value as compact JSON
 };
+
+// Equal as the reader's values: numbers by value, everything else exactly.
+inline bool same_values(const JsonValue& a, const JsonValue& b) {
+    if (a.is_number() && b.is_number())
+        return std::strtod(a.number_text().c_str(), nullptr) == std::strtod(b.number_text().c_str(), nullptr);
+    if (a.type() != b.type()) return false;
+    if (a.is_array()) {
+        if (a.items().size() != b.items().size()) return false;
+        for (size_t i = 0; i < a.items().size(); ++i)
+            if (!same_values(a.items()[i], b.items()[i])) return false;
+        return true;
+    }
+    if (a.is_object()) {
+        if (a.members().size() != b.members().size()) return false;
+        for (const auto& [key, value] : a.members()) {
+            const JsonValue* other = b.find(key);
+            if (!other || !same_values(value, *other)) return false;
+        }
+        return true;
+    }
+    return a == b;
+}
 
 // The answer's value of the named output, as compact JSON.
 inline std::string output_value(const JsonValue& reply, std::string_view name) {
@@ -32,13 +58,20 @@ inline std::string output_value(const JsonValue& reply, std::string_view name) {
     return "<no " + std::string(name) + ">";
 }
 
-// Each question reads as its capability with its inputs and is answered with the value.
-inline void expect_read_and_answered(std::span<const Worded> table) {
+// Each question reads as its capability with its inputs; one that states them
+// all is answered with the value, one that leaves an input to type asks for it.
+inline void expect_read(std::span<const Worded> table) {
     for (const Worded& w : table) {
         SCOPED_TRACE(w.question);
         JsonValue r = ask_question(dm_model(), w.question);
         EXPECT_EQ(text_at(r, "capability"), w.capability);
-        EXPECT_EQ(text_at(r, "inputs"), w.inputs);
+        const JsonValue* inputs = r.find("inputs");
+        JsonParseResult expected = json_parse(w.inputs);
+        EXPECT_TRUE(inputs && expected.ok() && same_values(*inputs, *expected.value)) << text_at(r, "inputs");
+        if (!w.output) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "message");
+            continue;
+        }
         EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
         EXPECT_EQ(output_value(r, w.output), w.value);
     }
