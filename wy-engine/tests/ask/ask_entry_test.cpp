@@ -126,6 +126,25 @@ TEST(AskFormPath, UnansweredAndAmbiguousForms) {
     EXPECT_EQ(text(r, "alternatives"), R"([{"capability":"euler_phi","name":"Euler's totient"}])");
 }
 
+// A documented refusal in the words of one capability's answered form is
+// answered by that capability; under the forms of two, the choice stays open.
+TEST(AskFormPath, RefusalInTheWordsOfAnAnsweredForm) {
+    std::string pack_text = ask_fixture::kPackText;
+    const std::string forms = "\"forms\": [";
+    pack_text.insert(pack_text.find(forms) + forms.size(), R"({"q": "What is the gcd of 0 and 0?", "outcome": "INVALID_INPUT"},
+        {"q": "Shift the word apple.", "outcome": "INVALID_INPUT"},)");
+    static const ModelPack refusals = ask_fixture::load(pack_text);
+    JsonValue r = ask_question(refusals, "What is the gcd of 0 and 0?");
+    EXPECT_EQ(text(r, "capability"), "gcd_lcm");
+    EXPECT_EQ(text(r, "inputs"), R"({"a":0,"b":0})");
+    EXPECT_EQ(text(r, "reading"), "form");
+    EXPECT_TRUE(member(r, "answer").is_object());  // the engine's answer, whatever it is
+    r = ask_question(refusals, "Shift the word apple.");
+    EXPECT_EQ(text(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(text(r, "alternatives"),
+              R"([{"capability":"affine_cipher","name":"Affine cipher"},{"capability":"caesar_cipher","name":"Caesar cipher"}])");
+}
+
 TEST(AskWordPath, CompleteReadingIsSolved) {
     JsonValue r = ask_question(pack(), "What is the binomial coefficient with n = 10 and k = 3?");
     EXPECT_EQ(text(r, "capability"), "binomial");
