@@ -15,6 +15,7 @@ namespace {
 struct FormHit {
     const FormEntry* form;
     std::vector<NamedInput> inputs;
+    bool as_written = true;  // its symbol words agree in case too
 };
 
 bool hits_agree(const FormHit& a, const FormHit& b) {
@@ -106,14 +107,21 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const TokenSpan core(tokens.data() + start, end - start);
 
+    // A question typed in capitals matches forms without the case of its words;
+    // a form whose symbol words it writes as they are (the P of "P(10, 3)") is
+    // then the one meant.
     const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
     for (const FormEntry& form : index->forms) {
-        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core, capitals);
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
+        bool as_written = inputs.has_value();
+        if (!inputs && capitals) inputs = ask_match_form(form, core, true);
         if (!inputs) continue;
-        hits.push_back({&form, std::move(*inputs)});
+        hits.push_back({&form, std::move(*inputs), as_written});
         if (hits.size() > ASK_FORM_HIT_LIMIT) break;
     }
+    if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
+        std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
     if (!hits.empty()) return answer_form_hits(pack, hits, tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));

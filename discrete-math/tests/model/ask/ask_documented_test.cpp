@@ -115,20 +115,23 @@ std::string in_capitals(const std::string& text) {
 }
 
 // A character that shows nothing, pasted before or after a question, and a
-// question typed all in capitals read as the question itself.
+// question typed all in capitals read as the question itself. (A question of
+// one letter, such as "p(30)" beside "P(10, 3)", is not typed in capitals: its
+// case is what it says.)
 TEST(AskDocumented, InvisibleCharactersAndCapitalsChangeNoReading) {
     const std::string nul(1, '\0');
     for (const JsonValue& f : dm_model().forms) {
         if (text_at(f, "outcome") != "SOLVED") continue;
         const std::string q = text_at(f, "q");
-        const std::string variants[] = {
+        std::vector<std::string> variants = {
             q + "\u200B",  // zero-width space
             "\uFEFF" + q,  // byte order mark
             q + "\u200F",  // right-to-left mark
-            q + "\u0301",  // a combining mark after the final punctuation
+            q + "\u0301",  // a combining mark, on the last letter or alone after the final punctuation
             q + nul,
-            in_capitals(q),
         };
+        const std::string capitals = in_capitals(q);
+        if (ask_typed_in_capitals(ask_tokenize(capitals))) variants.push_back(capitals);
         for (const std::string& v : variants) {
             SCOPED_TRACE(v);
             JsonValue r = ask_question(dm_model(), v);
