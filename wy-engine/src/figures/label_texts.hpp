@@ -66,6 +66,9 @@ std::string fig_lowercase_first(std::string_view text);
 std::string fig_lowercase_leading_word(std::string_view text);
 // "Energy (kJ)" -> "Energy"; a text not ending in a parenthesised part stays.
 std::string fig_strip_paren_suffix(std::string_view text);
+// A label as a title names it: without its aside in brackets, also before a
+// list element's ", entry k": "the divisors (each >= 1), entry 2" -> "the divisors, entry 2".
+std::string fig_title_phrase(std::string_view label);
 
 // "{Text}, as computed" for a text starting "the ", else "The computed {text}"; cut to 70 first.
 std::string fig_computed_title(std::string_view text);
