@@ -34,10 +34,10 @@
 #include "py/fraction.hpp"
 #include "py/iter.hpp"
 #include "py/methods.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "py/text.hpp"
 #include "pylimit/series.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/readers.hpp"
 
