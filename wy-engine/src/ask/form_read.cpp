@@ -44,7 +44,7 @@ bool documented_number(const JsonValue& v, double& d) {
     return std::isfinite(d);
 }
 
-std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos, const JsonValue& doc) {
+std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos, const JsonValue& doc, bool text_input) {
     const double num = tokens[pos].value;
     double d = 0;
     if (documented_number(doc, d)) {
@@ -65,7 +65,13 @@ std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos
     std::string_view t = trim_white_space(doc.as_string());
     if (t.substr(0, own[0].raw.size()) != own[0].raw) return std::nullopt;
     std::string_view u = trim_white_space(t.substr(own[0].raw.size()));
-    if (u.empty()) return std::nullopt;
+    // A text input documented as the very number word the question writes (the digits 1011 of a base
+    // conversion) reads that word as written, so "Convert 1101 from base 2 to base 10" takes its digits;
+    // any other input keeps such a text fixed.
+    if (u.empty()) {
+        if (!text_input || t != tokens[pos].raw) return std::nullopt;
+        return how_of(SlotHow::Kind::NumberUnitText);
+    }
     auto unit = ask_read_unit_after(tokens, tokens.size(), pos);
     if (!unit || unit->unit_text != u) return std::nullopt;
     SlotHow how = how_of(SlotHow::Kind::NumberUnitText);
@@ -152,6 +158,13 @@ std::optional<SlotHow> relation_candidate(const QuestionTokens& tokens, size_t p
     return std::nullopt;
 }
 
+bool text_input(const Procedure* procedure, const std::string& name) {
+    if (!procedure) return false;
+    for (const InputDecl& in : procedure->inputs)
+        if (in.symbol == name) return in.type == "text";
+    return false;
+}
+
 bool exponent_input(const Procedure* procedure, const std::string& name) {
     if (!procedure) return false;
     for (const InputDecl& in : procedure->inputs)
@@ -195,7 +208,7 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
     FormEntry entry;
     QuestionTokens all = ask_tokenize(q->as_string());
     auto [start, end] = ask_question_core(all, all.size());
-    entry.tokens.assign(all.begin() + static_cast<ptrdiff_t>(start), all.begin() + static_cast<ptrdiff_t>(end));
+    entry.tokens = ask_congruence_notation(TokenSpan(all.data() + start, end - start));
     entry.verbatim.assign(entry.tokens.size(), false);
     const JsonValue* outcome = form.find("outcome");
     entry.outcome = outcome && outcome->is_string() ? outcome->as_string() : "";
@@ -223,7 +236,8 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
                 if (auto how = relation_candidate(tokens, pos, *relation, name, doc, pack))
                     candidates.push_back({name, pos, std::nullopt, *how});
             } else if (t.kind == TokenKind::NumberToken) {
-                if (auto how = number_candidate(tokens, pos, doc)) candidates.push_back({name, pos, std::nullopt, *how});
+                if (auto how = number_candidate(tokens, pos, doc, text_input(procedure, name)))
+                    candidates.push_back({name, pos, std::nullopt, *how});
                 else in_list_candidates(tokens, pos, name, doc, candidates);
             } else {
                 list_candidates(tokens, pos, name, doc, candidates);

@@ -65,6 +65,11 @@ using TokenSpan = std::span<const QuestionToken>;
 // phrases and trailing ".", "?", "!" left out.
 std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count);
 
+// The core tokens with congruences in one notation ("x ≡ 2 (mod 3)" and
+// "x = 2 modulo 3" both as "x = 2 mod 3"), when they name a modulus; forms
+// and questions are compared in it.
+QuestionTokens ask_congruence_notation(TokenSpan tokens);
+
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)
 // symbol words compare without their case.

@@ -136,6 +136,73 @@ TEST(ReadForm, ExponentAfterCaret) {
     EXPECT_EQ(match(root, "Solve x^3 = 10 mod 13."), "no match");
 }
 
+// One congruence written in its usual spellings compares as one question; an
+// "≡" in a question that names no modulus keeps its meaning.
+TEST(CongruenceNotation, SpellingsOfOneCongruenceCompareAlike) {
+    const struct {
+        const char* question;
+        const char* folded;
+    } cases[] = {
+        {"x ≡ 2 (mod 3)", "x = 2 mod 3"},
+        {"x = 2 modulo 3", "x = 2 mod 3"},
+        {"x ≡ 2 (modulo 3), x ≡ 4 (mod 5)", "x = 2 mod 3 , x = 4 mod 5"},
+        {"X ≡ 2 (MODULO 3)", "X = 2 MOD 3"},  // capitals keep their case for the capitals rule
+        {"17 (mod m)", "17 mod m"},
+        {"p ≡ q", "p ≡ q"},                    // no modulus: a logical equivalence
+        {"f (mod 3", "f ( mod 3"},             // an unclosed bracket stays
+    };
+    for (const auto& c : cases) {
+        QuestionTokens t = ask_tokenize(c.question);
+        std::string out;
+        for (const QuestionToken& w : ask_congruence_notation(t)) out += (out.empty() ? "" : " ") + w.raw;
+        EXPECT_EQ(out, c.folded) << c.question;
+    }
+    // A documented system reads every spelling of it.
+    FormEntry system = read(R"j({"q": "Solve x ≡ 2 (mod 3), x ≡ 4 (mod 5).", "outcome": "SOLVED", "key": "crt",
+                                 "inputs": {"residues": [2, 4], "moduli": [3, 5]}})j");
+    QuestionTokens q = ask_tokenize("Solve x = 1 modulo 7, x = 3 mod 8");
+    auto inputs = ask_match_form(system, ask_congruence_notation(q));
+    ASSERT_TRUE(inputs);
+    std::string read_back;
+    for (const NamedInput& in : *inputs) read_back += (read_back.empty() ? "" : " ") + in.name + "=" + json_write(ask_input_value_to_json(in.value));
+    EXPECT_EQ(read_back, "residues=[1,3] moduli=[7,8]");
+}
+
+// The digits of a base conversion are a text input written as a number word: a
+// slot that reads the word as written (leading zeros and all), proven by a
+// check; a number input documented as such a text keeps it fixed.
+TEST(ReadForm, TextInputWrittenAsNumberWord) {
+    const ModelPack bases = ask_fixture::load(R"json({
+      "model": "bases", "version": "1", "kinds": {"number": {"dim": ["0","0","0","0","0","0","0","0"], "unit": "1"}},
+      "relations": [],
+      "procedures": [
+        {"key": "base_convert", "name": "Base conversion", "primary": "result", "native": true,
+         "inputs": [{"symbol": "digits", "kind": "text", "type": "text", "meaning": "the number written in the source base"},
+                    {"symbol": "from_base", "kind": "number", "type": "integer", "meaning": "the source base"},
+                    {"symbol": "to_base", "kind": "number", "type": "integer", "meaning": "the target base"}],
+         "outputs": [{"symbol": "result", "kind": "text", "meaning": "the digits in the target base"}]},
+        {"key": "phi", "name": "Totient", "primary": "phi", "native": true,
+         "inputs": [{"symbol": "n", "kind": "number", "type": "integer", "meaning": "the number"}],
+         "outputs": [{"symbol": "phi", "kind": "number", "meaning": "the totient"}]}
+      ]
+    })json");
+    auto read_with = [&](const char* form) { return *ask_read_form(json(form), bases); };
+    FormEntry binary = read_with(R"j({"q": "Convert 1011 from base 2 to base 10.", "outcome": "SOLVED", "key": "base_convert",
+                                      "inputs": {"digits": "1011", "from_base": 2, "to_base": 10},
+                                      "checks": [{"q": "Convert 1101 from base 2 to base 10.", "inputs": {"digits": "1101", "from_base": 2, "to_base": 10}},
+                                                 {"q": "Convert 1011 from base 3 to base 10.", "inputs": {"digits": "1011", "from_base": 3, "to_base": 10}},
+                                                 {"q": "Convert 1011 from base 2 to base 8.", "inputs": {"digits": "1011", "from_base": 2, "to_base": 8}}]})j");
+    EXPECT_EQ(match(binary, "Convert 0110 from base 2 to base 16."), R"(digits="0110" from_base=2 to_base=16)");
+    EXPECT_EQ(match(binary, "Convert ABC from base 2 to base 16."), "no match");  // a word is no number word
+
+    FormEntry unproven = read_with(R"j({"q": "Convert 255 to binary.", "outcome": "SOLVED", "key": "base_convert",
+                                        "inputs": {"digits": "255", "from_base": 10, "to_base": 2}, "checks": []})j");
+    EXPECT_EQ(match(unproven, "Convert 100 to binary."), "no match");
+
+    FormEntry number_input = read_with(R"j({"q": "totient of 255", "outcome": "SOLVED", "key": "phi", "inputs": {"n": "255"}})j");
+    EXPECT_EQ(match(number_input, "totient of 256"), "no match");
+}
+
 // A list input written number by number: each number word is a slot of its
 // element, proven one by one; an element without its own word keeps its value.
 TEST(ReadForm, ListWrittenNumberByNumber) {

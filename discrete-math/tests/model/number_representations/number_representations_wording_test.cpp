@@ -1,0 +1,89 @@
+// Questions about number representations in a user's own words, none of them a
+// documented question: each reads as its capability with the values it states
+// and is answered. Base conversions written with base numbers or with the
+// words binary, octal, decimal and hexadecimal take the digits as the question
+// writes them ("0777" keeps its zero); two's complement with the word length in
+// any of its spellings ("8-bit", "8 bit", "with 8 bits").
+#include <gtest/gtest.h>
+
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::Worded;
+
+const Worded kWorded[] = {
+    // base_convert
+    {"convert 100 to binary", "base_convert",
+     R"({"digits":"100","from_base":10,"to_base":2})", "result", "\"1100100\""},
+    {"1110 from base 2 to base 10", "base_convert",
+     R"({"digits":"1110","from_base":2,"to_base":10})", "result", "\"14\""},
+    {"convert 11111111 from binary to decimal", "base_convert",
+     R"({"digits":"11111111","from_base":2,"to_base":10})", "result", "\"255\""},
+    {"what is 42 in binary", "base_convert",
+     R"({"digits":"42","from_base":10,"to_base":2})", "result", "\"101010\""},
+    {"convert 1234 to base 5", "base_convert",
+     R"({"digits":"1234","from_base":10,"to_base":5})", "result", "\"14414\""},
+    {"write 1000 in hexadecimal", "base_convert",
+     R"({"digits":"1000","from_base":10,"to_base":16})", "result", "\"3E8\""},
+    {"convert 101 from base 2 to base 16", "base_convert",
+     R"({"digits":"101","from_base":2,"to_base":16})", "result", "\"5\""},
+    {"decimal 42 in octal", "base_convert",
+     R"({"digits":"42","from_base":10,"to_base":8})", "result", "\"52\""},
+    {"convert 0777 from octal to decimal", "base_convert",
+     R"({"digits":"0777","from_base":8,"to_base":10})", "result", "\"511\""},
+    {"binary 110101 to decimal", "base_convert",
+     R"({"digits":"110101","from_base":2,"to_base":10})", "result", "\"53\""},
+    {"convert 2024 to binary", "base_convert",
+     R"({"digits":"2024","from_base":10,"to_base":2})", "result", "\"11111101000\""},
+    {"convert 777 from base 8 to base 2", "base_convert",
+     R"({"digits":"777","from_base":8,"to_base":2})", "result", "\"111111111\""},
+    {"what is 500 in hex", "base_convert",
+     R"({"digits":"500","from_base":10,"to_base":16})", "result", "\"1F4\""},
+    {"express 99 in base 3", "base_convert",
+     R"({"digits":"99","from_base":10,"to_base":3})", "result", "\"10200\""},
+    // twos_complement
+    {"two's complement of -20 in 8 bits", "twos_complement",
+     R"({"n":-20,"bits":8})", "unsigned", "236"},
+    {"represent -20 using 8-bit two's complement", "twos_complement",
+     R"({"n":-20,"bits":8})", "unsigned", "236"},
+    {"-21 in 8 bit two's complement", "twos_complement",
+     R"({"n":-21,"bits":8})", "unsigned", "235"},
+    {"16-bit two's complement representation of -300", "twos_complement",
+     R"({"n":-300,"bits":16})", "unsigned", "65236"},
+    {"what is the two's complement of -3 with 4 bits", "twos_complement",
+     R"({"n":-3,"bits":4})", "unsigned", "13"},
+    {"convert -20 to 8-bit two's complement", "twos_complement",
+     R"({"n":-20,"bits":8})", "unsigned", "236"},
+    {"two's complement -20 8 bits", "twos_complement",
+     R"({"n":-20,"bits":8})", "unsigned", "236"},
+    {"write -1 as a 32-bit two's complement number", "twos_complement",
+     R"({"n":-1,"bits":32})", "unsigned", "4294967295"},
+    {"8-bit twos complement of 100", "twos_complement",
+     R"({"n":100,"bits":8})", "unsigned", "100"},
+    {"two's complement of -1 in 8 bits", "twos_complement",
+     R"({"n":-1,"bits":8})", "unsigned", "255"},
+    {"16-bit two's complement of -1000", "twos_complement",
+     R"({"n":-1000,"bits":16})", "unsigned", "64536"},
+    {"represent -128 as an 8-bit two's complement number", "twos_complement",
+     R"({"n":-128,"bits":8})", "unsigned", "128"},
+    {"what is -9 in 6-bit two's complement", "twos_complement",
+     R"({"n":-9,"bits":6})", "unsigned", "55"},
+};
+
+TEST(NumberRepresentationsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+
+TEST(NumberRepresentationsWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+
+// Digits written with a prefix or as a word ("0x1F", "FF") are text the reader
+// does not take: the capability opens and asks for them, never guessing.
+TEST(NumberRepresentationsWording, DigitsNotWrittenAsANumberAreAskedFor) {
+    const Worded asked[] = {
+        {"what is 0x1F in decimal", "base_convert", "{}", nullptr, nullptr},
+    };
+    testing::expect_read(asked);
+}
+
+}  // namespace
+}  // namespace wy::dm

@@ -1,0 +1,63 @@
+// One notation for congruences where questions meet documented forms.
+//
+// People write the same congruence as "x ≡ 2 (mod 3)", "x = 2 mod 3" or
+// "x ≡ 2 modulo 3". The form matcher compares word for word, so each spelling
+// would need a documented question of its own, for every opening and every
+// way of joining a system of them. Both sides are folded into one notation
+// before they are compared: "modulo" reads as "mod", the brackets of
+// "(mod m)" are dropped, and "≡" reads as "=". The fold applies only to a
+// question that names a modulus, so an "≡" elsewhere (a logical equivalence)
+// keeps its meaning.
+//
+//   "Solve x ≡ 2 (mod 3), x ≡ 4 (mod 5)"  ->  "Solve x = 2 mod 3, x = 4 mod 5"
+//   "p ≡ q"                               ->  unchanged (no modulus named)
+#include <algorithm>
+
+#include "ask/forms.hpp"
+
+namespace wy {
+
+namespace {
+
+bool modulus_word(const QuestionToken& t) {
+    return t.kind == TokenKind::WordToken && (t.text == "mod" || t.text == "modulo");
+}
+
+bool punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
+
+QuestionToken as_mod(QuestionToken t) {
+    if (t.text == "modulo") {
+        t.text = "mod";
+        t.raw = t.raw.substr(0, 3);  // "modulo" in any case: its first three letters keep the case
+    }
+    return t;
+}
+
+}  // namespace
+
+QuestionTokens ask_congruence_notation(TokenSpan tokens) {
+    QuestionTokens out(tokens.begin(), tokens.end());
+    if (std::none_of(tokens.begin(), tokens.end(), modulus_word)) return out;
+    out.clear();
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        const bool bracketed_modulus = punct(t, "(") && i + 3 < tokens.size() && modulus_word(tokens[i + 1]) &&
+                                       tokens[i + 2].kind != TokenKind::PunctToken && punct(tokens[i + 3], ")");
+        if (bracketed_modulus) {
+            out.push_back(as_mod(tokens[i + 1]));
+            out.push_back(tokens[i + 2]);
+            i += 3;
+        } else if (modulus_word(t)) {
+            out.push_back(as_mod(t));
+        } else if (punct(t, "≡")) {
+            QuestionToken eq = t;
+            eq.raw = eq.text = "=";
+            out.push_back(std::move(eq));
+        } else {
+            out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace wy
