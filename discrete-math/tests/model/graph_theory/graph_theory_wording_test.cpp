@@ -1,120 +1,283 @@
-// Graph theory questions in a user's own words on the real pack. The question
-// reader takes an edge list written as a list of number pairs ([[1,2],[2,3]]);
-// each wording reads as its capability with exactly that edge list and is
-// answered, with the value of the result it asks for. None is a documented
-// question.
+// Graph questions in a user's own words, none of them a documented question:
+// each reads as its capability with the edge list it writes as number pairs
+// ([[1,2],[2,3]]) and is answered, one output's value checked. A graph written
+// as labelled edges ("A-B, B-C") is not taken from a question: such a question
+// opens its capability and leaves the edges to type, as does a start vertex
+// (a text input), with the numbers it states (a walk length) filled.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "ask/ask.hpp"
-#include "model/dm_model.hpp"
-#include "answer.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
-using testing::text_at;
-
-struct Worded {
-    const char* question;
-    const char* capability;
-    const char* inputs;    // the reply's "inputs" as compact JSON
-    const char* outcome;
-    const char* asked;     // "output=value" of the result the question asks for, when SOLVED
-};
+using testing::Worded;
 
 const Worded kWorded[] = {
-    {"degree sequence of the graph [[1,2],[2,3],[3,1],[3,4]]", "graph_degrees", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "SOLVED", R"(degree_sequence=[3,2,2,1])"},
-    {"What is the maximum degree in the graph with edges [[1,2],[1,3],[1,4]]?", "graph_degrees", R"({"edges":[[1,2],[1,3],[1,4]]})", "SOLVED", R"(max_degree=3)"},
-    {"minimum degree of the graph [[1,2],[2,3],[3,4]]", "graph_degrees", R"({"edges":[[1,2],[2,3],[3,4]]})", "SOLVED", R"(min_degree=1)"},
-    {"the maximum degree of [[1,2],[1,3],[2,3],[3,4]]", "graph_degrees", R"({"edges":[[1,2],[1,3],[2,3],[3,4]]})", "SOLVED", R"(max_degree=3)"},
-    {"degree sequence of [[5,6],[6,7],[7,5]]", "graph_degrees", R"({"edges":[[5,6],[6,7],[7,5]]})", "SOLVED", R"(degree_sequence=[2,2,2])"},
-    {"how many connected components in the graph [[1,2],[3,4],[4,5]]", "connected_components", R"({"edges":[[1,2],[3,4],[4,5]]})", "SOLVED", R"(components=[["1","2"],["3","4","5"]])"},
-    {"number of connected components of the graph [[1,2],[3,4],[4,5]]", "connected_components", R"({"edges":[[1,2],[3,4],[4,5]]})", "SOLVED", R"(count=2)"},
-    {"the component sizes of the graph [[1,2],[3,4],[4,5]]", "connected_components", R"({"edges":[[1,2],[3,4],[4,5]]})", "SOLVED", R"(sizes=[3,2])"},
-    {"connected components of the graph [[1,2],[3,4]]", "connected_components", R"({"edges":[[1,2],[3,4]]})", "SOLVED", R"(components=[["1","2"],["3","4"]])"},
-    {"the sizes of the components of [[1,2],[3,4],[4,5]]", "connected_components", R"({"edges":[[1,2],[3,4],[4,5]]})", "SOLVED", R"(sizes=[3,2])"},
-    {"cyclomatic number for [[1,2],[2,3],[3,1]]", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,1]]})", "SOLVED", R"(cyclomatic_number=1)"},
-    {"the cyclomatic number of [[1,2],[2,3],[3,1],[4,5]]", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,1],[4,5]]})", "SOLVED", R"(cyclomatic_number=1)"},
-    {"compute the cyclomatic number of [[1,2],[1,3],[1,4],[2,3]]", "cycle_rank", R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "SOLVED", R"(cyclomatic_number=1)"},
-    {"what is the cyclomatic number of [[1,2],[2,3],[3,1],[1,4]]", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "SOLVED", R"(cyclomatic_number=1)"},
-    {"has_cycle for the undirected graph [[1,2],[2,3],[3,4]]", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,4]]})", "SOLVED", R"(has_cycle=false)"},
-    {"find the bridges in the graph [[1,2],[2,3],[3,1],[3,4]]", "bridges", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "SOLVED", R"(bridges=[["3","4"]])"},
-    {"bridges of the graph [[1,2],[2,3],[3,4]]", "bridges", R"({"edges":[[1,2],[2,3],[3,4]]})", "SOLVED", R"(bridges=[["1","2"],["2","3"],["3","4"]])"},
-    {"the bridges of the graph [[1,2],[2,3],[3,1]]", "bridges", R"({"edges":[[1,2],[2,3],[3,1]]})", "SOLVED", R"(bridges=[])"},
-    {"the bridge list of [[1,2],[2,3],[3,1],[3,4]]", "bridges", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "SOLVED", R"(bridges=[["3","4"]])"},
-    {"the bridges in [[1,2],[2,3],[3,4],[4,1],[4,5]]", "bridges", R"({"edges":[[1,2],[2,3],[3,4],[4,1],[4,5]]})", "SOLVED", R"(bridges=[["4","5"]])"},
-    {"articulation point count of [[1,2],[2,3],[3,4]]", "articulation_points", R"({"edges":[[1,2],[2,3],[3,4]]})", "SOLVED", R"(count=2)"},
-    {"the articulation points count for [[1,2],[2,3],[3,1],[3,4]]", "articulation_points", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "SOLVED", R"(count=1)"},
-    {"what is the articulation point count of [[1,2],[1,3],[1,4]]", "articulation_points", R"({"edges":[[1,2],[1,3],[1,4]]})", "SOLVED", R"(count=1)"},
-    {"the count of articulation points in [[1,2],[2,3]]", "articulation_points", R"({"edges":[[1,2],[2,3]]})", "SOLVED", R"(count=1)"},
-    {"ascending articulation points of [[1,2],[2,3],[3,4],[4,5]]", "articulation_points", R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "SOLVED", R"(points=["2","3","4"])"},
-    {"topological sort for the DAG [[4,1],[4,2],[1,3]]", "topological_sort", R"({"edges":[[4,1],[4,2],[1,3]]})", "SOLVED", R"(vertices=4)"},
-    {"the vertices of a topological sort of [[1,2],[3,2]]", "topological_sort", R"({"edges":[[1,2],[3,2]]})", "SOLVED", R"(vertices=3)"},
-    {"compute a topological sort of the DAG [[2,1],[3,1],[1,4]]", "topological_sort", R"({"edges":[[2,1],[3,1],[1,4]]})", "SOLVED", R"(vertices=4)"},
-    {"lexicographically smallest topological order of [[3,1],[2,1]]", "topological_sort", R"({"edges":[[3,1],[2,1]]})", "SOLVED", R"(order=["2","3","1"])"},
-    {"the lexicographically smallest topological order of the directed graph [[1,2],[1,3],[3,4],[2,4]]", "topological_sort", R"({"edges":[[1,2],[1,3],[3,4],[2,4]]})", "SOLVED", R"(order=["1","2","3","4"])"},
-    {"cycle detection in the directed graph [[1,2],[2,3],[3,1]]", "directed_cycle", R"({"edges":[[1,2],[2,3],[3,1]]})", "SOLVED", R"(has_cycle=true)"},
-    {"cycle detection for the DAG [[1,2],[2,3]]", "directed_cycle", R"({"edges":[[1,2],[2,3]]})", "SOLVED", R"(has_cycle=false)"},
-    {"has_cycle for the directed graph [[1,2],[2,1]]", "directed_cycle", R"({"edges":[[1,2],[2,1]]})", "SOLVED", R"(has_cycle=true)"},
-    {"is_dag for the directed graph [[1,2],[2,3]]", "directed_cycle", R"({"edges":[[1,2],[2,3]]})", "SOLVED", R"(is_dag=true)"},
-    {"cycle detection for the directed graph [[1,3],[3,2],[2,1]]", "directed_cycle", R"({"edges":[[1,3],[3,2],[2,1]]})", "SOLVED", R"(has_cycle=true)"},
-    {"the strongly connected components of [[1,2],[2,1],[3,1]]", "strongly_connected", R"({"edges":[[1,2],[2,1],[3,1]]})", "SOLVED", R"(components=[["1","2"],["3"]])"},
-    {"find the strongly connected components of [[1,2],[2,3],[3,2]]", "strongly_connected", R"({"edges":[[1,2],[2,3],[3,2]]})", "SOLVED", R"(components=[["1"],["2","3"]])"},
-    {"number of strongly connected components of [[1,2],[2,3],[3,1],[4,1]]", "strongly_connected", R"({"edges":[[1,2],[2,3],[3,1],[4,1]]})", "SOLVED", R"(count=2)"},
-    {"the number of strongly connected components of the directed graph [[1,2],[2,1],[2,3]]", "strongly_connected", R"({"edges":[[1,2],[2,1],[2,3]]})", "SOLVED", R"(count=2)"},
-    {"the sizes of the strongly connected components of [[1,2],[2,1],[2,3]]", "strongly_connected", R"({"edges":[[1,2],[2,1],[2,3]]})", "SOLVED", R"(sizes=[2,1])"},
-    {"Euler circuit of the graph [[1,2],[2,3],[3,1]]", "eulerian", R"({"edges":[[1,2],[2,3],[3,1]]})", "SOLVED", R"(has_circuit=true)"},
-    {"the Euler path of the graph [[1,2],[1,3]]", "eulerian", R"({"edges":[[1,2],[1,3]]})", "SOLVED", R"(has_path=true)"},
-    {"Euler circuit for the graph [[1,2],[2,3],[3,4],[4,1]]", "eulerian", R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "SOLVED", R"(has_circuit=true)"},
-    {"Euler path of the graph [[1,2],[2,3],[3,4]]", "eulerian", R"({"edges":[[1,2],[2,3],[3,4]]})", "SOLVED", R"(has_path=true)"},
-    {"odd vertices of [[1,2],[1,3],[1,4]] for an Euler path", "eulerian", R"({"edges":[[1,2],[1,3],[1,4]]})", "SOLVED", R"(odd_vertices=4)"},
-    {"bipartiteness test for the graph [[1,2],[2,3]]", "bipartite", R"({"edges":[[1,2],[2,3]]})", "SOLVED", R"(is_bipartite=true)"},
-    {"the bipartiteness test of [[1,2],[2,3],[3,1]]", "bipartite", R"({"edges":[[1,2],[2,3],[3,1]]})", "SOLVED", R"(is_bipartite=false)"},
-    {"bipartiteness test of [[1,2],[3,4],[4,5],[5,3]]", "bipartite", R"({"edges":[[1,2],[3,4],[4,5],[5,3]]})", "SOLVED", R"(is_bipartite=false)"},
-    {"bipartiteness test for the graph [[1,2],[2,3],[3,4],[4,1]]", "bipartite", R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "SOLVED", R"(is_bipartite=true)"},
-    {"the bipartiteness test of [[1,2],[2,3],[3,4],[4,5]]", "bipartite", R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "SOLVED", R"(is_bipartite=true)"},
-    {"is_graphical for the degree sequence [2,2,2,2]", "graphical_sequence", R"({"degrees":[2,2,2,2]})", "SOLVED", R"(is_graphical=true)"},
-    {"is_graphical of the degrees [2,2]", "graphical_sequence", R"({"degrees":[2,2]})", "SOLVED", R"(is_graphical=false)"},
-    {"is_graphical for the proposed degrees [4,4,1,1]", "graphical_sequence", R"({"degrees":[4,4,1,1]})", "SOLVED", R"(is_graphical=false)"},
-    {"is_graphical for the sequence [3,3,2,2,2]", "graphical_sequence", R"({"degrees":[3,3,2,2,2]})", "SOLVED", R"(is_graphical=true)"},
-    {"is_graphical for degrees [3,1,1,1]", "graphical_sequence", R"({"degrees":[3,1,1,1]})", "SOLVED", R"(is_graphical=true)"},
-    // A start or end vertex is a text input, and the reader places no number
-    // word in a text input: these read as their capability with the edge list
-    // and ask for the vertices.
-    {"breadth-first search order of the graph [[1,2],[1,3],[2,4]] from 1", "bfs_order", R"({"edges":[[1,2],[1,3],[2,4]]})", "NEEDS_INPUT", nullptr},
-    {"BFS of [[1,2],[2,3]] starting at vertex 1", "bfs_order", R"({"edges":[[1,2],[2,3]]})", "NEEDS_INPUT", nullptr},
-    {"depth-first search order of [[1,2],[2,3],[3,4]] from 2", "dfs_order", R"({"edges":[[1,2],[2,3],[3,4]]})", "NEEDS_INPUT", nullptr},
-    {"DFS of [[1,2],[1,3]] from vertex 1", "dfs_order", R"({"edges":[[1,2],[1,3]]})", "NEEDS_INPUT", nullptr},
-    {"number of walks of length 3 from 1 to 2 in the graph [[1,2],[2,3],[3,1]]", "walks_count", R"({"edges":[[1,2],[2,3],[3,1]],"length":3})", "NEEDS_INPUT", nullptr},
-    {"walks of length 2 between 1 and 3 in [[1,2],[2,3]]", "walks_count", R"({"edges":[[1,2],[2,3]],"length":2})", "NEEDS_INPUT", nullptr},
+    // graph_degrees
+    {"degree sequence of the graph [[1,2],[2,3],[3,1],[3,4]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "degree_sequence", R"([3,2,2,1])"},
+    {"What is the maximum degree in the graph with edges [[1,2],[1,3],[1,4]]?", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "max_degree", R"(3)"},
+    {"minimum degree of the graph [[1,2],[2,3],[3,4]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "min_degree", R"(1)"},
+    {"the maximum degree of [[1,2],[1,3],[2,3],[3,4]]", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[2,3],[3,4]]})", "max_degree", R"(3)"},
+    {"degree sequence of [[5,6],[6,7],[7,5]]", "graph_degrees",
+     R"({"edges":[[5,6],[6,7],[7,5]]})", "degree_sequence", R"([2,2,2])"},
+    {"What is the degree of each vertex in the graph [[1,2],[2,3],[3,1],[1,4]]?", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "degrees", R"({"1":3,"2":2,"3":2,"4":1})"},
+    {"max degree of [[1,2],[1,3],[1,4],[2,3]]", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "max_degree", R"(3)"},
+    {"What is the minimum vertex degree of the graph with edges [[1,2],[2,3],[3,1]]?", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "min_degree", R"(2)"},
+    {"How many edges does the graph [[1,2],[2,3],[3,4],[4,1],[1,3]] have?", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "edges", R"(5)"},
+    {"find the vertex degrees of [[1,2],[2,3],[2,4]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[2,4]]})", "degrees", R"({"1":1,"2":3,"3":1,"4":1})"},
+    {"degree sequence of the graph with edges A-B, B-C, C-A, C-D", "graph_degrees", R"({})", nullptr, nullptr},
+    // bfs_order
+    {"breadth-first search order of the graph [[1,2],[1,3],[2,4]] from 1", "bfs_order",
+     R"({"edges":[[1,2],[1,3],[2,4]]})", nullptr, nullptr},
+    {"BFS of [[1,2],[2,3]] starting at vertex 1", "bfs_order", R"({"edges":[[1,2],[2,3]]})", nullptr, nullptr},
+    {"BFS traversal of [[1,2],[1,3],[2,4],[3,5]] starting from vertex 1", "bfs_order",
+     R"({"edges":[[1,2],[1,3],[2,4],[3,5]]})", nullptr, nullptr},
+    {"breadth first search order from 1 in the graph [[1,2],[2,3]]", "bfs_order",
+     R"({"edges":[[1,2],[2,3]]})", nullptr, nullptr},
+    {"In what order does breadth-first search visit the vertices of [[1,2],[1,3],[3,4]] from 1?", "bfs_order",
+     R"({"edges":[[1,2],[1,3],[3,4]]})", nullptr, nullptr},
+    {"Run BFS on A-B, A-C, B-D starting at A", "bfs_order", R"({})", nullptr, nullptr},
+    {"distances from vertex 1 by breadth-first search in [[1,2],[2,3],[3,4]]", "bfs_order",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", nullptr, nullptr},
+    {"do a breadth-first traversal of [[1,2],[2,3],[1,4]] from vertex 4", "bfs_order",
+     R"({"edges":[[1,2],[2,3],[1,4]]})", nullptr, nullptr},
+    // dfs_order
+    {"depth-first search order of [[1,2],[2,3],[3,4]] from 2", "dfs_order",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", nullptr, nullptr},
+    {"DFS of [[1,2],[1,3]] from vertex 1", "dfs_order", R"({"edges":[[1,2],[1,3]]})", nullptr, nullptr},
+    {"DFS order of [[1,2],[1,3],[2,4]] starting at 1", "dfs_order",
+     R"({"edges":[[1,2],[1,3],[2,4]]})", nullptr, nullptr},
+    {"depth first traversal of the graph [[1,2],[2,3],[3,4]] from vertex 2", "dfs_order",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", nullptr, nullptr},
+    {"Perform a depth-first search on A-B, B-C, A-D from A", "dfs_order", R"({})", nullptr, nullptr},
+    {"preorder of a depth-first search from 1 in [[1,2],[1,3]]", "dfs_order",
+     R"({"edges":[[1,2],[1,3]]})", nullptr, nullptr},
+    {"in which order does DFS visit [[1,2],[2,3],[1,4]] starting from 1", "dfs_order",
+     R"({"edges":[[1,2],[2,3],[1,4]]})", nullptr, nullptr},
+    {"depth-first visiting order of the graph [[1,3],[3,2],[2,4]] from 3", "dfs_order",
+     R"({"edges":[[1,3],[3,2],[2,4]]})", nullptr, nullptr},
+    // connected_components
+    {"how many connected components in the graph [[1,2],[3,4],[4,5]]", "connected_components",
+     R"({"edges":[[1,2],[3,4],[4,5]]})", "count", R"(2)"},
+    {"number of connected components of the graph [[1,2],[3,4],[4,5]]", "connected_components",
+     R"({"edges":[[1,2],[3,4],[4,5]]})", "count", R"(2)"},
+    {"the component sizes of the graph [[1,2],[3,4],[4,5]]", "connected_components",
+     R"({"edges":[[1,2],[3,4],[4,5]]})", "sizes", R"([3,2])"},
+    {"connected components of the graph [[1,2],[3,4]]", "connected_components",
+     R"({"edges":[[1,2],[3,4]]})", "components", R"([["1","2"],["3","4"]])"},
+    {"the sizes of the components of [[1,2],[3,4],[4,5]]", "connected_components",
+     R"({"edges":[[1,2],[3,4],[4,5]]})", "sizes", R"([3,2])"},
+    {"Is the graph [[1,2],[2,3],[4,5]] connected?", "connected_components",
+     R"({"edges":[[1,2],[2,3],[4,5]]})", "is_connected", R"(false)"},
+    {"How many components does the graph [[1,2],[3,4],[5,6]] have?", "connected_components",
+     R"({"edges":[[1,2],[3,4],[5,6]]})", "count", R"(3)"},
+    {"find the connected components of [[1,2],[2,3],[4,5],[6,7]]", "connected_components",
+     R"({"edges":[[1,2],[2,3],[4,5],[6,7]]})", "components", R"([["1","2","3"],["4","5"],["6","7"]])"},
+    {"is [[1,2],[2,3],[3,4]] a connected graph?", "connected_components",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "is_connected", R"(true)"},
+    {"Is the graph with edges A-B, C-D connected?", "connected_components", R"({})", nullptr, nullptr},
+    // cycle_rank
+    {"cyclomatic number for [[1,2],[2,3],[3,1]]", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "cyclomatic_number", R"(1)"},
+    {"the cyclomatic number of [[1,2],[2,3],[3,1],[4,5]]", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1],[4,5]]})", "cyclomatic_number", R"(1)"},
+    {"compute the cyclomatic number of [[1,2],[1,3],[1,4],[2,3]]", "cycle_rank",
+     R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "cyclomatic_number", R"(1)"},
+    {"what is the cyclomatic number of [[1,2],[2,3],[3,1],[1,4]]", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "cyclomatic_number", R"(1)"},
+    {"has_cycle for the undirected graph [[1,2],[2,3],[3,4]]", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "has_cycle", R"(false)"},
+    {"Does the undirected graph [[1,2],[2,3],[3,1]] contain a cycle?", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
+    {"circuit rank of [[1,2],[2,3],[3,4],[4,1],[1,3]]", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "cyclomatic_number", R"(2)"},
+    {"How many independent cycles does [[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]] have?", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]]})", "cyclomatic_number", R"(2)"},
+    {"is the graph [[1,2],[2,3],[2,4]] acyclic?", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[2,4]]})", "has_cycle", R"(false)"},
+    {"is the undirected graph A-B, B-C, C-A acyclic?", "cycle_rank", R"({})", nullptr, nullptr},
+    // bridges
+    {"find the bridges in the graph [[1,2],[2,3],[3,1],[3,4]]", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "bridges", R"([["3","4"]])"},
+    {"bridges of the graph [[1,2],[2,3],[3,4]]", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "bridges", R"([["1","2"],["2","3"],["3","4"]])"},
+    {"the bridges of the graph [[1,2],[2,3],[3,1]]", "bridges", R"({"edges":[[1,2],[2,3],[3,1]]})", "bridges", R"([])"},
+    {"the bridge list of [[1,2],[2,3],[3,1],[3,4]]", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "bridges", R"([["3","4"]])"},
+    {"the bridges in [[1,2],[2,3],[3,4],[4,1],[4,5]]", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1],[4,5]]})", "bridges", R"([["4","5"]])"},
+    {"Which edges of [[1,2],[2,3],[3,1],[3,4]] are bridges?", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "bridges", R"([["3","4"]])"},
+    {"find all cut edges in the graph [[1,2],[2,3],[3,4],[4,2]]", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,2]]})", "bridges", R"([["1","2"]])"},
+    {"how many bridges does [[1,2],[2,3],[3,4]] have", "bridges", R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(3)"},
+    {"number of cut edges in [[1,2],[1,3],[1,4]]", "bridges", R"({"edges":[[1,2],[1,3],[1,4]]})", "count", R"(3)"},
+    {"list the bridges of the graph with edges A-B, B-C, C-A, C-D", "bridges", R"({})", nullptr, nullptr},
+    // articulation_points
+    {"articulation point count of [[1,2],[2,3],[3,4]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(2)"},
+    {"the articulation points count for [[1,2],[2,3],[3,1],[3,4]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "count", R"(1)"},
+    {"what is the articulation point count of [[1,2],[1,3],[1,4]]", "articulation_points",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "count", R"(1)"},
+    {"the count of articulation points in [[1,2],[2,3]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3]]})", "count", R"(1)"},
+    {"ascending articulation points of [[1,2],[2,3],[3,4],[4,5]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "points", R"(["2","3","4"])"},
+    {"Find the articulation points of [[1,2],[2,3],[3,4]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "points", R"(["2","3"])"},
+    {"which vertices are cut vertices in [[1,2],[2,3],[3,1],[3,4]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "points", R"(["3"])"},
+    {"how many cut vertices does the graph [[1,2],[1,3],[1,4]] have", "articulation_points",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "count", R"(1)"},
+    {"list the cut vertices of [[1,2],[2,3],[2,4],[4,5]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[2,4],[4,5]]})", "points", R"(["2","4"])"},
+    {"articulation points of A-B, B-C, C-D", "articulation_points", R"({})", nullptr, nullptr},
+    // walks_count
+    {"number of walks of length 3 from 1 to 2 in the graph [[1,2],[2,3],[3,1]]", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,1]],"length":3})", nullptr, nullptr},
+    {"walks of length 2 between 1 and 3 in [[1,2],[2,3]]", "walks_count",
+     R"({"edges":[[1,2],[2,3]],"length":2})", nullptr, nullptr},
+    {"How many walks of length 4 are there from 1 to 3 in [[1,2],[2,3],[3,1]]?", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,1]],"length":4})", nullptr, nullptr},
+    {"number of walks of length 2 between vertex 1 and vertex 2 in the graph [[1,2],[2,3],[1,3]]", "walks_count",
+     R"({"edges":[[1,2],[2,3],[1,3]],"length":2})", nullptr, nullptr},
+    {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count", R"({"length":3})", nullptr, nullptr},
+    {"walks of length 5 from 1 to 1 in [[1,2],[2,3]]", "walks_count",
+     R"({"edges":[[1,2],[2,3]],"length":5})", nullptr, nullptr},
+    {"how many length-3 walks from 2 to 4 in [[1,2],[2,3],[3,4]]", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,4]],"length":3})", nullptr, nullptr},
+    {"how many walks of length 10 join 1 and 2 in [[1,2],[2,3],[3,1]]", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,1]],"length":10})", nullptr, nullptr},
+    // topological_sort
+    {"topological sort for the DAG [[4,1],[4,2],[1,3]]", "topological_sort",
+     R"({"edges":[[4,1],[4,2],[1,3]]})", "order", R"(["4","1","2","3"])"},
+    {"the vertices of a topological sort of [[1,2],[3,2]]", "topological_sort",
+     R"({"edges":[[1,2],[3,2]]})", "vertices", R"(3)"},
+    {"compute a topological sort of the DAG [[2,1],[3,1],[1,4]]", "topological_sort",
+     R"({"edges":[[2,1],[3,1],[1,4]]})", "order", R"(["2","3","1","4"])"},
+    {"lexicographically smallest topological order of [[3,1],[2,1]]", "topological_sort",
+     R"({"edges":[[3,1],[2,1]]})", "order", R"(["2","3","1"])"},
+    {"the lexicographically smallest topological order of the directed graph [[1,2],[1,3],[3,4],[2,4]]",
+     "topological_sort",
+     R"({"edges":[[1,2],[1,3],[3,4],[2,4]]})", "order", R"(["1","2","3","4"])"},
+    {"Give a topological ordering of the DAG [[1,2],[1,3],[3,4]]", "topological_sort",
+     R"({"edges":[[1,2],[1,3],[3,4]]})", "order", R"(["1","2","3","4"])"},
+    {"topologically sort the directed graph [[3,1],[1,2],[3,2]]", "topological_sort",
+     R"({"edges":[[3,1],[1,2],[3,2]]})", "order", R"(["3","1","2"])"},
+    {"find a topological order of the digraph [[1,3],[2,3],[3,4]]", "topological_sort",
+     R"({"edges":[[1,3],[2,3],[3,4]]})", "order", R"(["1","2","3","4"])"},
+    {"topological sort of A->B, B->C", "topological_sort", R"({})", nullptr, nullptr},
+    // directed_cycle
+    {"cycle detection in the directed graph [[1,2],[2,3],[3,1]]", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
+    {"cycle detection for the DAG [[1,2],[2,3]]", "directed_cycle",
+     R"({"edges":[[1,2],[2,3]]})", "has_cycle", R"(false)"},
+    {"has_cycle for the directed graph [[1,2],[2,1]]", "directed_cycle",
+     R"({"edges":[[1,2],[2,1]]})", "has_cycle", R"(true)"},
+    {"is_dag for the directed graph [[1,2],[2,3]]", "directed_cycle",
+     R"({"edges":[[1,2],[2,3]]})", "is_dag", R"(true)"},
+    {"cycle detection for the directed graph [[1,3],[3,2],[2,1]]", "directed_cycle",
+     R"({"edges":[[1,3],[3,2],[2,1]]})", "has_cycle", R"(true)"},
+    {"Does the directed graph [[1,2],[2,3],[3,1]] have a cycle?", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
+    {"Is [[1,2],[2,3],[1,3]] a DAG?", "directed_cycle", R"({"edges":[[1,2],[2,3],[1,3]]})", "is_dag", R"(true)"},
+    {"Is the directed graph [[1,2],[2,3],[3,4]] acyclic?", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "is_dag", R"(true)"},
+    {"check the directed graph [[1,2],[2,1]] for cycles", "directed_cycle",
+     R"({"edges":[[1,2],[2,1]]})", "has_cycle", R"(true)"},
+    {"detect a cycle in the digraph A->B, B->C, C->A", "directed_cycle", R"({})", nullptr, nullptr},
+    // strongly_connected
+    {"the strongly connected components of [[1,2],[2,1],[3,1]]", "strongly_connected",
+     R"({"edges":[[1,2],[2,1],[3,1]]})", "components", R"([["1","2"],["3"]])"},
+    {"find the strongly connected components of [[1,2],[2,3],[3,2]]", "strongly_connected",
+     R"({"edges":[[1,2],[2,3],[3,2]]})", "components", R"([["1"],["2","3"]])"},
+    {"number of strongly connected components of [[1,2],[2,3],[3,1],[4,1]]", "strongly_connected",
+     R"({"edges":[[1,2],[2,3],[3,1],[4,1]]})", "count", R"(2)"},
+    {"the number of strongly connected components of the directed graph [[1,2],[2,1],[2,3]]", "strongly_connected",
+     R"({"edges":[[1,2],[2,1],[2,3]]})", "count", R"(2)"},
+    {"the sizes of the strongly connected components of [[1,2],[2,1],[2,3]]", "strongly_connected",
+     R"({"edges":[[1,2],[2,1],[2,3]]})", "sizes", R"([2,1])"},
+    {"Find the strongly connected components of the directed graph [[1,2],[2,3],[3,1],[3,4]]", "strongly_connected",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "components", R"([["1","2","3"],["4"]])"},
+    {"how many SCCs does [[1,2],[2,1],[3,4]] have", "strongly_connected",
+     R"({"edges":[[1,2],[2,1],[3,4]]})", "count", R"(3)"},
+    {"Is the directed graph [[1,2],[2,3],[3,1]] strongly connected?", "strongly_connected",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "count", R"(1)"},
+    {"strongly connected components of A->B, B->A, B->C", "strongly_connected", R"({})", nullptr, nullptr},
+    // eulerian
+    {"Euler circuit of the graph [[1,2],[2,3],[3,1]]", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_circuit", R"(true)"},
+    {"the Euler path of the graph [[1,2],[1,3]]", "eulerian", R"({"edges":[[1,2],[1,3]]})", "has_path", R"(true)"},
+    {"Euler circuit for the graph [[1,2],[2,3],[3,4],[4,1]]", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "has_circuit", R"(true)"},
+    {"Euler path of the graph [[1,2],[2,3],[3,4]]", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "has_path", R"(true)"},
+    {"odd vertices of [[1,2],[1,3],[1,4]] for an Euler path", "eulerian",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "odd_vertices", R"(4)"},
+    {"Does the graph [[1,2],[2,3],[3,1]] have an Euler circuit?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_circuit", R"(true)"},
+    {"Is there an Eulerian path in [[1,2],[2,3],[3,4],[4,2]]?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,2]]})", "has_path", R"(true)"},
+    {"Is the graph [[1,2],[2,3],[3,4],[4,1]] Eulerian?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "has_circuit", R"(true)"},
+    {"how many odd degree vertices does [[1,2],[1,3],[1,4]] have", "eulerian",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "odd_vertices", R"(4)"},
+    {"Euler tour of A-B, B-C, C-A", "eulerian", R"({})", nullptr, nullptr},
+    // bipartite
+    {"bipartiteness test for the graph [[1,2],[2,3]]", "bipartite",
+     R"({"edges":[[1,2],[2,3]]})", "is_bipartite", R"(true)"},
+    {"the bipartiteness test of [[1,2],[2,3],[3,1]]", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "is_bipartite", R"(false)"},
+    {"bipartiteness test of [[1,2],[3,4],[4,5],[5,3]]", "bipartite",
+     R"({"edges":[[1,2],[3,4],[4,5],[5,3]]})", "is_bipartite", R"(false)"},
+    {"bipartiteness test for the graph [[1,2],[2,3],[3,4],[4,1]]", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "is_bipartite", R"(true)"},
+    {"the bipartiteness test of [[1,2],[2,3],[3,4],[4,5]]", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "is_bipartite", R"(true)"},
+    {"Is the graph [[1,2],[2,3],[3,4],[4,1]] bipartite?", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "is_bipartite", R"(true)"},
+    {"can [[1,2],[2,3],[3,1]] be coloured with two colours", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "is_bipartite", R"(false)"},
+    {"check whether [[1,2],[1,3],[1,4]] is bipartite", "bipartite",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "is_bipartite", R"(true)"},
+    {"is the graph with edges [[1,2],[2,3],[3,4],[4,5],[5,1]] 2-colourable?", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "is_bipartite", R"(false)"},
+    {"is A-B, B-C, C-D, D-A bipartite", "bipartite", R"({})", nullptr, nullptr},
+    // graphical_sequence
+    {"is_graphical for the degree sequence [2,2,2,2]", "graphical_sequence",
+     R"({"degrees":[2,2,2,2]})", "is_graphical", R"(true)"},
+    {"is_graphical of the degrees [2,2]", "graphical_sequence", R"({"degrees":[2,2]})", "is_graphical", R"(false)"},
+    {"is_graphical for the proposed degrees [4,4,1,1]", "graphical_sequence",
+     R"({"degrees":[4,4,1,1]})", "is_graphical", R"(false)"},
+    {"is_graphical for the sequence [3,3,2,2,2]", "graphical_sequence",
+     R"({"degrees":[3,3,2,2,2]})", "is_graphical", R"(true)"},
+    {"is_graphical for degrees [3,1,1,1]", "graphical_sequence", R"({"degrees":[3,1,1,1]})", "is_graphical", R"(true)"},
+    {"Is [3, 3, 1, 1] a graphical sequence?", "graphical_sequence",
+     R"({"degrees":[3,3,1,1]})", "is_graphical", R"(false)"},
+    {"Can a simple graph have degree sequence [4, 3, 3, 2, 2]?", "graphical_sequence",
+     R"({"degrees":[4,3,3,2,2]})", "is_graphical", R"(true)"},
+    {"Havel-Hakimi test for [5, 4, 3, 2, 1]", "graphical_sequence",
+     R"({"degrees":[5,4,3,2,1]})", "is_graphical", R"(false)"},
+    {"does a graph with degrees [2, 2, 2] exist", "graphical_sequence",
+     R"({"degrees":[2,2,2]})", "is_graphical", R"(true)"},
+    {"is the degree sequence [3, 2, 2, 1] graphical?", "graphical_sequence",
+     R"({"degrees":[3,2,2,1]})", "is_graphical", R"(true)"},
 };
 
-// The asked output's value in the answer, as "output=value".
-std::string asked_value(const JsonValue& reply) {
-    const JsonValue* answer = reply.find("answer");
-    if (!answer) return "<no answer>";
-    std::string target = text_at(reply, "target");
-    const JsonValue* values = answer->find("values");
-    if (values)
-        for (const JsonValue& row : values->items())
-            if (row.items().size() >= 2 && row.items()[0].as_string() == target)
-                return target + "=" + json_write(row.items()[1]);
-    return "<no " + target + ">";
-}
+TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
 
-TEST(GraphTheoryWording, ReadsCapabilityAndEdgesAndAnswers) {
-    for (const Worded& w : kWorded) {
-        SCOPED_TRACE(w.question);
-        JsonValue r = ask_question(dm_model(), w.question);
-        EXPECT_EQ(text_at(r, "reading"), "reader");
-        EXPECT_EQ(text_at(r, "capability"), w.capability);
-        EXPECT_EQ(text_at(r, "inputs"), w.inputs);
-        EXPECT_EQ(text_at(r, "outcome"), w.outcome) << text_at(r, "message");
-        if (w.asked) EXPECT_EQ(asked_value(r), w.asked);
-    }
-}
+TEST(GraphTheoryWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
 
 }  // namespace
 }  // namespace wy::dm

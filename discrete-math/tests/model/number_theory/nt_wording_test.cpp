@@ -1,212 +1,286 @@
-// Questions about numbers in the words people write, none of them a documented
-// question: each is read as its capability, with its inputs, and answered. At
-// least five wordings per capability of the number-theory and number-
-// representation topics, short and long, symbolic and worded.
+// Number theory and number representation questions in a user's own words, none
+// of them a documented question: short and symbolic ("phi(48)", "gcd(462, 1071)"),
+// terse ("totient of 48") and worded ("is 999983 a prime? check it"), each read as
+// its capability with the values it states and answered, one output's value
+// checked. A base conversion whose digits differ from every documented question
+// opens its capability and leaves the digits to type.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
-
-#include "ask/ask.hpp"
-#include "model/dm_model.hpp"
-#include "answer.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
-struct Wording {
-    const char* question;
-    const char* capability;
-    const char* inputs;  // as JSON; numbers compare by value (a form reads 48, the reader 48.0)
-};
+using testing::Worded;
 
-const Wording kWordings[] = {
+const Worded kWorded[] = {
     // is_prime
-    {"Is 7919 a prime number?", "is_prime", R"({"n":7919})"},
-    {"check if 104729 is prime", "is_prime", R"({"n":104729})"},
-    {"Is 561 prime or composite?", "is_prime", R"({"n":561})"},
-    {"primality test for 999999999999989", "is_prime", R"({"n":999999999999989})"},
-    {"Determine whether 7 is prime", "is_prime", R"({"n":7})"},
-    {"is the number 91 prime", "is_prime", R"({"n":91})"},
+    {"Is 7919 a prime number?", "is_prime", R"({"n":7919})", "is_prime", R"(true)"},
+    {"check if 104729 is prime", "is_prime", R"({"n":104729})", "is_prime", R"(true)"},
+    {"Is 561 prime or composite?", "is_prime", R"({"n":561})", "is_prime", R"(false)"},
+    {"primality test for 999999999999989", "is_prime", R"({"n":999999999999989})", "is_prime", R"(true)"},
+    {"Determine whether 7 is prime", "is_prime", R"({"n":7})", "is_prime", R"(true)"},
+    {"is the number 91 prime", "is_prime", R"({"n":91})", "is_prime", R"(false)"},
+    {"is 999983 a prime? check it", "is_prime", R"({"n":999983})", "is_prime", R"(true)"},
+    {"is 7919 prime", "is_prime", R"({"n":7919})", "is_prime", R"(true)"},
+    {"check whether 123457 is prime", "is_prime", R"({"n":123457})", "is_prime", R"(true)"},
+    {"is 1001 composite?", "is_prime", R"({"n":1001})", "is_prime", R"(false)"},
+    {"smallest prime factor of 221", "is_prime", R"({"n":221})", "smallest_prime_factor", R"(13)"},
     // next_prime
-    {"next prime after 2000", "next_prime", R"({"n":2000})"},
-    {"What's the first prime greater than 10?", "next_prime", R"({"n":10})"},
-    {"smallest prime larger than 50", "next_prime", R"({"n":50})"},
-    {"Can you find the next prime number after 13?", "next_prime", R"({"n":13})"},
-    {"the prime that comes after 7", "next_prime", R"({"n":7})"},
+    {"next prime after 2000", "next_prime", R"({"n":2000})", "prime", R"(2003)"},
+    {"What's the first prime greater than 10?", "next_prime", R"({"n":10})", "prime", R"(11)"},
+    {"smallest prime larger than 50", "next_prime", R"({"n":50})", "prime", R"(53)"},
+    {"Can you find the next prime number after 13?", "next_prime", R"({"n":13})", "prime", R"(17)"},
+    {"the prime that comes after 7", "next_prime", R"({"n":7})", "prime", R"(11)"},
+    {"what is the smallest prime bigger than 1000000", "next_prime", R"({"n":1000000})", "prime", R"(1000003)"},
+    {"first prime number greater than 89", "next_prime", R"({"n":89})", "prime", R"(97)"},
+    {"find the next prime following 500", "next_prime", R"({"n":500})", "prime", R"(503)"},
+    {"the prime after 200", "next_prime", R"({"n":200})", "prime", R"(211)"},
     // previous_prime
-    {"previous prime before 2000", "previous_prime", R"({"n":2000})"},
-    {"largest prime less than 30", "previous_prime", R"({"n":30})"},
-    {"What is the biggest prime smaller than 1000", "previous_prime", R"({"n":1000})"},
-    {"the prime just below 20", "previous_prime", R"({"n":20})"},
-    {"greatest prime number under 500?", "previous_prime", R"({"n":500})"},
+    {"previous prime before 2000", "previous_prime", R"({"n":2000})", "prime", R"(1999)"},
+    {"largest prime less than 30", "previous_prime", R"({"n":30})", "prime", R"(29)"},
+    {"What is the biggest prime smaller than 1000", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
+    {"the prime just below 20", "previous_prime", R"({"n":20})", "prime", R"(19)"},
+    {"greatest prime number under 500?", "previous_prime", R"({"n":500})", "prime", R"(499)"},
+    {"what is the prime before 100", "previous_prime", R"({"n":100})", "prime", R"(97)"},
+    {"previous prime of 1000", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
+    {"greatest prime less than 64", "previous_prime", R"({"n":64})", "prime", R"(61)"},
+    {"the biggest prime number below 500", "previous_prime", R"({"n":500})", "prime", R"(499)"},
     // prime_counting
-    {"how many primes are there below 50000", "prime_counting", R"({"x":50000})"},
-    {"pi(5000)", "prime_counting", R"({"x":5000})"},
-    {"number of primes less than or equal to 300", "prime_counting", R"({"x":300})"},
-    {"Count the primes up to 2000000.", "prime_counting", R"({"x":2000000})"},
-    {"How many prime numbers are less than 1000?", "prime_counting", R"({"x":1000})"},
-    {"how many primes are less than 60", "prime_counting", R"({"x":60})"},
+    {"how many primes are there below 50000", "prime_counting", R"({"x":50000})", "count", R"(5133)"},
+    {"pi(5000)", "prime_counting", R"({"x":5000})", "count", R"(669)"},
+    {"number of primes less than or equal to 300", "prime_counting", R"({"x":300})", "count", R"(62)"},
+    {"Count the primes up to 2000000.", "prime_counting", R"({"x":2000000})", "count", R"(148933)"},
+    {"How many prime numbers are less than 1000?", "prime_counting", R"({"x":1000})", "count", R"(168)"},
+    {"how many primes are less than 60", "prime_counting", R"({"x":60})", "count", R"(17)"},
+    {"how many primes below 1000", "prime_counting", R"({"x":1000})", "count", R"(168)"},
+    {"count primes below 1000000", "prime_counting", R"({"x":1000000})", "count", R"(78498)"},
+    {"number of prime numbers up to 500", "prime_counting", R"({"x":500})", "count", R"(95)"},
+    {"how many primes between 1 and 1000", "prime_counting", R"({"x":1000})", "count", R"(168)"},
     // nth_prime
-    {"what is the 1000th prime", "nth_prime", R"({"n":1000})"},
-    {"the 50th prime number", "nth_prime", R"({"n":50})"},
-    {"find the 7th prime", "nth_prime", R"({"n":7})"},
-    {"What's the 6th prime number?", "nth_prime", R"({"n":6})"},
-    {"prime(300000)", "nth_prime", R"({"n":300000})"},
+    {"what is the 1000th prime", "nth_prime", R"({"n":1000})", "prime", R"(7919)"},
+    {"the 50th prime number", "nth_prime", R"({"n":50})", "prime", R"(229)"},
+    {"find the 7th prime", "nth_prime", R"({"n":7})", "prime", R"(17)"},
+    {"What's the 6th prime number?", "nth_prime", R"({"n":6})", "prime", R"(13)"},
+    {"prime(300000)", "nth_prime", R"({"n":300000})", "prime", R"(4256233)"},
+    {"what's the 500th prime number", "nth_prime", R"({"n":500})", "prime", R"(3571)"},
+    {"the 42nd prime", "nth_prime", R"({"n":42})", "prime", R"(181)"},
+    {"which prime is the 100000th", "nth_prime", R"({"n":100000})", "prime", R"(1299709)"},
+    {"the 31st prime number", "nth_prime", R"({"n":31})", "prime", R"(127)"},
     // prime_factorization
-    {"factor 5040", "prime_factorization", R"({"n":5040})"},
-    {"prime factors of 999999013262797", "prime_factorization", R"({"n":999999013262797})"},
-    {"factorize 2024", "prime_factorization", R"({"n":2024})"},
-    {"Could you factorise 123456789?", "prime_factorization", R"({"n":123456789})"},
-    {"decompose 720 into prime factors", "prime_factorization", R"({"n":720})"},
-    {"What are the prime factors of 13195?", "prime_factorization", R"({"n":13195})"},
+    {"factor 5040", "prime_factorization", R"({"n":5040})", "factorization", R"([[2,4],[3,2],[5,1],[7,1]])"},
+    {"prime factors of 999999013262797", "prime_factorization",
+     R"({"n":999999013262797})", "factorization", R"([[31622743,1],[31622779,1]])"},
+    {"factorize 2024", "prime_factorization", R"({"n":2024})", "factorization", R"([[2,3],[11,1],[23,1]])"},
+    {"Could you factorise 123456789?", "prime_factorization",
+     R"({"n":123456789})", "factorization", R"([[3,2],[3607,1],[3803,1]])"},
+    {"decompose 720 into prime factors", "prime_factorization",
+     R"({"n":720})", "factorization", R"([[2,4],[3,2],[5,1]])"},
+    {"What are the prime factors of 13195?", "prime_factorization",
+     R"({"n":13195})", "factorization", R"([[5,1],[7,1],[13,1],[29,1]])"},
+    {"prime factorization of 123456", "prime_factorization",
+     R"({"n":123456})", "factorization", R"([[2,6],[3,1],[643,1]])"},
+    {"what is the largest prime factor of 2024", "prime_factorization",
+     R"({"n":2024})", "largest_prime_factor", R"(23)"},
+    {"break 360 into prime factors", "prime_factorization", R"({"n":360})", "factorization", R"([[2,3],[3,2],[5,1]])"},
+    {"write 84 as a product of primes", "prime_factorization", R"({"n":84})", "text", R"("2^2 × 3 × 7")"},
     // gcd_lcm
-    {"gcd(462, 1071)", "gcd_lcm", R"({"numbers":[462,1071]})"},
-    {"lcm(4, 6, 10, 15)", "gcd_lcm", R"({"numbers":[4,6,10,15]})"},
-    {"greatest common divisor of (12, 30)", "gcd_lcm", R"({"numbers":[12,30]})"},
-    {"least common multiple of (8, 12)", "gcd_lcm", R"({"numbers":[8,12]})"},
-    {"What is the HCF of (18, 24)?", "gcd_lcm", R"({"numbers":[18,24]})"},
-    {"GCD of (100, 75)", "gcd_lcm", R"({"numbers":[100,75]})"},
+    {"gcd(462, 1071)", "gcd_lcm", R"({"numbers":[462,1071]})", "gcd", R"(21)"},
+    {"lcm(4, 6, 10, 15)", "gcd_lcm", R"({"numbers":[4,6,10,15]})", "lcm", R"(60)"},
+    {"greatest common divisor of (12, 30)", "gcd_lcm", R"({"numbers":[12,30]})", "gcd", R"(6)"},
+    {"least common multiple of (8, 12)", "gcd_lcm", R"({"numbers":[8,12]})", "lcm", R"(24)"},
+    {"What is the HCF of (18, 24)?", "gcd_lcm", R"({"numbers":[18,24]})", "gcd", R"(6)"},
+    {"GCD of (100, 75)", "gcd_lcm", R"({"numbers":[100,75]})", "gcd", R"(25)"},
+    {"lcm of 4, 6 and 10", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", R"(60)"},
+    {"gcd of 462 and 1071", "gcd_lcm", R"({"numbers":[462,1071]})", "gcd", R"(21)"},
+    {"what is the greatest common divisor of 84 and 126", "gcd_lcm", R"({"numbers":[84,126]})", "gcd", R"(42)"},
+    {"HCF of 36 and 60", "gcd_lcm", R"({"numbers":[36,60]})", "gcd", R"(12)"},
+    {"find the least common multiple of 3, 4 and 5", "gcd_lcm", R"({"numbers":[3,4,5]})", "lcm", R"(60)"},
     // extended_gcd
-    {"extended gcd of 99 and 78", "extended_gcd", R"({"a":99,"b":78})"},
-    {"Bezout coefficients for 240 and 46", "extended_gcd", R"({"a":240,"b":46})"},
-    {"Please use the extended Euclidean algorithm on 35 and 15.", "extended_gcd", R"({"a":35,"b":15})"},
-    {"Bézout identity for 17 and 5", "extended_gcd", R"({"a":17,"b":5})"},
-    {"What is the extended gcd of 1071 and 462?", "extended_gcd", R"({"a":1071,"b":462})"},
+    {"extended gcd of 99 and 78", "extended_gcd", R"({"a":99,"b":78})", "gcd", R"(3)"},
+    {"Bezout coefficients for 240 and 46", "extended_gcd", R"({"a":240,"b":46})", "x", R"(-9)"},
+    {"Please use the extended Euclidean algorithm on 35 and 15.", "extended_gcd", R"({"a":35,"b":15})", "gcd", R"(5)"},
+    {"Bézout identity for 17 and 5", "extended_gcd", R"({"a":17,"b":5})", "y", R"(7)"},
+    {"What is the extended gcd of 1071 and 462?", "extended_gcd", R"({"a":1071,"b":462})", "gcd", R"(21)"},
+    {"Bezout coefficients of 35 and 15", "extended_gcd", R"({"a":35,"b":15})", "x", R"(1)"},
+    {"extended gcd(99, 78)", "extended_gcd", R"({"a":99,"b":78})", "gcd", R"(3)"},
+    {"egcd of 17 and 5", "extended_gcd", R"({"a":17,"b":5})", "x_min", R"(3)"},
+    {"use the extended Euclidean algorithm to find the gcd of 252 and 198", "extended_gcd",
+     R"({"a":252,"b":198})", "gcd", R"(18)"},
     // linear_diophantine
-    {"integer solutions to 3x + 5y = 7", "linear_diophantine", R"({"a":3,"b":5,"c":7})"},
-    {"solve the diophantine equation 6x + 9y = 21", "linear_diophantine", R"({"a":6,"b":9,"c":21})"},
-    {"find integers x and y with 12x + 18y = 30", "linear_diophantine", R"({"a":12,"b":18,"c":30})"},
-    {"Does 6x + 9y = 4 have a solution in integers?", "linear_diophantine", R"({"a":6,"b":9,"c":4})"},
-    {"general solution of 7x + 11y = 1", "linear_diophantine", R"({"a":7,"b":11,"c":1})"},
+    {"integer solutions to 3x + 5y = 7", "linear_diophantine", R"({"a":3,"b":5,"c":7})", "solvable", R"(true)"},
+    {"solve the diophantine equation 6x + 9y = 21", "linear_diophantine", R"({"a":6,"b":9,"c":21})", "x0", R"(2)"},
+    {"find integers x and y with 12x + 18y = 30", "linear_diophantine", R"({"a":12,"b":18,"c":30})", "x0", R"(1)"},
+    {"Does 6x + 9y = 4 have a solution in integers?", "linear_diophantine",
+     R"({"a":6,"b":9,"c":4})", "solvable", R"(false)"},
+    {"general solution of 7x + 11y = 1", "linear_diophantine", R"({"a":7,"b":11,"c":1})", "x_step", R"(11)"},
+    {"solve 14x + 21y = 7 in integers", "linear_diophantine", R"({"a":14,"b":21,"c":7})", "x0", R"(2)"},
+    {"integer solutions of 5x + 7y = 3", "linear_diophantine", R"({"a":5,"b":7,"c":3})", "x0", R"(2)"},
+    {"does 4x + 6y = 9 have integer solutions", "linear_diophantine", R"({"a":4,"b":6,"c":9})", "solvable", R"(false)"},
+    {"diophantine equation 3x + 4y = 10", "linear_diophantine", R"({"a":3,"b":4,"c":10})", "y0", R"(1)"},
     // euler_phi
-    {"What is phi(48)?", "euler_phi", R"({"n":48})"},
-    {"totient of 100", "euler_phi", R"({"n":100})"},
-    {"Euler's phi function of 999999013262797", "euler_phi", R"({"n":999999013262797})"},
-    {"euler totient of 1000", "euler_phi", R"({"n":1000})"},
-    {"totient(36)", "euler_phi", R"({"n":36})"},
-    {"Euler phi of 97", "euler_phi", R"({"n":97})"},
+    {"What is phi(48)?", "euler_phi", R"({"n":48})", "phi", R"(16)"},
+    {"totient of 100", "euler_phi", R"({"n":100})", "phi", R"(40)"},
+    {"Euler's phi function of 999999013262797", "euler_phi", R"({"n":999999013262797})", "phi", R"(999998950017276)"},
+    {"euler totient of 1000", "euler_phi", R"({"n":1000})", "phi", R"(400)"},
+    {"totient(36)", "euler_phi", R"({"n":36})", "phi", R"(12)"},
+    {"Euler phi of 97", "euler_phi", R"({"n":97})", "phi", R"(96)"},
+    {"phi(84)", "euler_phi", R"({"n":84})", "phi", R"(24)"},
+    {"totient of 48", "euler_phi", R"({"n":48})", "phi", R"(16)"},
+    {"phi of 97", "euler_phi", R"({"n":97})", "phi", R"(96)"},
+    {"totient function of 720", "euler_phi", R"({"n":720})", "phi", R"(192)"},
     // divisor_functions
-    {"how many divisors does 5040 have", "divisor_functions", R"({"n":5040})"},
-    {"sum of divisors of 28", "divisor_functions", R"({"n":28})"},
-    {"What are the divisors of 360?", "divisor_functions", R"({"n":360})"},
-    {"number of divisors of 963761198400", "divisor_functions", R"({"n":963761198400})"},
-    {"sigma(496)", "divisor_functions", R"({"n":496})"},
-    {"list all factors of 60", "divisor_functions", R"({"n":60})"},
-    {"Is 18 abundant, perfect or deficient?", "divisor_functions", R"({"n":18})"},
+    {"how many divisors does 5040 have", "divisor_functions", R"({"n":5040})", "count", R"(60)"},
+    {"sum of divisors of 28", "divisor_functions", R"({"n":28})", "sum", R"(56)"},
+    {"What are the divisors of 360?", "divisor_functions", R"({"n":360})", "count", R"(24)"},
+    {"number of divisors of 963761198400", "divisor_functions", R"({"n":963761198400})", "count", R"(6720)"},
+    {"sigma(496)", "divisor_functions", R"({"n":496})", "sum", R"(992)"},
+    {"list all factors of 60", "divisor_functions", R"({"n":60})", "divisors", R"([1,2,3,4,5,6,10,12,15,20,30,60])"},
+    {"Is 18 abundant, perfect or deficient?", "divisor_functions", R"({"n":18})", "classification", R"("abundant")"},
+    {"list all divisors of 84", "divisor_functions", R"({"n":84})", "divisors", R"([1,2,3,4,6,7,12,14,21,28,42,84])"},
+    {"number of positive divisors of 1000", "divisor_functions", R"({"n":1000})", "count", R"(16)"},
+    {"is 496 a perfect number", "divisor_functions", R"({"n":496})", "classification", R"("perfect")"},
     // mobius
-    {"Möbius function of 42", "mobius", R"({"n":42})"},
-    {"mu(70)", "mobius", R"({"n":70})"},
-    {"mobius of 30", "mobius", R"({"n":30})"},
-    {"What is the Möbius function value at 12?", "mobius", R"({"n":12})"},
-    {"Is 50 square-free?", "mobius", R"({"n":50})"},
+    {"Möbius function of 42", "mobius", R"({"n":42})", "mu", R"(-1)"},
+    {"mu(70)", "mobius", R"({"n":70})", "mu", R"(-1)"},
+    {"mobius of 30", "mobius", R"({"n":30})", "mu", R"(-1)"},
+    {"What is the Möbius function value at 12?", "mobius", R"({"n":12})", "mu", R"(0)"},
+    {"Is 50 square-free?", "mobius", R"({"n":50})", "squarefree", R"(false)"},
+    {"mu(105)", "mobius", R"({"n":105})", "mu", R"(-1)"},
+    {"what is the mobius function of 18", "mobius", R"({"n":18})", "mu", R"(0)"},
+    {"is 30 squarefree", "mobius", R"({"n":30})", "squarefree", R"(true)"},
+    {"moebius mu of 6", "mobius", R"({"n":6})", "mu", R"(1)"},
     // carmichael_lambda
-    {"Carmichael function of 561", "carmichael_lambda", R"({"n":561})"},
-    {"lambda(100)", "carmichael_lambda", R"({"n":100})"},
-    {"carmichael lambda of 15", "carmichael_lambda", R"({"n":15})"},
-    {"reduced totient of 1000", "carmichael_lambda", R"({"n":1000})"},
-    {"universal exponent modulo 24", "carmichael_lambda", R"({"n":24})"},
+    {"Carmichael function of 561", "carmichael_lambda", R"({"n":561})", "lambda", R"(80)"},
+    {"lambda(100)", "carmichael_lambda", R"({"n":100})", "lambda", R"(20)"},
+    {"carmichael lambda of 15", "carmichael_lambda", R"({"n":15})", "lambda", R"(4)"},
+    {"reduced totient of 1000", "carmichael_lambda", R"({"n":1000})", "lambda", R"(100)"},
+    {"universal exponent modulo 24", "carmichael_lambda", R"({"n":24})", "lambda", R"(2)"},
+    {"λ(561)", "carmichael_lambda", R"({"n":561})", "lambda", R"(80)"},
+    {"reduced totient function of 100", "carmichael_lambda", R"({"n":100})", "lambda", R"(20)"},
+    {"what is the Carmichael function λ(35)", "carmichael_lambda", R"({"n":35})", "lambda", R"(12)"},
     // sqrt_mod
-    {"x^2 = 5 mod 19", "sqrt_mod", R"({"a":5,"p":19})"},
-    {"x^2 ≡ 2 (mod 7)", "sqrt_mod", R"({"a":2,"p":7})"},
-    {"square root of 10 mod 13", "sqrt_mod", R"({"a":10,"p":13})"},
-    {"find x such that x^2 = 3 mod 11", "sqrt_mod", R"({"a":3,"p":11})"},
-    {"modular square root of 4 modulo 7", "sqrt_mod", R"({"a":4,"p":7})"},
+    {"x^2 = 5 mod 19", "sqrt_mod", R"({"a":5,"p":19})", "roots", R"([9,10])"},
+    {"x^2 ≡ 2 (mod 7)", "sqrt_mod", R"({"a":2,"p":7})", "roots", R"([3,4])"},
+    {"square root of 10 mod 13", "sqrt_mod", R"({"a":10,"p":13})", "roots", R"([6,7])"},
+    {"find x such that x^2 = 3 mod 11", "sqrt_mod", R"({"a":3,"p":11})", "roots", R"([5,6])"},
+    {"modular square root of 4 modulo 7", "sqrt_mod", R"({"a":4,"p":7})", "roots", R"([2,5])"},
+    {"square roots of 5 modulo 11", "sqrt_mod", R"({"a":5,"p":11})", "roots", R"([4,7])"},
+    {"solve x^2 ≡ 2 mod 7", "sqrt_mod", R"({"a":2,"p":7})", "roots", R"([3,4])"},
+    {"modular square root of 3 mod 13", "sqrt_mod", R"({"a":3,"p":13})", "count", R"(2)"},
+    {"find x with x^2 = 4 (mod 5)", "sqrt_mod", R"({"a":4,"p":5})", "roots", R"([2,3])"},
+    {"sqrt of 10 mod 13", "sqrt_mod", R"({"a":10,"p":13})", "smallest", R"(6)"},
     // legendre_symbol
-    {"Legendre symbol of 2 mod 7", "legendre_symbol", R"({"a":2,"p":7})"},
-    {"is 3 a quadratic residue mod 11", "legendre_symbol", R"({"a":3,"p":11})"},
-    {"Legendre symbol (10|13)", "legendre_symbol", R"({"a":10,"p":13})"},
-    {"legendre symbol of 5 modulo 11", "legendre_symbol", R"({"a":5,"p":11})"},
-    {"(2/17) Legendre symbol", "legendre_symbol", R"({"a":2,"p":17})"},
+    {"Legendre symbol of 2 mod 7", "legendre_symbol", R"({"a":2,"p":7})", "symbol", R"(1)"},
+    {"is 3 a quadratic residue mod 11", "legendre_symbol", R"({"a":3,"p":11})", "symbol", R"(1)"},
+    {"Legendre symbol (10|13)", "legendre_symbol", R"({"a":10,"p":13})", "symbol", R"(1)"},
+    {"legendre symbol of 5 modulo 11", "legendre_symbol", R"({"a":5,"p":11})", "symbol", R"(1)"},
+    {"(2/17) Legendre symbol", "legendre_symbol", R"({"a":2,"p":17})", "symbol", R"(1)"},
+    {"Legendre symbol (3/7)", "legendre_symbol", R"({"a":3,"p":7})", "symbol", R"(-1)"},
+    {"legendre symbol of 5 and 13", "legendre_symbol", R"({"a":5,"p":13})", "symbol", R"(-1)"},
+    {"is 2 a quadratic residue modulo 17", "legendre_symbol", R"({"a":2,"p":17})", "symbol", R"(1)"},
+    {"Legendre symbol 7 mod 11", "legendre_symbol", R"({"a":7,"p":11})", "symbol", R"(-1)"},
     // jacobi_symbol
-    {"Jacobi symbol (1001/9907)", "jacobi_symbol", R"({"a":1001,"n":9907})"},
-    {"jacobi symbol of 2 and 15", "jacobi_symbol", R"({"a":2,"n":15})"},
-    {"Jacobi symbol 5 over 21", "jacobi_symbol", R"({"a":5,"n":21})"},
-    {"Jacobi symbol (7|999999013262797)", "jacobi_symbol", R"({"a":7,"n":999999013262797})"},
-    {"jacobi symbol of 3 modulo 35", "jacobi_symbol", R"({"a":3,"n":35})"},
+    {"Jacobi symbol (1001/9907)", "jacobi_symbol", R"({"a":1001,"n":9907})", "symbol", R"(-1)"},
+    {"jacobi symbol of 2 and 15", "jacobi_symbol", R"({"a":2,"n":15})", "symbol", R"(1)"},
+    {"Jacobi symbol 5 over 21", "jacobi_symbol", R"({"a":5,"n":21})", "symbol", R"(1)"},
+    {"Jacobi symbol (7|999999013262797)", "jacobi_symbol", R"({"a":7,"n":999999013262797})", "symbol", R"(1)"},
+    {"jacobi symbol of 3 modulo 35", "jacobi_symbol", R"({"a":3,"n":35})", "symbol", R"(1)"},
+    {"Jacobi symbol (2/15)", "jacobi_symbol", R"({"a":2,"n":15})", "symbol", R"(1)"},
+    {"jacobi symbol of 7 and 45", "jacobi_symbol", R"({"a":7,"n":45})", "symbol", R"(-1)"},
+    {"jacobi(5, 21)", "jacobi_symbol", R"({"a":5,"n":21})", "symbol", R"(1)"},
+    {"Jacobi symbol of 11 over 35", "jacobi_symbol", R"({"a":11,"n":35})", "symbol", R"(1)"},
     // integer_sqrt
-    {"isqrt(123456789)", "integer_sqrt", R"({"n":123456789})"},
-    {"isqrt(99)", "integer_sqrt", R"({"n":99})"},
-    {"integer square root of 1000000", "integer_sqrt", R"({"n":1000000})"},
-    {"floor of the square root of 200", "integer_sqrt", R"({"n":200})"},
-    {"is 144 a perfect square", "integer_sqrt", R"({"n":144})"},
-    {"Is 1000 a square number?", "integer_sqrt", R"({"n":1000})"},
+    {"isqrt(123456789)", "integer_sqrt", R"({"n":123456789})", "isqrt", R"(11111)"},
+    {"isqrt(99)", "integer_sqrt", R"({"n":99})", "isqrt", R"(9)"},
+    {"integer square root of 1000000", "integer_sqrt", R"({"n":1000000})", "isqrt", R"(1000)"},
+    {"floor of the square root of 200", "integer_sqrt", R"({"n":200})", "isqrt", R"(14)"},
+    {"is 144 a perfect square", "integer_sqrt", R"({"n":144})", "is_square", R"(true)"},
+    {"Is 1000 a square number?", "integer_sqrt", R"({"n":1000})", "is_square", R"(false)"},
+    {"integer square root of 99999", "integer_sqrt", R"({"n":99999})", "isqrt", R"(316)"},
+    {"is 1024 a perfect square", "integer_sqrt", R"({"n":1024})", "is_square", R"(true)"},
+    {"isqrt of 50", "integer_sqrt", R"({"n":50})", "isqrt", R"(7)"},
+    {"largest integer whose square is at most 200", "integer_sqrt", R"({"n":200})", "isqrt", R"(14)"},
     // two_squares
-    {"Can 21 be written as a sum of two squares?", "two_squares", R"({"n":21})"},
-    {"express 1105 as the sum of two squares", "two_squares", R"({"n":1105})"},
-    {"ways to write 65 as a sum of two squares", "two_squares", R"({"n":65})"},
-    {"Is 50 a sum of two squares?", "two_squares", R"({"n":50})"},
-    {"write 13 as the sum of two squares", "two_squares", R"({"n":13})"},
+    {"Can 21 be written as a sum of two squares?", "two_squares", R"({"n":21})", "count", R"(0)"},
+    {"express 1105 as the sum of two squares", "two_squares",
+     R"({"n":1105})", "representations", R"([[4,33],[9,32],[12,31],[23,24]])"},
+    {"ways to write 65 as a sum of two squares", "two_squares", R"({"n":65})", "count", R"(2)"},
+    {"Is 50 a sum of two squares?", "two_squares", R"({"n":50})", "count", R"(2)"},
+    {"write 13 as the sum of two squares", "two_squares", R"({"n":13})", "representations", R"([[2,3]])"},
+    {"can 7 be written as the sum of two squares", "two_squares", R"({"n":7})", "count", R"(0)"},
+    {"in how many ways is 325 a sum of two squares", "two_squares", R"({"n":325})", "count", R"(3)"},
+    {"express 50 as a sum of two squares", "two_squares", R"({"n":50})", "representations", R"([[1,7],[5,5]])"},
+    {"sum of two squares representations of 65", "two_squares", R"({"n":65})", "representations", R"([[1,8],[4,7]])"},
     // cf_rational
-    {"continued fraction of 649/200", "cf_rational", R"({"numerator":649,"denominator":200})"},
-    {"continued fraction expansion of 355/113", "cf_rational", R"({"numerator":355,"denominator":113})"},
-    {"expand 415/93 into a continued fraction", "cf_rational", R"({"numerator":415,"denominator":93})"},
-    {"continued fraction for the fraction 21/13", "cf_rational", R"({"numerator":21,"denominator":13})"},
-    {"Write 17/5 as a continued fraction.", "cf_rational", R"({"numerator":17,"denominator":5})"},
+    {"continued fraction of 649/200", "cf_rational",
+     R"({"numerator":649,"denominator":200})", "terms", R"([3,4,12,4])"},
+    {"continued fraction expansion of 355/113", "cf_rational",
+     R"({"numerator":355,"denominator":113})", "terms", R"([3,7,16])"},
+    {"expand 415/93 into a continued fraction", "cf_rational",
+     R"({"numerator":415,"denominator":93})", "terms", R"([4,2,6,7])"},
+    {"continued fraction for the fraction 21/13", "cf_rational",
+     R"({"numerator":21,"denominator":13})", "terms", R"([1,1,1,1,1,2])"},
+    {"Write 17/5 as a continued fraction.", "cf_rational",
+     R"({"numerator":17,"denominator":5})", "terms", R"([3,2,2])"},
+    {"continued fraction of 43/19", "cf_rational", R"({"numerator":43,"denominator":19})", "terms", R"([2,3,1,4])"},
+    {"partial quotients of 355/113", "cf_rational", R"({"numerator":355,"denominator":113})", "terms", R"([3,7,16])"},
+    {"cf of 7/3", "cf_rational", R"({"numerator":7,"denominator":3})", "terms", R"([2,3])"},
     // cf_sqrt
-    {"continued fraction of sqrt(61)", "cf_sqrt", R"({"d":61})"},
-    {"continued fraction expansion of the square root of 23", "cf_sqrt", R"({"d":23})"},
-    {"period of the continued fraction of sqrt(9973)", "cf_sqrt", R"({"d":9973})"},
-    {"What is the continued fraction of √2?", "cf_sqrt", R"({"d":2})"},
-    {"continued fraction of the square root of 13", "cf_sqrt", R"({"d":13})"},
+    {"continued fraction of sqrt(61)", "cf_sqrt", R"({"d":61})", "period", R"([1,4,3,1,2,2,1,3,4,1,14])"},
+    {"continued fraction expansion of the square root of 23", "cf_sqrt", R"({"d":23})", "period", R"([1,3,1,8])"},
+    {"period of the continued fraction of sqrt(9973)", "cf_sqrt", R"({"d":9973})", "period_length", R"(17)"},
+    {"What is the continued fraction of √2?", "cf_sqrt", R"({"d":2})", "period", R"([2])"},
+    {"continued fraction of the square root of 13", "cf_sqrt", R"({"d":13})", "period", R"([1,1,1,1,6])"},
+    {"continued fraction of sqrt(7)", "cf_sqrt", R"({"d":7})", "period", R"([1,1,1,4])"},
+    {"continued fraction expansion of √19", "cf_sqrt", R"({"d":19})", "period", R"([2,1,3,1,2,8])"},
+    {"continued fraction of root 11", "cf_sqrt", R"({"d":11})", "a0", R"(3)"},
+    {"sqrt(22) as a continued fraction", "cf_sqrt", R"({"d":22})", "period", R"([1,2,4,2,1,8])"},
     // pell_equation
-    {"Solve x^2 - 13y^2 = 1", "pell_equation", R"({"d":13})"},
-    {"Pell equation with d = 61", "pell_equation", R"({"d":61})"},
-    {"smallest solution of x^2 - 7y^2 = 1", "pell_equation", R"({"d":7})"},
-    {"fundamental solution of Pell's equation for 991", "pell_equation", R"({"d":991})"},
-    {"x^2 - 2y^2 = 1", "pell_equation", R"({"d":2})"},
+    {"Solve x^2 - 13y^2 = 1", "pell_equation", R"({"d":13})", "x", R"(649)"},
+    {"Pell equation with d = 61", "pell_equation", R"({"d":61})", "x", R"(1766319049)"},
+    {"smallest solution of x^2 - 7y^2 = 1", "pell_equation", R"({"d":7})", "y", R"(3)"},
+    {"fundamental solution of Pell's equation for 991", "pell_equation",
+     R"({"d":991})", "y", R"(12055735790331359447442538767)"},
+    {"x^2 - 2y^2 = 1", "pell_equation", R"({"d":2})", "x", R"(3)"},
+    {"solve x^2 - 5y^2 = 1", "pell_equation", R"({"d":5})", "x", R"(9)"},
+    {"fundamental solution of the Pell equation x^2 - 3y^2 = 1", "pell_equation", R"({"d":3})", "x", R"(2)"},
+    {"Pell's equation for d = 13", "pell_equation", R"({"d":13})", "x", R"(649)"},
+    {"x^2 - 11y^2 = 1 in positive integers", "pell_equation", R"({"d":11})", "x", R"(10)"},
     // base_convert
-    {"convert 255 to binary", "base_convert", R"({"digits":"255","from_base":10,"to_base":2})"},
-    {"What is 255 in base 7?", "base_convert", R"({"digits":"255","from_base":10,"to_base":7})"},
-    {"convert 255 to base 36", "base_convert", R"({"digits":"255","from_base":10,"to_base":36})"},
-    {"Express 255 in base 3.", "base_convert", R"({"digits":"255","from_base":10,"to_base":3})"},
-    {"convert 1010 from base 3 to decimal", "base_convert", R"({"digits":"1010","from_base":3,"to_base":10})"},
-    {"Convert 255 from decimal to base 12.", "base_convert", R"({"digits":"255","from_base":10,"to_base":12})"},
+    {"convert 255 to binary", "base_convert",
+     R"({"digits":"255","from_base":10,"to_base":2})", "result", R"("11111111")"},
+    {"What is 255 in base 7?", "base_convert", R"({"digits":"255","from_base":10,"to_base":7})", "result", R"("513")"},
+    {"convert 255 to base 36", "base_convert", R"({"digits":"255","from_base":10,"to_base":36})", "result", R"("73")"},
+    {"Express 255 in base 3.", "base_convert",
+     R"({"digits":"255","from_base":10,"to_base":3})", "result", R"("100110")"},
+    {"convert 1010 from base 3 to decimal", "base_convert",
+     R"({"digits":"1010","from_base":3,"to_base":10})", "decimal", R"(30)"},
+    {"Convert 255 from decimal to base 12.", "base_convert",
+     R"({"digits":"255","from_base":10,"to_base":12})", "result", R"("193")"},
+    {"convert 100 to base 2", "base_convert", R"({})", nullptr, nullptr},
+    {"convert 777 from base 8 to base 10", "base_convert", R"({})", nullptr, nullptr},
+    {"convert FF from hex to decimal", "base_convert", R"({})", nullptr, nullptr},
     // twos_complement
-    {"two's complement of -100 in 16 bits", "twos_complement", R"({"n":-100,"bits":16})"},
-    {"8-bit two's complement of -1", "twos_complement", R"({"n":-1,"bits":8})"},
-    {"represent -5 in 32 bit two's complement", "twos_complement", R"({"n":-5,"bits":32})"},
-    {"twos complement of -42 with 12 bits", "twos_complement", R"({"n":-42,"bits":12})"},
-    {"What is -8 in 4-bit two's complement?", "twos_complement", R"({"n":-8,"bits":4})"},
+    {"two's complement of -100 in 16 bits", "twos_complement",
+     R"({"n":-100,"bits":16})", "bits_text", R"("1111111110011100")"},
+    {"8-bit two's complement of -1", "twos_complement", R"({"n":-1,"bits":8})", "bits_text", R"("11111111")"},
+    {"represent -5 in 32 bit two's complement", "twos_complement",
+     R"({"n":-5,"bits":32})", "unsigned", R"(4294967291)"},
+    {"twos complement of -42 with 12 bits", "twos_complement",
+     R"({"n":-42,"bits":12})", "bits_text", R"("111111010110")"},
+    {"What is -8 in 4-bit two's complement?", "twos_complement", R"({"n":-8,"bits":4})", "bits_text", R"("1000")"},
+    {"two's complement of -37 in 8 bits", "twos_complement", R"({"n":-37,"bits":8})", "bits_text", R"("11011011")"},
+    {"16-bit two's complement representation of -1000", "twos_complement",
+     R"({"n":-1000,"bits":16})", "unsigned", R"(64536)"},
+    {"represent -128 as an 8-bit two's complement number", "twos_complement",
+     R"({"n":-128,"bits":8})", "bits_text", R"("10000000")"},
+    {"two's complement of 5 using 8 bits", "twos_complement", R"({"n":5,"bits":8})", "bits_text", R"("00000101")"},
 };
 
-bool same_values(const JsonValue& a, const JsonValue& b) {
-    if (a.is_number() && b.is_number())
-        return std::strtod(a.number_text().c_str(), nullptr) == std::strtod(b.number_text().c_str(), nullptr);
-    if (a.type() != b.type()) return false;
-    if (a.is_array()) {
-        if (a.items().size() != b.items().size()) return false;
-        for (size_t i = 0; i < a.items().size(); ++i)
-            if (!same_values(a.items()[i], b.items()[i])) return false;
-        return true;
-    }
-    if (a.is_object()) {
-        if (a.members().size() != b.members().size()) return false;
-        for (const auto& [key, value] : a.members()) {
-            const JsonValue* other = b.find(key);
-            if (!other || !same_values(value, *other)) return false;
-        }
-        return true;
-    }
-    return a == b;
-}
+TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
 
-using testing::text_at;
-
-TEST(NumberTheoryWording, EverydayQuestionsReadAndAnswered) {
-    for (const Wording& w : kWordings) {
-        SCOPED_TRACE(w.question);
-        JsonValue r = ask_question(dm_model(), w.question);
-        EXPECT_EQ(text_at(r, "capability"), w.capability);
-        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        const JsonValue* inputs = r.find("inputs");
-        ASSERT_NE(inputs, nullptr);
-        EXPECT_TRUE(same_values(*inputs, *json_parse(w.inputs).value)) << json_write(*inputs);
-        const JsonValue* answer = r.find("answer");
-        ASSERT_NE(answer, nullptr);
-        EXPECT_EQ(text_at(*answer, "outcome"), "SOLVED");
-    }
-}
+TEST(NumberTheoryWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
 
 }  // namespace
 }  // namespace wy::dm
