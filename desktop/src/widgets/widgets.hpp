@@ -82,6 +82,11 @@ struct UiRun {
 };
 void ui_rich_text(std::span<const UiRun> runs);
 
+// The text as it fits in `width`: whole when it does, else cut after its last
+// word that fits (inside the first word when none does) and ended with "…".
+//   "Greatest common divisor and least common multiple", 200 pt -> "Greatest common divisor and…"
+std::string ui_fitted_text(std::string_view text, const UiTextFormat& format, float width);
+
 // A text in the look's hyperlink colour (the format's colour when it has one),
 // underlined and with a pointing hand while hovered; true when clicked.
 bool ui_link(const char* id, std::string_view text, const UiTextFormat& format);
@@ -189,12 +194,20 @@ struct UiButton {
     ImU32 text_colour = 0;     // 0: the style's
     ImU32 fill = 0;            // 0: the style's button colours
     const char* hover_text = nullptr;
+    // While disabled: these colours at full strength instead of the enabled
+    // ones faded (a faded white on a faded fill cannot be read). 0: faded.
+    ImU32 disabled_fill = 0;
+    ImU32 disabled_text = 0;
 };
 bool ui_button(const char* id, std::string_view label, const UiButton& button);
 ImVec2 ui_button_size(std::string_view label, const UiButton& button);
 
 // A selectable row; a selected one gets the look's outline. True when clicked.
-bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format);
+// A label longer than the row is clipped at its edge, or with Ellipsis shortened
+// to fit (ui_fitted_text) and shown whole in the hover text.
+enum class UiOverflow { Clip, Ellipsis };
+bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format,
+                   UiOverflow overflow = UiOverflow::Clip);
 
 // A drop-down list `width` wide whose closed face shows `face`; ImGui keeps
 // whether it is open under `id`. True while open: then draw the entries

@@ -141,6 +141,22 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
 }
 
+// While a computation runs the Compute button is disabled: in the theme's quiet
+// colours, not a faded white on a faded pink that cannot be read.
+TEST(CapabilityPage, ARunningComputationsComputeButtonCanBeRead) {
+    for (bool dark : {true, false}) {
+        PageApp t;
+        t.app.dark = dark;
+        HeadlessFrames frames(dark);
+        t.open("euler_phi");
+        shown_text(frames, t.app);
+        EXPECT_EQ(frames.drawn_colour("ComputeReset"), IM_COL32(0xff, 0xff, 0xff, 0xff)) << "ready, dark " << dark;
+        app_compute_start(t.app);
+        shown_text(frames, t.app);
+        EXPECT_EQ(frames.drawn_colour("ComputeReset"), app_palette(dark).muted) << "computing, dark " << dark;
+    }
+}
+
 TEST(CapabilityPage, KeysInAValueFieldComputeOnce) {
     PageApp t;
     HeadlessFrames frames;

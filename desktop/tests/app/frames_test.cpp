@@ -130,6 +130,19 @@ TEST(Frames, HomeAndAboutShowTheCatalog) {
                                                                                       << about;
 }
 
+TEST(Frames, EscapeClosesAbout) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    t.app.about_open = true;
+    frames.frame(t.app);
+    frames.press(t.app, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(t.app.about_open);
+    frames.frame(t.app);
+    EXPECT_EQ(HeadlessFrames::without_spaces(frames.drawn_text()).find("AboutVELMOR"), std::string::npos)
+        << "the window is gone";
+}
+
 TEST(Frames, AQuestionReadAsNoCapabilityShowsItsNoticeAboveThePage) {
     TestApp t;
     HeadlessFrames frames;
