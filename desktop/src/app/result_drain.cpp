@@ -1,5 +1,6 @@
 // Taking the workers' messages at the start of a frame.
 #include "app/app_state.hpp"
+#include "app/page_actions.hpp"
 #include "compute/figure_job.hpp"
 #include "compute/worker_thread.hpp"
 
@@ -42,10 +43,14 @@ App::App(ResultChannel channel, bool dark_theme)
 
 void app_drain_results(App& app) {
     while (std::optional<ResultMessage> message = app.result_receiver.try_receive()) {
+        // The running computation's one message: it is over, whatever page is shown.
+        if (const ComputeResult* r = std::get_if<ComputeResult>(&*message))
+            if (app.compute_running && app.compute_running->seq == r->seq) app.compute_running.reset();
         CapabilityPage* page = app_capability_page(app);
         if (!page) continue;
         std::visit([&](auto&& m) { apply(app, *page, std::move(m)); }, std::move(*message));
     }
+    app_start_waiting_compute(app);
 }
 
 bool app_rerender_stale_figures(App& app) {

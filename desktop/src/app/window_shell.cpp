@@ -2,6 +2,7 @@
 #include "app/window_shell.hpp"
 
 #include "app/event_batches.hpp"
+#include "widgets/widgets.hpp"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -199,6 +200,7 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     ImGui::GetIO().IniFilename = nullptr;  // the interface keeps no layout file
     s.imgui_sdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
     if (!s.imgui_sdl) return std::string("the toolkit could not attach to the window");
+    ui_wrap_clipboard_for_fields();
     s.imgui_gl = ImGui_ImplOpenGL3_Init("#version 130");
     if (!s.imgui_gl) return std::string("the toolkit could not attach to the OpenGL context");
 
@@ -224,6 +226,12 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
         SDL_Event event;
         bool have = batches.next(event, frames_owed == 0);
         while (have) {
+            // Typed text reaches the fields with its characters beyond the BMP
+            // kept (widgets.hpp); never longer than it came, so it fits the event.
+            if (event.type == SDL_TEXTINPUT) {
+                const std::optional<std::string> held = ui_field_text(event.text.text);
+                SDL_strlcpy(event.text.text, held ? held->c_str() : "", sizeof event.text.text);
+            }
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) set_modifiers(event.key.keysym.mod);
             if (event.type == SDL_QUIT) open = false;

@@ -16,7 +16,16 @@ UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextFi
     ImGui::SetNextItemWidth(std::max(width, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, field.margin);
     const std::string before = text;
-    ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &text);
+    // The field edits the text with its characters beyond the BMP standing in
+    // for noncharacters; without enough of those it is shown and not edited, so
+    // that nothing of it is changed.
+    if (std::optional<std::string> held = ui_field_text(text)) {
+        ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &*held);
+        text = ui_typed_text(*held);
+    } else {
+        std::string shown = text;
+        ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &shown, ImGuiInputTextFlags_ReadOnly);
+    }
     ImGui::PopStyleVar();
     state.changed = text != before;
     state.has_focus = ImGui::IsItemActive();
@@ -151,6 +160,5 @@ void ui_hover_text_wrapped(std::string_view text, float wrap_width) {
     ImGui::EndTooltip();
 }
 
-void ui_copy_to_clipboard(const std::string& text) { ImGui::SetClipboardText(text.c_str()); }
 
 }  // namespace velmor

@@ -171,6 +171,20 @@ void ui_scroll_to_last_item(UiScroll how);
 
 // ---- controls ---------------------------------------------------------------
 
+// Characters beyond the Basic Multilingual Plane (emoji) in text fields, which
+// the toolkit edits in 16-bit characters: ui_field_text gives the text as a
+// field holds it, each such character standing for a Unicode noncharacter
+// (none when more distinct ones are in play than there are noncharacters, 32,
+// while a field is being edited); ui_typed_text gives it back. The window layer
+// passes typed text through ui_field_text before the toolkit sees it, and
+// ui_wrap_clipboard_for_fields translates what fields paste and copy.
+//   "😀-🙂" -> "\uFDD0-\uFDD1" -> "😀-🙂"
+std::optional<std::string> ui_field_text(std::string_view text);
+std::string ui_typed_text(std::string_view field_text);
+// Installs the translation around the clipboard functions the window layer gave
+// the toolkit; ui_copy_to_clipboard still copies texts unchanged.
+void ui_wrap_clipboard_for_fields();
+
 struct UiTextField {
     const char* hint = nullptr;  // shown while the text is empty
     float width = -1.0f;         // < 0: the region's available width

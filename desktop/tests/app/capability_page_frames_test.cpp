@@ -187,6 +187,26 @@ TEST(CapabilityPage, TypedTextStaysAsTyped) {
 }
 
 
+// Emoji typed into a field, or already in it, reach the computation unchanged
+// (the toolkit alone would have made each a U+FFFD). Typed text comes through
+// the field translation, as the window layer hands it on.
+TEST(CapabilityPage, CharactersBeyondTheBmpInAFieldAreKept) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    t.app.focus_input = "n";
+    frames.frame(t.app);
+    frames.frame(t.app);
+    const auto type = [&](const char* text) { frames.type(t.app, ui_field_text(text).value().c_str()); };
+    type("\U0001F600-\U0001F642");
+    std::string& value = app_capability_page(t.app)->form.rows[0].value;
+    EXPECT_EQ(value, "\U0001F600-\U0001F642");
+    type(", \U0001F600");  // the field now holds slots of its own and edits around them
+    EXPECT_EQ(value, "\U0001F600-\U0001F642, \U0001F600");
+    frames.press(t.app, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(value, "\U0001F600-\U0001F642, ");
+}
+
 // A page of every kind of input, put in place by hand: the model in the tests
 // declares integer, text and vector inputs only.
 CapabilityPage& page_of_every_input(App& app) {

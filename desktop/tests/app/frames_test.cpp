@@ -101,7 +101,8 @@ TEST(Frames, EnterComputesOnlyOnACapabilityPage) {
     EXPECT_EQ(t.app.request_seq, opened + 1) << "Ctrl+Enter";
     frames.press(t.app, SDL_SCANCODE_RETURN);
     EXPECT_EQ(t.app.request_seq, opened + 2) << "Enter with no field focused";
-    EXPECT_TRUE(t.wait_for_repaints(2));
+    // The second computation starts on the frame after the first one's result.
+    EXPECT_TRUE(frames.frames_until(t.app, [&] { return *t.repaints >= 2; }));
 }
 
 TEST(Frames, HomeAndAboutShowTheCatalog) {

@@ -144,6 +144,25 @@ TEST(WidgetLayout, AShortenedSelectableEndsInAnEllipsisInsideItsRow) {
     EXPECT_EQ(last_glyph.uv.y, ellipsis->V0);
 }
 
+// Emoji and other characters beyond the BMP cross a text field unchanged.
+TEST(FieldText, CharactersBeyondTheBmpComeBackUnchanged) {
+    const char* cases[] = {
+        "\U0001F600-\U0001F642",          // the self-loop that was not one
+        "plain ASCII, 1-2, 2-3",
+        "\u00e9\u03c6\u2264 \U0001D400",  // two- and three-byte letters, a mathematical bold A
+        "\uFDD0\U0001F600\uFDD0",         // a noncharacter the user has, beside a slot
+        "\xff broken \xc3",               // malformed bytes stay as they are
+    };
+    for (const char* text : cases) {
+        const std::optional<std::string> held = ui_field_text(text);
+        ASSERT_TRUE(held.has_value()) << text;
+        for (size_t i = 0; i < held->size(); ++i)
+            EXPECT_NE(static_cast<unsigned char>((*held)[i]) & 0xF8, 0xF0) << text << ": a four-byte character is left";
+        EXPECT_EQ(ui_typed_text(*held), text);
+    }
+    EXPECT_EQ(ui_field_text("1-2"), "1-2");
+}
+
 TEST(WidgetLayout, FramesAndColumnsTakeTheRegionsWidth) {
     OneWindow window;
     const float left = ImGui::GetCursorScreenPos().x;
