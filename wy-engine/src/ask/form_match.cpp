@@ -99,6 +99,13 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
             if (!e.is_number() || !std::isfinite(x)) return std::nullopt;
             return how.integer ? integer_input(e.number_text()) : float_input(e.number_text(), x);
         }
+        case SlotHow::Kind::InList: {
+            std::optional<InputValue> element = how.integer ? integer_input(q.raw) : float_input(q.raw, num);
+            if (!element || !how.list.is_array() || how.index >= how.list.items().size()) return std::nullopt;
+            JsonValue list = how.list;
+            list.items()[how.index] = ask_input_value_to_json(*element);
+            return InputValue::json(std::move(list));
+        }
         case SlotHow::Kind::SameList:
         case SlotHow::Kind::ListAsText: {
             if (f.kind != TokenKind::ListToken) return std::nullopt;
@@ -184,6 +191,12 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         const FormSlot& slot = std::get<FormSlot>(input);
         std::optional<InputValue> v = read_slot(slot.how, entry.tokens[slot.position], tokens[slot.position]);
         if (!v) return std::nullopt;
+        // A further element of a list read number by number joins the list read so far.
+        if (slot.how.kind == SlotHow::Kind::InList && !out.empty() && out.back().name == name) {
+            JsonValue& list = std::get<InputValue::Json>(out.back().value.v).value;
+            list.items()[slot.how.index] = std::get<InputValue::Json>(v->v).value.items()[slot.how.index];
+            continue;
+        }
         out.push_back({name, std::move(*v)});
     }
     return out;

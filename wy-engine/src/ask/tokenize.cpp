@@ -133,13 +133,17 @@ size_t number_end(const Chars& cs, size_t p) {
     return i;
 }
 
-// A word continues over letters, digits and "_", and over "-" or "'"
-// directly followed by a letter.
+// "_" before a digit writes a subscript ("ord_17(5)", "B_10"): the number is
+// a value of the question, so the "_" stands alone and the digits follow it.
+bool subscript_mark(const Chars& cs, size_t p) { return cs[p] == U'_' && p + 1 < cs.size() && digit(cs[p + 1]); }
+
+// A word continues over letters, digits and "_" (not a subscript mark), and
+// over "-" or "'" directly followed by a letter.
 size_t word_end(const Chars& cs, size_t p) {
     size_t i = p + 1;
     while (i < cs.size()) {
         char32_t c = cs[i];
-        if (alnum(c) || c == U'_') ++i;
+        if (alnum(c) || (c == U'_' && !subscript_mark(cs, i))) ++i;
         else if ((c == U'-' || c == U'\'') && i + 1 < cs.size() && ask_is_alphabetic(cs[i + 1])) i += 2;
         else break;
     }
@@ -180,7 +184,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
                    (c == U'.' && p + 1 < cs.size() && digit(cs[p + 1]))) {
             t.kind = TokenKind::NumberToken;
             end = number_end(cs, p);
-        } else if (ask_is_alphabetic(c) || c == U'_') {
+        } else if (ask_is_alphabetic(c) || (c == U'_' && !subscript_mark(cs, p))) {
             t.kind = TokenKind::WordToken;
             end = word_end(cs, p);
         } else {

@@ -179,6 +179,8 @@ TEST(InputReader, ListsPlacedByWords) {
 TEST(InputReader, Numbers) {
     const ValueCase cases[] = {
         {"tally", "2^10", "n=2"},                                    // the exponent is no stated value
+        {"modpow", "the base 7^222 and the modulus of the ring 1000", "base=7 e=222 m=1000"},  // but an exponent's
+        {"modpow", "the base 3^4 and the modulus of the ring 7^2", "base=3 m=7 need:e"},      // two: neither read
         {"share", "an amount of 200 and a percentage rate of 15 %", "amount=200.0 p=15.0"},  // the meaning says percent
         {"share", "amount 200 and plain rate 15 %", "amount=200.0 q=0.15 need:p"},
         {"tally", "2.5", "need:n unread:1"},                         // not whole

@@ -57,6 +57,8 @@ TEST(Tokenize, TypedTexts) {
         {"\u201cq\u201d it\u2019s", "p:\" w:q p:\" w:it's"},
         {"C(52, 5)", "w:C l:(52, 5)"},
         {"2^10", "n:2 p:^ n:10"},
+        {"ord_17(5), B_10", "w:ord p:_ n:17 p:( n:5 p:) p:, w:B p:_ n:10"},  // a subscript is a number
+        {"m_i _x snake_case2", "w:m_i w:_x w:snake_case2"},
         {"", ""},
         {" ?! ", "p:? p:!"},
     };
