@@ -134,6 +134,8 @@ struct App {
     std::function<AskOutcome(std::string_view)> read_question;
     // Starts a compute thread; compute_spawn_worker, false when no thread starts.
     std::function<bool(std::function<void()>)> start_compute;
+    // Starts a thread that draws the shown figures again for a new theme; the same.
+    std::function<bool(std::function<void()>)> start_rerender;
     // At most one computation runs at a time (each may take gigabytes); a start
     // while one runs waits here, a newer start replacing it, and begins once the
     // running one has sent its result, if it still belongs to the shown page.

@@ -39,7 +39,8 @@ App::App(ResultChannel channel, bool dark_theme)
       result_receiver(std::move(channel.receiver)),
       dark(dark_theme),
       read_question([](std::string_view question) { return search_ask(question); }),
-      start_compute(compute_spawn_worker) {}
+      start_compute(compute_spawn_worker),
+      start_rerender(compute_spawn_worker) {}
 
 void app_drain_results(App& app) {
     while (std::optional<ResultMessage> message = app.result_receiver.try_receive()) {
@@ -62,7 +63,7 @@ bool app_rerender_stale_figures(App& app) {
     job.context = app.repaint;
     job.seq = app.request_seq;
     job.dark = app.dark;
-    return compute_spawn_worker([job = std::move(job)]() mutable { compute_rerender_figures(std::move(job)); });
+    return app.start_rerender([job = std::move(job)]() mutable { compute_rerender_figures(std::move(job)); });
 }
 
 }  // namespace velmor

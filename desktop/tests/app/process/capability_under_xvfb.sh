@@ -14,6 +14,7 @@ set -u
 program=$1 title=$2 dm_json=$3
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/window_reading.sh"
+need_tools xclip
 
 central=950x800+350+50
 home_button=(60 23)
@@ -23,8 +24,8 @@ success=3dd69b error=ff8a7a
 ocr_words() {  # ocr_words <name> <geometry>: "x y word" per word, in window pixels
     local g=$2 w h x y
     IFS='x+' read -r w h x y <<<"$g"
-    convert "$work/$1.png" -crop "$g" +repage -colorspace Gray -negate -level 0%,80% -resize 300% "$work/words.png"
-    OMP_THREAD_LIMIT=1 tesseract "$work/words.png" - --psm 11 tsv 2>/dev/null |
+    convert "$work/$1.png" -crop "$g" +repage -colorspace Gray -negate -level 0%,80% -resize 300% "$work/words.pgm"
+    OMP_THREAD_LIMIT=1 tesseract "$work/words.pgm" - --psm 11 tsv 2>/dev/null |
         awk -F'\t' -v x0="$x" -v y0="$y" 'NR > 1 && $12 != "" {
             printf "%d %d %s\n", x0 + ($7 + $9 / 2) / 3, y0 + ($8 + $10 / 2) / 3, $12 }'
 }
@@ -35,25 +36,40 @@ click_word() {  # click_word <name> <word>: clicks the first place OCR reads the
     read -r x y <<<"$at"
     xdotool mousemove $((wx + x)) $((wy + y)) click 1
 }
-wait_for_text() {  # wait_for_text <name> <text>: until the central column shows the text
+# wait_for_text <name> <text> <rrggbb>: until the central column shows the text.
+# Reading text takes seconds, so each try waits first for the colour the text
+# comes with (an outcome's title, a notice's message) and for the page to settle.
+wait_for_text() {
     local want
     want=$(norm <<<"$2")
-    for _ in $(seq 60); do
-        shot "$1"
+    for _ in $(seq 20); do
+        wait_for_count "$1" "$3" 50 "$central" "the colour that comes with '$2'"
+        settle "$1"
         contains_near "$(ocr "$1" "$central" 1)" "$want" && return 0
         kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.25
     done
     fail "the page does not show '$2' (read: $(ocr "$1" "$central" 1))"
 }
 threads() { ls "/proc/$app_pid/task" | wc -l; }
+# steady_threads: the thread count once it has stayed the same for a second
+# (the warm-up thread has ended).
+steady_threads() {
+    local last=-1 same=0 n
+    for _ in $(seq 300); do
+        n=$(threads)
+        if ((n == last)); then ((++same >= 10)) && { echo "$n"; return 0; }; else same=0; fi
+        last=$n
+        sleep 0.1
+    done
+    echo "$n"
+}
 message_of() { sed -n 's/.*"message":"\([^"]*\)".*/\1/p' | head -1; }
 
 xvfb_start
 
 # --- Pell's equation -------------------------------------------------------------
 open_window --open discrete_math/pell_equation
-wait_for_text pell "x = 1766319049"
+wait_for_text pell "x = 1766319049" "$success"
 expect_text "the page" "$(ocr pell "$central" 1)" "Pell's equation" "Holds when" Compute Answer \
     "x = 1766319049" "y = 226153980" "Computed in"
 expect_count pell "$success" 50 "the title Answer (success)" 0 "$central"
@@ -79,22 +95,22 @@ click_word pell 61
 xdotool key ctrl+a
 xdotool type --delay 30 1001
 xdotool key Return
-wait_for_text refused "An input cannot be used"
+wait_for_text refused "An input cannot be used" "$error"
 expect_text "the refusal" "$(ocr refused "$central" 1)" "$refusal"
 expect_count refused "$error" 50 "the title An input cannot be used (error)" 0 "$central"
 app_quit
 
 # --- a computation of several seconds ---------------------------------------------------
 open_window --open discrete_math/cf_sqrt
-wait_for_text cf "period"
-sleep 1  # the warm-up thread ends
-idle=$(threads)
+wait_for_text cf "period" "$success"
+idle=$(steady_threads)
 click_word cf 23
 xdotool key ctrl+a
 xdotool type --delay 30 999999999989
 xdotool key Return
-sleep 0.3
-(($(threads) > idle)) || fail "no computation started"
+started=''
+for _ in $(seq 100); do (($(threads) > idle)) && { started=1; break; }; sleep 0.05; done
+[[ -n $started ]] || fail "no computation started"
 xdotool mousemove $((wx + home_button[0])) $((wy + home_button[1])) click 1
 home_seen=''
 for _ in $(seq 40); do
@@ -105,7 +121,9 @@ done
 running=$(threads)
 [[ -n $home_seen ]] || fail "Home did not come while the computation ran"
 ((running > idle)) || fail "the computation ended before Home was shown: the click waited for it"
-for _ in $(seq 600); do (($(threads) <= idle)) && break; sleep 0.1; done
+ended=''
+for _ in $(seq 3000); do (($(threads) <= idle)) && { ended=1; break; }; sleep 0.1; done
+[[ -n $ended ]] || fail "the computation did not end"
 shot after
 (($(count after 1d1c25 0 "$central") > 100000)) || fail "the late result brought the page back"
 app_quit
@@ -114,7 +132,7 @@ app_quit
 name=$(echo 'Is 97 prime?' | "$dm_json" --ask | sed -n 's/.*"name":"\([^"]*\)","kind".*/\1/p')
 [[ -n $name ]] || fail "dm-json does not read 'Is 97 prime?'"
 open_window --ask "Is 97 prime?"
-wait_for_text asked "Read as"
+wait_for_text asked "Read as" "$success"
 expect_text "the reading" "$(ocr asked "$central" 1)" "Read as: $name" "Your question: Is 97 prime?" \
     "Read from the question: n = 97" "$name" Answer "is_prime = true"
 
@@ -122,7 +140,7 @@ xdotool mousemove $((wx + ask_box[0])) $((wy + ask_box[1])) click 1
 xdotool key ctrl+a
 xdotool type --delay 30 "blorp wibble frobnicate"
 xdotool key Return
-wait_for_text unread "Not read"
+wait_for_text unread "Not read" "$error"
 expect_text "the notice" "$(ocr unread "$central" 1)" "Your question: blorp wibble frobnicate" \
     "No model reads this question. Try other words, use a worked example's wording, or search on the left."
 app_quit
