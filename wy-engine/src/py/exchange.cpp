@@ -31,7 +31,19 @@ using Path = std::vector<const Obj*>;
 
 JsonValue to_json(const PyValue& v, Path& path);
 
+// A list this long of ints is written packed, 8 bytes a number rather than a
+// JSON value each (a period of a million terms); shorter lists, which figures
+// and messages read item by item, stay values.
+constexpr size_t kPackedFrom = 4096;
+
 JsonValue array_of(const std::vector<PyValue>& items, Path& path) {
+    if (items.size() >= kPackedFrom &&
+        std::all_of(items.begin(), items.end(), [](const PyValue& i) { return i.is(Kind::Int); })) {
+        std::vector<int64_t> numbers;
+        numbers.reserve(items.size());
+        for (const PyValue& i : items) numbers.push_back(i.int_value());
+        return JsonValue::integers(std::move(numbers));
+    }
     std::vector<JsonValue> out;
     out.reserve(items.size());
     for (const auto& i : items) out.push_back(to_json(i, path));

@@ -226,6 +226,11 @@ TEST(InputReader, WordsTheCapabilityDoesNotMention) {
                           "the question asks about 'rsa', which this capability does not mention"));
     EXPECT_FALSE(has_doubt(read("tally", "Rsa 3. What is the tally count?"),
                            "the question asks about 'rsa', which this capability does not mention"));
+    // In a question typed all in capitals no word is an acronym.
+    EXPECT_TRUE(has_doubt(read("tally", "ADDITION aside, what is the tally count of 3?"),
+                          "the question asks about 'addition', which this capability does not mention"));
+    EXPECT_FALSE(has_doubt(read("tally", "ADDITION ASIDE, WHAT IS THE TALLY COUNT OF 3?"),
+                           "the question asks about 'addition', which this capability does not mention"));
     EXPECT_TRUE(has_doubt(read("tally", "What is the tally count product of 3?"),
                           "the question asks about 'product', which this capability does not mention"));
     EXPECT_TRUE(has_doubt(read("tally", "What is the tally count of 3 + 4?"),

@@ -106,7 +106,9 @@ wait_for_text cf "period" "$success"
 idle=$(steady_threads)
 click_word cf 23
 xdotool key ctrl+a
-xdotool type --delay 30 999999999989
+# The longest period near the top of the range (2.6 million terms): the longest
+# job the page has, about a second even on a quiet machine.
+xdotool type --delay 30 999999998761
 xdotool key Return
 started=''
 for _ in $(seq 100); do (($(threads) > idle)) && { started=1; break; }; sleep 0.05; done
