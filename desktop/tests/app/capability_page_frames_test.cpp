@@ -157,6 +157,32 @@ TEST(CapabilityPage, ARunningComputationsComputeButtonCanBeRead) {
     }
 }
 
+// The computation runs on its own thread: a click on Home during it shows Home
+// on that frame, and its result, arriving later, leaves Home shown.
+TEST(CapabilityPage, HomeComesDuringAComputationAndItsLateResultStaysAway) {
+    PageApp t;
+    std::vector<std::function<void()>> held;  // the computation's body, never run: it stays out
+    t.app.start_compute = [&](std::function<void()> body) { return held.push_back(std::move(body)), true; };
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    app_compute_start(t.app);
+    const uint64_t running = t.app.request_seq;
+    shown_text(frames, t.app);
+    const std::optional<ImVec2> velmor = frames.drawn_at("VELMOR");
+    ASSERT_TRUE(velmor.has_value());
+    frames.click(t.app, ImVec2(velmor->x + 8.0f, velmor->y + 6.0f));
+    ASSERT_TRUE(std::holds_alternative<PageHome>(t.app.page)) << "the click waited for the computation";
+    EXPECT_TRUE(app_compute_running(t.app)) << "the computation still runs";
+
+    ComputeResult late = solved({{.name = "phi", .label = "the totient", .text = "12", .full_text = "12"}});
+    late.seq = running;
+    ASSERT_TRUE(t.app.result_sender.send(std::move(late)));
+    const std::string drawn = shown_text(frames, t.app);
+    EXPECT_TRUE(std::holds_alternative<PageHome>(t.app.page)) << "the late result brought the page back";
+    expect_shown(drawn, {"Overview"});
+    expect_shown(drawn, {"Euler's totient: phi(n)", "the totient"}, false);
+}
+
 TEST(CapabilityPage, KeysInAValueFieldComputeOnce) {
     PageApp t;
     HeadlessFrames frames;
