@@ -35,9 +35,12 @@ bool filler_applies(const Filler& f, const QuestionTokens& tokens, size_t at, si
     return true;
 }
 
-// A word comparison at a position without slot.
-bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim) {
-    if (verbatim || ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw;
+// A word comparison at a position without slot. In a question typed in
+// capitals the case of a word says nothing, so symbol words compare lower-cased.
+bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, bool capitals) {
+    if (capitals && !verbatim && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken) return f.text == q.text;
+    if (verbatim) return f.raw == q.raw;
+    if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     return f.kind == TokenKind::ListToken && q.kind == TokenKind::ListToken &&
            ask_strip_white_space(f.text) == ask_strip_white_space(q.text);
@@ -163,7 +166,7 @@ std::string ask_strip_white_space(std::string_view text) {
     return out;
 }
 
-std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens) {
+std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
     const size_t n = entry.tokens.size();
     if (n != tokens.size()) return std::nullopt;
     std::unordered_map<size_t, std::vector<const SlotHow*>> slots;
@@ -174,7 +177,7 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         const QuestionToken& q = tokens[i];
         auto at = slots.find(i);
         if (at == slots.end()) {
-            if (!words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i])) return std::nullopt;
+            if (!words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals)) return std::nullopt;
             continue;
         }
         if (f.kind != q.kind) return std::nullopt;

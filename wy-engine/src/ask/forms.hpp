@@ -65,8 +65,10 @@ using TokenSpan = std::span<const QuestionToken>;
 // phrases and trailing ".", "?", "!" left out.
 std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count);
 
-// The inputs a question's core tokens give through the form, or none.
-std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens);
+// The inputs a question's core tokens give through the form, or none. In a
+// question typed in capitals (`ask_typed_in_capitals` of the whole question)
+// symbol words compare without their case.
+std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals = false);
 
 // A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
 bool ask_is_symbol_word(const QuestionToken& token);

@@ -6,10 +6,8 @@
 #include <unordered_map>
 
 #include "num/number_text.hpp"
-#include "py/hooks.hpp"
+#include "py/kind_slots.hpp"
 #include "py/large_buffer.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/kinds/sym.hpp"
 #include "py/text.hpp"
 
 namespace wy {
@@ -80,13 +78,6 @@ JsonValue container_to_json(const PyValue& v, Path& path) {
     return out;
 }
 
-JsonValue expr_to_json(const ExprNode& e) {
-    if (sym_free_symbols(e).empty()) {
-        if (auto x = sym_eval_f64_with(e, sym_no_symbols); x.ok()) return json_float(x.value);
-    }
-    return JsonValue::string(sym_expr_to_text(e));
-}
-
 JsonValue to_json(const PyValue& v, Path& path) {
     switch (v.kind()) {
         case Kind::NoneType:
@@ -107,9 +98,16 @@ JsonValue to_json(const PyValue& v, Path& path) {
         case Kind::Tuple:
         case Kind::Set:
         case Kind::Dict: return container_to_json(v, path);
-        case Kind::Expr: return expr_to_json(*v.payload<ExprObj>().e);
-        case Kind::Poly: return JsonValue::string(sym_expr_to_text(*sym_poly_as_expr(v.payload<PolyObj>())));
-        case Kind::Mpf: return json_float(mpf_to_f64(v.payload<MpfObj>().v));
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf: {
+            // Written as the float or str the kind stands in with.
+            const auto stand_in = py_kind_slots(v.kind()).json_stand_in;
+            if (!stand_in) return JsonValue::null();
+            PyValue plain = stand_in(v);
+            if (py_is_optional_kind(plain.kind())) return JsonValue::null();  // never itself again
+            return to_json(plain, path);
+        }
     }
     return JsonValue::null();
 }

@@ -58,7 +58,7 @@ std::string slots(const FormEntry& e) {
 std::string match(const FormEntry& e, std::string_view q) {
     QuestionTokens t = ask_tokenize(q);
     auto [start, end] = ask_question_core(t, t.size());
-    auto inputs = ask_match_form(e, TokenSpan(t.data() + start, end - start));
+    auto inputs = ask_match_form(e, TokenSpan(t.data() + start, end - start), ask_typed_in_capitals(t));
     if (!inputs) return "no match";
     std::string out;
     for (const NamedInput& in : *inputs) out += (out.empty() ? "" : " ") + in.name + "=" + json_write(ask_input_value_to_json(in.value));
@@ -245,6 +245,7 @@ TEST(MatchForm, SlotsAndWords) {
     FormEntry tuple = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j");
     EXPECT_EQ(match(tuple, "C(53, 6)"), "n=53 k=6");
     EXPECT_EQ(match(tuple, "c(53, 6)"), "no match");  // a symbol word is compared as written
+    EXPECT_EQ(match(tuple, "C\u0301(53, 6)"), "n=53 k=6");  // but without combining marks
     FormEntry one = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 6}})j");
     EXPECT_EQ(slots(one), "n@1:element/int[0] k=6");
     EXPECT_EQ(match(one, "C(53, 5)"), "n=53 k=6");
@@ -256,6 +257,12 @@ TEST(MatchForm, SlotsAndWords) {
     FormEntry trip = read(R"j({"q": "trip of 3 km in 2 h", "outcome": "SOLVED", "key": "travel", "inputs": {"d": "3 km", "t": 7200}})j");
     EXPECT_EQ(match(trip, "trip of 5 km in 1.5 h"), "d=\"5 km\" t=5400.0");
     EXPECT_EQ(match(trip, "trip of 5 Km in 1.5 h"), "no match");  // unit words verbatim
+    EXPECT_EQ(match(trip, "TRIP OF 5 KM IN 1.5 H"), "no match");  // also in a question typed in capitals
+
+    // Typed in capitals, a question says nothing by the case of its words.
+    EXPECT_EQ(match(legendre, "COMPUTE THE LEGENDRE SYMBOL (7/13)?"), "a=7 p=13");
+    EXPECT_EQ(match(tuple, "WHAT IS C(53, 6)"), "n=53 k=6");
+    EXPECT_EQ(match(tuple, "what is c(53, 6)"), "no match");
 
     FormEntry text = read(R"j({"q": "mean of (4, 5, 6)", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": "4, 5, 6"}})j");
     EXPECT_EQ(match(text, "mean of (1, 2.5, 3)"), "data=\"1, 2.5, 3\"");
