@@ -91,35 +91,22 @@ sleep 1  # the warm-up thread ends
 idle=$(threads)
 click_word cf 23
 xdotool key ctrl+a
-# The longest period found near the top of the range (3.56 million terms), the
-# longest job the page has. It gets shorter as the engine gets faster, so the
-# frames after the click are only captured, each with the number of threads at
-# its moment, and read once the computation has ended: the job has to outlast
-# the click and a capture, not the reading of pictures.
-xdotool type --delay 30 999999989179
+# The longest period near the top of the range (2.6 million terms): the longest
+# job the page has, about a second even on a quiet machine.
+xdotool type --delay 30 999999998761
 xdotool key Return
-started=''
-for _ in $(seq 300); do (($(threads) > idle)) && { started=1; break; }; sleep 0.01; done
-[[ -n $started ]] || fail "no computation started"
+sleep 0.3
+(($(threads) > idle)) || fail "no computation started"
 xdotool mousemove $((wx + home_button[0])) $((wy + home_button[1])) click 1
-running=()
-for i in $(seq 40); do
-    import -window root "$work/during$i.ppm" || fail "import failed"
-    running[i]=$(threads)
-    ((running[i] > idle)) || break
+home_seen=''
+for _ in $(seq 40); do
+    shot during
+    (($(count during 1d1c25 0 "$central") > 100000)) && { home_seen=1; break; }  # the overview's cards
+    sleep 0.1
 done
-home_at=''
-for i in "${!running[@]}"; do
-    convert "$work/during$i.ppm" -crop "1320x860+$wx+$wy" +repage "$work/during.png"
-    (($(count during 1d1c25 0 "$central") > 100000)) && { home_at=$i; break; }  # the overview's cards
-done
-if [[ -z $home_at ]]; then
-    for _ in $(seq 600); do (($(threads) <= idle)) && break; sleep 0.1; done
-    shot late
-    (($(count late 1d1c25 0 "$central") > 100000)) && fail "the computation ended before Home was shown: the click waited for it"
-    fail "Home did not come while the computation ran"
-fi
-((running[home_at] > idle)) || fail "the computation ended before Home was shown: the click waited for it"
+running=$(threads)
+[[ -n $home_seen ]] || fail "Home did not come while the computation ran"
+((running > idle)) || fail "the computation ended before Home was shown: the click waited for it"
 for _ in $(seq 600); do (($(threads) <= idle)) && break; sleep 0.1; done
 shot after
 (($(count after 1d1c25 0 "$central") > 100000)) || fail "the late result brought the page back"
