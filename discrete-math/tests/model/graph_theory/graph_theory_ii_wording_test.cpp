@@ -60,6 +60,9 @@ const Worded kWorded[] = {
     {"Which vertices form the center of [[1,2],[2,3],[3,4],[4,5]]?", "graph_diameter",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "center", R"(["3"])"},
     {"find the diameter and radius of A-B, B-C, C-D", "graph_diameter", R"({})", nullptr, nullptr},
+    {"diameter of the graph with edges [[1,2],[2,3],[3,4],[4,5]]", "graph_diameter",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", R"(4)"},
+    {"diameter of the graph with edges 1-2, 2-3, 3-4", "graph_diameter", R"({})", nullptr, nullptr},
     // girth
     {"girth of [[1,2],[2,3],[3,4],[4,1]]", "girth", R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "girth", R"(4)"},
     {"shortest cycle length in [[1,2],[2,3],[3,1],[3,4]]", "girth",
@@ -76,6 +79,8 @@ const Worded kWorded[] = {
     {"smallest cycle length of [[1,2],[2,3],[3,4],[4,5],[5,6],[6,1]]", "girth",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,6],[6,1]]})", "girth", R"(6)"},
     {"girth of the graph with edges A-B, B-C, C-D, D-A", "girth", R"({})", nullptr, nullptr},
+    {"girth of the graph with edges [[1,2],[2,3],[3,4],[4,5],[5,1]]", "girth",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "girth", R"(5)"},
     // spanning_tree_count
     {"how many spanning trees does [[1,2],[2,3],[3,1]] have", "spanning_tree_count",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "spanning_trees", R"(3)"},
@@ -95,6 +100,9 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,3]]})", "spanning_trees", R"(8)"},
     {"number of spanning trees in the graph with edges A-B, B-C, C-A", "spanning_tree_count",
      R"({})", nullptr, nullptr},
+    {"number of spanning trees of the graph with edges [[1,2],[2,3],[3,4],[4,1],[1,3]]", "spanning_tree_count",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "spanning_trees", R"(8)"},
+    {"number of spanning trees of the graph with edges 1-2, 2-3, 3-1", "spanning_tree_count", R"({})", nullptr, nullptr},
     // prufer_encode
     {"Find the Prüfer code of the tree [[1, 2], [2, 3], [2, 4]].", "prufer_encode",
      R"({"edges":[[1,2],[2,3],[2,4]]})", "sequence", R"([2,2])"},
@@ -180,6 +188,13 @@ const Worded kWorded[] = {
     {"find an optimal vertex colouring of [[1,2],[2,3],[3,4],[4,5],[5,1]]", "chromatic_number",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "colouring", R"({"1":1,"2":2,"3":1,"4":2,"5":3})"},
     {"chromatic number of A-B, B-C, C-A", "chromatic_number", R"({})", nullptr, nullptr},
+    {"colour the graph [[1,2],[2,3],[3,1]]", "chromatic_number",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "chromatic_number", R"(3)"},
+    {"how many colours are needed for [[1,2],[2,3],[3,4],[4,5],[5,1]]?", "chromatic_number",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "chromatic_number", R"(3)"},
+    {"minimum number of colors for the graph with edges [[1,2],[2,3]]", "chromatic_number",
+     R"({"edges":[[1,2],[2,3]]})", "chromatic_number", R"(2)"},
+    {"chromatic number of the graph with edges 1-2, 2-3, 3-1", "chromatic_number", R"({})", nullptr, nullptr},
     // hamiltonian_cycle
     {"find a Hamiltonian cycle in [[1,2],[2,3],[3,1]]", "hamiltonian_cycle",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "cycle", R"(["1","2","3","1"])"},

@@ -1,9 +1,10 @@
 // Graph questions in a user's own words, none of them a documented question:
 // each reads as its capability with the edge list it writes as number pairs
 // ([[1,2],[2,3]]) and is answered, one output's value checked. A graph written
-// as labelled edges ("A-B, B-C") is not taken from a question: such a question
-// opens its capability and leaves the edges to type, as does a start vertex
-// (a text input), with the numbers it states (a walk length) filled.
+// as labelled edges ("A-B, B-C", or numbered "1-2, 2-3") is not taken from a
+// question: such a question opens its capability and leaves the edges to type,
+// as does a start vertex (a text input), with the numbers it states (a walk
+// length) filled.
 #include <gtest/gtest.h>
 
 #include "worded.hpp"
@@ -36,6 +37,27 @@ const Worded kWorded[] = {
     {"find the vertex degrees of [[1,2],[2,3],[2,4]]", "graph_degrees",
      R"({"edges":[[1,2],[2,3],[2,4]]})", "degrees", R"({"1":1,"2":3,"3":1,"4":1})"},
     {"degree sequence of the graph with edges A-B, B-C, C-A, C-D", "graph_degrees", R"({})", nullptr, nullptr},
+    {"degrees of the graph with edges [[1,2],[2,3],[3,1]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "degrees", R"({"1":2,"2":2,"3":2})"},
+    {"degrees of [[1,2],[1,3],[1,4],[4,5]]", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[1,4],[4,5]]})", "degrees", R"({"1":3,"2":1,"3":1,"4":2,"5":1})"},
+    {"What are the degrees in the graph [[1,2],[1,3],[1,4]]?", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "degrees", R"({"1":3,"2":1,"3":1,"4":1})"},
+    {"highest degree in [[1,2],[1,3],[1,4],[2,3]]", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "max_degree", R"(3)"},
+    {"the lowest degree of the graph [[1,2],[2,3],[3,4],[4,1],[1,3]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "min_degree", R"(2)"},
+    {"list the degrees of the vertices in [[1,2],[2,3],[2,4]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[2,4]]})", "degrees", R"({"1":1,"2":3,"3":1,"4":1})"},
+    {"how many edges in the graph [[1,2],[2,3],[3,1]]?", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "edges", R"(3)"},
+    {"number of vertices of [[1,2],[2,5],[5,7]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,5],[5,7]]})", "vertices", R"(4)"},
+    {"What is the largest vertex degree of [[1,2],[1,3],[1,4]]?", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[1,4]]})", "max_degree", R"(3)"},
+    {"degrees of the graph with edges 1-2, 2-3, 3-1", "graph_degrees", R"({})", nullptr, nullptr},
+    {"For the graph [[1,2],[2,3],[3,4],[4,1]], what is the degree of each vertex?", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "degrees", R"({"1":2,"2":2,"3":2,"4":2})"},
     // bfs_order
     {"breadth-first search order of the graph [[1,2],[1,3],[2,4]] from 1", "bfs_order",
      R"({"edges":[[1,2],[1,3],[2,4]]})", nullptr, nullptr},
@@ -106,6 +128,10 @@ const Worded kWorded[] = {
     {"is the graph [[1,2],[2,3],[2,4]] acyclic?", "cycle_rank",
      R"({"edges":[[1,2],[2,3],[2,4]]})", "has_cycle", R"(false)"},
     {"is the undirected graph A-B, B-C, C-A acyclic?", "cycle_rank", R"({})", nullptr, nullptr},
+    {"does the graph [[1,2],[2,3],[3,4]] have cycles?", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "has_cycle", R"(false)"},
+    {"Is there a cycle in [[1,2],[2,3],[3,1],[1,4]]?", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "has_cycle", R"(true)"},
     // bridges
     {"find the bridges in the graph [[1,2],[2,3],[3,1],[3,4]]", "bridges",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "bridges", R"([["3","4"]])"},
@@ -123,6 +149,10 @@ const Worded kWorded[] = {
     {"how many bridges does [[1,2],[2,3],[3,4]] have", "bridges", R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(3)"},
     {"number of cut edges in [[1,2],[1,3],[1,4]]", "bridges", R"({"edges":[[1,2],[1,3],[1,4]]})", "count", R"(3)"},
     {"list the bridges of the graph with edges A-B, B-C, C-A, C-D", "bridges", R"({})", nullptr, nullptr},
+    {"does [[1,2],[2,3],[3,1]] have a bridge?", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "count", R"(0)"},
+    {"are there any bridges in the graph [[1,2],[2,3],[3,4]]?", "bridges",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(3)"},
     // articulation_points
     {"articulation point count of [[1,2],[2,3],[3,4]]", "articulation_points",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(2)"},
@@ -143,6 +173,10 @@ const Worded kWorded[] = {
     {"list the cut vertices of [[1,2],[2,3],[2,4],[4,5]]", "articulation_points",
      R"({"edges":[[1,2],[2,3],[2,4],[4,5]]})", "points", R"(["2","4"])"},
     {"articulation points of A-B, B-C, C-D", "articulation_points", R"({})", nullptr, nullptr},
+    {"does the graph [[1,2],[2,3],[3,4]] have a cut vertex?", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(2)"},
+    {"list the cut vertices of [[1,2],[2,3],[3,1],[1,4],[4,5]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,5]]})", "points", R"(["1","4"])"},
     // walks_count
     {"number of walks of length 3 from 1 to 2 in the graph [[1,2],[2,3],[3,1]]", "walks_count",
      R"({"edges":[[1,2],[2,3],[3,1]],"length":3})", nullptr, nullptr},
@@ -178,6 +212,8 @@ const Worded kWorded[] = {
     {"find a topological order of the digraph [[1,3],[2,3],[3,4]]", "topological_sort",
      R"({"edges":[[1,3],[2,3],[3,4]]})", "order", R"(["1","2","3","4"])"},
     {"topological sort of A->B, B->C", "topological_sort", R"({})", nullptr, nullptr},
+    {"Topologically sort the DAG with edges [[1,2],[1,3],[2,4],[3,4]].", "topological_sort",
+     R"({"edges":[[1,2],[1,3],[2,4],[3,4]]})", "order", R"(["1","2","3","4"])"},
     // directed_cycle
     {"cycle detection in the directed graph [[1,2],[2,3],[3,1]]", "directed_cycle",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
@@ -197,6 +233,10 @@ const Worded kWorded[] = {
     {"check the directed graph [[1,2],[2,1]] for cycles", "directed_cycle",
      R"({"edges":[[1,2],[2,1]]})", "has_cycle", R"(true)"},
     {"detect a cycle in the digraph A->B, B->C, C->A", "directed_cycle", R"({})", nullptr, nullptr},
+    {"detect a cycle in the directed graph [[1,2],[2,3],[3,1]]", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
+    {"is the digraph [[1,2],[2,3],[1,3]] a DAG?", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[1,3]]})", "is_dag", R"(true)"},
     // strongly_connected
     {"the strongly connected components of [[1,2],[2,1],[3,1]]", "strongly_connected",
      R"({"edges":[[1,2],[2,1],[3,1]]})", "components", R"([["1","2"],["3"]])"},
@@ -234,6 +274,16 @@ const Worded kWorded[] = {
     {"how many odd degree vertices does [[1,2],[1,3],[1,4]] have", "eulerian",
      R"({"edges":[[1,2],[1,3],[1,4]]})", "odd_vertices", R"(4)"},
     {"Euler tour of A-B, B-C, C-A", "eulerian", R"({})", nullptr, nullptr},
+    {"is the graph with edges [[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]] eulerian?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]]})", "has_circuit", R"(true)"},
+    {"Is there an Euler tour in [[1,2],[2,3],[3,4],[4,1]]?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "has_circuit", R"(true)"},
+    {"the graph [[1,2],[2,3],[3,4]]: does it have an Euler circuit?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "has_circuit", R"(false)"},
+    {"does [[1,2],[2,3],[3,1],[1,4]] have an Euler trail?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "has_path", R"(true)"},
+    {"is the graph with edges 1-2, 2-3, 3-4, 4-1 eulerian?", "eulerian", R"({})", nullptr, nullptr},
+    {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "eulerian", R"({})", nullptr, nullptr},
     // bipartite
     {"bipartiteness test for the graph [[1,2],[2,3]]", "bipartite",
      R"({"edges":[[1,2],[2,3]]})", "is_bipartite", R"(true)"},
@@ -254,6 +304,11 @@ const Worded kWorded[] = {
     {"is the graph with edges [[1,2],[2,3],[3,4],[4,5],[5,1]] 2-colourable?", "bipartite",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "is_bipartite", R"(false)"},
     {"is A-B, B-C, C-D, D-A bipartite", "bipartite", R"({})", nullptr, nullptr},
+    {"is the graph with edges [[1,2],[2,3],[3,4],[4,5],[5,1]] bipartite?", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "is_bipartite", R"(false)"},
+    {"can [[1,2],[2,3],[3,4]] be 2-coloured?", "bipartite",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "is_bipartite", R"(true)"},
+    {"is the graph with edges 1-2, 2-3, 3-1 bipartite?", "bipartite", R"({})", nullptr, nullptr},
     // graphical_sequence
     {"is_graphical for the degree sequence [2,2,2,2]", "graphical_sequence",
      R"({"degrees":[2,2,2,2]})", "is_graphical", R"(true)"},
@@ -273,6 +328,10 @@ const Worded kWorded[] = {
      R"({"degrees":[2,2,2]})", "is_graphical", R"(true)"},
     {"is the degree sequence [3, 2, 2, 1] graphical?", "graphical_sequence",
      R"({"degrees":[3,2,2,1]})", "is_graphical", R"(true)"},
+    {"Is [4,3,3,2,2] a graphical degree sequence?", "graphical_sequence",
+     R"({"degrees":[4,3,3,2,2]})", "is_graphical", R"(true)"},
+    {"Can the sequence [3,3,3,3] be the degree sequence of a simple graph?", "graphical_sequence",
+     R"({"degrees":[3,3,3,3]})", "is_graphical", R"(true)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
