@@ -6,10 +6,14 @@
 #include "sym/expr.hpp"
 #include "sym/poly.hpp"
 #include "sym/poly_sign.hpp"
+#include "sym/root_descent.hpp"
 
 namespace wy {
 
 namespace {
+
+// Halvings at most of an interval while looking for its root's double.
+constexpr unsigned long kRounds = 200;
 
 // A bound with no double value counts as 0 while bisecting.
 double bound_f64(const mpq_class& q) {
@@ -45,7 +49,18 @@ double sym_root_to_f64(const RealRoot& root, const Coeffs& p) {
     mpq_class lo = root.lo, hi = root.hi;
     const SignPoly sp = sym_sign_poly(p);
     int s = sym_sign_at(sp, lo);
-    for (int round = 0; round < 200; ++round) {
+    // The bisection below stops at the first cell whose ends are adjacent
+    // doubles, at most kRounds deep: walked straight to that depth, the cells
+    // on the way are the same, unless a midpoint is the root.
+    if (std::optional<mpz_class> j = sym_root_cell(sp, lo, hi, s, kRounds)) {
+        for (unsigned long depth = 0; depth <= kRounds; ++depth) {
+            const mpz_class at = *j >> (kRounds - depth);
+            mpq_class cell_lo = sym_cell_low(lo, hi, at, depth), cell_hi = sym_cell_high(lo, hi, at, depth);
+            double w = bound_f64(cell_lo), v = bound_f64(cell_hi), m = (w + v) * 0.5;
+            if (depth == kRounds || w >= m || v <= m) return sym_rational_to_f64((cell_lo + cell_hi) / 2);
+        }
+    }
+    for (unsigned long round = 0; round < kRounds; ++round) {
         double w = bound_f64(lo), v = bound_f64(hi), m = (w + v) * 0.5;
         if (w >= m || v <= m) break;  // the interval no longer splits in doubles
         mpq_class mid = (lo + hi) / 2;
