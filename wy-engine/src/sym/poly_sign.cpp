@@ -12,7 +12,7 @@ namespace {
 
 // Interval evaluations at these precisions come first; a point that even the
 // last one cannot place is a root or lies very close to one.
-constexpr mpfr_prec_t kPrecisions[] = {128, 512, 2048, 8192};
+constexpr mpfr_prec_t kPrecisions[] = {128, 512, 1024, 2048, 8192};
 
 }  // namespace
 
