@@ -3,19 +3,22 @@
 //   dm-json              compute requests (JSON) -> answers, through engine_compute_json
 //   dm-json --ask        questions in words      -> AskReply objects
 //   dm-json --search N   search queries          -> RankEntry arrays, at most N entries
+//   dm-json --figures    compute requests (JSON) -> the figure records of each answer,
+//                        drawn as the desktop draws them right after the computation
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "ask/ask.hpp"
+#include "figures/figures.hpp"
 #include "solve/compute.hpp"
 #include "model/dm_model.hpp"
 
 namespace {
 
 int usage() {
-    std::cerr << "usage: dm-json [--ask | --search N]\n";
+    std::cerr << "usage: dm-json [--ask | --search N | --figures]\n";
     return 2;
 }
 
@@ -23,10 +26,12 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    enum class Mode { Compute, Ask, Search } mode = Mode::Compute;
+    enum class Mode { Compute, Ask, Search, Figures } mode = Mode::Compute;
     size_t limit = 0;
     if (argc == 2 && std::string_view(argv[1]) == "--ask") {
         mode = Mode::Ask;
+    } else if (argc == 2 && std::string_view(argv[1]) == "--figures") {
+        mode = Mode::Figures;
     } else if (argc == 3 && std::string_view(argv[1]) == "--search") {
         char* end = nullptr;
         long n = std::strtol(argv[2], &end, 10);
@@ -43,6 +48,11 @@ int main(int argc, char** argv) {
             case Mode::Compute:
                 if (line.empty()) continue;
                 std::cout << wy::engine_compute_json(pack, line);
+                break;
+            case Mode::Figures:
+                if (line.empty()) continue;
+                (void)wy::engine_compute_json(pack, line);  // keeps the answer the figures reuse
+                std::cout << wy::fig_figures_for_request(pack, line);
                 break;
             case Mode::Ask: std::cout << wy::ask_question_json(pack, line); break;
             case Mode::Search: std::cout << wy::ask_search(pack, line, limit); break;

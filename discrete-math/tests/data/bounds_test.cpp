@@ -130,7 +130,8 @@ TEST(Bounds, TheBodyRefusesExactlyOutsideTheDeclaredRange) {
                     return refusal(key, in);
                 };
                 if (*fewest > 0) {
-                    EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) + " entries");
+                    EXPECT_EQ(with_count(*fewest - 1), symbol + " needs at least " + std::to_string(*fewest) +
+                                                           (*fewest == 1 ? " entry" : " entries"));
                 }
                 EXPECT_EQ(with_count(*most + 1), symbol + " allows at most " + std::to_string(*most) + " entries");
                 EXPECT_FALSE(is_bound_refusal(with_count(*fewest), symbol));

@@ -23,7 +23,7 @@ TEST(ConnectedComponents, MembersInVertexOrderComponentsByFirstMember) {
         {"0-5, 1-5, 0-01", "{'count': 1, 'sizes': [4], 'is_connected': True, 'components': [['0', '01', '1', '5']]}"},
     };
     for (const Case& c : cases) {
-        PyValueResult r = connected_components(edges(c.edges));
+        PyValueResult r = row_body("connected_components", {edges(c.edges)});
         EXPECT_EQ(show(r), c.result) << c.edges;
         EXPECT_EQ(residual_of("connected_components", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }
@@ -54,7 +54,7 @@ TEST(CycleRank, EdgesMinusVerticesPlusComponents) {
         {"1-2, 1-3, 1-4, 2-3, 2-4, 3-4", "{'cyclomatic_number': 3, 'has_cycle': True}"},
     };
     for (const Case& c : cases) {
-        PyValueResult r = cycle_rank(edges(c.edges));
+        PyValueResult r = row_body("cycle_rank", {edges(c.edges)});
         EXPECT_EQ(show(r), c.result) << c.edges;
         EXPECT_EQ(residual_of("cycle_rank", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "graph_fixture.hpp"
-#include "procedures/graph_theory/graph_input.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
 #include "procedures/graph_theory/lowlink.hpp"
 
@@ -30,8 +29,8 @@ TEST(CutPoints, BridgesAndPointsTogether) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edges);
-        PyValueResult b = bridges(edges(c.edges));
-        PyValueResult p = articulation_points(edges(c.edges));
+        PyValueResult b = row_body("bridges", {edges(c.edges)});
+        PyValueResult p = row_body("articulation_points", {edges(c.edges)});
         EXPECT_EQ(show(item(b.value(), "bridges")), c.bridges);
         EXPECT_EQ(show(item(p.value(), "points")), c.points);
         EXPECT_EQ(residual_of("bridges", edge_inputs(c.edges), b.value()), 0.0);
@@ -41,7 +40,7 @@ TEST(CutPoints, BridgesAndPointsTogether) {
 
 TEST(CutPoints, APathOfFourHundredVertices) {
     PyValue path = edges(path_text(400));
-    PyValueResult b = bridges(path), p = articulation_points(path);
+    PyValueResult b = row_body("bridges", {path}), p = row_body("articulation_points", {path});
     EXPECT_EQ(show(item(b.value(), "count")), "399");
     EXPECT_EQ(show(item(p.value(), "count")), "398");
     InputMap in = edge_inputs(path_text(400));
@@ -63,10 +62,13 @@ TEST(CutPoints, ChecksRejectWrongAnswers) {
 }
 
 TEST(CutPoints, ComponentsWithoutAVertexOrAnEdge) {
-    PyValue adj = parse_graph(edges("1-2, 2-3"), false, false).value();
-    EXPECT_EQ(components_without(adj, PyValue("2"), None()).value(), 2);
-    EXPECT_EQ(components_without(adj, None(), py_set_from_vec({PyValue("1"), PyValue("2")})).value(), 2);
-    EXPECT_EQ(components_without(adj, None(), None()).value(), 1);
+    Graph g = graph("1-2, 2-3");  // positions 0, 1, 2
+    EXPECT_EQ(components_without(g, 1, std::nullopt), 2u);
+    EXPECT_EQ(components_without(g, std::nullopt, std::pair<size_t, size_t>{0, 1}), 2u);
+    EXPECT_EQ(components_without(g, std::nullopt, std::pair<size_t, size_t>{1, 0}), 2u);
+    EXPECT_EQ(components_without(g, std::nullopt, std::nullopt), 1u);
+    EXPECT_FALSE(reachable_without_edge(g, 0, 1));
+    EXPECT_TRUE(reachable_without_edge(graph("1-2, 2-3, 3-1"), 0, 1));
 }
 
 }  // namespace

@@ -26,12 +26,12 @@ TEST(TopologicalSort, SmallestFreeVertexFirst) {
         {"07->x, 7->x", "['07', '7', 'x']"},
     };
     for (const Case& c : cases) {
-        PyValueResult r = topological_sort(edges(c.edges));
+        PyValueResult r = row_body("topological_sort", {edges(c.edges)});
         EXPECT_EQ(show(item(r.value(), "order")), c.order) << c.edges;
         EXPECT_EQ(residual_of("topological_sort", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }
     for (const char* cyclic : {"1->2, 2->3, 3->1", "A->B, B->A", "A->B, B->C, C->B"})
-        EXPECT_EQ(refusal_of(topological_sort(edges(cyclic))), "the graph has a directed cycle, so no topological order exists");
+        EXPECT_EQ(refusal_of(row_body("topological_sort", {edges(cyclic)})), "the graph has a directed cycle, so no topological order exists");
 }
 
 TEST(TopologicalSort, CheckReplaysTheOrder) {
@@ -53,7 +53,7 @@ TEST(DirectedCycle, FoundExactlyWhenTheGraphIsNoDag) {
         {"X->Y, A->B, B->C, C->B", true}, {"1->2, 3->2", false},
     };
     for (const Case& c : cases) {
-        PyValueResult r = directed_cycle(edges(c.edges));
+        PyValueResult r = row_body("directed_cycle", {edges(c.edges)});
         EXPECT_EQ(show(r), c.cycle ? "{'has_cycle': True, 'is_dag': False}" : "{'has_cycle': False, 'is_dag': True}") << c.edges;
         EXPECT_EQ(residual_of("directed_cycle", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }
@@ -77,7 +77,7 @@ TEST(StronglyConnected, ComponentsByMutualReach) {
         {"1->01, 01->1", "{'count': 1, 'sizes': [2], 'components': [['01', '1']]}"},
     };
     for (const Case& c : cases) {
-        PyValueResult r = strongly_connected(edges(c.edges));
+        PyValueResult r = row_body("strongly_connected", {edges(c.edges)});
         EXPECT_EQ(show(r), c.result) << c.edges;
         EXPECT_EQ(residual_of("strongly_connected", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }

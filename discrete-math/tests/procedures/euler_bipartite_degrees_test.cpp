@@ -20,7 +20,7 @@ TEST(Eulerian, DegreesAndConnectivity) {
         {"A-B, B-C, C-A, D-E, E-F, F-D", "{'odd_vertices': 0, 'connected': False, 'has_circuit': False, 'has_path': False}"},
     };
     for (const Case& c : cases) {
-        PyValueResult r = eulerian(edges(c.edges));
+        PyValueResult r = row_body("eulerian", {edges(c.edges)});
         EXPECT_EQ(show(r), c.result) << c.edges;
         EXPECT_EQ(residual_of("eulerian", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }
@@ -43,7 +43,7 @@ TEST(Bipartite, OddCyclesDecide) {
         {"A-B, B-C, C-D, D-A, A-C", false}, {"1-2, 1-3, 3-4", true}, {"P-Q", true}, {"1-2, 3-4, 4-5, 5-3", false},
     };
     for (const Case& c : cases) {
-        PyValueResult r = bipartite(edges(c.edges));
+        PyValueResult r = row_body("bipartite", {edges(c.edges)});
         EXPECT_EQ(show(r), c.bipartite ? "{'is_bipartite': True}" : "{'is_bipartite': False}") << c.edges;
         EXPECT_EQ(residual_of("bipartite", edge_inputs(c.edges), r.value()), 0.0) << c.edges;
     }

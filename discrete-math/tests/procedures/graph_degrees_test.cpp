@@ -22,13 +22,13 @@ TEST(GraphDegrees, CountsEachVertexInVertexOrder) {
         {"P-Q", "{'vertices': 2, 'edges': 1, 'degrees': {'P': 1, 'Q': 1}, 'degree_sequence': [1, 1], 'max_degree': 1, "
                 "'min_degree': 1}"},
     };
-    for (const Case& c : cases) EXPECT_EQ(show(graph_degrees(edges(c.edges))), c.result) << c.edges;
-    EXPECT_EQ(refusal_of(graph_degrees(edges("A-B, B-A"))), "the edge B-A is given twice");
+    for (const Case& c : cases) EXPECT_EQ(show(row_body("graph_degrees", {edges(c.edges)})), c.result) << c.edges;
+    EXPECT_EQ(refusal_of(row_body("graph_degrees", {edges("A-B, B-A")})), "the edge B-A is given twice");
 }
 
 TEST(GraphDegrees, CheckRecountsFromTheEdges) {
     InputMap in = edge_inputs("A-B, A-C, B-C, C-D");
-    PyValue right = graph_degrees(edges("A-B, A-C, B-C, C-D")).value();
+    PyValue right = row_body("graph_degrees", {edges("A-B, A-C, B-C, C-D")}).value();
     EXPECT_EQ(residual_of("graph_degrees", in, right), 0.0);
     auto with = [&](std::string_view key, PyValue v) {
         std::vector<std::pair<PyValue, PyValue>> pairs;

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "input/records.hpp"
-#include "py/exchange.hpp"
 #include "procedure_fixture.hpp"
+#include "procedures/graph_theory/graph.hpp"
+#include "py/exchange.hpp"
 
 namespace wy::dm::testing {
 
@@ -51,6 +52,20 @@ inline CoercedInput edge_input(std::string_view text) { return CoercedInput{Coer
 
 // The edges as a body receives them.
 inline PyValue edges(std::string_view text) { return py_from_input(edge_input(text)); }
+
+// The graph the edges make.
+inline Graph graph(std::string_view text, bool directed = false) { return read_graph(edges(text), directed).value(); }
+
+// "(a graph)" for a graph read, the debug text of a refusal otherwise.
+inline std::string show(const PyResult<Graph>& r) { return r.ok() ? "(a graph)" : py_error_debug_fmt(r.error()); }
+inline std::string show(const PyResult<size_t>& r) { return r.ok() ? std::to_string(r.value()) : py_error_debug_fmt(r.error()); }
+
+// A capability's body as the runner calls it: the edges as a runtime list, then
+// its other inputs in declaration order.
+inline PyValueResult row_body(std::string_view key, std::initializer_list<PyValue> args) {
+    std::vector<PyValue> values(args);
+    return find_procedure(key)->body.call(values);
+}
 
 // The input map of a graph capability: its edges plus further text, integer or yes/no inputs.
 struct ExtraInput {

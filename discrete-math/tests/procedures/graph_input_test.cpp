@@ -1,30 +1,37 @@
-// The graph input every graph capability reads, the vertex order it reports
+// The graph every graph capability reads, the vertex order it lists vertices
 // in, and the two shared searches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "graph_fixture.hpp"
-#include "procedures/graph_theory/graph_input.hpp"
 #include "procedures/graph_theory/graph_searches.hpp"
 #include "procedures/graph_theory/vertex_order.hpp"
 
 namespace wy::dm::testing {
 namespace {
 
-std::string sorted_text(std::initializer_list<const char*> xs) { return show(sorted_vertices(labels(xs))); }
+std::string sorted_text(std::vector<std::string> labels) {
+    std::sort(labels.begin(), labels.end(), [](const std::string& a, const std::string& b) { return vertex_key(a) < vertex_key(b); });
+    std::string out;
+    for (const std::string& s : labels) out += (out.empty() ? "" : " ") + ("'" + s + "'");
+    return out;
+}
 
 TEST(VertexOrder, WholeNumbersByValueThenTextByCodePoint) {
     struct Case {
-        std::initializer_list<const char*> in;
+        std::vector<std::string> in;
         const char* sorted;
     };
     const Case cases[] = {
-        {{"b", "10", "a", "2"}, "['2', '10', 'a', 'b']"},
-        {{"10", "9", "-1"}, "['-1', '9', '10']"},
-        {{"a", "B", "Z"}, "['B', 'Z', 'a']"},
-        {{"ab", "a"}, "['a', 'ab']"},
-        {{"+5", "5.0", " 5", "5", "x"}, "['5', ' 5', '+5', '5.0', 'x']"},  // only "-?digits" is a number
-        {{"123456789012345678901234567890", "99"}, "['99', '123456789012345678901234567890']"},
-        {{"-10", "-9", "0"}, "['-10', '-9', '0']"},
+        {{"b", "10", "a", "2"}, "'2' '10' 'a' 'b'"},
+        {{"10", "9", "-1"}, "'-1' '9' '10'"},
+        {{"a", "B", "Z"}, "'B' 'Z' 'a'"},
+        {{"ab", "a"}, "'a' 'ab'"},
+        {{"+5", "5.0", " 5", "5", "x"}, "'5' ' 5' '+5' '5.0' 'x'"},  // only "-?digits" is a number
+        {{"123456789012345678901234567890", "99"}, "'99' '123456789012345678901234567890'"},
+        {{"-10", "-9", "0"}, "'-10' '-9' '0'"},
+        {{"\xc3\xa9", "z", "Z"}, "'Z' 'z' '\xc3\xa9'"},  // é after z: code points, not letters
     };
     for (const Case& c : cases) EXPECT_EQ(sorted_text(c.in), c.sorted);
 }
@@ -32,40 +39,68 @@ TEST(VertexOrder, WholeNumbersByValueThenTextByCodePoint) {
 // Equal values are ordered by their text whatever order they came in, so a
 // body and its check can never list them differently.
 TEST(VertexOrder, EqualValuesAreOrderedByTheirText) {
-    EXPECT_EQ(sorted_text({"7", "007"}), "['007', '7']");
-    EXPECT_EQ(sorted_text({"007", "7"}), "['007', '7']");
-    EXPECT_EQ(sorted_text({"0", "-0", "00"}), "['-0', '0', '00']");
-    EXPECT_EQ(show(vertex_key(PyValue("007"))), "(0, 7, '007')");
-    EXPECT_EQ(show(vertex_key(PyValue("x"))), "(1, 0, 'x')");
+    EXPECT_EQ(sorted_text({"7", "007"}), "'007' '7'");
+    EXPECT_EQ(sorted_text({"007", "7"}), "'007' '7'");
+    EXPECT_EQ(sorted_text({"0", "-0", "00"}), "'-0' '0' '00'");
 }
 
-TEST(VertexOrder, DigitsOutsideZeroToNineAreRefusedByInt) {
-    EXPECT_EQ(show(vertex_key(PyValue("\xd9\xa3"))), "Value(\"invalid literal for int() with base 10: '\xd9\xa3'\")");
-    EXPECT_EQ(show(vertex_key(PyValue("x\xc2\xb2"))), "(1, 0, 'x\xc2\xb2')");  // x² is no number at all
+TEST(VertexOrder, DigitsOutsideZeroToNine) {
+    struct Case {
+        const char* label;
+        bool foreign;
+    };
+    const Case cases[] = {
+        {"\xd9\xa3", true},             // Arabic-Indic three
+        {"x\xc2\xb2", true},            // x², a superscript two
+        {"\xe2\x85\xab", true},         // Roman numeral twelve, a letter number
+        {"\xc2\xbd", true},             // ½
+        {"x2", false}, {"-12", false}, {"\xc3\xa9t\xc3\xa9", false}, {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(has_foreign_digit(c.label), c.foreign) << c.label;
 }
 
-TEST(VertexOrder, EdgesAndComponentsSortByTheirKeys) {
-    PyValue edges_list = L({labels({"2", "10"}), labels({"2", "9"}), labels({"10", "x"})});
-    EXPECT_EQ(show(sorted_edges(edges_list)), "[['2', '9'], ['2', '10'], ['10', 'x']]");
-    EXPECT_EQ(show(py_sorted_key(edges_list, edge_key_closure(), false)), "[['2', '9'], ['2', '10'], ['10', 'x']]");
-    PyValue comps = L({labels({"a", "b"}), labels({"3", "x"})});
-    EXPECT_EQ(show(sorted_components(comps)), "[['3', 'x'], ['a', 'b']]");
-    EXPECT_EQ(show(py_sorted_key(comps, component_key_closure(), false)), "[['3', 'x'], ['a', 'b']]");
+std::string layout(const Graph& g) {
+    std::string out = show(g.label_list(std::vector<size_t>([&] {
+        std::vector<size_t> all(g.size());
+        for (size_t v = 0; v < g.size(); ++v) all[v] = v;
+        return all;
+    }())));
+    out += " next";
+    for (const auto& list : g.next) {
+        out += " [";
+        for (size_t w : list) out += (out.back() == '[' ? "" : ",") + std::to_string(w);
+        out += "]";
+    }
+    out += " edges";
+    for (auto [u, v] : g.edges) out += " " + std::to_string(u) + ">" + std::to_string(v);
+    return out;
 }
 
-TEST(ParseGraph, BuildsTheRecordInOrderOfFirstAppearance) {
-    EXPECT_EQ(show(parse_graph(edges("C-A, B-C"), false, false)),
-              "{'C': {'A': 1.0, 'B': 1.0}, 'A': {'C': 1.0}, 'B': {'C': 1.0}}");
-    EXPECT_EQ(show(parse_graph(edges("A->B"), true, false)), "{'A': {'B': 1.0}, 'B': {}}");
-    EXPECT_EQ(show(parse_graph(edges("A->B, B->A"), true, false)), "{'A': {'B': 1.0}, 'B': {'A': 1.0}}");
-    EXPECT_EQ(show(parse_graph(edges("1-2, 01-2"), false, false)),
-              "{'1': {'2': 1.0}, '2': {'1': 1.0, '01': 1.0}, '01': {'2': 1.0}}");
-    EXPECT_EQ(show(parse_graph(edges("A-B 2.5"), false, true)), "{'A': {'B': 2.5}, 'B': {'A': 2.5}}");
+TEST(ReadGraph, VerticesInVertexOrderNeighboursAscendingEdgesAsGiven) {
+    struct Case {
+        const char* edges;
+        bool directed;
+        const char* layout;
+    };
+    const Case cases[] = {
+        {"C-A, B-C", false, "['A', 'B', 'C'] next [2] [2] [0,1] edges 2>0 1>2"},
+        {"A->B", true, "['A', 'B'] next [1] [] edges 0>1"},
+        {"A->B, B->A", true, "['A', 'B'] next [1] [0] edges 0>1 1>0"},
+        {"1-2, 01-2", false, "['01', '1', '2'] next [2] [2] [0,1] edges 1>2 0>2"},
+        {"10-x, 9-10, b-9", false, "['9', '10', 'b', 'x'] next [1,2] [0,3] [0] [1] edges 1>3 0>1 2>0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(layout(graph(c.edges, c.directed)), c.layout) << c.edges;
+    Graph g = graph("A-B, B-C");
+    EXPECT_TRUE(g.adjacent(0, 1) && g.adjacent(1, 0) && !g.adjacent(0, 2));
+    EXPECT_EQ(g.row(1), 0b101u);
+    EXPECT_EQ(g.position(PyValue("C")), 2u);
+    EXPECT_EQ(g.position(PyValue("D")), std::nullopt);
+    EXPECT_EQ(g.position(PyValue(int64_t{1})), std::nullopt);  // only a str names a vertex
 }
 
 // Each message in its place: the weight test looks at the whole list first,
 // the vertex limit is counted only after every edge has been read.
-TEST(ParseGraph, RefusesWithItsMessagesInOrder) {
+TEST(ReadGraph, RefusesWithItsMessagesInOrder) {
     struct Case {
         const char* edges;
         bool directed;
@@ -74,40 +109,51 @@ TEST(ParseGraph, RefusesWithItsMessagesInOrder) {
     const char* kDigits = " uses a digit other than 0-9: write vertex names with the digits 0-9 and letters";
     const Case cases[] = {
         {"A-A, B-C 2", false, "this capability takes an unweighted graph: give edges without weights"},
+        {"A-B 2.5", false, "this capability takes an unweighted graph: give edges without weights"},
         {"A-B, A- A", false, "self-loop at A: simple graphs only"},
         {"A-B, B-A", false, "the edge B-A is given twice"},
         {"A-B, A-B", false, "the edge A-B is given twice"},
         {"A->B, A->B", true, "the edge A-B is given twice"},
         {"", false, "the graph has no edges"},
     };
-    for (const Case& c : cases) EXPECT_EQ(refusal_of(parse_graph(edges(c.edges), c.directed, false)), c.message) << c.edges;
-    EXPECT_EQ(refusal_of(parse_graph(edges("A-x\xc2\xb2"), false, false)), std::string("the vertex name x\xc2\xb2") + kDigits);
-    EXPECT_EQ(refusal_of(parse_graph(edges("\xd9\xa3-1"), false, false)), std::string("the vertex name \xd9\xa3") + kDigits);
+    for (const Case& c : cases) EXPECT_EQ(show(read_graph(edges(c.edges), c.directed)), std::string("Value(\"") + c.message + "\")") << c.edges;
+    EXPECT_EQ(show(read_graph(edges("A->B, B->A"), true)), "(a graph)");
+    EXPECT_EQ(show(read_graph(edges("A-x\xc2\xb2"), false)), std::string("Value(\"the vertex name x\xc2\xb2") + kDigits + "\")");
+    EXPECT_EQ(show(read_graph(edges("\xd9\xa3-1"), false)), std::string("Value(\"the vertex name \xd9\xa3") + kDigits + "\")");
 }
 
-TEST(ParseGraph, AcceptsFourHundredVerticesAndNoMore) {
-    EXPECT_EQ(parse_graph(edges(path_text(400)), false, false).value().dict_items().size(), 400u);
-    EXPECT_EQ(refusal_of(parse_graph(edges(path_text(401)), false, false)), "at most 400 vertices");
+TEST(ReadGraph, AcceptsFourHundredVerticesAndNoMore) {
+    EXPECT_EQ(graph(path_text(400)).size(), 400u);
+    EXPECT_EQ(show(read_graph(edges(path_text(401)), false)), "Value(\"at most 400 vertices\")");
     // A repeated edge anywhere is reported before the size.
-    EXPECT_EQ(refusal_of(parse_graph(edges(path_text(401) + ", 2-1"), false, false)), "the edge 2-1 is given twice");
+    EXPECT_EQ(show(read_graph(edges(path_text(401) + ", 2-1"), false)), "Value(\"the edge 2-1 is given twice\")");
+    EXPECT_EQ(show(read_graph(edges(path_text(450) + ", 420-421"), false)), "Value(\"the edge 420-421 is given twice\")");
+    EXPECT_EQ(show(read_graph(edges(path_text(450) + ", 430-430"), false)), "Value(\"self-loop at 430: simple graphs only\")");
 }
 
 TEST(GraphSearches, ComponentsInVertexOrder) {
-    auto components = [](const char* e) { return show(graph_components(parse_graph(edges(e), false, false).value())); };
-    EXPECT_EQ(components("3-1, 2-4"), "[['1', '3'], ['2', '4']]");
-    EXPECT_EQ(components("b-a, 3-x"), "[['3', 'x'], ['a', 'b']]");
-    EXPECT_EQ(components("0-5, 1-5, 0-01"), "[['0', '01', '1', '5']]");
-    // The list-valued shape, with a vertex that has no neighbours.
-    PyValue reduced = py_dict_from_vec({{PyValue("a"), labels({})}, {PyValue("b"), labels({"c"})}, {PyValue("c"), labels({"b"})}});
-    EXPECT_EQ(show(graph_components(reduced)), "[['a'], ['b', 'c']]");
+    auto components = [](const char* e) {
+        Graph g = graph(e);
+        std::string out;
+        for (const auto& c : graph_components(g)) out += show(g.label_list(c));
+        return out;
+    };
+    EXPECT_EQ(components("3-1, 2-4"), "['1', '3']['2', '4']");
+    EXPECT_EQ(components("b-a, 3-x"), "['3', 'x']['a', 'b']");
+    EXPECT_EQ(components("0-5, 1-5, 0-01"), "['0', '01', '1', '5']");
 }
 
 TEST(GraphSearches, BreadthFirstOrderAndDistances) {
-    PyValue adj = parse_graph(edges("A-C, A-B, B-D"), false, false).value();
-    EXPECT_EQ(show(graph_bfs(adj, PyValue("A"), false)), "(['A', 'B', 'C', 'D'], {'A': 0, 'B': 1, 'C': 1, 'D': 2})");
-    EXPECT_EQ(show(graph_bfs(adj, PyValue("A"), true)), "(['A', 'C', 'B', 'D'], {'A': 0, 'C': 1, 'B': 1, 'D': 2})");
-    EXPECT_EQ(show(graph_bfs(parse_graph(edges("B->A"), true, false).value(), PyValue("A"), false)), "(['A'], {'A': 0})");
-    EXPECT_EQ(show(graph_bfs(adj, PyValue("Z"), false)), "Key(\"'Z'\")");
+    auto bfs = [](const Graph& g, const char* source) {
+        BreadthFirst found = graph_bfs(g, *g.position(PyValue(std::string_view(source))));
+        std::string out = show(g.label_list(found.order));
+        for (size_t d : found.distance) out += " " + std::to_string(d);
+        return out;
+    };
+    EXPECT_EQ(bfs(graph("A-C, A-B, B-D"), "A"), "['A', 'B', 'C', 'D'] 0 1 1 2");
+    EXPECT_EQ(bfs(graph("B->A", true), "A"), "['A'] 0");
+    EXPECT_EQ(show(vertex_named(graph("A-B"), PyValue(" B "))), "1");
+    EXPECT_EQ(show(vertex_named(graph("A-B"), PyValue("Z"))), "Value(\"Z is not a vertex of the graph\")");
 }
 
 }  // namespace

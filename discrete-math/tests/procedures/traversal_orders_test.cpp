@@ -37,8 +37,8 @@ TEST(TraversalOrders, VisitNeighboursInVertexOrder) {
     for (const OrderCase& c : kOrders) {
         SCOPED_TRACE(c.edges);
         PyValue source(std::string_view(c.source)), directed(c.directed);
-        PyValueResult bfs = bfs_order(edges(c.edges), source, directed);
-        PyValueResult dfs = dfs_order(edges(c.edges), source, directed);
+        PyValueResult bfs = row_body("bfs_order", {edges(c.edges), source, directed});
+        PyValueResult dfs = row_body("dfs_order", {edges(c.edges), source, directed});
         EXPECT_EQ(show(bfs), c.bfs);
         EXPECT_EQ(show(dfs), c.dfs);
         InputMap in = edge_inputs(c.edges, {{"source", text_value(c.source)}, {"directed", bool_value(c.directed)}});
@@ -49,12 +49,12 @@ TEST(TraversalOrders, VisitNeighboursInVertexOrder) {
 
 TEST(TraversalOrders, RefuseAMissingSourceAfterTheGraph) {
     PyValue no(false);
-    EXPECT_EQ(refusal_of(bfs_order(edges("A-B, B-C"), PyValue("Z"), no)), "Z is not a vertex of the graph");
-    EXPECT_EQ(refusal_of(dfs_order(edges("A-B, B-C"), PyValue("Z"), no)), "Z is not a vertex of the graph");
-    EXPECT_EQ(refusal_of(bfs_order(edges("A-B, B-B"), PyValue("Z"), no)), "self-loop at B: simple graphs only");
+    EXPECT_EQ(refusal_of(row_body("bfs_order", {edges("A-B, B-C"), PyValue("Z"), no})), "Z is not a vertex of the graph");
+    EXPECT_EQ(refusal_of(row_body("dfs_order", {edges("A-B, B-C"), PyValue("Z"), no})), "Z is not a vertex of the graph");
+    EXPECT_EQ(refusal_of(row_body("bfs_order", {edges("A-B, B-B"), PyValue("Z"), no})), "self-loop at B: simple graphs only");
     // Without `directed` the checks read the graph as undirected, like the bodies.
     InputMap in = edge_inputs("B-A", {{"source", text_value("A")}});
-    EXPECT_EQ(residual_of("dfs_order", in, dfs_order(edges("B-A"), PyValue("A"), no).value()), 0.0);
+    EXPECT_EQ(residual_of("dfs_order", in, row_body("dfs_order", {edges("B-A"), PyValue("A"), no}).value()), 0.0);
 }
 
 TEST(TraversalOrders, ChecksRejectOtherOrders) {

@@ -84,7 +84,7 @@ TEST(RequireIntList, ItemsAndCounts) {
         {"separators", PyValue("[3, 3; 2  2,2]"), PyValue(1), None, "[3, 3, 2, 2, 2]"},
         {"tabs and new lines", PyValue(" 1\t2\n3 "), PyValue(1), None, "[1, 2, 3]"},
         {"empty text", PyValue(""), PyValue(0), None, "[]"},
-        {"empty text, one needed", PyValue(""), PyValue(1), None, "Value: d needs at least 1 entries"},
+        {"empty text, one needed", PyValue(""), PyValue(1), None, "Value: d needs at least 1 entry"},
         {"3,,x", PyValue("3,,x"), PyValue(1), None, "Value: d must be a whole number"},
         {"floats", make_list({PyValue(3.0), PyValue(2.0)}), PyValue(1), None, "[3, 2]"},
         {"a float that is no whole number", make_list({PyValue(3.0), PyValue(2.5)}), PyValue(1), None,

@@ -35,8 +35,8 @@ const WalkCase kWalks[] = {
 TEST(WalksCount, CountsExactly) {
     for (const WalkCase& c : kWalks) {
         SCOPED_TRACE(std::string(c.edges) + " " + c.source + "->" + c.target);
-        PyValueResult r = walks_count(edges(c.edges), PyValue(std::string_view(c.source)), PyValue(std::string_view(c.target)),
-                                      PyValue(c.length), PyValue(c.directed));
+        PyValueResult r = row_body("walks_count", {edges(c.edges), PyValue(std::string_view(c.source)), PyValue(std::string_view(c.target)),
+                                      PyValue(c.length), PyValue(c.directed)});
         EXPECT_EQ(show(item(r.value(), "walks")), c.walks);
         InputMap in = edge_inputs(c.edges, {{"source", text_value(c.source)}, {"target", text_value(c.target)},
                                             {"length", int_value(c.length)}, {"directed", bool_value(c.directed)}});
@@ -46,7 +46,7 @@ TEST(WalksCount, CountsExactly) {
 
 TEST(WalksCount, RefusesInTheirOrder) {
     auto refusal = [](const char* e, const char* s, const char* t, int64_t k) {
-        return refusal_of(walks_count(edges(e), PyValue(std::string_view(s)), PyValue(std::string_view(t)), PyValue(k), PyValue(false)));
+        return refusal_of(row_body("walks_count", {edges(e), PyValue(std::string_view(s)), PyValue(std::string_view(t)), PyValue(k), PyValue(false)}));
     };
     EXPECT_EQ(refusal("1-2, 2-3", "1", "4", 2), "4 is not a vertex of the graph");
     EXPECT_EQ(refusal("1-2, 2-3", "5", "4", 2), "5 is not a vertex of the graph");

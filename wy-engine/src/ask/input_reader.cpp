@@ -68,6 +68,8 @@ WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
     }
 }
 
+bool ask_is_exponent_input(const InputDecl& in) { return ask_input_words(in.symbol, in.meaning).count("exponent") > 0; }
+
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
     for (const WordField& f : capabilities[c].word_fields)
         if (f.words.count(word)) return true;

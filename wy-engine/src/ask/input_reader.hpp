@@ -79,6 +79,10 @@ float ask_distinctive_threshold(const AskIndex& index);
 // Every word piece of the question, folded.
 WordSet ask_question_word_set(const QuestionTokens& tokens);
 
+// An input whose meaning or symbol says "exponent": the one input a number
+// written after "^" may fill ("a^b mod m" states the exponent b).
+bool ask_is_exponent_input(const InputDecl& in);
+
 // The input class of a declared type.
 bool ask_is_list_type(std::string_view type);
 bool ask_is_number_type(std::string_view type);

@@ -48,6 +48,13 @@ PyResult<double> coerce_number(const InputValue& value, std::string_view name);
 // A 64-bit whole number: "1,000", "1_000", "−7", 2.0 and "1e3" read; 2.5, a
 // double beyond 2^53 and a text beyond 64 bits are refused.
 PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view name);
+// Where a whole number written exactly lies when it is past 64 bits: -1 below,
+// +1 above, 0 for anything else (a 64-bit whole number, a fraction, no number).
+//   "-1" + 400 zeros -> -1;  "1e30" -> 1;  "12" -> 0;  "2.5" -> 0
+int coerce_whole_overflow_side(const InputValue& value);
+// A number as the user wrote it, for messages: "1,000,001" stays so, a JSON
+// number keeps its text, a long one is shortened as text_echo shortens.
+std::string coerce_written_number_text(const InputValue& value);
 // A JSON array's elements, or a JSON object's keys as texts; none for anything else.
 std::optional<std::vector<InputValue>> coerce_value_items(const InputValue& value);
 // The same items one at a time, until `each` returns false, without holding them

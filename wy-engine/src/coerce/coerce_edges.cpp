@@ -18,13 +18,14 @@ namespace {
 // in both.
 #define WS "[\\t-\\r\\x{1c}-\\x{20}\\x{85}\\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}]"
 #define NOT_WS "[^\\t-\\r\\x{1c}-\\x{20}\\x{85}\\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}]"
-#define NAME "[^\\t-\\r\\x{1c}-\\x{20}\\x{85}\\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}\\-\\x{2013}]"
+#define NAME "[^\\t-\\r\\x{1c}-\\x{20}\\x{85}\\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}\\-\\x{2013}\\x{2014}]"
 #define WEIGHT "(?:" WS "+([-+\\x{2212}]?[\\d.]+(?:[eE][-+]?\\d+)?))?"
 
-// "A-B 4" (hyphen-minus or en dash between the names), "A->B 4" (a directed
+// "A-B 4" (hyphen-minus, en dash or em dash between the names: a text pasted
+// from a document often carries one of the dashes), "A->B 4" (a directed
 // edge written with an arrow: the ">" belongs to the dash, never to the second
 // name) and "A B 4".
-constexpr const char* kDashPattern = "\\A(?:" WS "*(" NAME "+)" WS "*[-\\x{2013}]>?" WS "*(" NAME "+)" WEIGHT WS "*)\\z";
+constexpr const char* kDashPattern = "\\A(?:" WS "*(" NAME "+)" WS "*[-\\x{2013}\\x{2014}]>?" WS "*(" NAME "+)" WEIGHT WS "*)\\z";
 constexpr const char* kBlankPattern = "\\A(?:" WS "*(" NOT_WS "+)" WS "+(" NOT_WS "+)" WEIGHT WS "*)\\z";
 
 // The same budget as the runtime's regular expressions: a match that needs more

@@ -40,15 +40,28 @@ CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& value) {
     return CoerceResult::failed(decl.symbol + ": expected true or false, got " + input_value_text(value));
 }
 
+// A range refusal quotes the number as written: a rounded "1e+15" would hide
+// the digit that put it out of range.
+CoerceResult below_minimum(const InputDecl& decl, const InputValue& value) {
+    return CoerceResult::failed(decl.symbol + ": must be at least " + decl.min->text + ", got " + coerce_written_number_text(value));
+}
+CoerceResult above_maximum(const InputDecl& decl, const InputValue& value) {
+    return CoerceResult::failed(decl.symbol + ": must be at most " + decl.max->text + ", got " + coerce_written_number_text(value));
+}
+
 CoerceResult coerce_integer(const InputDecl& decl, const InputValue& value) {
     auto whole = coerce_whole_number(value, decl.symbol);
-    if (!whole.ok()) return failed(whole.error());
+    if (!whole.ok()) {
+        // Whole and exact, only past 64 bits: then it is past the declared bound on that side too.
+        const int side = coerce_whole_overflow_side(value);
+        if (side < 0 && decl.min) return below_minimum(decl, value);
+        if (side > 0 && decl.max) return above_maximum(decl, value);
+        return failed(whole.error());
+    }
     int64_t i = whole.value();
     double x = static_cast<double>(i);  // bounds compare as doubles
-    if (decl.min && decl.min->value > x)
-        return CoerceResult::failed(decl.symbol + ": must be at least " + decl.min->text + ", got " + num_format_significant(x, 6));
-    if (decl.max && x > decl.max->value)
-        return CoerceResult::failed(decl.symbol + ": must be at most " + decl.max->text + ", got " + num_format_significant(x, 6));
+    if (decl.min && decl.min->value > x) return below_minimum(decl, value);
+    if (decl.max && x > decl.max->value) return above_maximum(decl, value);
     return CoerceResult::ok({CoercedInput::Integer{i}});
 }
 
@@ -92,9 +105,11 @@ constexpr TypeReader kReaders[] = {
 
 std::optional<std::string> coerce_length_refusal(const InputDecl& decl, uint64_t n) {
     if (decl.min_length && n < *decl.min_length)
-        return decl.symbol + ": needs at least " + std::to_string(*decl.min_length) + " entries, got " + std::to_string(n);
+        return decl.symbol + ": needs at least " + std::to_string(*decl.min_length) +
+               (*decl.min_length == 1 ? " entry, got " : " entries, got ") + std::to_string(n);
     if (decl.max_length && n > *decl.max_length)
-        return decl.symbol + ": allows at most " + std::to_string(*decl.max_length) + " entries, got " + std::to_string(n);
+        return decl.symbol + ": allows at most " + std::to_string(*decl.max_length) +
+               (*decl.max_length == 1 ? " entry, got " : " entries, got ") + std::to_string(n);
     return std::nullopt;
 }
 

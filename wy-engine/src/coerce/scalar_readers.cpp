@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "coerce/coerce.hpp"
+#include "text/echo.hpp"
 #include "text/utf8.hpp"
 #include "units/decimal_literal.hpp"
 
@@ -143,6 +144,38 @@ PyResult<int64_t> coerce_whole_number(const InputValue& value, std::string_view 
     // A bare double: whole, and small enough that it stands for one integer only.
     if (x != std::trunc(x) || std::fabs(x) > 9007199254740992.0) return not_written_exactly(name, value);
     return static_cast<int64_t>(x);
+}
+
+int coerce_whole_overflow_side(const InputValue& value) {
+    if (std::holds_alternative<InputValue::Int>(value.v)) return 0;
+    if (auto* j = std::get_if<InputValue::Json>(&value.v); j && !j->value.is_number() && !j->value.is_string()) return 0;
+    std::optional<std::string> written;
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) {
+        std::string_view trimmed = trim_white_space(t->text);
+        if (is_whole_number_text(trimmed)) {
+            const std::string plain = plain_number_text(trimmed, ",_");
+            if (num_parse_int64(plain)) return 0;
+            return plain.front() == '-' ? -1 : 1;
+        }
+    }
+    if (auto* j = std::get_if<InputValue::Json>(&value.v); j && j->value.is_string()) {
+        written = std::string(trim_white_space(plain_number_text(j->value.as_string(), ",")));
+    } else {
+        written = written_decimal(value);
+    }
+    int64_t truncated = 0;
+    if (!written || written->empty() || num_exact_whole(*written, truncated) != ExactWhole::TooLarge) return 0;
+    return written->front() == '-' ? -1 : 1;
+}
+
+std::string coerce_written_number_text(const InputValue& value) {
+    if (auto* t = std::get_if<InputValue::Text>(&value.v)) return text_echo(trim_white_space(t->text));
+    if (auto* f = std::get_if<InputValue::Float>(&value.v); f && !f->text.empty()) return text_echo(f->text);
+    if (auto* j = std::get_if<InputValue::Json>(&value.v)) {
+        if (j->value.is_number()) return text_echo(j->value.number_text());
+        if (j->value.is_string()) return text_echo(trim_white_space(j->value.as_string()));
+    }
+    return text_echo(coerce_plain_text(value));
 }
 
 bool coerce_each_value_item(const InputValue& value, const std::function<bool(const InputValue&)>& each) {

@@ -179,6 +179,8 @@ TEST(InputReader, ListsPlacedByWords) {
 TEST(InputReader, Numbers) {
     const ValueCase cases[] = {
         {"tally", "2^10", "n=2"},                                    // the exponent is no stated value
+        {"modpow", "the base 7^222 and the modulus of the ring 1000", "base=7 e=222 m=1000"},  // but an exponent's
+        {"modpow", "the base 3^4 and the modulus of the ring 7^2", "base=3 m=7 need:e"},      // two: neither read
         {"share", "an amount of 200 and a percentage rate of 15 %", "amount=200.0 p=15.0"},  // the meaning says percent
         {"share", "amount 200 and plain rate 15 %", "amount=200.0 q=0.15 need:p"},
         {"tally", "2.5", "need:n unread:1"},                         // not whole
@@ -224,6 +226,11 @@ TEST(InputReader, WordsTheCapabilityDoesNotMention) {
                           "the question asks about 'rsa', which this capability does not mention"));
     EXPECT_FALSE(has_doubt(read("tally", "Rsa 3. What is the tally count?"),
                            "the question asks about 'rsa', which this capability does not mention"));
+    // In a question typed all in capitals no word is an acronym.
+    EXPECT_TRUE(has_doubt(read("tally", "ADDITION aside, what is the tally count of 3?"),
+                          "the question asks about 'addition', which this capability does not mention"));
+    EXPECT_FALSE(has_doubt(read("tally", "ADDITION ASIDE, WHAT IS THE TALLY COUNT OF 3?"),
+                           "the question asks about 'addition', which this capability does not mention"));
     EXPECT_TRUE(has_doubt(read("tally", "What is the tally count product of 3?"),
                           "the question asks about 'product', which this capability does not mention"));
     EXPECT_TRUE(has_doubt(read("tally", "What is the tally count of 3 + 4?"),

@@ -14,9 +14,9 @@ InputDecl decl(std::string symbol, std::string type) {
     return d;
 }
 
-InputValue text(const char* t) { return InputValue::text(t); }
+InputValue text(const std::string& t) { return InputValue::text(t); }
 InputValue json(const char* t) { return engine_input_from_json(*json_parse(t).value); }
-InputValue raw_json(const char* t) { return InputValue::json(*json_parse(t).value); }
+InputValue raw_json(const std::string& t) { return InputValue::json(*json_parse(t).value); }
 
 // The refusal message, "(mismatch)", or "(ok)".
 std::string outcome(const InputDecl& d, const InputValue& v) {
@@ -168,17 +168,36 @@ TEST(CoerceBoolean, Spellings) {
     EXPECT_EQ(outcome(d, InputValue::floating(1.0)), "b: expected true or false, got 1.0");
 }
 
-TEST(CoerceInteger, BoundsShowSixSignificantDigits) {
+// A range refusal quotes the number as the user wrote it (shortened as every
+// echo is), so the digit that broke the bound stays visible; a whole number past
+// 64 bits is past the bound on its side, not inexact.
+TEST(CoerceInteger, RangeRefusalsQuoteTheNumberAsWritten) {
     InputDecl d = decl("n", "integer");
-    d.max = InputBound{1000000, "1000000"};
+    d.max = InputBound{1e15, "1000000000000000"};
     d.min = InputBound{-5, "-5"};
-    EXPECT_EQ(outcome(d, InputValue::integer(1000001)), "n: must be at most 1000000, got 1e+06");
-    EXPECT_EQ(outcome(d, text("\u22126")), "n: must be at least -5, got -6");
+    const std::string digits401 = "1" + std::string(400, '0');
+    const std::string shown401 = "1" + std::string(59, '0') + "\u2026";
+    struct Case {
+        InputValue value;
+        std::string message;
+    };
+    const Case cases[] = {
+        {raw_json("1000000000000001"), "n: must be at most 1000000000000000, got 1000000000000001"},
+        {InputValue::integer(1000000000000001), "n: must be at most 1000000000000000, got 1000000000000001"},
+        {text(" 1,000,000,000,000,001 "), "n: must be at most 1000000000000000, got 1,000,000,000,000,001"},
+        {text("\u22126"), "n: must be at least -5, got \u22126"},
+        {text(digits401), "n: must be at most 1000000000000000, got " + shown401},
+        {raw_json(digits401), "n: must be at most 1000000000000000, got " + shown401},
+        {text("-" + digits401), "n: must be at least -5, got -" + shown401.substr(0, shown401.size() - 4) + "\u2026"},
+        {text("1e19"), "n: must be at most 1000000000000000, got 1e19"},
+        {text("2.5"), "n: expected a whole number written exactly, got '2.5'"},
+        {InputValue::floating(1e300), "n: expected a whole number written exactly, got 1e+300"},  // a double: not exact
+    };
+    for (const Case& c : cases) EXPECT_EQ(outcome(d, c.value), c.message) << input_value_text(c.value);
     EXPECT_EQ(coerced<CoercedInput::Integer>(d, text("1,000")).value, 1000);
-    InputDecl big = decl("n", "integer");
-    big.max = InputBound{1e15, "1000000000000000"};
-    EXPECT_EQ(outcome(big, raw_json("1000000000000001")), "n: must be at most 1000000000000000, got 1e+15");
-    EXPECT_EQ(outcome(d, text("2.5")), "n: expected a whole number written exactly, got '2.5'");
+    // Without a bound on its side a number past 64 bits cannot be held: it stays refused as inexact.
+    InputDecl unbounded = decl("n", "integer");
+    EXPECT_EQ(outcome(unbounded, text(digits401)), "n: expected a whole number written exactly, got '" + shown401.substr(0, shown401.size() - 4) + "\u2026");
 }
 
 TEST(CoerceVector, TextAndArrays) {
@@ -190,7 +209,7 @@ TEST(CoerceVector, TextAndArrays) {
     EXPECT_EQ(outcome(d, text("[1, 2, x]")), "v: 'x' is not a number");
     EXPECT_EQ(outcome(d, json("5")), "(mismatch)");
     d.min_length = 1;
-    EXPECT_EQ(outcome(d, text("")), "v: needs at least 1 entries, got 0");
+    EXPECT_EQ(outcome(d, text("")), "v: needs at least 1 entry, got 0");
     d.max_length = 2;
     EXPECT_EQ(outcome(d, json("[1, 2, 3]")), "v: allows at most 2 entries, got 3");
 }
@@ -264,6 +283,12 @@ TEST(CoerceEdges, TextForms) {
     EXPECT_FALSE(edges.edges[0].weight);
 
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A\u2013B 2.5")).edges.at(0).weight, 2.5);  // en dash
+    // An em dash, as pasted from a document, separates the names too.
+    auto pasted = coerced<CoercedInput::Edges>(d, text("A\u2014B 3, B \u2014 C 2, C\u2014>D 1"));
+    ASSERT_EQ(pasted.edges.size(), 3u);
+    EXPECT_EQ(pasted.edges[0].u + "|" + pasted.edges[0].v, "A|B");
+    EXPECT_EQ(pasted.edges[1].u + "|" + pasted.edges[1].v, "B|C");
+    EXPECT_EQ(pasted.edges[2].v, "D");
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A B -3")).edges.at(0).weight, -3);
     auto arrows = coerced<CoercedInput::Edges>(d, text("1->2 1, B -> C 4"));  // directed edges keep their names
     EXPECT_EQ(arrows.edges.at(0).v, "2");
@@ -275,7 +300,7 @@ TEST(CoerceEdges, TextForms) {
     EXPECT_EQ(outcome(d, text("A B C D")), "e: cannot read the edge 'A B C D'; write 'A-B 4' or 'A B 4'");
     EXPECT_EQ(outcome(d, text("A-B 2.5.1")), "e: '2.5.1' is not a number");
     d.max_length = 1;
-    EXPECT_EQ(outcome(d, text("A-B; B-C")), "e: allows at most 1 entries, got 2");
+    EXPECT_EQ(outcome(d, text("A-B; B-C")), "e: allows at most 1 entry, got 2");
 }
 
 TEST(CoerceEdges, ArrayForms) {

@@ -100,7 +100,7 @@ TEST(ComputeJson, InputRefusals) {
         {R"({"key": "rot", "inputs": {"text": "hi!", "mode": "encrypt"}})", "INVALID_INPUT",
          "Rotation cipher: the text may not hold '!'."},
         {R"({"key": "count", "inputs": {"n": "1000000000000001"}})", "INVALID_INPUT",
-         "n: must be at most 1000000000000000, got 1e+15."},
+         "n: must be at most 1000000000000000, got 1000000000000001."},
         {R"({"key": "count", "inputs": {"n": "2.5"}})", "INVALID_INPUT",
          "n: expected a whole number written exactly, got '2.5'."},
         {R"({"key": "walks", "inputs": {"graph": "A-B, A-B-C"}})", "INVALID_INPUT",

@@ -57,7 +57,8 @@ PyValueResult require_int_list(const PyValue& value, std::string_view name, cons
     for (const PyValue& x : items) out.push_back(TRY(require_int(x, name, lo, hi)));
     PyValue count(static_cast<int64_t>(out.size()));
     if (TRY(count < min_count))
-        return value_error(std::string(name) + " needs at least " + py_str(min_count) + " entries");
+        return value_error(std::string(name) + " needs at least " + py_str(min_count) +
+                           (py_str(min_count) == "1" ? " entry" : " entries"));
     if (!max_count.is_none() && TRY(count > max_count))
         return value_error(std::string(name) + " allows at most " + py_str(max_count) + " entries");
     return py_list_from_vec(std::move(out));

@@ -8,11 +8,12 @@
 // set takes at most one vertex of each class; and the vertices are first split
 // where the compatible or the incompatible pairs fall apart. For 60 vertices
 // the search ends well within a second.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace wy::dm {
 
-int largest_compatible_set(const std::vector<int>& order, const std::vector<uint64_t>& compatible);
+int largest_compatible_set(const std::vector<size_t>& order, const std::vector<uint64_t>& compatible);
 
 }  // namespace wy::dm

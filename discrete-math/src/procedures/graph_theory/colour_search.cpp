@@ -7,8 +7,8 @@ namespace wy::dm {
 namespace {
 
 struct Colouring {
-    const std::vector<int>& order;
-    const IndexedGraph& g;
+    const std::vector<size_t>& order;
+    const Graph& g;
     int k;
     std::vector<int> colour;
 
@@ -18,14 +18,14 @@ struct Colouring {
     // a search with too few colours from trying every renaming of each dead end.
     bool assign(size_t i, int highest) {
         if (i == order.size()) return true;
-        const int v = order[i];
+        const size_t v = order[i];
         unsigned used = 0;  // bit c: a coloured neighbour has colour c
-        for (int u : g.neighbours[static_cast<size_t>(v)]) used |= 1u << colour[static_cast<size_t>(u)];
+        for (size_t u : g.next[v]) used |= 1u << colour[u];
         for (int c = 1; c <= k && c <= highest + 1; ++c) {
             if (used >> c & 1) continue;
-            colour[static_cast<size_t>(v)] = c;
+            colour[v] = c;
             if (assign(i + 1, std::max(highest, c))) return true;
-            colour[static_cast<size_t>(v)] = 0;
+            colour[v] = 0;
         }
         return false;
     }
@@ -33,8 +33,8 @@ struct Colouring {
 
 }  // namespace
 
-std::optional<std::vector<int>> colour_search(const std::vector<int>& order, const IndexedGraph& g, int k) {
-    Colouring search{order, g, k, std::vector<int>(static_cast<size_t>(g.size()), 0)};
+std::optional<std::vector<int>> colour_search(const std::vector<size_t>& order, const Graph& g, int k) {
+    Colouring search{order, g, k, std::vector<int>(g.size(), 0)};
     if (!search.assign(0, 0)) return std::nullopt;
     return search.colour;
 }

@@ -8,11 +8,11 @@
 #include <optional>
 #include <vector>
 
-#include "procedures/graph_theory/indexed_graph.hpp"
+#include "procedures/graph_theory/graph.hpp"
 
 namespace wy::dm {
 
 // The colour of every position (0 for none), or none when k colours do not suffice.
-std::optional<std::vector<int>> colour_search(const std::vector<int>& order, const IndexedGraph& g, int k);
+std::optional<std::vector<int>> colour_search(const std::vector<size_t>& order, const Graph& g, int k);
 
 }  // namespace wy::dm

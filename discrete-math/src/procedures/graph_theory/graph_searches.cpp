@@ -1,62 +1,52 @@
 #include "procedures/graph_theory/graph_searches.hpp"
 
+#include <cstdint>
 #include <algorithm>
-#include <deque>
-
-#include "procedures/frame/prelude.hpp"
-#include "procedures/graph_theory/graph_view.hpp"
 
 namespace wy::dm {
 
-PyValueResult graph_components(const PyValue& adj) {
-    GraphView g = TRY(graph_view(adj));
-    std::vector<char> seen(static_cast<size_t>(g.size()), 0);
-    std::vector<PyValue> comps;
+std::vector<std::vector<size_t>> graph_components(const Graph& g) {
+    std::vector<char> seen(g.size(), 0);
+    std::vector<std::vector<size_t>> comps;
     // Starts are taken in vertex order, so the components come ordered by their
     // smallest member; the order of visits inside one never reaches the answer.
-    for (int s : g.by_rank) {
-        if (seen[static_cast<size_t>(s)]) continue;
-        seen[static_cast<size_t>(s)] = 1;
-        std::vector<int> comp, stack{s};
+    for (size_t s = 0; s < g.size(); ++s) {
+        if (seen[s]) continue;
+        seen[s] = 1;
+        std::vector<size_t> comp, stack{s};
         while (!stack.empty()) {
-            int v = stack.back();
+            const size_t v = stack.back();
             stack.pop_back();
             comp.push_back(v);
-            for (int w : g.next[static_cast<size_t>(v)])
-                if (!seen[static_cast<size_t>(w)]) {
-                    seen[static_cast<size_t>(w)] = 1;
+            for (size_t w : g.next[v])
+                if (!seen[w]) {
+                    seen[w] = 1;
                     stack.push_back(w);
                 }
         }
-        std::sort(comp.begin(), comp.end(), [&](int a, int b) { return g.rank[static_cast<size_t>(a)] < g.rank[static_cast<size_t>(b)]; });
-        comps.push_back(g.label_list(comp));
+        std::sort(comp.begin(), comp.end());
+        comps.push_back(std::move(comp));
     }
-    return py_list_from_vec(std::move(comps));
+    return comps;
 }
 
-PyValueResult graph_bfs(const PyValue& adj, const PyValue& source, bool reverse) {
-    GraphView g = TRY(graph_view(adj));
-    int s = vertex_index(adj, source);
-    if (s < 0) return key_error(py_repr(source));
-    std::vector<int> dist(static_cast<size_t>(g.size()), -1), order{s};
-    std::deque<int> queue{s};
-    dist[static_cast<size_t>(s)] = 0;
-    while (!queue.empty()) {
-        int v = queue.front();
-        queue.pop_front();
-        std::vector<int> next = g.sorted_next(v);
-        if (reverse) std::reverse(next.begin(), next.end());
-        for (int w : next) {
-            if (dist[static_cast<size_t>(w)] >= 0) continue;
-            dist[static_cast<size_t>(w)] = dist[static_cast<size_t>(v)] + 1;
-            order.push_back(w);
-            queue.push_back(w);
-        }
+BreadthFirst graph_bfs(const Graph& g, size_t source) {
+    constexpr size_t kUnseen = SIZE_MAX;
+    std::vector<size_t> dist(g.size(), kUnseen);
+    BreadthFirst found;
+    found.order.push_back(source);
+    dist[source] = 0;
+    // The order is the queue: the vertices before `head` have been taken out.
+    for (size_t head = 0; head < found.order.size(); ++head) {
+        const size_t v = found.order[head];
+        for (size_t w : g.next[v])
+            if (dist[w] == kUnseen) {
+                dist[w] = dist[v] + 1;
+                found.order.push_back(w);
+            }
     }
-    std::vector<std::pair<PyValue, PyValue>> distances;
-    distances.reserve(order.size());
-    for (int v : order) distances.emplace_back(g.labels[static_cast<size_t>(v)], PyValue(int64_t{dist[static_cast<size_t>(v)]}));
-    return make_tuple({g.label_list(order), py_dict_from_vec(std::move(distances))});
+    for (size_t v : found.order) found.distance.push_back(dist[v]);
+    return found;
 }
 
 }  // namespace wy::dm

@@ -1,22 +1,27 @@
 #pragma once
-// The two graph searches many graph capabilities share, on a graph record
-// (graph_input.hpp) or the same shape with a list of neighbour labels per vertex.
+// The two graph searches many graph capabilities share.
 //
-//   graph_components of 3-1, 2-4           -> [["1", "3"], ["2", "4"]]
-//   graph_bfs from "A" on A-C, A-B, B-D    -> (["A", "B", "C", "D"], {"A": 0, "B": 1, "C": 1, "D": 2})
-#include "py/value.hpp"
+//   graph_components of 3-1, 2-4           -> [[1, 3], [2, 4]] (as labels)
+//   graph_bfs from A on A-C, A-B, B-D      -> order [A, B, C, D], distances [0, 1, 1, 2]
+#include <cstddef>
+#include <vector>
+
+#include "procedures/graph_theory/graph.hpp"
 
 namespace wy::dm {
 
-// The connected components of an undirected graph: each a list of labels in
-// vertex order, the components ordered by their first (smallest) member. A
-// vertex without neighbours is a component of its own. Iterative: no depth limit.
-PyValueResult graph_components(const PyValue& adj);
+// The connected components of an undirected graph: each a list of positions,
+// ascending, the components ordered by their first (smallest) member.
+// Iterative: no depth limit.
+std::vector<std::vector<size_t>> graph_components(const Graph& g);
 
-// Breadth-first search from `source`, neighbours tried in vertex order
-// (reversed when `reverse`): the tuple (order, dist) of the reached vertices in
-// the order first seen, the source first, and each one's number of edges from
-// the source, in the same order. A source that is no vertex is a Key error.
-PyValueResult graph_bfs(const PyValue& adj, const PyValue& source, bool reverse);
+// The vertices breadth-first search from `source` reaches, neighbours tried in
+// vertex order, in the order first seen (the source first), with each one's
+// number of edges from the source.
+struct BreadthFirst {
+    std::vector<size_t> order;
+    std::vector<size_t> distance;  // distance[i] belongs to order[i]
+};
+BreadthFirst graph_bfs(const Graph& g, size_t source);
 
 }  // namespace wy::dm

@@ -17,11 +17,11 @@ PyValueResult graphical_sequence(const PyValue& degrees_in) {
     std::sort(d.begin(), d.end(), std::greater<>());
     // Join the largest degree to the next largest ones, and repeat on what is left.
     while (!d.empty() && d.front() > 0) {
-        int64_t k = d.front();
+        const auto k = static_cast<size_t>(d.front());
         d.erase(d.begin());
-        if (k > static_cast<int64_t>(d.size())) return make_dict({{"is_graphical", PyValue(false)}});
-        for (int64_t i = 0; i < k; ++i)
-            if (--d[static_cast<size_t>(i)] < 0) return make_dict({{"is_graphical", PyValue(false)}});
+        if (k > d.size()) return make_dict({{"is_graphical", PyValue(false)}});
+        for (size_t i = 0; i < k; ++i)
+            if (--d[i] < 0) return make_dict({{"is_graphical", PyValue(false)}});
         std::sort(d.begin(), d.end(), std::greater<>());
     }
     return make_dict({{"is_graphical", PyValue(true)}});

@@ -1,80 +1,73 @@
 #include "procedures/graph_theory/lowlink.hpp"
 
+#include <cstdint>
 #include <algorithm>
-
-#include "procedures/frame/prelude.hpp"
-#include "procedures/graph_theory/graph_view.hpp"
 
 namespace wy::dm {
 
 namespace {
 
+constexpr size_t kUndiscovered = SIZE_MAX;
+
 struct Lowlink {
-    const GraphView& g;
-    std::vector<int> disc, low;
+    const Graph& g;
+    std::vector<size_t> disc, low;
     std::vector<char> point;
-    std::vector<std::pair<int, int>> bridges;
-    int timer = 0;
+    std::vector<std::pair<size_t, size_t>> bridges;
+    size_t timer = 0;
 
-    explicit Lowlink(const GraphView& graph)
-        : g(graph), disc(static_cast<size_t>(graph.size()), -1), low(static_cast<size_t>(graph.size()), 0),
-          point(static_cast<size_t>(graph.size()), 0) {}
+    explicit Lowlink(const Graph& graph)
+        : g(graph), disc(graph.size(), kUndiscovered), low(graph.size(), 0), point(graph.size(), 0) {}
 
-    void visit(int v, int parent) {
-        const size_t sv = static_cast<size_t>(v);
-        disc[sv] = low[sv] = timer++;
+    void visit(size_t v, std::optional<size_t> parent) {
+        disc[v] = low[v] = timer++;
         int children = 0;
-        for (int w : g.sorted_next(v)) {
-            const size_t sw = static_cast<size_t>(w);
-            if (disc[sw] < 0) {
+        for (size_t w : g.next[v]) {
+            if (disc[w] == kUndiscovered) {
                 ++children;
                 visit(w, v);
-                low[sv] = std::min(low[sv], low[sw]);
-                if (parent >= 0 && disc[sv] <= low[sw]) point[sv] = 1;
-                if (disc[sv] < low[sw]) bridges.push_back(g.rank[sv] < g.rank[sw] ? std::pair{v, w} : std::pair{w, v});
+                low[v] = std::min(low[v], low[w]);
+                if (parent && disc[v] <= low[w]) point[v] = 1;
+                if (disc[v] < low[w]) bridges.emplace_back(std::min(v, w), std::max(v, w));
             } else if (w != parent) {
-                low[sv] = std::min(low[sv], disc[sw]);
+                low[v] = std::min(low[v], disc[w]);
             }
         }
-        if (parent < 0 && children > 1) point[sv] = 1;
+        if (!parent && children > 1) point[v] = 1;
     }
 };
 
 }  // namespace
 
-PyValueResult graph_lowlink(const PyValue& adj) {
-    GraphView g = TRY(graph_view(adj));
+CutPoints graph_lowlink(const Graph& g) {
     Lowlink search(g);
-    for (int v : g.by_rank)
-        if (search.disc[static_cast<size_t>(v)] < 0) search.visit(v, -1);
-    std::vector<int> points;
-    for (int v : g.by_rank)
-        if (search.point[static_cast<size_t>(v)]) points.push_back(v);
-    auto& bridges = search.bridges;
-    std::stable_sort(bridges.begin(), bridges.end(), [&](const auto& x, const auto& y) {
-        auto rank = [&](int v) { return g.rank[static_cast<size_t>(v)]; };
-        return std::pair{rank(x.first), rank(x.second)} < std::pair{rank(y.first), rank(y.second)};
-    });
-    std::vector<PyValue> bridge_list;
-    for (const auto& [a, b] : bridges) bridge_list.push_back(g.label_list({a, b}));
-    return make_tuple({g.label_list(points), py_list_from_vec(std::move(bridge_list))});
+    for (size_t v = 0; v < g.size(); ++v)
+        if (search.disc[v] == kUndiscovered) search.visit(v, std::nullopt);
+    CutPoints found;
+    for (size_t v = 0; v < g.size(); ++v)
+        if (search.point[v]) found.points.push_back(v);
+    found.bridges = std::move(search.bridges);
+    std::sort(found.bridges.begin(), found.bridges.end());
+    return found;
 }
 
-int64_t count_components_without(const GraphView& g, int gone, int cut_a, int cut_b) {
-    auto cut = [&](int a, int b) { return (a == cut_a && b == cut_b) || (a == cut_b && b == cut_a); };
-    std::vector<char> seen(static_cast<size_t>(g.size()), 0);
-    int64_t count = 0;
-    for (int s = 0; s < g.size(); ++s) {
-        if (s == gone || seen[static_cast<size_t>(s)]) continue;
+size_t components_without(const Graph& g, std::optional<size_t> gone, std::optional<std::pair<size_t, size_t>> edge) {
+    auto cut = [&](size_t a, size_t b) {
+        return edge && ((a == edge->first && b == edge->second) || (a == edge->second && b == edge->first));
+    };
+    std::vector<char> seen(g.size(), 0);
+    size_t count = 0;
+    for (size_t s = 0; s < g.size(); ++s) {
+        if (s == gone || seen[s]) continue;
         ++count;
-        seen[static_cast<size_t>(s)] = 1;
-        std::vector<int> stack{s};
+        seen[s] = 1;
+        std::vector<size_t> stack{s};
         while (!stack.empty()) {
-            int v = stack.back();
+            const size_t v = stack.back();
             stack.pop_back();
-            for (int w : g.next[static_cast<size_t>(v)])
-                if (w != gone && !seen[static_cast<size_t>(w)] && !cut(v, w)) {
-                    seen[static_cast<size_t>(w)] = 1;
+            for (size_t w : g.next[v])
+                if (w != gone && !seen[w] && !cut(v, w)) {
+                    seen[w] = 1;
                     stack.push_back(w);
                 }
         }
@@ -82,37 +75,23 @@ int64_t count_components_without(const GraphView& g, int gone, int cut_a, int cu
     return count;
 }
 
-bool reachable_without_edge(const GraphView& g, int a, int b) {
-    std::vector<char> seen(static_cast<size_t>(g.size()), 0);
-    std::vector<int> stack{a};
-    seen[static_cast<size_t>(a)] = 1;
+bool reachable_without_edge(const Graph& g, size_t a, size_t b) {
+    std::vector<char> seen(g.size(), 0);
+    std::vector<size_t> stack{a};
+    seen[a] = 1;
     while (!stack.empty()) {
-        int v = stack.back();
+        const size_t v = stack.back();
         stack.pop_back();
-        for (int w : g.next[static_cast<size_t>(v)]) {
+        for (size_t w : g.next[v]) {
             if (v == a && w == b) continue;  // the edge itself
             if (w == b) return true;
-            if (!seen[static_cast<size_t>(w)]) {
-                seen[static_cast<size_t>(w)] = 1;
+            if (!seen[w]) {
+                seen[w] = 1;
                 stack.push_back(w);
             }
         }
     }
     return false;
-}
-
-PyResult<int64_t> components_without(const PyValue& adj, const PyValue& vertex, const PyValue& edge) {
-    GraphView g = TRY(graph_view(adj));
-    int gone = vertex.is_none() ? -1 : vertex_index(adj, vertex);
-    int cut_a = -1, cut_b = -1;
-    if (py_truthy(edge)) {
-        std::vector<PyValue> ends = TRY(py_iter_items(edge));
-        if (ends.size() == 2) {
-            cut_a = vertex_index(adj, ends[0]);
-            cut_b = vertex_index(adj, ends[1]);
-        }
-    }
-    return count_components_without(g, gone, cut_a, cut_b);
 }
 
 }  // namespace wy::dm

@@ -13,12 +13,19 @@ std::vector<uint64_t> mask_components(uint64_t vertices, const std::vector<uint6
             const uint64_t fresh = piece & ~grown;
             grown = piece;
             for (uint64_t f = fresh; f != 0; f &= f - 1)
-                piece |= neighbours[static_cast<size_t>(std::countr_zero(f))] & vertices;
+                piece |= neighbours[std::countr_zero(f)] & vertices;
         }
         out.push_back(piece);
         vertices &= ~piece;
     }
     return out;
+}
+
+std::vector<uint64_t> neighbour_masks(const Graph& g) {
+    std::vector<uint64_t> masks;
+    masks.reserve(g.size());
+    for (size_t v = 0; v < g.size(); ++v) masks.push_back(g.row(v));
+    return masks;
 }
 
 std::vector<uint64_t> complement_masks(const std::vector<uint64_t>& neighbours) {

@@ -8,10 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "procedures/graph_theory/graph.hpp"
+
 namespace wy::dm {
 
 // Each component as a mask, in the order of their smallest vertices.
 std::vector<uint64_t> mask_components(uint64_t vertices, const std::vector<uint64_t>& neighbours);
+
+// Every vertex's neighbours as a mask (Graph::row), for a graph of at most 64 vertices.
+std::vector<uint64_t> neighbour_masks(const Graph& g);
 
 // Every vertex's non-neighbours other than itself.
 std::vector<uint64_t> complement_masks(const std::vector<uint64_t>& neighbours);

@@ -25,9 +25,9 @@ struct CliqueSearch {
         while (p != 0) {
             ++classes;
             for (uint64_t q = p; q != 0;) {
-                const int v = std::countr_zero(q);
+                const auto v = std::countr_zero(q);
                 p &= ~(uint64_t{1} << v);
-                q &= ~(uint64_t{1} << v) & ~adjacency[static_cast<size_t>(v)];
+                q &= ~(uint64_t{1} << v) & ~adjacency[v];
             }
         }
         return classes;
@@ -48,12 +48,12 @@ struct CliqueSearch {
         int pivot = -1, most = -1;
         for (uint64_t px = p | x; px != 0; px &= px - 1) {
             int u = std::countr_zero(px);
-            int count = std::popcount(p & adjacency[static_cast<size_t>(u)]);
+            int count = std::popcount(p & adjacency[u]);
             if (count > most) most = count, pivot = u;
         }
-        for (uint64_t candidates = p & ~adjacency[static_cast<size_t>(pivot)]; candidates != 0; candidates &= candidates - 1) {
+        for (uint64_t candidates = p & ~adjacency[pivot]; candidates != 0; candidates &= candidates - 1) {
             const int v = std::countr_zero(candidates);
-            const uint64_t nv = adjacency[static_cast<size_t>(v)], vb = uint64_t{1} << v;
+            const uint64_t nv = adjacency[v], vb = uint64_t{1} << v;
             search(r | vb, p & nv, x & nv);
             p &= ~vb;
             x |= vb;
@@ -65,7 +65,7 @@ struct CliqueSearch {
         if (size <= 0) return true;
         while (std::popcount(p) >= size && colour_bound(p) >= size) {
             const int v = std::countr_zero(p);
-            if (has_clique(p & adjacency[static_cast<size_t>(v)], size - 1)) return true;
+            if (has_clique(p & adjacency[v], size - 1)) return true;
             p &= ~(uint64_t{1} << v);
         }
         return false;
@@ -80,7 +80,7 @@ struct CliqueSearch {
         uint64_t chosen = 0, candidates = vertices;
         for (int kept = 0; kept < size && candidates != 0;) {
             const int v = std::countr_zero(candidates);
-            const uint64_t vb = uint64_t{1} << v, with_v = candidates & adjacency[static_cast<size_t>(v)];
+            const uint64_t vb = uint64_t{1} << v, with_v = candidates & adjacency[v];
             candidates &= ~vb;
             if (has_clique(with_v, size - kept - 1)) {
                 chosen |= vb;

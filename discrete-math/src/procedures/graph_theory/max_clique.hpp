@@ -6,10 +6,15 @@
 // vertex order, so that is the clique with the smallest vertices.
 //
 //   the path 1-2, 2-3  ->  {1, 2} (not {2, 3})
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace wy::dm {
+
+// The largest graph the clique and independence searches take.
+inline constexpr size_t kMaxCliqueVertices = 60;
+inline constexpr const char* kCliqueLimit = "at most 60 vertices";
 
 // Bron-Kerbosch with pivoting finds the clique number (a branch stops when a
 // colouring of its candidates shows it cannot beat the best clique so far);

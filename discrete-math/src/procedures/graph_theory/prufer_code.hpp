@@ -5,6 +5,7 @@
 // the last two. Each capability's check runs the other direction.
 //
 //   edges 1-4, 2-4, 3-4, 4-5, 5-6  <->  sequence [4, 4, 4, 5]
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -14,11 +15,11 @@
 
 namespace wy::dm {
 
-// A tree whose vertices are numbered: neighbours[i] holds the neighbours of the
-// vertex numbered base + i, as numbers.
+// A tree whose vertices are numbered: vertex i is numbered base + i, and
+// neighbours[i] holds its neighbours as vertices (not numbers).
 struct NumberedTree {
     int64_t base = 1;
-    std::vector<std::vector<int64_t>> neighbours;
+    std::vector<std::vector<size_t>> neighbours;
 };
 
 // The edges (u, v) given as numbers, as a tree on base .. base + n - 1, or none

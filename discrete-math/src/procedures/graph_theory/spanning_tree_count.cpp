@@ -11,7 +11,6 @@
 #include "procedures/frame/constants.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
-#include "procedures/graph_theory/indexed_graph.hpp"
 
 namespace wy::dm {
 
@@ -19,22 +18,17 @@ namespace {
 
 using Matrix = std::vector<std::vector<int64_t>>;
 
-// L without the row and column of the first vertex.
-Matrix reduced_laplacian(const IndexedGraph& g) {
-    const size_t m = static_cast<size_t>(g.size()) - 1;
+// L without the row and column of the first vertex; more than 60 vertices are refused.
+PyResult<Matrix> reduced_laplacian(const Graph& g) {
+    if (g.size() > 60) return value_error("at most 60 vertices");
+    const size_t m = g.size() - 1;
     Matrix rows(m, std::vector<int64_t>(m, 0));
     for (size_t i = 0; i < m; ++i) {
-        const int u = static_cast<int>(i) + 1;
-        rows[i][i] = static_cast<int64_t>(g.neighbours[i + 1].size());
-        for (int v : g.neighbours[static_cast<size_t>(u)])
-            if (v > 0) rows[i][static_cast<size_t>(v) - 1] = -1;
+        rows[i][i] = static_cast<int64_t>(g.next[i + 1].size());
+        for (size_t v : g.next[i + 1])
+            if (v > 0) rows[i][v - 1] = -1;
     }
     return rows;
-}
-
-PyResult<Matrix> reduced_laplacian_of(const PyValue& edges) {
-    IndexedGraph g = TRY(read_small_graph(edges, 60, "at most 60 vertices"));
-    return reduced_laplacian(g);
 }
 
 // Gaussian elimination over the rationals; a column without a pivot makes the
@@ -91,16 +85,15 @@ mpz_class bareiss_determinant(const Matrix& a) {
 
 }  // namespace
 
-PyValueResult spanning_tree_count(const PyValue& edges) {
-    Matrix laplacian = TRY(reduced_laplacian_of(edges));
+PyValueResult spanning_tree_count(const Graph& g) {
+    Matrix laplacian = TRY(reduced_laplacian(g));
     return make_dict({{"spanning_trees", PyValue(rational_determinant(laplacian))}});
 }
 
-PyValueResult check_spanning_tree_count(const PyValue& inputs, const PyValue& outputs) {
+PyValueResult check_spanning_tree_count(const Graph& g, const PyValue&, const PyValue& outputs) {
     PyValue count = TRY(item(outputs, "spanning_trees"));
     if (!is_int_value(count)) return false;
-    PyValue edges = TRY(item(inputs, "edges"));
-    Matrix laplacian = TRY(reduced_laplacian_of(edges));
+    Matrix laplacian = TRY(reduced_laplacian(g));
     return count == PyValue(bareiss_determinant(laplacian));
 }
 

@@ -4,47 +4,39 @@
 #include "procedures/frame/constants.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
-#include "procedures/graph_theory/indexed_graph.hpp"
-#include "procedures/graph_theory/graph_input.hpp"
 
 namespace wy::dm {
 
 namespace {
 
 // |N(u) ∩ N(v)|
-int64_t common_neighbours(const IndexedGraph& g, int u, int v) {
+int64_t common_neighbours(const Graph& g, size_t u, size_t v) {
     int64_t count = 0;
-    for (int w : g.neighbours[static_cast<size_t>(u)]) count += g.adjacent(v, w);
+    for (size_t w : g.next[u]) count += g.adjacent(v, w);
     return count;
 }
 
 }  // namespace
 
-PyValueResult graph_triangles(const PyValue& edges) {
-    PyValue adjacency = TRY(parse_graph(edges, false, false));
-    IndexedGraph g = TRY(indexed_graph(adjacency));
-    // Each edge once, from its smaller end (positions are distinct even where
-    // two labels have equal keys, such as 7 and 007).
+PyValueResult graph_triangles(const Graph& g) {
+    // Each edge once, from its smaller end.
     int64_t total = 0;
-    for (int u = 0; u < g.size(); ++u)
-        for (int v : g.neighbours[static_cast<size_t>(u)])
+    for (size_t u = 0; u < g.size(); ++u)
+        for (size_t v : g.next[u])
             if (u < v) total += common_neighbours(g, u, v);
     return make_dict({{"triangles", PyValue(total / 3)}});
 }
 
 // Counts the triples of pairwise adjacent vertices directly.
-PyValueResult check_graph_triangles(const PyValue& inputs, const PyValue& outputs) {
+PyValueResult check_graph_triangles(const Graph& g, const PyValue&, const PyValue& outputs) {
     PyValue t = TRY(item(outputs, "triangles"));
     if (!is_int_value(t)) return false;
-    PyValue edges = TRY(item(inputs, "edges"));
-    PyValue adjacency = TRY(parse_graph(edges, false, false));
-    IndexedGraph g = TRY(indexed_graph(adjacency));
     int64_t count = 0;
-    const int n = g.size();
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b) {
+    const size_t n = g.size();
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = a + 1; b < n; ++b) {
             if (!g.adjacent(a, b)) continue;
-            for (int c = b + 1; c < n; ++c) count += g.adjacent(a, c) && g.adjacent(b, c);
+            for (size_t c = b + 1; c < n; ++c) count += g.adjacent(a, c) && g.adjacent(b, c);
         }
     return t == PyValue(count);
 }

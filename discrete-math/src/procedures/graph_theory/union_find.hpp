@@ -1,30 +1,26 @@
 #pragma once
-// Union-find over vertex labels, for the checks that recount a graph from its
-// raw edge list without the graph record: each label is its own root until
-// linked. A find halves the path it walks (each label re-hung under its
-// grandparent), so long chains of links never make a check slow; which label
-// is a root does not depend on it.
+// Union-find over vertex positions, for the checks that recount a graph from
+// its edges in input order instead of searching it: each vertex is its own
+// root until linked. A find halves the path it walks (each vertex re-hung under
+// its grandparent), so long chains of links never make a check slow; which
+// vertex is a root does not depend on it.
 //
-//   parent {a: b, b: c, c: c}: root of a -> c
-#include <string>
-#include <unordered_map>
+//   parent {0: 1, 1: 2, 2: 2}: root of 0 -> 2
+#include <cstddef>
 #include <vector>
 
 namespace wy::dm {
 
-class LabelUnionFind {
+class UnionFind {
 public:
-    // The root of x; a label met for the first time becomes its own root.
-    std::string find(const std::string& x);
+    explicit UnionFind(size_t n);
+    size_t find(size_t x);
     // Hangs the root of the first under the root of the second; false when they
     // already share a root.
-    bool link(const std::string& a, const std::string& b);
-    // The labels in the order they were first met.
-    const std::vector<std::string>& labels() const { return order_; }
+    bool link(size_t a, size_t b);
 
 private:
-    std::unordered_map<std::string, std::string> parent_;
-    std::vector<std::string> order_;
+    std::vector<size_t> parent_;
 };
 
 }  // namespace wy::dm

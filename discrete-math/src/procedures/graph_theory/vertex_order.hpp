@@ -1,53 +1,39 @@
 #pragma once
 // The one order in which every graph capability lists vertices, edges and
 // components, and by which it settles which of several vertices comes first:
-// labels that are whole numbers (an optional "-" and decimal digits) come
+// labels that are whole numbers (an optional "-" and the digits 0-9) come
 // first, by value; every other label follows, by code point. Two labels of
 // equal value ("7" and "007", "0" and "-0") are ordered by their text, so the
-// order is total: no sort here depends on the order in which labels were met,
-// and a body and its check always agree on it.
+// order is total: no sort depends on the order in which labels were met, and
+// a body and its check always agree on it.
 //
 //   ["b", "10", "a", "2"] -> ["2", "10", "a", "b"]     ["a", "B", "Z"] -> ["B", "Z", "a"]
 //   ["7", "007"]          -> ["007", "7"]              ["+5", "5"]     -> ["5", "+5"]
+//
+// A label holding a digit outside 0-9 ("x²", "٣") has no place in this order
+// (is "٣" the number 3, or a text?), so the graph reader refuses it where it
+// first appears, with one clear message in every capability.
 #include <string>
-#include <vector>
-
-#include "py/value.hpp"
+#include <string_view>
 
 namespace wy::dm {
 
-// The key of one label as a runtime tuple: (0, its integer value, its text) for
-// a whole-number label, (1, 0, its text) for any other. A label of decimal digits
-// that int() refuses (digits outside 0-9, more than 4300 digits) passes int()'s
-// Value error on.
-PyValueResult vertex_key(const PyValue& v);
-
-// The same key for C++ sorts, compared without the runtime.
 struct VertexKey {
     bool numeric = false;
     bool negative = false;
-    std::string digits;  // the value's digits without leading zeros ("" for zero)
-    std::string text;    // the label itself
+    std::string_view digits;  // the value's digits without leading zeros ("" for zero)
+    std::string_view text;    // the label itself
 };
-PyResult<VertexKey> vertex_key_of(const PyValue& v);
+
+// The key of a label; it views the label's text, which must outlive it.
+VertexKey vertex_key(std::string_view label);
 bool operator<(const VertexKey& a, const VertexKey& b);
 
-// A new list of the items of x (a dict's keys; a list's, tuple's or set's items)
-// in ascending vertex order.
-PyValueResult sorted_vertices(const PyValue& x);
-PyResult<std::vector<PyValue>> sorted_labels(std::vector<PyValue> labels);
+// Whether the label holds a character of the Unicode number categories
+// (decimal digits, letter numbers, other numbers) other than 0-9.
+bool has_foreign_digit(std::string_view label);
 
-// A list of edges (pairs of labels) sorted by (key of the first end, key of the
-// second end), and a list of components (lists of labels) by the key of their
-// first member; both new lists.
-PyValueResult sorted_edges(const PyValue& edges);
-PyValueResult sorted_components(const PyValue& components);
-
-// The key functions as runtime function values, for py_sorted_key and
-// py_min_max_key: vertex_key of the argument; (vertex_key of item 0, vertex_key
-// of item 1); vertex_key of item 0.
-PyValue vertex_key_closure();
-PyValue edge_key_closure();
-PyValue component_key_closure();
+// "the vertex name {label} uses a digit other than 0-9: ..."
+std::string foreign_digit_refusal(std::string_view label);
 
 }  // namespace wy::dm

@@ -50,7 +50,7 @@ TEST(CaesarCipher, Shifts) {
              Case{"ß", 3, "encrypt", q("VV")},  // one character, two letters
              Case{"ﬁ", 1, "encrypt", q("GJ")}, Case{"été", 1, "encrypt", q("U")},  // É is no letter A-Z
              Case{"2024, 42!", 3, "encrypt", no_letters}, Case{"", 3, "decrypt", no_letters},
-             Case{"HELLO", 1000001, "encrypt", "INVALID_INPUT: shift: must be at most 1000000, got 1e+06."},
+             Case{"HELLO", 1000001, "encrypt", "INVALID_INPUT: shift: must be at most 1000000, got 1000001."},
          })
         EXPECT_EQ(caesar(c.message, c.shift, c.mode), c.expected) << c.message << " " << c.shift << " " << c.mode;
     EXPECT_EQ(answer("caesar_cipher", R"({"message": "HI", "shift": 1, "mode": "ENCRYPT"})").line(), q("IJ"));
@@ -80,7 +80,7 @@ TEST(AffineCipher, MapsEveryLetterAffinely) {
              Case{"HELLO", 0, 8, "decrypt", name + "a must be coprime to 26."},
              Case{"123", 2, 8, "encrypt", name + "a must be coprime to 26."},  // the multiplier is tested first
              Case{"123", 3, 8, "encrypt", name + "the message has no letters."},
-             Case{"HELLO", 5, -1000001, "encrypt", "INVALID_INPUT: b: must be at least -1000000, got -1e+06."},
+             Case{"HELLO", 5, -1000001, "encrypt", "INVALID_INPUT: b: must be at least -1000000, got -1000001."},
          })
         EXPECT_EQ(affine(c.message, c.a, c.b, c.mode), c.expected) << c.message << " " << c.a << " " << c.b;
 }

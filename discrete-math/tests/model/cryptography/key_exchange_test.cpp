@@ -55,7 +55,7 @@ TEST(ElGamal, Encrypts) {
         {R"({"p": 2, "g": 5, "x": 6, "k": 3, "m": 10})", "INVALID_INPUT: p: must be at least 3, got 2."},
         {R"({"p": 23, "g": 5, "x": 0, "k": 3, "m": 10})", "INVALID_INPUT: x: must be at least 1, got 0."},
         {R"({"p": 23, "g": 5, "x": 6, "k": 1000000000000001, "m": 10})",
-         "INVALID_INPUT: k: must be at most 1000000000000000, got 1e+15."},
+         "INVALID_INPUT: k: must be at most 1000000000000000, got 1000000000000001."},
     });
 }
 

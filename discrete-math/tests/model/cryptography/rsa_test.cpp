@@ -37,7 +37,7 @@ TEST(RsaKeygen, KeyFromThePrimes) {
         {R"({"p": 61, "q": 61, "e": 17})", "INVALID_INPUT: RSA key from p, q and e: p and q must be different primes."},
         {R"({"p": 1, "q": 53, "e": 17})", "INVALID_INPUT: p: must be at least 2, got 1."},
         {R"({"p": 61, "q": 53, "e": 1000000000000001})",
-         "INVALID_INPUT: e: must be at most 1000000000000000, got 1e+15."},
+         "INVALID_INPUT: e: must be at most 1000000000000000, got 1000000000000001."},
     });
     EXPECT_EQ(answer("rsa_keygen", R"({"p": 61, "q": 53})").outcome, "NEEDS_INPUT");
 }

@@ -61,6 +61,10 @@ TEST(Prufer, EncodeAnswers) {
         {"a-1, 1-2", kEncode + "the vertices must be numbered 1..n (or 0..n-1)."},
         {"+1-2", kEncode + "the vertices must be numbered 1..n (or 0..n-1)."},
         {"01-2, 1-3", kEncode + "the vertices must be numbered 1..n (or 0..n-1)."},  // 01 and 1 are both 1
+        // Numbers past any numbering of 400 vertices, up to and beyond 64 bits.
+        {"0-1, 1-9223372036854775807", kEncode + "the vertices must be numbered 1..n (or 0..n-1)."},
+        {"0-1, 1-9223372036854775808", kEncode + "the vertices must be numbered 1..n (or 0..n-1)."},
+        {"1-2, 2-340282366920938463463374607431768211457", kEncode + "the vertices must be numbered 1..n (or 0..n-1)."},
         {"2-4, 2-4", kEncode + "the edge 2-4 is given twice."},
     };
     for (const AnswerCase& c : cases)

@@ -40,7 +40,7 @@ TEST(LinearCongruence, SolutionsCountAndSpacing) {
          })
         EXPECT_EQ(congruence(c.a, c.b, c.m), c.expected) << c.a << "x = " << c.b << " mod " << c.m;
     EXPECT_EQ(congruence(3, 4, 0), "INVALID_INPUT: m: must be at least 1, got 0.");
-    EXPECT_EQ(congruence(1000000000000001, 4, 7), "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15.");
+    EXPECT_EQ(congruence(1000000000000001, 4, 7), "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001.");
 }
 
 TEST(LinearCongruence, AgreesWithTryingEveryResidue) {

@@ -48,9 +48,9 @@ TEST(DiscreteLog, SmallestExponent) {
              Case{-1000000000000000, 1000000000000000, 7, none_ends.c_str()},  // base ≡ 1, target ≡ 6
              Case{3, 5, 18, not_coprime.c_str()}, Case{6, 4, 9, not_coprime.c_str()}, Case{4, 1, 2, not_coprime.c_str()},
              Case{3, 1, 1, "INVALID_INPUT: modulus: must be at least 2, got 1."},
-             Case{3, 1, 1000000000001, "INVALID_INPUT: modulus: must be at most 1000000000000, got 1e+12."},
-             Case{1000000000000001, 1, 7, "INVALID_INPUT: base: must be at most 1000000000000000, got 1e+15."},
-             Case{3, -1000000000000001, 7, "INVALID_INPUT: target: must be at least -1000000000000000, got -1e+15."},
+             Case{3, 1, 1000000000001, "INVALID_INPUT: modulus: must be at most 1000000000000, got 1000000000001."},
+             Case{1000000000000001, 1, 7, "INVALID_INPUT: base: must be at most 1000000000000000, got 1000000000000001."},
+             Case{3, -1000000000000001, 7, "INVALID_INPUT: target: must be at least -1000000000000000, got -1000000000000001."},
          })
         EXPECT_EQ(dlog(c.base, c.target, c.modulus), c.expected) << c.base << "^x = " << c.target << " mod " << c.modulus;
 }

@@ -36,9 +36,9 @@ TEST(ModReduce, RemainderIsNeverNegative) {
         {"mod_reduce", R"({"a": 1000000000000000, "m": 7})", "remainder=6 quotient=142857142857142"},
         {"mod_reduce", R"({"a": 17, "m": 0})", "INVALID_INPUT: m: must be at least 1, got 0."},
         {"mod_reduce", R"({"a": 1000000000000001, "m": 5})",
-         "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15."},
+         "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001."},
         {"mod_reduce", R"({"a": 17, "m": 1000000000000001})",
-         "INVALID_INPUT: m: must be at most 1000000000000000, got 1e+15."},
+         "INVALID_INPUT: m: must be at most 1000000000000000, got 1000000000000001."},
     });
 }
 

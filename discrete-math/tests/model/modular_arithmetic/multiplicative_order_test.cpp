@@ -72,7 +72,7 @@ TEST(PrimitiveRoot, SmallestRoots) {
              Case{999999999989, "2"},   // the largest prime the bound admits
              Case{15, not_prime}, Case{42, not_prime}, Case{1000000000000, not_prime},
              Case{1, "INVALID_INPUT: p: must be at least 2, got 1."},
-             Case{1000000000039, "INVALID_INPUT: p: must be at most 1000000000000, got 1e+12."},
+             Case{1000000000039, "INVALID_INPUT: p: must be at most 1000000000000, got 1000000000039."},
          })
         EXPECT_EQ(root(c.p), c.expected) << c.p;
 }

@@ -58,8 +58,8 @@ TEST(TwosComplementCompute, Refusals) {
          range_refusal("1000000000000000", 50, "-562949953421312", "562949953421311")},
         {request("1", 1), "bits: must be at least 2, got 1."},
         {request("1", 65), "bits: must be at most 64, got 65."},
-        {request("1000000000000001", 64), "n: must be at most 1000000000000000, got 1e+15."},
-        {request("-1000000000000001", 64), "n: must be at least -1000000000000000, got -1e+15."},
+        {request("1000000000000001", 64), "n: must be at most 1000000000000000, got 1000000000000001."},
+        {request("-1000000000000001", 64), "n: must be at least -1000000000000000, got -1000000000000001."},
         {request("1.5", 8), "n: expected a whole number written exactly, got 1.5."},
     };
     for (const auto& [req, message] : cases) {

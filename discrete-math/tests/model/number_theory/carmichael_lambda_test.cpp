@@ -50,7 +50,7 @@ TEST(CarmichaelLambdaAnswers, Table) {
 TEST(CarmichaelLambdaAnswers, Refusals) {
     EXPECT_EQ(answer("carmichael_lambda", n_input(0)).message, "n: must be at least 1, got 0.");
     EXPECT_EQ(answer("carmichael_lambda", n_input(1000000000000001)).message,
-              "n: must be at most 1000000000000000, got 1e+15.");
+              "n: must be at most 1000000000000000, got 1000000000000001.");
 }
 
 // The exponent of the group of units modulo n: the lcm of the orders of its elements.

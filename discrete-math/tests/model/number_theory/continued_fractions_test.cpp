@@ -42,11 +42,11 @@ TEST(CfRational, Answers) {
          }() + ",2] 72"},
         {R"({"numerator": 5, "denominator": 0})", "INVALID_INPUT: denominator: must be at least 1, got 0."},
         {R"({"numerator": 5, "denominator": 1000000000000001})",
-         "INVALID_INPUT: denominator: must be at most 1000000000000000, got 1e+15."},
+         "INVALID_INPUT: denominator: must be at most 1000000000000000, got 1000000000000001."},
         {R"({"numerator": 1000000000000001, "denominator": 3})",
-         "INVALID_INPUT: numerator: must be at most 1000000000000000, got 1e+15."},
+         "INVALID_INPUT: numerator: must be at most 1000000000000000, got 1000000000000001."},
         {R"({"numerator": -1000000000000001, "denominator": 3})",
-         "INVALID_INPUT: numerator: must be at least -1000000000000000, got -1e+15."},
+         "INVALID_INPUT: numerator: must be at least -1000000000000000, got -1000000000000001."},
     };
     for (const AnswerCase& c : cases) EXPECT_EQ(answer("cf_rational", c.inputs).line(), c.expected) << c.inputs;
 }
@@ -84,7 +84,7 @@ TEST(CfSqrt, Answers) {
         {R"({"d": 16})", kSquare},
         {R"({"d": 1000000000000})", kSquare},  // the highest accepted d is a square
         {R"({"d": 1})", "INVALID_INPUT: d: must be at least 2, got 1."},
-        {R"({"d": 1000000000001})", "INVALID_INPUT: d: must be at most 1000000000000, got 1e+12."},
+        {R"({"d": 1000000000001})", "INVALID_INPUT: d: must be at most 1000000000000, got 1000000000001."},
     };
     for (const AnswerCase& c : cases) EXPECT_EQ(answer("cf_sqrt", c.inputs).line(), c.expected) << c.inputs;
 }

@@ -86,8 +86,8 @@ TEST(ExtendedGcd, BoundsRefused) {
         {R"({"a": 0, "b": 5})", "INVALID_INPUT: a: must be at least 1, got 0."},
         {R"({"a": 5, "b": 0})", "INVALID_INPUT: b: must be at least 1, got 0."},
         {R"({"a": -3, "b": 5})", "INVALID_INPUT: a: must be at least 1, got -3."},
-        {R"({"a": 1000000000000001, "b": 5})", "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15."},
-        {R"({"a": 5, "b": 1000000000000001})", "INVALID_INPUT: b: must be at most 1000000000000000, got 1e+15."},
+        {R"({"a": 1000000000000001, "b": 5})", "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001."},
+        {R"({"a": 5, "b": 1000000000000001})", "INVALID_INPUT: b: must be at most 1000000000000000, got 1000000000000001."},
         {R"({"a": 2.5, "b": 5})", "INVALID_INPUT: a: expected a whole number written exactly, got 2.5."},
     };
     for (const AnswerCase& c : cases) EXPECT_EQ(answer("extended_gcd", c.inputs).line(), c.expected) << c.inputs;

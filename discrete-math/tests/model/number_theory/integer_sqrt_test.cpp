@@ -40,7 +40,7 @@ TEST(IntegerSqrt, Bounds) {
     const Case cases[] = {
         {"1000000000000000", "isqrt=31622776 remainder=38053824 is_square=false"},
         {"999999999999999", "isqrt=31622776 remainder=38053823 is_square=false"},
-        {"1000000000000001", "INVALID_INPUT: n: must be at most 1000000000000000, got 1e+15."},
+        {"1000000000000001", "INVALID_INPUT: n: must be at most 1000000000000000, got 1000000000000001."},
         {"-1", "INVALID_INPUT: n: must be at least 0, got -1."},
         {"-4", "INVALID_INPUT: n: must be at least 0, got -4."},
     };

@@ -53,11 +53,11 @@ TEST(LinearDiophantine, Answers) {
         {R"({"a": 5, "b": 0, "c": 1})", kNonZero},
         {R"({"a": 0, "b": 0, "c": 0})", kNonZero},
         // beyond the declared bounds: the engine's texts
-        {R"({"a": 1000000000000001, "b": 9, "c": 4})", "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15."},
+        {R"({"a": 1000000000000001, "b": 9, "c": 4})", "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001."},
         {R"({"a": 5, "b": -1000000000000001, "c": 4})",
-         "INVALID_INPUT: b: must be at least -1000000000000000, got -1e+15."},
+         "INVALID_INPUT: b: must be at least -1000000000000000, got -1000000000000001."},
         {R"({"a": 5, "b": 9, "c": -1000000000000001})",
-         "INVALID_INPUT: c: must be at least -1000000000000000, got -1e+15."},
+         "INVALID_INPUT: c: must be at least -1000000000000000, got -1000000000000001."},
         {R"({"a": 5, "b": 9, "c": 1.5})", "INVALID_INPUT: c: expected a whole number written exactly, got 1.5."},
     };
     for (const AnswerCase& c : cases) EXPECT_EQ(answer("linear_diophantine", c.inputs).line(), c.expected) << c.inputs;

@@ -36,7 +36,7 @@ TEST(MobiusCompute, Refusals) {
     const std::pair<const char*, const char*> cases[] = {
         {"0", "n: must be at least 1, got 0."},
         {"-3", "n: must be at least 1, got -3."},
-        {"1000000000000001", "n: must be at most 1000000000000000, got 1e+15."},
+        {"1000000000000001", "n: must be at most 1000000000000000, got 1000000000000001."},
         {"2.5", "n: expected a whole number written exactly, got 2.5."},
         {"\"abc\"", "n: 'abc' is not a number."},
         {"true", "n: expected a whole number, got True."},

@@ -50,7 +50,7 @@ TEST(PrimeCountingAnswers, Refusals) {
     };
     const Case cases[] = {
         {"prime_counting", R"({"x": -1})", "x: must be at least 0, got -1."},
-        {"prime_counting", R"({"x": 5000001})", "x: must be at most 5000000, got 5e+06."},
+        {"prime_counting", R"({"x": 5000001})", "x: must be at most 5000000, got 5000001."},
         {"prime_counting", R"({"x": 2.5})", "x: expected a whole number written exactly, got 2.5."},
         {"nth_prime", R"({"n": 0})", "n: must be at least 1, got 0."},
         {"nth_prime", R"({"n": 300001})", "n: must be at most 300000, got 300001."},

@@ -59,7 +59,7 @@ TEST(PrimeFactorizationAnswers, Refusals) {
     const Case cases[] = {
         {"1", "n: must be at least 2, got 1."},
         {"0", "n: must be at least 2, got 0."},
-        {"1000000000000001", "n: must be at most 1000000000000000, got 1e+15."},
+        {"1000000000000001", "n: must be at most 1000000000000000, got 1000000000000001."},
         {"12.5", "n: expected a whole number written exactly, got 12.5."},
     };
     for (const Case& c : cases) {

@@ -84,12 +84,12 @@ TEST(PrimesAnswers, Refusals) {
     };
     const Case cases[] = {
         {"is_prime", "-7", "n: must be at least 0, got -7."},
-        {"is_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1e+15."},
+        {"is_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1000000000000001."},
         {"is_prime", "2.5", "n: expected a whole number written exactly, got 2.5."},
         {"next_prime", "-1", "n: must be at least 0, got -1."},
-        {"next_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1e+15."},
+        {"next_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1000000000000001."},
         {"previous_prime", "2", "n: must be at least 3, got 2."},
-        {"previous_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1e+15."},
+        {"previous_prime", "1000000000000001", "n: must be at most 1000000000000000, got 1000000000000001."},
     };
     for (const Case& c : cases) {
         Answer a = answer(c.key, n_input(c.n));

@@ -49,13 +49,13 @@ TEST(LegendreSymbol, RefusalsAndBounds) {
         {"1", "1000000000000000", odd_prime.c_str()},
         {"-1000000000000000", "3", "symbol=-1"},  // -10**15 ≡ 2 (mod 3)
         {"1000000000000000", "3", "symbol=1"},
-        {"1000000000000001", "3", "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15."},
-        {"-1000000000000001", "3", "INVALID_INPUT: a: must be at least -1000000000000000, got -1e+15."},
+        {"1000000000000001", "3", "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001."},
+        {"-1000000000000001", "3", "INVALID_INPUT: a: must be at least -1000000000000000, got -1000000000000001."},
         {"1", "3", "symbol=1"},  // lowest p
         {"1", "2", "INVALID_INPUT: p: must be at least 3, got 2."},
         {"5", "999999999999989", "symbol=1"},  // the largest prime not above 10**15
         {"2", "999999999999989", "symbol=-1"},
-        {"1", "1000000000000001", "INVALID_INPUT: p: must be at most 1000000000000000, got 1e+15."},
+        {"1", "1000000000000001", "INVALID_INPUT: p: must be at most 1000000000000000, got 1000000000000001."},
     };
     for (const Case& c : cases) EXPECT_EQ(legendre(c.a, c.m), c.expected) << c.a << "/" << c.m;
 }
@@ -85,11 +85,11 @@ TEST(JacobiSymbol, RefusalsAndBounds) {
         {"1", "1000000000000000", odd.c_str()},
         {"1000000000000000", "7", "symbol=-1"},  // 10**15 ≡ 6 (mod 7)
         {"-1000000000000000", "7", "symbol=1"},
-        {"1000000000000001", "7", "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15."},
-        {"-1000000000000001", "7", "INVALID_INPUT: a: must be at least -1000000000000000, got -1e+15."},
+        {"1000000000000001", "7", "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001."},
+        {"-1000000000000001", "7", "INVALID_INPUT: a: must be at least -1000000000000000, got -1000000000000001."},
         {"0", "0", "INVALID_INPUT: n: must be at least 1, got 0."},
         {"2", "999999999999999", "symbol=1"},  // the largest odd n; ≡ 7 (mod 8)
-        {"1", "1000000000000001", "INVALID_INPUT: n: must be at most 1000000000000000, got 1e+15."},
+        {"1", "1000000000000001", "INVALID_INPUT: n: must be at most 1000000000000000, got 1000000000000001."},
     };
     for (const Case& c : cases) EXPECT_EQ(jacobi(c.a, c.m), c.expected) << c.a << "/" << c.m;
 }

@@ -63,14 +63,14 @@ TEST(SqrtMod, Bounds) {
         // a: |a| <= 10**15
         {"1000000000000000", "13", "roots=[5,8] count=2 smallest=5"},   // 10**15 ≡ 12
         {"-1000000000000000", "13", "roots=[1,12] count=2 smallest=1"},  // -10**15 ≡ 1
-        {"1000000000000001", "13", "INVALID_INPUT: a: must be at most 1000000000000000, got 1e+15."},
-        {"-1000000000000001", "13", "INVALID_INPUT: a: must be at least -1000000000000000, got -1e+15."},
+        {"1000000000000001", "13", "INVALID_INPUT: a: must be at most 1000000000000000, got 1000000000000001."},
+        {"-1000000000000001", "13", "INVALID_INPUT: a: must be at least -1000000000000000, got -1000000000000001."},
         // p: 2 ..= 10**15; 999999999999989 is the largest prime not above 10**15
         {"3", "2", "roots=[1] count=1 smallest=1"},
         {"1", "1", "INVALID_INPUT: p: must be at least 2, got 1."},
         {"7", "999999999999989", "roots=[118555995090699,881444004909290] count=2 smallest=118555995090699"},
         {"2", "999999999999989", "roots=[] count=0 smallest=null"},
-        {"1", "1000000000000001", "INVALID_INPUT: p: must be at most 1000000000000000, got 1e+15."},
+        {"1", "1000000000000001", "INVALID_INPUT: p: must be at most 1000000000000000, got 1000000000000001."},
     };
     for (const Case& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
 }

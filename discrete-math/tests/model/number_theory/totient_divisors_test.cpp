@@ -93,9 +93,9 @@ TEST(TotientDivisorAnswers, Refusals) {
     };
     const Case cases[] = {
         {"euler_phi", 0, "n: must be at least 1, got 0."},
-        {"euler_phi", 1000000000000001, "n: must be at most 1000000000000000, got 1e+15."},
+        {"euler_phi", 1000000000000001, "n: must be at most 1000000000000000, got 1000000000000001."},
         {"divisor_functions", 0, "n: must be at least 1, got 0."},
-        {"divisor_functions", 1000000000001, "n: must be at most 1000000000000, got 1e+12."},
+        {"divisor_functions", 1000000000001, "n: must be at most 1000000000000, got 1000000000001."},
     };
     for (const Case& c : cases) {
         Answer a = answer(c.key, n_input(c.n));

@@ -46,7 +46,7 @@ TEST(TwoSquares, Bounds) {
          "representations=[[0,1000000],[75840,997120],[280000,960000],[352000,936000],[537600,843200],"
          "[600000,800000],[658944,752192]] count=7 r2=52"},
         {"999999999999", "representations=[] count=0 r2=0"},  // ≡ 3 (mod 4)
-        {"1000000000001", "INVALID_INPUT: n: must be at most 1000000000000, got 1e+12."},
+        {"1000000000001", "INVALID_INPUT: n: must be at most 1000000000000, got 1000000000001."},
         {"-1", "INVALID_INPUT: n: must be at least 0, got -1."},
     };
     for (const Case& c : cases) EXPECT_EQ(ask(c.n), c.expected) << "n=" << c.n;

@@ -1,0 +1,80 @@
+#include "procedures/graph_theory/graph.hpp"
+
+#include "procedures/frame/prelude.hpp"
+#include "procedures/graph_theory/graph_builder.hpp"
+#include "text/utf8.hpp"
+
+namespace wy::dm {
+
+std::optional<size_t> Graph::position_of_text(std::string_view label) const {
+    auto at = position_of_.find(std::string(label));
+    if (at == position_of_.end()) return std::nullopt;
+    return at->second;
+}
+
+std::optional<size_t> Graph::position(const PyValue& label) const {
+    if (!label.is(Kind::Str)) return std::nullopt;
+    return position_of_text(label.text());
+}
+
+PyValue Graph::label_list(std::span<const size_t> positions) const {
+    std::vector<PyValue> out;
+    out.reserve(positions.size());
+    for (size_t v : positions) out.push_back(labels[v]);
+    return py_list_from_vec(std::move(out));
+}
+
+PyValue Graph::labels_in(uint64_t mask) const {
+    std::vector<PyValue> out;
+    for (size_t v = 0; v < size() && v < 64; ++v)
+        if (mask >> v & 1) out.push_back(labels[v]);
+    return py_list_from_vec(std::move(out));
+}
+
+namespace {
+
+// A label's text as the reader compares it: str() of the item, trimmed.
+PyResult<std::string> label_at(const PyValue& edge, const std::vector<PyValue>* items, size_t i) {
+    if (items) return std::string(trim_white_space(py_str((*items)[i])));
+    PyValue entry = TRY(py_getitem(edge, PyValue(static_cast<int64_t>(i))));
+    return std::string(trim_white_space(py_str(entry)));
+}
+
+}  // namespace
+
+PyResult<Graph> read_graph(const PyValue& edges, bool directed) {
+    std::vector<PyValue> list = TRY(py_iter_items(edges));
+    // Lists and tuples are read directly; any other item through len() and [],
+    // whose errors are the runtime's own.
+    auto items_of = [](const PyValue& e) -> const std::vector<PyValue>* {
+        return e.is(Kind::Tuple) || e.is(Kind::List) ? &e.seq_items() : nullptr;
+    };
+    bool has_weight = false;
+    for (const PyValue& e : list) {
+        if (const std::vector<PyValue>* items = items_of(e)) {
+            has_weight |= items->size() == 3;
+        } else {
+            PyValue length = TRY(py_len(e));
+            has_weight |= length == PyValue(int64_t{3});
+        }
+    }
+    if (has_weight) return value_error(kWeightRefusal);
+    GraphBuilder builder(directed);
+    for (const PyValue& e : list) {
+        const std::vector<PyValue>* items = items_of(e);
+        if (items && items->size() < 2) return index_error();
+        std::string u = TRY(label_at(e, items, 0));
+        std::string v = TRY(label_at(e, items, 1));
+        TRY(builder.add(u, v));
+    }
+    return builder.finish();
+}
+
+PyResult<size_t> vertex_named(const Graph& g, const PyValue& label) {
+    std::string s(trim_white_space(py_str(label)));
+    std::optional<size_t> at = g.position_of_text(s);
+    if (!at) return value_error(s + " is not a vertex of the graph");
+    return *at;
+}
+
+}  // namespace wy::dm
