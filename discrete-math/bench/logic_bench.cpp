@@ -2,7 +2,11 @@
 // every worked example, the widest truth table (12 variables) and
 // minimisation at six variables: on a function with don't-cares, on a formula
 // whose every prime is needed (the parity of three equivalences), on the
-// symmetric functions (the hardest covers there are) and on random functions.
+// symmetric functions (the hardest covers there are), on random functions and
+// on the hardest functions a search for slow ones found. The function true
+// where 2, 3 or 4 of six variables are true, and the hardest found, are asked
+// for on every path: minterms, a formula for the minimal DNF and for the
+// minimal CNF, and a question in words.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "solve/compute.hpp"
 
@@ -114,6 +119,69 @@ BENCHMARK_CAPTURE(compute, symmetric_6_weights_2_3_4_6, symmetric_request({2, 3,
 BENCHMARK_CAPTURE(compute, symmetric_6_weights_2_3_6_dont_care_1_4, symmetric_request({2, 3, 6}, {1, 4}));
 BENCHMARK_CAPTURE(compute_all, symmetric_6_all_126, all_symmetric());
 BENCHMARK_CAPTURE(compute_all, random_6_variables_100, random_functions());
+
+// The hardest functions a hill climb over six-variable functions found (each
+// step changes a few rows and keeps the change when the answer takes longer),
+// as 64 codes: 1 a minterm, 2 a don't-care. With don't-cares it starts from
+// the symmetric function 1 at 1, 2 or 3 true variables, don't-care at 4; the
+// one without is 1 on every row but twelve.
+constexpr int kHardest[64] = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 2, 2, 0,
+                              1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 2, 1, 2, 2, 0, 2, 1, 1, 2, 1, 2, 2, 0, 1, 2, 2, 0, 2, 0, 0, 1};
+constexpr int kHardestZeros[12] = {2, 4, 8, 16, 31, 32, 38, 47, 55, 59, 61, 63};
+
+bool hardest_without_dont_cares(int r) { return std::find(std::begin(kHardestZeros), std::end(kHardestZeros), r) == std::end(kHardestZeros); }
+
+// The product term of one row over a..f, as "a&~b&c&d&~e&f".
+std::string row_product(int r) {
+    std::string out;
+    for (int i = 0; i < 6; ++i) out += std::string(i ? "&" : "") + ((r >> (5 - i) & 1) ? "" : "~") + static_cast<char>('a' + i);
+    return out;
+}
+
+std::string formula_request(const std::string& key, const std::string& formula) {
+    return R"j({"key":")j" + key + R"j(","inputs":{"formula":")j" + formula + R"j("}})j";
+}
+
+// True where 2, 3 or 4 of a..f are true (at most one of a, b, c true is ~(a & b | a & c | b & c)).
+const std::string kTwoToFour =
+    "~((~(a | b | c) & ~(d & e | d & f | e & f)) | (~(d | e | f) & ~(a & b | a & c | b & c)) | "
+    "(a & b & c & (d & e | d & f | e & f)) | (d & e & f & (a & b | a & c | b & c)))";
+
+// The twelve zero rows of the hardest function without don't-cares, joined by "|".
+std::string hardest_zeros() {
+    std::string out;
+    for (int r : kHardestZeros) out += (out.empty() ? "" : " | ") + row_product(r);
+    return out;
+}
+
+// The minterm list of a function in words, as a user would type it.
+template <class IsOne>
+std::string minterm_question(IsOne is_one) {
+    std::string minterms;
+    for (int r = 0; r < 64; ++r)
+        if (is_one(r)) minterms += (minterms.empty() ? "" : ", ") + std::to_string(r);
+    return "minimal sum of products of minterms " + minterms + " with 6 variables";
+}
+
+void ask(benchmark::State& state, const std::string& question) {
+    const ModelPack& pack = dm::dm_model();
+    if (ask_question_json(pack, question).find(R"j("outcome":"SOLVED")j") == std::string::npos)
+        state.SkipWithError("the question was not answered");
+    for (auto _ : state) benchmark::DoNotOptimize(ask_question_json(pack, question));
+}
+
+BENCHMARK_CAPTURE(compute, hardest_found_6_variables, minterm_request([](int r) { return kHardest[r]; }));
+BENCHMARK_CAPTURE(compute, hardest_found_6_variables_without_dont_cares,
+                  minterm_request([](int r) { return hardest_without_dont_cares(r) ? 1 : 0; }));
+BENCHMARK_CAPTURE(compute, minimal_dnf_symmetric_2_3_4, formula_request("minimal_dnf", kTwoToFour));
+BENCHMARK_CAPTURE(compute, minimal_cnf_symmetric_2_3_4, formula_request("minimal_cnf", kTwoToFour));
+BENCHMARK_CAPTURE(compute, minimal_dnf_hardest_found, formula_request("minimal_dnf", "~(" + hardest_zeros() + ")"));
+BENCHMARK_CAPTURE(compute, minimal_cnf_hardest_found, formula_request("minimal_cnf", hardest_zeros()));
+BENCHMARK_CAPTURE(ask, question_symmetric_2_3_4, minterm_question([](int r) {
+    const int w = std::popcount(static_cast<unsigned>(r));
+    return w >= 2 && w <= 4;
+}));
+BENCHMARK_CAPTURE(ask, question_hardest_found, minterm_question(hardest_without_dont_cares));
 
 }  // namespace
 
