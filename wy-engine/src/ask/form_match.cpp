@@ -39,7 +39,8 @@ bool filler_applies(const Filler& f, const QuestionTokens& tokens, size_t at, si
 // capitals the case of a word says nothing, so symbol words compare lower-cased.
 bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, bool capitals) {
     if (capitals && !verbatim && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken) return f.text == q.text;
-    if (verbatim || ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw;
+    if (verbatim) return f.raw == q.raw;
+    if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     return f.kind == TokenKind::ListToken && q.kind == TokenKind::ListToken &&
            ask_strip_white_space(f.text) == ask_strip_white_space(q.text);

@@ -62,7 +62,7 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
 StatedNumber stated_number(const QuestionTokens& t, size_t p) {
     StatedNumber n;
     n.position = p;
-    n.unit = ask_read_unit_after(t, t.size(), p);
+    n.unit = ask_unit_of_number(t, p);
     n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
     n.context = ask_context_words(t, p, span);

@@ -245,6 +245,7 @@ TEST(MatchForm, SlotsAndWords) {
     FormEntry tuple = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j");
     EXPECT_EQ(match(tuple, "C(53, 6)"), "n=53 k=6");
     EXPECT_EQ(match(tuple, "c(53, 6)"), "no match");  // a symbol word is compared as written
+    EXPECT_EQ(match(tuple, "C\u0301(53, 6)"), "n=53 k=6");  // but without combining marks
     FormEntry one = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 6}})j");
     EXPECT_EQ(slots(one), "n@1:element/int[0] k=6");
     EXPECT_EQ(match(one, "C(53, 5)"), "n=53 k=6");

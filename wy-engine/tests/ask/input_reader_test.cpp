@@ -137,6 +137,8 @@ TEST(InputReader, WrittenAssignments) {
         {"fall", "h = 3 m", "h=\"3 m\""},
         {"fall", "h = 3", "need:h unread:1"},
         {"pair_sum", "x = 3 m and y = 2", "y=2.0 need:x unread:1"},
+        {"modpow", "base=7 m=5 e=2", "base=7.0 e=2.0 m=5.0"},    // the m of "m=5" names an input, it is no metre
+        {"fall", "h = 3 m = 4", "need:h unread:2"},               // and then the 3 has no unit
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
     EXPECT_TRUE(has_doubt(read("rotor", "mode = very swap"), "mode is written as an expression this reader does not read"));
