@@ -304,8 +304,8 @@ const Worded kWorded[] = {
      R"({"digits":"1010","from_base":3,"to_base":10})", "decimal", R"(30)"},
     {"Convert 255 from decimal to base 12.", "base_convert",
      R"({"digits":"255","from_base":10,"to_base":12})", "result", R"("193")"},
-    {"convert 100 to base 2", "base_convert", R"({})", nullptr, nullptr},
-    {"convert 777 from base 8 to base 10", "base_convert", R"({})", nullptr, nullptr},
+    {"convert 100 to base 2", "base_convert", R"({"digits":"100","from_base":10,"to_base":2})", "result", R"("1100100")"},
+    {"convert 777 from base 8 to base 10", "base_convert", R"({"digits":"777","from_base":8,"to_base":10})", "result", R"("511")"},
     {"convert FF from hex to decimal", "base_convert", R"({})", nullptr, nullptr},
     // twos_complement
     {"two's complement of -100 in 16 bits", "twos_complement",
