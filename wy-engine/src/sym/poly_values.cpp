@@ -5,12 +5,11 @@
 #include "sym/eval.hpp"
 #include "sym/expr.hpp"
 #include "sym/poly.hpp"
+#include "sym/poly_sign.hpp"
 
 namespace wy {
 
 namespace {
-
-int sign_of(const mpq_class& q) { return sgn(q); }
 
 // A bound with no double value counts as 0 while bisecting.
 double bound_f64(const mpq_class& q) {
@@ -44,12 +43,13 @@ std::vector<ExprRef> sym_poly_coeff_exprs(const Coeffs& p) {
 double sym_root_to_f64(const RealRoot& root, const Coeffs& p) {
     if (root.exact()) return sym_rational_to_f64(root.lo);
     mpq_class lo = root.lo, hi = root.hi;
-    int s = sign_of(poly_eval_rational(p, lo));
+    const SignPoly sp = sym_sign_poly(p);
+    int s = sym_sign_at(sp, lo);
     for (int round = 0; round < 200; ++round) {
         double w = bound_f64(lo), v = bound_f64(hi), m = (w + v) * 0.5;
         if (w >= m || v <= m) break;  // the interval no longer splits in doubles
         mpq_class mid = (lo + hi) / 2;
-        int at_mid = sign_of(poly_eval_rational(p, mid));
+        int at_mid = sym_sign_at(sp, mid);
         if (at_mid == 0) return sym_rational_to_f64(mid);
         if (at_mid == s)
             lo = std::move(mid);

@@ -4,6 +4,7 @@
 // (tests/sym/data/real_roots.jsonl, made offline by make_real_roots.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,41 @@ TEST(RealRoots, RootsBeyondTheDoubleRangeSortLast) {
     EXPECT_EQ(r[0].lo, 0);
     EXPECT_EQ(r[1].lo, -big);
     EXPECT_EQ(r[2].lo, big);
+}
+
+// Degree 100 with every root real: the rational roots 1 .. 100 exactly, and
+// ±sqrt(p) for the first 50 primes as intervals whose doubles are the square
+// roots. The same search with too small a budget is refused, not cut short.
+TEST(RealRoots, HighDegreeWithEveryRootReal) {
+    Poly rational = sym_poly_constant("x", 1);
+    for (long k = 1; k <= 100; ++k) rational = sym_poly_mul(rational, {mpq_class(-k), mpq_class(1)});
+    std::string one_to_hundred;
+    for (long k = 1; k <= 100; ++k) one_to_hundred += (k > 1 ? " " : "") + std::to_string(k);
+    EXPECT_EQ(show(sym_real_roots(rational)), one_to_hundred);
+
+    Poly squares = sym_poly_constant("x", 1);
+    std::vector<double> expected;
+    for (long p = 2; expected.size() < 100; ++p) {
+        if (mpz_probab_prime_p(mpz_class(p).get_mpz_t(), 30) == 0) continue;
+        squares = sym_poly_mul(squares, {mpq_class(-p), mpq_class(0), mpq_class(1)});
+        expected.push_back(std::sqrt(static_cast<double>(p)));
+        expected.push_back(-std::sqrt(static_cast<double>(p)));
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<RealRoot> roots = sym_real_roots(squares);
+    ASSERT_EQ(roots.size(), expected.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_FALSE(roots[i].exact());
+        EXPECT_DOUBLE_EQ(sym_root_to_f64(roots[i], squares.coeffs), expected[i]) << i;
+    }
+
+    for (const Poly* p : {&rational, &squares}) {
+        size_t small = 1000;
+        EXPECT_FALSE(sym_real_roots_within(*p, small));
+        EXPECT_EQ(small, 0u);
+        size_t enough = SYM_REAL_ROOTS_WORK;
+        EXPECT_TRUE(sym_real_roots_within(*p, enough));
+    }
 }
 
 TEST(RealRoots, CompareWithRationals) {
