@@ -38,6 +38,10 @@ const Worded kWorded[] = {
     {"In how many ways can 3 of 8 runners finish first, second and third?", "permutations",
      R"({"n":8,"k":3})", "permutations", "336"},
     {"ordered arrangements of 2 out of 6 books", "permutations", R"({"n":6,"k":2})", "permutations", "30"},
+    {"number of permutations of 8 things taken 3", "permutations", R"({"n":8,"k":3})", "permutations", "336"},
+    {"how many ways can 6 people be seated in 4 chairs", "permutations", R"({"n":6,"k":4})", "permutations", "360"},
+    {"how many ways to arrange 2 of 9 books", "permutations", R"({"n":9,"k":2})", "permutations", "72"},
+    {"P(7, 7)", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
     // combinations
     {"C(14,6)", "combinations", R"({"n":14,"k":6})", "combinations", "3003"},
     {"binomial(15, 4)", "combinations", R"({"n":15,"k":4})", "combinations", "1365"},
@@ -68,6 +72,13 @@ const Worded kWorded[] = {
      R"({"n":10,"k":4})", "combinations", "210"},
     {"select 3 books out of 11", "combinations", R"({"n":11,"k":3})", "combinations", "165"},
     {"binomial coefficient 20 over 10", "combinations", R"({"n":20,"k":10})", "combinations", "184756"},
+    {"How many ways can a 4-member team be selected from 10 people?", "combinations",
+     R"({"n":10,"k":4})", "combinations", "210"},
+    {"choose 3 people out of 7", "combinations", R"({"n":7,"k":3})", "combinations", "35"},
+    {"how many different hands of 5 cards from 32 cards", "combinations",
+     R"({"n":32,"k":5})", "combinations", "201376"},
+    {"how many ways to select 4 questions out of 6", "combinations", R"({"n":6,"k":4})", "combinations", "15"},
+    {"choose 2 items out of 10", "combinations", R"({"n":10,"k":2})", "combinations", "45"},
     // sequences_with_repetition: 'binary', 'bit' and 'subsets' state the two symbols
     {"number of strings of length 8 over an alphabet of 2 symbols", "sequences_with_repetition",
      R"({"n":2,"k":8})", "sequences", "256"},
@@ -102,6 +113,10 @@ const Worded kWorded[] = {
      R"({"n":26,"k":2})", "sequences", "676"},
     {"words of length 6 over an alphabet of 3 letters", "sequences_with_repetition",
      R"({"n":3,"k":6})", "sequences", "729"},
+    {"number of possible 4-letter passwords using 26 letters with repetition", "sequences_with_repetition",
+     R"({"n":26,"k":4})", "sequences", "456976"},
+    {"how many bit strings of length 9 are there", "sequences_with_repetition", R"({"n":2,"k":9})", "sequences", "512"},
+    {"number of subsets of a 10-element set", "sequences_with_repetition", R"({"n":2,"k":10})", "sequences", "1024"},
     // multisets
     {"how many ways to choose 7 donuts from 3 kinds", "multisets", R"({"n":3,"k":7})", "multisets", "36"},
     {"number of multisets of size 3 from 4 elements", "multisets", R"({"n":4,"k":3})", "multisets", "20"},
@@ -126,6 +141,7 @@ const Worded kWorded[] = {
     {"number of ways to pick 7 balls from 4 colours with repetition", "multisets",
      R"({"n":4,"k":7})", "multisets", "120"},
     {"multisets with n = 4 types and k = 9 items", "multisets", R"({"n":4,"k":9})", "multisets", "220"},
+    {"number of ways to choose 6 donuts from 4 varieties", "multisets", R"({"n":4,"k":6})", "multisets", "84"},
     // word_arrangements: the word is read only where it is written as word = ...; otherwise the page asks for it
     {"How many anagrams of the word LEVEL are there?", "word_arrangements", R"({})", nullptr, nullptr},
     {"number of distinct arrangements of the letters in COMMITTEE", "word_arrangements", R"({})", nullptr, nullptr},
@@ -154,6 +170,8 @@ const Worded kWorded[] = {
      R"({"word":"coffee"})", "arrangements", "180"},
     {"How many ways to arrange the letters in APPLE?", "word_arrangements", R"({})", nullptr, nullptr},
     {"How many distinct anagrams does the word STATISTICS have?", "word_arrangements", R"({})", nullptr, nullptr},
+    {"how many words can be made by rearranging the letters of GOOGLE", "word_arrangements", R"({})", nullptr, nullptr},
+    {"anagrams of the word DEEDED", "word_arrangements", R"({})", nullptr, nullptr},
     // multinomial: a stated number of people is the optional total, which no word beside it names: it stays unplaced
     {"multinomial(2, 3, 4)", "multinomial", R"({"counts":[2,3,4]})", "coefficient", "1260"},
     {"multinomial coefficient of 3, 3, 2", "multinomial", R"({"counts":[3,3,2]})", "coefficient", "560"},
@@ -179,6 +197,7 @@ const Worded kWorded[] = {
      R"({"counts":[2,2,2,2]})", "coefficient", "2520"},
     {"multinomial coefficient with sizes 4, 2, 2", "multinomial", R"({"counts":[4,2,2]})", "coefficient", "420"},
     {"multinomial coefficient [1, 2, 2]", "multinomial", R"({"counts":[1,2,2]})", "coefficient", "30"},
+    {"multinomial coefficient for sizes 2, 2, 5", "multinomial", R"({"counts":[2,2,5]})", "coefficient", "756"},
     // lattice_paths
     {"how many shortest paths in a 3 by 5 grid", "lattice_paths", R"({"right":3,"up":5})", "paths", "56"},
     {"lattice paths with 7 steps right and 3 steps up", "lattice_paths", R"({"right":7,"up":3})", "paths", "120"},
@@ -206,7 +225,13 @@ const Worded kWorded[] = {
     {"shortest grid paths going 3 blocks right and 4 blocks up", "lattice_paths",
      R"({"right":3,"up":4})", "paths", "35"},
     {"lattice paths right = 9 and up = 2", "lattice_paths", R"({"right":9,"up":2})", "paths", "55"},
+    {"how many lattice paths go from (0,0) to (4,4)", "lattice_paths", R"({"right":4,"up":4})", "paths", "70"},
+    {"number of up-right paths in a 3 by 9 grid", "lattice_paths", R"({"right":3,"up":9})", "paths", "220"},
+    {"number of lattice paths from (0, 0) to (6, 6)", "lattice_paths", R"({"right":6,"up":6})", "paths", "924"},
+    {"how many shortest routes on a 3 by 8 grid", "lattice_paths", R"({"right":3,"up":8})", "paths", "165"},
     // binomial_term: the powers written after '^' are not read, so the page asks for the inputs;
+    {"coefficient of x to the power 3 in (x + 2) to the power 6", "binomial_term",
+     R"({"a":1,"b":2,"n":6,"k":3})", "coefficient", "160"},
     // powers written in words are read
     {"coefficient of x^4 in (x + 2)^7", "binomial_term", R"({})", nullptr, nullptr},
     {"What is the coefficient of x^2 in (3x - 1)^4?", "binomial_term", R"({})", nullptr, nullptr},
@@ -268,6 +293,12 @@ const Worded kWorded[] = {
     {"stars and bars: total = 8, variables = 3", "stars_and_bars", R"({"total":8,"variables":3})", "solutions", "45"},
     {"In how many ways can 12 identical apples be divided among 4 children if each child gets at least one?",
      "stars_and_bars", R"({"total":12,"variables":4,"lower":1})", "solutions", "165"},
+    {"how many ways can 8 identical chocolates be given to 3 children", "stars_and_bars",
+     R"({"total":8,"variables":3,"lower":0})", "solutions", "45"},
+    {"number of solutions of x1 + x2 + x3 = 12 in non-negative integers", "stars_and_bars",
+     R"({"total":12,"variables":3,"lower":0})", "solutions", "91"},
+    {"how many ways to distribute 15 identical balls into 5 boxes", "stars_and_bars",
+     R"({"total":15,"variables":5,"lower":0})", "solutions", "3876"},
     // derangements
     {"derangements of 7 letters", "derangements", R"({"n":7})", "derangements", "1854"},
     {"how many derangements of 12 elements", "derangements", R"({"n":12})", "derangements", "176214841"},
@@ -289,6 +320,10 @@ const Worded kWorded[] = {
     {"hat-check problem with 7 hats", "derangements", R"({"n":7})", "derangements", "1854"},
     {"derangements of 5 letters into their envelopes", "derangements", R"({"n":5})", "derangements", "44"},
     {"D(9) derangements", "derangements", R"({"n":9})", "derangements", "133496"},
+    {"derangements of 10", "derangements", R"({"n":10})", "derangements", "1334961"},
+    {"in how many ways can 9 guests each take a wrong coat", "derangements", R"({"n":9})", "derangements", "133496"},
+    {"how many derangements of 12 objects", "derangements", R"({"n":12})", "derangements", "176214841"},
+    {"the number of derangements of 9", "derangements", R"({"n":9})", "derangements", "133496"},
     // inclusion_exclusion
     {"How many numbers between 1 and 100 are divisible by 2, 3 or 5?", "inclusion_exclusion",
      R"({"n":100,"divisors":[2,3,5]})", "divisible_by_any", "74"},
@@ -323,6 +358,10 @@ const Worded kWorded[] = {
     {"how many numbers from 1 to 90 are divisible by none of 2, 3, 5", "inclusion_exclusion",
      R"({"n":90,"divisors":[2,3,5]})", "divisible_by_none", "24"},
     {"multiples of 4 or 6 up to 120", "inclusion_exclusion", R"({"n":120,"divisors":[4,6]})", "divisible_by_any", "40"},
+    {"how many numbers from 1 to 1000 are divisible by 6 or 15", "inclusion_exclusion",
+     R"({"n":1000,"divisors":[6,15]})", "divisible_by_any", "199"},
+    {"how many integers from 1 to 5000 are divisible by 3 or 8", "inclusion_exclusion",
+     R"({"n":5000,"divisors":[3,8]})", "divisible_by_any", "2083"},
     // stirling2
     {"Stirling numbers of the second kind S(8,3)", "stirling2", R"({"n":8,"k":3})", "stirling2", "966"},
     {"S(10,3)", "stirling2", R"({"n":10,"k":3})", "stirling2", "9330"},
@@ -349,6 +388,11 @@ const Worded kWorded[] = {
      R"({"n":6,"k":4})", "surjections", "1560"},
     {"ways to split 7 people into 4 unlabeled nonempty groups", "stirling2", R"({"n":7,"k":4})", "stirling2", "350"},
     {"second kind Stirling number S(12, 3)", "stirling2", R"({"n":12,"k":3})", "stirling2", "86526"},
+    {"how many ways to partition 8 distinct objects into 3 non-empty groups", "stirling2",
+     R"({"n":8,"k":3})", "stirling2", "966"},
+    {"S(9,2)", "stirling2", R"({"n":9,"k":2})", "stirling2", "255"},
+    {"S(8, 2)", "stirling2", R"({"n":8,"k":2})", "stirling2", "127"},
+    {"number of onto functions from a 6-set to a 2-set", "stirling2", R"({"n":6,"k":2})", "surjections", "62"},
     // bell
     {"Bell number 7", "bell", R"({"n":7})", "bell", "877"},
     {"Bell(8)", "bell", R"({"n":8})", "bell", "4140"},
@@ -368,6 +412,10 @@ const Worded kWorded[] = {
     {"total number of partitions of a 9-element set", "bell", R"({"n":9})", "bell", "21147"},
     {"Bell numbers: n = 4", "bell", R"({"n":4})", "bell", "15"},
     {"B_n Bell for n = 13", "bell", R"({"n":13})", "bell", "27644437"},
+    {"how many ways can 5 distinct items be partitioned into non-empty groups", "bell", R"({"n":5})", "bell", "52"},
+    {"Bell number B_8", "bell", R"({"n":8})", "bell", "4140"},
+    {"Bell number of 11", "bell", R"({"n":11})", "bell", "678570"},
+    {"how many equivalence relations on a set of 8 elements", "bell", R"({"n":8})", "bell", "4140"},
     // stirling1
     {"Stirling number of the first kind c(7, 3)", "stirling1", R"({"n":7,"k":3})", "stirling1", "1624"},
     {"unsigned Stirling numbers of the first kind for n = 6, k = 2", "stirling1",
@@ -390,6 +438,8 @@ const Worded kWorded[] = {
     {"unsigned Stirling number of the first kind for n = 9 and k = 4", "stirling1",
      R"({"n":9,"k":4})", "stirling1", "67284"},
     {"Stirling first kind c(8, 5)", "stirling1", R"({"n":8,"k":5})", "stirling1", "1960"},
+    {"number of permutations of 8 with 2 cycles", "stirling1", R"({"n":8,"k":2})", "stirling1", "13068"},
+    {"number of permutations of 9 elements with 8 cycles", "stirling1", R"({"n":9,"k":8})", "stirling1", "36"},
     // integer_partitions
     {"p(35) partitions", "integer_partitions", R"({"n":35})", "partitions", "14883"},
     {"p(40)", "integer_partitions", R"({"n":40})", "partitions", "37338"},
@@ -412,6 +462,8 @@ const Worded kWorded[] = {
     {"the partition function at 45", "integer_partitions", R"({"n":45})", "partitions", "89134"},
     {"how many ways can 6 be partitioned", "integer_partitions", R"({"n":6})", "partitions", "11"},
     {"p(n) for n = 23", "integer_partitions", R"({"n":23})", "partitions", "1255"},
+    {"how many partitions of 16 are there", "integer_partitions", R"({"n":16})", "partitions", "231"},
+    {"how many partitions of 25", "integer_partitions", R"({"n":25})", "partitions", "1958"},
     // partitions_k
     {"partitions of 12 into 3 parts", "partitions_k", R"({"n":12,"k":3})", "partitions", "12"},
     {"number of partitions of 21 into exactly 5 parts", "partitions_k", R"({"n":21,"k":5})", "partitions", "101"},
@@ -434,6 +486,8 @@ const Worded kWorded[] = {
      R"({"n":11,"k":2})", "partitions", "5"},
     {"partitions of n = 16 into k = 5 parts", "partitions_k", R"({"n":16,"k":5})", "partitions", "37"},
     {"p(12, 4), the number of partitions into k parts", "partitions_k", R"({"n":12,"k":4})", "partitions", "15"},
+    {"partitions of 20 into exactly 4 parts", "partitions_k", R"({"n":20,"k":4})", "partitions", "64"},
+    {"partitions of 30 into 4 parts", "partitions_k", R"({"n":30,"k":4})", "partitions", "206"},
     // partitions_distinct
     {"partitions of 20 into distinct parts", "partitions_distinct", R"({"n":20})", "partitions", "64"},
     {"number of partitions of 15 into distinct parts", "partitions_distinct", R"({"n":15})", "partitions", "27"},
@@ -455,6 +509,8 @@ const Worded kWorded[] = {
     {"ways to write 14 as a sum of different positive integers", "partitions_distinct",
      R"({"n":14})", "partitions", "22"},
     {"distinct-part partitions of 25", "partitions_distinct", R"({"n":25})", "partitions", "142"},
+    {"how many partitions of 18 have distinct parts", "partitions_distinct", R"({"n":18})", "partitions", "46"},
+    {"number of partitions of 40 into distinct parts", "partitions_distinct", R"({"n":40})", "partitions", "1113"},
     // fibonacci
     {"fibonacci 50", "fibonacci", R"({"n":50})", "fibonacci", "12586269025"},
     {"F(30)", "fibonacci", R"({"n":30})", "fibonacci", "832040"},
@@ -474,6 +530,9 @@ const Worded kWorded[] = {
     {"compute fibonacci of 90", "fibonacci", R"({"n":90})", "fibonacci", "2880067194370816120"},
     {"give me the 12th fibonacci number", "fibonacci", R"({"n":12})", "fibonacci", "144"},
     {"Fibonacci number at position 15", "fibonacci", R"({"n":15})", "fibonacci", "610"},
+    {"what is fibonacci number 35", "fibonacci", R"({"n":35})", "fibonacci", "9227465"},
+    {"the 70th Fibonacci number", "fibonacci", R"({"n":70})", "fibonacci", "190392490709135"},
+    {"the 60th Fibonacci number", "fibonacci", R"({"n":60})", "fibonacci", "1548008755920"},
     // lucas
     {"lucas number 12", "lucas", R"({"n":12})", "lucas", "322"},
     {"L(10)", "lucas", R"({"n":10})", "lucas", "123"},
@@ -491,6 +550,8 @@ const Worded kWorded[] = {
     {"Lucas sequence term 16", "lucas", R"({"n":16})", "lucas", "2207"},
     {"L(13) Lucas", "lucas", R"({"n":13})", "lucas", "521"},
     {"compute lucas 22", "lucas", R"({"n":22})", "lucas", "39603"},
+    {"Lucas number L_15", "lucas", R"({"n":15})", "lucas", "1364"},
+    {"lucas(9)", "lucas", R"({"n":9})", "lucas", "76"},
     // catalan
     {"Catalan number 13", "catalan", R"({"n":13})", "catalan", "742900"},
     {"catalan(12)", "catalan", R"({"n":12})", "catalan", "208012"},
@@ -510,6 +571,9 @@ const Worded kWorded[] = {
     {"C_9 Catalan", "catalan", R"({"n":9})", "catalan", "4862"},
     {"how many Dyck paths of length 2n for n = 7", "catalan", R"({"n":7})", "catalan", "429"},
     {"how many ways to correctly match 6 pairs of parentheses", "catalan", R"({"n":6})", "catalan", "132"},
+    {"how many balanced bracket sequences with 7 pairs", "catalan", R"({"n":7})", "catalan", "429"},
+    {"catalan number 20", "catalan", R"({"n":20})", "catalan", "6564120420"},
+    {"the 15th Catalan number", "catalan", R"({"n":15})", "catalan", "9694845"},
     // bernoulli
     {"Bernoulli number 24", "bernoulli", R"({"n":24})", "numerator", "-236364091"},
     {"the 6th Bernoulli number", "bernoulli", R"({"n":6})", "numerator", "1"},
@@ -527,6 +591,8 @@ const Worded kWorded[] = {
     {"denominator of the 12th Bernoulli number", "bernoulli", R"({"n":12})", "denominator", "2730"},
     {"B_10 Bernoulli", "bernoulli", R"({"n":10})", "numerator", "5"},
     {"Bernoulli number for n = 1", "bernoulli", R"({"n":1})", "numerator", "-1"},
+    {"Bernoulli number 6", "bernoulli", R"({"n":6})", "numerator", "1"},
+    {"the 18th Bernoulli number", "bernoulli", R"({"n":18})", "numerator", "43867"},
     // necklaces
     {"necklaces with 5 beads and 3 colors", "necklaces", R"({"beads":5,"colours":3})", "necklaces", "51"},
     {"How many necklaces of length 6 with 2 colours are there?", "necklaces",
@@ -551,6 +617,8 @@ const Worded kWorded[] = {
     {"how many necklaces with 12 beads using 3 colours", "necklaces",
      R"({"beads":12,"colours":3})", "necklaces", "44368"},
     {"necklaces of 9 beads, each bead one of 2 colours", "necklaces", R"({"beads":9,"colours":2})", "necklaces", "60"},
+    {"how many necklaces of 5 beads with 2 colours", "necklaces", R"({"beads":5,"colours":2})", "necklaces", "8"},
+    {"how many necklaces with 9 beads using 2 colours", "necklaces", R"({"beads":9,"colours":2})", "necklaces", "60"},
     // bracelets
     {"bracelets with 6 beads and 3 colours", "bracelets", R"({"beads":6,"colours":3})", "bracelets", "92"},
     {"how many bracelets of 5 beads in 2 colors", "bracelets", R"({"beads":5,"colours":2})", "bracelets", "8"},
@@ -575,6 +643,8 @@ const Worded kWorded[] = {
     {"free necklaces with 9 beads and 2 colours", "bracelets", R"({"beads":9,"colours":2})", "bracelets", "46"},
     {"bracelet count with 10 beads and 3 colours", "bracelets", R"({"beads":10,"colours":3})", "bracelets", "3210"},
     {"bracelets with beads = 6, colours = 5", "bracelets", R"({"beads":6,"colours":5})", "bracelets", "1505"},
+    {"how many bracelets of 6 beads with 2 colours", "bracelets", R"({"beads":6,"colours":2})", "bracelets", "13"},
+    {"number of bracelets with 8 beads in 2 colours", "bracelets", R"({"beads":8,"colours":2})", "bracelets", "30"},
     // pigeonhole_needed: a deck's four suits are not stated, so nothing is answered
     {"how many socks must I draw from 5 colours to be sure of 2 of the same colour", "pigeonhole_needed",
      R"({"boxes":5,"at_least":2})", "needed", "6"},
@@ -608,6 +678,8 @@ const Worded kWorded[] = {
      R"({"boxes":8,"at_least":3})", "needed", "17"},
     {"how many socks must be taken from 7 colours to guarantee 2 of the same colour", "pigeonhole_needed",
      R"({"boxes":7,"at_least":2})", "needed", "8"},
+    {"how many socks must be drawn from 3 colours to guarantee 4 of the same colour", "pigeonhole_needed",
+     R"({"boxes":3,"at_least":4})", "needed", "10"},
     // pigeonhole_max
     {"If 52 objects go into 8 boxes, at least how many are in some box?", "pigeonhole_max",
      R"({"items":52,"boxes":8})", "guaranteed", "7"},
@@ -640,6 +712,10 @@ const Worded kWorded[] = {
      R"({"items":45,"boxes":8})", "guaranteed", "6"},
     {"If 29 socks are put in 3 drawers, at least how many socks are in one drawer?", "pigeonhole_max",
      R"({"items":29,"boxes":3})", "guaranteed", "10"},
+    {"If 60 apples are packed into 7 crates, at least one crate holds at least how many apples?", "pigeonhole_max",
+     R"({"items":60,"boxes":7})", "guaranteed", "9"},
+    {"If 30 letters are put into 4 mailboxes, some mailbox gets at least how many?", "pigeonhole_max",
+     R"({"items":30,"boxes":4})", "guaranteed", "8"},
 };
 
 TEST(CombinatoricsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
