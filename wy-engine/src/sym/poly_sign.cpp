@@ -1,5 +1,6 @@
 #include "sym/poly_sign.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -11,7 +12,7 @@ namespace {
 
 // Interval evaluations at these precisions come first; a point that even the
 // last one cannot place is a root or lies very close to one.
-constexpr mpfr_prec_t kPrecisions[] = {128, 512, 2048, 8192};
+constexpr mpfr_prec_t kPrecisions[] = {128, 512, 1024, 2048, 8192};
 
 }  // namespace
 
@@ -174,8 +175,16 @@ SignPoly sym_sign_poly_derivative(const SignPoly& p) {
 int sym_sign_at(const SignPoly& p, const mpq_class& x) {
     if (p.c.empty()) return 0;
     if (p.c.size() == 1 || sgn(x) == 0) return sgn(p.c[0]);
-    for (size_t level = 0; level < std::size(kPrecisions); ++level)
+    // The exact sum's size in bits. At a root (where no interval decides) or
+    // at a short point, exact integers cost less than a wider interval.
+    size_t coefficient_bits = 0;
+    for (const mpz_class& c : p.c) coefficient_bits = std::max(coefficient_bits, mpz_sizeinbase(c.get_mpz_t(), 2));
+    const size_t exact_bits = (p.c.size() - 1) * (mpz_sizeinbase(x.get_num_mpz_t(), 2) + mpz_sizeinbase(x.get_den_mpz_t(), 2)) +
+                              coefficient_bits;
+    for (size_t level = 0; level < std::size(kPrecisions); ++level) {
+        if (exact_bits <= 4 * static_cast<size_t>(kPrecisions[level])) break;
         if (std::optional<int> s = sign_in_intervals(p, x, level)) return *s;
+    }
     return exact_sign(p, x);
 }
 

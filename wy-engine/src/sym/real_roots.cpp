@@ -16,6 +16,7 @@
 
 #include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
+#include "sym/root_descent.hpp"
 #include "sym/root_isolation.hpp"
 
 namespace wy {
@@ -23,7 +24,7 @@ namespace wy {
 namespace {
 
 // Bisections allowed per root while narrowing an isolating interval.
-constexpr int kMaxNarrowingSteps = 4000;
+constexpr unsigned long kMaxNarrowingSteps = 4000;
 
 // The roots of s, each compared with a rational exactly: an isolating
 // interval is narrowed in place at the point it is compared with.
@@ -146,7 +147,19 @@ RealRoot refine(const Coeffs& coeffs, const SignPoly& s, RealRoot r) {
     mpz_class d = root_denominator_bound(coeffs);
     mpq_class tol(mpz_class(1), mpz_class(2 * d * d));
     int sigma = sym_sign_at(s, r.lo);
-    for (int step = 0; step < kMaxNarrowingSteps && r.hi - r.lo > tol; ++step) {
+    // The bisection below ends at a depth known in advance; a walk straight to
+    // that depth gives the same interval, unless it meets a root on the way.
+    unsigned long depth = 0;
+    for (mpq_class width = r.hi - r.lo; depth < kMaxNarrowingSteps && width > tol; ++depth)
+        mpq_div_2exp(width.get_mpq_t(), width.get_mpq_t(), 1);
+    if (depth > 0) {
+        if (std::optional<mpz_class> j = sym_root_cell(s, r.lo, r.hi, sigma, depth)) {
+            mpq_class lo = sym_cell_low(r.lo, r.hi, *j, depth);
+            r.hi = sym_cell_high(r.lo, r.hi, *j, depth);
+            r.lo = std::move(lo);
+        }
+    }
+    for (unsigned long step = 0; step < kMaxNarrowingSteps && r.hi - r.lo > tol; ++step) {
         mpq_class mid = (r.lo + r.hi) / 2;
         int at_mid = sym_sign_at(s, mid);
         if (at_mid == 0) return RealRoot::exactly(mid);

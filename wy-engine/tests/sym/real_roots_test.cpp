@@ -8,10 +8,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "json/json.hpp"
 #include "sym/eval.hpp"
+#include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
+#include "sym/root_descent.hpp"
 
 namespace wy::test {
 namespace {
@@ -118,6 +121,48 @@ TEST(RealRoots, HighDegreeWithEveryRootReal) {
         EXPECT_EQ(small, 0u);
         size_t enough = SYM_REAL_ROOTS_WORK;
         EXPECT_TRUE(sym_real_roots_within(*p, enough));
+    }
+}
+
+// Halving (lo, hi) `depth` times, keeping the half that holds the root, as the
+// narrowing does it; none when a midpoint is the root.
+std::optional<std::pair<mpq_class, mpq_class>> bisected(const SignPoly& s, mpq_class lo, mpq_class hi, unsigned long depth) {
+    const int below = sym_sign_at(s, lo);
+    for (unsigned long k = 0; k < depth; ++k) {
+        mpq_class mid = (lo + hi) / 2;
+        int at = sym_sign_at(s, mid);
+        if (at == 0) return std::nullopt;
+        (at == below ? lo : hi) = mid;
+    }
+    return std::pair{lo, hi};
+}
+
+// The walk straight to a depth lands on the cell bisection reaches, or
+// declines where bisection meets the root as a midpoint.
+TEST(RealRoots, RootCellIsWhereBisectionArrives) {
+    struct Case {
+        std::vector<std::string> coeffs;
+        const char *lo, *hi;
+        unsigned long depth;
+    } cases[] = {
+        {{"-2", "0", "1"}, "1", "2", 3},         // (11/8, 3/2)
+        {{"-9/4", "0", "1"}, "1", "2", 3},       // 3/2 is the first midpoint
+        {{"-9/4", "0", "1"}, "5/4", "2", 5},     // and here a deeper one
+        {{"-2", "0", "1"}, "1", "2", 0},
+        {{"-2", "0", "1"}, "1", "2", 300},       // deeper than doubles reach
+        {{"-1", "-1", "1"}, "-1", "0", 40},      // the negative root of x**2 - x - 1
+        {{"-3", "0", "0", "0", "0", "1"}, "1", "3/2", 100},
+        {{"1", "-1000000", "0", "1"}, "0", "1/1000", 120},  // a root near 1e-6, beside two large ones
+    };
+    for (const Case& c : cases) {
+        SignPoly s = sym_sign_poly(P(c.coeffs).coeffs);
+        mpq_class lo = Q(c.lo), hi = Q(c.hi);
+        std::optional<mpz_class> j = sym_root_cell(s, lo, hi, sym_sign_at(s, lo), c.depth);
+        auto expected = bisected(s, lo, hi, c.depth);
+        ASSERT_EQ(j.has_value(), expected.has_value()) << c.lo << " " << c.depth;
+        if (!j) continue;
+        EXPECT_EQ(sym_cell_low(lo, hi, *j, c.depth), expected->first) << c.lo << " " << c.depth;
+        EXPECT_EQ(sym_cell_high(lo, hi, *j, c.depth), expected->second) << c.lo << " " << c.depth;
     }
 }
 
