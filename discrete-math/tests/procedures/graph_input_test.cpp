@@ -122,6 +122,30 @@ TEST(ReadGraph, RefusesWithItsMessagesInOrder) {
     EXPECT_EQ(show(read_graph(edges("\xd9\xa3-1"), false)), std::string("Value(\"the vertex name \xd9\xa3") + kDigits + "\")");
 }
 
+// The runner reads the engine's edge list, a body handed its edges directly
+// reads the runtime list: both give the same graph, or the same refusal.
+TEST(ReadGraph, TheEnginesEdgeListReadsAsTheRuntimeList) {
+    struct Case {
+        std::string edges;
+        bool directed;
+    };
+    const Case cases[] = {
+        {"C-A, B-C", false},      {"A->B, B->A", true},     {"A-B, B-A", false},   {"A-B, A- A", false},
+        {"1-2, 01-2, 10-x", false}, {"A-x\xc2\xb2", false}, {"A-B 2", false},      {path_text(401), false},
+        {path_text(401) + ", 2-1", false}, {path_text(450) + ", 300-300", false}, {path_text(400), true},
+    };
+    for (const Case& c : cases) {
+        const CoercedInput input = edge_input(c.edges);
+        PyResult<Graph> from_list = read_graph(std::get<CoercedInput::Edges>(input.v).edges, c.directed);
+        PyResult<Graph> from_runtime = read_graph(edges(c.edges), c.directed);
+        ASSERT_EQ(show(from_list), show(from_runtime)) << c.edges.substr(0, 40);
+        if (from_list.ok()) EXPECT_EQ(layout(from_list.value()), layout(from_runtime.value())) << c.edges.substr(0, 40);
+    }
+    // Names the engine would have trimmed are trimmed here too.
+    EdgeList untrimmed{{" A", "B", std::nullopt}, {"A", "B ", std::nullopt}};
+    EXPECT_EQ(show(read_graph(untrimmed, false)), "Value(\"the edge A-B is given twice\")");
+}
+
 TEST(ReadGraph, AcceptsFourHundredVerticesAndNoMore) {
     EXPECT_EQ(graph(path_text(400)).size(), 400u);
     EXPECT_EQ(show(read_graph(edges(path_text(401)), false)), "Value(\"at most 400 vertices\")");

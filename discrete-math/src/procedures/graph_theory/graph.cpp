@@ -70,6 +70,24 @@ PyResult<Graph> read_graph(const PyValue& edges, bool directed) {
     return builder.finish();
 }
 
+PyResult<Graph> read_graph(const EdgeList& edges, bool directed) {
+    if (edges.weighted()) return value_error(kWeightRefusal);
+    GraphBuilder builder(directed);
+    // The engine trims the names it keeps, and then its numbers are the
+    // builder's; names given otherwise are trimmed and numbered here.
+    bool trimmed = true;
+    for (uint32_t k = 0; k < edges.name_count() && trimmed; ++k)
+        trimmed = trim_white_space(edges.name(k)).size() == edges.name(k).size();
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const EdgeList::Ends e = edges.ends(i);
+        if (trimmed)
+            TRY(builder.add_numbered(e.u, e.v, edges.name(e.u), edges.name(e.v)));
+        else
+            TRY(builder.add(trim_white_space(edges.name(e.u)), trim_white_space(edges.name(e.v))));
+    }
+    return builder.finish();
+}
+
 PyResult<size_t> vertex_named(const Graph& g, const PyValue& label) {
     std::string s(trim_white_space(py_str(label)));
     std::optional<size_t> at = g.position_of_text(s);
