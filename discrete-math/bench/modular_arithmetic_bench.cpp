@@ -42,6 +42,9 @@ const std::string kHeavy[] = {
     // factors the order 2q by trial division up to sqrt(q) ≈ 2.2 · 10^7.
     R"({"key":"multiplicative_order","inputs":{"a":2,"n":999999999994883}})",
     R"({"key":"multiplicative_order","inputs":{"a":3,"n":1000000000000000}})",
+    // The safe prime 999999999959 = 2 · 499999999979 + 1 with the primitive root 7, and the
+    // exponent p - 2: the giant steps run to the end of the table.
+    R"({"key":"discrete_log","inputs":{"base":7,"target":428571428554,"modulus":999999999959}})",
 };
 
 void run(benchmark::State& state, const std::string& request) {
@@ -54,7 +57,7 @@ void BM_WorkedExample(benchmark::State& state) { run(state, kWorkedExamples[stat
 BENCHMARK(BM_WorkedExample)->DenseRange(0, 16)->Unit(benchmark::kMicrosecond);
 
 void BM_Heavy(benchmark::State& state) { run(state, kHeavy[state.range(0)]); }
-BENCHMARK(BM_Heavy)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Heavy)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 // kernel, rounding, new mpf) at the precisions where values are mpf.
 #include <benchmark/benchmark.h>
 
-#include "py/mpf/functions.hpp"
-#include "py/mpf/kernels.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
+#include "pympf/functions.hpp"
+#include "pympf/kernels.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 namespace {

@@ -12,8 +12,12 @@
 // reader (text, list of names), "model:routine" a registry routine,
 // "series_limit_at_infinity" the limit of an expression as a variable grows
 // (its value, or the str Unbounded or Oscillating; where the engine stops, an
-// Unsupported error with its reason), "working_precision" the thread's working precision in bits (after setting it
-// from its one argument, when given), so that requests can check that the
+// Unsupported error with its reason), "sym_taylor_coeffs" the Taylor
+// coefficients of an expression (expression, variable, point, order; a list of
+// floats, or a Value error naming the reason there is no expansion),
+// "working_precision" the thread's working precision in bits, after setting it
+// from its arguments when given (an amount of bits, or a keyword and an amount:
+// "workdps" 30 for 30 decimal digits), so that requests can check that the
 // routines leave it as they found it.
 // Arguments are JSON values: null, booleans, strings, lists, integers of any
 // size and floats as written; an object is a nested request or one of
@@ -34,11 +38,12 @@
 #include "py/fraction.hpp"
 #include "py/iter.hpp"
 #include "py/methods.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "py/text.hpp"
 #include "pylimit/series.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/pysym.hpp"
+#include "sym/taylor.hpp"
 #include "symparse/readers.hpp"
 
 namespace {
@@ -138,6 +143,50 @@ PyValueResult limit_at_infinity(std::span<const PyValue> args) {
     return PyValue();
 }
 
+// The reasons a Taylor expansion fails, by name.
+std::string_view failure_name(EvalFailure f) {
+    switch (f) {
+        case EvalFailure::ZeroDivision: return "ZeroDivision";
+        case EvalFailure::Overflow: return "Overflow";
+        case EvalFailure::Value: return "Value";
+        case EvalFailure::NotReal: return "NotReal";
+    }
+    return "Value";
+}
+
+// Orders beyond this cost time and memory for no test's benefit.
+constexpr int64_t kMaxTaylorOrder = 1000;
+
+PyValueResult taylor_coeffs(std::span<const PyValue> args) {
+    if (args.size() != 4) return value_error("a Taylor expansion takes an expression, its variable, a point and an order");
+    ExprRef e = TRY(sym_value_to_expr(args[0]));
+    std::string var = TRY(sym_variable_name(args[1]));
+    double x0 = TRY(py_to_f64(args[2]));
+    int64_t n = TRY(py_to_i64(args[3]));
+    if (n < 0 || n > kMaxTaylorOrder) return value_error("a Taylor order from 0 to " + std::to_string(kMaxTaylorOrder));
+    EvalResult<std::vector<double>> c = sym_taylor_coeffs(*e, var, x0, static_cast<size_t>(n));
+    if (!c.ok()) return value_error("no Taylor expansion: " + std::string(failure_name(c.error())));
+    std::vector<PyValue> out;
+    for (double x : c.value()) out.emplace_back(x);
+    return py_list_from_vec(std::move(out));
+}
+
+// No argument reads the precision; one sets it in bits, two by a keyword
+// ("workdps", "workprec", "extradps", ...) and an amount.
+PyValueResult precision(std::span<const PyValue> args) {
+    if (args.size() == 1) TRY(mpf_set_precision_by_keyword("workprec", args[0]));
+    if (args.size() == 2) {
+        std::string keyword = TRY(py_to_str(args[0]));
+        TRY(mpf_set_precision_by_keyword(keyword, args[1]));
+    }
+    if (args.size() > 2) return value_error("the working precision takes an amount, or a keyword and an amount");
+    return PyValue(working_precision());
+}
+
+bool is_operator(const std::string& name) {
+    return name == "+" || name == "-" || name == "*" || name == "/" || name == "**";
+}
+
 PyValueResult evaluate(const JsonValue& request) {
     const JsonValue* call = request.find("call");
     if (!call || !call->is_string()) return value_error("a request names its \"call\"");
@@ -152,17 +201,15 @@ PyValueResult evaluate(const JsonValue& request) {
     if (name == "symparse_read" || name == "symparse_formula" || name == "symparse_expression") return reader(name, args);
     if (name.find(':') != std::string::npos) return hw_call(name, args);
     if (name == "series_limit_at_infinity") return limit_at_infinity(args);
-    if (name == "working_precision") {
-        if (!args.empty()) TRY(mpf_set_precision_by_keyword("workprec", args[0]));
-        return PyValue(working_precision());
-    }
+    if (name == "sym_taylor_coeffs") return taylor_coeffs(args);
+    if (name == "working_precision") return precision(args);
+    if (!is_operator(name)) return value_error("unknown call " + name);
     if (args.size() != 2) return value_error("an operator takes two arguments");
     if (name == "+") return py_add(args[0], args[1]);
     if (name == "-") return py_sub(args[0], args[1]);
     if (name == "*") return py_mul(args[0], args[1]);
     if (name == "/") return py_truediv(args[0], args[1]);
-    if (name == "**") return py_pow(args[0], args[1]);
-    return value_error("unknown call " + name);
+    return py_pow(args[0], args[1]);
 }
 
 std::string result_text(const PyValueResult& r) {

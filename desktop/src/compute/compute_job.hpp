@@ -11,6 +11,7 @@
 //
 // Every job sends exactly one message and then asks for a repaint, also when its
 // work failed unexpectedly (that failure becomes an INTERNAL_ERROR result).
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +38,9 @@ struct ComputeJob {
     RepaintRequest ui;  // the interface's repaint request
     uint64_t seq = 0;   // the request sequence number taken at Compute
     bool dark = false;  // the theme at that moment: figures are drawn for it
+    // When Compute was pressed: the job is made then. The time a result shows
+    // runs from here to the result's send, so it is what the user waited.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 // The request text of a form and the inputs of its explanation context.
@@ -58,12 +62,15 @@ wy::JsonValue compute_typed_input(std::string_view value, std::string_view type)
 // The result of an engine answer text for a form: outcome, message, and when
 // solved its values, heading, assumptions and explanation (from the capability's
 // record and templates in the descriptor). elapsed_ms and request stay unset.
+// A long list of whole numbers is read packed and moved, never copied, and the
+// value line's text and the explanation show only its beginning (as many
+// characters as a value line shows, then " …"); full_text keeps every item.
 ComputeResult compute_read_answer(std::string_view answer, const CapabilityForm& form, const ModelData& descriptor,
                                   const wy::JsonValue& explain_inputs);
 
 // The whole computation without figures: the model through the entry's
-// accessor, one engine call (timed), the answer read back. figures empty, seq 0,
-// dark false.
+// accessor, one engine call (timed: elapsed_ms), the answer read back. figures
+// empty, seq 0, dark false.
 ComputeResult compute_run(const ModelEntry& model_entry, const CapabilityForm& form);
 
 // The result of a computation that stopped unexpectedly (or never started):
@@ -71,7 +78,8 @@ ComputeResult compute_run(const ModelEntry& model_entry, const CapabilityForm& f
 ComputeResult compute_internal_error();
 
 // The body of a compute thread: compute_run, figures when solved, one message
-// on the job's sender, then the repaint request.
+// on the job's sender, then the repaint request. The message's elapsed_ms is
+// the time from the job's start (Compute) to its send.
 void compute_job_body(ComputeJob job);
 
 // The warm-up thread's body: builds the model and the question matcher's index

@@ -1,5 +1,7 @@
 // The compute thread's body: the computation and its figures under one catch,
 // then exactly one message and one repaint request, whatever happened.
+#include <chrono>
+
 #include "compute/compute_job.hpp"
 #include "compute/figure_job.hpp"
 
@@ -19,6 +21,9 @@ void compute_job_body(ComputeJob job) {
         // On this thread, right after the computation: the figure entry finds the
         // answer the engine kept here and does not solve the request again.
         if (result.solved) result.figures = compute_figures(job.model_entry->accessor, result.request, job.dark, 2.0f);
+        // What the user waited: the engine, reading its answer back and the figures.
+        const auto now = std::chrono::steady_clock::now();
+        result.elapsed_ms = now < job.started ? 0.0 : std::chrono::duration<double, std::milli>(now - job.started).count();
     } catch (...) {
         // Whatever was computed is dropped with the failure; the page still
         // hears back, so it leaves its computing state.

@@ -5,6 +5,7 @@
 #include "compute/compute_job.hpp"
 #include "explain/explain.hpp"
 #include "solve/compute.hpp"
+#include "text/utf8.hpp"
 
 namespace velmor {
 
@@ -27,17 +28,25 @@ struct AnswerValue {
     std::string unit;
 };
 
-// The answer's values: its "values" triples, else its single "value".
-std::vector<AnswerValue> answer_values(const JsonValue& answer, const CapabilityForm& form) {
+// A list of whole numbers this long is read packed: 8 bytes a number instead
+// of a JSON value each (a period of two million terms).
+constexpr size_t kPackedFrom = 4096;
+
+// The answer's values: its "values" triples, else its single "value". The
+// values are moved out of the answer, which is read once and then dropped.
+std::vector<AnswerValue> answer_values(JsonValue& answer, const CapabilityForm& form) {
     std::vector<AnswerValue> out;
-    const JsonValue* values = member(answer, "values");
+    JsonValue* values = nullptr;
+    if (answer.is_object())
+        for (auto& [key, value] : answer.members())
+            if (key == "values" && !values) values = &value;
     if (values && values->is_array() && !values->items().empty()) {
-        for (const JsonValue& element : values->items()) {
+        for (JsonValue& element : values->items()) {
             AnswerValue v;
             if (element.is_array()) {
-                const auto& items = element.items();
+                auto& items = element.items();
                 if (!items.empty() && items[0].is_string()) v.name = items[0].as_string();
-                if (items.size() > 1) v.value = items[1];
+                if (items.size() > 1) v.value = std::move(items[1]);
                 if (items.size() > 2 && items[2].is_string()) v.unit = items[2].as_string();
             }
             out.push_back(std::move(v));
@@ -65,6 +74,14 @@ std::string value_label(std::string_view name, const CapabilityForm& form, const
     return {};
 }
 
+// A text cut as a value line cuts it: its first characters, then " …".
+std::string shortened(std::string text) {
+    const size_t cut = wy::utf8_offset_of(text, wy::EXPLAIN_SHOWN_CHARACTERS);
+    if (cut >= text.size()) return text;
+    text.resize(cut);
+    return text + " \u2026";
+}
+
 ResultValue result_value(const AnswerValue& v, const CapabilityForm& form, const CapData* cap) {
     ResultValue r;
     r.name = v.name;
@@ -73,9 +90,10 @@ ResultValue result_value(const AnswerValue& v, const CapabilityForm& form, const
         r.text = "none";
     } else if (v.value.is_bool()) {
         r.text = v.value.as_bool() ? "true" : "false";
+    } else if (std::optional<std::string> shown = wy::explain_render_value_shown(v.value)) {
+        r.text = std::move(*shown);
     } else {
-        std::optional<std::string> shown = wy::explain_render_value(v.value);
-        r.text = shown ? *shown : wy::json_write(v.value);
+        r.text = shortened(wy::json_write(v.value));
     }
     if (v.value.is_number()) r.full_text = v.value.number_text();
     else if (v.value.is_string()) r.full_text = v.value.as_string();
@@ -85,12 +103,13 @@ ResultValue result_value(const AnswerValue& v, const CapabilityForm& form, const
 }
 
 // The capability's standard explanation, else its short one, filled from the
-// inputs and these values; none when neither fills.
-std::optional<std::string> explanation(const Explain& templates, const std::vector<AnswerValue>& values,
+// inputs and these values (taken over: they are not needed after it); none
+// when neither fills.
+std::optional<std::string> explanation(const Explain& templates, std::vector<AnswerValue> values,
                                        const JsonValue& explain_inputs) {
     JsonValue outputs = JsonValue::object();
-    for (const AnswerValue& v : values)
-        outputs.set(v.name, JsonValue::object({{"value", v.value}, {"unit", JsonValue::string(v.unit)}}));
+    for (AnswerValue& v : values)
+        outputs.set(v.name, JsonValue::object({{"value", std::move(v.value)}, {"unit", JsonValue::string(v.unit)}}));
     const JsonValue context = JsonValue::object({{"inputs", explain_inputs}, {"outputs", std::move(outputs)}});
     for (const std::optional<std::string>* t : {&templates.standard, &templates.short_}) {
         if (!*t || (*t)->empty()) continue;
@@ -111,8 +130,8 @@ const ModelData& descriptor_of(const ModelEntry& entry) {
 
 ComputeResult compute_read_answer(std::string_view answer_text, const CapabilityForm& form,
                                   const ModelData& descriptor, const JsonValue& explain_inputs) {
-    wy::JsonParseResult parsed = wy::json_parse(answer_text);
-    const JsonValue answer = parsed.ok() ? std::move(*parsed.value) : JsonValue::null();
+    wy::JsonParseResult parsed = wy::json_parse(answer_text, wy::JsonReadLimits{.packed_integers_from = kPackedFrom});
+    JsonValue answer = parsed.ok() ? std::move(*parsed.value) : JsonValue::null();
 
     ComputeResult r;
     const JsonValue* outcome = member(answer, "outcome");
@@ -124,7 +143,7 @@ ComputeResult compute_read_answer(std::string_view answer_text, const Capability
     const CapData* cap = nullptr;
     if (auto it = descriptor.caps.find(form.key); it != descriptor.caps.end()) cap = &it->second;
 
-    const std::vector<AnswerValue> values = answer_values(answer, form);
+    std::vector<AnswerValue> values = answer_values(answer, form);
     for (const AnswerValue& v : values) r.values.push_back(result_value(v, form, cap));
 
     const std::string name = string_member(answer, "name");
@@ -136,7 +155,7 @@ ComputeResult compute_read_answer(std::string_view answer_text, const Capability
             if (item.is_string()) r.assumptions.push_back(item.as_string());
 
     if (auto it = descriptor.explain.find(form.key); it != descriptor.explain.end())
-        r.explanation = explanation(it->second, values, explain_inputs);
+        r.explanation = explanation(it->second, std::move(values), explain_inputs);
     return r;
 }
 

@@ -43,7 +43,7 @@ struct ComputeResult {
     std::string heading;                   // name, or "name: equation"; empty unless solved
     std::vector<std::string> assumptions;  // empty unless solved
     std::optional<std::string> explanation;
-    double elapsed_ms = 0.0;  // the engine call only
+    double elapsed_ms = 0.0;  // compute_run: the engine call; a compute job's message: from Compute to the send
     bool solved = false;      // outcome == "SOLVED"
     std::string request;      // the compute request text that was computed
     std::vector<RenderedFigure> figures;

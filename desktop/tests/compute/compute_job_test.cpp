@@ -83,6 +83,22 @@ TEST(ComputeJob, AWorkerDeliversExactlyOneResult) {
     EXPECT_EQ(repaints.count(), 1);
 }
 
+// The page shows what the user waited: from Compute (the job's making) to the
+// result, not only the engine's share of it.
+TEST(ComputeJob, TheTimeShownRunsFromComputeToTheResult) {
+    ResultChannel channel = result_channel();
+    Repaints repaints;
+    ComputeJob job = job_for("twos_complement", channel.sender, repaints.request(), 1, false);
+    job.started -= std::chrono::hours(1);  // as if Compute had been pressed an hour ago
+    ASSERT_TRUE(start(std::move(job)));
+    ASSERT_TRUE(repaints.wait());
+    std::optional<ResultMessage> message = channel.receiver.try_receive();
+    ASSERT_TRUE(message && std::holds_alternative<ComputeResult>(*message));
+    const ComputeResult& r = std::get<ComputeResult>(*message);
+    EXPECT_TRUE(r.solved) << r.message;
+    EXPECT_GE(r.elapsed_ms, 3600.0 * 1000.0);
+}
+
 [[noreturn]] const wy::ModelPack& failing_model() { throw std::runtime_error("model lost"); }
 
 TEST(ComputeJob, AnUnexpectedFailureBecomesTheInternalErrorResult) {

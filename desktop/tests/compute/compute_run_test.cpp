@@ -148,6 +148,24 @@ TEST_F(ComputeReadAnswer, ValuesAreShownAndCopied) {
     }
 }
 
+// A list of a hundred thousand numbers: the value line and the explanation show
+// its first 1500 characters and " …", Copy keeps every number.
+TEST_F(ComputeReadAnswer, ALongListIsShownShortenedAndCopiedWhole) {
+    std::string list = "[";
+    for (int i = 0; i < 100000; ++i) list += std::to_string(i * 7) + ",";
+    list.back() = ']';
+    descriptor.explain["cap"] = Explain{std::nullopt, "The list is {out:y}."};
+    ComputeResult r = read(R"({"outcome":"SOLVED","values":[["y",)" + list + R"(,""],["x",[1,2,3],""]]})");
+    ASSERT_EQ(r.values.size(), 2u);
+    std::string spaced = list;  // the list as a value line writes it, ", " between numbers
+    for (size_t at = spaced.find(','); at != std::string::npos; at = spaced.find(',', at + 2)) spaced.insert(at + 1, " ");
+    const std::string shown = spaced.substr(0, 1500) + " \u2026";
+    EXPECT_EQ(r.values[0].text, shown);
+    EXPECT_EQ(r.values[0].full_text, list);
+    EXPECT_EQ(r.values[1].text, "[1, 2, 3]");
+    EXPECT_EQ(r.explanation, "The list is " + shown + ".");
+}
+
 TEST_F(ComputeReadAnswer, ASingleValueIsNamedByTheTarget) {
     const struct {
         const char* answer;

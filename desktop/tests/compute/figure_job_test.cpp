@@ -29,7 +29,7 @@ TEST(ComputeFigures, ASolvedRequestGetsItsFiguresDrawn) {
         compute_figures(wy::dm::dm_model, R"({"key":"mobius","inputs":{"n":"30"},"target":null})", false, 2.0f);
     ASSERT_EQ(figs.size(), 1u);
     EXPECT_EQ(figs[0].slug, "mobius-live-1");
-    EXPECT_TRUE(figs[0].title.ends_with(" as the whole number n (at least 1) varies")) << figs[0].title;
+    EXPECT_TRUE(figs[0].title.ends_with(" as the whole number n varies")) << figs[0].title;  // the range stays on the axis
     ASSERT_TRUE(figs[0].image);
     EXPECT_EQ(figs[0].image->width, 1040u);
     EXPECT_TRUE(compute_figures(wy::dm::dm_model, "not json", false, 2.0f).empty());

@@ -1,9 +1,11 @@
 // Documented forms: a SOLVED form names a procedure and states values for its
-// inputs, and each of its checks changes exactly one of them (that is how the
-// question matcher proves which words are slots); every other form carries only
-// its question and outcome. The descriptor's question is the form of its
-// worked example.
+// inputs, and each of its checks changes exactly one of them, or every input
+// written in one number tuple (that is how the question matcher proves which
+// words are slots); every other form carries only its question and outcome.
+// The descriptor's question is the form of its worked example.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "documents.hpp"
 
@@ -102,6 +104,40 @@ TEST(Forms, SolvedFormsStateDeclaredInputs) {
     }
 }
 
+// The numbers of the tuple "(a, b, ...)" of a question that holds the character
+// at `at`; empty when no tuple of at least two numbers holds it.
+std::vector<std::string> tuple_numbers(const std::string& q, size_t at) {
+    size_t open = q.rfind('(', at), close = q.find(')', at);
+    if (open == std::string::npos || close == std::string::npos || q.find_first_of("()", open + 1) != close) return {};
+    std::vector<std::string> out;
+    std::stringstream pieces(q.substr(open + 1, close - open - 1));
+    for (std::string piece; std::getline(pieces, piece, ',');) {
+        size_t a = piece.find_first_not_of(' '), b = piece.find_last_not_of(' ');
+        if (a == std::string::npos) return {};
+        piece = piece.substr(a, b - a + 1);
+        if (piece.find_first_not_of("+-0123456789") != std::string::npos) return {};
+        out.push_back(piece);
+    }
+    return out.size() >= 2 ? out : std::vector<std::string>{};
+}
+
+// Whether the two questions differ only inside one number tuple, which the
+// second writes with these numbers ("C(14, 6)" against "C(15, 7)").
+bool differ_in_one_tuple(const std::string& q, const std::string& cq, const std::vector<std::string>& numbers) {
+    size_t first = 0;
+    while (first < q.size() && first < cq.size() && q[first] == cq[first]) ++first;
+    size_t tail = 0;
+    while (tail < q.size() - first && tail < cq.size() - first && q[q.size() - 1 - tail] == cq[cq.size() - 1 - tail])
+        ++tail;
+    std::vector<std::string> before = tuple_numbers(q, first), after = tuple_numbers(cq, first);
+    if (before.empty() || before.size() != after.size()) return false;
+    // The tuple closes at or after the last differing character of both questions.
+    if (cq.find(')', first) < cq.size() - tail || q.find(')', first) < q.size() - tail) return false;
+    for (const std::string& n : numbers)
+        if (std::find(after.begin(), after.end(), n) == after.end()) return false;
+    return true;
+}
+
 TEST(Forms, EachCheckChangesOneInput) {
     for (const JsonValue& f : items(at(pack(), "forms"))) {
         if (text(at(f, "outcome")) != "SOLVED") continue;
@@ -113,11 +149,34 @@ TEST(Forms, EachCheckChangesOneInput) {
             EXPECT_NE(cq, q);
             const JsonValue& ci = at(c, "inputs");
             ASSERT_EQ(names(ci), names(at(f, "inputs"))) << cq;
-            int changed = 0;
-            for (const auto& [sym, v] : ci.members()) changed += !(v == at(at(f, "inputs"), sym));
-            EXPECT_EQ(changed, 1) << cq;
+            std::vector<std::string> changed;  // the changed inputs' new values
+            for (const auto& [sym, v] : ci.members())
+                if (!(v == at(at(f, "inputs"), sym))) changed.push_back(v.is_number() ? v.number_text() : json_write(v));
+            // Several inputs change together only where one tuple holds them all: the
+            // matcher proves a tuple's slots by a check that changes exactly its numbers.
+            if (changed.size() > 1) EXPECT_TRUE(differ_in_one_tuple(q, cq, changed)) << cq;
+            else EXPECT_EQ(changed.size(), 1u) << cq;
         }
     }
+}
+
+// Two changed inputs pass only as the numbers of the one tuple the check rewrites.
+TEST(Forms, SeveralChangedInputsSitInOneTuple) {
+    struct Case {
+        const char* form;
+        const char* check;
+        std::vector<std::string> numbers;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"C(14, 6)", "C(15, 7)", {"15", "7"}, true},
+        {"Compute S(9, 4).", "Compute S(10, 5).", {"10", "5"}, true},
+        {"C(14, 6)", "C(15, 7)", {"15", "8"}, false},                          // a value the tuple does not hold
+        {"choose 6 from 14", "choose 7 from 15", {"7", "15"}, false},          // two words, no tuple
+        {"from (0, 0) to (6, 2)", "from (1, 0) to (7, 2)", {"1", "7"}, false},  // two tuples
+        {"C(14, 6) or C(2, 1)", "C(15, 7) or C(2, 2)", {"15", "7"}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(differ_in_one_tuple(c.form, c.check, c.numbers), c.passes) << c.check;
 }
 
 TEST(Forms, OtherFormsCarryOnlyQuestionAndOutcome) {

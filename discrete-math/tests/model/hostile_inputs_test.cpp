@@ -77,16 +77,31 @@ TEST(HostileInputs, RequestsAnswerWhatTheyShould) {
 }
 
 TEST(HostileInputs, QuestionsNeverReadAnInexactNumberAsWhole) {
-    for (const char* q : {"is 96.99999999999999999 prime", "n = 96.99999999999999999, is n prime?",
-                          "Is n = 1e-400 prime?", "What is the gcd of [96.99999999999999999, 18]?"}) {
-        SCOPED_TRACE(q);
-        JsonValue r = ask_question(dm_model(), q);
+    struct Case {
+        const char* question;
+        const char* kept;  // what the read inputs still say, or nullptr when the number is not read at all
+    };
+    const Case cases[] = {
+        {"is 96.99999999999999999 prime", nullptr},
+        {"n = 96.99999999999999999, is n prime?", nullptr},
+        {"Is n = 1e-400 prime?", nullptr},
+        {"What is the gcd of [96.99999999999999999, 18]?", "96.99999999999999999"},
+        // Lists read from a run of numbers or a list in brackets keep the digits as written.
+        {"Compute the multinomial coefficient for 96.99999999999999999, 3, 5.", "96.99999999999999999"},
+        {"Compute the multinomial coefficient for 1e-400, 3, 5.", "1e-400"},
+        {"Compute the multinomial coefficient for (3, 5, 1E-400).", "1E-400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        JsonValue r = ask_question(dm_model(), c.question);
         const JsonValue* outcome = r.find("outcome");
         ASSERT_NE(outcome, nullptr);
         EXPECT_NE(outcome->as_string(), "SOLVED");
         const JsonValue* inputs = r.find("inputs");
         ASSERT_NE(inputs, nullptr);
-        EXPECT_EQ(json_write(*inputs).find("97"), std::string::npos) << json_write(*inputs);
+        const std::string read = json_write(*inputs);
+        EXPECT_EQ(read.find("97"), std::string::npos) << read;
+        if (c.kept) EXPECT_NE(read.find(c.kept), std::string::npos) << read;
     }
 }
 

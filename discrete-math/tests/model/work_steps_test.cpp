@@ -42,6 +42,19 @@ TEST(WorkSteps, RequestsCountAsBefore) {
         {R"({"key": "discrete_log", "inputs": {"base": 2, "target": 499999999995, "modulus": 999999999989}})", 3687314},
         {R"({"key": "discrete_log", "inputs": {"base": 5, "target": 123456, "modulus": 1000003}})", 3242},
         {R"({"key": "multiplicative_order", "inputs": {"a": 2, "n": 999999999994883}})", 33541089},
+        // Partition, Bell and Bernoulli tables in machine words and GMP numbers,
+        // read off the runtime loops they replaced; comb() without its size
+        // estimate where a cheap bound already passes.
+        {R"({"key": "integer_partitions", "inputs": {"n": 2000}})", 2727904},
+        {R"({"key": "integer_partitions", "inputs": {"n": 10}})", 328},
+        {R"({"key": "partitions_k", "inputs": {"n": 300, "k": 150}})", 135156},
+        {R"({"key": "partitions_distinct", "inputs": {"n": 1000}})", 751002},
+        {R"({"key": "bell", "inputs": {"n": 200}})", 60302},
+        {R"({"key": "bell", "inputs": {"n": 5}})", 47},
+        {R"({"key": "bernoulli", "inputs": {"n": 200}})", 81004},
+        {R"({"key": "bernoulli", "inputs": {"n": 1}})", 11},
+        {R"({"key": "combinations", "inputs": {"n": 1000, "k": 500}})", 1012},
+        {R"({"key": "cf_sqrt", "inputs": {"d": 999999998761}})", 26221996},
     };
     for (const Case& c : cases) {
         uint64_t before = work_steps();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "py/text.hpp"
 #include "py/value.hpp"
 #include "py/work_limit.hpp"
 

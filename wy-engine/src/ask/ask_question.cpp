@@ -15,6 +15,7 @@ namespace {
 struct FormHit {
     const FormEntry* form;
     std::vector<NamedInput> inputs;
+    bool as_written = true;  // its symbol words agree in case too
 };
 
 bool hits_agree(const FormHit& a, const FormHit& b) {
@@ -28,13 +29,33 @@ bool hits_agree(const FormHit& a, const FormHit& b) {
 
 std::string hit_key(const FormHit& h) { return h.form->key.empty() ? "!" + h.form->outcome : h.form->key; }
 
+// A documented refusal ("Compute the Legendre symbol (2/15).") is written in the
+// words of its capability's answered form, whose slots read it too. When the
+// answered forms of one capability read it alike, that capability answers it,
+// and its own refusal says why; the refusal's documented outcome is that answer.
+const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
+    const FormHit* answered = nullptr;
+    bool refusal = false;
+    for (const FormHit& h : hits) {
+        if (h.form->key.empty()) {
+            refusal = refusal || h.form->outcome != "SOLVED";
+            continue;
+        }
+        if (answered && (h.form->key != answered->form->key || !hits_agree(*answered, h))) return nullptr;
+        if (!answered) answered = &h;
+    }
+    return refusal ? answered : nullptr;
+}
+
 JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hits, const QuestionTokens& tokens) {
     std::vector<std::string> keys;
     for (const FormHit& h : hits) keys.push_back(hit_key(h));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     bool agree = std::all_of(hits.begin(), hits.end(), [&](const FormHit& h) { return hits_agree(hits[0], h); });
-    if (keys.size() != 1 || !agree) {
+    const FormHit* first = &hits[0];
+    if (keys.size() != 1 || !agree) first = refusal_under_one_capability(hits);
+    if (!first) {
         JsonValue reply = ask_reply_without_reading(
             AMBIGUOUS, "This question matches documented questions of different capabilities, or reads its values "
                        "differently: choose one.");
@@ -43,19 +64,18 @@ JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hi
         reply.set("reading", JsonValue::string("form"));
         return reply;
     }
-    const FormHit& first = hits[0];
-    if (first.form->key.empty()) {
+    if (first->form->key.empty()) {
         JsonValue reply = ask_reply_without_reading(
-            first.form->outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(first.form->outcome),
+            first->form->outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(first->form->outcome),
             "This documented question is not answered by the package: see the capability's guide for what it "
             "computes.");
         reply.set("reading", JsonValue::string("form"));
         return reply;
     }
     Reading reading;
-    reading.key = first.form->key;
-    reading.inputs = clone_named_inputs(first.inputs);
-    reading.target = first.form->target;
+    reading.key = first->form->key;
+    reading.inputs = clone_named_inputs(first->inputs);
+    reading.target = first->form->target;
     if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
     return ask_answer_reading(pack, reading, "form", JsonValue::array());
 }
@@ -87,13 +107,21 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const TokenSpan core(tokens.data() + start, end - start);
 
+    // A question typed in capitals matches forms without the case of its words;
+    // a form whose symbol words it writes as they are (the P of "P(10, 3)") is
+    // then the one meant.
+    const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
     for (const FormEntry& form : index->forms) {
         std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
+        bool as_written = inputs.has_value();
+        if (!inputs && capitals) inputs = ask_match_form(form, core, true);
         if (!inputs) continue;
-        hits.push_back({&form, std::move(*inputs)});
+        hits.push_back({&form, std::move(*inputs), as_written});
         if (hits.size() > ASK_FORM_HIT_LIMIT) break;
     }
+    if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
+        std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
     if (!hits.empty()) return answer_form_hits(pack, hits, tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));

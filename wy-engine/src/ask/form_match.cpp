@@ -35,9 +35,12 @@ bool filler_applies(const Filler& f, const QuestionTokens& tokens, size_t at, si
     return true;
 }
 
-// A word comparison at a position without slot.
-bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim) {
-    if (verbatim || ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw;
+// A word comparison at a position without slot. In a question typed in
+// capitals the case of a word says nothing, so symbol words compare lower-cased.
+bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, bool capitals) {
+    if (capitals && !verbatim && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken) return f.text == q.text;
+    if (verbatim) return f.raw == q.raw;
+    if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     return f.kind == TokenKind::ListToken && q.kind == TokenKind::ListToken &&
            ask_strip_white_space(f.text) == ask_strip_white_space(q.text);
@@ -99,6 +102,13 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
             if (!e.is_number() || !std::isfinite(x)) return std::nullopt;
             return how.integer ? integer_input(e.number_text()) : float_input(e.number_text(), x);
         }
+        case SlotHow::Kind::InList: {
+            std::optional<InputValue> element = how.integer ? integer_input(q.raw) : float_input(q.raw, num);
+            if (!element || !how.list.is_array() || how.index >= how.list.items().size()) return std::nullopt;
+            JsonValue list = how.list;
+            list.items()[how.index] = ask_input_value_to_json(*element);
+            return InputValue::json(std::move(list));
+        }
         case SlotHow::Kind::SameList:
         case SlotHow::Kind::ListAsText: {
             if (f.kind != TokenKind::ListToken) return std::nullopt;
@@ -156,7 +166,7 @@ std::string ask_strip_white_space(std::string_view text) {
     return out;
 }
 
-std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens) {
+std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
     const size_t n = entry.tokens.size();
     if (n != tokens.size()) return std::nullopt;
     std::unordered_map<size_t, std::vector<const SlotHow*>> slots;
@@ -167,7 +177,7 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         const QuestionToken& q = tokens[i];
         auto at = slots.find(i);
         if (at == slots.end()) {
-            if (!words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i])) return std::nullopt;
+            if (!words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals)) return std::nullopt;
             continue;
         }
         if (f.kind != q.kind) return std::nullopt;
@@ -184,6 +194,12 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         const FormSlot& slot = std::get<FormSlot>(input);
         std::optional<InputValue> v = read_slot(slot.how, entry.tokens[slot.position], tokens[slot.position]);
         if (!v) return std::nullopt;
+        // A further element of a list read number by number joins the list read so far.
+        if (slot.how.kind == SlotHow::Kind::InList && !out.empty() && out.back().name == name) {
+            JsonValue& list = std::get<InputValue::Json>(out.back().value.v).value;
+            list.items()[slot.how.index] = std::get<InputValue::Json>(v->v).value.items()[slot.how.index];
+            continue;
+        }
         out.push_back({name, std::move(*v)});
     }
     return out;

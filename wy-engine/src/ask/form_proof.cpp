@@ -141,7 +141,15 @@ bool ask_values_agree(const JsonValue& a, const JsonValue& b, bool relation) {
 
 void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inputs, const JsonValue& checks,
                      bool relation, const ModelPack& pack) {
-    Names confirmed, refuted;
+    // Slots by name and word: the elements of one list input are proven one by one.
+    std::vector<std::pair<std::string, size_t>> confirmed, refuted;
+    auto mark = [](auto& set, const std::pair<std::string, SlotEntry>& entry) {
+        std::pair<std::string, size_t> id(entry.first, entry.second.position);
+        if (std::find(set.begin(), set.end(), id) == set.end()) set.push_back(std::move(id));
+    };
+    auto marked = [](const auto& set, const std::pair<std::string, SlotEntry>& entry) {
+        return std::find(set.begin(), set.end(), std::pair(entry.first, entry.second.position)) != set.end();
+    };
     const size_t examined = std::min(checks.items().size(), kChecksExamined);
     for (size_t c = 0; c < examined; ++c) {
         const JsonValue& check = checks.items()[c];
@@ -163,11 +171,9 @@ void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inp
         Names changed = changed_inputs(inputs, *check_inputs, relation);
         bool confirms = entries.size() == changed.size() &&
                         check_confirms(entries, core, *check_inputs, changed, form.key, pack, relation);
-        for (const auto* entry : entries) add(confirms ? confirmed : refuted, entry->first);
+        for (const auto* entry : entries) mark(confirms ? confirmed : refuted, *entry);
     }
-    std::erase_if(slots, [&](const auto& entry) {
-        return !contains(confirmed, entry.first) || contains(refuted, entry.first);
-    });
+    std::erase_if(slots, [&](const auto& entry) { return !marked(confirmed, entry) || marked(refuted, entry); });
 }
 
 }  // namespace wy

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/forms.hpp"
+#include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
 #include "text/utf8.hpp"
 
@@ -72,6 +73,22 @@ std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos
     return how;
 }
 
+// A number word that is element j of a documented flat list of numbers.
+void in_list_candidates(const QuestionTokens& tokens, size_t pos, const std::string& name, const JsonValue& doc,
+                        std::vector<Candidate>& out) {
+    if (!doc.is_array()) return;
+    for (const JsonValue& e : doc.items())
+        if (!e.is_number()) return;
+    for (size_t j = 0; j < doc.items().size(); ++j) {
+        const JsonValue& e = doc.items()[j];
+        if (!close(ask_json_number_value(e), tokens[pos].value)) continue;
+        SlotHow how = how_of(SlotHow::Kind::InList, integer_literal_text(e.number_text()));
+        how.index = j;
+        how.list = doc;
+        out.push_back({name, pos, j, how});
+    }
+}
+
 void list_candidates(const QuestionTokens& tokens, size_t pos, const std::string& name, const JsonValue& doc,
                      std::vector<Candidate>& out) {
     std::optional<JsonValue> list = ask_read_list_literal(tokens[pos].raw);
@@ -135,20 +152,33 @@ std::optional<SlotHow> relation_candidate(const QuestionTokens& tokens, size_t p
     return std::nullopt;
 }
 
+bool exponent_input(const Procedure* procedure, const std::string& name) {
+    if (!procedure) return false;
+    for (const InputDecl& in : procedure->inputs)
+        if (in.symbol == name) return ask_is_exponent_input(in);
+    return false;
+}
+
 // Whether a word counts for the "occurs elsewhere" test of a slot.
 bool counts_as_occurrence(const QuestionTokens& tokens, size_t i) {
     if (tokens[i].kind == TokenKind::PunctToken) return false;
     return i == 0 || tokens[i - 1].raw != "^";
 }
 
+bool in_list(const Candidate& c) { return c.how.kind == SlotHow::Kind::InList; }
+
 bool unique(const std::vector<Candidate>& all, size_t c, const QuestionTokens& tokens) {
     const Candidate& me = all[c];
     for (size_t o = 0; o < all.size(); ++o) {
         if (o == c) continue;
         const Candidate& other = all[o];
-        if (other.position == me.position && !(me.element && other.element && *me.element != *other.element))
-            return false;
-        if (other.name == me.name) return false;
+        // Elements of one list word may stand together; one number word is one value.
+        bool list_elements = me.how.kind == SlotHow::Kind::ListElement && other.how.kind == SlotHow::Kind::ListElement &&
+                             *me.element != *other.element;
+        if (other.position == me.position && !list_elements) return false;
+        // A list input written number by number has one word per element.
+        bool elements_of_one_list = in_list(me) && in_list(other) && *me.element != *other.element;
+        if (other.name == me.name && !elements_of_one_list) return false;
     }
     const QuestionToken& word = tokens[me.position];
     for (size_t i = 0; i < tokens.size(); ++i)
@@ -177,18 +207,24 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
     const Relation* relation = pack_find_procedure(pack.relations, entry.key);
     const QuestionTokens& tokens = entry.tokens;
 
+    const Procedure* procedure = pack_find_procedure(pack.procedures, entry.key);
     std::vector<Candidate> candidates;
     for (size_t pos = 0; pos < tokens.size(); ++pos) {
         const QuestionToken& t = tokens[pos];
         bool value_word = t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
-        if (!value_word || (pos > 0 && tokens[pos - 1].raw == "^")) continue;
+        if (!value_word) continue;
+        // A number after "^" is an exponent, as in 'x^3': a slot only of an input that is one.
+        const bool after_caret = pos > 0 && tokens[pos - 1].raw == "^";
+        if (after_caret && t.kind != TokenKind::NumberToken) continue;
         for (const auto& [name, doc] : inputs->members()) {
+            if (after_caret && !exponent_input(procedure, name)) continue;
             if (relation) {
                 if (t.kind != TokenKind::NumberToken) continue;
                 if (auto how = relation_candidate(tokens, pos, *relation, name, doc, pack))
                     candidates.push_back({name, pos, std::nullopt, *how});
             } else if (t.kind == TokenKind::NumberToken) {
                 if (auto how = number_candidate(tokens, pos, doc)) candidates.push_back({name, pos, std::nullopt, *how});
+                else in_list_candidates(tokens, pos, name, doc, candidates);
             } else {
                 list_candidates(tokens, pos, name, doc, candidates);
             }
@@ -207,7 +243,10 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
         const std::string& name = member.first;
         const JsonValue& doc = member.second;
         auto slot = std::find_if(slots.begin(), slots.end(), [&](const auto& s) { return s.first == name; });
-        if (slot != slots.end()) {
+        if (slot != slots.end() && slot->second.how.kind == SlotHow::Kind::InList) {
+            for (const auto& [element_name, element] : slots)
+                if (element_name == name) entry.inputs.emplace_back(name, FormSlot{element.how, element.position});
+        } else if (slot != slots.end()) {
             const SlotHow& how = slot->second.how;
             size_t pos = slot->second.position;
             bool unit_words = how.kind == SlotHow::Kind::UnitScaled ||

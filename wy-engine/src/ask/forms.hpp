@@ -25,14 +25,20 @@
 
 namespace wy {
 
+// How a slot's word carries its input. ListElement: a number inside a list word
+// is a number input ('C(52, 5)'). InList: a number word is one element of a list
+// input written number by number ('x ≡ 2 (mod 3), x ≡ 4 (mod 5)' for the residues
+// [2, 4] and the moduli [3, 5]); the input has one such slot per element read,
+// and its other elements keep their documented values.
 struct SlotHow {
-    enum class Kind : uint8_t { SameNumber, Percent, NumberUnitText, UnitScaled, ListElement, SameList, ListAsText };
+    enum class Kind : uint8_t { SameNumber, Percent, NumberUnitText, UnitScaled, ListElement, SameList, ListAsText, InList };
     Kind kind = Kind::SameNumber;
-    bool integer = false;    // SameNumber, ListElement: the documented number is an integer literal
+    bool integer = false;    // SameNumber, ListElement, InList: the documented number is an integer literal
     std::string unit;        // NumberUnitText, UnitScaled
     bool negated = false;    // NumberUnitText of a relation form
-    size_t index = 0;        // ListElement
+    size_t index = 0;        // ListElement, InList
     bool bracketed = false;  // ListAsText: the documented text writes its own brackets
+    JsonValue list;          // InList: the documented list
 };
 
 struct FormFixed {
@@ -49,7 +55,7 @@ struct FormEntry {
     std::vector<bool> verbatim; // unit words after a slot's number: compared by raw text
     std::string outcome;        // "SOLVED" for answered forms
     std::string key;            // empty unless SOLVED
-    std::vector<std::pair<std::string, FormInput>> inputs;
+    std::vector<std::pair<std::string, FormInput>> inputs;  // an input's InList slots stand together
     std::optional<std::string> target;
 };
 
@@ -59,8 +65,10 @@ using TokenSpan = std::span<const QuestionToken>;
 // phrases and trailing ".", "?", "!" left out.
 std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count);
 
-// The inputs a question's core tokens give through the form, or none.
-std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens);
+// The inputs a question's core tokens give through the form, or none. In a
+// question typed in capitals (`ask_typed_in_capitals` of the whole question)
+// symbol words compare without their case.
+std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals = false);
 
 // A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
 bool ask_is_symbol_word(const QuestionToken& token);
@@ -81,7 +89,8 @@ struct SlotEntry {
     size_t position = 0;
     SlotHow how;
 };
-using SlotMap = std::vector<std::pair<std::string, SlotEntry>>;  // by name; searched, never walked in order
+// By name (a list input may hold one InList entry per element); searched, never walked in order.
+using SlotMap = std::vector<std::pair<std::string, SlotEntry>>;
 
 // Keeps only the slots that some check confirms and none refutes.
 void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inputs, const JsonValue& checks,

@@ -28,7 +28,7 @@ const InputDecl* named_input(const Procedure& p, const std::string& text) {
 std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in, size_t v, size_t& extra_to,
                                        bool& refused) {
     const QuestionTokens& t = s.tokens;
-    std::optional<UnitAfter> unit = ask_read_unit_after(t, t.size(), v);
+    std::optional<UnitAfter> unit = ask_unit_of_number(t, v);
     if (const Dimension* dim = ask_physical_dimension(s.pack, in.kind)) {
         if (!unit || !ask_same_dimension(unit->unit.dim, *dim)) {
             s.doubt(in.symbol + " needs a unit of its kind");

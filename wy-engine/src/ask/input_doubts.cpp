@@ -23,8 +23,8 @@ const std::array<std::string_view, 30> OPERATION_WORDS = {
     "total", "combined",
 };
 
-bool is_acronym(const QuestionToken& t) {
-    if (ask_char_count(t.raw) < 2) return false;
+bool is_acronym(const QuestionToken& t, bool capitals) {
+    if (capitals || ask_char_count(t.raw) < 2) return false;  // in a question typed in capitals every word is one
     for (size_t pos = 0; pos < t.raw.size();) {
         char32_t c = utf8_decode_at(t.raw, pos);
         bool ok = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || ask_is_upper(c);
@@ -41,8 +41,9 @@ std::optional<size_t> capability_position(const AskIndex& index, const std::stri
 
 // First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
+    const bool capitals = ask_typed_in_capitals(s.tokens);
     for (const QuestionToken& t : s.tokens) {
-        if (t.kind != TokenKind::WordToken || !is_acronym(t)) continue;
+        if (t.kind != TokenKind::WordToken || !is_acronym(t, capitals)) continue;
         std::string w = ask_fold_word(t.text);
         if (s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
     }
@@ -52,6 +53,7 @@ std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t
 // Then: a word or operator of the asked clause that this capability lacks.
 std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
     const float threshold = ask_distinctive_threshold(s.index);
+    const bool capitals = ask_typed_in_capitals(s.tokens);
     auto [start, end] = ask_asked_span(s.tokens);
     for (size_t i = start; i < end && i < s.tokens.size(); ++i) {
         const QuestionToken& t = s.tokens[i];
@@ -69,7 +71,7 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
             bool skip = ask_is_stop_word(piece) || ask_char_count(piece) < 2;
             if (!skip) {
                 bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece);
-                if (is_acronym(t) || ask_in_list(OPERATION_WORDS, piece)) {
+                if (is_acronym(t, capitals) || ask_in_list(OPERATION_WORDS, piece)) {
                     if (lacks) return piece;
                 } else {
                     auto w = s.index.word_weights.find(piece);

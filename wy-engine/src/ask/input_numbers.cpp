@@ -59,23 +59,49 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
     else ++s.reading.unread;  // the number stays unplaced; its doubt says why
 }
 
+StatedNumber stated_number(const QuestionTokens& t, size_t p) {
+    StatedNumber n;
+    n.position = p;
+    n.unit = ask_unit_of_number(t, p);
+    n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
+    size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
+    n.context = ask_context_words(t, p, span);
+    n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
+    return n;
+}
+
+// A number after "^" is an exponent, never an ordinary stated value; "a^b mod m"
+// states b for the one exponent input a procedure may have. With two such
+// numbers, or two exponent inputs, which is which is not written: none is read.
+void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
+    if (exponents.size() != 1) return;
+    const InputDecl* exponent = nullptr;
+    for (const InputDecl* in : ask_next_number_input(s)) {
+        if (!ask_is_exponent_input(*in)) continue;
+        if (exponent) return;
+        exponent = in;
+    }
+    StatedNumber n = stated_number(s.tokens, exponents[0]);
+    if (!exponent || !compatible(s, n, *exponent)) return;
+    store_value(s, n, *exponent);
+    s.used[n.position] = true;
+}
+
 }  // namespace
 
 void ask_place_numbers(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     std::vector<StatedNumber> numbers;
+    std::vector<size_t> exponents;  // numbers written after "^"
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
-        if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") continue;  // an exponent
-        StatedNumber n;
-        n.position = p;
-        n.unit = ask_read_unit_after(t, t.size(), p);
-        n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
-        size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
-        n.context = ask_context_words(t, p, span);
-        n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
-        numbers.push_back(std::move(n));
+        if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") {
+            exponents.push_back(p);
+            continue;
+        }
+        numbers.push_back(stated_number(t, p));
     }
+    place_exponent(s, exponents);
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<WordSet> input_words;
     for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));

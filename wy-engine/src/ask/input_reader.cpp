@@ -68,6 +68,14 @@ WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
     }
 }
 
+bool ask_is_exponent_input(const InputDecl& in) { return ask_input_words(in.symbol, in.meaning).count("exponent") > 0; }
+
+std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p) {
+    std::optional<UnitAfter> unit = ask_read_unit_after(tokens, tokens.size(), p);
+    if (unit && unit->span == 1 && p + 2 < tokens.size() && tokens[p + 2].raw == "=") return std::nullopt;
+    return unit;
+}
+
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
     for (const WordField& f : capabilities[c].word_fields)
         if (f.words.count(word)) return true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/literals.hpp"
 #include "ask/reading.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/tokens.hpp"
@@ -78,6 +79,15 @@ const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view 
 float ask_distinctive_threshold(const AskIndex& index);
 // Every word piece of the question, folded.
 WordSet ask_question_word_set(const QuestionTokens& tokens);
+
+// An input whose meaning or symbol says "exponent": the one input a number
+// written after "^" may fill ("a^b mod m" states the exponent b).
+bool ask_is_exponent_input(const InputDecl& in);
+
+// The unit after the number at p, as ask_read_unit_after reads it, except a
+// one-word unit that an "=" follows: in "p=23 g=5" the g names the next input,
+// it is no gram.
+std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p);
 
 // The input class of a declared type.
 bool ask_is_list_type(std::string_view type);

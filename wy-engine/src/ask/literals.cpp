@@ -94,6 +94,40 @@ private:
     size_t p_ = 0;
 };
 
+// A decimal of the question grammar (optional sign, digits with an optional "."
+// part, optional exponent) in JSON's number syntax: no "+", no leading zeros,
+// a digit before the ".".
+std::optional<std::string> json_decimal(std::string_view raw) {
+    size_t i = 0;
+    std::string out;
+    if (i < raw.size() && (raw[i] == '+' || raw[i] == '-')) {
+        if (raw[i] == '-') out += '-';
+        ++i;
+    }
+    size_t digits = i;
+    while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') ++i;
+    std::string_view whole = raw.substr(digits, i - digits);
+    while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+    out += whole.empty() ? "0" : std::string(whole);
+    if (i < raw.size() && raw[i] == '.') {
+        size_t from = i++;
+        while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') ++i;
+        if (i == from + 1) return std::nullopt;
+        out += raw.substr(from, i - from);
+    }
+    if (i < raw.size() && (raw[i] == 'e' || raw[i] == 'E')) {
+        out += 'e';
+        ++i;
+        if (i < raw.size() && (raw[i] == '+' || raw[i] == '-')) out += raw[i++];
+        size_t from = i;
+        while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') ++i;
+        if (i == from) return std::nullopt;
+        out += raw.substr(from, i - from);
+    }
+    if (i != raw.size()) return std::nullopt;
+    return out;
+}
+
 bool valid_list(const JsonValue& v, int level) {
     if (!v.is_array() || level > kListLevels || v.items().size() > ASK_LIST_LIMIT) return false;
     for (const JsonValue& e : v.items())
@@ -197,6 +231,11 @@ bool ask_double_is_exact(std::string_view raw, double value) {
 
 JsonValue ask_json_number_from_text(std::string_view raw, double value) {
     if (!ask_double_is_exact(raw, value)) return JsonValue::number(*ask_integer_literal(raw));
+    // A written fraction that a double rounds to a whole number (96.99999999999999999
+    // to 97, 1e-400 to 0) keeps its digits: an input of whole numbers refuses it.
+    int64_t truncated = 0;
+    if (std::isfinite(value) && value == std::trunc(value) && num_exact_whole(raw, truncated) == ExactWhole::NotWhole)
+        if (std::optional<std::string> text = json_decimal(raw)) return JsonValue::number(std::move(*text));
     return ask_json_float(value);
 }
 

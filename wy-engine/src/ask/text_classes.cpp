@@ -2,9 +2,12 @@
 // matcher. The classes come from ICU's character database; the decimal reader
 // checks the question grammar first, so a text such as "inf" or "1_0" never
 // reaches the engine's reader.
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include "ask/tokens.hpp"
+#include "text/utf8.hpp"
 #include "coerce/coerce.hpp"
 #include "units/decimal_literal.hpp"
 
@@ -29,6 +32,56 @@ bool ask_is_numeric(char32_t c) {
 }
 
 bool ask_is_upper(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_UPPERCASE); }
+bool ask_is_lower(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_LOWERCASE); }
+
+bool ask_is_mark(char32_t c) {
+    if (c < 0x300) return false;
+    int8_t t = u_charType(static_cast<UChar32>(c));
+    return t == U_NON_SPACING_MARK || t == U_COMBINING_SPACING_MARK || t == U_ENCLOSING_MARK;
+}
+
+bool ask_is_invisible(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return false;
+    int8_t t = u_charType(static_cast<UChar32>(c));
+    return t == U_FORMAT_CHAR || (t == U_CONTROL_CHAR && !is_unicode_white_space(c));
+}
+
+bool ask_typed_in_capitals(std::span<const QuestionToken> tokens) {
+    size_t capitals = 0;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != TokenKind::WordToken) continue;
+        for (size_t pos = 0; pos < t.raw.size();) {
+            char32_t c = utf8_decode_at(t.raw, pos);
+            if (ask_is_lower(c)) return false;
+            capitals += ask_is_upper(c);
+        }
+    }
+    return capitals >= 2;
+}
+
+std::string ask_without_marks(std::string_view text) {
+    bool plain = true;
+    for (char ch : text) plain = plain && static_cast<unsigned char>(ch) < 0x80;
+    if (plain) return std::string(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString decomposed = nfd->normalize(u, status), kept;
+    if (U_FAILURE(status)) return std::string(text);
+    for (int32_t i = 0; i < decomposed.length();) {
+        UChar32 c = decomposed.char32At(i);
+        int8_t t = u_charType(c);
+        if (t != U_NON_SPACING_MARK && t != U_ENCLOSING_MARK) kept.append(c);
+        i += U16_LENGTH(c);
+    }
+    icu::UnicodeString out = nfc->normalize(kept, status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string s;
+    out.toUTF8String(s);
+    return s;
+}
 
 std::string ask_lower(std::string_view text) {
     for (char ch : text)

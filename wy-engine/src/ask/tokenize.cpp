@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
 
@@ -14,17 +17,51 @@ namespace {
 
 using Chars = std::u32string;
 
-// The first 2000 characters, with typographic look-alikes folded.
+// Accents written as combining marks composed with their letters ("e" and
+// U+0301 become "é"), so a word compares alike however it was typed.
+std::string composed(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return std::string(text);
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    if (nfc->isNormalized(u, status) || U_FAILURE(status)) return std::string(text);
+    icu::UnicodeString n = nfc->normalize(u, status);
+    if (U_FAILURE(status)) return std::string(text);
+    std::string out;
+    n.toUTF8String(out);
+    return out;
+}
+
+bool ascii(std::string_view text) {
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
+// The first 2000 characters, with typographic look-alikes folded. Characters
+// that show nothing are left out (a zero-width space is a blank), and so is a
+// combining mark that follows no letter: one pasted along with a question
+// changes none of its words.
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
         valid = utf8_sanitize(text);
         text = valid;
     }
+    std::string normal;
+    if (!ascii(text)) {
+        size_t end = 0;
+        for (size_t n = 0; end < text.size() && n < ASK_TEXT_CHAR_LIMIT; ++n) utf8_decode_at(text, end);
+        normal = composed(text.substr(0, end));  // only what is read: a long text costs nothing more
+        text = normal;
+    }
     Chars out;
     size_t taken = 0;
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
+        if (c == 0x200B) c = U' ';
+        if (ask_is_invisible(c)) continue;
+        if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
         switch (c) {
             case 0x00A0: out += U' '; break;
             case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
@@ -133,13 +170,17 @@ size_t number_end(const Chars& cs, size_t p) {
     return i;
 }
 
-// A word continues over letters, digits and "_", and over "-" or "'"
-// directly followed by a letter.
+// "_" before a digit writes a subscript ("ord_17(5)", "B_10"): the number is
+// a value of the question, so the "_" stands alone and the digits follow it.
+bool subscript_mark(const Chars& cs, size_t p) { return cs[p] == U'_' && p + 1 < cs.size() && digit(cs[p + 1]); }
+
+// A word continues over letters, digits, combining marks and "_" (not a
+// subscript mark), and over "-" or "'" directly followed by a letter.
 size_t word_end(const Chars& cs, size_t p) {
     size_t i = p + 1;
     while (i < cs.size()) {
         char32_t c = cs[i];
-        if (alnum(c) || c == U'_') ++i;
+        if (alnum(c) || ask_is_mark(c) || (c == U'_' && !subscript_mark(cs, i))) ++i;
         else if ((c == U'-' || c == U'\'') && i + 1 < cs.size() && ask_is_alphabetic(cs[i + 1])) i += 2;
         else break;
     }
@@ -180,7 +221,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
                    (c == U'.' && p + 1 < cs.size() && digit(cs[p + 1]))) {
             t.kind = TokenKind::NumberToken;
             end = number_end(cs, p);
-        } else if (ask_is_alphabetic(c) || c == U'_') {
+        } else if (ask_is_alphabetic(c) || (c == U'_' && !subscript_mark(cs, p))) {
             t.kind = TokenKind::WordToken;
             end = word_end(cs, p);
         } else {
@@ -188,7 +229,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
             end = p + 1;
         }
         t.raw = encode(cs, p, end);
-        t.text = ask_lower(t.raw);
+        t.text = t.kind == TokenKind::WordToken ? ask_without_marks(ask_lower(t.raw)) : ask_lower(t.raw);
         if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
         p = end;
         out.push_back(std::move(t));

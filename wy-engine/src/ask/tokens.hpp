@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ namespace wy {
 enum class TokenKind : uint8_t { WordToken, NumberToken, ListToken, PunctToken };
 
 struct QuestionToken {
-    std::string text;  // raw lower-cased (full Unicode mapping); a tuple's text is its raw
+    std::string text;  // raw lower-cased (full Unicode mapping), a word's without combining marks; a tuple's text is its raw
     std::string raw;   // as written, after the character folding
     double value = 0;  // a NumberToken's value; NaN for every other kind
     bool space_before = false;
@@ -59,6 +60,20 @@ std::vector<std::string> ask_fold_pieces(std::string_view text, char separator);
 bool ask_is_alphabetic(char32_t c);  // ASCII letter, or >= U+00AA with Alphabetic
 bool ask_is_numeric(char32_t c);     // ASCII digit, or >= U+00B2 of category Nd, Nl or No
 bool ask_is_upper(char32_t c);       // Unicode Uppercase
+bool ask_is_lower(char32_t c);       // Unicode Lowercase
+bool ask_is_mark(char32_t c);        // a combining mark: category Mn, Mc or Me
+// A character that shows nothing and means nothing in a question: a format
+// character (zero-width space, byte order mark, direction marks) or a control
+// character that is not white space (NUL).
+bool ask_is_invisible(char32_t c);
+
+// A question typed all in capitals: two letters or more in its words, none of
+// them lower-case. Its letter case tells nothing, so words are compared without it.
+bool ask_typed_in_capitals(std::span<const QuestionToken> tokens);
+
+// The text without its combining marks ("binarý" -> "binary", "Vigenère" ->
+// "Vigenere"): a word token's `text` is compared this way.
+std::string ask_without_marks(std::string_view text);
 
 // Full Unicode lower-casing (final sigma included), root locale.
 std::string ask_lower(std::string_view text);

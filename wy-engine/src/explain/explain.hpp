@@ -3,7 +3,8 @@
 // "{val:x}" and "{unit:v}" filled from an ExplainContext, a JSON object
 // {"inputs": {name: {"value": v, "unit": u}}, "outputs": {...}}. Filling is all
 // or nothing: a slot that cannot be filled makes the whole template give no
-// text, so a half-filled explanation is never shown.
+// text, so a half-filled explanation is never shown. A slot's value is
+// shortened as a value line shortens it (EXPLAIN_SHOWN_CHARACTERS).
 //
 //   "n = {in:n}" with inputs n = 7, unit "kg"   -> "n = 7 kg"
 //   "{unit:n}" with an empty unit               -> nothing
@@ -32,5 +33,16 @@ std::optional<ExplainSlot> explain_parse_slot(std::string_view after_brace);
 // digits, others show 6 significant digits; true/false are "yes"/"no"; null
 // (anywhere inside) gives nothing; {"re": x, "im": y} reads "x + yi".
 std::optional<std::string> explain_render_value(const JsonValue& value);
+
+// The most characters (Unicode scalar values) of one value that a value line or
+// an explanation shows; a longer text shows its first ones and then " …".
+inline constexpr size_t EXPLAIN_SHOWN_CHARACTERS = 1500;
+
+// explain_render_value's text shortened so, written only as far as it is shown:
+// a list of a million numbers costs its first few hundred. The rest is still
+// read for a part without text, which makes the whole value give nothing.
+//   [1, 2, ..., 1000000] -> "[1, 2, 3, ..." up to 1500 characters, then " …"
+std::optional<std::string> explain_render_value_shown(const JsonValue& value,
+                                                      size_t max_characters = EXPLAIN_SHOWN_CHARACTERS);
 
 }  // namespace wy

@@ -85,7 +85,7 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
             continue;
         }
         const JsonValue* value = entry->find("value");
-        auto rendered = value ? explain_render_value(*value) : std::nullopt;
+        auto rendered = value ? explain_render_value_shown(*value) : std::nullopt;
         if (!rendered) {
             resolved = false;
             continue;

@@ -1,8 +1,11 @@
 // The text of one JSON value in explanations and in the answer display.
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "explain/explain.hpp"
 #include "num/number_text.hpp"
+#include "text/utf8.hpp"
 #include "units/decimal_literal.hpp"
 
 namespace wy {
@@ -29,39 +32,82 @@ std::optional<std::string> render_complex(const JsonValue& v) {
     return num_format_significant(*r, 6) + (std::signbit(*i) ? " - " : " + ") + num_format_significant(std::fabs(*i), 6) + "i";
 }
 
+// Appends the text of v to out while out is at most `cap` bytes long; past
+// that it only reads on, for a part without text (false).
+bool render(const JsonValue& v, std::string& out, size_t cap) {
+    auto append = [&](std::string_view t) {
+        if (out.size() <= cap) out.append(t);
+    };
+    switch (v.type()) {
+        case JsonValue::Type::Null: return false;
+        case JsonValue::Type::Bool: append(v.as_bool() ? "yes" : "no"); return true;
+        case JsonValue::Type::Number: {
+            if (out.size() > cap) return true;  // every number has a text
+            const std::string& t = v.number_text();
+            if (t.find_first_of(".eE") == std::string::npos) append(t == "-0" ? std::string_view("0") : t);
+            else append(num_format_significant(number_value(v), 6));
+            return true;
+        }
+        case JsonValue::Type::String: append(v.as_string()); return true;
+        case JsonValue::Type::Array: {
+            append("[");
+            if (const std::vector<int64_t>* packed = v.packed_integers()) {
+                // Numbers only: nothing past the cap can take the text away.
+                char digits[24];
+                for (size_t i = 0; i < packed->size() && out.size() <= cap; ++i) {
+                    if (i) out += ", ";
+                    out.append(digits, std::to_chars(digits, digits + sizeof digits, (*packed)[i]).ptr);
+                }
+            } else {
+                bool first = true;
+                if (!json_each_item(v, [&](const JsonValue& item) {
+                        if (!first) append(", ");
+                        first = false;
+                        return render(item, out, cap);
+                    }))
+                    return false;
+            }
+            append("]");
+            return true;
+        }
+        case JsonValue::Type::Object: {
+            if (is_complex(v)) {
+                std::optional<std::string> z = render_complex(v);
+                if (!z) return false;
+                append(*z);
+                return true;
+            }
+            append("{");
+            for (size_t i = 0; i < v.members().size(); ++i) {
+                if (i) append(", ");
+                append(v.members()[i].first);
+                append(": ");
+                if (!render(v.members()[i].second, out, cap)) return false;
+            }
+            append("}");
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<std::string> explain_render_value(const JsonValue& v) {
-    switch (v.type()) {
-        case JsonValue::Type::Null: return std::nullopt;
-        case JsonValue::Type::Bool: return std::string(v.as_bool() ? "yes" : "no");
-        case JsonValue::Type::Number: {
-            const std::string& t = v.number_text();
-            if (t.find_first_of(".eE") == std::string::npos) return t == "-0" ? std::string("0") : t;
-            return num_format_significant(number_value(v), 6);
-        }
-        case JsonValue::Type::String: return v.as_string();
-        case JsonValue::Type::Array: {
-            std::string out = "[";
-            for (size_t i = 0; i < v.items().size(); ++i) {
-                auto item = explain_render_value(v.items()[i]);
-                if (!item) return std::nullopt;
-                out += (i ? ", " : "") + *item;
-            }
-            return out + "]";
-        }
-        case JsonValue::Type::Object: {
-            if (is_complex(v)) return render_complex(v);
-            std::string out = "{";
-            for (size_t i = 0; i < v.members().size(); ++i) {
-                auto item = explain_render_value(v.members()[i].second);
-                if (!item) return std::nullopt;
-                out += (i ? ", " : "") + v.members()[i].first + ": " + *item;
-            }
-            return out + "}";
-        }
-    }
-    return std::nullopt;
+    std::string out;
+    if (!render(v, out, std::numeric_limits<size_t>::max())) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> explain_render_value_shown(const JsonValue& v, size_t max_characters) {
+    // A character takes at most 4 bytes, so past 4·max + 4 bytes the text is
+    // surely longer than it may be shown.
+    std::string out;
+    if (!render(v, out, 4 * max_characters + 4)) return std::nullopt;
+    const size_t cut = utf8_offset_of(out, max_characters);
+    if (cut >= out.size()) return out;
+    out.resize(cut);
+    return out + " \u2026";
 }
 
 }  // namespace wy

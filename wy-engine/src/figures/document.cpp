@@ -43,7 +43,11 @@ constexpr std::string_view kStyleSheet =
     ".wyp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
     ".wyp-hp{fill:#e0306f}"
     ".wyp-hn{fill:#7a5cf0}"
-    ".wyp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}";
+    ".wyp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}"
+    // Text on a filled mark (a graph's node): one dark colour that stands out on
+    // the grey and the pink fill alike, in the light and the dark theme, where
+    // the greys of the other text classes vanish into the grey fill.
+    ".wyp-nt{fill:#1d1b24;font-size:13px;font-weight:600}";
 
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 

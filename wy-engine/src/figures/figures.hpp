@@ -9,7 +9,7 @@
 //
 //   fig_figures_for_request(pack, R"({"key":"next_prime","inputs":{"n":"100"},"target":null})")
 //     -> [{"slug":"next-prime-live-1","title":"The least prime greater than n as the whole
-//          number n (at least 0) varies","svg":"<svg class=\"wyp\" ...","caption":"..."}]
+//          number n varies","svg":"<svg class=\"wyp\" ...","caption":"..."}]
 //   fig_figures_for_request(pack, "not json") -> "[]"
 #include <cstdint>
 #include <optional>

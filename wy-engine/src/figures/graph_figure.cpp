@@ -9,6 +9,7 @@
 #include "figures/label_texts.hpp"
 #include "figures/planner.hpp"
 #include "figures/plots.hpp"
+#include "figures/text_width.hpp"
 #include "num/number_text.hpp"
 #include "text/utf8.hpp"
 
@@ -137,6 +138,30 @@ std::optional<std::vector<std::pair<double, double>>> given_coordinates(const Fi
     return points;
 }
 
+// Where a node's value is written (the middle of its baseline): under the node
+// unless an edge runs there, else above it, beside it or diagonally off it,
+// the first place no edge crosses; under it when every place is crossed.
+template <class PointOf>
+std::pair<double, double> value_place(std::pair<double, double> node, double r, const std::string& text,
+                                      const std::vector<Edge>& edges, const PointOf& point) {
+    const double half = fig_text_width(text, FigFace::Mono, 13) / 2 + 1;
+    const double beside = r + 4 + half;
+    const std::pair<double, double> offsets[] = {{0, r + 15},        {0, -r - 6},       {beside, 4},
+                                                 {-beside, 4},      {beside, r + 10},  {-beside, r + 10},
+                                                 {beside, -r - 2},  {-beside, -r - 2}};
+    for (const auto& [dx, dy] : offsets) {
+        const double x = node.first + dx, y = node.second + dy;
+        bool free = true;
+        for (const Edge& e : edges)
+            if (fig_segment_crosses_box(x - half, y - 10, x + half, y + 3, point(e.u), point(e.v))) {
+                free = false;
+                break;
+            }
+        if (free) return {x, y};
+    }
+    return {node.first, node.second + r + 15};
+}
+
 }  // namespace
 
 std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
@@ -236,12 +261,14 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
         if (contains(ringed, nodes[i]))
             body += "<circle class=\"wyp-k\" cx=\"" + fig_coord(x) + "\" cy=\"" + fig_coord(y) + "\" r=\"" + fig_coord(r + 5) + "\"/>";
         body += "<circle class=\"" + std::string(contains(filled, nodes[i]) ? "wyp-d" : "wyp-d4") + "\" cx=\"" + fig_coord(x) +
-                "\" cy=\"" + fig_coord(y) + "\" r=\"" + fig_shortest(r) + "\"/><text class=\"wyp-bt\" x=\"" + fig_coord(x) +
+                "\" cy=\"" + fig_coord(y) + "\" r=\"" + fig_shortest(r) + "\"/><text class=\"wyp-nt\" x=\"" + fig_coord(x) +
                 "\" y=\"" + fig_coord(y + 4.5) + "\" text-anchor=\"middle\">" + fig_xml_escape(fig_shorten(nodes[i], 4)) +
                 "</text>";
-        if (values)
-            body += "<text class=\"wyp-vt\" x=\"" + fig_coord(x) + "\" y=\"" + fig_coord(y + r + 15) +
+        if (values) {
+            const auto [vx, vy] = value_place(at[i], r, values->second[i], edges, point);
+            body += "<text class=\"wyp-vt\" x=\"" + fig_coord(vx) + "\" y=\"" + fig_coord(vy) +
                     "\" text-anchor=\"middle\">" + fig_xml_escape(values->second[i]) + "</text>";
+        }
     }
 
     figure.title = graph->from_input ? "The network of " + graph->source + " (" + std::to_string(n) + " nodes, " +

@@ -66,7 +66,25 @@ std::string fig_unit_label_suffix(std::string_view unit) {
 
 std::string fig_shorten(std::string_view text, size_t n) {
     if (utf8_length(text) <= n) return std::string(text);
-    return std::string(text.substr(0, utf8_offset_of(text, n - 3))) + "...";
+    const std::string_view hard = text.substr(0, utf8_offset_of(text, n - 3));
+    // Never inside brackets: "C(n, k) = n! / (k! ..." would leave one open.
+    // Brackets are ASCII, so a byte scan cannot meet one inside a character.
+    std::vector<size_t> open;
+    for (size_t i = 0; i < hard.size(); ++i) {
+        if (hard[i] == '(' || hard[i] == '[' || hard[i] == '{') open.push_back(i);
+        else if ((hard[i] == ')' || hard[i] == ']' || hard[i] == '}') && !open.empty()) open.pop_back();
+    }
+    std::string_view kept = open.empty() ? hard : hard.substr(0, open.front());
+    // At a word's end when a blank lies in the kept text's second half.
+    const bool mid_word = kept.size() == hard.size() && hard.size() < text.size() && text[hard.size()] != ' ';
+    if (mid_word) {
+        const size_t blank = kept.rfind(' ');
+        if (blank != std::string_view::npos && blank >= kept.size() / 2) kept = kept.substr(0, blank);
+    }
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',' || kept.back() == ';' || kept.back() == ':'))
+        kept.remove_suffix(1);
+    if (kept.empty()) kept = hard;  // a text that opens with its bracket: cut where it must
+    return std::string(kept) + "...";
 }
 
 std::string fig_shorten_tail(std::string_view text, size_t n) {
@@ -166,7 +184,11 @@ std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>
 }
 
 std::string fig_sweep_axis_label(const SweepCandidate& candidate) {
-    return fig_shorten(fig_capitalize_first(candidate.label), 52) + fig_unit_label_suffix(candidate.unit);
+    // Too long a label gives up its aside in brackets before it is cut, so a
+    // list element keeps its ", entry k".
+    std::string label = fig_capitalize_first(candidate.label);
+    if (utf8_length(label) > 52) label = fig_title_phrase(label);
+    return fig_shorten(label, 52) + fig_unit_label_suffix(candidate.unit);
 }
 
 std::string fig_sweep_element_name(const SweepCandidate& candidate) {
@@ -193,8 +215,51 @@ std::string fig_complex_text(double re, double im) {
     return fig_number(re) + (im < 0 ? " - " : " + ") + fig_number(std::fabs(im)) + "i";
 }
 
+namespace {
+
+// Names of functions that stay in lower case even at a sentence's start.
+constexpr std::string_view kFunctionNames[] = {"gcd", "lcm", "mod", "ord", "ceil", "floor", "max", "min",
+                                               "log", "ln", "exp", "sin", "cos", "tan", "deg", "sgn"};
+
+// The first blank-separated piece of the text, and the rest after the blank.
+std::pair<std::string_view, std::string_view> first_piece(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) return {text, {}};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+// A word in lower case ("number", "the", "µm"), possibly followed by one of ",;:.".
+bool is_lower_word(std::string_view piece) {
+    while (!piece.empty() && (piece.back() == ',' || piece.back() == ';' || piece.back() == ':' || piece.back() == '.'))
+        piece.remove_suffix(1);
+    if (piece.empty()) return false;
+    for (size_t pos = 0; pos < piece.size();)
+        if (!is_lower_letter(utf8_decode_at(piece, pos))) return false;
+    return true;
+}
+
+// Whether the text starts with a word that a sentence capitalises. A formula
+// keeps its letters: "p(n)", "a^e mod m", "k (r - 1) + 1", "π(x): ..." and
+// "gcd(a, b)" mean something else with a capital. A single letter is
+// capitalised when it stands alone as a name ("x", "x, entry 2") and as the
+// article "a" before a word; followed by more of a formula it stays.
+bool starts_with_word(std::string_view text) {
+    const auto [piece, rest] = first_piece(text);
+    if (!is_lower_word(piece)) return false;
+    std::string_view bare = piece;
+    while (!bare.empty() && (bare.back() == ',' || bare.back() == ';' || bare.back() == ':' || bare.back() == '.'))
+        bare.remove_suffix(1);
+    for (std::string_view name : kFunctionNames)
+        if (bare == name) return false;
+    if (utf8_length(bare) > 1 || bare.size() < piece.size() || rest.empty()) return true;
+    const std::string_view next = first_piece(rest).first;
+    return bare == "a" && utf8_length(next) > 1 && is_lower_word(next);
+}
+
+}  // namespace
+
 std::string fig_capitalize_first(std::string_view text) {
-    if (text.empty()) return {};
+    if (text.empty() || !starts_with_word(text)) return std::string(text);
     size_t pos = 0;
     char32_t c = utf8_decode_at(text, pos);
     std::string first;
@@ -244,14 +309,46 @@ std::string fig_lowercase_leading_word(std::string_view text) {
 
 std::string fig_strip_paren_suffix(std::string_view text) {
     if (text.empty() || text.back() != ')') return std::string(text);
-    size_t open = text.rfind(" (");
-    return open == std::string_view::npos ? std::string(text) : std::string(text.substr(0, open));
+    // The bracket that the last ")" closes, so "n! / (k! (n-k)!)" is one group.
+    size_t open = std::string_view::npos;
+    int depth = 0;
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ')') ++depth;
+        else if (text[i] == '(' && --depth == 0) {
+            open = i;
+            break;
+        }
+    }
+    if (open == std::string_view::npos || open == 0 || text[open - 1] != ' ') return std::string(text);
+    std::string_view before = text.substr(0, open - 1);
+    // A group after an operator is part of a formula, not an aside: "C(n, k) = n! / (k! (n-k)!)".
+    static constexpr std::string_view kOperators[] = {"=", "+", "-", "*", "/", "^", "\u00d7", "\u00b7", "\u00f7",
+                                                      "\u2212", "<", ">", "\u2264", "\u2265", "\u2261", ","};
+    while (!before.empty() && before.back() == ' ') before.remove_suffix(1);
+    for (std::string_view op : kOperators)
+        if (before.size() >= op.size() && before.substr(before.size() - op.size()) == op) return std::string(text);
+    return std::string(before);
+}
+
+std::string fig_title_phrase(std::string_view label) {
+    // ", entry 3" of a list's element stays; the aside in brackets before it goes.
+    const size_t entry = label.rfind(", entry ");
+    if (entry != std::string_view::npos && entry + 8 < label.size() &&
+        std::all_of(label.begin() + static_cast<std::ptrdiff_t>(entry + 8), label.end(), is_ascii_digit))
+        return fig_strip_paren_suffix(label.substr(0, entry)) + std::string(label.substr(entry));
+    return fig_strip_paren_suffix(label);
 }
 
 std::string fig_computed_title(std::string_view text) {
     std::string s = fig_shorten(text, 70);
-    if (s.size() > 3 && (s[0] | 0x20) == 't' && (s[1] | 0x20) == 'h' && (s[2] | 0x20) == 'e' && s[3] == ' ')
-        return fig_capitalize_first(s) + ", as computed";
+    // "The computed" goes before a bare noun ("degrees in descending order"); a
+    // text that brings its own article or question word, or starts with a
+    // formula, reads as itself: "An optimal colouring, as computed".
+    static constexpr std::string_view kOwnStart[] = {"the", "a", "an", "every", "each", "all", "any", "some",
+                                                     "how", "what", "which", "whether", "one", "its", "their", "no"};
+    const std::string first = fig_ascii_lower(first_piece(s).first);
+    const bool own = std::find(std::begin(kOwnStart), std::end(kOwnStart), first) != std::end(kOwnStart);
+    if (own || !starts_with_word(fig_lowercase_leading_word(s))) return fig_capitalize_first(s) + ", as computed";
     return "The computed " + fig_lowercase_leading_word(s);
 }
 

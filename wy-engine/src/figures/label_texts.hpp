@@ -19,7 +19,10 @@
 
 namespace wy {
 
-// The text when it has at most n characters, else its first n - 3 and "...".
+// The text when it has at most n characters, else at most its first n - 3 and
+// "...": cut before a bracket the kept part would leave open, and back to the
+// last blank when the cut falls inside a word and a blank lies in the kept
+// part's second half ("the modulus (at least 1)" cut to 20 is "the modulus...").
 std::string fig_shorten(std::string_view text, size_t n);
 // The text when it has at most n characters, else ".." and its last n - 2.
 std::string fig_shorten_tail(std::string_view text, size_t n);
@@ -56,7 +59,10 @@ std::vector<std::string> fig_value_lines(const std::vector<std::string>& names,
 // "re" when im is 0, else "re + |im|i" or "re - |im|i", with 4 digits.
 std::string fig_complex_text(double re, double im);
 
-// The first character in upper case (ASCII, then Unicode above U+00B4).
+// The first character in upper case (ASCII, then Unicode above U+00B4) when the
+// text starts with a word in lower case ("number of ..." -> "Number of ...",
+// "x" -> "X", "a maximum clique" -> "A maximum clique"); a formula keeps its
+// letters: "p(n)", "a^e mod m", "k (r - 1) + 1", "π(x): ...", "gcd(a, b)".
 std::string fig_capitalize_first(std::string_view text);
 // c in lower case (ASCII, then Unicode from U+00C0) followed by rest.
 std::string fig_lowercase_first_char(char32_t c, std::string_view rest);
@@ -64,10 +70,17 @@ std::string fig_lowercase_first_char(char32_t c, std::string_view rest);
 std::string fig_lowercase_first(std::string_view text);
 // Lowers the first letter when the first word is one capital and lower-case letters.
 std::string fig_lowercase_leading_word(std::string_view text);
-// "Energy (kJ)" -> "Energy"; a text not ending in a parenthesised part stays.
+// "Energy (kJ)" -> "Energy": the group the last ")" closes goes, with the blank
+// before it; a text not ending in such a group, or whose group follows a
+// formula's operator ("n! / (k! (n-k)!)"), stays.
 std::string fig_strip_paren_suffix(std::string_view text);
+// A label as a title names it: without its aside in brackets, also before a
+// list element's ", entry k": "the divisors (each >= 1), entry 2" -> "the divisors, entry 2".
+std::string fig_title_phrase(std::string_view label);
 
-// "{Text}, as computed" for a text starting "the ", else "The computed {text}"; cut to 70 first.
+// "The computed {text}" for a bare noun phrase ("degrees in descending order");
+// "{Text}, as computed" for a text with its own article or question word
+// ("an optimal colouring", "how often ...") or a formula; cut to 70 first.
 std::string fig_computed_title(std::string_view text);
 
 // The items with the separator between them.

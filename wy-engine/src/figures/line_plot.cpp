@@ -2,10 +2,12 @@
 // frame, clipped curves and dots, legend and the marked point.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "figures/document.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
+#include "figures/text_width.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -101,12 +103,32 @@ void draw_band_legend(std::string& body, const std::vector<std::string>& distinc
     }
 }
 
-void draw_curves(std::string& body, const std::vector<PlotSeries>& series, const PlotAxis& x_axis,
-                 const PlotAxis& y_axis, bool whole_x) {
+// The runs of document points a path's data draws ("M1,2 L3,4 M5,6" is two runs).
+void add_runs(std::string_view d, std::vector<std::vector<std::pair<double, double>>>& runs) {
+    for (size_t at = 0; at < d.size();) {
+        const size_t end = std::min(d.find(' ', at), d.size());
+        const std::string_view command = d.substr(at, end - at);
+        const size_t comma = command.find(',');
+        if (command.size() > 1 && comma != std::string_view::npos) {
+            const double x = std::strtod(std::string(command.substr(1, comma - 1)).c_str(), nullptr);
+            const double y = std::strtod(std::string(command.substr(comma + 1)).c_str(), nullptr);
+            if (command[0] == 'M' || runs.empty()) runs.emplace_back();
+            runs.back().push_back({x, y});
+        }
+        at = end + 1;
+    }
+}
+
+// Draws the curves and dots; returns the runs of points they draw, for the marker's label to avoid.
+std::vector<std::vector<std::pair<double, double>>> draw_curves(std::string& body, const std::vector<PlotSeries>& series,
+                                                                const PlotAxis& x_axis, const PlotAxis& y_axis,
+                                                                bool whole_x) {
+    std::vector<std::vector<std::pair<double, double>>> runs;
     body += FRAME_CLIP_OPEN;
     for (size_t i = 0; i < series.size(); ++i) {
         const std::string d = fig_path_data(series[i].points, x_axis, y_axis);
         if (!d.empty()) body += "<path class=\"" + fig_series_class("wyp-c", i) + "\" d=\"" + d + "\"/>";
+        add_runs(d, runs);
         const size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
                                              [](const PathPoint& p) { return p.present; });
         if (!whole_x && present > 12) continue;
@@ -120,30 +142,18 @@ void draw_curves(std::string& body, const std::vector<PlotSeries>& series, const
         }
     }
     body += "</g>";
+    return runs;
 }
 
 void draw_marker(std::string& body, const PlotMarker& marker, std::string_view marker_label, const PlotAxis& x_axis,
-                 const PlotAxis& y_axis) {
+                 const PlotAxis& y_axis, const std::vector<std::vector<std::pair<double, double>>>& runs) {
     const double X = fig_axis_map(x_axis, marker.x), Y = fig_axis_map(y_axis, marker.y);
-    const std::string label = fig_shorten(marker_label, 40);
-    const double w = 9.0 * static_cast<double>(utf8_length(label));
-    const double right_edge = FRAME_LEFT + FRAME_WIDTH;
-    std::string anchor;
-    double tx;
-    if (X + 10 + w <= right_edge) {
-        anchor = "start";
-        tx = X + 10;
-    } else if (X - 10 - w >= FRAME_LEFT) {
-        anchor = "end";
-        tx = X - 10;
-    } else {
-        anchor = "middle";
-        tx = std::min(right_edge - w / 2, std::max(FRAME_LEFT + w / 2, 300.0));
-    }
-    const double ty = Y < 74 ? Y + 22 : Y - 10;  // below the dot near the top
+    // As long as the frame allows: "divisible_by_any = 543 at divisors[1] = 3" is read whole.
+    const std::string label = fig_fit_text(marker_label, FigFace::Mono, 15, FRAME_WIDTH - 4);
+    const MarkerLabelPlace place = fig_place_marker_label(X, Y, fig_text_width(label, FigFace::Mono, 15), runs);
     body += "<circle class=\"wyp-m\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) +
-            "\" r=\"6\"/><text class=\"wyp-mt\" x=\"" + fig_coord(tx) + "\" y=\"" + fig_coord(ty) +
-            "\" text-anchor=\"" + anchor + "\">" + fig_xml_escape(label) + "</text>";
+            "\" r=\"6\"/><text class=\"wyp-mt\" x=\"" + fig_coord(place.x) + "\" y=\"" + fig_coord(place.y) +
+            "\" text-anchor=\"" + std::string(place.anchor) + "\">" + fig_xml_escape(label) + "</text>";
 }
 
 }  // namespace
@@ -168,14 +178,14 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     }
     fig_draw_axes(body, x_axis, y_axis, x_label, y_label, headline);
     if (y_axis) {
-        draw_curves(body, series, x_axis, *y_axis, whole_x);
+        const auto runs = draw_curves(body, series, x_axis, *y_axis, whole_x);
         if (series.size() >= 2) {
             std::vector<LegendEntry> entries;
             for (size_t i = 0; i < series.size(); ++i) entries.push_back({series[i].name, fig_series_class("wyp-b", i)});
             fig_draw_legend(body, entries);
         }
         if (marker.present && !(y_axis->log && !(marker.y > 0)))
-            draw_marker(body, marker, marker_label, x_axis, *y_axis);
+            draw_marker(body, marker, marker_label, x_axis, *y_axis, runs);
     } else if (marker.present) {
         const std::string X = fig_coord(fig_axis_map(x_axis, marker.x));
         body += "<line class=\"wyp-k\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/>";

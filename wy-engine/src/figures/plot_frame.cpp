@@ -8,6 +8,7 @@
 #include "figures/document.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
+#include "figures/text_width.hpp"
 #include "py/math/pymath.hpp"
 #include "text/utf8.hpp"
 
@@ -57,6 +58,10 @@ std::vector<double> linear_ticks(const PlotAxis& axis) {
     return ticks;
 }
 
+constexpr double kLabelSize = 15;    // the wyp-l class
+constexpr double kXLabelRoom = 432;  // centred on 300, 4 short of the right edge on each side
+constexpr double kYLabelRoom = 314;  // centred on 161, 4 short of the top on each side
+
 }  // namespace
 
 double fig_axis_map(const PlotAxis& a, double v) {
@@ -83,18 +88,31 @@ void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, con
                     fig_xml_escape(fig_number(v)) + "</text>";
         }
     body += "<rect class=\"wyp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
+    // Axis labels are cut to the room they have, centred where they stand: the
+    // x label on 300 (220 to the document's right edge), the y label on 161.
     if (!x_label.empty())
         body += "<text class=\"wyp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-                fig_xml_escape(fig_shorten(x_label, 62)) + "</text>";
+                fig_xml_escape(fig_fit_text(fig_shorten(x_label, 62), FigFace::Bold, kLabelSize, kXLabelRoom)) + "</text>";
     if (!y_label.empty())
         body += "<text class=\"wyp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-                fig_xml_escape(fig_shorten(y_label, 34)) + "</text>";
+                fig_xml_escape(fig_fit_text(fig_shorten(y_label, 34), FigFace::Bold, kLabelSize, kYLabelRoom)) + "</text>";
     fig_draw_headline(body, headline);
 }
 
 void fig_draw_headline(std::string& body, std::string_view headline) {
     if (headline.empty()) return;
-    body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + fig_xml_escape(headline) + "</text>";
+    // From x 96 to 4 short of the right edge: a long headline is set smaller,
+    // down to 10.5, and only then cut, so it never runs past the figure.
+    constexpr double kRoom = 420, kSize = 15, kSmallest = 10.5;
+    const double width = fig_text_width(headline, FigFace::Mono, kSize);
+    if (width <= kRoom) {
+        body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + fig_xml_escape(headline) + "</text>";
+        return;
+    }
+    const double size = std::max(kSmallest, std::floor(kSize * kRoom / width * 10) / 10);
+    // A style, not a font-size attribute: the class's own size would win over an attribute.
+    body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\" style=\"font-size:" + fig_shortest(size) + "px\">" +
+            fig_xml_escape(fig_fit_text(headline, FigFace::Mono, size, kRoom)) + "</text>";
 }
 
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
@@ -103,6 +121,8 @@ void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries)
     for (size_t i = entries.size(); i-- > 0 && drawn < 4;) {
         if (entries[i].name.empty()) continue;
         const std::string name = fig_shorten(entries[i].name, 22);
+        // An entry that would start past the document's left edge is left out with those before it.
+        if (cursor - (7.0 * static_cast<double>(utf8_length(name)) + 22) < 4) break;
         cursor -= 7.0 * static_cast<double>(utf8_length(name)) + 22;
         body += "<rect class=\"" + entries[i].css_class + "\" x=\"" + fig_coord(cursor) +
                 "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"" + fig_coord(cursor + 16) +

@@ -82,6 +82,24 @@ struct PlotMarker {
     double x = 0, y = 0;
 };
 
+// Where the marked point's label stands: its baseline point and text anchor.
+struct MarkerLabelPlace {
+    double x = 0, y = 0;
+    std::string_view anchor;  // "start", "end" or "middle"
+};
+
+// Whether the segment from a to b passes through the box (its edges included).
+bool fig_segment_crosses_box(double left, double top, double right, double bottom, std::pair<double, double> a,
+                             std::pair<double, double> b);
+
+// The place for a label of the given width beside the point (X, Y): the first
+// of a fixed list (right above first, then left, below, farther off, the
+// frame's corners) whose box lies inside the frame and crosses none of the
+// drawn lines (each a run of document points) nor the point's dot; when every
+// place crosses something, the one that crosses the fewest.
+MarkerLabelPlace fig_place_marker_label(double X, double Y, double width,
+                                        const std::vector<std::vector<std::pair<double, double>>>& lines);
+
 // Bands for runs of equal categories, the frame and axes, the curves and dots
 // inside the clip "CLIPID", the legend and the marked point. whole_x widens the
 // x range by a margin; log_x asks for a logarithmic x axis over a positive range.

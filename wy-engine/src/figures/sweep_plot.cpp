@@ -213,11 +213,18 @@ std::optional<DrawnFigure> Sweep::draw(size_t n) {
     figure.body = fig_draw_line_plot(series, shades, fig_sweep_axis_label(axis_), xlo, xhi, y_label, marker,
                                      marker_label, plan_.summary, axis_.step || axis_.integer, axis_.scale);
 
+    // Title and caption name the output by its whole meaning without the aside
+    // in brackets, cut only then, and the input without its range in brackets
+    // ("the modulus", not "the modulus (at least 1)"): the axis gives the range.
     std::string subject;
-    if (!flat && !selectors.empty()) subject = fig_series_label(plan_.outputs, selectors[0]);
-    else if (axis_.responsive_label) subject = fig_output_display_name(plan_.outputs, *axis_.responsive_label);
-    figure.title = fig_capitalize_first(fig_shorten(fig_strip_paren_suffix(subject), 60)) + " as " +
-                   fig_lowercase_leading_word(fig_shorten(axis_.label, 50)) + " varies";
+    if (!flat && !selectors.empty()) {
+        subject = fig_output_display_name(plan_.outputs, selectors[0].name);
+        if (selectors[0].element) subject += ", entry " + std::to_string(*selectors[0].element + 1);
+    } else if (axis_.responsive_label) {
+        subject = fig_output_display_name(plan_.outputs, *axis_.responsive_label);
+    }
+    figure.title = fig_capitalize_first(fig_shorten(fig_title_phrase(subject), 60)) + " as " +
+                   fig_lowercase_leading_word(fig_shorten(fig_title_phrase(axis_.label), 50)) + " varies";
     size_t no_answer = 0;
     for (const SweepPoint* p : kept) no_answer += !p->defined();
     figure.caption =
@@ -230,7 +237,7 @@ std::string Sweep::caption(const std::string& subject, const std::vector<const S
                            bool marked, const std::vector<std::string>& shade_texts, bool shading) const {
     const std::string element = fig_sweep_element_name(axis_);
     const std::string unit = fig_unit_suffix(axis_.unit);
-    std::string text = fig_capitalize_first(fig_strip_paren_suffix(subject)) + " as " + element + " runs from " +
+    std::string text = fig_capitalize_first(fig_title_phrase(subject)) + " as " + element + " runs from " +
                        fig_number(defined.front()->x) + " to " + fig_number(defined.back()->x) + unit +
                        ", every other input as you entered it (" + std::to_string(defined.size()) + " solutions).";
     if (no_answer > 0)

@@ -7,6 +7,7 @@
 #include "figures/document.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
+#include "figures/text_width.hpp"
 
 namespace wy {
 
@@ -56,13 +57,18 @@ std::string fig_truth_table_grid(const std::vector<std::string>& variables, cons
     // 0.72 h, for short rows as 0.72 · 300 / (R + 1) in this order: the last bit
     // shows in the font size's text. The baseline offset is not held to the font's bounds.
     const double d = h < 24 ? 0.72 * 300 / rows_with_header : 0.72 * h;
-    const std::string font = fig_shortest(std::min(std::max(d, 8.0), 14.0));
+    const double font_size = std::min(std::max(d, 8.0), 14.0);
+    const std::string font = fig_shortest(font_size);
     const size_t L = std::max<size_t>(static_cast<size_t>(std::floor(w / 6.8)), 3);
 
+    // A header never reaches into its neighbour's column. It is measured at 13
+    // units at least: the class's size wins over the font-size attribute.
     for (size_t j = 0; j < C; ++j)
         body += "<text class=\"wyp-bt\" x=\"" + fig_coord(x0 + (static_cast<double>(j) + 0.5) * w) + "\" y=\"" +
                 fig_coord(y0 + d) + "\" text-anchor=\"middle\" font-size=\"" + font + "\">" +
-                fig_xml_escape(fig_shorten(j < n ? variables[j] : columns[j - n].name, L)) + "</text>";
+                fig_xml_escape(fig_fit_text(fig_shorten(j < n ? variables[j] : columns[j - n].name, L), FigFace::Bold,
+                                            std::max(font_size, 13.0), w - 4)) +
+                "</text>";
     const double split = x0 + static_cast<double>(n) * w;
     body += "<line class=\"wyp-g\" x1=\"" + fig_coord(split) + "\" y1=\"" + fig_coord(y0) + "\" x2=\"" + fig_coord(split) +
             "\" y2=\"" + fig_coord(y0 + h * rows_with_header) + "\"/><line class=\"wyp-g\" x1=\"" + fig_coord(x0) +

@@ -182,7 +182,7 @@ std::optional<std::pair<std::string, size_t>> ringed_row(const FigurePlan& plan,
     return std::nullopt;
 }
 
-std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalContext& ctx,
+std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalContext& ctx, const OutputRecord& usable_shown,
                                          const std::vector<TextInput>& texts) {
     const OutputRecord* shown = fig_find_output(plan.outputs, plan.primary);
     if (!shown || !shown->value.is_bool()) {
@@ -193,7 +193,11 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
                 break;
             }
     }
-    if (!shown) return std::nullopt;
+    // An answer with no truth value of its own (a count of true rows, of terms)
+    // may still follow the formula: it is shown when the constant formulas 1
+    // and 0 give it the values 1 and 0, in either order (checked below).
+    const bool counted = !shown;
+    if (counted) shown = &usable_shown;
 
     std::vector<FormulaInput> formulas;
     for (const TextInput& t : texts) {
@@ -219,6 +223,13 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
         baseline = usable_in(fig_resolve_outputs(ctx, with_all(plan.given, formulas, "true")), shown->name);
     }
     if (!baseline) return std::nullopt;
+    if (counted) {
+        // 1 and 0 on the two constant formulas: the answer then tells the formula's truth.
+        if (true_text != "1" || (*baseline != 0 && *baseline != 1)) return std::nullopt;
+        const std::optional<double> falsity =
+            usable_in(fig_resolve_outputs(ctx, with_all(plan.given, formulas, false_text)), shown->name);
+        if (!falsity || *falsity != 1 - *baseline) return std::nullopt;
+    }
     const std::vector<NamedInput> base = with_all(plan.given, formulas, true_text);
 
     // A formula whose falsity does not move the answer gets no column of its own.
@@ -307,7 +318,7 @@ std::optional<DrawnFigure> fig_draw_truth_table(const FigurePlan& plan, FigureEv
     for (const TextInput& t : texts)
         if (std::optional<std::vector<AssignmentEntry>> entries = fig_read_assignments(t.text))
             return assignment_table(plan, ctx, *shown, t, *entries);
-    return formula_table(plan, ctx, texts);
+    return formula_table(plan, ctx, *shown, texts);
 }
 
 }  // namespace wy

@@ -6,10 +6,9 @@
 #include "handwritten/calculus/routines.hpp"
 #include "handwritten/differential_equations/routines.hpp"
 #include "handwritten/discrete_math/routines.hpp"
-#include "num/number_text.hpp"
-#include "py/hooks.hpp"
-#include "py/math/pymath.hpp"
 #include "input/records.hpp"
+#include "num/number_text.hpp"
+#include "py/math/pymath.hpp"
 
 namespace wy {
 

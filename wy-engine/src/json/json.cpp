@@ -1,6 +1,7 @@
 // The JSON value and its compact writer; the reader is in reader.cpp.
 #include "json/json.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <unordered_set>
 
@@ -36,6 +37,14 @@ JsonValue JsonValue::array(std::vector<JsonValue> items) {
     return v;
 }
 
+JsonValue JsonValue::integers(std::vector<int64_t> values) {
+    JsonValue v;
+    v.type_ = Type::Array;
+    const size_t count = values.size();
+    v.unread_ = std::make_shared<const Unread>(Unread{nullptr, 0, count, JsonReadLimits{}, std::move(values)});
+    return v;
+}
+
 JsonValue JsonValue::object(std::vector<Member> members) {
     JsonValue v;
     v.type_ = Type::Object;
@@ -46,6 +55,19 @@ JsonValue JsonValue::object(std::vector<Member> members) {
 size_t JsonValue::item_count() const {
     if (unread_) return unread_->count;
     return type_ == Type::Object ? members_.size() : items_.size();
+}
+
+const std::vector<int64_t>* JsonValue::packed_integers() const {
+    return type_ == Type::Array && unread_ && !unread_->source ? &unread_->integers : nullptr;
+}
+
+void JsonValue::push_back(JsonValue value) {
+    if (const std::vector<int64_t>* packed = packed_integers()) {
+        items_.reserve(packed->size() + 1);
+        for (int64_t n : *packed) items_.push_back(number(n));
+        unread_.reset();
+    }
+    items_.push_back(std::move(value));
 }
 
 const JsonValue* JsonValue::find(std::string_view key) const {
@@ -67,6 +89,7 @@ void JsonValue::set(std::string key, JsonValue value) {
 
 bool JsonValue::has_duplicate_keys() const {
     if (type_ == Type::Array) {
+        if (packed_integers()) return false;  // numbers only
         return !json_each_item(*this, [](const JsonValue& i) { return !i.has_duplicate_keys(); });
     } else if (type_ == Type::Object) {
         // Hashed, so an object with many members is not quadratic.
@@ -87,6 +110,7 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Type::Number:
         case JsonValue::Type::String: return a.text_ == b.text_;
         case JsonValue::Type::Array:
+            if (a.packed_integers() && b.packed_integers()) return *a.packed_integers() == *b.packed_integers();
             // A value cut short compares by its whole text: rare, and never on a hot path.
             if (a.unread_ || b.unread_) return json_write(a) == json_write(b);
             return a.items_ == b.items_;
@@ -140,6 +164,15 @@ void json_write_to(std::string& out, const JsonValue& v) {
         case JsonValue::Type::String: json_quote_to(out, v.as_string()); break;
         case JsonValue::Type::Array: {
             out.push_back('[');
+            if (const std::vector<int64_t>* packed = v.packed_integers()) {
+                char digits[24];
+                for (size_t i = 0; i < packed->size(); ++i) {
+                    if (i) out.push_back(',');
+                    out.append(digits, std::to_chars(digits, digits + sizeof digits, (*packed)[i]).ptr);
+                }
+                out.push_back(']');
+                break;
+            }
             bool first = true;
             json_each_item(v, [&](const JsonValue& i) {
                 if (!first) out.push_back(',');

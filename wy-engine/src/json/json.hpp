@@ -12,6 +12,14 @@
 // begin: a 10 MB array of numbers then costs the text, not a tree thirty times
 // its size. Its items() or members() are only the kept ones; json_each_item and
 // json_each_member reach them all.
+//
+// A long array of whole numbers can also be held packed, 8 bytes a number
+// instead of a value each (JsonValue::integers, or a reader asked to pack):
+// its text and its equality are those of the same numbers held as values, and
+// json_each_item reaches them as number values, but items() holds none.
+//
+//   JsonValue::integers({3, -1, 40})  -> writes [3,-1,40]; equal to the array
+//                                         of the numbers 3, -1 and 40
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -30,6 +38,11 @@ struct JsonReadLimits {
     // the rest are still checked and counted, and read again on demand. The
     // outermost object keeps all its members whatever the budget.
     size_t kept_items = std::numeric_limits<size_t>::max();
+    // An array of at least this many items, every one a whole number in 64 bits
+    // written as JsonValue::number(int64_t) writes it (no "+", no leading zero,
+    // no "-0", no point or exponent), is held packed; its items count nothing
+    // against kept_items.
+    size_t packed_integers_from = std::numeric_limits<size_t>::max();
 };
 
 class JsonValue {
@@ -44,6 +57,8 @@ public:
     static JsonValue number(int64_t v);
     static JsonValue string(std::string s);
     static JsonValue array(std::vector<JsonValue> items = {});
+    // The array of these whole numbers, held packed (see the top of this file).
+    static JsonValue integers(std::vector<int64_t> values);
     static JsonValue object(std::vector<Member> members = {});
 
     Type type() const { return type_; }
@@ -64,8 +79,11 @@ public:
     std::vector<JsonValue>& items() { return items_; }
     // Array or object: all items or members, kept or not.
     size_t item_count() const;
-    // Array or object: false when the reader kept only the first ones.
+    // Array or object: false when the reader kept only the first ones, or the
+    // numbers are held packed.
     bool items_complete() const { return !unread_; }
+    // Array only: the numbers of a packed array, else nullptr.
+    const std::vector<int64_t>* packed_integers() const;
     // Object only: the members kept in memory (see items()).
     const std::vector<Member>& members() const { return members_; }
     std::vector<Member>& members() { return members_; }
@@ -77,7 +95,8 @@ public:
     // Ordered insert: replaces the value of the first member named `key` in place,
     // or appends a new member.
     void set(std::string key, JsonValue value);
-    void push_back(JsonValue value) { items_.push_back(std::move(value)); }
+    // Appends an item; a packed array first turns its numbers into values.
+    void push_back(JsonValue value);
 
     // True when some object in the tree has two members with the same key.
     bool has_duplicate_keys() const;
@@ -87,13 +106,15 @@ public:
 
 private:
     friend class JsonReader;
-    // Where the items (or members) a value did not keep stand in the text it
-    // was read from.
+    // The items (or members) a value holds other than as values: where those
+    // it did not keep stand in the text it was read from, or, with no source,
+    // the packed numbers of the whole array. Shared by copies, never changed.
     struct Unread {
         std::shared_ptr<const std::string> source;
         size_t resume_at = 0;  // byte offset of the first one not kept
         size_t count = 0;      // all of them
         JsonReadLimits limits;
+        std::vector<int64_t> integers;  // the packed numbers, when source is null
     };
 
     Type type_ = Type::Null;

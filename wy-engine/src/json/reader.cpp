@@ -4,6 +4,8 @@
 // with duplicates, and reports the first error with its position. Under a budget
 // of kept items it still reads the whole text, but builds nothing for the items
 // past the budget: it only checks and counts them.
+#include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "json/json.hpp"
@@ -243,9 +245,32 @@ private:
         }
         size_t count = 0;
         std::optional<size_t> rest_at;  // where the first item not kept begins
+        // The leading whole numbers, while the reader may pack them and no other
+        // item has come; they become values when one does, or when too few came.
+        std::vector<int64_t> packed;
+        bool packing = out && limits_.packed_integers_from != std::numeric_limits<size_t>::max();
+        auto unpack = [&] {
+            for (int64_t n : packed) out->items().push_back(JsonValue::number(n));
+            budget_ -= std::min(budget_, packed.size());
+            packed = {};
+            packing = false;
+        };
         while (true) {
             skip_space();
             if (!at_end() && peek() == ']') return fail("trailing comma", pos_);
+            if (packing) {
+                if (std::optional<int64_t> n = plain_integer()) {
+                    packed.push_back(*n);
+                    ++count;
+                    skip_space();
+                    if (at_end()) return fail("EOF while parsing a list", pos_);
+                    char c = t_[pos_++];
+                    if (c == ']') break;
+                    if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
+                    continue;
+                }
+                unpack();
+            }
             if (out && !rest_at && budget_ == 0) rest_at = pos_;
             bool keep = out && !rest_at;
             JsonValue item;
@@ -259,8 +284,31 @@ private:
             if (c == ']') break;
             if (c != ',') return fail("expected `,` or `]`", pos_ - 1);
         }
-        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_});
+        if (packing) {
+            if (packed.size() >= limits_.packed_integers_from) *out = JsonValue::integers(std::move(packed));
+            else unpack();
+        }
+        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
+    }
+
+    // A whole number in 64 bits at pos_, written as the writer writes one, then
+    // anything but more of a number; pos_ moves past it. Otherwise nothing, and
+    // pos_ stays.
+    std::optional<int64_t> plain_integer() {
+        size_t at = pos_;
+        const bool negative = at < t_.size() && t_[at] == '-';
+        if (negative) ++at;
+        const size_t first = at;
+        while (at < t_.size() && t_[at] >= '0' && t_[at] <= '9') ++at;
+        const size_t length = at - first;
+        if (length == 0 || length > 19 || (t_[first] == '0' && (length > 1 || negative))) return std::nullopt;
+        if (at < t_.size() && (t_[at] == '.' || t_[at] == 'e' || t_[at] == 'E')) return std::nullopt;
+        int64_t n = 0;
+        auto [end, error] = std::from_chars(t_.data() + (negative ? first - 1 : first), t_.data() + at, n);
+        if (error != std::errc() || end != t_.data() + at) return std::nullopt;  // beyond 64 bits
+        pos_ = at;
+        return n;
     }
 
     // Cut short like an array, except the outermost object of json_parse, which
@@ -295,7 +343,7 @@ private:
             if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
-        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_});
+        if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
     }
 
@@ -348,6 +396,11 @@ bool json_each_member(const JsonValue& object,
 }
 
 bool json_each_item(const JsonValue& array, const std::function<bool(const JsonValue&)>& each) {
+    if (const std::vector<int64_t>* packed = array.packed_integers()) {
+        for (int64_t n : *packed)
+            if (!each(JsonValue::number(n))) return false;
+        return true;
+    }
     for (const JsonValue& item : array.items())
         if (!each(item)) return false;
     const auto* rest = JsonReader::unread(array);

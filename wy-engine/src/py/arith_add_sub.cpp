@@ -8,11 +8,8 @@
 
 #include "py/arith_support.hpp"
 #include "py/containers.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/kinds/sym.hpp"
 #include "py/ops.hpp"
 #include "py/work_limit.hpp"
-#include "pysym/pysym.hpp"
 
 namespace wy {
 
@@ -116,13 +113,12 @@ PyValueResult py_neg(const PyValue& a) {
         case Kind::Float: return -a.float_value();  // flips the sign bit: -0.0, NaN stays NaN
         case Kind::Complex: return PyValue::make_complex(-a.real(), -a.imag());
         case Kind::Fraction: return py_fraction_from_ratio(-a.fraction());
-        case Kind::Expr: return sym_expr_to_value(sym_neg(a.payload<ExprObj>().e));
-        case Kind::Poly: return sym_poly_to_value(sym_poly_neg(a.payload<PolyObj>()));
+        case Kind::Expr:
+        case Kind::Poly:
         case Kind::Mpf: {
-            const mpfr_t& x = a.payload<MpfObj>().v;
-            MpNumber n(mpfr_get_prec(x));
-            mpfr_neg(n.get(), x, MPFR_RNDN);  // exact at the operand's own precision
-            return mpf_to_value(std::move(n));
+            const PyKindSlots& s = py_kind_slots(a.kind());
+            if (!s.negative) return unsupported_operand("unary -");
+            return s.negative(a);
         }
         default: return unsupported_operand("unary -");
     }

@@ -4,19 +4,17 @@
 // operators (arith_*.cpp, compare_ops.cpp, bitwise.cpp); nothing else includes it.
 #include <string_view>
 
-#include "py/hooks.hpp"
+#include "py/kind_slots.hpp"
 #include "py/value.hpp"
 
 namespace wy::arith {
 
-// Offers the operands to the precision hook, then to the symbolic hook.
-// Both hooks promise NOT_HANDLED unless an operand is an mpf, Expr or Poly,
-// which are the last three kinds; checking that first keeps the hot path of
-// two plain numbers free of two calls.
+// Offers the operands to the slots of their optional kinds (mpf, Expr,
+// Poly), which are the last three kinds; checking that first keeps the hot
+// path of two plain numbers free of a call.
 inline PyHookResult offer_hooks(const PyValue& a, const PyValue& b, std::string_view op) {
     if (a.kind() < Kind::Expr && b.kind() < Kind::Expr) return NOT_HANDLED;
-    if (auto r = mpf_binary_op(a, b, op)) return r;
-    return sym_binary_op(a, b, op);
+    return py_offer_optional_kinds(a, b, op);
 }
 
 // bool, int, bigint, float or mpf: the kinds that meet as doubles last.

@@ -6,9 +6,7 @@
 
 #include "input/records.hpp"
 #include "py/fraction.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/kinds/sym.hpp"
+#include "py/kind_slots.hpp"
 #include "py/math/pymath.hpp"
 #include "py/text.hpp"
 #include "text/utf8.hpp"
@@ -136,11 +134,12 @@ PyValueResult py_abs(const PyValue& x) {
             return m;
         }
         case Kind::Fraction: return py_fraction_from_ratio(abs(x.fraction()));
+        case Kind::Expr:
+        case Kind::Poly:
         case Kind::Mpf: {
-            const mpfr_t& v = x.payload<MpfObj>().v;
-            MpNumber a(mpfr_get_prec(v));
-            mpfr_abs(a.get(), v, MPFR_RNDN);  // exact; NaN stays NaN, -inf becomes +inf
-            return mpf_to_value(std::move(a));
+            const PyKindSlots& s = py_kind_slots(x.kind());
+            if (!s.absolute) return unsupported_operand("abs");
+            return s.absolute(x);
         }
         default: return unsupported_operand("abs");
     }
@@ -153,12 +152,17 @@ PyValueResult py_int(const PyValue& x) {
         case Kind::BigInt: return x;
         case Kind::Float: return int_of_double(x.float_value());
         case Kind::Fraction: return truncated_ratio(x.fraction());
-        case Kind::Expr: {
-            const ExprNode& e = *x.payload<ExprObj>().e;
-            if (e.form == ExprForm::Number) return truncated_ratio(e.number);
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf: {
+            // An exact number (an Expr that is a number) is truncated exactly;
+            // other numbers go through float().
+            const PyKindSlots& s = py_kind_slots(x.kind());
+            if (!s.to_f64) return unsupported_operand("int");
+            if (s.exact_rational)
+                if (std::optional<mpq_class> q = s.exact_rational(x)) return truncated_ratio(*q);
             return int_of_double(TRY(py_to_f64(x)));
         }
-        case Kind::Mpf: return int_of_double(TRY(py_to_f64(x)));
         case Kind::Str: return int_of_text(x.text());
         default: return unsupported_operand("int");
     }

@@ -12,6 +12,7 @@
 #include "py/arith_support.hpp"
 #include "py/containers.hpp"
 #include "py/equality.hpp"
+#include "py/kind_slots.hpp"
 #include "py/ops.hpp"
 #include "py/work_limit.hpp"
 
@@ -33,8 +34,14 @@ PyValueResult py_lt(const PyValue& a, const PyValue& b) {
         return truth(py_set_subset(a, b) && !py_set_subset(b, a));
     }
     if (b.is(Kind::Set)) return unsupported_operand("<");
-    // No ordering (a NaN, a value that is not a number) is false here, not an error.
-    if (a.is(Kind::Mpf) || b.is(Kind::Mpf)) return truth(py_mpf_compare(a, b) == Ordering::Less);
+    // An mpf orders exactly; no ordering (a NaN, a value that is not a number)
+    // is false here, not an error.
+    if (a.is(Kind::Mpf) || b.is(Kind::Mpf)) {
+        if (const auto order = py_kind_slots(Kind::Mpf).order) {
+            PyResult<Ordering> o = order(a, b);
+            return truth(o.ok() && o.value() == Ordering::Less);
+        }
+    }
     if (is_int_or_float(a) && is_int_or_float(b)) {
         double x = TRY(py_to_f64(a));
         double y = TRY(py_to_f64(b));

@@ -14,7 +14,6 @@
 #include <utility>
 #include <vector>
 
-#include "py/hooks.hpp"
 #include "py/value.hpp"
 
 namespace wy {

@@ -3,9 +3,7 @@
 #include <cmath>
 
 #include "py/fraction.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/kinds/sym.hpp"
+#include "py/kind_slots.hpp"
 
 namespace wy {
 
@@ -34,16 +32,6 @@ bool seq_eq(const std::vector<PyValue>& x, const std::vector<PyValue>& y) {
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i)
         if (!py_eq(x[i], y[i])) return false;
-    return true;
-}
-
-bool poly_eq(const PolyObj& a, const PolyObj& b) {
-    if (a.generator != b.generator || a.coeffs != b.coeffs) return false;
-    if (a.expr_coeffs.has_value() != b.expr_coeffs.has_value()) return false;
-    if (!a.expr_coeffs) return true;
-    if (a.expr_coeffs->size() != b.expr_coeffs->size()) return false;
-    for (size_t i = 0; i < a.expr_coeffs->size(); ++i)
-        if (!sym_expr_eq(*(*a.expr_coeffs)[i], *(*b.expr_coeffs)[i])) return false;
     return true;
 }
 
@@ -94,14 +82,9 @@ bool eq_impl(const PyValue& a, const PyValue& b) {
             if (!y.find(m)) return false;
         return true;
     }
-    if (ka == Kind::Poly && kb == Kind::Poly) return poly_eq(a.payload<PolyObj>(), b.payload<PolyObj>());
-    if (ka == Kind::Mpf || kb == Kind::Mpf) return py_mpf_compare(a, b) == Ordering::Equal;
-    if (ka == Kind::Poly || kb == Kind::Poly) return false;
-    if (ka == Kind::Expr || kb == Kind::Expr) {
-        auto x = sym_expr_from_value(a);
-        auto y = sym_expr_from_value(b);
-        if (!x || !y) return false;
-        return sym_expr_eq(**x, **y);
+    if (py_is_optional_kind(ka) || py_is_optional_kind(kb)) {
+        const PyKindSlots* s = py_deciding_slots(a, b, &PyKindSlots::equal);
+        return s && s->equal(a, b);
     }
     if (ka == Kind::Dict && kb == Kind::Dict) {
         const auto& x = a.dict_items();
@@ -141,35 +124,32 @@ PyResult<Ordering> compare_impl(const PyValue& a, const PyValue& b) {
     DepthGuard guard;
     if (!guard.ok) return recursion_error();
     if (is_int_like(a) && is_int_like(b)) return order3(a.small_int(), b.small_int());
-    if (a.is(Kind::Mpf) || b.is(Kind::Mpf)) {
-        auto o = py_mpf_compare(a, b);
-        if (!o) return unsupported("nan or not a number");
+    if (py_is_optional_kind(a.kind()) || py_is_optional_kind(b.kind())) {
+        // An Expr orders by its float value; kinds without an order slot (Poly)
+        // fall to the rules below, which order none of them.
+        if (const PyKindSlots* s = py_deciding_slots(a, b, &PyKindSlots::order)) return s->order(a, b);
+    }
+    if (a.is(Kind::BigInt) || b.is(Kind::BigInt) || a.is(Kind::Fraction) || b.is(Kind::Fraction)) {
+        auto o = TRY(py_exact_compare(a, b));
+        if (!o) return unsupported("nan");
         return *o;
     }
-    bool expr = a.is(Kind::Expr) || b.is(Kind::Expr);
-    if (!expr) {
-        if (a.is(Kind::BigInt) || b.is(Kind::BigInt) || a.is(Kind::Fraction) || b.is(Kind::Fraction)) {
-            auto o = TRY(py_exact_compare(a, b));
-            if (!o) return unsupported("nan");
-            return *o;
-        }
-        if (!(is_num3(a) && is_num3(b))) {
-            if (a.is(Kind::Str) && b.is(Kind::Str)) return order_of(a.text().compare(b.text()));
-            bool lists = a.is(Kind::List) && b.is(Kind::List);
-            bool tuples = a.is(Kind::Tuple) && b.is(Kind::Tuple);
-            if (lists || tuples) {
-                std::vector<PyValue> x = a.seq_items();  // copies: the walk may call out
-                std::vector<PyValue> y = b.seq_items();
-                size_t n = std::min(x.size(), y.size());
-                for (size_t i = 0; i < n; ++i) {
-                    auto same = py_eq_checked(x[i], y[i]);
-                    if (!same.ok()) return std::move(same).error();
-                    if (!same.value()) return compare_impl(x[i], y[i]);
-                }
-                return order3(x.size(), y.size());
+    if (!(is_num3(a) && is_num3(b))) {
+        if (a.is(Kind::Str) && b.is(Kind::Str)) return order_of(a.text().compare(b.text()));
+        bool lists = a.is(Kind::List) && b.is(Kind::List);
+        bool tuples = a.is(Kind::Tuple) && b.is(Kind::Tuple);
+        if (lists || tuples) {
+            std::vector<PyValue> x = a.seq_items();  // copies: the walk may call out
+            std::vector<PyValue> y = b.seq_items();
+            size_t n = std::min(x.size(), y.size());
+            for (size_t i = 0; i < n; ++i) {
+                auto same = py_eq_checked(x[i], y[i]);
+                if (!same.ok()) return std::move(same).error();
+                if (!same.value()) return compare_impl(x[i], y[i]);
             }
-            return type_error("'<' not supported");
+            return order3(x.size(), y.size());
         }
+        return type_error("'<' not supported");
     }
     double x = TRY(py_to_f64(a));
     double y = TRY(py_to_f64(b));
@@ -225,15 +205,6 @@ PyResult<std::optional<Ordering>> py_exact_compare(const PyValue& a, const PyVal
     auto y = TRY(exact_side(b));
     if (!x || !y) return R{};
     return R{order_of(cmp(*x, *y))};
-}
-
-std::optional<Ordering> py_mpf_compare(const PyValue& a, const PyValue& b) {
-    auto x = mpf_from_value(a);
-    if (!x) return std::nullopt;
-    auto y = mpf_from_value(b);
-    if (!y) return std::nullopt;
-    if (mpfr_nan_p(x->get()) || mpfr_nan_p(y->get())) return std::nullopt;
-    return order_of(mpfr_cmp(x->get(), y->get()));
 }
 
 }  // namespace wy

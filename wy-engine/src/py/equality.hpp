@@ -22,7 +22,5 @@ PyResult<Ordering> py_compare(const PyValue& a, const PyValue& b);
 // Exact comparison as rationals; at least one side a bigint or Fraction. None for
 // an unordered pair (a NaN); Type "unsupported operand for <" for a non-number.
 PyResult<std::optional<Ordering>> py_exact_compare(const PyValue& a, const PyValue& b);
-// Both sides as multi-precision numbers; none when either does not convert or is NaN.
-std::optional<Ordering> py_mpf_compare(const PyValue& a, const PyValue& b);
 
 }  // namespace wy

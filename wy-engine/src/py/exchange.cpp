@@ -6,9 +6,7 @@
 #include <unordered_map>
 
 #include "num/number_text.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/kinds/sym.hpp"
+#include "py/kind_slots.hpp"
 #include "py/text.hpp"
 
 namespace wy {
@@ -31,7 +29,19 @@ using Path = std::vector<const Obj*>;
 
 JsonValue to_json(const PyValue& v, Path& path);
 
+// A list this long of ints is written packed, 8 bytes a number rather than a
+// JSON value each (a period of a million terms); shorter lists, which figures
+// and messages read item by item, stay values.
+constexpr size_t kPackedFrom = 4096;
+
 JsonValue array_of(const std::vector<PyValue>& items, Path& path) {
+    if (items.size() >= kPackedFrom &&
+        std::all_of(items.begin(), items.end(), [](const PyValue& i) { return i.is(Kind::Int); })) {
+        std::vector<int64_t> numbers;
+        numbers.reserve(items.size());
+        for (const PyValue& i : items) numbers.push_back(i.int_value());
+        return JsonValue::integers(std::move(numbers));
+    }
     std::vector<JsonValue> out;
     out.reserve(items.size());
     for (const auto& i : items) out.push_back(to_json(i, path));
@@ -67,13 +77,6 @@ JsonValue container_to_json(const PyValue& v, Path& path) {
     return out;
 }
 
-JsonValue expr_to_json(const ExprNode& e) {
-    if (sym_free_symbols(e).empty()) {
-        if (auto x = sym_eval_f64_with(e, sym_no_symbols); x.ok()) return json_float(x.value);
-    }
-    return JsonValue::string(sym_expr_to_text(e));
-}
-
 JsonValue to_json(const PyValue& v, Path& path) {
     switch (v.kind()) {
         case Kind::NoneType:
@@ -94,9 +97,16 @@ JsonValue to_json(const PyValue& v, Path& path) {
         case Kind::Tuple:
         case Kind::Set:
         case Kind::Dict: return container_to_json(v, path);
-        case Kind::Expr: return expr_to_json(*v.payload<ExprObj>().e);
-        case Kind::Poly: return JsonValue::string(sym_expr_to_text(*sym_poly_as_expr(v.payload<PolyObj>())));
-        case Kind::Mpf: return json_float(mpf_to_f64(v.payload<MpfObj>().v));
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf: {
+            // Written as the float or str the kind stands in with.
+            const auto stand_in = py_kind_slots(v.kind()).json_stand_in;
+            if (!stand_in) return JsonValue::null();
+            PyValue plain = stand_in(v);
+            if (py_is_optional_kind(plain.kind())) return JsonValue::null();  // never itself again
+            return to_json(plain, path);
+        }
     }
     return JsonValue::null();
 }

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "py/kind_slots.hpp"
+
 namespace wy {
 
 namespace {
@@ -110,6 +112,11 @@ std::optional<uint64_t> hash_at(const PyValue& v, int depth) {
             }
             return h;
         }
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf:
+            if (const auto hash = py_kind_slots(v.kind()).hash) return hash(v);
+            return std::nullopt;
         default: return std::nullopt;
     }
 }
@@ -125,8 +132,10 @@ bool py_equals_no_hashable(const PyValue& v) {
         case Kind::Set:
         case Kind::Function:
         case Kind::Pattern:
-        case Kind::Match:
-        case Kind::Poly: return true;
+        case Kind::Match: return true;
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf: return py_kind_slots(v.kind()).equals_no_hashable;
         case Kind::Float: return std::isnan(v.float_value());
         case Kind::Complex: return std::isnan(v.real()) || std::isnan(v.imag());
         default: return false;

@@ -12,8 +12,9 @@
 //   hash(float('nan')), hash([1]), hash(1+0j)  -> none
 // Complex numbers with a zero imaginary part meet every real kind through
 // doubles while Fractions and bigints meet each other exactly, so they get
-// none; so do NaN, lists, dicts, sets, functions, patterns, matches, Expr,
-// Poly, mpf and tuples holding any of these.
+// none; so do NaN, lists, dicts, sets, functions, patterns, matches, the
+// optional kinds unless their slots give one (Expr, Poly and mpf give none),
+// and tuples holding any of these.
 #include <cstdint>
 #include <optional>
 
@@ -24,7 +25,8 @@ namespace wy {
 std::optional<uint64_t> py_hash_any(const PyValue& v);
 
 // True for values that equal no value with a hash: a list, dict, set,
-// function, pattern, match or Poly, a float NaN, a complex with a NaN part.
+// function, pattern or match, a float NaN, a complex with a NaN part, and a
+// value of an optional kind whose slots say so (a Poly).
 // A lookup of a key with a hash may pass such members by.
 bool py_equals_no_hashable(const PyValue& v);
 

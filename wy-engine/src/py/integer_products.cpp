@@ -3,8 +3,10 @@
 // bounded first (at most MAX_PRODUCT_FACTORS factors, and an estimated size of
 // at most MAX_INT_BITS bits) so that no call can run for minutes.
 #include "py/intfuncs.hpp"
-#include "py/math/pymath.hpp"
 
+#include <bit>
+
+#include "py/math/pymath.hpp"
 #include "py/ops.hpp"
 
 namespace wy {
@@ -61,9 +63,15 @@ PyValueResult py_comb(const PyValue& nv, const PyValue& kv) {
     int64_t m = std::min(k, n - k);
     if (auto r = comb_small(n, m)) return PyValue(*r);
     if (m > MAX_PRODUCT_FACTORS) return too_big();
-    double bits = 0;
-    for (int64_t i = 0; i < m; ++i) bits += math_log2_dd(static_cast<double>(n - i));
-    if (bits > static_cast<double>(MAX_INT_BITS)) return too_big();
+    // Every factor is below 2**bit_width(n), so m·bit_width(n) bounds the sum of
+    // their logarithms; the estimate, which costs a logarithm per factor, is
+    // taken only when that bound leaves it a chance to refuse. The bound stays
+    // a whole bit short of the limit, far more than the estimate's rounding.
+    if (static_cast<uint64_t>(m) * static_cast<uint64_t>(std::bit_width(static_cast<uint64_t>(n))) >= MAX_INT_BITS) {
+        double bits = 0;
+        for (int64_t i = 0; i < m; ++i) bits += math_log2_dd(static_cast<double>(n - i));
+        if (bits > static_cast<double>(MAX_INT_BITS)) return too_big();
+    }
     mpz_class num = py_range_product(n - m + 1, n);
     mpz_class den = py_range_product(2, m);
     mpz_divexact(num.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());

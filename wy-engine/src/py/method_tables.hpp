@@ -9,7 +9,6 @@
 #include "py/kinds/regex.hpp"
 #include "py/re/regex.hpp"
 #include "py/strings.hpp"
-#include "py/sym_methods.hpp"
 #include "py/value.hpp"
 
 namespace wy {

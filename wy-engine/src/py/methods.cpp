@@ -5,6 +5,7 @@
 #include <string>
 
 #include "py/iter.hpp"
+#include "py/kind_slots.hpp"
 #include "py/method_tables.hpp"
 
 namespace wy {
@@ -42,8 +43,11 @@ PyValueResult py_call_method(const PyValue& receiver, std::string_view name, std
             return py_str_method(receiver.text(), name, args);
         case Kind::Pattern: return pyre_pattern_method(receiver.payload<PatternObj>().compiled, name, args);
         case Kind::Match: return pyre_match_method(receiver.payload<MatchObj>(), name, args);
-        case Kind::Expr: return py_expr_method(receiver, name, args);
-        case Kind::Poly: return py_poly_method(receiver, name, args);
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf:
+            if (const auto method = py_kind_slots(receiver.kind()).call_method) return method(receiver, name, args);
+            break;
         case Kind::Bool:
         case Kind::Int:
         case Kind::BigInt:
@@ -55,8 +59,7 @@ PyValueResult py_call_method(const PyValue& receiver, std::string_view name, std
         case Kind::Dict: return py_dict_method(receiver, name, args);
         case Kind::Set: return py_set_method(receiver, name, args);
         case Kind::NoneType:
-        case Kind::Function:
-        case Kind::Mpf: break;
+        case Kind::Function: break;
     }
     return py_no_such_method(name);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "py/hooks.hpp"
+#include "py/kind_slots.hpp"
 #include "py/math/pymath.hpp"
 #include "py/ops.hpp"
 
@@ -216,8 +216,7 @@ PyValueResult py_fraction_pow(const mpq_class& q, int64_t e) {
 }
 
 PyValueResult py_pow(const PyValue& a, const PyValue& b) {
-    if (PyHookResult r = mpf_binary_op(a, b, kOp)) return std::move(*r);
-    if (PyHookResult r = sym_binary_op(a, b, kOp)) return std::move(*r);
+    if (PyHookResult r = py_offer_optional_kinds(a, b, kOp)) return std::move(*r);
     if (auto pair = py_complex_pair(a, b)) {
         PyComplexPair r = TRY(py_complex_pow(pair->first, pair->second));
         return PyValue::make_complex(r.first, r.second);

@@ -5,10 +5,8 @@
 #include <cstdio>
 
 #include "num/number_text.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
+#include "py/kind_slots.hpp"
 #include "py/kinds/regex.hpp"
-#include "py/kinds/sym.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -180,29 +178,13 @@ std::string py_repr(const PyValue& v) {
         case Kind::Function: return "<function>";
         case Kind::Pattern: return "re.compile(" + py_str_repr(v.payload<PatternObj>().source) + ")";
         case Kind::Match: return match_repr(v.payload<MatchObj>());
-        case Kind::Expr: return sym_expr_to_text(*v.payload<ExprObj>().e);
-        case Kind::Poly: {
-            const PolyObj& p = v.payload<PolyObj>();
-            return "Poly(" + sym_expr_to_text(*sym_poly_as_expr(p)) + ", " + p.generator + ", domain='QQ')";
-        }
-        case Kind::Mpf: return "mpf('" + num_float_repr(mpf_to_f64(v.payload<MpfObj>().v)) + "')";
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf:
+            if (const auto repr = py_kind_slots(v.kind()).repr) return repr(v);
+            return "<" + std::string(py_type_name(v.kind())) + ">";
     }
     return "";
-}
-
-std::string sym_to_caret_text(const ExprNode& e) {
-    std::string text = sym_expr_to_text(e);
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "**") == 0) {
-            out.push_back('^');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
 }
 
 std::vector<std::string> py_repr_items(std::span<const PyValue> xs) {

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "py/kinds/sym.hpp"
 #include "py/value.hpp"
 
 namespace wy {
@@ -30,8 +29,5 @@ std::optional<std::string> py_int_decimal_text(const mpz_class& z);
 // "Exceeds the limit (4300 digits) for integer string conversion; use
 // sys.set_int_max_str_digits() to increase the limit"
 std::string py_int_digits_refusal();
-// An expression's text with every "**" written "^" (scanned left to right, no
-// overlaps: "x***2" gives "x^*2").
-std::string sym_to_caret_text(const ExprNode& e);
 
 }  // namespace wy

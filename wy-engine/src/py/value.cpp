@@ -5,8 +5,7 @@
 #include <cmath>
 
 #include "py/callable.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
+#include "py/kind_slots.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -147,14 +146,11 @@ bool py_truthy(const PyValue& v) {
         case Kind::Tuple: return !v.seq_items().empty();
         case Kind::Dict: return !v.dict_items().empty();
         case Kind::Set: return !v.set_items().empty();
-        case Kind::Poly: return !v.payload<PolyObj>().coeffs.empty();
-        case Kind::Expr: {
-            const ExprNode& e = *v.payload<ExprObj>().e;
-            return e.form != ExprForm::Number || e.number != 0;
-        }
+        case Kind::Expr:
+        case Kind::Poly:
         case Kind::Mpf: {
-            const mpfr_t& x = v.payload<MpfObj>().v;
-            return mpfr_nan_p(x) || mpfr_inf_p(x) || !mpfr_zero_p(x);
+            const auto truth = py_kind_slots(v.kind()).truth;
+            return !truth || truth(v);
         }
         case Kind::Function:
         case Kind::Pattern:
@@ -215,12 +211,11 @@ PyResult<double> py_to_f64(const PyValue& v) {
         }
         case Kind::Float: return v.float_value();
         case Kind::Fraction: return py_ratio_to_f64(v.fraction().get_num(), v.fraction().get_den());
-        case Kind::Expr: {
-            auto x = sym_eval_f64_with(*v.payload<ExprObj>().e, sym_no_symbols);
-            if (!x.ok()) return type_error("Cannot convert expression to float");
-            return x.value;
-        }
-        case Kind::Mpf: return mpf_to_f64(v.payload<MpfObj>().v);
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf:
+            if (const auto to_f64 = py_kind_slots(v.kind()).to_f64) return to_f64(v);
+            return type_error("a number is required");
         default: return type_error("a number is required");
     }
 }
@@ -262,8 +257,9 @@ std::optional<std::pair<double, double>> py_as_complex(const PyValue& v) {
         case Kind::BigInt:
         case Kind::Float:
         case Kind::Fraction:
-        case Kind::Mpf:
-        case Kind::Expr: {
+        case Kind::Expr:
+        case Kind::Poly:
+        case Kind::Mpf: {
             auto x = py_to_f64(v);
             if (!x.ok()) return std::nullopt;
             return std::pair{x.value(), 0.0};

@@ -67,6 +67,10 @@ struct SetObj;
 class PyCallable;
 
 using PyValueResult = PyResult<PyValue>;
+// An operation's answer, or NOT_HANDLED when the operands are not its business
+// and the caller's own rules decide.
+using PyHookResult = std::optional<PyValueResult>;
+inline constexpr std::nullopt_t NOT_HANDLED = std::nullopt;
 
 class PyValue {
 public:

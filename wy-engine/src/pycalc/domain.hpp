@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "py/kinds/sym.hpp"
 #include "py/value.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

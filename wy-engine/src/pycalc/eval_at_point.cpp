@@ -1,9 +1,9 @@
 // The value of an expression at a point, computed at 30 significant digits
 // and handed back as a float.
 #include "py/callable.hpp"
-#include "py/mpf/precision.hpp"
 #include "pycalc/analysis.hpp"
 #include "pycalc/arguments.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/lambdify.hpp"
 #include "sym/expr.hpp"
 

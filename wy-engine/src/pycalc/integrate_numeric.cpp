@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "py/math/pymath.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "pycalc/analysis.hpp"
 #include "pycalc/arguments.hpp"
 #include "pycalc/tanh_sinh.hpp"
 #include "pymp/quadrature.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 

@@ -1,7 +1,7 @@
 // The real roots of a rational polynomial strictly between two numbers.
 #include "pycalc/analysis.hpp"
-#include "py/hooks.hpp"
 #include "pycalc/arguments.hpp"
+#include "pysym/pysym.hpp"
 #include "sym/expr.hpp"
 #include "sym/real_roots.hpp"
 

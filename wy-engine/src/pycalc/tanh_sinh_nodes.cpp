@@ -3,12 +3,12 @@
 // stepping t by h multiplies a by e^h and b by e^-h.
 #include <cmath>
 
-#include "py/mpf/const_cache.hpp"
-#include "py/mpf/functions.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "pycalc/tanh_sinh.hpp"
+#include "pympf/const_cache.hpp"
+#include "pympf/functions.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 

@@ -6,12 +6,12 @@
 
 #include "py/callable.hpp"
 #include "py/math/pymath.hpp"
-#include "py/mpf/const_cache.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "pycalc/tanh_sinh.hpp"
 #include "pymp/fsum.hpp"
+#include "pympf/const_cache.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 

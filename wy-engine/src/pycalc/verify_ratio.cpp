@@ -5,13 +5,13 @@
 #include <cmath>
 
 #include "py/containers.hpp"
-#include "py/hooks.hpp"
-#include "py/mpf/eval_expr.hpp"
-#include "py/mpf/kernels.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
 #include "pycalc/analysis.hpp"
 #include "pycalc/arguments.hpp"
+#include "pympf/convert.hpp"
+#include "pympf/eval_expr.hpp"
+#include "pympf/kernels.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/lambdify.hpp"
 #include "pysym/pysym.hpp"
 

@@ -20,7 +20,7 @@
 
 #include <gmpxx.h>
 
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

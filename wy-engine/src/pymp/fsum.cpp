@@ -1,7 +1,7 @@
 #include "pymp/fsum.hpp"
 
-#include "py/kinds/mpf.hpp"
-#include "py/mpf/mpf_value.hpp"
+#include "pympf/kind.hpp"
+#include "pympf/mpf_value.hpp"
 
 namespace wy {
 

@@ -6,7 +6,7 @@
 //   a str among the values                -> Type "fsum of a non-number"
 #include <span>
 
-#include "py/hooks.hpp"
+#include "py/value.hpp"
 
 namespace wy {
 

@@ -7,8 +7,8 @@
 
 #include <gmpxx.h>
 
-#include "py/kinds/sym.hpp"
 #include "py/result.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

@@ -2,7 +2,6 @@
 // an Expr or a Poly. A polynomial stays a polynomial under "+", "-", "*" with a
 // partner that reads as one in its generator, and under "**" with an integer
 // exponent from 0 to 512; everything else is expression arithmetic.
-#include "py/hooks.hpp"
 #include "pysym/pysym.hpp"
 #include "sym/expr.hpp"
 #include "sym/node.hpp"

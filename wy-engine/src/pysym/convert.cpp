@@ -1,5 +1,4 @@
 // Runtime values meeting expressions and polynomials.
-#include "py/hooks.hpp"
 #include "py/iter.hpp"
 #include "py/text.hpp"
 #include "pysym/pysym.hpp"
@@ -52,12 +51,6 @@ PyResult<std::vector<std::pair<std::string, ExprRef>>> sym_subs_pairs(const PyVa
         pairs.emplace_back(std::move(name), TRY(sym_value_to_expr(value)));
     }
     return pairs;
-}
-
-PyValue sym_poly_to_value(Poly p) {
-    auto* o = new PolyObj;
-    static_cast<Poly&>(*o) = std::move(p);
-    return PyValue(Kind::Poly, o);
 }
 
 std::vector<PyValue> sym_exprs_to_values(std::vector<ExprRef> exprs) {

@@ -1,6 +1,4 @@
 // The methods of Expr values.
-#include "py/hooks.hpp"
-#include "py/sym_methods.hpp"
 #include "pysym/pysym.hpp"
 #include "sym/expr.hpp"
 

@@ -5,9 +5,8 @@
 #include <algorithm>
 
 #include "py/callable.hpp"
-#include "py/hooks.hpp"
-#include "py/mpf/eval_expr.hpp"
-#include "py/mpf/precision.hpp"
+#include "pympf/eval_expr.hpp"
+#include "pympf/precision.hpp"
 #include "sym/expr.hpp"
 
 namespace wy {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "py/hooks.hpp"
 #include "py/iter.hpp"
 #include "py/ops.hpp"
 #include "pysym/pysym.hpp"

@@ -2,8 +2,6 @@
 // them as expressions and answers only degree, all_coeffs and as_expr.
 #include <limits>
 
-#include "py/hooks.hpp"
-#include "py/sym_methods.hpp"
 #include "pysym/pysym.hpp"
 #include "sym/eval.hpp"
 #include "sym/expr.hpp"

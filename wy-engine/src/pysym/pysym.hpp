@@ -1,9 +1,12 @@
 #pragma once
-// Symbolic expressions and polynomials as runtime values: the conversions
-// between values and the symbolic types, the symbolic module's functions by name
-// ("sympy.{}" in messages), and the methods of Expr and Poly values. The
-// operator hook sym_binary_op and the method entries are declared where the
-// runtime calls them (py/hooks.hpp, py/sym_methods.hpp).
+// Symbolic expressions and polynomials as runtime values: the Expr and Poly
+// kinds and the slots through which the runtime reaches them, the conversions
+// between values and the symbolic types, the symbolic module's functions by
+// name ("sympy.{}" in messages), and the methods of Expr and Poly values.
+//
+// A value of either kind is made only by sym_expr_to_value or
+// sym_poly_to_value, and the first one made installs the kinds' slots, so the
+// runtime can never meet an Expr or a Poly without them.
 //
 //   sym_module_call("diff", [x**3, "x", 2])  -> Expr 6*x
 //   sym_module_call("Sin", [x])              -> Unsupported "sympy.Sin"
@@ -15,11 +18,34 @@
 #include <utility>
 #include <vector>
 
-#include "py/hooks.hpp"  // sym_expr_from_value and sym_expr_to_value, the runtime's own conversions
 #include "py/value.hpp"
+#include "sym/kinds.hpp"
 #include "sym/poly.hpp"
 
 namespace wy {
+
+// ---- the kinds ----
+
+// A new value of kind Expr; a numeric expression stays an Expr.
+PyValue sym_expr_to_value(ExprRef e);
+PyValue sym_poly_to_value(Poly p);
+// bool/int/bigint/Fraction/float (exact binary value; none for NaN and
+// infinities) as a number node; an Expr as itself; every other kind none.
+std::optional<ExprRef> sym_expr_from_value(const PyValue& v);
+
+// "+", "-", "*", "/", "**" with an Expr or Poly operand; NOT_HANDLED otherwise.
+PyHookResult sym_binary_op(const PyValue& a, const PyValue& b, std::string_view op);
+
+// The methods of Expr and Poly values; an unknown name answers for its receiver:
+//   Expr                                -> Unsupported "expression method .{}"
+//   Poly with rational coefficients     -> Unsupported "polynomial method .{}"
+//   Poly with irrational coefficients   -> Unsupported "method .{} of a polynomial with irrational coefficients"
+// `receiver` is of kind Expr.
+PyValueResult py_expr_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
+// `receiver` is of kind Poly.
+PyValueResult py_poly_method(const PyValue& receiver, std::string_view name, std::span<const PyValue> args);
+
+// ---- conversions ----
 
 // A Poly as its expression; bool, int, float (exact binary value), Fraction and
 // Expr as theirs; anything else Type "cannot use {} as an expression".
@@ -37,7 +63,6 @@ std::optional<Poly> sym_value_as_poly(const PyValue& v, const std::string& gen);
 // variable read first; the first failing entry's error.
 PyResult<std::vector<std::pair<std::string, ExprRef>>> sym_subs_pairs(const PyValue& dict);
 
-PyValue sym_poly_to_value(Poly p);
 std::vector<PyValue> sym_exprs_to_values(std::vector<ExprRef> exprs);
 // Each (factor, multiplicity) as the tuple (Poly, int).
 std::vector<PyValue> sym_sqf_factors_to_values(std::vector<std::pair<Poly, uint32_t>> factors);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "py/result.hpp"
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

@@ -1,6 +1,7 @@
 #pragma once
 // Double values of expressions. Symbols take their values from the caller's
-// lookup; a lookup that knows no symbol evaluates constant expressions.
+// lookup; a lookup that knows no symbol evaluates constant expressions. One
+// walk serves every caller; what they disagree on is named in its rules.
 //
 //   sym_eval_f64_with(pi + 1, none)     -> 4.141592653589793
 //   sym_eval_f64_with((-8)**(1/3), none) -> NotReal
@@ -12,7 +13,7 @@
 #include <utility>
 #include <variant>
 
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 
@@ -28,16 +29,47 @@ struct SymF64 {
     bool ok() const { return !failure; }
 };
 
-// Why an expression has no finite real value: Undefined (a symbol without a
-// value, a pole, an overflow, zoo, NaN) or NotReal (an even root of a negative
-// number, asin(2), log(-1)).
-enum class F64Failure : unsigned char { Undefined, NotReal };
-SymF64<F64Failure> sym_eval_f64_with(const ExprNode& e, const SymLookup& lookup);
-
 // The reasons the evaluators of expressions share, in this order; callers show
 // them as "ZeroDivisionError", "OverflowError", "ValueError" and "the expression
 // is not real there".
 enum class EvalFailure : unsigned char { ZeroDivision, Overflow, Value, NotReal };
+
+// The questions on which the callers of a double evaluation differ. Every other
+// step is the same for all: a child's failure ends the walk at once, a symbol
+// without a value, zoo and NaN fail with Value, zero to a negative power and
+// csc or cot at a zero sine with ZeroDivision.
+struct F64Rules {
+    // A sum rounded once from the exact sum of its term values (math.fsum);
+    // otherwise its terms are added left to right in stored order.
+    bool exact_sums = false;
+    // A value that is not finite fails with Value (integer powers and square
+    // roots excepted: their infinities pass to the node above).
+    bool finite_values = false;
+    // A finite argument with an infinite result fails with Overflow.
+    bool overflow_fails = false;
+    // A value outside a function's real domain fails with Value: a negative
+    // base to a non-integer power, asin or acos beyond 1, log at 0 or below,
+    // sin ... cot of an infinity. Otherwise these are NotReal, log(0) is minus
+    // infinity and sin(inf) NaN.
+    bool strict_domains = false;
+    // x**n for an integer n by square-and-multiply (sym_f64_int_power), never
+    // failing on overflow; otherwise by soft_pow.
+    bool integer_powers_by_squaring = true;
+    // An integer exponent beyond the 32-bit range fails with Value; otherwise
+    // it is saturated to that range.
+    bool wide_exponents_fail = false;
+    // A sum starts from 0.0, so terms that are all -0.0 sum to 0.0.
+    bool sums_from_zero = false;
+};
+SymF64<EvalFailure> sym_eval_f64(const ExprNode& e, const SymLookup& lookup, const F64Rules& rules);
+
+// Why an expression has no finite real value: Undefined (a symbol without a
+// value, a pole, an overflow, zoo, NaN) or NotReal (an even root of a negative
+// number, asin(2), log(-1)).
+// The conversion to float: finite values only, 32-bit integer exponents.
+enum class F64Failure : unsigned char { Undefined, NotReal };
+SymF64<F64Failure> sym_eval_f64_with(const ExprNode& e, const SymLookup& lookup);
+
 // The value as the symbolic module functions read constants: poles are
 // ZeroDivision, unknown symbols and undefined values Value, not-real results
 // NotReal; a non-finite result (an overflowing power) is a value, not a failure.

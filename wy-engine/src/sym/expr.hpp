@@ -24,7 +24,7 @@
 
 #include <gmpxx.h>
 
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 
@@ -63,6 +63,9 @@ std::pair<mpz_class, mpz_class> sym_perfect_power_split(mpz_class n, unsigned lo
 
 // The canonical order; equal exactly when the two trees are the same expression.
 std::strong_ordering sym_expr_cmp(const ExprNode& a, const ExprNode& b);
+// Structural equality: the same form, numbers, names, function kinds and
+// children; Pi, E, zoo and NaN each equal themselves.
+bool sym_expr_eq(const ExprNode& a, const ExprNode& b);
 // (c, rest) with e = c*rest: a number is (n, 1); a product with a leading number
 // c is (c, the other factors); anything else (1, e).
 std::pair<mpq_class, ExprRef> sym_split_coefficient(const ExprRef& e);
@@ -103,5 +106,8 @@ ExprRef sym_expand_product(const ExprRef& a, const ExprRef& b);
 // One line in the syntax the expression readers accept: "x**2 + 2*x + 1",
 // "sqrt(2)/2", "x/(2*y)", "zoo", "nan". Sum terms go highest degree first.
 std::string sym_expr_to_text(const ExprNode& e);
+// The same text with every "**" written "^" (scanned left to right, no
+// overlaps: "x***2" gives "x^*2").
+std::string sym_to_caret_text(const ExprNode& e);
 
 }  // namespace wy

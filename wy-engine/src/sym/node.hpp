@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy::node {
 

@@ -1,6 +1,6 @@
-// The canonical order of expressions and the small queries the constructors
-// share: coefficient split and rebuild, free symbols, and the sign extraction
-// of odd and even functions.
+// The canonical order of expressions, their structural equality, and the
+// small queries the constructors share: coefficient split and rebuild, free
+// symbols, and the sign extraction of odd and even functions.
 #include <algorithm>
 
 #include "sym/expr.hpp"
@@ -47,6 +47,30 @@ std::strong_ordering sym_expr_cmp(const ExprNode& a, const ExprNode& b) {
         case ExprForm::Pow: return compare_lists(a.args, b.args);  // a power: base, then exponent
     }
     return std::strong_ordering::equal;
+}
+
+bool sym_expr_eq(const ExprNode& a, const ExprNode& b) {
+    if (&a == &b) return true;
+    if (a.form != b.form) return false;
+    switch (a.form) {
+        case ExprForm::Number: return a.number == b.number;
+        case ExprForm::Symbol: return a.name == b.name;
+        case ExprForm::Pi:
+        case ExprForm::E:
+        case ExprForm::ComplexInfinity:
+        case ExprForm::NaN: return true;
+        case ExprForm::Func:
+            if (a.func != b.func) return false;
+            [[fallthrough]];
+        case ExprForm::Add:
+        case ExprForm::Mul:
+        case ExprForm::Pow:
+            if (a.args.size() != b.args.size()) return false;
+            for (size_t i = 0; i < a.args.size(); ++i)
+                if (!sym_expr_eq(*a.args[i], *b.args[i])) return false;
+            return true;
+    }
+    return false;
 }
 
 std::pair<mpq_class, ExprRef> sym_split_coefficient(const ExprRef& e) {

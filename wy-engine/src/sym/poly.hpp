@@ -1,5 +1,5 @@
 #pragma once
-// Exact polynomials in one generator (the Poly record of py/kinds/sym.hpp):
+// Exact polynomials in one generator (the Poly record of sym/kinds.hpp):
 // their algebra, and the reading of an expression as a polynomial.
 //
 // Every coefficient is an exact rational and every result exact; nothing here
@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

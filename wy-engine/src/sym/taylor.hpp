@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "py/kinds/sym.hpp"
 #include "sym/eval.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

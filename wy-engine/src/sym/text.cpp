@@ -145,4 +145,19 @@ std::string sym_expr_to_text(const ExprNode& e) {
     return {};
 }
 
+std::string sym_to_caret_text(const ExprNode& e) {
+    std::string text = sym_expr_to_text(e);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "**") == 0) {
+            out.push_back('^');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 }  // namespace wy

@@ -3,7 +3,6 @@
 // y replaced by -x is 0.
 #include <algorithm>
 
-#include "py/hooks.hpp"
 #include "sym/expr.hpp"
 #include "sym/node.hpp"
 

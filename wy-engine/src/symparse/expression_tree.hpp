@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "py/result.hpp"
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 #include "symparse/readers.hpp"
 #include "symparse/syntax.hpp"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "py/result.hpp"
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

@@ -126,6 +126,40 @@ TEST(AskFormPath, UnansweredAndAmbiguousForms) {
     EXPECT_EQ(text(r, "alternatives"), R"([{"capability":"euler_phi","name":"Euler's totient"}])");
 }
 
+// Typed in capitals, a question matches forms without the case of its words;
+// a form whose symbol words it writes as they are is the one meant.
+TEST(AskFormPath, QuestionTypedInCapitals) {
+    std::string pack_text = ask_fixture::kPackText;
+    const std::string forms = "\"forms\": [";
+    pack_text.insert(pack_text.find(forms) + forms.size(),
+                     R"({"q": "Compute c(52, 5).", "outcome": "SOLVED", "key": "gcd_lcm", "inputs": {"a": 52, "b": 5}},)");
+    static const ModelPack cased = ask_fixture::load(pack_text);
+    EXPECT_EQ(text(ask_question(cased, "COMPUTE C(10, 3)."), "capability"), "binomial");
+    EXPECT_EQ(text(ask_question(cased, "Compute c(10, 3)."), "capability"), "gcd_lcm");
+    JsonValue r = ask_question(cased, "FIND THE LEGENDRE SYMBOL (7/13).");
+    EXPECT_EQ(text(r, "capability"), "legendre_symbol");
+    EXPECT_EQ(text(r, "inputs"), R"({"a":7,"p":13})");
+}
+
+// A documented refusal in the words of one capability's answered form is
+// answered by that capability; under the forms of two, the choice stays open.
+TEST(AskFormPath, RefusalInTheWordsOfAnAnsweredForm) {
+    std::string pack_text = ask_fixture::kPackText;
+    const std::string forms = "\"forms\": [";
+    pack_text.insert(pack_text.find(forms) + forms.size(), R"({"q": "What is the gcd of 0 and 0?", "outcome": "INVALID_INPUT"},
+        {"q": "Shift the word apple.", "outcome": "INVALID_INPUT"},)");
+    static const ModelPack refusals = ask_fixture::load(pack_text);
+    JsonValue r = ask_question(refusals, "What is the gcd of 0 and 0?");
+    EXPECT_EQ(text(r, "capability"), "gcd_lcm");
+    EXPECT_EQ(text(r, "inputs"), R"({"a":0,"b":0})");
+    EXPECT_EQ(text(r, "reading"), "form");
+    EXPECT_TRUE(member(r, "answer").is_object());  // the engine's answer, whatever it is
+    r = ask_question(refusals, "Shift the word apple.");
+    EXPECT_EQ(text(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(text(r, "alternatives"),
+              R"([{"capability":"affine_cipher","name":"Affine cipher"},{"capability":"caesar_cipher","name":"Caesar cipher"}])");
+}
+
 TEST(AskWordPath, CompleteReadingIsSolved) {
     JsonValue r = ask_question(pack(), "What is the binomial coefficient with n = 10 and k = 3?");
     EXPECT_EQ(text(r, "capability"), "binomial");

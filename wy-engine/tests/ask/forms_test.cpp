@@ -38,14 +38,15 @@ FormEntry read(std::string_view form) {
 
 // Slots as "name@position:how" in input order; fixed inputs as "name=value".
 std::string slots(const FormEntry& e) {
-    static const char* kHow[] = {"same", "percent", "unit-text", "unit-scaled", "element", "list", "list-text"};
+    static const char* kHow[] = {"same", "percent", "unit-text", "unit-scaled", "element", "list", "list-text", "in-list"};
     std::string out;
     for (const auto& [name, input] : e.inputs) {
         if (!out.empty()) out += " ";
         if (const FormSlot* s = std::get_if<FormSlot>(&input)) {
             out += name + "@" + std::to_string(s->position) + ":" + kHow[static_cast<int>(s->how.kind)];
             if (s->how.integer) out += "/int";
-            if (s->how.kind == SlotHow::Kind::ListElement) out += "[" + std::to_string(s->how.index) + "]";
+            if (s->how.kind == SlotHow::Kind::ListElement || s->how.kind == SlotHow::Kind::InList)
+                out += "[" + std::to_string(s->how.index) + "]";
             if (!s->how.unit.empty()) out += "/" + s->how.unit;
         } else {
             out += name + "=" + json_write(std::get<FormFixed>(input).value);
@@ -57,7 +58,7 @@ std::string slots(const FormEntry& e) {
 std::string match(const FormEntry& e, std::string_view q) {
     QuestionTokens t = ask_tokenize(q);
     auto [start, end] = ask_question_core(t, t.size());
-    auto inputs = ask_match_form(e, TokenSpan(t.data() + start, end - start));
+    auto inputs = ask_match_form(e, TokenSpan(t.data() + start, end - start), ask_typed_in_capitals(t));
     if (!inputs) return "no match";
     std::string out;
     for (const NamedInput& in : *inputs) out += (out.empty() ? "" : " ") + in.name + "=" + json_write(ask_input_value_to_json(in.value));
@@ -103,6 +104,58 @@ TEST(ReadForm, CandidatesAndUniqueness) {
     for (const Case& c : cases) EXPECT_EQ(slots(read(c.form)), c.slots) << c.form;
     FormEntry trip = read(cases[15].form);
     EXPECT_EQ(trip.verbatim, (std::vector<bool>{false, false, false, true, false, false, true}));
+}
+
+// "a^b mod m" writes the exponent after "^": a slot only of an input that is an
+// exponent; the power in 'x^2' of a procedure without one stays fixed.
+TEST(ReadForm, ExponentAfterCaret) {
+    const ModelPack powers = ask_fixture::load(R"json({
+      "model": "powers", "version": "1", "kinds": {"number": {"dim": ["0","0","0","0","0","0","0","0"], "unit": "1"}},
+      "relations": [],
+      "procedures": [
+        {"key": "mod_pow", "name": "Modular power", "primary": "r", "native": true,
+         "inputs": [{"symbol": "base", "kind": "number", "type": "integer", "meaning": "the base a"},
+                    {"symbol": "exponent", "kind": "number", "type": "integer", "meaning": "the exponent e"},
+                    {"symbol": "modulus", "kind": "number", "type": "integer", "meaning": "the modulus m"}],
+         "outputs": [{"symbol": "r", "kind": "number", "meaning": "a^e mod m"}]},
+        {"key": "sqrt_mod", "name": "Square roots modulo a prime", "primary": "roots", "native": true,
+         "inputs": [{"symbol": "a", "kind": "number", "type": "integer", "meaning": "the residue"},
+                    {"symbol": "k", "kind": "number", "type": "integer", "meaning": "the power of x"},
+                    {"symbol": "p", "kind": "number", "type": "integer", "meaning": "the prime"}],
+         "outputs": [{"symbol": "roots", "kind": "number", "meaning": "the roots"}]}
+      ]
+    })json");
+    auto read_with = [&](const char* form) { return *ask_read_form(json(form), powers); };
+    FormEntry power = read_with(R"j({"q": "What is 3^200 mod 13?", "outcome": "SOLVED", "key": "mod_pow",
+                                     "inputs": {"base": 3, "exponent": 200, "modulus": 13}})j");
+    EXPECT_EQ(slots(power), "base@0:same/int exponent@2:same/int modulus@4:same/int");
+    EXPECT_EQ(match(power, "Compute 7^222 mod 1000."), "base=7 exponent=222 modulus=1000");
+    FormEntry root = read_with(R"j({"q": "Solve x^2 = 10 mod 13.", "outcome": "SOLVED", "key": "sqrt_mod",
+                                    "inputs": {"a": 10, "k": 2, "p": 13}})j");
+    EXPECT_EQ(slots(root), "a@5:same/int k=2 p@7:same/int");
+    EXPECT_EQ(match(root, "Solve x^3 = 10 mod 13."), "no match");
+}
+
+// A list input written number by number: each number word is a slot of its
+// element, proven one by one; an element without its own word keeps its value.
+TEST(ReadForm, ListWrittenNumberByNumber) {
+    const char* unproven = R"j({"q": "mean of 4, 5 and 6", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": [4, 5, 6]}})j";
+    FormEntry all = read(unproven);
+    EXPECT_EQ(slots(all), "data@2:in-list/int[0] data@4:in-list/int[1] data@6:in-list/int[2]");
+    EXPECT_EQ(match(all, "mean of 7, 8 and 9"), "data=[7,8,9]");
+    EXPECT_EQ(match(all, "mean of 7, 8.5 and 9"), "no match");  // an element written as an integer reads integers
+
+    FormEntry repeated = read(R"j({"q": "mean of 4, 4 and 6", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": [4, 4, 6]}})j");
+    EXPECT_EQ(slots(repeated), "data@6:in-list/int[2]");  // a number written twice carries neither element
+    EXPECT_EQ(match(repeated, "mean of 4, 4 and 9"), "data=[4,4,9]");
+
+    FormEntry proven = read(R"j({"q": "mean of 4, 5 and 6", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": [4, 5, 6]},
+                                "checks": [{"q": "mean of 4, 5 and 7", "inputs": {"data": [4, 5, 7]}},
+                                           {"q": "mean of 3, 5 and 6", "inputs": {"data": [3, 5, 6]}},
+                                           {"q": "mean of 4, 8 and 6", "inputs": {"data": [4, 5, 6]}}]})j");
+    EXPECT_EQ(slots(proven), "data@2:in-list/int[0] data@6:in-list/int[2]");  // the third check reads 8, not 5
+    EXPECT_EQ(match(proven, "mean of 1, 5 and 2"), "data=[1,5,2]");
+    EXPECT_EQ(match(proven, "mean of 1, 3 and 2"), "no match");
 }
 
 TEST(ReadForm, UnreadableAndUnanswered) {
@@ -192,6 +245,7 @@ TEST(MatchForm, SlotsAndWords) {
     FormEntry tuple = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j");
     EXPECT_EQ(match(tuple, "C(53, 6)"), "n=53 k=6");
     EXPECT_EQ(match(tuple, "c(53, 6)"), "no match");  // a symbol word is compared as written
+    EXPECT_EQ(match(tuple, "C\u0301(53, 6)"), "n=53 k=6");  // but without combining marks
     FormEntry one = read(R"j({"q": "C(52, 5)", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 6}})j");
     EXPECT_EQ(slots(one), "n@1:element/int[0] k=6");
     EXPECT_EQ(match(one, "C(53, 5)"), "n=53 k=6");
@@ -203,6 +257,12 @@ TEST(MatchForm, SlotsAndWords) {
     FormEntry trip = read(R"j({"q": "trip of 3 km in 2 h", "outcome": "SOLVED", "key": "travel", "inputs": {"d": "3 km", "t": 7200}})j");
     EXPECT_EQ(match(trip, "trip of 5 km in 1.5 h"), "d=\"5 km\" t=5400.0");
     EXPECT_EQ(match(trip, "trip of 5 Km in 1.5 h"), "no match");  // unit words verbatim
+    EXPECT_EQ(match(trip, "TRIP OF 5 KM IN 1.5 H"), "no match");  // also in a question typed in capitals
+
+    // Typed in capitals, a question says nothing by the case of its words.
+    EXPECT_EQ(match(legendre, "COMPUTE THE LEGENDRE SYMBOL (7/13)?"), "a=7 p=13");
+    EXPECT_EQ(match(tuple, "WHAT IS C(53, 6)"), "n=53 k=6");
+    EXPECT_EQ(match(tuple, "what is c(53, 6)"), "no match");
 
     FormEntry text = read(R"j({"q": "mean of (4, 5, 6)", "outcome": "SOLVED", "key": "data_mean", "inputs": {"data": "4, 5, 6"}})j");
     EXPECT_EQ(match(text, "mean of (1, 2.5, 3)"), "data=\"1, 2.5, 3\"");

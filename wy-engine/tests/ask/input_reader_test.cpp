@@ -137,6 +137,8 @@ TEST(InputReader, WrittenAssignments) {
         {"fall", "h = 3 m", "h=\"3 m\""},
         {"fall", "h = 3", "need:h unread:1"},
         {"pair_sum", "x = 3 m and y = 2", "y=2.0 need:x unread:1"},
+        {"modpow", "base=7 m=5 e=2", "base=7.0 e=2.0 m=5.0"},    // the m of "m=5" names an input, it is no metre
+        {"fall", "h = 3 m = 4", "need:h unread:2"},               // and then the 3 has no unit
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
     EXPECT_TRUE(has_doubt(read("rotor", "mode = very swap"), "mode is written as an expression this reader does not read"));
@@ -179,6 +181,8 @@ TEST(InputReader, ListsPlacedByWords) {
 TEST(InputReader, Numbers) {
     const ValueCase cases[] = {
         {"tally", "2^10", "n=2"},                                    // the exponent is no stated value
+        {"modpow", "the base 7^222 and the modulus of the ring 1000", "base=7 e=222 m=1000"},  // but an exponent's
+        {"modpow", "the base 3^4 and the modulus of the ring 7^2", "base=3 m=7 need:e"},      // two: neither read
         {"share", "an amount of 200 and a percentage rate of 15 %", "amount=200.0 p=15.0"},  // the meaning says percent
         {"share", "amount 200 and plain rate 15 %", "amount=200.0 q=0.15 need:p"},
         {"tally", "2.5", "need:n unread:1"},                         // not whole
@@ -224,6 +228,11 @@ TEST(InputReader, WordsTheCapabilityDoesNotMention) {
                           "the question asks about 'rsa', which this capability does not mention"));
     EXPECT_FALSE(has_doubt(read("tally", "Rsa 3. What is the tally count?"),
                            "the question asks about 'rsa', which this capability does not mention"));
+    // In a question typed all in capitals no word is an acronym.
+    EXPECT_TRUE(has_doubt(read("tally", "ADDITION aside, what is the tally count of 3?"),
+                          "the question asks about 'addition', which this capability does not mention"));
+    EXPECT_FALSE(has_doubt(read("tally", "ADDITION ASIDE, WHAT IS THE TALLY COUNT OF 3?"),
+                           "the question asks about 'addition', which this capability does not mention"));
     EXPECT_TRUE(has_doubt(read("tally", "What is the tally count product of 3?"),
                           "the question asks about 'product', which this capability does not mention"));
     EXPECT_TRUE(has_doubt(read("tally", "What is the tally count of 3 + 4?"),

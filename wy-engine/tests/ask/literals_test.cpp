@@ -48,6 +48,7 @@ TEST(ListLiteral, Table) {
         {"[\"a\", 1]", "none"},
         {" [ 1 , 2 ] ", "[1,2]"},
         {"[12345678901234567891, +1]", "[12345678901234567891,1.0]"},  // exact digits, never rounded
+        {"[+96.99999999999999999, 1e-400, -00.5E+3]", "[96.99999999999999999,1e-400,-500.0]"},  // a fraction never becomes whole
         {"[1, 2", "none"},
         {"x", "none"},
     };
@@ -78,6 +79,11 @@ TEST(Literals, DoubleExactness) {
     EXPECT_TRUE(ask_double_is_exact("0.1", 0.1));  // only integer literals are judged
     EXPECT_EQ(json_write(ask_json_number_from_text("12345678901234567891", 1.2345678901234567e19)), "12345678901234567891");
     EXPECT_EQ(json_write(ask_json_number_from_text("+007", 7)), "7.0");
+    // A fraction that a double rounds to a whole number keeps its digits, in JSON's syntax.
+    EXPECT_EQ(json_write(ask_json_number_from_text("+096.99999999999999999", 97)), "96.99999999999999999");
+    EXPECT_EQ(json_write(ask_json_number_from_text("-.5e-999", -0.0)), "-0.5e-999");
+    EXPECT_EQ(json_write(ask_json_number_from_text("1E-400", 0)), "1e-400");
+    EXPECT_EQ(json_write(ask_json_number_from_text("2.50", 2.5)), "2.5");  // not whole: the double says it
 }
 
 }  // namespace

@@ -57,10 +57,23 @@ TEST(Tokenize, TypedTexts) {
         {"\u201cq\u201d it\u2019s", "p:\" w:q p:\" w:it's"},
         {"C(52, 5)", "w:C l:(52, 5)"},
         {"2^10", "n:2 p:^ n:10"},
+        {"ord_17(5), B_10", "w:ord p:_ n:17 p:( n:5 p:) p:, w:B p:_ n:10"},  // a subscript is a number
+        // Characters that show nothing are left out; a zero-width space is a blank.
+        {"\uFEFFgcd\u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},
+        {"17?\u0301 \u0301x q\u0303", "n:17 p:? w:x w:q\u0303"},  // a combining mark stays only on a letter
+        {"Vigene\u0300re", "w:Vigen\u00e8re"},                      // and is composed with it
+        {"m_i _x snake_case2", "w:m_i w:_x w:snake_case2"},
         {"", ""},
         {" ?! ", "p:? p:!"},
     };
     for (const TokenCase& c : cases) EXPECT_EQ(show(ask_tokenize(c.typed)), c.tokens) << c.typed;
+}
+
+TEST(Tokenize, ControlCharactersAndAccents) {
+    const std::string nul(1, '\0');
+    EXPECT_EQ(show(ask_tokenize(nul + "17 mod 5?" + nul + "\x7f")), "n:17 w:mod n:5 p:?");
+    EXPECT_EQ(ask_tokenize("Vigen\u00e8re")[0].text, "vigenere");  // a word's text is compared without accents
+    EXPECT_EQ(ask_tokenize("Vigen\u00e8re")[0].raw, "Vigen\u00e8re");
 }
 
 TEST(Tokenize, ValuesTextsAndBlanks) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "explain/explain.hpp"
 
 namespace wy {
@@ -86,6 +89,43 @@ TEST(ExplainRenderValue, Texts) {
         {"{}", "{}"},
     };
     for (const Case& c : cases) EXPECT_EQ(explain_render_value(parse(c.json)), c.text) << c.json;
+}
+
+// A long value is shown as a value line shows it: its first 1500 characters,
+// then " …"; a part without text anywhere, even past the cut, still gives none.
+TEST(ExplainRenderValue, LongValuesAreShownShortened) {
+    std::vector<int64_t> numbers(100000);
+    for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int64_t>(i) - 7;
+    const JsonValue packed = JsonValue::integers(numbers);
+    std::string listed = "[";
+    for (int64_t n : numbers) listed += std::to_string(n) + ",";
+    listed.back() = ']';
+    const JsonValue as_values = parse(listed.c_str());
+    const std::string whole = *explain_render_value(as_values);
+    const std::string cut = whole.substr(0, EXPLAIN_SHOWN_CHARACTERS) + " \u2026";
+    const std::string accents(1500, 'a');
+    std::string accented;  // 1500 two-byte characters: shown whole
+    for (int i = 0; i < 1500; ++i) accented += "\u00e9";
+    struct Case {
+        JsonValue value;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {parse("[1, [2, 3]]"), "[1, [2, 3]]"},
+        {as_values, cut},
+        {packed, cut},
+        {JsonValue::string(accents), accents},
+        {JsonValue::string(accents + "b"), accents + " \u2026"},
+        {JsonValue::string(accented), accented},
+        {JsonValue::string(accented + "\u00e9"), accented + " \u2026"},
+        {parse(("[" + listed + ", null]").c_str()), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(explain_render_value_shown(c.value), c.shown) << json_write(c.value).substr(0, 40);
+    EXPECT_EQ(explain_render_value(packed), whole);  // unshortened, the packed list reads as its values
+    // In an explanation, the slot is shortened and the rest of the text stays.
+    JsonValue context = JsonValue::object(
+        {{"outputs", JsonValue::object({{"period", JsonValue::object({{"value", packed}, {"unit", JsonValue::string("")}})}})}});
+    EXPECT_EQ(explain_fill("The period is {out:period}.", context), "The period is " + cut + ".");
 }
 
 }  // namespace

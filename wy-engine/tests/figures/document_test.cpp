@@ -6,9 +6,9 @@
 namespace wy {
 namespace {
 
-TEST(FigureDocument, StyleSheetIsThirtyRulesOf1230Bytes) {
-    EXPECT_EQ(FIGURE_STYLE_SHEET.size(), 1230u);
-    EXPECT_EQ(std::count(FIGURE_STYLE_SHEET.begin(), FIGURE_STYLE_SHEET.end(), '}'), 30);
+TEST(FigureDocument, StyleSheetIsThirtyOneRulesOf1282Bytes) {
+    EXPECT_EQ(FIGURE_STYLE_SHEET.size(), 1282u);
+    EXPECT_EQ(std::count(FIGURE_STYLE_SHEET.begin(), FIGURE_STYLE_SHEET.end(), '}'), 31);
     EXPECT_EQ(FIGURE_STYLE_SHEET.substr(0, 40), ".wyp-g{stroke:#8a879455;stroke-width:1}.");
 }
 

@@ -168,6 +168,20 @@ inline RunOutcome fake_satisfiable(const InputMap& in) {
                                {"first_model", first}}, 0);
 }
 
+// tally and rows: the number of rows of the formula and of its true rows (no truth value).
+inline RunOutcome fake_tally(const InputMap& in) {
+    const std::string formula = text_input(in, "formula");
+    const std::vector<std::string> vars = FakeFormula::variables(formula);
+    int64_t true_rows = 0;
+    for (size_t r = 0; r < (size_t{1} << vars.size()); ++r) {
+        const std::optional<bool> v = FakeFormula(formula, row_values(vars, r)).value();
+        if (!v) return RunOutcome::invalid_input("not a formula");
+        true_rows += *v;
+    }
+    return RunOutcome::solved({{"rows", JsonValue::number(int64_t{1} << vars.size())},
+                               {"true_rows", JsonValue::number(true_rows)}}, 0);
+}
+
 // implies: true when every row that makes f true makes g true.
 inline RunOutcome fake_implies(const InputMap& in) {
     const std::string f = text_input(in, "f"), g = text_input(in, "g");
@@ -265,8 +279,8 @@ using FakeCapability = RunOutcome (*)(const InputMap&);
 inline constexpr std::pair<std::string_view, FakeCapability> kFakes[] = {
     {"caesar", fake_caesar},     {"evaluate", fake_evaluate}, {"genes", fake_genes},
     {"implies", fake_implies},   {"quadrant", fake_quadrant}, {"reach", fake_reach},
-    {"roots", fake_roots},       {"satisfiable", fake_satisfiable}, {"shape", fake_shape},
-    {"vowels", fake_vowels},
+    {"roots", fake_roots},       {"rows", fake_tally},        {"satisfiable", fake_satisfiable},
+    {"shape", fake_shape},       {"tally", fake_tally},       {"vowels", fake_vowels},
 };
 
 // square: area, perimeter, side.  parity: is_even, half.  cost: spends n work

@@ -39,9 +39,9 @@ TEST(GraphFigure, NodesOnTheEllipseFromTheTop) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->title, "The network of edges (3 nodes, 3 edges)");
     EXPECT_EQ(f->caption, "The 3 edges as given, drawn with the nodes on a circle.");
-    EXPECT_NE(f->body.find("cx=\"300.0\" cy=\"56.0\" r=\"13\"/><text class=\"wyp-bt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\">A</text>"),
+    EXPECT_NE(f->body.find("cx=\"300.0\" cy=\"56.0\" r=\"13\"/><text class=\"wyp-nt\" x=\"300.0\" y=\"60.5\" text-anchor=\"middle\">A</text>"),
               std::string::npos);
-    EXPECT_NE(f->body.find("cx=\"418.0\" cy=\"219.5\" r=\"13\"/><text class=\"wyp-bt\" x=\"418.0\" y=\"224.0\" text-anchor=\"middle\">B</text>"),
+    EXPECT_NE(f->body.find("cx=\"418.0\" cy=\"219.5\" r=\"13\"/><text class=\"wyp-nt\" x=\"418.0\" y=\"224.0\" text-anchor=\"middle\">B</text>"),
               std::string::npos) << f->body;  // clockwise on the screen
     EXPECT_NE(f->body.find("cx=\"182.0\" cy=\"219.5\""), std::string::npos);
 }
@@ -88,6 +88,13 @@ TEST(GraphFigure, WritesOneNumberUnderEachNode) {
     for (int64_t k : {2, 1, 3, 2}) names.push_back(JsonValue::number(k));
     f = reach("1-2, 2-3, 3-4", {{"level", JsonValue::array(names), ""}});
     EXPECT_EQ(count(f->body, "wyp-vt"), 0u);
+    // A number is not written over an edge: with the edge A-C running down from
+    // the top node, A's number goes above it; D's stays under D, where no edge runs.
+    f = reach("A-B, A-C, B-C, C-D", {{"degree", numbers({3, 2, 2, 1}), ""}});
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"300.0\" y=\"37.0\" text-anchor=\"middle\">3</text>"),
+              std::string::npos) << f->body;
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"163.8\" y=\"193.0\" text-anchor=\"middle\">1</text>"),
+              std::string::npos) << f->body;
 }
 
 TEST(GraphFigure, RingsTheNodesOtherInputsName) {

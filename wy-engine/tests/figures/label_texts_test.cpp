@@ -12,6 +12,19 @@ TEST(LabelTexts, Cutting) {
     EXPECT_EQ(fig_shorten("abcdefghij", 4), "a...");
     EXPECT_EQ(fig_shorten("ααααα", 4), "α...");  // characters, not bytes
     EXPECT_EQ(fig_shorten_tail("abcdefghij", 6), "..ghij");
+    // A cut never leaves a bracket open, and ends at a word where one ends in the kept half.
+    struct Cut {
+        const char* text;
+        size_t n;
+        const char* cut;
+    };
+    const Cut cuts[] = {
+        {"the smallest non-negative solution (none when unsolvable)", 40, "the smallest non-negative solution..."},
+        {"the pattern read as an unsigned integer (n mod 2^b)", 36, "the pattern read as an unsigned..."},
+        {"ceil(n / k): the largest load every placement has", 34, "ceil(n / k): the largest load..."},
+        {"(a very long text inside one bracket pair)", 26, "(a very long text insid..."},  // no place outside it
+    };
+    for (const Cut& c : cuts) EXPECT_EQ(fig_shorten(c.text, c.n), c.cut) << c.text;
 }
 
 TEST(LabelTexts, OutputValueTexts) {
@@ -88,12 +101,35 @@ TEST(LabelTexts, LetterCase) {
     EXPECT_EQ(fig_capitalize_first("ßig"), "SSig");  // a mapping of more than one character
     EXPECT_EQ(fig_capitalize_first("µm"), "Μm");  // U+00B5 is the first character the Unicode mapping serves
     EXPECT_EQ(fig_capitalize_first("energy"), "Energy");
+    // Only a word is capitalised: a formula means something else with a capital letter.
+    const std::pair<const char*, const char*> capitalised[] = {
+        {"number of steps", "Number of steps"}, {"a maximum clique", "A maximum clique"},
+        {"x", "X"}, {"x, entry 2 (m)", "X, entry 2 (m)"},
+        {"π(x): the number of primes p <= x", "π(x): the number of primes p <= x"}, {"a^e mod m", "a^e mod m"},
+        {"k (r - 1) + 1", "k (r - 1) + 1"}, {"gcd(a, b)", "gcd(a, b)"}, {"gcd of the entries", "gcd of the entries"},
+        {"p(n)", "p(n)"}, {"n-th prime", "n-th prime"}};
+    for (auto [in, out] : capitalised) EXPECT_EQ(fig_capitalize_first(in), out) << in;
     const std::pair<const char*, const char*> stripped[] = {
-        {"Energy (kJ)", "Energy"}, {"f(x)", "f(x)"}, {"Mass", "Mass"}, {" (kg)", ""}};
+        {"Energy (kJ)", "Energy"}, {"f(x)", "f(x)"}, {"Mass", "Mass"}, {" (kg)", ""},
+        // Only the group the last ")" closes, and not one that a formula's operator opens.
+        {"an optimal colouring (colours 1..chi)", "an optimal colouring"}, {"the value (a (b) c)", "the value"},
+        {"C(n, k) = n! / (k! (n-k)!)", "C(n, k) = n! / (k! (n-k)!)"}};
     for (auto [in, out] : stripped) EXPECT_EQ(fig_strip_paren_suffix(in), out) << in;
     EXPECT_EQ(fig_computed_title("THE total"), "THE total, as computed");
     EXPECT_EQ(fig_computed_title("Area of the disc"), "The computed area of the disc");
     EXPECT_EQ(fig_computed_title("then"), "The computed then");
+    // A text with its own article or question word, or a formula, is not put after "The computed".
+    const std::pair<const char*, const char*> titles[] = {
+        {"an optimal colouring", "An optimal colouring, as computed"},
+        {"how often each letter occurs", "How often each letter occurs, as computed"},
+        {"every positive divisor of n", "Every positive divisor of n, as computed"},
+        {"π(x) for each x", "π(x) for each x, as computed"},
+        {"degrees in descending order", "The computed degrees in descending order"}};
+    for (auto [in, out] : titles) EXPECT_EQ(fig_computed_title(in), out) << in;
+    const std::pair<const char*, const char*> phrases[] = {
+        {"the modulus (at least 1)", "the modulus"}, {"the divisors (each >= 1), entry 2", "the divisors, entry 2"},
+        {"C(n, k) = n! / (k! (n-k)!)", "C(n, k) = n! / (k! (n-k)!)"}, {"the index n", "the index n"}};
+    for (auto [in, out] : phrases) EXPECT_EQ(fig_title_phrase(in), out) << in;
 }
 
 }  // namespace

@@ -39,14 +39,42 @@ TEST(PlotFrame, Ticks) {
     for (const char* label : {">0<", ">0.2<", ">0.4<", ">0.6<", ">0.8<", ">1<"}) EXPECT_EQ(count(body, label), 1u) << label;
 }
 
-TEST(PlotFrame, AxisLabelsAreCutAndEscaped) {
+// Axis labels are cut to the room they have in the document (432 units wide
+// for the x label, 314 high for the y label, at 15 units bold: 42 "x" and 30
+// "y" with the dots), then escaped.
+TEST(PlotFrame, AxisLabelsAreCutToTheirRoomAndEscaped) {
     std::string body;
     fig_draw_axes(body, std::nullopt, std::nullopt, std::string(70, 'x'), std::string(39, 'y') + "<", "a & b");
     EXPECT_EQ(body,
               "<rect class=\"wyp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>"
-              "<text class=\"wyp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + std::string(59, 'x') + "...</text>"
+              "<text class=\"wyp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" + std::string(42, 'x') + "...</text>"
               "<text class=\"wyp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-                  std::string(31, 'y') + "...</text><text class=\"wyp-mt\" x=\"96\" y=\"20\">a &amp; b</text>");
+                  std::string(30, 'y') + "...</text><text class=\"wyp-mt\" x=\"96\" y=\"20\">a &amp; b</text>");
+    // Labels that fit are left whole.
+    body.clear();
+    fig_draw_axes(body, std::nullopt, std::nullopt, "Number of items (0..1000)", "C(n, k) = n! / (k! (n-k)!)", "");
+    EXPECT_NE(body.find(">Number of items (0..1000)</text>"), std::string::npos);
+    EXPECT_NE(body.find(">C(n, k) = n! / (k! (n-k)!)</text>"), std::string::npos);
+}
+
+// A long headline is set smaller to stay inside the document, and cut only past the smallest size.
+TEST(PlotFrame, HeadlineStaysInsideTheDocument) {
+    struct Case {
+        std::string headline, expected;
+    };
+    const std::string mid = "distinct_primes = 3;  prime_factors_with_multiplicity = 6";  // 57 characters
+    const Case cases[] = {
+        {"x = 4", "<text class=\"wyp-mt\" x=\"96\" y=\"20\">x = 4</text>"},
+        {std::string(46, 'a'), "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + std::string(46, 'a') + "</text>"},
+        {mid, "<text class=\"wyp-mt\" x=\"96\" y=\"20\" style=\"font-size:12.2px\">" + mid + "</text>"},
+        {std::string(80, 'b'), "<text class=\"wyp-mt\" x=\"96\" y=\"20\" style=\"font-size:10.5px\">" + std::string(63, 'b') +
+                                   "...</text>"},
+    };
+    for (const Case& c : cases) {
+        std::string body;
+        fig_draw_headline(body, c.headline);
+        EXPECT_EQ(body, c.expected) << c.headline;
+    }
 }
 
 TEST(PlotFrame, LegendShowsTheLastFourNamedEntriesFromTheRight) {
@@ -118,9 +146,10 @@ TEST(LinePlot, BandsDotsLegendAndMarker) {
     EXPECT_EQ(count(plot({ramp({1, 2})}), "wyp-lt"), 0u);     // one series: no legend
     EXPECT_EQ(count(plot({ramp({1, 2}), ramp({2, 3})}), "wyp-lt"), 2u);
 
-    // A 40-character label fits on neither side of x 300: centred on the frame.
+    // A 40-character label fits on neither side of x 300: centred on the frame,
+    // below the point, where the curve does not pass above it.
     const std::string marked = plot({ramp({0, 10})}, PlotMarker{true, 5, 5}, std::string(40, 'm'), 0, 10);
-    EXPECT_NE(marked.find("x=\"300.0\" y=\"151.0\" text-anchor=\"middle\">"), std::string::npos);
+    EXPECT_NE(marked.find("x=\"300.0\" y=\"183.0\" text-anchor=\"middle\">"), std::string::npos) << marked;
     EXPECT_NE(plot({ramp({0, 10})}, PlotMarker{true, 1, 5}, "short").find("text-anchor=\"start\""), std::string::npos);
 }
 

@@ -26,11 +26,12 @@ TEST(TruthTableGrid, LaysOutRowsAndColumns) {
     EXPECT_EQ(count(body, "wyp-k"), 0u);
 
     // Four variables, three columns: 16 rows of 300 / 17, headers cut to 9
-    // characters, a short column shows "-", and the ring spans the row.
+    // characters and then to the column's width, a short column shows "-", and
+    // the ring spans the row.
     body = fig_truth_table_grid({"a", "b", "c", "d"},
                                 {{"first", Cells(16, 1.0)}, {"second", Cells(3, 0.0)}, {"a_long_name", Cells(16, 1.0)}}, 5,
                                 "headline");
-    EXPECT_NE(body.find("font-size=\"12.705882352941176\">a_long...</text>"), std::string::npos);
+    EXPECT_NE(body.find("font-size=\"12.705882352941176\">a_lon...</text>"), std::string::npos) << body;
     EXPECT_EQ(count(body, ">-</text>"), 13u);
     EXPECT_EQ(count(body, "<rect class=\"wyp-k\" x=\"38.0\" y=\"139.9\" width=\"444.0\" height=\"17.6\"/>"), 1u) << body;
     EXPECT_EQ(body.rfind("<text class=\"wyp-mt\" x=\"96\" y=\"20\">headline</text>", 0), 0u);
@@ -90,6 +91,19 @@ TEST_F(TruthTable, ColumnsForTheFormulasThatMatter) {
               std::string::npos) << f->caption;
     EXPECT_NE(f->body.find(">g</text>"), std::string::npos);
     EXPECT_EQ(f->body.find(">f</text>"), std::string::npos);
+}
+
+// An answer without a truth value is tabulated when the constant formulas give
+// it 1 and 0 (a count of true rows); a count that does not tell true from false
+// (the number of rows) gives no table.
+TEST_F(TruthTable, ACountThatFollowsTheFormula) {
+    const std::optional<DrawnFigure> f = draw("tally", {text("formula", "p & ~q")});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->title, "Truth table of formula over p, q");
+    EXPECT_NE(f->caption.find("Column formula: the formula's value in that row; 1 of 4 rows make it true."),
+              std::string::npos) << f->caption;
+    EXPECT_EQ(count(f->body, "<rect class=\"wyp-b\" "), 1u);  // the one true row
+    EXPECT_FALSE(draw("rows", {text("formula", "p & ~q")}));
 }
 
 TEST_F(TruthTable, ManyVariablesMakeAMapOrNothing) {

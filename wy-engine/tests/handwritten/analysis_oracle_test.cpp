@@ -12,6 +12,7 @@
 #include "py/containers.hpp"
 #include "py/text.hpp"
 #include "pylimit/series.hpp"
+#include "sym/eval.hpp"
 #include "symparse/readers.hpp"
 
 namespace wy {

@@ -8,8 +8,8 @@
 #include "handwritten/calculus/routines.hpp"
 #include "handwritten/differential_equations/routines.hpp"
 #include "py/callable.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/text.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/pysym.hpp"
 #include "symparse/readers.hpp"
 

@@ -8,8 +8,8 @@
 
 #include "handwritten/differential_equations/inverse_laplace.hpp"
 #include "handwritten/registry.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/text.hpp"
+#include "pympf/precision.hpp"
 #include "sym/expr.hpp"
 #include "sym/poly.hpp"
 #include "symparse/readers.hpp"

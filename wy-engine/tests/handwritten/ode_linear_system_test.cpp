@@ -7,8 +7,8 @@
 
 #include "handwritten/differential_equations/linear_system.hpp"
 #include "handwritten/registry.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/text.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 namespace {

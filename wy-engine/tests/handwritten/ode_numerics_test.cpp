@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "handwritten/differential_equations/numerics.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/text.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 namespace {

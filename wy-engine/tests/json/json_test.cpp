@@ -1,6 +1,7 @@
 // The engine's JSON layer: exact number texts, member order, duplicates, errors.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,75 @@ TEST(Json, ALongObjectKeepsItsFirstMembersButTheOutermostKeepsAll) {
         return true;
     });
     EXPECT_EQ(walked, "x=1;y=[2];z=3;");
+}
+
+// A reader asked to pack keeps a long array of plain whole numbers as 8 bytes a
+// number; everything else, and every text, reads as without it.
+TEST(Json, PackedNumbersReadAsTheSameValues) {
+    struct Case {
+        const char* text;
+        bool packed;  // the outermost array (or the first item of it)
+    };
+    const Case cases[] = {
+        {"[1,2,3]", true},
+        {"[ -9223372036854775808 , 0,9223372036854775807,-5 ]", true},
+        {"[1,2]", false},                     // fewer than asked for
+        {"[1,2,3,\"x\"]", false},            // not numbers only
+        {"[\"x\",1,2,3]", false},
+        {"[1,2,3,-0]", false},                // -0 would come back as 0
+        {"[1,2,3.0]", false},                 // a point or an exponent is kept as written
+        {"[1,2,1e3]", false},
+        {"[1,2,9223372036854775808]", false},  // beyond 64 bits
+        {"[1,2,-9223372036854775809]", false},
+        {"[[1,2,3],[4,5]]", false},           // the inner one is packed, not the outer
+        {"[]", false},
+    };
+    for (const Case& c : cases) {
+        const JsonValue whole = parse_ok(c.text);
+        for (size_t budget : {size_t{0}, size_t{1}, std::numeric_limits<size_t>::max()}) {
+            JsonReadLimits limits{budget};
+            limits.packed_integers_from = 3;
+            JsonParseResult r = json_parse(c.text, limits);
+            ASSERT_TRUE(r.ok()) << c.text;
+            EXPECT_EQ(r.value->packed_integers() != nullptr, c.packed) << c.text;
+            EXPECT_EQ(json_write(*r.value), json_write(whole)) << c.text << " budget " << budget;
+            EXPECT_TRUE(*r.value == whole && whole == *r.value) << c.text << " budget " << budget;
+            EXPECT_EQ(item_texts(*r.value), item_texts(whole)) << c.text;
+            EXPECT_EQ(r.value->item_count(), whole.item_count()) << c.text;
+        }
+    }
+    JsonReadLimits limits;
+    limits.packed_integers_from = 3;
+    const JsonValue nested = *json_parse("[[1,2,3],[4,5]]", limits).value;
+    EXPECT_NE(nested.items()[0].packed_integers(), nullptr);
+    EXPECT_EQ(nested.items()[1].packed_integers(), nullptr);
+    // A bad text is refused where it is refused without packing.
+    for (const char* bad : {"[1,2,3,x]", "[1,2,3,]", "[1,2,3", "[1,2,3 4]", "[1,2,03]", "[1,2,-]"}) {
+        JsonParseResult packed = json_parse(bad, limits);
+        ASSERT_FALSE(packed.ok()) << bad;
+        EXPECT_EQ(packed.error.describe(), json_parse(bad).error.describe()) << bad;
+    }
+}
+
+TEST(Json, IntegersAreAnArrayOfNumbers) {
+    JsonValue v = JsonValue::integers({3, -1, 40});
+    EXPECT_TRUE(v.is_array());
+    EXPECT_EQ(json_write(v), "[3,-1,40]");
+    EXPECT_TRUE(v == parse_ok("[3, -1, 40]"));
+    EXPECT_FALSE(v == JsonValue::integers({3, -1, 41}));
+    EXPECT_FALSE(v == parse_ok("[3,-1,40.0]"));
+    EXPECT_EQ(v.item_count(), 3u);
+    EXPECT_TRUE(v.items().empty());
+    EXPECT_FALSE(v.items_complete());
+    EXPECT_FALSE(v.has_duplicate_keys());
+    const JsonValue copy = v;
+    // Appending turns the numbers into values first; the copy keeps its own.
+    v.push_back(JsonValue::string("x"));
+    EXPECT_EQ(v.packed_integers(), nullptr);
+    EXPECT_EQ(v.items().size(), 4u);
+    EXPECT_EQ(json_write(v), "[3,-1,40,\"x\"]");
+    EXPECT_EQ(json_write(copy), "[3,-1,40]");
+    EXPECT_EQ(json_write(JsonValue::integers({})), "[]");
 }
 
 TEST(Json, ErrorsPastTheBudgetAreTheSame) {

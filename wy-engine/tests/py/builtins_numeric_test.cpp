@@ -6,8 +6,6 @@
 
 #include "arith_test_support.hpp"
 #include "py/builtins_numeric.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/mpf_convert.hpp"
 
 namespace wy {
 namespace {
@@ -38,10 +36,6 @@ TEST(BuiltinAbs, EveryKind) {
         {frac(-1, 2), frac(1, 2)},
         {"a", {ErrorKind::Type, "unsupported operand for abs"}},
     });
-    // An mpf: at working precision 53 the result is a float.
-    MpNumber n(100);
-    mpfr_set_si(n.get(), -3, MPFR_RNDN);
-    EXPECT_TRUE(same(py_abs(make_mpf(n.get())), 3.0));
 }
 
 TEST(BuiltinInt, NumbersAndTexts) {

@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "arith_test_support.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/mpf_convert.hpp"
 
 namespace wy {
 namespace {
@@ -73,27 +71,6 @@ TEST(CompareSets, SubsetTests) {
         {"{1} <= 1", set({1}), 1, {ErrorKind::Type, "unsupported operand for <="}},
         {"1 <= {1}", 1, set({1}), {ErrorKind::Type, "unsupported operand for <="}},
     });
-}
-
-PyValue mpf_of(double x, mpfr_prec_t bits, int extra_bit = 0) {
-    MpNumber n(bits);
-    mpfr_set_d(n.get(), x, MPFR_RNDN);
-    if (extra_bit) mpfr_add_d(n.get(), n.get(), std::ldexp(1.0, -extra_bit), MPFR_RNDN);
-    return make_mpf(n.get());
-}
-
-// "<" compares mpf values exactly, "<=" through their doubles.
-TEST(CompareMpf, LtExactLeThroughDoubles) {
-    PyValue one = mpf_of(1.0, 200);
-    PyValue just_above = mpf_of(1.0, 200, 100);  // 1 + 2**-100: the same double as 1
-    EXPECT_TRUE(same(py_lt(one, just_above), true));
-    EXPECT_TRUE(same(py_le(just_above, one), true));  // b <= a while a < b
-    EXPECT_TRUE(same(py_lt(one, 2), true));
-    EXPECT_TRUE(same(py_le(0.5, one), true));
-    // A value that is not a number: no ordering for "<", py_compare's error for "<=".
-    EXPECT_TRUE(same(py_lt(one, "x"), false));
-    EXPECT_TRUE(same(py_lt("x", one), false));
-    EXPECT_TRUE(fails(py_le(one, "x"), ErrorKind::Unsupported, "nan or not a number"));
 }
 
 // Exactly one of a < b, a == b, b < a holds for ordered numbers, and a <= b

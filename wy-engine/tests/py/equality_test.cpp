@@ -8,9 +8,6 @@
 #include "core_values.hpp"
 #include "py/callable.hpp"
 #include "py/equality.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/kinds/sym.hpp"
 
 namespace wy {
 namespace {
@@ -18,16 +15,6 @@ namespace {
 using namespace wy::test;
 
 PyValue big(const mpz_class& z) { return py_int_from_bigint(z); }
-PyValue mpf_of(double x, mpfr_prec_t bits = 64) {
-    MpNumber n(bits);
-    mpfr_set_d(n.get(), x, MPFR_RNDN);
-    return make_mpf(n.get());
-}
-PyValue number_expr(long n, long d) {
-    mpq_class q(n, d);
-    q.canonicalize();
-    return sym_expr_to_value(make_number_expr(q));
-}
 PyValue a_function() {
     return make_function([](std::span<const PyValue>) -> PyValueResult { return PyValue(); });
 }
@@ -78,14 +65,6 @@ TEST(PyEq, Table) {
         {"0 == None", PyValue(0), PyValue(), false},
         {"a function with itself (never equal)", f, f, false},
         {"a list with itself", shared_list, shared_list, true},
-        {"mpf(0.5) == 0.5", mpf_of(0.5), PyValue(0.5), true},
-        {"mpf(0.5) == Fraction(1, 2)", mpf_of(0.5), frac(1, 2), true},
-        {"mpf(0.5) == '0.5'", mpf_of(0.5), PyValue("0.5"), false},
-        {"mpf(nan) == mpf(nan)", mpf_of(kNaN), mpf_of(kNaN), false},
-        {"Expr(1/2) == Fraction(1, 2)", number_expr(1, 2), frac(1, 2), true},
-        {"Expr(1/2) == 0.5 (exact binary value)", number_expr(1, 2), PyValue(0.5), true},
-        {"Expr(1/10) == 0.1 (0.1 is not 1/10)", number_expr(1, 10), PyValue(0.1), false},
-        {"Expr(1) == 'x'", number_expr(1, 1), PyValue("x"), false},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(py_eq(c.a, c.b), c.equal) << c.what;
@@ -148,7 +127,6 @@ TEST(PyCompare, Orders) {
         {"2**64+1 vs 2.0**64", big(pow2(64) + 1), PyValue(18446744073709551616.0), Ordering::Greater},
         {"Fraction(1,3) vs 1/3", frac(1, 3), PyValue(1.0 / 3.0), Ordering::Greater},
         {"1 vs 1.5", PyValue(1), PyValue(1.5), Ordering::Less},
-        {"mpf(2) vs 1", mpf_of(2), PyValue(1), Ordering::Greater},
     };
     for (const auto& c : kCases) {
         PyResult<Ordering> r = py_compare(c.a, c.b);
@@ -177,8 +155,6 @@ TEST(PyCompare, Failures) {
         {"Fraction(1,2) vs nan", frac(1, 2), PyValue(kNaN), ErrorKind::Unsupported, "nan"},
         {"Fraction(1,2) vs 'x'", frac(1, 2), PyValue("x"), ErrorKind::Type, "unsupported operand for <"},
         {"2**64 vs None", big(pow2(64)), PyValue(), ErrorKind::Type, "unsupported operand for <"},
-        {"mpf(1) vs 'x'", mpf_of(1), PyValue("x"), ErrorKind::Unsupported, "nan or not a number"},
-        {"mpf(nan) vs 1", mpf_of(kNaN), PyValue(1), ErrorKind::Unsupported, "nan or not a number"},
     };
     for (const auto& c : kCases) {
         PyResult<Ordering> r = py_compare(c.a, c.b);

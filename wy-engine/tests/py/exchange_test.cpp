@@ -7,8 +7,6 @@
 #include "core_values.hpp"
 #include "py/callable.hpp"
 #include "py/exchange.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
 #include "py/text.hpp"
 
 namespace wy {
@@ -19,9 +17,6 @@ using namespace wy::test;
 std::string json_of(const PyValue& v) { return json_write(py_to_json(v)); }
 
 TEST(PyToJson, ByKind) {
-    MpNumber third(100);
-    mpfr_set_ui(third.get(), 1, MPFR_RNDN);
-    mpfr_div_ui(third.get(), third.get(), 3, MPFR_RNDN);
     struct Case {
         PyValue v;
         const char* json;
@@ -52,7 +47,6 @@ TEST(PyToJson, ByKind) {
         {py_set_from_vec({PyValue(3), PyValue(1)}), "[3,1]"},
         {py_dict_from_vec({{PyValue("b"), PyValue(1)}, {PyValue(2), tuple({})}}), R"({"b":1,"2":[]})"},
         {py_dict_from_vec({{tuple({PyValue(1), PyValue("a")}), PyValue()}}), R"j({"(1, 'a')":null})j"},
-        {make_mpf(third.get()), "0.3333333333333333"},
     };
     for (const auto& c : kCases) EXPECT_EQ(json_of(c.v), c.json) << py_repr(c.v);
 }

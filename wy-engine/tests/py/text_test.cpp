@@ -7,8 +7,6 @@
 
 #include "core_values.hpp"
 #include "py/callable.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
 #include "py/kinds/regex.hpp"
 #include "py/text.hpp"
 
@@ -57,7 +55,7 @@ TEST(PyRepr, ByKind) {
     EXPECT_EQ(py_repr_items(items), (std::vector<std::string>{"'x'", "1"}));
 }
 
-TEST(PyRepr, PatternMatchAndMpf) {
+TEST(PyRepr, PatternAndMatch) {
     auto* p = new PatternObj;
     p->source = "a'+";
     PyValue pattern(Kind::Pattern, p);
@@ -69,10 +67,6 @@ TEST(PyRepr, PatternMatchAndMpf) {
     m->spans = {{3, 6}};
     PyValue match(Kind::Match, m);
     EXPECT_EQ(py_repr(match), "<re.Match object; span=(2, 5), match='llo'>");
-
-    MpNumber half(200);
-    mpfr_set_d(half.get(), 0.5, MPFR_RNDN);
-    EXPECT_EQ(py_repr(make_mpf(half.get())), "mpf('0.5')");
 }
 
 TEST(PyStr, TextsAndFractionsDifferFromRepr) {

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "py/callable.hpp"
-#include "py/mpf/precision.hpp"
 #include "pycalc/analysis.hpp"
 #include "pycalc/tanh_sinh.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/lambdify.hpp"
 #include "support.hpp"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "py/mpf/precision.hpp"
 #include "pycalc/analysis.hpp"
+#include "pympf/precision.hpp"
 #include "support.hpp"
 #include "sym/expr.hpp"
 #include "sym/poly.hpp"

@@ -6,10 +6,10 @@
 
 #include "py/callable.hpp"
 #include "py/math/pymath.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/text.hpp"
 #include "pymp/fsum.hpp"
 #include "pymp/quadrature.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 namespace {

@@ -5,10 +5,11 @@
 
 #include "py/callable.hpp"
 #include "py/fraction.hpp"
-#include "py/hooks.hpp"
-#include "py/kinds/mpf.hpp"
-#include "py/mpf/precision.hpp"
+#include "pympf/convert.hpp"
+#include "pympf/kind.hpp"
+#include "pympf/precision.hpp"
 #include "pysym/lambdify.hpp"
+#include "sym/expr.hpp"
 #include "values.hpp"
 
 namespace wy::test {

@@ -91,7 +91,9 @@ sleep 1  # the warm-up thread ends
 idle=$(threads)
 click_word cf 23
 xdotool key ctrl+a
-xdotool type --delay 30 999999999989
+# The longest period near the top of the range (2.6 million terms): the longest
+# job the page has, about a second even on a quiet machine.
+xdotool type --delay 30 999999998761
 xdotool key Return
 sleep 0.3
 (($(threads) > idle)) || fail "no computation started"

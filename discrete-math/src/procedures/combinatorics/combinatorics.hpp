@@ -59,6 +59,10 @@ PyValueResult check_partitions_distinct(const PyValue& inputs, const PyValue& ou
 // The check-side count of the partitions of n into parts of size at most j
 // (the partitions_k check takes the difference of two of them).
 PyValueResult partitions_at_most(const PyValue& n, const PyValue& j);
+// The check-side count of the partitions of n into odd parts.
+PyValueResult partitions_odd_parts(const PyValue& n);
+// The check-side B_n by the binomial recurrence.
+PyValueResult bell_by_binomial_sums(const PyValue& n);
 
 // Sequences and special numbers
 PyValueResult fibonacci(const PyValue& n);
@@ -71,6 +75,8 @@ PyValueResult catalan(const PyValue& n);
 PyValueResult check_catalan(const PyValue& inputs, const PyValue& outputs);
 PyValueResult bernoulli(const PyValue& n);
 PyResult<NumberResidual> check_bernoulli(const PyValue& inputs, const PyValue& outputs);
+// The check-side B_n of the Akiyama-Tanigawa transform (B_1 = +1/2), a Fraction.
+PyValueResult bernoulli_akiyama_tanigawa(const PyValue& n);
 
 // Counting under symmetry
 PyValueResult necklaces(const PyValue& beads, const PyValue& colours);
@@ -84,5 +90,16 @@ PyValueResult pigeonhole_needed(const PyValue& boxes, const PyValue& at_least);
 PyValueResult check_pigeonhole_needed(const PyValue& inputs, const PyValue& outputs);
 PyValueResult pigeonhole_max(const PyValue& items, const PyValue& boxes);
 PyValueResult check_pigeonhole_max(const PyValue& inputs, const PyValue& outputs);
+
+// The same loops on runtime values, one counted operation at a time: the twins
+// the native loops above must match in results, refusals and counted steps.
+PyValueResult integer_partitions_stepwise(const PyValue& n);
+PyValueResult partitions_at_most_stepwise(const PyValue& n, const PyValue& j);
+PyValueResult partitions_distinct_stepwise(const PyValue& n);
+PyValueResult partitions_odd_parts_stepwise(const PyValue& n);
+PyValueResult bell_stepwise(const PyValue& n);
+PyValueResult bell_by_binomial_sums_stepwise(const PyValue& n);
+PyValueResult bernoulli_stepwise(const PyValue& n);
+PyValueResult bernoulli_akiyama_tanigawa_stepwise(const PyValue& n);
 
 }  // namespace wy::dm

@@ -59,14 +59,51 @@ PyResult<bool> discrete_log_holds(const PyValue& inputs, const PyValue& outputs)
 
 namespace {
 
-uint64_t mul_mod(uint64_t a, uint64_t b, uint64_t m) {
-    return static_cast<uint64_t>(static_cast<unsigned __int128>(a) * b % m);
-}
+// Products modulo an odd m in Montgomery form (x stands for x·2^64 mod m): a
+// product and one reduction, without the 128-bit division that costs most of
+// a plain modular product. Residues are compared and hashed in this form,
+// which is one-to-one.
+class Montgomery {
+public:
+    explicit Montgomery(uint64_t m) : m_(m) {
+        uint64_t inv = m;  // m·m ≡ 1 (mod 8) for odd m; each step doubles the good bits
+        for (int i = 0; i < 5; ++i) inv *= 2 - m * inv;
+        neg_inv_ = 0 - inv;
+        const uint64_t r = (0 - m) % m;  // 2^64 mod m
+        r2_ = static_cast<uint64_t>(static_cast<unsigned __int128>(r) * r % m);
+    }
+    uint64_t to(uint64_t x) const { return mul(x % m_, r2_); }
+    uint64_t mul(uint64_t a, uint64_t b) const { return reduce(static_cast<unsigned __int128>(a) * b); }
 
-uint64_t pow_mod_word(uint64_t g, uint64_t e, uint64_t m) {
-    uint64_t r = 1 % m;
-    for (; e != 0; e >>= 1, g = mul_mod(g, g, m))
-        if (e & 1) r = mul_mod(r, g, m);
+private:
+    // t·2^-64 mod m for t < m·2^64; m < 2^40 keeps every sum inside 128 bits.
+    uint64_t reduce(unsigned __int128 t) const {
+        const uint64_t q = static_cast<uint64_t>(t) * neg_inv_;
+        const uint64_t r = static_cast<uint64_t>((t + static_cast<unsigned __int128>(q) * m_) >> 64);
+        return r >= m_ ? r - m_ : r;
+    }
+    uint64_t m_, neg_inv_, r2_;
+};
+
+// Plain products modulo any m, for the even moduli; its form is the residue.
+class PlainModulo {
+public:
+    explicit PlainModulo(uint64_t m) : m_(m) {}
+    uint64_t to(uint64_t x) const { return x % m_; }
+    uint64_t mul(uint64_t a, uint64_t b) const {
+        return static_cast<uint64_t>(static_cast<unsigned __int128>(a) * b % m_);
+    }
+
+private:
+    uint64_t m_;
+};
+
+// g^e in the arithmetic's form, from g in that form and one in it.
+template <class Arith>
+uint64_t pow_form(const Arith& mod, uint64_t g, uint64_t one, uint64_t e) {
+    uint64_t r = one;
+    for (; e != 0; e >>= 1, g = mod.mul(g, g))
+        if (e & 1) r = mod.mul(r, g);
     return r;
 }
 
@@ -77,9 +114,11 @@ uint64_t pow_mod_word(uint64_t g, uint64_t e, uint64_t m) {
 // first touching the table's pages is most of the search's time. Open
 // addressing with linear probing. The caller stores each residue once (the
 // exponents below the order of g), so a store never meets its own residue.
+// Residues are in the form of the search's arithmetic.
+template <class Arith>
 class BabySteps {
 public:
-    BabySteps(uint64_t entries, uint64_t g, uint64_t m) : g_(g), m_(m) {
+    BabySteps(uint64_t entries, const Arith& mod, uint64_t g, uint64_t one) : mod_(mod), g_(g), one_(one) {
         while (bits_ < 40 && (uint64_t{1} << bits_) < 2 * entries) ++bits_;
         // calloc hands out fresh zero pages rather than clearing them.
         slots_.reset(static_cast<uint32_t*>(std::calloc(uint64_t{1} << bits_, sizeof(uint32_t))));
@@ -98,7 +137,7 @@ public:
         for (uint64_t k = h >> (64 - bits_); slots_[k] != 0; k = (k + 1) & mask()) {
             if (slots_[k] >> kExponentBits != tag(h)) continue;
             const uint64_t j = (slots_[k] & ((uint32_t{1} << kExponentBits) - 1)) - 1;
-            if (pow_mod_word(g_, j, m_) == residue) return j;
+            if (pow_form(mod_, g_, one_, j) == residue) return j;
         }
         return std::nullopt;
     }
@@ -111,7 +150,8 @@ private:
     static uint64_t hash(uint64_t residue) { return residue * 0x9E3779B97F4A7C15ULL; }
     uint64_t tag(uint64_t h) const { return (h >> (52 - bits_)) & 0xFFF; }
     uint64_t mask() const { return (uint64_t{1} << bits_) - 1; }
-    uint64_t g_, m_;
+    const Arith& mod_;
+    uint64_t g_, one_;
     int bits_ = 1;
     std::unique_ptr<uint32_t[], Free> slots_;
 };
@@ -125,41 +165,43 @@ constexpr int64_t kBatch = 16;
 // work step, added when its count is known: the s baby products, then one
 // giant product per giant step without a match. The giant-step factor and the
 // exponent of a match are still runtime arithmetic, in the same order.
-PyResult<std::optional<PyValue>> search_native(const PyValue& g, const PyValue& h, const PyValue& m, const PyValue& s,
-                                               int64_t steps) {
-    const uint64_t gw = static_cast<uint64_t>(TRY(py_to_i64(g)));
+template <class Arith>
+PyResult<std::optional<PyValue>> search_words(const Arith& mod, const PyValue& g, const PyValue& h, const PyValue& m,
+                                              const PyValue& s, int64_t steps) {
     const uint64_t mw = static_cast<uint64_t>(TRY(py_to_i64(m)));
-    BabySteps baby(static_cast<uint64_t>(steps), gw, mw);
+    const uint64_t one = mod.to(1 % mw);
+    const uint64_t gw = mod.to(static_cast<uint64_t>(TRY(py_to_i64(g))));
+    BabySteps<Arith> baby(static_cast<uint64_t>(steps), mod, gw, one);
     if (!baby.ok()) return internal_defect("no memory for the baby-step table");
     uint64_t batch[kBatch];
     // g^j for j below the order of g are distinct; once the powers return to 1
     // every later one repeats a residue already stored, which the table would
     // keep with its smaller exponent anyway.
-    uint64_t cur = 1 % mw;
+    uint64_t cur = one;
     bool cycled = false;
     for (int64_t j0 = 0; j0 < steps && !cycled; j0 += kBatch) {
         int64_t n = 0;
         for (; n < std::min(kBatch, steps - j0); ++n) {
-            if (j0 + n > 0 && cur == 1 % mw) {
+            if (j0 + n > 0 && cur == one) {
                 cycled = true;
                 break;
             }
             batch[n] = cur;
             baby.prefetch(cur);
-            cur = mul_mod(cur, gw, mw);
+            cur = mod.mul(cur, gw);
         }
         for (int64_t k = 0; k < n; ++k) baby.store(batch[k], static_cast<uint64_t>(j0 + k));
     }
     TRY(work_steps_add(static_cast<uint64_t>(steps)));
     PyValue factor = TRY(pow_mod(inverse_mod(g, m), s, m));
-    const uint64_t fw = static_cast<uint64_t>(TRY(py_to_i64(factor)));
-    uint64_t gamma = static_cast<uint64_t>(TRY(py_to_i64(h)));
+    const uint64_t fw = mod.to(static_cast<uint64_t>(TRY(py_to_i64(factor))));
+    uint64_t gamma = mod.to(static_cast<uint64_t>(TRY(py_to_i64(h))));
     for (int64_t i0 = 0; i0 <= steps; i0 += kBatch) {
         const int64_t n = std::min(kBatch, steps + 1 - i0);
         for (int64_t k = 0; k < n; ++k) {
             batch[k] = gamma;
             baby.prefetch(gamma);
-            gamma = mul_mod(gamma, fw, mw);
+            gamma = mod.mul(gamma, fw);
         }
         for (int64_t k = 0; k < n; ++k) {
             if (std::optional<uint64_t> j = baby.find(batch[k])) {
@@ -172,6 +214,13 @@ PyResult<std::optional<PyValue>> search_native(const PyValue& g, const PyValue& 
     }
     TRY(work_steps_add(static_cast<uint64_t>(steps) + 1));
     return std::optional<PyValue>();
+}
+
+PyResult<std::optional<PyValue>> search_native(const PyValue& g, const PyValue& h, const PyValue& m, const PyValue& s,
+                                               int64_t steps) {
+    const uint64_t mw = static_cast<uint64_t>(TRY(py_to_i64(m)));
+    if (mw % 2 == 1) return search_words(Montgomery(mw), g, h, m, s, steps);
+    return search_words(PlainModulo(mw), g, h, m, s, steps);
 }
 
 // The same search on runtime values: the reference the native one must match

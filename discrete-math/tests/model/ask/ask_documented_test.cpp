@@ -3,11 +3,12 @@
 // documents and is answered SOLVED; every question a procedure lists reads as
 // that procedure. A documented refusal ("Compute the Legendre symbol (2/15).")
 // has the words of its capability's answered form, whose slots read any two
-// numbers, so the form path offers exactly that capability (AMBIGUOUS with one
-// alternative, which then gives the refusal); a refusal that no answered form
-// covers gives its documented outcome. No question lies under the answered
-// forms of two capabilities.
+// numbers, so that capability answers it with its documented outcome and its
+// own message; a refusal that no answered form covers gives its documented
+// outcome. No question lies under the answered forms of two capabilities.
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <map>
@@ -68,23 +69,20 @@ std::set<std::string> covering_capabilities(const std::string& q) {
 }
 
 void expect_documented_refusal(const JsonValue& r, const Documented& d) {
-    EXPECT_TRUE(member(r, "capability").is_null());
+    EXPECT_EQ(text_at(r, "outcome"), d.outcome) << text_at(r, "message");
     std::set<std::string> covering = covering_capabilities(d.q);
     if (covering.empty()) {
-        EXPECT_EQ(text_at(r, "outcome"), d.outcome);
+        EXPECT_TRUE(member(r, "capability").is_null());
         EXPECT_EQ(text_at(r, "message"),
                   "This documented question is not answered by the package: see the capability's guide for what it "
                   "computes.");
         return;
     }
-    EXPECT_EQ(text_at(r, "outcome"), "AMBIGUOUS");
     ASSERT_EQ(covering.size(), 1u);
-    const JsonValue& alternatives = member(r, "alternatives");
-    ASSERT_TRUE(alternatives.is_array());
-    ASSERT_EQ(alternatives.items().size(), 1u);
-    const std::string key = text_at(alternatives.items()[0], "capability");
+    const std::string key = text_at(r, "capability");
     EXPECT_EQ(key, *covering.begin());
-    // The question belongs to the capability it is offered.
+    EXPECT_TRUE(member(r, "answer").is_object());  // the capability's own refusal says why
+    // The question belongs to the capability that answers it.
     const Procedure* p = pack_find_procedure(dm_model().procedures, key);
     ASSERT_NE(p, nullptr);
     EXPECT_NE(std::find(p->questions.begin(), p->questions.end(), d.q), p->questions.end());
@@ -106,6 +104,44 @@ TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
             expect_documented_refusal(r, d);
         }
     }
+}
+
+std::string in_capitals(const std::string& text) {
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
+    u.toUpper(icu::Locale::getRoot());
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
+// A character that shows nothing, pasted before or after a question, and a
+// question typed all in capitals read as the question itself. (A question of
+// one letter, such as "p(30)" beside "P(10, 3)", is not typed in capitals: its
+// case is what it says.)
+TEST(AskDocumented, InvisibleCharactersAndCapitalsChangeNoReading) {
+    const std::string nul(1, '\0');
+    for (const JsonValue& f : dm_model().forms) {
+        if (text_at(f, "outcome") != "SOLVED") continue;
+        const std::string q = text_at(f, "q");
+        std::vector<std::string> variants = {
+            q + "\u200B",  // zero-width space
+            "\uFEFF" + q,  // byte order mark
+            q + "\u200F",  // right-to-left mark
+            q + "\u0301",  // a combining mark, on the last letter or alone after the final punctuation
+            q + nul,
+        };
+        const std::string capitals = in_capitals(q);
+        if (ask_typed_in_capitals(ask_tokenize(capitals))) variants.push_back(capitals);
+        for (const std::string& v : variants) {
+            SCOPED_TRACE(v);
+            JsonValue r = ask_question(dm_model(), v);
+            EXPECT_EQ(text_at(r, "capability"), text_at(f, "key"));
+            EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+            EXPECT_TRUE(ask_json_equal(member(r, "inputs"), member(f, "inputs"))) << json_write(member(r, "inputs"));
+        }
+    }
+    // Read as a modular inverse before invisible characters were left out.
+    EXPECT_EQ(text_at(ask_question(dm_model(), "What is 17 mod 5?\u200B"), "capability"), "mod_reduce");
 }
 
 TEST(AskDocumented, EveryListedQuestionReadsAsItsProcedure) {

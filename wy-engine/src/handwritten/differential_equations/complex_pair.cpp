@@ -5,9 +5,9 @@
 
 #include "handwritten/differential_equations/numerics.hpp"
 #include "py/math/pymath.hpp"
-#include "py/mpf/functions.hpp"
-#include "py/mpf/mpf_value.hpp"
 #include "py/ops.hpp"
+#include "pympf/functions.hpp"
+#include "pympf/mpf_value.hpp"
 
 namespace wy {
 

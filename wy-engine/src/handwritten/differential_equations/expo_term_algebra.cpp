@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "handwritten/differential_equations/expo_terms.hpp"
-#include "py/hooks.hpp"
 #include "sym/expr.hpp"
 
 namespace wy {

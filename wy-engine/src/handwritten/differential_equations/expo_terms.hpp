@@ -11,8 +11,8 @@
 
 #include <gmpxx.h>
 
-#include "py/kinds/sym.hpp"
 #include "py/value.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

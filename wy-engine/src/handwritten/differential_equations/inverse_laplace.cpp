@@ -8,9 +8,9 @@
 
 #include "handwritten/differential_equations/inverse_laplace.hpp"
 #include "py/math/pymath.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 #include "sym/eval.hpp"
 #include "sym/poly.hpp"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "handwritten/differential_equations/numerics.hpp"
-#include "py/kinds/sym.hpp"
+#include "sym/kinds.hpp"
 
 namespace wy {
 

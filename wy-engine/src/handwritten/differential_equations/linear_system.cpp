@@ -5,8 +5,8 @@
 
 #include "handwritten/differential_equations/linear_system.hpp"
 #include "handwritten/differential_equations/numerics.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
+#include "pympf/precision.hpp"
 
 namespace wy {
 

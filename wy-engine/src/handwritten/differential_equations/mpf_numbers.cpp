@@ -4,8 +4,8 @@
 
 #include "handwritten/differential_equations/numerics.hpp"
 #include "handwritten/registry.hpp"
-#include "py/mpf/mpf_value.hpp"
 #include "py/ops.hpp"
+#include "pympf/mpf_value.hpp"
 
 namespace wy {
 

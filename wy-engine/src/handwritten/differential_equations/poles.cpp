@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "handwritten/differential_equations/inverse_laplace.hpp"
-#include "py/mpf/mpf_value.hpp"
-#include "py/mpf/precision.hpp"
 #include "py/ops.hpp"
+#include "pympf/mpf_value.hpp"
+#include "pympf/precision.hpp"
 #include "sym/poly.hpp"
 
 namespace wy {

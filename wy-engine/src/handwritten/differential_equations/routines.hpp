@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "handwritten/registry.hpp"
-#include "py/hooks.hpp"
 
 namespace wy {
 
