@@ -148,6 +148,15 @@ std::optional<PlainEdge> read_plain_piece(std::string_view p) {
     return e;
 }
 
+// A node name given as an item: its text, and a number the text it was written
+// with, so that names past double precision stay apart
+// (100000000000000000000001 is not 100000000000000000000002) and none turns
+// into "1e+23" or "nan".
+std::string name_text(const InputValue& item) {
+    if (const auto* f = std::get_if<InputValue::Float>(&item.v); f && !f->text.empty()) return f->text;
+    return coerce_plain_text(item);
+}
+
 // The edges as they are read, one at a time. Reading them all comes first: an
 // edge that cannot be read (or a value that is no list) is the answer even when
 // an earlier edge was invalid; otherwise the first invalid edge is, then mixed
@@ -167,7 +176,7 @@ public:
             invalid_ = decl_.symbol + ": each edge is (u, v) or (u, v, weight); got " + coerce_items_text(items);
             return;
         }
-        const std::string u = coerce_plain_text(items[0]), v = coerce_plain_text(items[1]);
+        const std::string u = name_text(items[0]), v = name_text(items[1]);
         if (trim_white_space(u).empty() || trim_white_space(v).empty()) {
             invalid_ = decl_.symbol + ": an edge needs two node names; got " + coerce_items_text(items);
             return;
