@@ -71,6 +71,7 @@ private:
 //       "the edge {u}-{v} is given twice" (undirected: in either direction)
 //   then "the graph has no edges" and "at most 400 vertices": the vertex count
 //   is judged only once every edge has passed the tests above.
+// A label a message quotes is shown whole up to 60 characters, else cut short.
 // An item that is no sequence of two or three is the runtime's own error.
 PyResult<Graph> read_graph(const PyValue& edges, bool directed);
 
@@ -79,7 +80,7 @@ PyResult<Graph> read_graph(const PyValue& edges, bool directed);
 PyResult<Graph> read_graph(const EdgeList& edges, bool directed);
 
 // The position of a vertex a user named (a source, a target), trimmed; else
-// Value "{label} is not a vertex of the graph".
+// Value "{label} is not a vertex of the graph", a long label cut short.
 PyResult<size_t> vertex_named(const Graph& g, const PyValue& label);
 
 }  // namespace wy::dm

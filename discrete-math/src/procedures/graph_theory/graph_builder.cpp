@@ -5,6 +5,7 @@
 
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/vertex_order.hpp"
+#include "text/echo.hpp"
 
 namespace wy::dm {
 
@@ -23,6 +24,12 @@ size_t slot_of(uint64_t key, size_t mask) {
 }
 
 }  // namespace
+
+std::string self_loop_refusal(std::string_view u) { return "self-loop at " + text_echo(u) + ": simple graphs only"; }
+
+std::string repeated_edge_refusal(std::string_view u, std::string_view v) {
+    return "the edge " + text_echo(u) + "-" + text_echo(v) + " is given twice";
+}
 
 GraphBuilder::GraphBuilder(bool directed) : directed_(directed), near_(kMaxGraphVertices * kNearWords, 0) {}
 
@@ -75,14 +82,14 @@ void GraphBuilder::mark(uint32_t a, uint32_t b) {
 
 PyStatus GraphBuilder::join(uint32_t a, uint32_t b, std::string_view u, std::string_view v) {
     if (seen(a, b) || (!directed_ && seen(b, a)))
-        return value_error("the edge " + std::string(u) + "-" + std::string(v) + " is given twice");
+        return value_error(repeated_edge_refusal(u, v));
     mark(a, b);
     if (vertices_ <= kMaxGraphVertices) edges_.emplace_back(a, b);
     return {};
 }
 
 PyStatus GraphBuilder::add(std::string_view u, std::string_view v) {
-    if (u == v) return value_error("self-loop at " + std::string(u) + ": simple graphs only");
+    if (u == v) return value_error(self_loop_refusal(u));
     auto number = [&](std::string_view label) {
         return number_.try_emplace(std::string(label), static_cast<uint32_t>(number_.size())).first->second;
     };
@@ -94,7 +101,7 @@ PyStatus GraphBuilder::add(std::string_view u, std::string_view v) {
 }
 
 PyStatus GraphBuilder::add_numbered(uint32_t a, uint32_t b, std::string_view u, std::string_view v) {
-    if (a == b) return value_error("self-loop at " + std::string(u) + ": simple graphs only");
+    if (a == b) return value_error(self_loop_refusal(u));
     TRY(enter(a, u));
     TRY(enter(b, v));
     return join(a, b, u, v);

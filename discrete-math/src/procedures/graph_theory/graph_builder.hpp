@@ -19,6 +19,13 @@ namespace wy::dm {
 
 inline constexpr const char* kWeightRefusal = "this capability takes an unweighted graph: give edges without weights";
 
+// The refusals of an edge, each label shown as a message shows a value the
+// user gave (a long one cut short):
+//   "self-loop at {u}: simple graphs only"
+//   "the edge {u}-{v} is given twice"
+std::string self_loop_refusal(std::string_view u);
+std::string repeated_edge_refusal(std::string_view u, std::string_view v);
+
 class GraphBuilder {
 public:
     explicit GraphBuilder(bool directed);
