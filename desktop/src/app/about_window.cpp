@@ -62,8 +62,12 @@ void app_about_window(App& app, const Palette& palette) {
     const std::string title = "About " + app_title();
     if (ImGui::Begin(title.c_str(), &open,
                      ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoResize |
-                         ImGuiWindowFlags_NoSavedSettings))
+                         ImGuiWindowFlags_NoSavedSettings)) {
         about_contents(palette.muted, palette.accent);
+        // Escape closes it, as it closes any window that opens over the page.
+        if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows) && ui_key_pressed(UiKey::Escape))
+            open = false;
+    }
     ImGui::End();
     app.about_open = open;
 }

@@ -18,13 +18,19 @@ class AppWindow final : public WindowApp {
 public:
     explicit AppWindow(std::unique_ptr<App> app) : app_(std::move(app)) {}
     void update() override {
+        // The second frame starts once the first is on the screen: the warm-up
+        // starts then, so that it takes neither time nor memory from the first.
+        // Without the thread the first question or search builds what it builds.
+        if (frames_ == 1) (void)compute_spawn_worker(compute_warm_up);
         app_update(*app_);
-        // A spinner turns only while frames keep coming.
-        if (ui_take_animation_request()) window_request_repaint();
+        // A spinner turns only while frames keep coming; the warm-up waits for a second frame.
+        if (ui_take_animation_request() || frames_ == 0) window_request_repaint();
+        if (frames_ < 2) ++frames_;
     }
 
 private:
     std::unique_ptr<App> app_;
+    int frames_ = 0;  // frames begun, counted up to 2
 };
 
 }  // namespace
@@ -62,6 +68,7 @@ std::unique_ptr<WindowApp> app_create(CreationContext& context, LaunchValues lau
     if (atlas.Fonts.empty()) {  // not prepared while the window opened
         app_install_fonts(atlas);
         atlas.Build();  // a font's size is known once the atlas is built; the theme sets sizes
+        app_thicken_thin_glyphs(atlas);
     }
     app_set_fonts(app_font_families(atlas));
 
@@ -70,9 +77,6 @@ std::unique_ptr<WindowApp> app_create(CreationContext& context, LaunchValues lau
 
     auto app = std::make_unique<App>(result_channel(), dark);
     app->repaint = window_request_repaint;
-    // Builds the model and the matcher's index while the first frames are drawn;
-    // without the thread the first question or search builds them.
-    (void)compute_spawn_worker(compute_warm_up);
     app_apply_launch(*app, std::move(launch));
     return std::make_unique<AppWindow>(std::move(app));
 }

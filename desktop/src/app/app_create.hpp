@@ -1,7 +1,8 @@
 #pragma once
 // The application creator that the window layer calls once, on the interface
 // thread, after the window and its drawing context exist: fonts, the theme,
-// the result channel, the warm-up thread, the App, then --ask or --open.
+// the result channel, the App, then --ask or --open. The warm-up thread (the
+// model and the matcher's index) starts once the first frame is on the screen.
 //
 //   --theme light          -> the light theme; --theme Light -> the toolkit's look
 //   --open discrete_math   -> the model overview

@@ -97,6 +97,13 @@ struct ModelCapability {
 // A question being read on a worker (app/ask_job.hpp).
 struct AskSlot;
 
+// The computation running on a worker: its sequence number, and a token its
+// thread's body holds (expired once that body is gone, also when it never ran).
+struct RunningCompute {
+    uint64_t seq = 0;
+    std::weak_ptr<const void> alive;
+};
+
 struct App {
     App(ResultChannel channel, bool dark);
 
@@ -127,6 +134,15 @@ struct App {
     std::function<AskOutcome(std::string_view)> read_question;
     // Starts a compute thread; compute_spawn_worker, false when no thread starts.
     std::function<bool(std::function<void()>)> start_compute;
+    // Starts a thread that draws the shown figures again for a new theme; the same.
+    std::function<bool(std::function<void()>)> start_rerender;
+    // At most one computation runs at a time (each may take gigabytes); a start
+    // while one runs waits here, a newer start replacing it, and begins once the
+    // running one has sent its result, if it still belongs to the shown page.
+    // The runner cannot stop a computation from outside its thread, so the
+    // running one finishes, and its result is dropped as outdated.
+    std::optional<RunningCompute> compute_running;
+    std::optional<ComputeJob> compute_waiting;
     // Wakes the interface from another thread: each worker calls it as its last step.
     RepaintRequest repaint;
 };
@@ -138,7 +154,8 @@ CapabilityPage* app_capability_page(App& app);
 void app_update(App& app);
 
 // The result channel drained without waiting, each message applied or dropped
-// by the rule above (a FiguresRedrawn also only when drawn for the current theme).
+// by the rule above (a FiguresRedrawn also only when drawn for the current theme);
+// then the waiting computation starts if none runs any more.
 void app_drain_results(App& app);
 
 // Starts drawing the shown figures again when they were drawn for the other

@@ -107,7 +107,9 @@ void compute_bar(bool computing, PageRequests& requests, const Palette& palette)
     UiWrapRow line;
     const UiButton compute{.font = app_fonts().bold, .size = app_text(TextStyle::Button).size,
                            .min_size = {110.0f, kBarHeight}, .enabled = !computing, .text_colour = kWhite,
-                           .fill = kComputeFill, .hover_text = "Enter"};
+                           .fill = kComputeFill, .hover_text = "Enter",
+                           // While a computation runs: the theme's quiet colours, readable in both themes.
+                           .disabled_fill = palette.card_stroke, .disabled_text = palette.muted};
     line.next(ui_button_size("Compute", compute).x);
     if (ui_button("compute", "Compute", compute)) requests.compute = true;
 

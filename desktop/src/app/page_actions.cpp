@@ -123,6 +123,31 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
         app.focus_input = fill.focus;
 }
 
+namespace {
+
+void launch(App& app, ComputeJob job) {
+    const uint64_t seq = job.seq;
+    const bool dark = job.dark;
+    auto alive = std::make_shared<const int>(0);
+    app.compute_running = RunningCompute{seq, alive};
+    if (!app.start_compute([job = std::move(job), alive = std::move(alive)]() mutable {
+            compute_job_body(std::move(job));
+        })) {
+        // No thread: the page would wait for a result that never comes. It hears
+        // back as from a computation that stopped, on the next frame.
+        app.compute_running.reset();
+        ComputeResult failed = compute_internal_error();
+        failed.seq = seq;
+        failed.dark = dark;
+        app.result_sender.send(std::move(failed));
+        if (app.repaint) app.repaint();
+    }
+}
+
+}  // namespace
+
+bool app_compute_running(const App& app) { return app.compute_running && !app.compute_running->alive.expired(); }
+
 void app_compute_start(App& app) {
     CapabilityPage* page = app_capability_page(app);
     if (!page) return;
@@ -135,15 +160,21 @@ void app_compute_start(App& app) {
     job.ui = app.repaint;
     job.seq = seq;
     job.dark = app.dark;
-    if (!app.start_compute([job = std::move(job)]() mutable { compute_job_body(std::move(job)); })) {
-        // No thread: the page would wait for a result that never comes. It hears
-        // back as from a computation that stopped, on the next frame.
-        ComputeResult failed = compute_internal_error();
-        failed.seq = seq;
-        failed.dark = app.dark;
-        app.result_sender.send(std::move(failed));
-        if (app.repaint) app.repaint();
+    if (app_compute_running(app)) {
+        app.compute_waiting = std::move(job);  // an older waiting one is dropped unstarted
+        return;
     }
+    launch(app, std::move(job));
+}
+
+void app_start_waiting_compute(App& app) {
+    if (!app.compute_waiting || app_compute_running(app)) return;
+    ComputeJob job = std::move(*app.compute_waiting);
+    app.compute_waiting.reset();
+    // Another compute start or an opening since: the page it was for is gone or
+    // has a newer request.
+    if (job.seq != app.request_seq || !app_capability_page(app)) return;
+    launch(app, std::move(job));
 }
 
 void app_submit_ask(App& app) {

@@ -36,8 +36,17 @@ struct QuestionFill {
 QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one);
 
 // Computes the shown capability page's inputs on a worker under the next
-// request sequence number; nothing without a capability page.
+// request sequence number; nothing without a capability page. While another
+// computation runs it waits instead (App::compute_waiting), replacing one that
+// waited before.
 void app_compute_start(App& app);
+
+// True while a computation started by the App has not yet sent its result.
+bool app_compute_running(const App& app);
+
+// Starts the waiting computation once none runs, if its sequence number is still
+// the current one and a capability page is shown; else it is dropped.
+void app_start_waiting_compute(App& app);
 
 // Hands the trimmed ask box text to a worker to be read (nothing for a blank
 // text); the answer is applied by app_take_ask_answer on a later frame.

@@ -1,5 +1,6 @@
 // Taking the workers' messages at the start of a frame.
 #include "app/app_state.hpp"
+#include "app/page_actions.hpp"
 #include "compute/figure_job.hpp"
 #include "compute/worker_thread.hpp"
 
@@ -38,14 +39,19 @@ App::App(ResultChannel channel, bool dark_theme)
       result_receiver(std::move(channel.receiver)),
       dark(dark_theme),
       read_question([](std::string_view question) { return search_ask(question); }),
-      start_compute(compute_spawn_worker) {}
+      start_compute(compute_spawn_worker),
+      start_rerender(compute_spawn_worker) {}
 
 void app_drain_results(App& app) {
     while (std::optional<ResultMessage> message = app.result_receiver.try_receive()) {
+        // The running computation's one message: it is over, whatever page is shown.
+        if (const ComputeResult* r = std::get_if<ComputeResult>(&*message))
+            if (app.compute_running && app.compute_running->seq == r->seq) app.compute_running.reset();
         CapabilityPage* page = app_capability_page(app);
         if (!page) continue;
         std::visit([&](auto&& m) { apply(app, *page, std::move(m)); }, std::move(*message));
     }
+    app_start_waiting_compute(app);
 }
 
 bool app_rerender_stale_figures(App& app) {
@@ -57,7 +63,7 @@ bool app_rerender_stale_figures(App& app) {
     job.context = app.repaint;
     job.seq = app.request_seq;
     job.dark = app.dark;
-    return compute_spawn_worker([job = std::move(job)]() mutable { compute_rerender_figures(std::move(job)); });
+    return app.start_rerender([job = std::move(job)]() mutable { compute_rerender_figures(std::move(job)); });
 }
 
 }  // namespace velmor

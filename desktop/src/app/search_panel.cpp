@@ -61,7 +61,7 @@ void topic_tree(App& app, const Palette& palette) {
         if (!ui_section_begin(id.c_str(), topic.name, header, holds_reveal)) continue;
         for (const CapTriple& cap : topic.caps) {
             const bool selected = open && open->form.model == model->id && open->key == cap.key;
-            if (ui_selectable(cap.key.c_str(), cap.name, selected, row)) clicked = cap.key;
+            if (ui_selectable(cap.key.c_str(), cap.name, selected, row, UiOverflow::Ellipsis)) clicked = cap.key;
             if (selected && reveal) ui_scroll_to_last_item(UiScroll::Centre);
         }
         ui_section_end();

@@ -78,6 +78,36 @@ std::string app_upper(std::string_view text) {
     return out;
 }
 
+void app_widget_colours(const Palette& p, bool dark, ImVec4* c) {
+    // The accent laid over whatever is under it, weaker in the light theme.
+    const auto tint = [&](float dark_f, float light_f) {
+        return vec(app_straight_colour(app_scaled_colour(p.accent, dark ? dark_f : light_f)));
+    };
+    c[ImGuiCol_TextDisabled] = vec(p.muted);
+    // Buttons, the drop-downs' arrows and the scroll bars' handles: the outline's
+    // colour at rest, the accent once pointed at or pressed.
+    c[ImGuiCol_Button] = c[ImGuiCol_ScrollbarGrab] = c[ImGuiCol_ResizeGrip] = c[ImGuiCol_Tab] =
+        c[ImGuiCol_TabUnfocused] = vec(p.card_stroke);
+    c[ImGuiCol_ButtonHovered] = c[ImGuiCol_ScrollbarGrabHovered] = c[ImGuiCol_ResizeGripHovered] =
+        c[ImGuiCol_TabHovered] = tint(0.35f, 0.22f);
+    c[ImGuiCol_ButtonActive] = c[ImGuiCol_ScrollbarGrabActive] = c[ImGuiCol_ResizeGripActive] =
+        c[ImGuiCol_TabActive] = c[ImGuiCol_TabUnfocusedActive] = tint(0.55f, 0.40f);
+    c[ImGuiCol_ScrollbarBg] = ImVec4(0, 0, 0, 0);
+    // Rows of lists and the tree: the search highlight's strength while pointed at.
+    c[ImGuiCol_HeaderHovered] = tint(0.22f, 0.10f);
+    c[ImGuiCol_HeaderActive] = tint(0.55f, 0.40f);
+    // The About window's title bar is a panel like the top bar.
+    c[ImGuiCol_TitleBg] = c[ImGuiCol_TitleBgActive] = c[ImGuiCol_TitleBgCollapsed] = c[ImGuiCol_MenuBarBg] =
+        vec(p.panel_bg);
+    c[ImGuiCol_CheckMark] = c[ImGuiCol_SliderGrab] = c[ImGuiCol_SliderGrabActive] = c[ImGuiCol_NavHighlight] =
+        c[ImGuiCol_DragDropTarget] = c[ImGuiCol_SeparatorActive] = c[ImGuiCol_PlotLines] =
+            c[ImGuiCol_PlotHistogram] = vec(p.accent);
+    c[ImGuiCol_SeparatorHovered] = c[ImGuiCol_PlotLinesHovered] = c[ImGuiCol_PlotHistogramHovered] =
+        tint(0.55f, 0.40f);
+    c[ImGuiCol_TableHeaderBg] = vec(p.panel_bg);
+    c[ImGuiCol_TableBorderStrong] = c[ImGuiCol_TableBorderLight] = vec(p.card_stroke);
+}
+
 void app_apply_theme(bool dark) {
     const Palette p = app_palette(dark);
     ImGuiStyle style;  // the toolkit's sizes, and its dark colours
@@ -100,6 +130,7 @@ void app_apply_theme(bool dark) {
     c[ImGuiCol_Border] = c[ImGuiCol_Separator] = vec(p.card_stroke);
     style.FrameBorderSize = 1.0f;
     c[ImGuiCol_Text] = vec(p.text);
+    app_widget_colours(p, dark, c);
     style.FrameRounding = 6.0f;
     set_spacing(style);
     ImGui::GetStyle() = style;

@@ -37,6 +37,12 @@ ImU32 app_straight_colour(ImU32 premultiplied);
 // Text converted to upper case by the full Unicode mapping ("straße" -> "STRASSE").
 std::string app_upper(std::string_view text);
 
+// The colours of the toolkit's own widgets (buttons, rows pointed at, scroll
+// bars, title bars, marks) taken from the palette, so that none of the
+// toolkit's built-in colours (its blue) is left: written into a style's colour table.
+struct Palette;
+void app_widget_colours(const Palette& palette, bool dark, ImVec4* colours);
+
 // Puts the theme on the toolkit: its built-in look for that theme with the
 // palette's overrides, the spacing, and the text styles.
 void app_apply_theme(bool dark);

@@ -2,6 +2,7 @@
 #include "app/window_shell.hpp"
 
 #include "app/event_batches.hpp"
+#include "widgets/widgets.hpp"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -56,12 +57,14 @@ struct Session {
     bool imgui = false;
     bool imgui_sdl = false;
     bool imgui_gl = false;
+    GLuint font_texture = 0;  // the atlas's coverage texture, when the window made it itself
 
     ~Session() {
         {
             std::lock_guard<std::mutex> lock(g_repaint_mutex);
             g_repaint_event = 0;
         }
+        if (font_texture) glDeleteTextures(1, &font_texture);
         if (imgui_gl) ImGui_ImplOpenGL3_Shutdown();
         if (imgui_sdl) ImGui_ImplSDL2_Shutdown();
         if (imgui) ImGui::DestroyContext();
@@ -73,6 +76,55 @@ struct Session {
 };
 
 std::string sdl_failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// Texture swizzling: core from OpenGL 3.3, an extension before (Mesa's software
+// renderer has it at any version).
+bool has_texture_swizzle() {
+    int major = 0, minor = 0;
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, &major);
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 3) || SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
+}
+
+// The toolkit's OpenGL objects, with the font atlas uploaded as one channel of
+// coverage that samples as white with that alpha. The backend would upload it
+// as RGBA: four times the bytes, converted first, and kept by a software
+// renderer for the whole run (the atlas is by far the window's largest
+// picture). The backend is handed a one-pixel atlas to make its own font
+// texture from, which is dropped at once. Without swizzling the backend's
+// texture stays. Answers false when the backend could not make its objects.
+bool create_device_objects(GLuint& font_texture) {
+    ImGuiIO& io = ImGui::GetIO();
+    if (!has_texture_swizzle()) return ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImFontAtlas* fonts = io.Fonts;
+    ImFontAtlas placeholder;
+    placeholder.TexPixelsRGBA32 = static_cast<unsigned int*>(IM_ALLOC(sizeof(unsigned int)));  // freed with it
+    placeholder.TexPixelsRGBA32[0] = 0;
+    placeholder.TexWidth = placeholder.TexHeight = 1;
+    io.Fonts = &placeholder;
+    const bool made = ImGui_ImplOpenGL3_CreateDeviceObjects();
+    if (made) ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts = fonts;
+    if (!made) return false;
+
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    fonts->GetTexDataAsAlpha8(&coverage, &width, &height);  // built already unless the creator left it empty
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGenTextures(1, &font_texture);
+    glBindTexture(GL_TEXTURE_2D, font_texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint white_with_coverage[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_with_coverage);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(font_texture)));
+    return true;
+}
 
 void draw_frame(SDL_Window* window, WindowApp& app) {
     ImGui_ImplOpenGL3_NewFrame();
@@ -148,13 +200,14 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     ImGui::GetIO().IniFilename = nullptr;  // the interface keeps no layout file
     s.imgui_sdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
     if (!s.imgui_sdl) return std::string("the toolkit could not attach to the window");
+    ui_wrap_clipboard_for_fields();
     s.imgui_gl = ImGui_ImplOpenGL3_Init("#version 130");
     if (!s.imgui_gl) return std::string("the toolkit could not attach to the OpenGL context");
 
     std::unique_ptr<WindowApp> app = create(context);
     // The font atlas (built by the creator) goes to the GPU now; the toolkit's
-    // copies of its pixels, an alpha and an RGBA one, are not needed after that.
-    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return std::string("the toolkit could not make its OpenGL objects");
+    // copies of its pixels are not needed after that.
+    if (!create_device_objects(s.font_texture)) return std::string("the toolkit could not make its OpenGL objects");
     ImGui::GetIO().Fonts->ClearTexData();
     {
         std::lock_guard<std::mutex> lock(g_repaint_mutex);
@@ -173,6 +226,12 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
         SDL_Event event;
         bool have = batches.next(event, frames_owed == 0);
         while (have) {
+            // Typed text reaches the fields with its characters beyond the BMP
+            // kept (widgets.hpp); never longer than it came, so it fits the event.
+            if (event.type == SDL_TEXTINPUT) {
+                const std::optional<std::string> held = ui_field_text(event.text.text);
+                SDL_strlcpy(event.text.text, held ? held->c_str() : "", sizeof event.text.text);
+            }
             ImGui_ImplSDL2_ProcessEvent(&event);
             if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) set_modifiers(event.key.keysym.mod);
             if (event.type == SDL_QUIT) open = false;

@@ -1,7 +1,11 @@
 // The figure renderer's fonts. The renderer (librsvg) lays text out with Pango,
 // which finds fonts through fontconfig's current configuration and opens them by
-// file name; so the three embedded faces are written to a private folder once and
-// a configuration holding only them replaces the system's before the first render.
+// file name; so the three embedded faces are put in files once and a
+// configuration holding only them replaces the system's before the first render.
+// The files live in memory (memfd), named by their /proc/self/fd paths: nothing
+// is written to disk, and nothing is left behind however the process ends.
+// Only where the system has no memfd are they written to a private temporary
+// folder, removed at a normal exit.
 #include "compute/svg_options.hpp"
 
 #include <fontconfig/fontconfig.h>
@@ -10,6 +14,7 @@
 #include <cstdlib>
 #include <span>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include "app/fonts/fonts.hpp"
@@ -64,8 +69,33 @@ bool write_file(const std::string& path, std::span<const unsigned char> bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
+// The faces as files in memory, open for the rest of the process; none when the
+// system has no memfd or no /proc to name them by.
+std::vector<std::string> place_face_files_in_memory() {
+    std::vector<std::string> paths;
+    for (const FaceFile& f : kRasterFaces) {
+        const int fd = memfd_create(f.file_name, MFD_CLOEXEC);
+        if (fd < 0) return {};
+        const std::span<const unsigned char> bytes = app_face_bytes(f.face);
+        size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+            if (n <= 0) break;
+            written += size_t(n);
+        }
+        std::string path = "/proc/self/fd/" + std::to_string(fd);
+        if (written != bytes.size() || access(path.c_str(), R_OK) != 0) {
+            close(fd);
+            return {};
+        }
+        paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
 // Writes the three faces into a fresh private folder; the paths, or none.
 std::vector<std::string> place_face_files() {
+    if (std::vector<std::string> in_memory = place_face_files_in_memory(); !in_memory.empty()) return in_memory;
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = (tmp && tmp[0] == '/') ? tmp : "/tmp";
     pattern += "/velmor-fonts-XXXXXX";

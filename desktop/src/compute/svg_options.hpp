@@ -14,8 +14,8 @@ struct SvgOptions {
     std::vector<std::string> face_files;  // where the faces were written for the renderer to open
 };
 
-// Builds the settings: writes the faces into a private temporary folder (removed
-// at exit), makes a font configuration of exactly those files with the generic
+// Builds the settings: puts the faces into files in memory (where the system has
+// none, into a private temporary folder removed at exit), makes a font configuration of exactly those files with the generic
 // families the figures ask for, and makes it the process's current configuration
 // so that the renderer's text layout sees no system font.
 SvgOptions compute_svg_options_init();

@@ -16,7 +16,16 @@ UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextFi
     ImGui::SetNextItemWidth(std::max(width, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, field.margin);
     const std::string before = text;
-    ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &text);
+    // The field edits the text with its characters beyond the BMP standing in
+    // for noncharacters; without enough of those it is shown and not edited, so
+    // that nothing of it is changed.
+    if (std::optional<std::string> held = ui_field_text(text)) {
+        ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &*held);
+        text = ui_typed_text(*held);
+    } else {
+        std::string shown = text;
+        ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &shown, ImGuiInputTextFlags_ReadOnly);
+    }
     ImGui::PopStyleVar();
     state.changed = text != before;
     state.has_focus = ImGui::IsItemActive();
@@ -35,7 +44,14 @@ ImVec2 ui_button_size(std::string_view label, const UiButton& button) {
 bool ui_button(const char* id, std::string_view label, const UiButton& button) {
     const ImVec2 size = ui_button_size(label, button);
     int colours = 0;
-    if (button.frameless) {
+    const bool own_disabled_look = !button.enabled && button.disabled_fill;
+    if (own_disabled_look) {
+        for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive})
+            ImGui::PushStyleColor(c, button.disabled_fill);
+        ImGui::PushStyleColor(ImGuiCol_Text, button.disabled_text ? button.disabled_text : button.text_colour);
+        colours += 4;
+        ImGui::PushStyleVar(ImGuiStyleVar_DisabledAlpha, 1.0f);
+    } else if (button.frameless) {
         for (ImGuiCol c : {ImGuiCol_Button, ImGuiCol_ButtonHovered, ImGuiCol_ButtonActive})
             ImGui::PushStyleColor(c, IM_COL32(0, 0, 0, 0));
         colours += 3;
@@ -45,7 +61,7 @@ bool ui_button(const char* id, std::string_view label, const UiButton& button) {
             ImGui::PushStyleColor(c, button.fill);
         colours += 3;
     }
-    if (button.text_colour) {
+    if (button.text_colour && !own_disabled_look) {
         ImGui::PushStyleColor(ImGuiCol_Text, button.text_colour);
         ++colours;
     }
@@ -60,20 +76,27 @@ bool ui_button(const char* id, std::string_view label, const UiButton& button) {
     if (!button.enabled) ImGui::EndDisabled();
     if (button.hover_text) ui_hover_text(button.hover_text);
     ImGui::PopStyleColor(colours);
-    if (button.frameless) ImGui::PopStyleVar();
+    if (own_disabled_look) ImGui::PopStyleVar();
+    if (button.frameless && !own_disabled_look) ImGui::PopStyleVar();
     return clicked;
 }
 
-bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format) {
+bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format,
+                   UiOverflow overflow) {
+    const std::string shown = overflow == UiOverflow::Ellipsis
+                                  ? ui_fitted_text(label, format, ImGui::GetContentRegionAvail().x)
+                                  : std::string(label);
     bool clicked = false;
     {
         UiFontScope font(format.font, format.size);
         if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
         ImGui::PushID(id);
-        clicked = ImGui::Selectable(std::string(label).c_str(), selected);
+        // "###" keeps the shown text out of the identity, which stays the same when it is shortened.
+        clicked = ImGui::Selectable((shown + "###row").c_str(), selected);
         ImGui::PopID();
         if (format.colour) ImGui::PopStyleColor();
     }
+    if (shown.size() != label.size()) ui_hover_text_wrapped(label, 420.0f);
     if (selected && ui_look().selection_stroke)
         ImGui::GetWindowDrawList()->AddRect(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
                                             ui_look().selection_stroke, ImGui::GetStyle().FrameRounding, 0, 1.0f);
@@ -137,6 +160,5 @@ void ui_hover_text_wrapped(std::string_view text, float wrap_width) {
     ImGui::EndTooltip();
 }
 
-void ui_copy_to_clipboard(const std::string& text) { ImGui::SetClipboardText(text.c_str()); }
 
 }  // namespace velmor

@@ -160,14 +160,60 @@ std::vector<Word> words_of(std::span<const UiRun> runs) {
     return out;
 }
 
+// The bytes of the longest start of a word (whole characters) no wider than
+// `room`, and its width.
+std::pair<size_t, float> fitting_start(const ImFont& font, float size, std::string_view text, float room) {
+    const float scale = size / font.FontSize;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* s = begin;
+    float width = 0.0f;
+    while (s < end) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, s, end);
+        const float advance = font.GetCharAdvance(static_cast<ImWchar>(c)) * scale;
+        if (width + advance > room) break;
+        width += advance;
+        s += n > 0 ? n : 1;
+    }
+    return {size_t(s - begin), width};
+}
+
+// Cuts words[i], a word wider than a whole line, where `room` runs out: its
+// start stays at i, the rest follows as a word of its own. On an empty line at
+// least one character is cut off, so every line takes something. False when
+// not even one character fits and the line already holds words.
+bool cut_word(std::vector<Word>& words, size_t i, float room, bool line_empty) {
+    const Word word = words[i];
+    const ImFont* font = resolved(word.run->format.font);
+    auto [bytes, width] = fitting_start(*font, word.run->format.size, word.text, room);
+    if (bytes == 0) {
+        if (!line_empty) return false;
+        bytes = size_t(next_character(word.text.data(), word.text.data() + word.text.size()) - word.text.data());
+        width = font->CalcTextSizeA(word.run->format.size, FLT_MAX, 0.0f, word.text.data(), word.text.data() + bytes).x;
+    }
+    if (bytes >= word.text.size()) return false;  // only trailing blanks did not fit: an ordinary break
+    const std::string_view rest = word.text.substr(bytes);
+    words[i] = {word.run, word.text.substr(0, bytes), width, width, false};
+    const float rest_width =
+        font->CalcTextSizeA(word.run->format.size, FLT_MAX, 0.0f, rest.data(), rest.data() + rest.size()).x;
+    words.insert(words.begin() + std::ptrdiff_t(i) + 1,
+                 Word{word.run, rest, rest_width, rest_width - (word.width - word.ink_width), word.break_after});
+    return true;
+}
+
 }  // namespace
 
+// Words break between one another; a word wider than the whole line (the digits
+// of a large number, a long cipher text) is cut between characters where the
+// line ends, so nothing runs past the region's right edge.
 void ui_rich_text(std::span<const UiRun> runs) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float right = window->WorkRect.Max.x;
-    const std::vector<Word> words = words_of(runs);
+    const float line_width = std::max(right - origin.x, 1.0f);
+    std::vector<Word> words = words_of(runs);
     ImDrawList& list = *window->DrawList;
 
     float y = origin.y, widest = 0.0f;
@@ -177,8 +223,17 @@ void ui_rich_text(std::span<const UiRun> runs) {
         size_t last = first;
         float x = 0.0f, height = 0.0f;
         for (; last < words.size(); ++last) {
+            const float room = right - origin.x - x;
+            if (words[last].ink_width > room) {
+                if (words[last].ink_width > line_width && cut_word(words, last, room, last == first)) {
+                    x += words[last].width;
+                    height = std::max(height, words[last].run->format.size);
+                    ++last;
+                    break;
+                }
+                if (last > first) break;
+            }
             const Word& p = words[last];
-            if (last > first && origin.x + x + p.ink_width > right) break;
             x += p.width;
             height = std::max(height, p.run->format.size);
             if (p.break_after) {
@@ -208,6 +263,19 @@ void ui_rich_text(std::span<const UiRun> runs) {
     const ImRect box(origin, ImVec2(origin.x + widest, y));
     ImGui::ItemSize(box);
     ImGui::ItemAdd(box, 0);
+}
+
+std::string ui_fitted_text(std::string_view text, const UiTextFormat& format, float width) {
+    if (ui_text_size(text, format).x <= width) return std::string(text);
+    constexpr std::string_view kEllipsis = "\u2026";
+    const float room = width - ui_text_size(kEllipsis, format).x;
+    size_t cut = room > 0.0f ? fitting_start(*resolved(format.font), format.size, text, room).first : 0;
+    // Back to the end of the last word that fits whole; inside the word only
+    // when not even the first one does.
+    const size_t blank = text.substr(0, std::min(cut + 1, text.size())).rfind(' ');
+    if (blank != std::string_view::npos && blank > 0) cut = blank;
+    while (cut > 0 && text[cut - 1] == ' ') --cut;
+    return std::string(text.substr(0, cut)) + std::string(kEllipsis);
 }
 
 bool ui_link(const char* id, std::string_view text, const UiTextFormat& format) {

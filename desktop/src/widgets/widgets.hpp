@@ -82,6 +82,11 @@ struct UiRun {
 };
 void ui_rich_text(std::span<const UiRun> runs);
 
+// The text as it fits in `width`: whole when it does, else cut after its last
+// word that fits (inside the first word when none does) and ended with "…".
+//   "Greatest common divisor and least common multiple", 200 pt -> "Greatest common divisor and…"
+std::string ui_fitted_text(std::string_view text, const UiTextFormat& format, float width);
+
 // A text in the look's hyperlink colour (the format's colour when it has one),
 // underlined and with a pointing hand while hovered; true when clicked.
 bool ui_link(const char* id, std::string_view text, const UiTextFormat& format);
@@ -166,6 +171,20 @@ void ui_scroll_to_last_item(UiScroll how);
 
 // ---- controls ---------------------------------------------------------------
 
+// Characters beyond the Basic Multilingual Plane (emoji) in text fields, which
+// the toolkit edits in 16-bit characters: ui_field_text gives the text as a
+// field holds it, each such character standing for a Unicode noncharacter
+// (none when more distinct ones are in play than there are noncharacters, 32,
+// while a field is being edited); ui_typed_text gives it back. The window layer
+// passes typed text through ui_field_text before the toolkit sees it, and
+// ui_wrap_clipboard_for_fields translates what fields paste and copy.
+//   "😀-🙂" -> "\uFDD0-\uFDD1" -> "😀-🙂"
+std::optional<std::string> ui_field_text(std::string_view text);
+std::string ui_typed_text(std::string_view field_text);
+// Installs the translation around the clipboard functions the window layer gave
+// the toolkit; ui_copy_to_clipboard still copies texts unchanged.
+void ui_wrap_clipboard_for_fields();
+
 struct UiTextField {
     const char* hint = nullptr;  // shown while the text is empty
     float width = -1.0f;         // < 0: the region's available width
@@ -189,12 +208,20 @@ struct UiButton {
     ImU32 text_colour = 0;     // 0: the style's
     ImU32 fill = 0;            // 0: the style's button colours
     const char* hover_text = nullptr;
+    // While disabled: these colours at full strength instead of the enabled
+    // ones faded (a faded white on a faded fill cannot be read). 0: faded.
+    ImU32 disabled_fill = 0;
+    ImU32 disabled_text = 0;
 };
 bool ui_button(const char* id, std::string_view label, const UiButton& button);
 ImVec2 ui_button_size(std::string_view label, const UiButton& button);
 
 // A selectable row; a selected one gets the look's outline. True when clicked.
-bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format);
+// A label longer than the row is clipped at its edge, or with Ellipsis shortened
+// to fit (ui_fitted_text) and shown whole in the hover text.
+enum class UiOverflow { Clip, Ellipsis };
+bool ui_selectable(const char* id, std::string_view label, bool selected, const UiTextFormat& format,
+                   UiOverflow overflow = UiOverflow::Clip);
 
 // A drop-down list `width` wide whose closed face shows `face`; ImGui keeps
 // whether it is open under `id`. True while open: then draw the entries

@@ -72,6 +72,16 @@ public:
         app_update(app);
         ImGui::Render();
     }
+    // Frames drawn until `done` holds (a worker's result drained, a waiting
+    // computation started by a frame); false after 60 s.
+    template <class Done>
+    bool frames_until(App& app, Done&& done) {
+        for (int i = 0; i < 6000 && !done(); ++i) {
+            frame(app);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
     // A key pressed on one frame and released on the next, with Ctrl as given.
     void press(App& app, SDL_Scancode key, bool ctrl = false) {
         ImGuiIO& io = ImGui::GetIO();

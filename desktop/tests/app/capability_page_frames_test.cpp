@@ -141,6 +141,48 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
 }
 
+// While a computation runs the Compute button is disabled: in the theme's quiet
+// colours, not a faded white on a faded pink that cannot be read.
+TEST(CapabilityPage, ARunningComputationsComputeButtonCanBeRead) {
+    for (bool dark : {true, false}) {
+        PageApp t;
+        t.app.dark = dark;
+        HeadlessFrames frames(dark);
+        t.open("euler_phi");
+        shown_text(frames, t.app);
+        EXPECT_EQ(frames.drawn_colour("ComputeReset"), IM_COL32(0xff, 0xff, 0xff, 0xff)) << "ready, dark " << dark;
+        app_compute_start(t.app);
+        shown_text(frames, t.app);
+        EXPECT_EQ(frames.drawn_colour("ComputeReset"), app_palette(dark).muted) << "computing, dark " << dark;
+    }
+}
+
+// The computation runs on its own thread: a click on Home during it shows Home
+// on that frame, and its result, arriving later, leaves Home shown.
+TEST(CapabilityPage, HomeComesDuringAComputationAndItsLateResultStaysAway) {
+    PageApp t;
+    std::vector<std::function<void()>> held;  // the computation's body, never run: it stays out
+    t.app.start_compute = [&](std::function<void()> body) { return held.push_back(std::move(body)), true; };
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    app_compute_start(t.app);
+    const uint64_t running = t.app.request_seq;
+    shown_text(frames, t.app);
+    const std::optional<ImVec2> velmor = frames.drawn_at("VELMOR");
+    ASSERT_TRUE(velmor.has_value());
+    frames.click(t.app, ImVec2(velmor->x + 8.0f, velmor->y + 6.0f));
+    ASSERT_TRUE(std::holds_alternative<PageHome>(t.app.page)) << "the click waited for the computation";
+    EXPECT_TRUE(app_compute_running(t.app)) << "the computation still runs";
+
+    ComputeResult late = solved({{.name = "phi", .label = "the totient", .text = "12", .full_text = "12"}});
+    late.seq = running;
+    ASSERT_TRUE(t.app.result_sender.send(std::move(late)));
+    const std::string drawn = shown_text(frames, t.app);
+    EXPECT_TRUE(std::holds_alternative<PageHome>(t.app.page)) << "the late result brought the page back";
+    expect_shown(drawn, {"Overview"});
+    expect_shown(drawn, {"Euler's totient: phi(n)", "the totient"}, false);
+}
+
 TEST(CapabilityPage, KeysInAValueFieldComputeOnce) {
     PageApp t;
     HeadlessFrames frames;
@@ -170,6 +212,26 @@ TEST(CapabilityPage, TypedTextStaysAsTyped) {
     EXPECT_EQ(app_capability_page(t.app)->form.rows[0].value, " \"7\\ ");
 }
 
+
+// Emoji typed into a field, or already in it, reach the computation unchanged
+// (the toolkit alone would have made each a U+FFFD). Typed text comes through
+// the field translation, as the window layer hands it on.
+TEST(CapabilityPage, CharactersBeyondTheBmpInAFieldAreKept) {
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    t.app.focus_input = "n";
+    frames.frame(t.app);
+    frames.frame(t.app);
+    const auto type = [&](const char* text) { frames.type(t.app, ui_field_text(text).value().c_str()); };
+    type("\U0001F600-\U0001F642");
+    std::string& value = app_capability_page(t.app)->form.rows[0].value;
+    EXPECT_EQ(value, "\U0001F600-\U0001F642");
+    type(", \U0001F600");  // the field now holds slots of its own and edits around them
+    EXPECT_EQ(value, "\U0001F600-\U0001F642, \U0001F600");
+    frames.press(t.app, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(value, "\U0001F600-\U0001F642, ");
+}
 
 // A page of every kind of input, put in place by hand: the model in the tests
 // declares integer, text and vector inputs only.

@@ -101,7 +101,8 @@ TEST(Frames, EnterComputesOnlyOnACapabilityPage) {
     EXPECT_EQ(t.app.request_seq, opened + 1) << "Ctrl+Enter";
     frames.press(t.app, SDL_SCANCODE_RETURN);
     EXPECT_EQ(t.app.request_seq, opened + 2) << "Enter with no field focused";
-    EXPECT_TRUE(t.wait_for_repaints(2));
+    // The second computation starts on the frame after the first one's result.
+    EXPECT_TRUE(frames.frames_until(t.app, [&] { return *t.repaints >= 2; }));
 }
 
 TEST(Frames, HomeAndAboutShowTheCatalog) {
@@ -128,6 +129,19 @@ TEST(Frames, HomeAndAboutShowTheCatalog) {
                              "Fonts: DejaVu (Bitstream Vera licence)."})
         EXPECT_NE(about.find(HeadlessFrames::without_spaces(text)), std::string::npos) << text << " is not in About:\n"
                                                                                       << about;
+}
+
+TEST(Frames, EscapeClosesAbout) {
+    TestApp t;
+    HeadlessFrames frames;
+    frames.frame(t.app);
+    t.app.about_open = true;
+    frames.frame(t.app);
+    frames.press(t.app, SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(t.app.about_open);
+    frames.frame(t.app);
+    EXPECT_EQ(HeadlessFrames::without_spaces(frames.drawn_text()).find("AboutVELMOR"), std::string::npos)
+        << "the window is gone";
 }
 
 TEST(Frames, AQuestionReadAsNoCapabilityShowsItsNoticeAboveThePage) {

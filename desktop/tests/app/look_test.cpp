@@ -41,6 +41,22 @@ TEST(Look, SwitchingBackGivesThePaletteAgainNotTheToolkitsColours) {
     ImGui::DestroyContext(context);
 }
 
+// Every colour the toolkit draws its own widgets with comes from the palette:
+// none of its built-in blues (buttons, rows pointed at, title bars, marks) is left.
+TEST(Look, NoColourOfTheToolkitsBlueIsLeft) {
+    ImGuiContext* context = ImGui::CreateContext();
+    for (bool dark : {true, false}) {
+        app_apply_theme(dark);
+        for (int i = 0; i < ImGuiCol_COUNT; ++i) {
+            const ImVec4 c = ImGui::GetStyle().Colors[i];
+            const bool blue = c.w > 0.0f && c.z > c.x + 0.2f && c.z > c.y + 0.1f;
+            EXPECT_FALSE(blue) << ImGui::GetStyleColorName(i) << (dark ? " (dark)" : " (light)") << " is " << c.x
+                               << ", " << c.y << ", " << c.z;
+        }
+    }
+    ImGui::DestroyContext(context);
+}
+
 TEST(Look, UpperCaseIsTheFullUnicodeMapping) {
     EXPECT_EQ(app_upper("Figures for these inputs"), "FIGURES FOR THESE INPUTS");
     EXPECT_EQ(app_upper("Mathematics & Statistics"), "MATHEMATICS & STATISTICS");

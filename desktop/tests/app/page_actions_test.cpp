@@ -236,6 +236,82 @@ TEST(PageActions, AResultForThePageBeforeNeverLandsOnANewOne) {
     EXPECT_FALSE(app_capability_page(t.app)->result.has_value());
 }
 
+// Computations whose threads the test runs by hand, one at a time.
+struct HeldComputations : TestApp {
+    HeldComputations() {
+        app.start_compute = [this](std::function<void()> body) {
+            held.push_back(std::move(body));
+            return true;
+        };
+    }
+    // The oldest held computation runs to its end on this thread (its result goes
+    // on the channel) and its body is gone, as a finished thread's is.
+    void finish_oldest() {
+        ASSERT_FALSE(held.empty());
+        std::function<void()> body = std::move(held.front());
+        held.erase(held.begin());
+        body();
+    }
+    std::vector<std::function<void()>> held;
+};
+
+// Three Computes while one runs: never two at once, the newest kept. Pressing
+// Enter again must not start another full job each time.
+TEST(PageActions, ComputesWhileOneRunsWaitAndOnlyTheNewestStarts) {
+    HeldComputations t;
+    app_open_capability(t.app, "discrete_math", "euler_phi", true);
+    CapabilityPage* page = app_capability_page(t.app);
+    ASSERT_EQ(t.held.size(), 1u);
+    page->form.rows[0].value = "10";
+    app_compute_start(t.app);
+    page->form.rows[0].value = "12";
+    app_compute_start(t.app);
+    EXPECT_EQ(t.held.size(), 1u) << "the others wait";
+    EXPECT_TRUE(page->computing);
+
+    t.finish_oldest();
+    app_drain_results(t.app);
+    EXPECT_FALSE(page->result.has_value()) << "the first result is outdated";
+    ASSERT_EQ(t.held.size(), 1u) << "the newest starts once the first has answered";
+    t.finish_oldest();
+    app_drain_results(t.app);
+    EXPECT_TRUE(t.held.empty()) << "the start in between was dropped";
+    ASSERT_TRUE(page->result.has_value());
+    EXPECT_FALSE(page->computing);
+    EXPECT_EQ(page->result->values.at(0).text, "4") << "phi(12), the newest inputs";
+}
+
+TEST(PageActions, AWaitingComputeOfAPageLeftSinceNeverStarts) {
+    const struct {
+        const char* what;
+        void (*leave)(App&);
+    } cases[] = {
+        {"another page opened", [](App& app) { app_open_capability(app, "discrete_math", "extended_gcd", false); }},
+        {"Home", [](App& app) { app.page = PageHome{}; }},
+    };
+    for (const auto& c : cases) {
+        HeldComputations t;
+        app_open_capability(t.app, "discrete_math", "euler_phi", true);
+        app_compute_start(t.app);
+        c.leave(t.app);
+        t.finish_oldest();
+        app_drain_results(t.app);
+        EXPECT_TRUE(t.held.empty()) << c.what;
+        EXPECT_FALSE(app_compute_running(t.app)) << c.what;
+    }
+}
+
+// A body that was dropped without running (a thread that ended early) does not
+// hold the next computation back for ever.
+TEST(PageActions, AComputationWhoseBodyIsGoneNoLongerRuns) {
+    TestApp t;
+    int started = 0;
+    t.app.start_compute = [&](std::function<void()>) { return ++started, true; };
+    app_open_capability(t.app, "discrete_math", "euler_phi", true);
+    app_compute_start(t.app);
+    EXPECT_EQ(started, 2);
+}
+
 TEST(PageActions, AQuestionNamingAnUndeclaredCapabilityLeavesThePageShown) {
     TestApp t;
     app_open_capability(t.app, "discrete_math", "euler_phi", false);

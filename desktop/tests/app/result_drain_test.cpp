@@ -81,16 +81,24 @@ TEST(ResultDrain, TwoComputesInARowShowTheSecondResultOnly) {
 
 // A computation started in the dark theme finishes after a switch to light:
 // its figures are drawn again for light, and the page ends up showing those.
+// The re-render's body is run here by hand, so nothing waits for a thread.
 TEST(ResultDrain, FiguresOfALeftThemeAreDrawnAgainForTheCurrentOne) {
     TestApp t(false);
+    std::function<void()> rerender;
+    t.app.start_rerender = [&](std::function<void()> body) {
+        rerender = std::move(body);
+        return true;
+    };
     CapabilityPage& page = open_page(t.app);
     t.app.request_seq = 4;
     ComputeResult r = result(4, true, "computed in dark");
     r.figures = {figure("one"), figure("two")};
     ASSERT_TRUE(t.app.result_sender.send(std::move(r)));
     app_drain_results(t.app);
-    EXPECT_TRUE(page.figures_dark);
-    ASSERT_TRUE(t.wait_for_repaints(1)) << "no re-render was started";
+    EXPECT_TRUE(page.figures_dark) << "the result's own figures are shown first";
+    ASSERT_TRUE(rerender) << "no re-render was started";
+    rerender();
+    EXPECT_EQ(*t.repaints, 1) << "the re-render asks for the frame that shows it";
     app_drain_results(t.app);
     EXPECT_FALSE(page.figures_dark);
     ASSERT_EQ(page.figures.size(), 2u);

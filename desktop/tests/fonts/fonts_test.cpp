@@ -100,5 +100,31 @@ TEST_F(FontFamiliesTest, GlyphsComeFromTheFirstFaceThatHasThem) {
         EXPECT_GT(advance(f.math, c), 0) << static_cast<int>(c);
 }
 
+// The underscore of "from_base", dashes and the minus sign are thin strokes; at
+// 12 to 14 px their quads must still cover a whole pixel's height, and sample
+// the same texels per pixel as before.
+TEST(ThinGlyphs, AreThickEnoughToBeDrawnAtSmallSizes) {
+    ImFontAtlas atlas;
+    app_install_fonts(atlas);
+    ASSERT_TRUE(atlas.Build());
+    const FontFamilies f = app_font_families(atlas);
+    struct Box {
+        float height, v_span;
+    };
+    const auto box = [&](const ImFont* font, ImWchar c) {
+        const ImFontGlyph* g = font->FindGlyphNoFallback(c);
+        return g ? Box{g->Y1 - g->Y0, (g->V1 - g->V0) * float(atlas.TexHeight)} : Box{0, 0};
+    };
+    const float smallest = 11.5f;  // the section headings
+    const ImWchar thin[] = {u'_', u'-', u'\u2014', u'\u2212', u'='};
+    app_thicken_thin_glyphs(atlas);
+    for (const ImFont* font : {f.proportional, f.monospace, f.bold, f.math})
+        for (ImWchar c : thin) {
+            const Box b = box(font, c);
+            EXPECT_GE(b.height * smallest / kFontBakePixels, 1.0f) << font->ConfigData->Name << " " << int(c);
+            EXPECT_NEAR(b.v_span, b.height, 0.01f) << "one texel per bake pixel";
+        }
+}
+
 }  // namespace
 }  // namespace velmor

@@ -7,16 +7,11 @@ namespace velmor::test {
 namespace {
 
 TEST(SelftestProgram, ComputesEveryCatalogCapabilityAndPasses) {
-    unsetenv("VELMOR_SELFTEST_VERBOSE");
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int status = selftest_run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(err, "");
-    const std::vector<std::string> lines = lines_of(masked(out));
-    ASSERT_EQ(lines.size(), 6u) << out;
+    const Captured c = run_captured(program_sources_on_a_stopped_clock());
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.err, "");
+    const std::vector<std::string> lines = lines_of(masked(c.out));
+    ASSERT_EQ(lines.size(), 6u) << c.out;
     EXPECT_EQ(lines[0], "VELMOR Discrete Math 1.2.0 self-test: 1 models");
     EXPECT_EQ(lines[1], "model                       caps  solved  figures  explain        ms");
     EXPECT_EQ(lines[2], "discrete_math                  2       2        3        2 ~");  // two sweeps and one
@@ -32,7 +27,7 @@ TEST(SelftestProgram, ComputesEveryCatalogCapabilityAndPasses) {
 TEST(SelftestProgram, ACapabilityTheModelLacksFails) {
     const std::vector<IndexModel> catalog = {
         catalog_entry("discrete_math", "Discrete Math", {{"twos_complement", "no_such_capability", "mobius"}})};
-    SelftestSources sources = selftest_program_sources();
+    SelftestSources sources = program_sources_on_a_stopped_clock();
     sources.catalog = [&]() -> const std::vector<IndexModel>& { return catalog; };
     const Captured c = run_captured(sources);
     EXPECT_EQ(c.status, 1);
@@ -46,7 +41,7 @@ TEST(SelftestProgram, ACapabilityTheModelLacksFails) {
 
 // The worked example no longer computes: not answered with the engine's outcome.
 TEST(SelftestProgram, AnUnsolvedExampleIsListedWithItsOutcome) {
-    SelftestSources sources = selftest_program_sources();
+    SelftestSources sources = program_sources_on_a_stopped_clock();
     sources.input_rows = [](std::string_view key) {
         std::optional<CapabilityForm> form = data_input_rows(key);
         if (form && key == "mobius") form->rows[0].value = "";  // a required input left empty
@@ -64,7 +59,7 @@ TEST(SelftestProgram, ABrokenFormulaTreeFails) {
     descriptor.caps["twos_complement"].math = J(R"(["i","n"])");
     descriptor.caps["twos_complement"].conditions = {J(R"("b > 0")")};
     descriptor.caps["twos_complement"].cond_math = {J(R"(["g",[["i","b"],["o",">"],0]])")};
-    SelftestSources sources = selftest_program_sources();
+    SelftestSources sources = program_sources_on_a_stopped_clock();
     sources.model_data = [&](size_t) -> const ModelData& { return descriptor; };
     const Captured c = run_captured(sources);
     EXPECT_EQ(c.status, 1);

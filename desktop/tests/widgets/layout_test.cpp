@@ -2,6 +2,8 @@
 // font: paragraphs of runs, frames around their contents, equal columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "widgets/widgets.hpp"
 
 namespace velmor {
@@ -59,6 +61,106 @@ TEST(WidgetLayout, RichTextWrapsAtTheRegionAndRaisesRuns) {
         EXPECT_GT(last_item().GetHeight(), 40.0f) << "wrapped onto several lines";
         EXPECT_LE(last_item().Max.x, left + 60.0f + 1.0f);
     }
+}
+
+// A value of many digits, or a cipher text without spaces, is one word wider
+// than any line: it is cut between characters and stays inside the region.
+TEST(WidgetLayout, RichTextCutsAWordWiderThanTheLine) {
+    OneWindow window;
+    const float left = ImGui::GetCursorScreenPos().x;
+    const UiTextFormat base{.size = 16.0f};
+    const struct {
+        const char* what;
+        std::string word;
+        float width;
+    } cases[] = {
+        {"digits", std::string(120, '7'), 200.0f},
+        {"letters", std::string(60, 'W'), 120.0f},
+        {"multi-byte letters", [] { std::string s; for (int i = 0; i < 40; ++i) s += "\u00c9"; return s; }(), 90.0f},
+    };
+    for (const auto& c : cases) {
+        UiRegion region(left, left + c.width);
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        const int first = list.VtxBuffer.Size;
+        const UiRun line[] = {{"x", base}, {" = ", base}, {c.word, base}};
+        ui_rich_text(line);
+        int glyphs = 0;
+        float rightmost = 0.0f, first_digit_top = 0.0f;
+        for (int v = first; v + 3 < list.VtxBuffer.Size; v += 4, ++glyphs) {
+            rightmost = std::max(rightmost, list.VtxBuffer[v + 1].pos.x);
+            if (glyphs == 2) first_digit_top = list.VtxBuffer[v].pos.y;
+        }
+        EXPECT_EQ(glyphs, 2 + int(std::count_if(c.word.begin(), c.word.end(), [](char ch) {
+                              return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+                          }))) << c.what << ": every character is drawn";
+        EXPECT_LE(rightmost, left + c.width + 0.5f) << c.what;
+        EXPECT_LT(first_digit_top, list.VtxBuffer[first].pos.y + base.size) << c.what << ": the word starts on the first line";
+        EXPECT_GT(last_item().GetHeight(), 3.0f * base.size) << c.what << ": on several lines";
+    }
+}
+
+TEST(WidgetLayout, FittedTextEndsAfterAWholeWordWithAnEllipsis) {
+    OneWindow window;
+    const UiTextFormat f{.size = 13.0f};
+    const auto width = [&](std::string_view t) { return ui_text_size(t, f).x; };
+    const std::string name = "Greatest common divisor and least common multiple";
+    const struct {
+        const char* what;
+        std::string text;
+        float width;
+        std::string fitted;
+    } cases[] = {
+        {"fits", name, width(name), name},
+        {"cut after a word", name, width("Greatest common divisor and\u2026") + 2.0f, "Greatest common divisor and\u2026"},
+        {"not inside the next word", name, width("Greatest common divisor and le\u2026"), "Greatest common divisor and\u2026"},
+        {"a first word too long", "Pseudoprimality", width("Pseu\u2026") + 1.0f, "Pseu\u2026"},
+        {"no room at all", name, 0.0f, "\u2026"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui_fitted_text(c.text, f, c.width), c.fitted) << c.what;
+        EXPECT_LE(width(ui_fitted_text(c.text, f, c.width)), std::max(c.width, width("\u2026"))) << c.what;
+    }
+}
+
+// A row of the topic tree: shortened to the row, ending in the ellipsis (drawn
+// as the fallback glyph: the toolkit's default font has no U+2026).
+TEST(WidgetLayout, AShortenedSelectableEndsInAnEllipsisInsideItsRow) {
+    OneWindow window;
+    const float left = ImGui::GetCursorScreenPos().x;
+    const UiTextFormat f{.size = 13.0f};
+    const std::string name = "Greatest common divisor and least common multiple";
+    UiRegion narrow(left, left + 150.0f);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int first = list.VtxBuffer.Size;
+    ui_selectable("gcd", name, false, f, UiOverflow::Ellipsis);
+    float rightmost = 0.0f;
+    for (int v = first; v < list.VtxBuffer.Size; ++v) rightmost = std::max(rightmost, list.VtxBuffer[v].pos.x);
+    EXPECT_LE(rightmost, left + 150.0f + 0.5f);
+    EXPECT_GT(rightmost, left + 100.0f) << "the row shows what fits";
+    const ImFontGlyph* ellipsis = ImGui::GetFont()->FindGlyph(0x2026);
+    ASSERT_GE(list.VtxBuffer.Size - first, 4);
+    const ImDrawVert& last_glyph = list.VtxBuffer[list.VtxBuffer.Size - 4];
+    EXPECT_EQ(last_glyph.uv.x, ellipsis->U0);
+    EXPECT_EQ(last_glyph.uv.y, ellipsis->V0);
+}
+
+// Emoji and other characters beyond the BMP cross a text field unchanged.
+TEST(FieldText, CharactersBeyondTheBmpComeBackUnchanged) {
+    const char* cases[] = {
+        "\U0001F600-\U0001F642",          // the self-loop that was not one
+        "plain ASCII, 1-2, 2-3",
+        "\u00e9\u03c6\u2264 \U0001D400",  // two- and three-byte letters, a mathematical bold A
+        "\uFDD0\U0001F600\uFDD0",         // a noncharacter the user has, beside a slot
+        "\xff broken \xc3",               // malformed bytes stay as they are
+    };
+    for (const char* text : cases) {
+        const std::optional<std::string> held = ui_field_text(text);
+        ASSERT_TRUE(held.has_value()) << text;
+        for (size_t i = 0; i < held->size(); ++i)
+            EXPECT_NE(static_cast<unsigned char>((*held)[i]) & 0xF8, 0xF0) << text << ": a four-byte character is left";
+        EXPECT_EQ(ui_typed_text(*held), text);
+    }
+    EXPECT_EQ(ui_field_text("1-2"), "1-2");
 }
 
 TEST(WidgetLayout, FramesAndColumnsTakeTheRegionsWidth) {

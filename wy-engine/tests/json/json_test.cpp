@@ -209,6 +209,13 @@ TEST(Json, PackedNumbersReadAsTheSameValues) {
         {"[1,2,9223372036854775808]", false},  // beyond 64 bits
         {"[1,2,-9223372036854775809]", false},
         {"[[1,2,3],[4,5]]", false},           // the inner one is packed, not the outer
+        // Longer runs, measured ahead once three are read: the run ends at
+        // space, at another item or at a number that is not plain.
+        {"[1,2,3,4, 5 ,\n6,\t-7\r]", true},
+        {"[1,2,3,4,5,\"x\",6]", false},
+        {"[1,2,3,4,5,[6,7,8,9]]", false},
+        {"[1,2,3,4,5.5,6]", false},
+        {"[1,2,3,4,5,99999999999999999999]", false},
         {"[]", false},
     };
     for (const Case& c : cases) {
@@ -257,6 +264,22 @@ TEST(Json, IntegersAreAnArrayOfNumbers) {
     EXPECT_EQ(json_write(v), "[3,-1,40,\"x\"]");
     EXPECT_EQ(json_write(copy), "[3,-1,40]");
     EXPECT_EQ(json_write(JsonValue::integers({})), "[]");
+}
+
+// The packed text is measured before it is written in place: every width of a
+// number, with text before and after it, reads as the same numbers held as values.
+TEST(Json, PackedTextIsTheTextOfTheValues) {
+    const std::vector<int64_t> numbers = {0,  9,         10,  -9, -10, 99, 100, 1999998, -1000000000000,
+                                          INT64_MAX, INT64_MIN, 1,   -1};
+    std::vector<JsonValue> values;
+    for (int64_t n : numbers) values.push_back(JsonValue::number(n));
+    for (size_t count = 0; count <= numbers.size(); ++count) {
+        std::vector<int64_t> head(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<JsonValue> head_values(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
+        JsonValue packed = JsonValue::array({JsonValue::string("before"), JsonValue::integers(head), JsonValue::number(7)});
+        JsonValue held = JsonValue::array({JsonValue::string("before"), JsonValue::array(head_values), JsonValue::number(7)});
+        EXPECT_EQ(json_write(packed), json_write(held)) << count;
+    }
 }
 
 TEST(Json, ErrorsPastTheBudgetAreTheSame) {

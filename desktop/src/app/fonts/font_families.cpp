@@ -98,12 +98,30 @@ void app_install_fonts(ImFontAtlas& atlas) {
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
 }
 
+void app_thicken_thin_glyphs(ImFontAtlas& atlas) {
+    if (atlas.TexWidth <= 0 || atlas.TexHeight <= 0) return;
+    const float texel_u = 1.0f / float(atlas.TexWidth), texel_v = 1.0f / float(atlas.TexHeight);
+    for (ImFont* font : atlas.Fonts)
+        for (ImFontGlyph& g : font->Glyphs) {
+            if (!g.Visible) continue;
+            // One texel more on each side, taken from the transparent padding around
+            // the glyph: the ink is unchanged, the quad covers a pixel centre.
+            if (g.Y1 - g.Y0 < kThinGlyphPixels) {
+                g.Y0 -= 1.0f, g.Y1 += 1.0f;
+                g.V0 -= texel_v, g.V1 += texel_v;
+            }
+            if (g.X1 - g.X0 < kThinGlyphPixels) {
+                g.X0 -= 1.0f, g.X1 += 1.0f;
+                g.U0 -= texel_u, g.U1 += texel_u;
+            }
+        }
+}
+
 std::unique_ptr<ImFontAtlas> app_build_font_atlas() {
     auto atlas = std::make_unique<ImFontAtlas>();
     app_install_fonts(*atlas);
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);  // builds, then converts
+    atlas->Build();
+    app_thicken_thin_glyphs(*atlas);
     return atlas;
 }
 

@@ -40,10 +40,18 @@ inline constexpr float kFontBakePixels = 32.0f;
 // once per atlas, before the atlas is built.
 void app_install_fonts(ImFontAtlas& atlas);
 
-// A new atlas with the six families installed, built, and its pixels converted
-// to the RGBA form the OpenGL backend uploads: everything the toolkit would
-// otherwise do on the interface thread before the first frame. Uses no toolkit
-// context, so it may run on another thread while none exists.
+// A glyph quad thinner than this many bake pixels (the underscore, dashes, the
+// minus sign) shrinks below one screen pixel at the small text sizes, and then
+// covers no pixel centre: the rasteriser draws nothing of it ("from_base" read
+// "from base" at 14 px). app_thicken_thin_glyphs widens such quads by one texel
+// of the transparent padding on each side; run once, after the atlas is built.
+inline constexpr float kThinGlyphPixels = 3.0f;
+void app_thicken_thin_glyphs(ImFontAtlas& atlas);
+
+// A new atlas with the six families installed and built (its coverage pixels
+// made, thin glyphs thickened): what the toolkit would otherwise do on the
+// interface thread before the first frame. Uses no toolkit context, so it may run on another thread while
+// none exists.
 std::unique_ptr<ImFontAtlas> app_build_font_atlas();
 
 // The families app_install_fonts put on an atlas, found by their names; a member

@@ -46,13 +46,12 @@ expect_text "the left panel" "$(ocr home_dark "$left_panel" 1)" "Search this mod
 # ones below the first screen are read after scrolling it, then it scrolls back.
 overview=$(ocr home_dark "$central" 1)
 xdotool mousemove $((wx + 800)) $((wy + 500))
-for _ in $(seq 40); do xdotool click 5; done
-sleep 0.5
-shot home_scrolled
+xdotool click --repeat 40 --delay 5 5
+settle home_scrolled
 overview+=$(ocr home_scrolled "$central" 1)
-for _ in $(seq 40); do xdotool click 4; done
+xdotool click --repeat 40 --delay 5 4
 xdotool mousemove $((wx + 800)) $((wy + 820))
-sleep 0.5
+settle home_back
 expect_text "the overview" "$overview" "${topics[@]}" capabilities
 
 # --- Ctrl+K, "prime", Enter ----------------------------------------------------
@@ -76,12 +75,9 @@ box=$(convert "$work/search.png" -crop "$left_rows" +repage -alpha off -fuzz 1.5
 first=$(ocr search "$(awk -F'[x+]' '{ printf "%dx%d+%d+%d", $1, $2 / 2, $3 + 10, $4 + 90 }' <<<"$box")" 1)
 [[ -n $first ]] || fail "the highlighted row shows no title"
 xdotool key Return
-# The overview's cards give way to the capability's page.
-for _ in $(seq 50); do
-    shot opened
-    (($(count opened 1d1c25) < 100000)) && break
-    sleep 0.1
-done
+# The overview gives way to the capability's page, whose header holds the
+# formula in its frame (inset_fill); the overview has none in the central column.
+wait_for_count opened 14131a 20000 "$central" "the opened page's formula frame"
 # Its title, under the overline of the page's header, is the highlighted row's.
 opened_title=$(ocr opened 920x34+360+105 1)
 near "$first" "$opened_title" || fail "the opened page is '$opened_title', the first hit was '$first'"

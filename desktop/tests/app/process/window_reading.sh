@@ -4,10 +4,12 @@
 # with the keyboard focus on its window.
 #
 #   open_window --theme light; shot home; expect_pixel home 100 845 eeecf3 "the left panel"
-wx=0 wy=0  # the window's place on the screen
+#
+# Every wait polls what the window shows, with a bound; none sleeps a fixed time.
+need_tools xdotool import convert tesseract
+wx=0 wy=0 wid=''  # the window's place on the screen, and its id
 shot() {  # shot <name>: the window's pixels as $work/<name>.png
-    import -window root "$work/full.png" || fail "import failed"
-    convert "$work/full.png" -crop "1320x860+$wx+$wy" +repage "$work/$1.png"
+    import -window "$wid" "$work/$1.png" || fail "import failed"
 }
 pixel() {  # pixel <name> <x> <y> -> rrggbb
     convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info: | tr 'A-F' 'a-f' | cut -c1-6
@@ -23,8 +25,8 @@ ocr() {  # ocr <name> <geometry> <dark 0|1>: the text in that part of the window
     # theme, its contrast stretched) so that text on the buttons' fills reads too.
     local contrast=(-threshold 75%)
     [[ $3 == 1 ]] && contrast=(-negate -level 0%,80%)
-    convert "$work/$1.png" -crop "$2" +repage -colorspace Gray "${contrast[@]}" -resize 300% "$work/ocr.png"
-    OMP_THREAD_LIMIT=1 tesseract "$work/ocr.png" - --psm 11 2>/dev/null | norm
+    convert "$work/$1.png" -crop "$2" +repage -colorspace Gray "${contrast[@]}" -resize 300% "$work/ocr.pgm"
+    OMP_THREAD_LIMIT=1 tesseract "$work/ocr.pgm" - --psm 11 2>/dev/null | norm
 }
 top_bar_text() {  # top_bar_text <name> <dark 0|1>: the row read as its left part and its right-hand buttons
     echo "$(ocr "$1" 1150x46+0+0 "$2")$(ocr "$1" 170x46+1150+0 "$2")"
@@ -83,7 +85,7 @@ expect_count() {  # expect_count <name> <rrggbb> <at least> <what> [<fuzz>] [<ge
     ((n >= $3)) || fail "$4: $n pixels of #$2, expected at least $3"
 }
 wait_for_pixel() {  # wait_for_pixel <x> <y> <rrggbb>: until a frame shows it there
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         shot wait
         [[ $(pixel wait "$1" "$2") == "$3" ]] && return 0
         kill -0 "$app_pid" 2>/dev/null || break
@@ -91,13 +93,38 @@ wait_for_pixel() {  # wait_for_pixel <x> <y> <rrggbb>: until a frame shows it th
     done
     fail "no frame shows #$3 at ($1, $2)"
 }
+# wait_for_count <name> <rrggbb> <at least|-most> <geometry> <what>: shots into
+# $work/<name>.png until that part of the window holds at least that many pixels
+# of the colour (with "-N": at most N).
+wait_for_count() {
+    local n
+    for _ in $(seq 300); do
+        shot "$1"
+        n=$(count "$1" "$2" 0 "$4")
+        if [[ $3 == -* ]]; then ((n <= ${3#-})) && return 0; else ((n >= $3)) && return 0; fi
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "$5: $n pixels of #$2, expected $3"
+}
+# settle <name>: shots until two in a row are the same (a scroll or a redraw has ended).
+settle() {
+    shot "$1"
+    for _ in $(seq 100); do
+        cp "$work/$1.png" "$work/settle.png"
+        sleep 0.1
+        shot "$1"
+        cmp -s "$work/$1.png" "$work/settle.png" && return 0
+    done
+    fail "the window does not settle"
+}
 open_window() {  # open_window <arguments>...: starts the program, waits for its first frame
     app_start "$program" "$@"
     window_find "$title"
     wx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$window_info")
     wy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$window_info")
+    wid=$(sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p' <<<"$window_info")
     # No window manager runs on the server to hand the keyboard focus over.
-    xdotool windowfocus --sync "$(xdotool search --name "^$title\$" | head -1)" || fail "could not focus the window"
-    sleep 1  # SDL takes the focus over a short while after the X server moves it
+    xdotool windowfocus --sync "$wid" || fail "could not focus the window"
     xdotool mousemove $((wx + 800)) $((wy + 820))  # over nothing that reacts
 }

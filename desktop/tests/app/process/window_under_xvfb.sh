@@ -7,6 +7,7 @@
 set -u
 program=$1 title=$2
 source "$(dirname "$0")/xvfb_session.sh"
+need_tools xprop
 
 xvfb_start
 app_start "$program"

@@ -3,6 +3,17 @@
 # it, and stops everything on exit. Every wait is bounded.
 #
 #   source xvfb_session.sh; xvfb_start; app_start velmor --theme light; window_find "VELMOR Discrete Math"
+# A tool that is not installed makes the test show as skipped (status 77, which
+# the test's SKIP_RETURN_CODE names), with what is missing.
+need_tools() {  # need_tools <program>...
+    local missing=()
+    for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
+    ((${#missing[@]} == 0)) && return 0
+    echo "SKIP: not installed: ${missing[*]} (packages xvfb, x11-utils, xdotool, imagemagick, tesseract-ocr, xclip)"
+    exit 77
+}
+need_tools Xvfb xdpyinfo xwininfo
+
 work=$(mktemp -d)
 xvfb_pid='' app_pid=''
 

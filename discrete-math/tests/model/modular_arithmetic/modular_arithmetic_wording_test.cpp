@@ -471,6 +471,10 @@ const Worded kWorded[] = {
      R"({"residues":[1,4],"moduli":[3,5]})", "x", "4"},
     {"x ≡ 6 (mod 11), x ≡ 2 (mod 13)", "crt",
      R"({"residues":[6,2],"moduli":[11,13]})", "x", "28"},
+    {"x ≡ 2 mod 3 and x ≡ 3 mod 4 and x ≡ 1 mod 5", "crt",
+     R"({"residues":[2,3,1],"moduli":[3,4,5]})", "x", "11"},
+    {"Find x with x = 1 mod 4 and x = 2 mod 9 and x = 3 mod 5", "crt",
+     R"({"residues":[1,2,3],"moduli":[4,9,5]})", "x", "173"},
     // discrete_log
     {"Solve 5^x ≡ 8 (mod 23).", "discrete_log",
      R"({"base":5,"target":8,"modulus":23})", "x", "6"},
