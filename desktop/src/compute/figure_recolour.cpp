@@ -1,10 +1,10 @@
 // A figure's colours for the theme it is shown in. The style sheet's three greys
 // are too dark on a dark card, so the dark theme replaces them by lighter ones of
-// the same hue. The numbers in the value grid's cells are drawn on shades of pink
-// and violet from faint to strong, where the sheet's mid grey cannot be read in
-// either theme: they take the theme's text colour, near black on the light card,
-// near white on the dark one, which stands out from the faintest cell to the
-// strongest.
+// the same hue. The numbers drawn on cells (the value grid's shades of pink and
+// violet, the truth table's pink and grey boxes) are in the sheet's mid grey,
+// which cannot be read on them in either theme: they take the theme's text
+// colour, near black on the light card, near white on the dark one, which stands
+// out from the faintest cell to the strongest.
 #include "compute/rasterise.hpp"
 
 namespace velmor {
@@ -20,9 +20,12 @@ constexpr Recolour kDarkGreys[] = {
     {"#8a8794", "#a19eac"},
 };
 
-constexpr std::string_view kCellText = ".wyp-ht{fill:#7f7c8a";
-constexpr std::string_view kCellTextLight = ".wyp-ht{fill:#1d1b24";
-constexpr std::string_view kCellTextDark = ".wyp-ht{fill:#f4f3f8";
+// The rules of the text drawn on cells: the value grid's numbers (".wyp-ht") and
+// the truth table's computed values and the bar labels (".wyp-bt").
+constexpr std::string_view kCellTextRules[] = {".wyp-ht{fill:", ".wyp-bt{fill:"};
+constexpr std::string_view kSheetGrey = "#7f7c8a";
+constexpr std::string_view kTextLight = "#1d1b24";
+constexpr std::string_view kTextDark = "#f4f3f8";
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
@@ -43,7 +46,8 @@ void compute_recolour_dark(std::string& svg) {
 }
 
 void compute_recolour(std::string& svg, bool dark) {
-    replace_all(svg, kCellText, dark ? kCellTextDark : kCellTextLight);
+    for (std::string_view rule : kCellTextRules)
+        replace_all(svg, std::string(rule) + std::string(kSheetGrey), std::string(rule) + std::string(dark ? kTextDark : kTextLight));
     if (dark) compute_recolour_dark(svg);
 }
 

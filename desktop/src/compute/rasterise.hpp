@@ -56,9 +56,9 @@ void compute_flush_number_token(std::string& token, std::string& out);
 // 4520 -> "4520", 0.004 -> "0", -0.004 -> "-0".
 std::string compute_format_number(double x);
 
-// The figure's colours for the theme: the value grid's cell numbers
-// (".wyp-ht{fill:#7f7c8a") in the theme's text colour, #1d1b24 light or #f4f3f8
-// dark; then, dark, compute_recolour_dark.
+// The figure's colours for the theme: the numbers drawn on cells (the rules
+// ".wyp-ht{fill:#7f7c8a" and ".wyp-bt{fill:#7f7c8a") in the theme's text colour,
+// #1d1b24 light or #f4f3f8 dark; then, dark, compute_recolour_dark.
 void compute_recolour(std::string& svg, bool dark);
 
 // The dark theme's greys: #85828f -> #b4b1bf, #7f7c8a -> #b9b6c4, #8a8794 -> #a19eac,

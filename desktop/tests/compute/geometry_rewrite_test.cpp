@@ -99,17 +99,19 @@ TEST(RecolourDark, ReplacesTheThreeGreysExactly) {
     EXPECT_EQ(svg, ".wyp-t{fill:#b4b1bf}.wyp-g{stroke:#a19eac55}.wyp-l{fill:#b9b6c4}.x{fill:#85828F}");
 }
 
-// The value grid's cell numbers take the theme's text colour; the other uses of
-// the same grey keep theirs (lightened in the dark theme).
-TEST(Recolour, CellNumbersTakeTheThemesTextColour) {
-    const std::string sheet = ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#7f7c8a;font-family:monospace}";
+// The numbers drawn on cells take the theme's text colour; the other uses of the
+// same grey keep theirs (lightened in the dark theme).
+TEST(Recolour, NumbersOnCellsTakeTheThemesTextColour) {
+    const std::string sheet =
+        ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#7f7c8a;font-family:monospace}.wyp-bt{fill:#7f7c8a}";
     std::string light = sheet, dark = sheet;
     compute_recolour(light, false);
     compute_recolour(dark, true);
-    EXPECT_EQ(light, ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#1d1b24;font-family:monospace}");
-    EXPECT_EQ(dark, ".wyp-lt{fill:#b9b6c4;font-size:13px}.wyp-ht{fill:#f4f3f8;font-family:monospace}");
-    // The rule as the figures' style sheet writes it.
-    EXPECT_NE(std::string(wy::FIGURE_STYLE_SHEET).find(".wyp-ht{fill:#7f7c8a;"), std::string::npos);
+    EXPECT_EQ(light, ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#1d1b24;font-family:monospace}.wyp-bt{fill:#1d1b24}");
+    EXPECT_EQ(dark, ".wyp-lt{fill:#b9b6c4;font-size:13px}.wyp-ht{fill:#f4f3f8;font-family:monospace}.wyp-bt{fill:#f4f3f8}");
+    // The rules as the figures' style sheet writes them.
+    for (const char* rule : {".wyp-ht{fill:#7f7c8a;", ".wyp-bt{fill:#7f7c8a;"})
+        EXPECT_NE(std::string(wy::FIGURE_STYLE_SHEET).find(rule), std::string::npos) << rule;
 }
 
 }  // namespace
