@@ -47,22 +47,30 @@ BENCHMARK_CAPTURE(compute, cf_sqrt_999999999989, R"({"key":"cf_sqrt","inputs":{"
 BENCHMARK_CAPTURE(compute, cf_sqrt_999999999961, R"({"key":"cf_sqrt","inputs":{"d":999999999961}})")  // 645959 terms
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(compute, cf_sqrt_999999998761, R"({"key":"cf_sqrt","inputs":{"d":999999998761}})")  // 2622199 terms
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(compute, cf_sqrt_999999989179, R"({"key":"cf_sqrt","inputs":{"d":999999989179}})")  // 3560250 terms
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 const PyValue& longest_expansion() {
     static const PyValue cf = dm::cf_sqrt(PyValue(int64_t{999999999989})).value();
     return cf;
 }
 
+// The body and the check apart, at 1103497 and 2622199 terms.
 void cf_sqrt_body(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(dm::cf_sqrt(PyValue(int64_t{999999999989})));
+    for (auto _ : state) benchmark::DoNotOptimize(dm::cf_sqrt(PyValue(state.range(0))));
 }
-BENCHMARK(cf_sqrt_body)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(cf_sqrt_body)->Unit(benchmark::kMillisecond)->Arg(999999999989)->Arg(999999998761)->Iterations(3);
 
 void cf_sqrt_check(benchmark::State& state) {
-    PyValue inputs = dm::make_dict({{"d", PyValue(int64_t{999999999989})}});
-    for (auto _ : state) benchmark::DoNotOptimize(dm::check_cf_sqrt(inputs, longest_expansion()));
+    PyValue inputs = dm::make_dict({{"d", PyValue(state.range(0))}});
+    PyValue expansion = dm::cf_sqrt(PyValue(state.range(0))).value();
+    for (auto _ : state) benchmark::DoNotOptimize(dm::check_cf_sqrt(inputs, expansion));
 }
-BENCHMARK(cf_sqrt_check)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(cf_sqrt_check)->Unit(benchmark::kMillisecond)->Arg(999999999989)->Arg(999999998761)->Iterations(3);
 
 // [a0] followed by the first n terms of the longest period.
 PyValue prefix_terms(int64_t n) {

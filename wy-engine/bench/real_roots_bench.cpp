@@ -1,7 +1,9 @@
 // Cost of exact real-root isolation as the degree grows: polynomials whose
 // roots are all rational (1, 2, ..., n), and dense ones with small integer
-// coefficients whose real roots are mostly irrational; plus the double value
-// of an isolated root and Taylor coefficients of a small expression.
+// coefficients whose real roots are mostly irrational; polynomials of degree
+// 100 and 200 whose roots are all real (rational, or irrational and crowded
+// near the ends of (-1, 1)), isolated and turned into doubles; plus the double
+// value of an isolated root and Taylor coefficients of a small expression.
 #include <benchmark/benchmark.h>
 
 #include "sym/expr.hpp"
@@ -29,6 +31,36 @@ Poly dense(int64_t n) {
     c.emplace_back(1);
     return sym_poly_from_coeffs("x", std::move(c));
 }
+
+// The Chebyshev polynomial T_n: n irrational roots cos((2k - 1)π/2n), a
+// distance of about 5/n² apart near ±1, and coefficients of n bits.
+Poly chebyshev(int64_t n) {
+    Coeffs previous{mpq_class(1)}, current{mpq_class(0), mpq_class(1)};
+    for (int64_t k = 2; k <= n; ++k) {
+        Coeffs next(current.size() + 1);
+        for (size_t i = 0; i < current.size(); ++i) next[i + 1] = 2 * current[i];
+        for (size_t i = 0; i < previous.size(); ++i) next[i] -= previous[i];
+        previous = std::move(current);
+        current = std::move(next);
+    }
+    return sym_poly_from_coeffs("x", std::move(current));
+}
+
+// Every root found and given as a double, as a caller that lists them does.
+void all_roots_as_doubles(benchmark::State& state, const Poly& p) {
+    const Coeffs s = sym_poly_sqf_part(p).coeffs;
+    for (auto _ : state) {
+        std::vector<double> values;
+        for (const RealRoot& r : sym_real_roots(p)) values.push_back(sym_root_to_f64(r, s));
+        benchmark::DoNotOptimize(values);
+    }
+}
+
+void BM_AllRealRational(benchmark::State& state) { all_roots_as_doubles(state, rational_roots(state.range(0))); }
+BENCHMARK(BM_AllRealRational)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_AllRealChebyshev(benchmark::State& state) { all_roots_as_doubles(state, chebyshev(state.range(0))); }
+BENCHMARK(BM_AllRealChebyshev)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_RationalRoots(benchmark::State& state) {
     Poly p = rational_roots(state.range(0));

@@ -8,6 +8,9 @@
 //   a.value("gcd")    -> "12"
 //   a.line()          -> "12 252"           ("INVALID_INPUT: {message}" when not solved)
 //   a.named_line()    -> "gcd=12 lcm=252"
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -88,6 +91,11 @@ struct AnswerCase {
     const char* inputs;
     std::string expected;
 };
+
+// Each case's answer from the capability `key`, as its named line.
+inline void expect_named_lines(std::string_view key, std::initializer_list<AnswerCase> cases) {
+    for (const AnswerCase& c : cases) EXPECT_EQ(answer(key, c.inputs).named_line(), c.expected) << key << " " << c.inputs;
+}
 
 // The values text of a solved answer with two outputs, from their JSON texts.
 inline std::string two_values(const std::string& a, const std::string& a_json, const std::string& b,

@@ -7,6 +7,7 @@
 
 #include "procedure_fixture.hpp"
 #include "py/work_limit.hpp"
+#include "stepwise_twin.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -137,6 +138,44 @@ TEST(CfSqrtBody, PassesItsCheckNearTheTop) {
         PyValueResult r = dm::cf_sqrt(d);
         ASSERT_TRUE(r.ok()) << d;
         EXPECT_EQ(show(dm::check_cf_sqrt(D({{"d", d}}), r.value())), "0.0") << d;
+    }
+}
+
+// The expansion walks to the middle of the period and mirrors it: against the
+// definition's loop on runtime values, every d up to 3000 and seeded d up to
+// 10**8 give the same answer and the same counted steps.
+TEST(CfSqrtBody, CountsAsTheRuntimeLoop) {
+    std::vector<int64_t> ds;
+    for (int64_t d = 1; d <= 3000; ++d) ds.push_back(d);
+    std::mt19937_64 rng(23);
+    for (int i = 0; i < 40; ++i) ds.push_back(std::uniform_int_distribution<int64_t>(2, 100000000)(rng));
+    for (int64_t d : ds) {
+        PyValue v(d);
+        EXPECT_EQ(counted_run([&] { return dm::cf_sqrt(v); }, UINT64_MAX),
+                  counted_run([&] { return dm::cf_sqrt_stepwise(v); }, UINT64_MAX))
+            << d;
+    }
+}
+
+// The shapes the middle of the period can take, near 10**12 as well, and
+// budgets that stop the loop part way.
+TEST(CfSqrtBody, CountsAsTheRuntimeLoopUnderBudgets) {
+    const int64_t cases[] = {
+        2,             // period [2]: the middle is found in the first round
+        3,             // [1, 2]
+        13,            // odd period [1, 1, 1, 1, 6]
+        23,            // even period [1, 3, 1, 8]
+        94,            // a period of 16 terms
+        999998000002,  // 999999² + 1: [1999998]
+        999998000001 + 999999,  // 999999² + 999999: [2, 1999998]
+        999999999999,  // the highest d that is no square: [1, 1999998]
+        999999999997,  // a period of 185350 terms
+        -1, 16, 1000000000001,  // refused before the loop
+    };
+    for (int64_t d : cases) {
+        PyValue v(d);
+        expect_same_as_stepwise([&] { return dm::cf_sqrt(v); }, [&] { return dm::cf_sqrt_stepwise(v); },
+                                "cf_sqrt(" + std::to_string(d) + ")");
     }
 }
 

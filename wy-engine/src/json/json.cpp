@@ -156,6 +156,37 @@ std::string json_quote(std::string_view s) {
     return out;
 }
 
+namespace {
+
+size_t decimal_length(int64_t n) {
+    uint64_t u = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    size_t length = n < 0 ? 2 : 1;
+    for (; u >= 10; u /= 10) ++length;
+    return length;
+}
+
+// A packed array may hold millions of numbers: its text is measured first and
+// written in place, so the output is not copied each time it outgrows its
+// buffer. The slack keeps the few members that usually follow from growing it
+// once more.
+void write_packed(std::string& out, const std::vector<int64_t>& numbers) {
+    size_t length = 2 + (numbers.empty() ? 0 : numbers.size() - 1);
+    for (int64_t n : numbers) length += decimal_length(n);
+    const size_t at = out.size();
+    out.reserve(at + length + 4096);
+    out.resize(at + length);
+    char* p = out.data() + at;
+    char* const end = p + length;
+    *p++ = '[';
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i) *p++ = ',';
+        p = std::to_chars(p, end, numbers[i]).ptr;
+    }
+    *p = ']';
+}
+
+}  // namespace
+
 void json_write_to(std::string& out, const JsonValue& v) {
     switch (v.type()) {
         case JsonValue::Type::Null: out += "null"; break;
@@ -163,16 +194,11 @@ void json_write_to(std::string& out, const JsonValue& v) {
         case JsonValue::Type::Number: out += v.number_text(); break;
         case JsonValue::Type::String: json_quote_to(out, v.as_string()); break;
         case JsonValue::Type::Array: {
-            out.push_back('[');
             if (const std::vector<int64_t>* packed = v.packed_integers()) {
-                char digits[24];
-                for (size_t i = 0; i < packed->size(); ++i) {
-                    if (i) out.push_back(',');
-                    out.append(digits, std::to_chars(digits, digits + sizeof digits, (*packed)[i]).ptr);
-                }
-                out.push_back(']');
+                write_packed(out, *packed);
                 break;
             }
+            out.push_back('[');
             bool first = true;
             json_each_item(v, [&](const JsonValue& i) {
                 if (!first) out.push_back(',');

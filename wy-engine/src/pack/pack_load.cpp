@@ -25,6 +25,14 @@ PyResult<QuantityKind> read_kind(const std::string& name, const JsonValue& obj) 
     return k;
 }
 
+// The member pf::member would read (the first one named `key`), for moving out.
+JsonValue* member_to_take(JsonValue& obj, std::string_view key) {
+    if (!obj.is_object()) return nullptr;
+    for (auto& [name, value] : obj.members())
+        if (name == key) return &value;
+    return nullptr;
+}
+
 }  // namespace
 
 PyResult<ModelPack> pack_load(std::string_view text) {
@@ -53,8 +61,11 @@ PyResult<ModelPack> pack_load(std::string_view text) {
     pack.model = pf::text(root, "model");
     pack.distribution = pf::text(root, "distribution");
     pack.version = pf::text(root, "version");
-    if (const JsonValue* terms = pf::member(root, "terms")) pack.terms = *terms;
-    pack.forms = pf::array_items(root, "forms");
+    // The question matcher's parts are most of the pack: moved out of the tree,
+    // which is read no further, rather than copied.
+    if (JsonValue* terms = member_to_take(*parsed.value, "terms")) pack.terms = std::move(*terms);
+    if (JsonValue* forms = member_to_take(*parsed.value, "forms"); forms && forms->is_array())
+        pack.forms = std::move(forms->items());
     return pack;
 }
 

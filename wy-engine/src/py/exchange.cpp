@@ -7,6 +7,7 @@
 
 #include "num/number_text.hpp"
 #include "py/kind_slots.hpp"
+#include "py/large_buffer.hpp"
 #include "py/text.hpp"
 
 namespace wy {
@@ -38,7 +39,7 @@ JsonValue array_of(const std::vector<PyValue>& items, Path& path) {
     if (items.size() >= kPackedFrom &&
         std::all_of(items.begin(), items.end(), [](const PyValue& i) { return i.is(Kind::Int); })) {
         std::vector<int64_t> numbers;
-        numbers.reserve(items.size());
+        reserve_large(numbers, items.size());
         for (const PyValue& i : items) numbers.push_back(i.int_value());
         return JsonValue::integers(std::move(numbers));
     }

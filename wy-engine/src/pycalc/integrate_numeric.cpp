@@ -2,6 +2,11 @@
 // Gauss-Kronrod in doubles, finite ends to tanh-sinh at 20 digits, first over
 // the whole interval and, when that is not yet exact, over 16 pieces with
 // higher degrees. Only an error estimate within 1e-12 of the value is accepted.
+//
+// The tanh-sinh estimate is an absolute error capped at 1, so for a value far
+// above 1 the cap alone would pass it: sin(x) over [0, 1e300], sampled at a
+// few hundred points, gives -3.1e298 with the estimate 1. The error the levels
+// indicate before the cap must pass as well, or the integral did not converge.
 #include <cmath>
 
 #include "py/math/pymath.hpp"
@@ -54,13 +59,14 @@ PyValueResult calc_integrate_numeric(const PyValue& f, double a, double b) {
     const PyValue hi = TRY(mpf_new(PyValue(b)));
     const double p = static_cast<double>(working_precision());
     const uint64_t degree = static_cast<uint64_t>(std::fmax(math_log2_dd(p / 30), 0.0) + 4) + 2;
-    auto [value, error] = TRY(calc_tanh_sinh_sum(f, {lo, hi}, degree));
-    if (!accepted(error, TRY(py_to_f64(value)), 1e-15)) {
+    TanhSinhSum sum = TRY(calc_tanh_sinh_sum(f, {lo, hi}, degree));
+    const double first = TRY(py_to_f64(sum.value));
+    if (!accepted(sum.error, first, 1e-15) || !accepted(sum.indicated, first, 1e-12)) {
         const std::vector<PyValue> points = TRY(pieces(lo, hi));
-        std::tie(value, error) = TRY(calc_tanh_sinh_sum(f, points, SECOND_PASS_DEGREE));
+        sum = TRY(calc_tanh_sinh_sum(f, points, SECOND_PASS_DEGREE));
     }
-    const double v = TRY(py_to_f64(value));
-    if (!accepted(error, v, 1e-12)) return not_converged();
+    const double v = TRY(py_to_f64(sum.value));
+    if (!accepted(sum.error, v, 1e-12) || !accepted(sum.indicated, v, 1e-12)) return not_converged();
     return calc_finite_float("the integral", v);
 }
 

@@ -30,11 +30,19 @@ TanhSinhNodes calc_memo_insert(uint64_t a, uint64_t b, TanhSinhNodes record);
 // The record under (a, b), or none.
 TanhSinhNodes calc_memo_lookup(uint64_t a, uint64_t b);
 
+// The integral over consecutive pairs of points, with the sum of the pieces'
+// error estimates (each at most 1) and the sum of the errors they indicate
+// before that cap (the same where no estimate reached it).
+struct TanhSinhSum {
+    PyValue value;
+    double error;
+    double indicated;
+};
+
 // The integral of f over consecutive pairs of the points (runtime numbers) with
 // degrees 1 .. m, at the working precision p in force plus 20 bits, and the
-// sum of the error estimates. The working precision is restored before it returns.
-PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points,
-                                                        uint64_t m);
+// error estimates. The working precision is restored before it returns.
+PyResult<TanhSinhSum> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points, uint64_t m);
 
 // f(x) as a runtime number: Type "object is not callable" for a value that is
 // no function, Value "the expression is not real there" for a complex answer.

@@ -41,19 +41,33 @@ double distance(const std::vector<PyValue>& r, size_t i, size_t j) {
     return d.ok() ? std::fabs(py_to_f64(d.value()).value_or(NAN)) : NAN;
 }
 
-// 10^n from the last three level results: the digits gained by the last
-// degree, extrapolated; at least 10^-p, at most 1.
-double estimate_error(const std::vector<PyValue>& r, double d3) {
-    const size_t n = r.size();
-    if (n == 2) return distance(r, 1, 0);
-    const double t1 = distance(r, n - 1, n - 2);
-    if (t1 == 0 && distance(r, n - 2, n - 3) == 0) return 0.0;
-    const double d1 = soft_log10(t1), d2 = soft_log10(distance(r, n - 1, n - 3));
-    // fmax ignores a NaN operand, as the estimate wants.
-    const double d4 = std::fmin(std::fmax(std::fmax(d1 * d1 / d2, 2 * d1), d3), 0.0);
-    double digits = std::isnan(d4) ? 0.0 : std::trunc(d4);
+double power_of_ten(double exponent) {
+    double digits = std::isnan(exponent) ? 0.0 : std::trunc(exponent);
     digits = std::fmin(std::fmax(digits, -2147483648.0), 2147483647.0);
     return soft_pow(10.0, digits);
+}
+
+// 10^n from the last three level results: the digits gained by the last
+// degree, extrapolated; at least 10^-p, at most 1. The estimate is an
+// absolute error, and its cap of 1 says nothing of how much larger the error
+// may be: `indicated` keeps the estimate without the cap.
+struct LevelError {
+    double estimate;
+    double indicated;
+};
+
+LevelError estimate_error(const std::vector<PyValue>& r, double d3) {
+    const size_t n = r.size();
+    if (n == 2) {
+        const double d = distance(r, 1, 0);
+        return {d, d};
+    }
+    const double t1 = distance(r, n - 1, n - 2);
+    if (t1 == 0 && distance(r, n - 2, n - 3) == 0) return {0.0, 0.0};
+    const double d1 = soft_log10(t1), d2 = soft_log10(distance(r, n - 1, n - 3));
+    // fmax ignores a NaN operand, as the estimate wants.
+    const double uncapped = std::fmax(std::fmax(d1 * d1 / d2, 2 * d1), d3);
+    return {power_of_ten(std::fmin(uncapped, 0.0)), power_of_ten(uncapped)};
 }
 
 }  // namespace
@@ -65,8 +79,7 @@ PyValueResult calc_eval_integrand(const PyValue& f, const PyValue& x) {
     return y;
 }
 
-PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points,
-                                                        uint64_t m) {
+PyResult<TanhSinhSum> calc_tanh_sinh_sum(const PyValue& f, const std::vector<PyValue>& points, uint64_t m) {
     const uint64_t p = working_precision();
     const double eps8 = std::ldexp(1.0, 1 - static_cast<int>(p)) * 0.125, d3 = -static_cast<double>(p);
     WorkingPrecisionScope scope(p + 20);
@@ -78,7 +91,7 @@ PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const 
     const PyValue half_pi = TRY(*pi / two_wide);
     scope.set(p + 20);
     PyValue total = TRY(mpf_new(PyValue(0)));
-    double error = 0;
+    double error = 0, indicated = 0;
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         const PyValue &a = points[i], &b = points[i + 1];
         const PyValue gap = TRY(a - b);
@@ -86,7 +99,7 @@ PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const 
         const PyValue c = TRY((b - a) / two);
         const PyValue d = TRY((b + a) / two);
         std::vector<PyValue> results;
-        double e = 0;
+        LevelError e{0, 0};
         for (uint64_t k = 1; k <= m; ++k) {
             const TanhSinhNodes nodes = TRY(calc_tanh_sinh_nodes(k, p));
             std::vector<PyValue> weights, values;
@@ -110,13 +123,14 @@ PyResult<std::pair<PyValue, double>> calc_tanh_sinh_sum(const PyValue& f, const 
             results.push_back(TRY(h * s));
             if (k >= 2) {
                 e = estimate_error(results, d3);
-                if (e <= eps8) break;
+                if (e.estimate <= eps8) break;
             }
         }
         total = TRY(total + results.back());
-        error += e;
+        error += e.estimate;
+        indicated += e.indicated;
     }
-    return std::pair{total, error};
+    return TanhSinhSum{total, error, indicated};
 }
 
 }  // namespace wy

@@ -36,7 +36,10 @@ PyValueResult evalf(const PyValue& receiver, const ExprRef&, std::span<const PyV
 }
 
 PyValueResult expand(const PyValue&, const ExprRef& e, std::span<const PyValue>) {
-    return sym_expr_to_value(sym_expand(e));
+    size_t budget = SYM_EXPANSION_WORK;
+    std::optional<ExprRef> x = sym_expand_within(e, budget);
+    if (!x) return sym_expansion_too_large();
+    return sym_expr_to_value(std::move(*x));
 }
 
 PyValueResult as_expr(const PyValue&, const ExprRef& e, std::span<const PyValue>) { return sym_expr_to_value(e); }

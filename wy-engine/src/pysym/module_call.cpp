@@ -66,6 +66,13 @@ PyValueResult elementary(std::string_view name, std::span<const PyValue> args) {
 // come round to an earlier result is refused: differentiating 10**18 times
 // would otherwise run for ever.
 constexpr uint64_t kMaxDerivativeSteps = 1000;
+// The work the derivatives of one call may take: each node a derivative builds
+// costs its children plus one, and each derivative kept for the comparison
+// with the earlier ones costs its footprint. Derivatives that grow without end
+// (x**x, exp(sin(x)), tan(x)) are refused when it is spent, in about a second
+// and well under a hundred megabytes; what fits (x**x to the 14th order,
+// tan(x) to about the 150th) is what takes about a second to compute.
+constexpr size_t kDerivativeWork = 500'000;
 
 // The count after a variable: float() truncated toward zero, negative and NaN
 // giving 0, large values saturating; none when the next argument is no number.
@@ -78,15 +85,22 @@ std::optional<uint64_t> derivative_count(const PyValue& v) {
     return static_cast<uint64_t>(x);
 }
 
+PyError derivative_too_large() { return unsupported("a derivative too large to compute"); }
+
 // e differentiated `count` times. Once a result repeats an earlier one (0 after
 // a polynomial, exp(x), the four-step cycle of sin and cos) the rest of the
 // count is walked round that cycle without differentiating again.
-PyResult<ExprRef> differentiate(ExprRef e, std::string_view var, uint64_t count) {
+PyResult<ExprRef> differentiate(ExprRef e, std::string_view var, uint64_t count, size_t& budget) {
     std::vector<ExprRef> seen{e};  // seen[k] is the k-th derivative
     for (uint64_t done = 0; done < count; ++done) {
         if (done == kMaxDerivativeSteps)
             return unsupported("a derivative order beyond " + std::to_string(kMaxDerivativeSteps));
-        e = sym_diff(e, var);
+        std::optional<ExprRef> d = sym_diff_within(e, var, budget);
+        if (!d) return derivative_too_large();
+        e = std::move(*d);
+        size_t held = sym_expr_footprint(*e);
+        if (held > budget) return derivative_too_large();
+        budget -= held;
         for (size_t i = 0; i < seen.size(); ++i) {
             if (sym_expr_cmp(*seen[i], *e) != 0) continue;
             uint64_t period = seen.size() - i;  // seen[i] comes back every `period` steps
@@ -100,6 +114,7 @@ PyResult<ExprRef> differentiate(ExprRef e, std::string_view var, uint64_t count)
 
 PyValueResult diff(std::string_view, std::span<const PyValue> args) {
     ExprRef e = TRY(sym_value_to_expr(args[0]));
+    size_t budget = kDerivativeWork;  // for all the variables of the call
     if (args.size() < 2) return type_error("diff() needs a variable");
     for (size_t i = 1; i < args.size(); ++i) {
         std::string var = TRY(sym_variable_name(args[i]));
@@ -109,7 +124,7 @@ PyValueResult diff(std::string_view, std::span<const PyValue> args) {
                 count = *c;
                 ++i;
             }
-        e = TRY(differentiate(std::move(e), var, count));
+        e = TRY(differentiate(std::move(e), var, count, budget));
     }
     return expr_value(std::move(e));
 }
@@ -177,7 +192,10 @@ PyValueResult sym_integrate(const ExprRef& e, std::span<const PyValue> args) {
             acc = TRY(sym_integrate_expr(acc, TRY(sym_variable_name(a))));
         }
     }
-    return expr_value(sym_expand(acc));
+    size_t budget = SYM_EXPANSION_WORK;
+    std::optional<ExprRef> expanded = sym_expand_within(acc, budget);
+    if (!expanded) return sym_expansion_too_large();
+    return expr_value(std::move(*expanded));
 }
 
 }  // namespace wy

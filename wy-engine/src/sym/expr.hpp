@@ -86,6 +86,10 @@ std::optional<FuncKind> sym_func_from_name(std::string_view name);
 
 // ---- whole-tree operations ----
 
+// The memory a tree holds, in units: one per distinct node (a shared subtree
+// counts once) plus the limbs of the numbers.
+size_t sym_expr_footprint(const ExprNode& e);
+
 // Every symbol named in `pairs` replaced by its expression, all at once.
 ExprRef sym_subs(const ExprRef& e, const std::vector<std::pair<std::string, ExprRef>>& pairs);
 // t occurs in e as a sub-expression (e itself included).
@@ -98,6 +102,17 @@ std::optional<std::string_view> sym_find_undefined_name(const ExprNode& e);
 // Products multiplied out over sums, and powers of sums with a positive integer
 // exponent of at most 64, bottom-up; the exponents of powers are left alone.
 ExprRef sym_expand(const ExprRef& e);
+// The same expansion, with its work taken from `budget`: each product of two
+// terms costs units (more on the general road than between polynomials, more
+// for long coefficients). None, and the budget spent, once the expansion would
+// cost more than is left.
+std::optional<ExprRef> sym_expand_within(const ExprRef& e, size_t& budget);
+// The work one expansion that a caller asks for may take: the product of 2,000
+// linear factors, or (x + y + z + t + 1)**30, fits; past it the request is
+// refused with sym_expansion_too_large().
+inline constexpr size_t SYM_EXPANSION_WORK = 40'000'000;
+// Unsupported "an expansion too large to compute".
+PyError sym_expansion_too_large();
 // Every term of a times every term of b, summed (a's terms outer).
 ExprRef sym_expand_product(const ExprRef& a, const ExprRef& b);
 

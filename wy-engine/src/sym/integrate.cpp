@@ -11,8 +11,9 @@ namespace {
 
 PyError non_polynomial() { return unsupported("integrate of a non-polynomial"); }
 
-// The antiderivative of one term that is not a polynomial in var.
-PyResult<ExprRef> integrate_term(const ExprRef& t, std::string_view var) {
+// The antiderivative of one term that is not a polynomial in var; its argument's
+// expansion takes its work from `budget`.
+PyResult<ExprRef> integrate_term(const ExprRef& t, std::string_view var, size_t& budget) {
     std::vector<ExprRef> constant;
     std::vector<ExprRef> dependent;
     for (const ExprRef& f : node::factors_of(t)) (sym_contains_symbol(*f, var) ? dependent : constant).push_back(f);
@@ -30,7 +31,9 @@ PyResult<ExprRef> integrate_term(const ExprRef& t, std::string_view var) {
     } else {
         return non_polynomial();
     }
-    auto line = sym_poly_coeffs_expr(sym_expand(u), var);
+    std::optional<ExprRef> expanded = sym_expand_within(u, budget);
+    if (!expanded) return sym_expansion_too_large();
+    auto line = sym_poly_coeffs_expr(*expanded, var);
     if (!line || line->size() != 2 || node::is_zero(*(*line)[1])) return non_polynomial();
     ExprRef antiderivative = kind == FuncKind::Sin   ? sym_neg(sym_func(FuncKind::Cos, u))
                              : kind == FuncKind::Cos ? sym_func(FuncKind::Sin, u)
@@ -53,7 +56,10 @@ ExprRef sym_integrate_poly_coeffs(const std::vector<ExprRef>& coeffs, std::strin
 }
 
 PyResult<ExprRef> sym_integrate_expr(const ExprRef& e, std::string_view var) {
-    ExprRef w = sym_expand(e);
+    size_t budget = SYM_EXPANSION_WORK;  // for every expansion of the call
+    std::optional<ExprRef> expanded = sym_expand_within(e, budget);
+    if (!expanded) return sym_expansion_too_large();
+    ExprRef w = std::move(*expanded);
     if (auto whole = sym_poly_coeffs_expr(w, var)) return sym_integrate_poly_coeffs(*whole, var);
     std::vector<ExprRef> polynomial_terms, integrated;
     for (const ExprRef& t : node::terms_of(w)) {
@@ -61,7 +67,7 @@ PyResult<ExprRef> sym_integrate_expr(const ExprRef& e, std::string_view var) {
             polynomial_terms.push_back(t);
             continue;
         }
-        integrated.push_back(TRY(integrate_term(t, var)));
+        integrated.push_back(TRY(integrate_term(t, var, budget)));
     }
     if (!polynomial_terms.empty()) {
         auto coeffs = sym_poly_coeffs_expr(sym_add(std::move(polynomial_terms)), var);

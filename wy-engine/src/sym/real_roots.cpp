@@ -1,102 +1,92 @@
-// Real-root isolation by bisection on a Sturm sequence, then narrowing of each
-// isolating interval until a rational root with a small enough denominator
-// would be recognised.
+// Real-root isolation by bisection on the root count of each interval, then
+// narrowing of each isolating interval until a rational root with a small
+// enough denominator would be recognised.
 //
-// V(x), the sign variations of the sequence at x, drops by one exactly at each
-// root of the square-free part and is right-continuous, so V(a) - V(b) counts
-// the roots in the half-open (a, b]. The bisection keeps every interval's lower
-// end off the roots, which makes that count the count of roots in the open
-// interval plus one when its upper end is a root.
+// The bisection decides every interval by the count of roots in the half-open
+// (a, b]: none, one, or more. That count is what a Sturm sequence gives as
+// V(a) - V(b); it is read instead from the roots themselves, isolated first by
+// Descartes' rule of signs (sym/root_isolation.hpp) and compared with a and b
+// exactly, which is the same count at a small part of the cost. The bisection
+// keeps every interval's lower end off the roots, which makes that count the
+// count of roots in the open interval plus one when its upper end is a root.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
+#include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
+#include "sym/root_descent.hpp"
+#include "sym/root_isolation.hpp"
 
 namespace wy {
 
 namespace {
 
 // Bisections allowed per root while narrowing an isolating interval.
-constexpr int kMaxNarrowingSteps = 4000;
+constexpr unsigned long kMaxNarrowingSteps = 4000;
 
-// A polynomial scaled by a positive factor to coprime integer coefficients:
-// its sign anywhere is the original's, and is found without a single gcd.
-struct SignForm {
-    std::vector<mpz_class> c;  // ascending
+// The roots of s, each compared with a rational exactly: an isolating
+// interval is narrowed in place at the point it is compared with.
+class RootRanks {
+public:
+    RootRanks(const SignPoly& s, std::vector<IsolatedRoot> roots) : s_(s), roots_(std::move(roots)) {
+        low_signs_.assign(roots_.size(), 0);
+    }
+
+    // How many roots lie at or below x.
+    int rank(const mpq_class& x) {
+        size_t lo = 0, hi = roots_.size();
+        while (lo < hi) {
+            size_t mid = (lo + hi) / 2;
+            if (compare(mid, x) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return static_cast<int>(lo);
+    }
+
+private:
+    // -1, 0 or +1 as root i lies below, at or above x.
+    int compare(size_t i, const mpq_class& x) {
+        IsolatedRoot& r = roots_[i];
+        if (r.exact) {
+            int c = cmp(r.lo, x);
+            return (c > 0) - (c < 0);
+        }
+        if (x <= r.lo) return 1;
+        if (x >= r.hi) return -1;
+        int at_x = sym_sign_at(s_, x);
+        if (at_x == 0) {
+            r = {x, x, true};
+            return 0;
+        }
+        if (at_x == low_sign(i)) {  // s keeps its sign from lo to x: the root is above x
+            r.lo = x;
+            return 1;
+        }
+        r.hi = x;
+        return -1;
+    }
+
+    // The sign of s just above the interval's lower end, which may be a root
+    // of s itself (simple, since s is square-free): then that of s'.
+    int low_sign(size_t i) {
+        if (low_signs_[i] != 0) return low_signs_[i];
+        int at_lo = sym_sign_at(s_, roots_[i].lo);
+        if (at_lo == 0) {
+            if (derivative_.c.empty()) derivative_ = sym_sign_poly_derivative(s_);
+            at_lo = sym_sign_at(derivative_, roots_[i].lo);
+        }
+        return low_signs_[i] = at_lo;
+    }
+
+    const SignPoly& s_;
+    SignPoly derivative_;
+    std::vector<IsolatedRoot> roots_;
+    std::vector<int> low_signs_;  // 0 until known
 };
-
-void make_primitive(SignForm& f) {
-    mpz_class g = 0;
-    for (const mpz_class& c : f.c) mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
-    if (g > 1)
-        for (mpz_class& c : f.c) mpz_divexact(c.get_mpz_t(), c.get_mpz_t(), g.get_mpz_t());
-}
-
-SignForm sign_form(const Coeffs& p) {
-    mpz_class l = 1;
-    for (const mpq_class& q : p) mpz_lcm(l.get_mpz_t(), l.get_mpz_t(), q.get_den_mpz_t());
-    SignForm f;
-    f.c.reserve(p.size());
-    for (const mpq_class& q : p) f.c.push_back(q.get_num() * (l / q.get_den()));
-    make_primitive(f);
-    return f;
-}
-
-// The sign of p(u/v), v > 0: that of the homogeneous sum of c_i u^i v^(n-i).
-int sign_at(const SignForm& p, const mpq_class& x) {
-    if (p.c.empty()) return 0;
-    const mpz_class &u = x.get_num(), &v = x.get_den();
-    mpz_class acc = p.c.back(), vp = 1;
-    for (size_t i = p.c.size() - 1; i-- > 0;) {
-        vp *= v;
-        acc = acc * u + p.c[i] * vp;
-    }
-    return sgn(acc);
-}
-
-int sign_changes(const std::vector<SignForm>& sequence, const mpq_class& x) {
-    int changes = 0, last = 0;
-    for (const SignForm& p : sequence) {
-        int s = sign_at(p, x);
-        if (s == 0) continue;
-        if (last != 0 && s != last) ++changes;
-        last = s;
-    }
-    return changes;
-}
-
-// -rem(a, b) times a positive factor, made primitive: the next member of a
-// Sturm sequence in integers. Each step of the pseudo-division multiplies by
-// the leading coefficient of b, whose sign is put right at the end.
-SignForm negated_remainder(const SignForm& a, const SignForm& b) {
-    SignForm r = a;
-    const mpz_class& lead = b.c.back();
-    size_t steps = 0;
-    while (!r.c.empty() && r.c.size() >= b.c.size()) {
-        size_t shift = r.c.size() - b.c.size();
-        mpz_class top = r.c.back();
-        for (mpz_class& c : r.c) c *= lead;
-        for (size_t j = 0; j < b.c.size(); ++j) r.c[j + shift] -= top * b.c[j];
-        while (!r.c.empty() && r.c.back() == 0) r.c.pop_back();
-        ++steps;
-    }
-    bool flip = !(lead < 0 && steps % 2 == 1);  // negated, unless lead**steps is negative already
-    if (flip)
-        for (mpz_class& c : r.c) c = -c;
-    make_primitive(r);
-    return r;
-}
-
-std::vector<SignForm> sturm_sequence(const Poly& s) {
-    std::vector<SignForm> seq{sign_form(s.coeffs), sign_form(sym_poly_derivative(s).coeffs)};
-    for (size_t i = 0; !seq[i + 1].c.empty(); ++i) {
-        SignForm n = negated_remainder(seq[i], seq[i + 1]);
-        if (n.c.empty()) break;
-        seq.push_back(std::move(n));
-    }
-    return seq;
-}
 
 // Every real root lies strictly inside (-B, B).
 mpq_class root_bound(const Coeffs& s) {
@@ -106,10 +96,10 @@ mpq_class root_bound(const Coeffs& s) {
 }
 
 // The isolating intervals and the roots that bisection midpoints hit, in the
-// order they are found.
-std::vector<RealRoot> isolate(const Coeffs& coeffs, const std::vector<SignForm>& sturm) {
-    auto V = [&](const mpq_class& x) { return sign_changes(sturm, x); };
-    const SignForm& s = sturm[0];
+// order they are found. V stands for a Sturm sequence's sign variations: only
+// differences of it are used, and V(a) - V(b) = rank(b) - rank(a).
+std::vector<RealRoot> isolate(const Coeffs& coeffs, const SignPoly& s, RootRanks& ranks) {
+    auto V = [&](const mpq_class& x) { return -ranks.rank(x); };
     mpq_class bound = root_bound(coeffs);
     std::vector<std::pair<mpq_class, mpq_class>> work{{-bound, bound}};
     std::vector<RealRoot> found;
@@ -123,7 +113,7 @@ std::vector<RealRoot> isolate(const Coeffs& coeffs, const std::vector<SignForm>&
             continue;
         }
         mpq_class mid = (lo + hi) / 2;
-        if (sign_at(s, mid) != 0) {
+        if (sym_sign_at(s, mid) != 0) {
             work.emplace_back(mid, hi);
             work.emplace_back(std::move(lo), std::move(mid));  // the lower half next
             continue;
@@ -151,22 +141,34 @@ mpz_class root_denominator_bound(const Coeffs& s) {
 
 // An isolating interval narrowed until a rational root in it, if any, is the
 // only small-denominator rational near its middle.
-RealRoot refine(const Coeffs& coeffs, const SignForm& s, RealRoot r) {
+RealRoot refine(const Coeffs& coeffs, const SignPoly& s, RealRoot r) {
     if (r.exact()) return r;
-    if (sign_at(s, r.hi) == 0) return RealRoot::exactly(r.hi);
+    if (sym_sign_at(s, r.hi) == 0) return RealRoot::exactly(r.hi);
     mpz_class d = root_denominator_bound(coeffs);
     mpq_class tol(mpz_class(1), mpz_class(2 * d * d));
-    int sigma = sign_at(s, r.lo);
-    for (int step = 0; step < kMaxNarrowingSteps && r.hi - r.lo > tol; ++step) {
+    int sigma = sym_sign_at(s, r.lo);
+    // The bisection below ends at a depth known in advance; a walk straight to
+    // that depth gives the same interval, unless it meets a root on the way.
+    unsigned long depth = 0;
+    for (mpq_class width = r.hi - r.lo; depth < kMaxNarrowingSteps && width > tol; ++depth)
+        mpq_div_2exp(width.get_mpq_t(), width.get_mpq_t(), 1);
+    if (depth > 0) {
+        if (std::optional<mpz_class> j = sym_root_cell(s, r.lo, r.hi, sigma, depth)) {
+            mpq_class lo = sym_cell_low(r.lo, r.hi, *j, depth);
+            r.hi = sym_cell_high(r.lo, r.hi, *j, depth);
+            r.lo = std::move(lo);
+        }
+    }
+    for (unsigned long step = 0; step < kMaxNarrowingSteps && r.hi - r.lo > tol; ++step) {
         mpq_class mid = (r.lo + r.hi) / 2;
-        int at_mid = sign_at(s, mid);
+        int at_mid = sym_sign_at(s, mid);
         if (at_mid == 0) return RealRoot::exactly(mid);
         (at_mid == sigma ? r.lo : r.hi) = std::move(mid);
     }
     auto candidate = sym_limit_denominator((r.lo + r.hi) / 2, d);
     if (candidate.ok()) {
         const mpq_class& c = candidate.value();
-        if (r.lo < c && c < r.hi && sign_at(s, c) == 0) return RealRoot::exactly(c);
+        if (r.lo < c && c < r.hi && sym_sign_at(s, c) == 0) return RealRoot::exactly(c);
     }
     return r;
 }
@@ -182,19 +184,28 @@ int64_t total_order_key(double v) {
 }  // namespace
 
 int sym_sturm_sign_changes(const std::vector<Coeffs>& sequence, const mpq_class& x) {
-    std::vector<SignForm> forms;
-    forms.reserve(sequence.size());
-    for (const Coeffs& p : sequence) forms.push_back(sign_form(p));
-    return sign_changes(forms, x);
+    int changes = 0, last = 0;
+    for (const Coeffs& p : sequence) {
+        int s = sym_sign_at(sym_sign_poly(p), x);
+        if (s == 0) continue;
+        if (last != 0 && s != last) ++changes;
+        last = s;
+    }
+    return changes;
 }
 
-std::vector<RealRoot> sym_real_roots(const Poly& p) {
-    if (p.coeffs.size() < 2) return {};
+std::optional<std::vector<RealRoot>> sym_real_roots_within(const Poly& p, size_t& budget) {
+    if (p.coeffs.size() < 2) return std::vector<RealRoot>{};
     Poly square_free = sym_poly_sqf_part(p);
     const Coeffs& s = square_free.coeffs;
-    std::vector<SignForm> sturm = sturm_sequence(square_free);
-    std::vector<RealRoot> roots = isolate(s, sturm);
-    for (RealRoot& r : roots) r = refine(s, sturm[0], std::move(r));
+    SignPoly sign_form = sym_sign_poly(s);
+    std::optional<std::vector<IsolatedRoot>> isolated = sym_isolate_real_roots(sign_form, budget);
+    if (!isolated) return std::nullopt;
+    // The bisection, the narrowing and the doubles below cost about as much as
+    // the isolation per root, which the budget has already paid for.
+    RootRanks ranks(sign_form, std::move(*isolated));
+    std::vector<RealRoot> roots = isolate(s, sign_form, ranks);
+    for (RealRoot& r : roots) r = refine(s, sign_form, std::move(r));
     std::vector<std::pair<int64_t, RealRoot>> keyed;
     keyed.reserve(roots.size());
     for (RealRoot& r : roots) keyed.emplace_back(total_order_key(sym_root_to_f64(r, s)), std::move(r));
@@ -205,18 +216,25 @@ std::vector<RealRoot> sym_real_roots(const Poly& p) {
     return out;
 }
 
+PyError sym_real_roots_too_costly() { return unsupported("a polynomial too large to find its real roots"); }
+
+std::vector<RealRoot> sym_real_roots(const Poly& p) {
+    size_t unbounded = std::numeric_limits<size_t>::max();
+    return *sym_real_roots_within(p, unbounded);
+}
+
 int sym_root_cmp_rational(RealRoot& root, const Coeffs& coeffs, const mpq_class& x) {
-    SignForm s = sign_form(coeffs);
+    SignPoly s = sym_sign_poly(coeffs);
     // Split at x itself: the next pass then decides.
     while (!root.exact()) {
         if (x <= root.lo) return 1;
         if (x >= root.hi) return -1;
-        int at_x = sign_at(s, x);
+        int at_x = sym_sign_at(s, x);
         if (at_x == 0) {
             root = RealRoot::exactly(x);
             break;
         }
-        (at_x == sign_at(s, root.lo) ? root.lo : root.hi) = x;
+        (at_x == sym_sign_at(s, root.lo) ? root.lo : root.hi) = x;
     }
     int c = cmp(root.lo, x);
     return (c > 0) - (c < 0);

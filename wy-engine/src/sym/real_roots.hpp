@@ -1,13 +1,15 @@
 #pragma once
 // Every distinct real root of a polynomial with rational coefficients, found
-// exactly with a Sturm sequence: a rational root as itself, an irrational one
-// as an open interval with rational ends that holds it and no other root.
-// Nothing here rounds; only the sort key is a double.
+// exactly by bisection on root counts: a rational root as itself, an
+// irrational one as an open interval with rational ends that holds it and no
+// other root. Nothing here rounds; only the sort key is a double.
 //
 // A root record belongs to the square-free part of the polynomial that gave
 // it, and every later use (comparing, taking its double) is given that part:
 //   sym_real_roots(x**3 - x)  -> exact -1, 0, 1
 //   sym_real_roots(x**2 - 2)  -> (-2, -1), (1, 2): intervals of the square-free part x**2 - 2
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "py/result.hpp"
@@ -17,6 +19,16 @@ namespace wy {
 
 // The roots of p in ascending order; a constant or the zero polynomial has none.
 std::vector<RealRoot> sym_real_roots(const Poly& p);
+// The same roots, with the work of isolating them taken from `budget`; none,
+// and the budget spent, once it would run out.
+std::optional<std::vector<RealRoot>> sym_real_roots_within(const Poly& p, size_t& budget);
+// The work one search for the roots that a caller asks for may take: every
+// polynomial of degree 200 whose roots are all real, far more than any
+// formula a person types, fits; past it the search is refused with
+// sym_real_roots_too_costly().
+inline constexpr size_t SYM_REAL_ROOTS_WORK = 400'000'000;
+// Unsupported "a polynomial too large to find its real roots".
+PyError sym_real_roots_too_costly();
 
 // -1, 0 or +1 as the root lies below, at or above x. `s` is the square-free
 // part the root came from. The interval may be narrowed in place, down to an

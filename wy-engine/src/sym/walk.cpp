@@ -1,7 +1,8 @@
-// Substitution and the searches through a tree. Substitution rebuilds every
-// node through the constructors, so the result is normalised again: x + y with
-// y replaced by -x is 0.
+// Substitution, the searches through a tree and the measure of its size.
+// Substitution rebuilds every node through the constructors, so the result is
+// normalised again: x + y with y replaced by -x is 0.
 #include <algorithm>
+#include <unordered_set>
 
 #include "sym/expr.hpp"
 #include "sym/node.hpp"
@@ -25,6 +26,22 @@ ExprRef sym_subs(const ExprRef& e, const std::vector<std::pair<std::string, Expr
         case ExprForm::Func: return sym_func(e->func, sym_subs(e->args[0], pairs));
         default: return e;
     }
+}
+
+size_t sym_expr_footprint(const ExprNode& e) {
+    std::unordered_set<const ExprNode*> seen;
+    std::vector<const ExprNode*> todo{&e};
+    size_t size = 0;
+    while (!todo.empty()) {
+        const ExprNode* n = todo.back();
+        todo.pop_back();
+        if (!seen.insert(n).second) continue;
+        size += 1;
+        if (n->form == ExprForm::Number)
+            size += mpz_size(n->number.get_num_mpz_t()) + mpz_size(n->number.get_den_mpz_t());
+        for (const ExprRef& c : n->args) todo.push_back(c.get());
+    }
+    return size;
 }
 
 bool sym_has(const ExprNode& e, const ExprNode& t) {

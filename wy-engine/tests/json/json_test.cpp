@@ -259,6 +259,22 @@ TEST(Json, IntegersAreAnArrayOfNumbers) {
     EXPECT_EQ(json_write(JsonValue::integers({})), "[]");
 }
 
+// The packed text is measured before it is written in place: every width of a
+// number, with text before and after it, reads as the same numbers held as values.
+TEST(Json, PackedTextIsTheTextOfTheValues) {
+    const std::vector<int64_t> numbers = {0,  9,         10,  -9, -10, 99, 100, 1999998, -1000000000000,
+                                          INT64_MAX, INT64_MIN, 1,   -1};
+    std::vector<JsonValue> values;
+    for (int64_t n : numbers) values.push_back(JsonValue::number(n));
+    for (size_t count = 0; count <= numbers.size(); ++count) {
+        std::vector<int64_t> head(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(count));
+        std::vector<JsonValue> head_values(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
+        JsonValue packed = JsonValue::array({JsonValue::string("before"), JsonValue::integers(head), JsonValue::number(7)});
+        JsonValue held = JsonValue::array({JsonValue::string("before"), JsonValue::array(head_values), JsonValue::number(7)});
+        EXPECT_EQ(json_write(packed), json_write(held)) << count;
+    }
+}
+
 TEST(Json, ErrorsPastTheBudgetAreTheSame) {
     const char* kTexts[] = {"[1,2,3,x]", "[1,2,[3,4,]]", "[1,2,\"\\q\"]", "[1,2,3", "[1,2,{\"a\" 1}]",
                             "{\"a\":{\"b\":1,\"c\":2,3}}", "{\"a\":{\"b\":1,\"c\" 2}}"};

@@ -39,6 +39,25 @@ TEST(IntegrateNumeric, Values) {
     for (const auto& c : cases) EXPECT_EQ(outcome(calc_integrate_numeric(compiled(c.f), c.a, c.b)), c.expected) << c.f;
 }
 
+// The error estimate is absolute and capped at 1; over a range of many
+// oscillations it stays at the cap while the value is anything at all, and
+// the integral must be refused rather than answered.
+TEST(IntegrateNumeric, AnEstimateAtItsCapIsNoConvergence) {
+    const struct {
+        const char* f;
+        double a, b;
+        const char* expected;
+    } cases[] = {
+        {"sin(x)", 0, 1e300, "Value(\"the integral did not converge numerically\")"},  // was -3.1e298
+        {"sin(x)", 0, 1e20, "Value(\"the integral did not converge numerically\")"},   // was 2.9e18
+        {"sin(x)", 0, 1e6, "Value(\"the integral did not converge numerically\")"},
+        {"sin(x)", 0, 1000, "float 0.437620923709297"},                                    // 1 - cos(1000)
+        {"10^40*x^2", 0, 1, "float 3.3333333333333336e+39"},  // a large value with an estimate at the cap still passes
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(outcome(calc_integrate_numeric(compiled(c.f), c.a, c.b)), c.expected) << c.f << " on " << c.b;
+}
+
 TEST(IntegrateNumeric, IntegrandThatIsNoRealFunction) {
     EXPECT_EQ(outcome(calc_integrate_numeric(PyValue(1), 0, 1)), "Type(\"object is not callable\")");
     int calls = 0;

@@ -155,5 +155,20 @@ TEST(ModuleFunctions, RepeatedDifferentiationNeverRunsAway) {
     EXPECT_EQ(diff("exp(x)", PyValue(py_int_from_bigint(mpz_class(1) << 100))), "Expr exp(x)");
 }
 
+// Derivatives that grow without end are refused once their work passes a
+// bound, long before the order limit: the size of x**x's derivatives doubles
+// with each order, those of exp(sin(x)) and tan(x) grow without a cycle.
+TEST(ModuleFunctions, DerivativesThatGrowAreRefused) {
+    PyValue x = S("x");
+    auto diff = [&](const char* e, PyValue count) { return shown(sympy("diff", {S(e), x, count})); };
+    const char* refused = "error Unsupported: a derivative too large to compute";
+    EXPECT_EQ(diff("x**x", PyValue(20)), refused);
+    EXPECT_EQ(diff("exp(sin(x))", PyValue(1000000)), refused);
+    EXPECT_EQ(diff("tan(x)", PyValue(1000000)), refused);
+    EXPECT_EQ(diff("tan(x)", PyValue(2)), "Expr 2*(tan(x)**2 + 1)*tan(x)");
+    EXPECT_EQ(sympy("diff", {S("x**x"), x, PyValue(12)}).value().kind(), Kind::Expr);  // still within the bound
+    EXPECT_EQ(sympy("diff", {S("exp(sin(x))"), x, PyValue(30)}).value().kind(), Kind::Expr);
+}
+
 }  // namespace
 }  // namespace wy::test

@@ -74,5 +74,59 @@ TEST(Walk, SubstituteSearchAndExpand) {
     EXPECT_EQ(text(sym_expand_product(Ex(2).e, y.e)), "2*y");
 }
 
+// The general road of an expansion: one product after the other, each
+// multiplied out and normalised, as sym_expand_product does it.
+ExprRef expanded_step_by_step(const std::vector<Ex>& factors) {
+    ExprRef acc = sym_integer(1);
+    for (const Ex& f : factors) acc = sym_expand_product(acc, sym_expand(f.e));
+    return acc;
+}
+
+// Products of polynomials are multiplied out in a sparse form and made an
+// expression once; the tree must be exactly the one the general road builds.
+TEST(Expand, PolynomialProductsAsTheGeneralRoad) {
+    Ex x = sym("x"), y = sym("y"), z = sym("z");
+    const std::vector<std::vector<Ex>> cases = {
+        {x + y + 1, x + y + 1, x + y + 1, x + y + 1, x + y + 1, x + y + 1},
+        {q(2, 3) * x - q(1, 5) * y + q(1, 7), q(2, 3) * x - q(1, 5) * y + q(1, 7), x - 1},  // rational coefficients
+        {x + power(x, -1), x + power(x, -1), x - power(x, -1)},                             // negative exponents cancel
+        {x - 1, x + 1, power(x, 2) + 1, power(x, 4) + 1},                                   // terms that cancel
+        {x * y - z, x * y + z, 3 * x * power(z, 2) - 1},
+        {x - y, Ex(0)},                                                                     // a zero factor
+    };
+    for (const auto& factors : cases) {
+        ExprRef general = expanded_step_by_step(factors);
+        std::vector<ExprRef> args;
+        for (const Ex& f : factors) args.push_back(f.e);
+        ExprRef fast = sym_expand(sym_mul(args));
+        EXPECT_TRUE(sym_expr_cmp(*fast, *general) == 0) << text(fast) << " vs " << text(general);
+        EXPECT_EQ(text(fast), text(general));
+    }
+}
+
+// An expansion that asks for more work than its budget holds is refused, on
+// the polynomial road and on the general one; the same expansion within a
+// larger budget is made.
+TEST(Expand, WorkBeyondTheBudgetIsRefused) {
+    Ex x = sym("x"), y = sym("y"), z = sym("z");
+    const struct {
+        Ex e;
+        size_t terms;
+    } cases[] = {
+        {power(x + y + z + 1, 12), 455},                                      // C(15, 3)
+        {power(fn(FuncKind::Sin, x) + fn(FuncKind::Cos, y) + z + 1, 6), 84},  // C(9, 3), the general road
+    };
+    for (const auto& c : cases) {
+        size_t small = 20'000;
+        EXPECT_FALSE(sym_expand_within(c.e.e, small)) << text(c.e);
+        EXPECT_EQ(small, 0u);
+        size_t ample = SYM_EXPANSION_WORK;
+        std::optional<ExprRef> made = sym_expand_within(c.e.e, ample);
+        ASSERT_TRUE(made) << text(c.e);
+        EXPECT_EQ((*made)->args.size(), c.terms) << text(c.e);
+        EXPECT_TRUE(sym_expr_cmp(**made, *sym_expand(c.e.e)) == 0);
+    }
+}
+
 }  // namespace
 }  // namespace wy::test

@@ -61,6 +61,8 @@ TEST(PolyAlgebra, SquareFreeDecomposition) {
     Poly p = sym_poly_mul(sym_poly_mul(P({-1, 1}), sym_poly_pow(P({2, 1}), 3).coeffs), sym_poly_pow(P({-3, 1}), 3).coeffs);
     EXPECT_EQ(sqf(p), "1: (x - 1)^1 (x**2 - x - 6)^3");
     EXPECT_EQ(show(sym_poly_sqf_part(P({0, 0, -1, 1}))), "x**2 - x");
+    EXPECT_EQ(show(sym_poly_sqf_part(p)), "x**3 - 2*x**2 - 5*x + 6");
+    EXPECT_EQ(show(sym_poly_sqf_part(P({-6, 0, 2}))), "x**2 - 3");  // square-free already: only made monic
     EXPECT_EQ(show(sym_poly_sqf_part(P({4}))), "1");
     EXPECT_TRUE(sym_poly_sqf_part(P({})).coeffs.empty());
 }

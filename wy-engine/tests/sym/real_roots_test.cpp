@@ -4,13 +4,17 @@
 // (tests/sym/data/real_roots.jsonl, made offline by make_real_roots.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "json/json.hpp"
 #include "sym/eval.hpp"
+#include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
+#include "sym/root_descent.hpp"
 
 namespace wy::test {
 namespace {
@@ -83,6 +87,83 @@ TEST(RealRoots, RootsBeyondTheDoubleRangeSortLast) {
     EXPECT_EQ(r[0].lo, 0);
     EXPECT_EQ(r[1].lo, -big);
     EXPECT_EQ(r[2].lo, big);
+}
+
+// Degree 100 with every root real: the rational roots 1 .. 100 exactly, and
+// ±sqrt(p) for the first 50 primes as intervals whose doubles are the square
+// roots. The same search with too small a budget is refused, not cut short.
+TEST(RealRoots, HighDegreeWithEveryRootReal) {
+    Poly rational = sym_poly_constant("x", 1);
+    for (long k = 1; k <= 100; ++k) rational = sym_poly_mul(rational, {mpq_class(-k), mpq_class(1)});
+    std::string one_to_hundred;
+    for (long k = 1; k <= 100; ++k) one_to_hundred += (k > 1 ? " " : "") + std::to_string(k);
+    EXPECT_EQ(show(sym_real_roots(rational)), one_to_hundred);
+
+    Poly squares = sym_poly_constant("x", 1);
+    std::vector<double> expected;
+    for (long p = 2; expected.size() < 100; ++p) {
+        if (mpz_probab_prime_p(mpz_class(p).get_mpz_t(), 30) == 0) continue;
+        squares = sym_poly_mul(squares, {mpq_class(-p), mpq_class(0), mpq_class(1)});
+        expected.push_back(std::sqrt(static_cast<double>(p)));
+        expected.push_back(-std::sqrt(static_cast<double>(p)));
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<RealRoot> roots = sym_real_roots(squares);
+    ASSERT_EQ(roots.size(), expected.size());
+    for (size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_FALSE(roots[i].exact());
+        EXPECT_DOUBLE_EQ(sym_root_to_f64(roots[i], squares.coeffs), expected[i]) << i;
+    }
+
+    for (const Poly* p : {&rational, &squares}) {
+        size_t small = 1000;
+        EXPECT_FALSE(sym_real_roots_within(*p, small));
+        EXPECT_EQ(small, 0u);
+        size_t enough = SYM_REAL_ROOTS_WORK;
+        EXPECT_TRUE(sym_real_roots_within(*p, enough));
+    }
+}
+
+// Halving (lo, hi) `depth` times, keeping the half that holds the root, as the
+// narrowing does it; none when a midpoint is the root.
+std::optional<std::pair<mpq_class, mpq_class>> bisected(const SignPoly& s, mpq_class lo, mpq_class hi, unsigned long depth) {
+    const int below = sym_sign_at(s, lo);
+    for (unsigned long k = 0; k < depth; ++k) {
+        mpq_class mid = (lo + hi) / 2;
+        int at = sym_sign_at(s, mid);
+        if (at == 0) return std::nullopt;
+        (at == below ? lo : hi) = mid;
+    }
+    return std::pair{lo, hi};
+}
+
+// The walk straight to a depth lands on the cell bisection reaches, or
+// declines where bisection meets the root as a midpoint.
+TEST(RealRoots, RootCellIsWhereBisectionArrives) {
+    struct Case {
+        std::vector<std::string> coeffs;
+        const char *lo, *hi;
+        unsigned long depth;
+    } cases[] = {
+        {{"-2", "0", "1"}, "1", "2", 3},         // (11/8, 3/2)
+        {{"-9/4", "0", "1"}, "1", "2", 3},       // 3/2 is the first midpoint
+        {{"-9/4", "0", "1"}, "5/4", "2", 5},     // and here a deeper one
+        {{"-2", "0", "1"}, "1", "2", 0},
+        {{"-2", "0", "1"}, "1", "2", 300},       // deeper than doubles reach
+        {{"-1", "-1", "1"}, "-1", "0", 40},      // the negative root of x**2 - x - 1
+        {{"-3", "0", "0", "0", "0", "1"}, "1", "3/2", 100},
+        {{"1", "-1000000", "0", "1"}, "0", "1/1000", 120},  // a root near 1e-6, beside two large ones
+    };
+    for (const Case& c : cases) {
+        SignPoly s = sym_sign_poly(P(c.coeffs).coeffs);
+        mpq_class lo = Q(c.lo), hi = Q(c.hi);
+        std::optional<mpz_class> j = sym_root_cell(s, lo, hi, sym_sign_at(s, lo), c.depth);
+        auto expected = bisected(s, lo, hi, c.depth);
+        ASSERT_EQ(j.has_value(), expected.has_value()) << c.lo << " " << c.depth;
+        if (!j) continue;
+        EXPECT_EQ(sym_cell_low(lo, hi, *j, c.depth), expected->first) << c.lo << " " << c.depth;
+        EXPECT_EQ(sym_cell_high(lo, hi, *j, c.depth), expected->second) << c.lo << " " << c.depth;
+    }
 }
 
 TEST(RealRoots, CompareWithRationals) {

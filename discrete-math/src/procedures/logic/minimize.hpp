@@ -42,9 +42,11 @@ int logic_term_literal_count(Term term, int n);
 PyResult<std::vector<Term>> logic_prime_implicants(int n, std::span<const int64_t> rows);
 
 // A least-cost cover of `rows` by `primes` (fewest terms, then fewest literals),
-// found by branch and bound, in output order: variable by variable, the plain
-// literal first, then the negated one, then the variable left out. Every row
-// must be covered by some prime. Each search step counts one work step.
+// in output order: variable by variable, the plain literal first, then the
+// negated one, then the variable left out. Of several least covers it is the
+// one a plain depth-first search meets first (minimum_cover.cpp tells which).
+// Every row must be covered by some prime. Each set of rows the search
+// examines, and each candidate it weighs, counts one work step.
 PyResult<std::vector<Term>> logic_minimum_cover(int n, std::span<const int64_t> rows, std::span<const Term> primes);
 
 // The literal texts of a term over the names: "A" or "~A"; `complement` gives

@@ -63,6 +63,9 @@ PyValueResult cf_rational(const PyValue& numerator, const PyValue& denominator);
 double check_cf_rational(const PyValue& inputs, const PyValue& outputs);
 // Also called by pell_equation with a whole number.
 PyValueResult cf_sqrt(const PyValue& d);
+// The same expansion as the definition's loop on runtime values, round by round;
+// cf_sqrt gives its answer, refusals and counted work steps.
+PyValueResult cf_sqrt_stepwise(const PyValue& d);
 PyResult<NumberResidual> check_cf_sqrt(const PyValue& inputs, const PyValue& outputs);
 PyValueResult pell_equation(const PyValue& d);
 PyValueResult check_pell_equation(const PyValue& inputs, const PyValue& outputs);

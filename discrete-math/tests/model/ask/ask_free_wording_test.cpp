@@ -9,54 +9,40 @@
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
 using testing::text_at;
-
-struct Worded {
-    const char* question;
-    const char* capability;
-    const char* inputs;   // the reply's "inputs" as compact JSON
-    const char* outcome;
-    const char* value;    // the answer's value when SOLVED
-};
+using testing::Worded;
 
 // Written assignments give floats (coercion makes them integers); numbers
 // placed by the words next to them, and lists, come as read.
 const Worded kWorded[] = {
-    {"Compute the Jacobi symbol with a = 2 and n = 15.", "jacobi_symbol", R"({"a":2.0,"n":15.0})", "SOLVED", "1.0"},
-    {"Square roots of a = 10 modulo p = 13", "sqrt_mod", R"({"a":10.0,"p":13.0})", "SOLVED", "6.0"},
-    {"What is the Legendre symbol for a = 3 and p = 7?", "legendre_symbol", R"({"a":3.0,"p":7.0})", "SOLVED", "-1.0"},
-    {"Euler totient phi of n = 36", "euler_phi", R"({"n":36.0})", "SOLVED", "12.0"},
-    {"Möbius function of n = 30", "mobius", R"({"n":30.0})", "SOLVED", "-1.0"},
-    {"Carmichael lambda of n = 100", "carmichael_lambda", R"({"n":100.0})", "SOLVED", "20.0"},
-    {"integer square root of n = 99", "integer_sqrt", R"({"n":99.0})", "SOLVED", "9.0"},
-    {"the n-th prime for n = 100", "nth_prime", R"({"n":100.0})", "SOLVED", "541.0"},
-    {"prime counting function for x = 100", "prime_counting", R"({"x":100.0})", "SOLVED", "25.0"},
-    {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "SOLVED", "3.0"},
-    {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "SOLVED", "2.0"},
+    {"Compute the Jacobi symbol with a = 2 and n = 15.", "jacobi_symbol", R"({"a":2.0,"n":15.0})", "symbol", "1"},
+    {"Square roots of a = 10 modulo p = 13", "sqrt_mod", R"({"a":10.0,"p":13.0})", "roots", "[6,7]"},
+    {"What is the Legendre symbol for a = 3 and p = 7?", "legendre_symbol", R"({"a":3.0,"p":7.0})", "symbol", "-1"},
+    {"Euler totient phi of n = 36", "euler_phi", R"({"n":36.0})", "phi", "12"},
+    {"Möbius function of n = 30", "mobius", R"({"n":30.0})", "mu", "-1"},
+    {"Carmichael lambda of n = 100", "carmichael_lambda", R"({"n":100.0})", "lambda", "20"},
+    {"integer square root of n = 99", "integer_sqrt", R"({"n":99.0})", "isqrt", "9"},
+    {"the n-th prime for n = 100", "nth_prime", R"({"n":100.0})", "prime", "541"},
+    {"prime counting function for x = 100", "prime_counting", R"({"x":100.0})", "count", "25"},
+    {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "count", "3"},
+    {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "gcd", "2"},
     // Read right, but the reader doubts which result is asked for.
-    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", "NEEDS_INPUT", nullptr},
+    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", nullptr, nullptr},
     {"continued fraction of numerator 415 and denominator 93", "cf_rational", R"({"numerator":415,"denominator":93})",
-     "NEEDS_INPUT", nullptr},
-    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84.0,36.0,12.0]})", "NEEDS_INPUT", nullptr},
+     nullptr, nullptr},
+    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84.0,36.0,12.0]})", nullptr, nullptr},
 };
 
 TEST(AskFreeWording, ReadsCapabilityAndInputs) {
-    for (const Worded& w : kWorded) {
-        SCOPED_TRACE(w.question);
-        JsonValue r = ask_question(dm_model(), w.question);
-        EXPECT_EQ(text_at(r, "reading"), "reader");
-        EXPECT_EQ(text_at(r, "capability"), w.capability);
-        EXPECT_EQ(text_at(r, "inputs"), w.inputs);
-        EXPECT_EQ(text_at(r, "outcome"), w.outcome) << text_at(r, "message");
-        if (w.value) {
-            ASSERT_NE(r.find("answer"), nullptr);
-            EXPECT_EQ(text_at(*r.find("answer"), "value"), w.value);
-        }
-    }
+    testing::expect_read(kWorded);
+    // None of these is a documented wording: each is read word by word.
+    for (const Worded& w : kWorded)
+        EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "reader") << w.question;
 }
 
 TEST(AskFreeWording, NegatingWordIsDoubted) {

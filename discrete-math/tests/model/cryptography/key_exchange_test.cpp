@@ -8,21 +8,12 @@
 namespace wy::dm {
 namespace {
 
-using testing::answer;
-
-struct Case {
-    const char* inputs;
-    const char* expected;  // the named line
-};
-
-void expect_all(const char* key, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(answer(key, c.inputs).named_line(), c.expected) << key << " " << c.inputs;
-}
+using testing::expect_named_lines;
 
 TEST(DiffieHellman, Exchanges) {
     const char* generator = "INVALID_INPUT: Diffie-Hellman key exchange: the generator g must satisfy 1 < g < p.";
     const char* not_prime = "INVALID_INPUT: Diffie-Hellman key exchange: p must be prime.";
-    expect_all("diffie_hellman", {
+    expect_named_lines("diffie_hellman", {
         {R"({"p": 23, "g": 5, "a": 6, "b": 15})", "A=8 B=19 shared=2"},  // the worked example
         {R"({"p": 23, "g": 22, "a": 6, "b": 15})", "A=1 B=22 shared=1"},  // g = p - 1
         {R"({"p": 23, "g": 5, "a": 1, "b": 22})", "A=5 B=1 shared=1"},    // a = 1 gives g; b = p - 1 gives 1
@@ -41,7 +32,7 @@ TEST(DiffieHellman, Exchanges) {
 
 TEST(ElGamal, Encrypts) {
     const char* range = "INVALID_INPUT: ElGamal encryption: g and m must be between 1 and p - 1.";
-    expect_all("elgamal_encrypt", {
+    expect_named_lines("elgamal_encrypt", {
         {R"({"p": 23, "g": 5, "x": 6, "k": 3, "m": 10})", "h=8 c1=10 c2=14"},  // the worked example
         {R"({"p": 23, "g": 5, "x": 22, "k": 3, "m": 10})", "h=1 c1=10 c2=10"},  // x a multiple of p - 1
         {R"({"p": 23, "g": 5, "x": 6, "k": 44, "m": 10})", "h=8 c1=1 c2=10"},   // k a multiple of p - 1

@@ -10,19 +10,11 @@ namespace wy::dm {
 namespace {
 
 using testing::answer;
-
-struct Case {
-    const char* inputs;
-    const char* expected;  // the named line
-};
-
-void expect_all(const char* key, std::initializer_list<Case> cases) {
-    for (const Case& c : cases) EXPECT_EQ(answer(key, c.inputs).named_line(), c.expected) << key << " " << c.inputs;
-}
+using testing::expect_named_lines;
 
 TEST(RsaKeygen, KeyFromThePrimes) {
     const char* e_refused = "INVALID_INPUT: RSA key from p, q and e: e must satisfy 1 < e < phi(n) and gcd(e, phi(n)) = 1.";
-    expect_all("rsa_keygen", {
+    expect_named_lines("rsa_keygen", {
         {R"({"p": 61, "q": 53, "e": 17})", "n=3233 phi=3120 d=2753"},  // the worked example
         {R"({"p": 61, "q": 53, "e": 3119})", "n=3233 phi=3120 d=3119"},  // e = phi - 1 is its own inverse
         {R"({"p": 2, "q": 5, "e": 3})", "n=10 phi=4 d=3"},
@@ -43,7 +35,7 @@ TEST(RsaKeygen, KeyFromThePrimes) {
 }
 
 TEST(RsaEncryptDecrypt, OnePowerEachWay) {
-    expect_all("rsa_encrypt", {
+    expect_named_lines("rsa_encrypt", {
         {R"({"m": 65, "e": 17, "n": 3233})", "c=2790"},  // the worked example
         {R"({"m": 3232, "e": 17, "n": 3233})", "c=3232"},  // n - 1, the largest message
         {R"({"m": 0, "e": 17, "n": 3233})", "c=0"}, {R"({"m": 1, "e": 99, "n": 3233})", "c=1"},
@@ -56,7 +48,7 @@ TEST(RsaEncryptDecrypt, OnePowerEachWay) {
         {R"({"m": 65, "e": 0, "n": 3233})", "INVALID_INPUT: e: must be at least 1, got 0."},
         {R"({"m": 65, "e": 17, "n": 1})", "INVALID_INPUT: n: must be at least 2, got 1."},
     });
-    expect_all("rsa_decrypt", {
+    expect_named_lines("rsa_decrypt", {
         {R"({"c": 2790, "d": 2753, "n": 3233})", "m=65"},  // gives back the message encrypted above
         {R"({"c": 0, "d": 2753, "n": 3233})", "m=0"},
         {R"({"c": 3232, "d": 2753, "n": 3233})", "m=3232"},
@@ -67,7 +59,7 @@ TEST(RsaEncryptDecrypt, OnePowerEachWay) {
 }
 
 TEST(RsaDecryptPq, ByTheChineseRemainderTheorem) {
-    expect_all("rsa_decrypt_pq", {
+    expect_named_lines("rsa_decrypt_pq", {
         {R"({"c": 2790, "p": 61, "q": 53, "e": 17})", "m=65 d=2753 n=3233"},  // the worked example
         {R"({"c": 2790, "p": 53, "q": 61, "e": 17})", "m=65 d=2753 n=3233"},  // the primes in either order
         {R"({"c": 0, "p": 61, "q": 53, "e": 17})", "m=0 d=2753 n=3233"},

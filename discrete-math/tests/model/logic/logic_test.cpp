@@ -2,9 +2,13 @@
 // refusals with the user's message, and the explanation each answer shows.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <functional>
 #include <string>
 
 #include "answer.hpp"
+#include "ask/ask.hpp"
+#include "py/work_limit.hpp"
 
 namespace wy::dm::testing {
 namespace {
@@ -152,6 +156,46 @@ TEST(LogicMinimization, Answers) {
         {"minimal_cnf", R"j({"formula": "p & ~p"})j", R"j(expression="0" clauses=1 literals=0)j"},
         {"minimal_cnf", R"j({"formula": "a | b | c | d | e | f | g"})j",
          "INVALID_INPUT: Minimal product of sums (CNF): at most 6 variables for minimization."},
+    });
+}
+
+// The function true where 2, 3 or 4 of six variables are true has a cyclic
+// cover so large that a plain cover search runs for hours; every way of asking
+// for it answers within a bounded number of work steps (the benchmark gives
+// the time). Its least sum of products is 15 terms of 4 literals; its least
+// product of sums, that of the function true where 0, 1, 5 or 6 are, 12
+// clauses of 5.
+TEST(LogicMinimization, SymmetricSixVariableFunctionOnEveryPath) {
+    // At most one of a, b, c (or of d, e, f) true is ~(a & b | a & c | b & c).
+    const std::string two_to_four =
+        "~((~(a | b | c) & ~(d & e | d & f | e & f)) | (~(d | e | f) & ~(a & b | a & c | b & c)) | "
+        "(a & b & c & (d & e | d & f | e & f)) | (d & e & f & (a & b | a & c | b & c)))";
+    std::string minterms;
+    for (unsigned r = 0; r < 64; ++r)
+        if (std::popcount(r) >= 2 && std::popcount(r) <= 4) minterms += (minterms.empty() ? "" : ", ") + std::to_string(r);
+    auto within_budget = [](const std::function<void()>& run) {
+        work_set_budget(work_steps() + 200000);
+        run();
+        work_reset_budget();
+        EXPECT_FALSE(work_take_limit_hit());
+    };
+    within_budget([&] {
+        Answer dnf = answer("minimal_dnf", R"j({"formula": ")j" + two_to_four + R"j("})j");
+        EXPECT_EQ(dnf.value("terms") + " " + dnf.value("literals"), "15 60") << dnf.line();
+    });
+    within_budget([&] {
+        Answer cnf = answer("minimal_cnf", R"j({"formula": ")j" + two_to_four + R"j("})j");
+        EXPECT_EQ(cnf.value("clauses") + " " + cnf.value("literals"), "12 60") << cnf.line();
+    });
+    within_budget([&] {
+        Answer sop = answer("minimal_sop_minterms", R"j({"minterms": [)j" + minterms + R"j(], "variables": 6})j");
+        EXPECT_EQ(sop.value("terms") + " " + sop.value("literals"), "15 60") << sop.line();
+        EXPECT_EQ(sop.value("expression").substr(0, 30), R"("A & B & ~C & ~E | A & ~B & C )");
+    });
+    within_budget([&] {
+        JsonValue r = ask_question(dm_model(), "minimal sum of products of minterms " + minterms + " with 6 variables");
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_NE(text_at(r, "answer").find(R"(["terms",15,""],["literals",60,""])"), std::string::npos);
     });
 }
 
