@@ -8,7 +8,7 @@ include(GoogleTest)
 # builds on, so an include that goes the wrong way (the engine reaching into the
 # model, a library into one it does not depend on) does not compile:
 #
-#   wy_py         sees  py/ text/ json/ num/ input/   (the layers above reach it through its slot tables)
+#   wy_py         sees  py/ memory/ text/ json/ num/ input/   (the layers above reach it through its slot tables)
 #   dm_procedures sees  procedures/ and the engine folders it depends on, never desktop's
 
 # wy_expose(<target> <dir> <scope>): gives <target> an include folder of its own

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "memory/large_buffer.hpp"
+
 namespace wy {
 
 JsonValue JsonValue::boolean(bool b) {
@@ -173,7 +175,7 @@ void write_packed(std::string& out, const std::vector<int64_t>& numbers) {
     size_t length = 2 + (numbers.empty() ? 0 : numbers.size() - 1);
     for (int64_t n : numbers) length += decimal_length(n);
     const size_t at = out.size();
-    out.reserve(at + length + 4096);
+    reserve_large(out, at + length + 4096);
     out.resize(at + length);
     char* p = out.data() + at;
     char* const end = p + length;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "json/json.hpp"
+#include "memory/large_buffer.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -260,6 +261,9 @@ private:
             if (!at_end() && peek() == ']') return fail("trailing comma", pos_);
             if (packing) {
                 if (std::optional<int64_t> n = plain_integer()) {
+                    // A long run is measured once, so its numbers are stored
+                    // once, not copied each time the room doubles.
+                    if (packed.size() == limits_.packed_integers_from) reserve_large(packed, packed.size() + numbers_ahead());
                     packed.push_back(*n);
                     ++count;
                     skip_space();
@@ -290,6 +294,19 @@ private:
         }
         if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
+    }
+
+    // At most how many more numbers the array holds: one more than the commas
+    // of the run of number text from pos_ on (the run ends at anything a whole
+    // number or its separators cannot hold).
+    size_t numbers_ahead() const {
+        size_t commas = 0;
+        for (size_t at = pos_; at < t_.size(); ++at) {
+            const char c = t_[at];
+            if (c == ',') ++commas;
+            else if (!((c >= '0' && c <= '9') || c == '-' || c == ' ' || c == '\t' || c == '\n' || c == '\r')) break;
+        }
+        return commas + 1;
     }
 
     // A whole number in 64 bits at pos_, written as the writer writes one, then

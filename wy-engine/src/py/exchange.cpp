@@ -7,7 +7,7 @@
 
 #include "num/number_text.hpp"
 #include "py/kind_slots.hpp"
-#include "py/large_buffer.hpp"
+#include "memory/large_buffer.hpp"
 #include "py/text.hpp"
 
 namespace wy {

@@ -209,6 +209,13 @@ TEST(Json, PackedNumbersReadAsTheSameValues) {
         {"[1,2,9223372036854775808]", false},  // beyond 64 bits
         {"[1,2,-9223372036854775809]", false},
         {"[[1,2,3],[4,5]]", false},           // the inner one is packed, not the outer
+        // Longer runs, measured ahead once three are read: the run ends at
+        // space, at another item or at a number that is not plain.
+        {"[1,2,3,4, 5 ,\n6,\t-7\r]", true},
+        {"[1,2,3,4,5,\"x\",6]", false},
+        {"[1,2,3,4,5,[6,7,8,9]]", false},
+        {"[1,2,3,4,5.5,6]", false},
+        {"[1,2,3,4,5,99999999999999999999]", false},
         {"[]", false},
     };
     for (const Case& c : cases) {

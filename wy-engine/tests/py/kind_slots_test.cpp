@@ -102,7 +102,7 @@ TEST(KindSlots, NothingInstalledThenInstalled) {
 TEST(KindSlots, RuntimeFilesIncludeNothingAbove) {
     const std::filesystem::path root = std::filesystem::path(WY_TEST_DATA_DIR) / ".." / ".." / "src" / "py";
     ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
-    const std::regex own(R"re(^\s*#\s*include\s*"(py|text|json|num|input)/)re");
+    const std::regex own(R"re(^\s*#\s*include\s*"(py|memory|text|json|num|input)/)re");
     const std::regex any(R"re(^\s*#\s*include\s*")re");
     size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

@@ -22,7 +22,7 @@
 #include "procedures/number_theory/convergent.hpp"
 #include "procedures/number_theory/number_theory.hpp"
 #include "procedures/number_theory/sqrt_period.hpp"
-#include "py/large_buffer.hpp"
+#include "memory/large_buffer.hpp"
 #include "py/work_limit.hpp"
 
 namespace wy::dm {

@@ -1,4 +1,4 @@
-#include "py/large_buffer.hpp"
+#include "memory/large_buffer.hpp"
 
 #include <cstdint>
 
@@ -10,8 +10,8 @@ namespace wy {
 
 namespace {
 
-// Below this a buffer holds at most a couple of whole 2 MiB blocks: not worth a call.
-constexpr size_t kWorthAdvising = size_t{8} << 20;
+// Below this a buffer holds at most one whole 2 MiB block: not worth a call.
+constexpr size_t kWorthAdvising = size_t{4} << 20;
 constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
 
 }  // namespace
