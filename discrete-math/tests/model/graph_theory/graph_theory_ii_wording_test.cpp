@@ -103,6 +103,8 @@ const Worded kWorded[] = {
     {"number of spanning trees of the graph with edges [[1,2],[2,3],[3,4],[4,1],[1,3]]", "spanning_tree_count",
      R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "spanning_trees", R"(8)"},
     {"number of spanning trees of the graph with edges 1-2, 2-3, 3-1", "spanning_tree_count", R"({})", nullptr, nullptr},
+    {"Use Kirchhoff's theorem to count spanning trees of [[1,2],[2,3],[3,1]].", "spanning_tree_count",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "spanning_trees", R"(3)"},
     // prufer_encode
     {"Find the Prüfer code of the tree [[1, 2], [2, 3], [2, 4]].", "prufer_encode",
      R"({"edges":[[1,2],[2,3],[2,4]]})", "sequence", R"([2,2])"},
@@ -136,6 +138,10 @@ const Worded kWorded[] = {
      R"({"sequence":[1,2,3]})", "edges", R"([[1,2],[1,4],[2,3],[3,5]])"},
     {"edges of the tree whose Prufer code is [1, 1, 2]", "prufer_decode",
      R"({"sequence":[1,1,2]})", "edges", R"([[1,2],[1,3],[1,4],[2,5]])"},
+    {"Reconstruct the tree from the Prüfer sequence [3,3,4].", "prufer_decode",
+     R"({"sequence":[3,3,4]})", "edges", R"([[1,3],[2,3],[3,4],[4,5]])"},
+    {"What tree does the Prüfer code [1,3] give?", "prufer_decode",
+     R"({"sequence":[1,3]})", "edges", R"([[1,2],[1,3],[3,4]])"},
     // clique_number
     {"maximum clique in the graph [[1,2],[2,3],[3,1],[1,4],[4,2],[4,3]]", "clique_number",
      R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,2],[4,3]]})", "clique", R"(["1","2","3","4"])"},

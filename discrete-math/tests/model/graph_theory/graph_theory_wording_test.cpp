@@ -58,6 +58,10 @@ const Worded kWorded[] = {
     {"degrees of the graph with edges 1-2, 2-3, 3-1", "graph_degrees", R"({})", nullptr, nullptr},
     {"For the graph [[1,2],[2,3],[3,4],[4,1]], what is the degree of each vertex?", "graph_degrees",
      R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "degrees", R"({"1":2,"2":2,"3":2,"4":2})"},
+    {"Give me the degrees of all vertices in the graph [[1,2],[2,3]]", "graph_degrees",
+     R"({"edges":[[1,2],[2,3]]})", "degrees", R"({"1":1,"2":2,"3":1})"},
+    {"How many vertices and edges does [[1,2],[2,3],[3,1]] have?", "graph_degrees",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "vertices", R"(3)"},
     // bfs_order
     {"breadth-first search order of the graph [[1,2],[1,3],[2,4]] from 1", "bfs_order",
      R"({"edges":[[1,2],[1,3],[2,4]]})", nullptr, nullptr},
@@ -108,6 +112,8 @@ const Worded kWorded[] = {
     {"is [[1,2],[2,3],[3,4]] a connected graph?", "connected_components",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "is_connected", R"(true)"},
     {"Is the graph with edges A-B, C-D connected?", "connected_components", R"({})", nullptr, nullptr},
+    {"Is the graph given by [[1,2],[2,3],[4,5]] connected?", "connected_components",
+     R"({"edges":[[1,2],[2,3],[4,5]]})", "is_connected", R"(false)"},
     // cycle_rank
     {"cyclomatic number for [[1,2],[2,3],[3,1]]", "cycle_rank",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "cyclomatic_number", R"(1)"},
@@ -132,6 +138,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4]]})", "has_cycle", R"(false)"},
     {"Is there a cycle in [[1,2],[2,3],[3,1],[1,4]]?", "cycle_rank",
      R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "has_cycle", R"(true)"},
+    {"Does the undirected graph with edges [[1,2],[2,3],[3,4],[4,2]] have a cycle?", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,2]]})", "has_cycle", R"(true)"},
     // bridges
     {"find the bridges in the graph [[1,2],[2,3],[3,1],[3,4]]", "bridges",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "bridges", R"([["3","4"]])"},
@@ -237,6 +245,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
     {"is the digraph [[1,2],[2,3],[1,3]] a DAG?", "directed_cycle",
      R"({"edges":[[1,2],[2,3],[1,3]]})", "is_dag", R"(true)"},
+    {"Does the digraph with edges [[1,2],[2,3],[3,1]] contain a directed cycle?", "directed_cycle",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
     // strongly_connected
     {"the strongly connected components of [[1,2],[2,1],[3,1]]", "strongly_connected",
      R"({"edges":[[1,2],[2,1],[3,1]]})", "components", R"([["1","2"],["3"]])"},

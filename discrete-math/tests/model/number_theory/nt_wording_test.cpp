@@ -61,6 +61,8 @@ const Worded kWorded[] = {
     {"how many primes between 1 and 1000", "prime_counting", R"({"x":1000})", "count", R"(168)"},
     {"prime counting function at 10000", "prime_counting",
      R"({"x":10000})", "count", R"(1229)"},
+    {"Count the number of primes up to 2000.", "prime_counting",
+     R"({"x":2000})", "count", R"(303)"},
     // nth_prime
     {"what is the 1000th prime", "nth_prime", R"({"n":1000})", "prime", R"(7919)"},
     {"the 50th prime number", "nth_prime", R"({"n":50})", "prime", R"(229)"},
