@@ -6,7 +6,8 @@
 // The tanh-sinh estimate is an absolute error capped at 1, so for a value far
 // above 1 the cap alone would pass it: sin(x) over [0, 1e300], sampled at a
 // few hundred points, gives -3.1e298 with the estimate 1. The error the levels
-// indicate before the cap must pass as well, or the integral did not converge.
+// indicate past the cap (their last change) must pass as well, or the integral
+// did not converge.
 #include <cmath>
 
 #include "py/math/pymath.hpp"

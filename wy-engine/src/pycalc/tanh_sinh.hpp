@@ -32,7 +32,8 @@ TanhSinhNodes calc_memo_lookup(uint64_t a, uint64_t b);
 
 // The integral over consecutive pairs of points, with the sum of the pieces'
 // error estimates (each at most 1) and the sum of the errors they indicate
-// before that cap (the same where no estimate reached it).
+// past that cap: the last level's change where an estimate reached it, the
+// estimate itself elsewhere.
 struct TanhSinhSum {
     PyValue value;
     double error;

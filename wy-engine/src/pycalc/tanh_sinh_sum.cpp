@@ -50,7 +50,9 @@ double power_of_ten(double exponent) {
 // 10^n from the last three level results: the digits gained by the last
 // degree, extrapolated; at least 10^-p, at most 1. The estimate is an
 // absolute error, and its cap of 1 says nothing of how much larger the error
-// may be: `indicated` keeps the estimate without the cap.
+// may be: past the cap, where squaring a change of more than 1 extrapolates
+// nothing, `indicated` is the last level's change itself (e**x over [0, 100]
+// changes by far less than its value, sin x over [0, 1e300] by as much).
 struct LevelError {
     double estimate;
     double indicated;
@@ -67,7 +69,8 @@ LevelError estimate_error(const std::vector<PyValue>& r, double d3) {
     const double d1 = soft_log10(t1), d2 = soft_log10(distance(r, n - 1, n - 3));
     // fmax ignores a NaN operand, as the estimate wants.
     const double uncapped = std::fmax(std::fmax(d1 * d1 / d2, 2 * d1), d3);
-    return {power_of_ten(std::fmin(uncapped, 0.0)), power_of_ten(uncapped)};
+    const double estimate = power_of_ten(std::fmin(uncapped, 0.0));
+    return {estimate, uncapped > 0 ? std::fmax(1.0, t1) : estimate};
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(IntegrateNumeric, AnEstimateAtItsCapIsNoConvergence) {
         {"sin(x)", 0, 1e6, "Value(\"the integral did not converge numerically\")"},
         {"sin(x)", 0, 1000, "float 0.437620923709297"},                                    // 1 - cos(1000)
         {"10^40*x^2", 0, 1, "float 3.3333333333333336e+39"},  // a large value with an estimate at the cap still passes
+        {"exp(x)", 0, 100, "float 2.6881171418161356e+43"},   // e**100 - 1: the levels change by far less than it
     };
     for (const auto& c : cases)
         EXPECT_EQ(outcome(calc_integrate_numeric(compiled(c.f), c.a, c.b)), c.expected) << c.f << " on " << c.b;
