@@ -32,9 +32,16 @@ void sort_readings(std::vector<Reading>& readings) {
     });
 }
 
+// "don't care" names a kind of row of a Boolean function; it negates nothing.
+bool dont_care(const std::vector<std::string>& pieces, size_t i) {
+    return pieces[i] == "dont" && i + 1 < pieces.size() && (pieces[i + 1] == "care" || pieces[i + 1] == "cares");
+}
+
 void doubt_negation(std::vector<Reading>& readings, const QuestionTokens& tokens) {
-    for (const std::string& piece : ask_word_pieces(tokens)) {
-        if (!ask_in_list(ASK_NEGATION_WORDS, piece)) continue;
+    const std::vector<std::string> pieces = ask_word_pieces(tokens);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::string& piece = pieces[i];
+        if (!ask_in_list(ASK_NEGATION_WORDS, piece) || dont_care(pieces, i)) continue;
         for (Reading& r : readings)
             r.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
         return;

@@ -86,10 +86,32 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
 
 }  // namespace
 
+// Whether the asked words are all the capability's own (its name, topic and
+// keywords: "K-map", "minimal SOP"): such a question asks for what the
+// capability gives, though it names none of its outputs, and is answered
+// without a named target.
+bool asks_for_the_capability(const InputReaderState& s) {
+    const std::vector<std::string> head = ask_asked_head_words(s.tokens);
+    if (head.empty()) return false;
+    WordSet own;
+    for (const std::string& text : {s.procedure.name, s.procedure.topic})
+        for (std::string& w : ask_words(text)) own.insert(std::move(w));
+    for (const std::string& k : s.procedure.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    size_t said = 0;
+    for (const std::string& h : head)
+        for (const std::string& piece : ask_words(h)) {
+            if (ask_is_data_set_word(piece)) continue;
+            if (!own.count(piece)) return false;
+            ++said;
+        }
+    return said > 0;
+}
+
 void ask_doubt_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(s.procedure, s.tokens);
     if (!s.reading.target) {
-        s.doubt("the question does not name a result this capability gives");
+        if (!asks_for_the_capability(s)) s.doubt("the question does not name a result this capability gives");
         return;
     }
     auto output = std::find_if(s.procedure.outputs.begin(), s.procedure.outputs.end(),
