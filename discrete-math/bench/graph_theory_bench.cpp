@@ -2,9 +2,12 @@
 // through the JSON compute entry with the real model: every worked example as
 // the desktop sends it, and the largest graphs the topic accepts: 400 vertices
 // sparse (a path, 399 edges) and dense (every pair: 79,800 edges; for directed
-// graphs every pair i -> j with i < j).
+// graphs every pair i -> j with i < j, a tournament), and the depth-first order
+// of a random graph G(400, 0.1). scripts/bench-graph-peers.sh puts the dense
+// rows beside NetworkX on the same graphs.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "model/dm_model.hpp"
@@ -35,12 +38,27 @@ std::string dense_edges() {
     return s;
 }
 
+// G(400, 0.1): each pair i < j joined when the next number of a fixed
+// xorshift sequence is below 10 modulo 100 (scripts/bench-graph-peers.sh makes
+// the same graph).
+std::string random_edges() {
+    std::string s;
+    uint64_t x = 88172645463325252ull;
+    for (int i = 1; i <= 400; ++i)
+        for (int j = i + 1; j <= 400; ++j) {
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            if (x % 100 < 10) s += (s.empty() ? "" : ", ") + std::to_string(i) + "-" + std::to_string(j);
+        }
+    return s;
+}
+
 std::string request(const char* key, const std::string& edges, const std::string& more = "") {
     return R"({"key":")" + std::string(key) + R"(","inputs":{"edges":")" + edges + "\"" + more + "}}";
 }
 
 void sparse(benchmark::State& state, const char* key, const char* more) { compute(state, request(key, path_edges(), more)); }
 void dense(benchmark::State& state, const char* key, const char* more) { compute(state, request(key, dense_edges(), more)); }
+void gnp(benchmark::State& state, const char* key, const char* more) { compute(state, request(key, random_edges(), more)); }
 
 BENCHMARK_CAPTURE(compute, graph_degrees_example, R"({"key":"graph_degrees","inputs":{"edges":"A-B, A-C, B-C, C-D"}})");
 BENCHMARK_CAPTURE(compute, bfs_order_example, R"({"key":"bfs_order","inputs":{"edges":"A-B, A-C, B-D, C-D, D-E","source":"A"}})");
@@ -76,6 +94,11 @@ GRAPH_PAIR(directed_cycle, "")
 GRAPH_PAIR(strongly_connected, "")
 GRAPH_PAIR(eulerian, "")
 GRAPH_PAIR(bipartite, "")
+GRAPH_PAIR(graph_triangles, "")
+GRAPH_PAIR(is_tree, "")
+GRAPH_PAIR(graph_diameter, "")
+GRAPH_PAIR(girth, "")
+BENCHMARK_CAPTURE(gnp, dfs_order_gnp400, "dfs_order", R"(,"source":"1")")->Unit(benchmark::kMillisecond);
 
 std::string two_thousand_degrees() {
     std::string s;

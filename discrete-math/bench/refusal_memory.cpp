@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -74,6 +75,31 @@ Measure measure(const Request& r) {
 
 const std::string kGcd = R"({"key":"gcd_lcm","inputs":{"numbers":)";
 
+// About `bytes` of edges "1-2, 2-3, ..." (a path of distinct names, refused
+// for its size) as text, or the same pairs as a JSON array of pairs of strings.
+std::string path_edges(size_t bytes, bool as_array) {
+    std::string out;
+    out.reserve(bytes + 64);
+    for (size_t i = 1; out.size() < bytes; ++i) {
+        const std::string u = std::to_string(i), v = std::to_string(i + 1);
+        if (as_array) out += (i > 1 ? ",[\"" : "[\"") + u + "\",\"" + v + "\"]";
+        else out += (i > 1 ? ", " : "") + u + "-" + v;
+    }
+    return as_array ? "[" + out + "]" : "\"" + out + "\"";
+}
+
+// Pairs of random names below a million, and a repeated edge at the end: the
+// refusal is the first fault in edge order, so every edge is read.
+std::string random_edges(size_t bytes) {
+    std::string out = "\"";
+    uint64_t x = 88172645463325252ull;
+    auto next = [&] { return (x ^= x << 13, x ^= x >> 7, x ^= x << 17) % 1000000; };
+    while (out.size() < bytes) out += (out.size() > 1 ? ", " : "") + std::to_string(next()) + "-" + std::to_string(next());
+    return out + ", 5-6, 6-5\"";
+}
+
+const std::string kComponents = R"({"key":"connected_components","inputs":{"edges":)";
+
 const Request kRequests[] = {
     {"a small request, for scale", [] { return std::string(R"({"key":"is_prime","inputs":{"n":97}})"); }},
     {"3.5 million entries as a JSON array", [] { return kGcd + "[" + entries(3'500'000, true) + "]}}"; }},
@@ -85,6 +111,9 @@ const Request kRequests[] = {
          for (size_t i = 0; i < 900'000; ++i) keys += (i ? ",\"" : "\"") + std::to_string(i) + "\":1";
          return kGcd + "{" + keys + "}}}";
      }},
+    {"a 10 MB edge list as text", [] { return kComponents + path_edges(10'000'000, false) + "}}"; }},
+    {"a 10 MB edge list as a JSON array", [] { return kComponents + path_edges(10'000'000, true) + "}}"; }},
+    {"a 10 MB edge list of random pairs", [] { return kComponents + random_edges(10'000'000) + "}}"; }},
     {"a 10 MB text for a whole number",
      [] { return R"({"key":"is_prime","inputs":{"n":")" + std::string(10'000'000, '7') + "x\"}}"; }},
 };

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "input/records.hpp"
+#include "pack/native_runner.hpp"
 #include "procedures/frame/check.hpp"
 #include "py/value.hpp"
 
@@ -53,11 +55,21 @@ PyValueResult call(std::span<const PyValue> a) {
 template <auto F>
 inline constexpr Body body{&body_detail::call<F>, body_detail::Arity<decltype(F)>::value};
 
+struct ProcedureRow;
+
+// A row that answers a request itself, from the inputs as the engine coerced
+// them, instead of the runner's way (each input made a runtime value, then the
+// body, then the finishing protocol with the check): the graph capabilities
+// read their edges once, natively, for body and check alike. It must answer as
+// the runner's way would.
+using Run = void (*)(RunOutcome& out, const ProcedureRow& row, const InputMap& inputs);
+
 struct ProcedureRow {
     std::string_view key;
     std::initializer_list<InputSpec> inputs;  // as many as the body has parameters
     Body body;
     Check check;
+    Run run = nullptr;
 };
 
 }  // namespace wy::dm

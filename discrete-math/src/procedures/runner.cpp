@@ -58,6 +58,13 @@ const ProcedureRow* find_procedure(std::string_view key) {
     return row != table.end() && row->key == key ? &*row : nullptr;
 }
 
+std::optional<PyValue> input_value(const InputSpec& spec, const InputMap& inputs) {
+    auto it = inputs.find(std::string(spec.symbol));
+    if (it != inputs.end()) return py_from_input(it->second);
+    if (spec.fallback != Fallback::Required) return fallback_value(spec.fallback);
+    return std::nullopt;
+}
+
 void dm_run(RunOutcome& out, std::string_view key, const InputMap& inputs) {
     const ProcedureRow* procedure = find_procedure(key);
     // A row that declares other inputs than its body takes is never called.
@@ -65,18 +72,19 @@ void dm_run(RunOutcome& out, std::string_view key, const InputMap& inputs) {
         out = RunOutcome::no_answer();
         return;
     }
+    if (procedure->run) {
+        procedure->run(out, *procedure, inputs);
+        return;
+    }
     std::vector<PyValue> args;
     args.reserve(procedure->inputs.size());
     for (const InputSpec& spec : procedure->inputs) {
-        auto it = inputs.find(std::string(spec.symbol));
-        if (it != inputs.end()) {
-            args.push_back(py_from_input(it->second));
-        } else if (spec.fallback != Fallback::Required) {
-            args.push_back(fallback_value(spec.fallback));
-        } else {
+        std::optional<PyValue> value = input_value(spec, inputs);
+        if (!value) {
             out = RunOutcome::no_answer();
             return;
         }
+        args.push_back(std::move(*value));
     }
     finish(out, procedure->body.call(args), inputs, procedure->check);
 }

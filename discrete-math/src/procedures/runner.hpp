@@ -4,6 +4,7 @@
 // a runtime value (an absent optional input takes its default); then the body
 // runs and the finishing protocol turns its result and the check's verdict
 // into the outcome.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -20,5 +21,9 @@ const ProcedureRow* find_procedure(std::string_view key);
 
 // Unknown key, or a required input missing from the map: RUN_NO_ANSWER.
 void dm_run(RunOutcome& out, std::string_view key, const InputMap& inputs);
+
+// One declared input as the body receives it: the given value made a runtime
+// value, an absent optional input's default, or none for an absent required one.
+std::optional<PyValue> input_value(const InputSpec& spec, const InputMap& inputs);
 
 }  // namespace wy::dm

@@ -122,6 +122,36 @@ TEST(ReadGraph, RefusesWithItsMessagesInOrder) {
     EXPECT_EQ(show(read_graph(edges("\xd9\xa3-1"), false)), std::string("Value(\"the vertex name \xd9\xa3") + kDigits + "\")");
 }
 
+// The runner reads the engine's edge list, a body handed its edges directly
+// reads the runtime list: both give the same graph, or the same refusal.
+TEST(ReadGraph, TheEnginesEdgeListReadsAsTheRuntimeList) {
+    struct Case {
+        std::string edges;
+        bool directed;
+    };
+    const Case cases[] = {
+        {"C-A, B-C", false},      {"A->B, B->A", true},     {"A-B, B-A", false},   {"A-B, A- A", false},
+        {"1-2, 01-2, 10-x", false}, {"A-x\xc2\xb2", false}, {"A-B 2", false},      {path_text(401), false},
+        {path_text(401) + ", 2-1", false}, {path_text(450) + ", 300-300", false}, {path_text(400), true},
+        // Past 400 names the first fault in edge order is still the answer.
+        {path_text(450) + ", 3-2", false},  {path_text(450) + ", 3->2", true},    {path_text(450) + ", 2->3", true},
+        {path_text(450) + ", 5-6, 7-7", false}, {path_text(450) + ", 7-7, 5-6", false},
+        {path_text(450) + ", 500-501, 600-601, 601-600, 501-500", false},
+        {path_text(450) + ", 1-\xd9\xa3, 1-2", false}, {path_text(450) + ", 1-2, 1-\xd9\xa3", false},
+        {"\xd9\xa3-\xd9\xa3, " + path_text(450), false}, {"1-2, 2-1, \xd9\xa3-1, " + path_text(450), false},
+    };
+    for (const Case& c : cases) {
+        const CoercedInput input = edge_input(c.edges);
+        PyResult<Graph> from_list = read_graph(std::get<CoercedInput::Edges>(input.v).edges, c.directed);
+        PyResult<Graph> from_runtime = read_graph(edges(c.edges), c.directed);
+        ASSERT_EQ(show(from_list), show(from_runtime)) << c.edges.substr(0, 40);
+        if (from_list.ok()) EXPECT_EQ(layout(from_list.value()), layout(from_runtime.value())) << c.edges.substr(0, 40);
+    }
+    // Names the engine would have trimmed are trimmed here too.
+    EdgeList untrimmed{{" A", "B", std::nullopt}, {"A", "B ", std::nullopt}};
+    EXPECT_EQ(show(read_graph(untrimmed, false)), "Value(\"the edge A-B is given twice\")");
+}
+
 TEST(ReadGraph, AcceptsFourHundredVerticesAndNoMore) {
     EXPECT_EQ(graph(path_text(400)).size(), 400u);
     EXPECT_EQ(show(read_graph(edges(path_text(401)), false)), "Value(\"at most 400 vertices\")");
@@ -129,6 +159,20 @@ TEST(ReadGraph, AcceptsFourHundredVerticesAndNoMore) {
     EXPECT_EQ(show(read_graph(edges(path_text(401) + ", 2-1"), false)), "Value(\"the edge 2-1 is given twice\")");
     EXPECT_EQ(show(read_graph(edges(path_text(450) + ", 420-421"), false)), "Value(\"the edge 420-421 is given twice\")");
     EXPECT_EQ(show(read_graph(edges(path_text(450) + ", 430-430"), false)), "Value(\"self-loop at 430: simple graphs only\")");
+}
+
+// A message shows a long label as every echoed value is shown: its first 60
+// characters and an ellipsis, however long the label.
+TEST(ReadGraph, LongLabelsAreCutShortInMessages) {
+    const std::string name(100000, 'x');
+    const std::string shown = std::string(60, 'x') + "\xe2\x80\xa6";
+    EXPECT_EQ(show(read_graph(edges(name + "-" + name), false)), "Value(\"self-loop at " + shown + ": simple graphs only\")");
+    EXPECT_EQ(show(read_graph(edges("A-" + name + ", " + name + "-A"), false)),
+              "Value(\"the edge " + shown + "-A is given twice\")");
+    EXPECT_EQ(show(vertex_named(graph("A-B"), PyValue(name))), "Value(\"" + shown + " is not a vertex of the graph\")");
+    EXPECT_EQ(show(read_graph(edges("A-\xd9\xa3" + name), false)),
+              "Value(\"the vertex name \xd9\xa3" + shown.substr(1) +
+                  " uses a digit other than 0-9: write vertex names with the digits 0-9 and letters\")");
 }
 
 TEST(GraphSearches, ComponentsInVertexOrder) {

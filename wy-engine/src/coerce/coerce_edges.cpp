@@ -56,24 +56,105 @@ const pcre2_code* blank_code() {
 
 enum class PieceMatch { Matched, NoMatch, EngineFailure };
 
-// The texts of the groups that took part in a whole match of `piece`.
-PieceMatch match_piece(const pcre2_code* code, std::string_view piece, std::vector<InputValue>& items) {
-    if (!code) return PieceMatch::EngineFailure;
-    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(pcre2_match_data_create_from_pattern(code, nullptr),
-                                                                         pcre2_match_data_free);
-    std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context*)> context(pcre2_match_context_create(nullptr),
-                                                                                 pcre2_match_context_free);
-    if (!data || !context) return PieceMatch::EngineFailure;
-    pcre2_set_match_limit(context.get(), kMatchLimit);
-    int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(piece.data()), piece.size(), 0, 0, data.get(), context.get());
-    if (rc == PCRE2_ERROR_NOMATCH) return PieceMatch::NoMatch;
-    if (rc < 0) return PieceMatch::EngineFailure;
-    PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data.get());
-    for (int g = 1; g < rc; ++g) {
-        if (ov[2 * g] == PCRE2_UNSET) continue;
-        items.push_back(InputValue::text(std::string(piece.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g]))));
+// A pattern with its match data, made once for a whole edge list: a list of
+// 80,000 edges is 80,000 matches, and none of them needs memory of its own.
+class PieceMatcher {
+public:
+    explicit PieceMatcher(const pcre2_code* code)
+        : code_(code), data_(code ? pcre2_match_data_create_from_pattern(code, nullptr) : nullptr, pcre2_match_data_free),
+          context_(pcre2_match_context_create(nullptr), pcre2_match_context_free) {
+        if (context_) pcre2_set_match_limit(context_.get(), kMatchLimit);
     }
-    return PieceMatch::Matched;
+
+    // The texts of the groups that took part in a whole match of `piece`.
+    PieceMatch match(std::string_view piece, std::vector<InputValue>& items) {
+        if (!code_ || !data_ || !context_) return PieceMatch::EngineFailure;
+        int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(piece.data()), piece.size(), 0, 0, data_.get(),
+                             context_.get());
+        if (rc == PCRE2_ERROR_NOMATCH) return PieceMatch::NoMatch;
+        if (rc < 0) return PieceMatch::EngineFailure;
+        PCRE2_SIZE* ov = pcre2_get_ovector_pointer(data_.get());
+        for (int g = 1; g < rc; ++g) {
+            if (ov[2 * g] == PCRE2_UNSET) continue;
+            items.push_back(InputValue::text(std::string(piece.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g]))));
+        }
+        return PieceMatch::Matched;
+    }
+
+private:
+    const pcre2_code* code_;
+    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data_;
+    std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context*)> context_;
+};
+
+// A piece the dash pattern reads, read without the pattern: its two names and
+// its weight text.
+struct PlainEdge {
+    std::string_view u, v;
+    std::optional<std::string_view> weight;
+};
+
+// The pattern's white space within ASCII.
+bool ascii_white(char c) { return (c >= '\t' && c <= '\r') || (c >= '\x1c' && c <= ' '); }
+bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The dash pattern on a piece of ASCII, as the pattern itself matches it: each
+// name the longest run of characters other than white space and "-", and the
+// weight the longest number the pattern takes. A piece it cannot read to its
+// end that way (another character, a second dash, no name after an arrow, a
+// weight with more after it) is left to the patterns, which decide. Most
+// pieces of a long list are of the plain kind.
+std::optional<PlainEdge> read_plain_piece(std::string_view p) {
+    for (char c : p)
+        if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    size_t i = 0;
+    auto skip_white = [&] {
+        while (i < p.size() && ascii_white(p[i])) ++i;
+    };
+    auto name = [&] {
+        const size_t start = i;
+        while (i < p.size() && !ascii_white(p[i]) && p[i] != '-') ++i;
+        return p.substr(start, i - start);
+    };
+    skip_white();
+    PlainEdge e;
+    e.u = name();
+    skip_white();
+    if (e.u.empty() || i == p.size() || p[i] != '-') return std::nullopt;
+    ++i;
+    if (i < p.size() && p[i] == '>') ++i;
+    skip_white();
+    e.v = name();
+    if (e.v.empty()) return std::nullopt;
+    const size_t after_v = i;
+    skip_white();
+    if (i == p.size()) return e;
+    if (i == after_v) return std::nullopt;  // a weight stands apart from the name
+    const size_t start = i;
+    if (p[i] == '-' || p[i] == '+') ++i;
+    const size_t digits = i;
+    while (i < p.size() && (ascii_digit(p[i]) || p[i] == '.')) ++i;
+    if (i == digits) return std::nullopt;
+    if (i < p.size() && (p[i] == 'e' || p[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < p.size() && (p[j] == '-' || p[j] == '+')) ++j;
+        const size_t exponent = j;
+        while (j < p.size() && ascii_digit(p[j])) ++j;
+        if (j > exponent) i = j;
+    }
+    e.weight = p.substr(start, i - start);
+    skip_white();
+    if (i != p.size()) return std::nullopt;
+    return e;
+}
+
+// A node name given as an item: its text, and a number the text it was written
+// with, so that names past double precision stay apart
+// (100000000000000000000001 is not 100000000000000000000002) and none turns
+// into "1e+23" or "nan".
+std::string name_text(const InputValue& item) {
+    if (const auto* f = std::get_if<InputValue::Float>(&item.v); f && !f->text.empty()) return f->text;
+    return coerce_plain_text(item);
 }
 
 // The edges as they are read, one at a time. Reading them all comes first: an
@@ -95,23 +176,21 @@ public:
             invalid_ = decl_.symbol + ": each edge is (u, v) or (u, v, weight); got " + coerce_items_text(items);
             return;
         }
-        Edge e;
-        e.u = std::string(trim_white_space(coerce_plain_text(items[0])));
-        e.v = std::string(trim_white_space(coerce_plain_text(items[1])));
-        if (e.u.empty() || e.v.empty()) {
+        const std::string u = name_text(items[0]), v = name_text(items[1]);
+        if (trim_white_space(u).empty() || trim_white_space(v).empty()) {
             invalid_ = decl_.symbol + ": an edge needs two node names; got " + coerce_items_text(items);
             return;
         }
-        if (item_count == 3) {
-            auto w = coerce_number(items[2], decl_.symbol);
-            if (!w.ok()) {
-                invalid_ = w.error().message;
-                return;
-            }
-            e.weight = w.value();
-            ++weighted_;
-        }
-        if (!decl_.max_length || edges_.size() < *decl_.max_length) edges_.push_back(std::move(e));
+        keep(u, v, item_count == 3 ? &items[2] : nullptr);
+    }
+
+    // One edge read from a piece of text: its names are never empty.
+    void add(const PlainEdge& e) {
+        ++count_;
+        if (invalid_) return;
+        if (!e.weight) return keep(e.u, e.v, nullptr);
+        const InputValue weight = InputValue::text(std::string(*e.weight));
+        keep(e.u, e.v, &weight);
     }
 
     CoerceResult result() {
@@ -125,10 +204,25 @@ public:
     }
 
 private:
+    void keep(std::string_view u, std::string_view v, const InputValue* weight_item) {
+        std::optional<double> weight;
+        if (weight_item) {
+            auto w = coerce_number(*weight_item, decl_.symbol);
+            if (!w.ok()) {
+                invalid_ = w.error().message;
+                return;
+            }
+            weight = w.value();
+            ++weighted_;
+        }
+        if (!decl_.max_length || edges_.size() < *decl_.max_length)
+            edges_.add(trim_white_space(u), trim_white_space(v), weight);
+    }
+
     const InputDecl& decl_;
     std::optional<std::string> invalid_;
     uint64_t count_ = 0, weighted_ = 0;
-    std::vector<Edge> edges_;
+    EdgeList edges_;
 };
 
 // Items of one edge kept to show it in a message: more than enough for an echo.
@@ -136,6 +230,7 @@ constexpr size_t kShownItems = 64;
 
 void edges_from_text(EdgeReading& r, const InputDecl& decl, std::string_view text) {
     std::string_view t = trim_white_space(text);
+    PieceMatcher dash(dash_code()), blank(blank_code());
     size_t start = 0;
     for (size_t i = 0; i <= t.size(); ++i) {
         if (i < t.size() && t[i] != ',' && t[i] != ';') continue;
@@ -143,9 +238,13 @@ void edges_from_text(EdgeReading& r, const InputDecl& decl, std::string_view tex
         start = i + 1;
         std::string_view trimmed = trim_white_space(piece);
         if (trimmed.empty()) continue;  // "A-B," has a trailing comma
+        if (std::optional<PlainEdge> plain = read_plain_piece(piece)) {
+            r.add(*plain);
+            continue;
+        }
         std::vector<InputValue> items;
-        PieceMatch m = match_piece(dash_code(), piece, items);
-        if (m == PieceMatch::NoMatch) m = match_piece(blank_code(), piece, items);
+        PieceMatch m = dash.match(piece, items);
+        if (m == PieceMatch::NoMatch) m = blank.match(piece, items);
         if (m == PieceMatch::EngineFailure) {
             r.mismatch = true;
             return;

@@ -93,7 +93,7 @@ std::optional<Graph> graph_of(const FigurePlan& plan) {
         const std::optional<CoercedInput> c = fig_coerce_given(plan, in);
         const auto* edges = c ? std::get_if<CoercedInput::Edges>(&c->v) : nullptr;
         if (!edges || edges->edges.empty()) continue;
-        g.edges = edges->edges;
+        g.edges.assign(edges->edges.begin(), edges->edges.end());
         g.source = in.name;
         g.from_input = true;
         return g;

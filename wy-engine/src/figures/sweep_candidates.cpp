@@ -93,9 +93,11 @@ std::vector<std::string> vertex_names(const FigurePlan& plan) {
         std::optional<CoercedInput> c = fig_coerce_given(plan, in);
         const auto* edges = c ? std::get_if<CoercedInput::Edges>(&c->v) : nullptr;
         if (!edges) continue;
-        for (size_t i = 0; i < edges->edges.size() && i < 200; ++i)
-            for (const std::string* name : {&edges->edges[i].u, &edges->edges[i].v})
+        for (size_t i = 0; i < edges->edges.size() && i < 200; ++i) {
+            const Edge e = edges->edges[i];
+            for (const std::string* name : {&e.u, &e.v})
                 if (std::find(names.begin(), names.end(), *name) == names.end()) names.push_back(*name);
+        }
     }
     return names;
 }

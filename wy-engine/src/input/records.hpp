@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "input/edge_list.hpp"
 #include "json/json.hpp"
 
 namespace wy {
@@ -39,11 +40,6 @@ struct NamedInput {
     InputValue value;
 };
 
-struct Edge {
-    std::string u, v;              // trimmed node names, never empty
-    std::optional<double> weight;  // within one Edges value: all or none
-};
-
 // One coerced input, in the order of its variants: Number, Integer, Text,
 // Boolean, Vector, Matrix (rows of one non-zero length), Edges.
 struct CoercedInput {
@@ -53,7 +49,7 @@ struct CoercedInput {
     struct Boolean { bool value; };
     struct Vector { std::vector<double> values; };
     struct Matrix { std::vector<std::vector<double>> rows; };
-    struct Edges { std::vector<Edge> edges; };
+    struct Edges { EdgeList edges; };
     std::variant<Number, Integer, Text, Boolean, Vector, Matrix, Edges> v;
 };
 

@@ -316,6 +316,13 @@ TEST(CoerceEdges, ArrayForms) {
     EXPECT_EQ(outcome(d, json("[1, 2]")), "(mismatch)");
     EXPECT_EQ(outcome(d, json(R"({"A": 1})")), "e: each edge is (u, v) or (u, v, weight); got ['A']");
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, json(R"([[1, 2]])")).edges.at(0).u, "1");
+    // A number names a node by the text it is written with: past double
+    // precision, past double range, or with a trailing zero.
+    auto numbers = coerced<CoercedInput::Edges>(d, json(R"([[100000000000000000000001, 100000000000000000000002], [1e400, 2.50]])"));
+    EXPECT_EQ(numbers.edges.at(0).u, "100000000000000000000001");
+    EXPECT_EQ(numbers.edges.at(0).v, "100000000000000000000002");
+    EXPECT_EQ(numbers.edges.at(1).u, "1e400");
+    EXPECT_EQ(numbers.edges.at(1).v, "2.50");
 }
 
 TEST(CoerceEdges, AllEdgesAreReadBeforeAnInvalidOneRefuses) {

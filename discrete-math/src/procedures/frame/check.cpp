@@ -60,6 +60,9 @@ void debug_line(const std::string& text) {
 
 void check_error_line(const PyError& e) { debug_line("check error: " + py_error_debug_fmt(e)); }
 
+double check_residual(const PyValueResult& verdict) { return verdict_residual(verdict); }
+double check_residual(const PyResult<NumberResidual>& number) { return number_check_residual(number); }
+
 double Check::residual(const PyValue& inputs, const PyValue& outputs) const {
     if (auto* f = std::get_if<VerdictCheck>(&f_)) return verdict_residual((*f)(inputs, outputs));
     if (auto* f = std::get_if<NumberCheck>(&f_)) return number_check_residual((*f)(inputs, outputs));

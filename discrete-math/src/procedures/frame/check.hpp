@@ -47,6 +47,11 @@ private:
     std::variant<VerdictCheck, NumberCheck, FloatCheck> f_;
 };
 
+// A check's value read as the residual, by the rule of its kind (the table above).
+double check_residual(const PyValueResult& verdict);
+double check_residual(const PyResult<NumberResidual>& number);
+inline double check_residual(double residual) { return residual; }
+
 // For number and float checks that decide by a yes or no: True 0.0, False 1.0.
 // An error rejects (1.0), except Unsupported, which number_residual hands on
 // and float_residual reads as NaN (with the "check error" line).

@@ -24,6 +24,10 @@ Outputs outputs_of(const PyValue& dict) {
 }  // namespace
 
 void finish(RunOutcome& out, PyValueResult result, const InputMap& inputs, const Check& check) {
+    finish(out, std::move(result), [&](const PyValue& outputs) { return check.residual(inputs_dict(inputs), outputs); });
+}
+
+void finish(RunOutcome& out, PyValueResult result, const std::function<double(const PyValue& outputs)>& residual) {
     if (!result.ok()) {
         const PyError& e = result.error();
         if (e.kind == ErrorKind::Value) {
@@ -40,15 +44,16 @@ void finish(RunOutcome& out, PyValueResult result, const InputMap& inputs, const
         return;
     }
     Outputs outputs = outputs_of(dict);
-    double residual = check.residual(inputs_dict(inputs), dict);
-    if (!(residual <= 1e-9)) debug_line("check failed: residual " + residual_text(residual));
-    out = RunOutcome::solved(std::move(outputs), residual);
+    const double r = residual(dict);
+    if (!(r <= 1e-9)) debug_line("check failed: residual " + residual_text(r));
+    out = RunOutcome::solved(std::move(outputs), r);
 }
 
-PyValue inputs_dict(const InputMap& inputs) {
+PyValue inputs_dict(const InputMap& inputs, std::string_view leave_out) {
     std::vector<std::pair<PyValue, PyValue>> pairs;
     pairs.reserve(inputs.size());
-    for (const auto& [symbol, value] : inputs) pairs.emplace_back(PyValue(symbol), py_from_input(value));
+    for (const auto& [symbol, value] : inputs)
+        if (leave_out.empty() || symbol != leave_out) pairs.emplace_back(PyValue(symbol), py_from_input(value));
     return py_dict_from_vec(std::move(pairs));
 }
 

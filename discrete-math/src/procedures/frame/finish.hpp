@@ -8,7 +8,9 @@
 //   a dict                  -> its entries as outputs, plus the residual of the
 //                              capability's own check (0 confirms; the engine shows
 //                              the answer only when the residual is at most 1e-9)
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "input/records.hpp"
 #include "pack/native_runner.hpp"
@@ -21,8 +23,13 @@ namespace wy::dm {
 // a residual above 1e-9 (or NaN) writes "check failed: residual {r}" under WY_DEBUG.
 void finish(RunOutcome& out, PyValueResult result, const InputMap& inputs, const Check& check);
 
-// The dict of the given inputs that a check reads.
-PyValue inputs_dict(const InputMap& inputs);
+// The same protocol, the residual of a result dict given by `residual` (a check
+// that reads more than the inputs dict).
+void finish(RunOutcome& out, PyValueResult result, const std::function<double(const PyValue& outputs)>& residual);
+
+// The dict of the given inputs that a check reads; without the input
+// `leave_out` when one is named (a check that is handed it another way).
+PyValue inputs_dict(const InputMap& inputs, std::string_view leave_out = {});
 
 // The residual as the diagnostic line writes it: shortest digits, never an
 // exponent ("1", "0.5", "0.000000002", "NaN", "inf").

@@ -8,15 +8,26 @@
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/graph_searches.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
+#include "procedures/graph_theory/vertex_set.hpp"
 
 namespace wy::dm {
 
 namespace {
 
-// The distance from `source` to the farthest vertex, by breadth-first search.
+// The distance from `source` to the farthest vertex, by breadth-first search
+// one layer at a time: the next layer is every neighbour of the current one
+// not seen before.
 int64_t eccentricity(const Graph& g, size_t source) {
-    BreadthFirst found = graph_bfs(g, source);
-    return static_cast<int64_t>(found.distance.back());
+    const VertexSet every(g, true);
+    VertexSet seen(g), layer(g);
+    seen.insert(source);
+    layer.insert(source);
+    for (int64_t distance = 0;; ++distance) {
+        VertexSet next(g);
+        layer.for_each([&](size_t v) { seen.add_new(g.row_words(v), every, next); });
+        if (next.empty()) return distance;
+        layer = std::move(next);
+    }
 }
 
 // The vertices whose eccentricity is `e`, ascending.
@@ -44,18 +55,19 @@ PyValueResult graph_diameter(const Graph& g) {
 // All-pairs distances by Floyd-Warshall instead of a search per vertex.
 PyValueResult check_graph_diameter(const Graph& g, const PyValue&, const PyValue& outputs) {
     const size_t n = g.size();
-    constexpr int64_t kNoPath = 1000000000;
-    std::vector<int64_t> d(n * n, kNoPath);
+    constexpr int32_t kNoPath = 1000000000;  // twice it still fits
+    std::vector<int32_t> d(n * n, kNoPath);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < n; ++j) d[i * n + j] = i == j ? 0 : g.adjacent(i, j) ? 1 : kNoPath;
     for (size_t k = 0; k < n; ++k)
         for (size_t i = 0; i < n; ++i) {
-            if (d[i * n + k] >= kNoPath) continue;
-            for (size_t j = 0; j < n; ++j) d[i * n + j] = std::min(d[i * n + j], d[i * n + k] + d[k * n + j]);
+            const int32_t via = d[i * n + k];
+            if (via >= kNoPath) continue;
+            for (size_t j = 0; j < n; ++j) d[i * n + j] = std::min(d[i * n + j], via + d[k * n + j]);
         }
     std::vector<int64_t> ecc(n, 0);
     for (size_t i = 0; i < n; ++i)
-        for (size_t j = 0; j < n; ++j) ecc[i] = std::max(ecc[i], d[i * n + j]);
+        for (size_t j = 0; j < n; ++j) ecc[i] = std::max<int64_t>(ecc[i], d[i * n + j]);
     const int64_t diameter = *std::max_element(ecc.begin(), ecc.end());
     const int64_t radius = *std::min_element(ecc.begin(), ecc.end());
     auto [got_diameter, got_radius, center, periphery] = TRY(items(outputs, "diameter", "radius", "center", "periphery"));

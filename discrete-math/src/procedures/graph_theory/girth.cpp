@@ -22,15 +22,18 @@ PyValue length_or_none(std::optional<size_t> length) {
 // A breadth-first search from every vertex: an edge (u, w) that is not a tree
 // edge of the search closes a cycle of length d(u) + d(w) + 1 through the start
 // (or a shorter one elsewhere), and the search from a vertex of a shortest cycle
-// meets that cycle's length exactly.
+// meets that cycle's length exactly. Such an edge met at u closes a cycle of at
+// least 2 d(u) edges, so a search stops once that cannot beat the best so far;
+// and no simple graph has a cycle shorter than 3.
 PyValueResult girth(const Graph& g) {
     const size_t n = g.size();
     std::optional<size_t> best;
-    for (size_t s = 0; s < n; ++s) {
+    for (size_t s = 0; s < n && best != 3u; ++s) {
         std::vector<size_t> dist(n, kUnseen), parent(n, kUnseen), queue{s};
         dist[s] = 0;
         for (size_t head = 0; head < queue.size(); ++head) {
             const size_t u = queue[head];
+            if (best && 2 * dist[u] >= *best) break;
             for (size_t w : g.next[u]) {
                 if (dist[w] == kUnseen) {
                     dist[w] = dist[u] + 1;
@@ -48,14 +51,16 @@ PyValueResult girth(const Graph& g) {
 
 // The shortest cycle through an edge uv is a shortest u-v path that avoids the
 // edge, closed by it; so the girth is the least, over the edges, of that
-// distance plus one. Each search stops once it cannot beat the best so far.
+// distance plus one. Each search stops once it cannot beat the best so far,
+// and none is needed past a triangle.
 PyValueResult check_girth(const Graph& g, const PyValue&, const PyValue& outputs) {
     const size_t n = g.size();
     std::optional<size_t> best;
     std::vector<size_t> dist(n);
-    for (size_t u = 0; u < n; ++u)
+    for (size_t u = 0; u < n && best != 3u; ++u)
         for (size_t v : g.next[u]) {
             if (v < u) continue;
+            if (best == 3u) break;
             std::fill(dist.begin(), dist.end(), kUnseen);
             std::vector<size_t> queue{u};
             dist[u] = 0;

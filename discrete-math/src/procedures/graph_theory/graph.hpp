@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "input/edge_list.hpp"
 #include "py/value.hpp"
 
 namespace wy::dm {
@@ -41,6 +42,8 @@ public:
     bool adjacent(size_t u, size_t v) const { return (rows_[u * words_ + v / 64] >> (v % 64)) & 1; }
     // The neighbours of v as one bit mask, for a graph of at most 64 vertices.
     uint64_t row(size_t v) const { return rows_[v * words_]; }
+    // The neighbours of v as bits of 64-bit words (vertex_set.hpp reads them).
+    std::span<const uint64_t> row_words(size_t v) const { return {rows_.data() + v * words_, words_}; }
     // The position of a label, if it is a vertex.
     std::optional<size_t> position_of_text(std::string_view label) const;
     // The same for a runtime value: only a str can name a vertex.
@@ -68,11 +71,16 @@ private:
 //       "the edge {u}-{v} is given twice" (undirected: in either direction)
 //   then "the graph has no edges" and "at most 400 vertices": the vertex count
 //   is judged only once every edge has passed the tests above.
+// A label a message quotes is shown whole up to 60 characters, else cut short.
 // An item that is no sequence of two or three is the runtime's own error.
 PyResult<Graph> read_graph(const PyValue& edges, bool directed);
 
+// The same from the engine's edge list, as the runner is given it: the same
+// graph, or the same refusal.
+PyResult<Graph> read_graph(const EdgeList& edges, bool directed);
+
 // The position of a vertex a user named (a source, a target), trimmed; else
-// Value "{label} is not a vertex of the graph".
+// Value "{label} is not a vertex of the graph", a long label cut short.
 PyResult<size_t> vertex_named(const Graph& g, const PyValue& label);
 
 }  // namespace wy::dm

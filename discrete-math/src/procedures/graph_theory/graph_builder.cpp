@@ -5,6 +5,7 @@
 
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/vertex_order.hpp"
+#include "text/echo.hpp"
 
 namespace wy::dm {
 
@@ -14,46 +15,101 @@ constexpr size_t kNearWords = (kMaxGraphVertices + 63) / 64;
 
 uint64_t pair_key(uint32_t a, uint32_t b) { return uint64_t{a} << 32 | b; }
 
+// A well-mixed slot for a pair number (the murmur finaliser).
+size_t slot_of(uint64_t key, size_t mask) {
+    key ^= key >> 33;
+    key *= 0xff51afd7ed558ccdULL;
+    key ^= key >> 33;
+    return static_cast<size_t>(key) & mask;
+}
+
 }  // namespace
+
+std::string self_loop_refusal(std::string_view u) { return "self-loop at " + text_echo(u) + ": simple graphs only"; }
+
+std::string repeated_edge_refusal(std::string_view u, std::string_view v) {
+    return "the edge " + text_echo(u) + "-" + text_echo(v) + " is given twice";
+}
 
 GraphBuilder::GraphBuilder(bool directed) : directed_(directed), near_(kMaxGraphVertices * kNearWords, 0) {}
 
-PyResult<uint32_t> GraphBuilder::enter(std::string_view label) {
-    std::string key(label);
-    if (auto at = number_.find(key); at != number_.end()) return at->second;
+PyResult<uint32_t> GraphBuilder::enter(uint32_t k, std::string_view label) {
+    if (k < vertices_) return k;
+    if (k != vertices_) return internal_defect("a label numbered out of order");
     if (has_foreign_digit(label)) return value_error(foreign_digit_refusal(label));
-    const auto n = static_cast<uint32_t>(labels_.size());
-    number_.emplace(key, n);
-    labels_.push_back(std::move(key));
-    return n;
+    ++vertices_;
+    if (vertices_ <= kMaxGraphVertices) {
+        labels_.emplace_back(label);
+    } else {
+        // The graph will be refused: only repeated edges still matter.
+        labels_ = {};
+        edges_ = {};
+    }
+    return k;
 }
 
 bool GraphBuilder::seen(uint32_t a, uint32_t b) const {
     if (a < kMaxGraphVertices && b < kMaxGraphVertices) return near_[a * kNearWords + b / 64] >> (b % 64) & 1;
-    return far_.count(pair_key(a, b)) != 0;
+    if (far_.empty()) return false;
+    const uint64_t key = pair_key(a, b) + 1;
+    for (size_t at = slot_of(key, far_.size() - 1); far_[at] != 0; at = (at + 1) & (far_.size() - 1))
+        if (far_[at] == key) return true;
+    return false;
 }
 
 void GraphBuilder::mark(uint32_t a, uint32_t b) {
-    if (a < kMaxGraphVertices && b < kMaxGraphVertices)
+    if (a < kMaxGraphVertices && b < kMaxGraphVertices) {
         near_[a * kNearWords + b / 64] |= uint64_t{1} << (b % 64);
-    else
-        far_.insert(pair_key(a, b));
+        return;
+    }
+    // At most three slots in four are taken, so a probe always ends at a free one.
+    if (4 * (far_count_ + 1) > 3 * far_.size()) {
+        std::vector<uint64_t> old = std::move(far_);
+        far_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+        for (uint64_t key : old) {
+            if (key == 0) continue;
+            size_t at = slot_of(key, far_.size() - 1);
+            while (far_[at] != 0) at = (at + 1) & (far_.size() - 1);
+            far_[at] = key;
+        }
+    }
+    const uint64_t key = pair_key(a, b) + 1;
+    size_t at = slot_of(key, far_.size() - 1);
+    while (far_[at] != 0) at = (at + 1) & (far_.size() - 1);
+    far_[at] = key;
+    ++far_count_;
 }
 
-PyStatus GraphBuilder::add(std::string_view u, std::string_view v) {
-    if (u == v) return value_error("self-loop at " + std::string(u) + ": simple graphs only");
-    const uint32_t a = TRY(enter(u));
-    const uint32_t b = TRY(enter(v));
+PyStatus GraphBuilder::join(uint32_t a, uint32_t b, std::string_view u, std::string_view v) {
     if (seen(a, b) || (!directed_ && seen(b, a)))
-        return value_error("the edge " + std::string(u) + "-" + std::string(v) + " is given twice");
+        return value_error(repeated_edge_refusal(u, v));
     mark(a, b);
-    edges_.emplace_back(a, b);
+    if (vertices_ <= kMaxGraphVertices) edges_.emplace_back(a, b);
     return {};
 }
 
+PyStatus GraphBuilder::add(std::string_view u, std::string_view v) {
+    if (u == v) return value_error(self_loop_refusal(u));
+    auto number = [&](std::string_view label) {
+        return number_.try_emplace(std::string(label), static_cast<uint32_t>(number_.size())).first->second;
+    };
+    // New labels are numbered in order of first appearance, as enter() wants
+    // them; a refusal ends the reading.
+    const uint32_t a = TRY(enter(number(u), u));
+    const uint32_t b = TRY(enter(number(v), v));
+    return join(a, b, u, v);
+}
+
+PyStatus GraphBuilder::add_numbered(uint32_t a, uint32_t b, std::string_view u, std::string_view v) {
+    if (a == b) return value_error(self_loop_refusal(u));
+    TRY(enter(a, u));
+    TRY(enter(b, v));
+    return join(a, b, u, v);
+}
+
 PyResult<Graph> GraphBuilder::finish() {
-    if (labels_.empty()) return value_error("the graph has no edges");
-    if (labels_.size() > kMaxGraphVertices) return value_error("at most 400 vertices");
+    if (vertices_ == 0) return value_error("the graph has no edges");
+    if (vertices_ > kMaxGraphVertices) return value_error("at most 400 vertices");
     const size_t n = labels_.size();
     std::vector<VertexKey> keys;
     keys.reserve(n);
@@ -74,15 +130,15 @@ PyResult<Graph> GraphBuilder::finish() {
     g.rows_.assign(n * g.words_, 0);
     g.next.assign(n, {});
     g.edges.reserve(edges_.size());
-    auto join = [&](size_t u, size_t v) {
+    auto link = [&](size_t u, size_t v) {
         g.next[u].push_back(v);
         g.rows_[u * g.words_ + v / 64] |= uint64_t{1} << (v % 64);
     };
     for (auto [a, b] : edges_) {
         const size_t u = rank[a], v = rank[b];
         g.edges.emplace_back(u, v);
-        join(u, v);
-        if (!directed_) join(v, u);
+        link(u, v);
+        if (!directed_) link(v, u);
     }
     for (auto& list : g.next) std::sort(list.begin(), list.end());
     return g;

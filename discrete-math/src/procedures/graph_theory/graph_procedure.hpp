@@ -10,16 +10,21 @@
 //
 // The row's body and check read the edges from the runtime values they are
 // handed (the edge list, the inputs dict), so tests and callers reach them
-// like any other capability's.
+// like any other capability's. Its run reads them once from the engine's edge
+// list, without a runtime value per edge, for the body and the check alike:
+//
+//   {"bridges", {"edges"}, graph_body<bridges, R>, graph_check<check_bridges, R>, graph_run<bridges, check_bridges, R>}
 #include <cstddef>
 #include <span>
 #include <type_traits>
 #include <utility>
 
 #include "procedures/frame/check.hpp"
+#include "procedures/frame/finish.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/graph.hpp"
 #include "procedures/procedure_row.hpp"
+#include "procedures/runner.hpp"
 
 namespace wy::dm {
 
@@ -56,6 +61,9 @@ Result unread(const PyError& e) {
 
 PyResult<bool> directed_input(const PyValue& inputs);
 
+// The graph of the coerced edges input.
+PyResult<Graph> read_input_graph(const CoercedInput& edges, bool directed);
+
 }  // namespace graph_detail
 
 template <auto F, Reading R>
@@ -72,6 +80,42 @@ auto graph_check(const PyValue& inputs, const PyValue& outputs) -> decltype(F(st
     PyResult<Graph> g = read_graph(edges.value(), directed.value());
     if (!g.ok()) return graph_detail::unread<Result>(g.error());
     return F(g.value(), inputs, outputs);
+}
+
+// The request answered as the runner's way would answer it: the inputs after
+// the edges made runtime values (a missing required one is no answer), the
+// graph read (its refusal the answer), the body, then the finishing protocol
+// with the check on the same graph.
+template <auto F, auto C, Reading R>
+void graph_run(RunOutcome& out, const ProcedureRow& row, const InputMap& inputs) {
+    constexpr size_t k = graph_detail::Extra<decltype(F)>::value;
+    const InputSpec* specs = row.inputs.begin();
+    std::vector<PyValue> others;
+    for (size_t i = 1; i < row.inputs.size(); ++i) {
+        std::optional<PyValue> value = input_value(specs[i], inputs);
+        if (!value) {
+            out = RunOutcome::no_answer();
+            return;
+        }
+        others.push_back(std::move(*value));
+    }
+    auto edges = inputs.find(std::string(specs[0].symbol));
+    if (edges == inputs.end()) {
+        out = RunOutcome::no_answer();
+        return;
+    }
+    const bool directed = R == Reading::Directed || (R == Reading::AsInput && py_truthy(others.back()));
+    PyResult<Graph> g = graph_detail::read_input_graph(edges->second, directed);
+    if (!g.ok()) {
+        finish(out, g.error(), [](const PyValue&) { return 0.0; });
+        return;
+    }
+    PyValueResult result = [&]<size_t... I>(std::index_sequence<I...>) {
+        return F(g.value(), others[I]...);
+    }(std::make_index_sequence<k>{});
+    finish(out, std::move(result), [&](const PyValue& outputs) {
+        return check_residual(C(g.value(), inputs_dict(inputs, specs[0].symbol), outputs));
+    });
 }
 
 }  // namespace wy::dm

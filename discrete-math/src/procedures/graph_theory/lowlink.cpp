@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <algorithm>
 
+#include "procedures/graph_theory/vertex_set.hpp"
+
 namespace wy::dm {
 
 namespace {
@@ -52,46 +54,15 @@ CutPoints graph_lowlink(const Graph& g) {
 }
 
 size_t components_without(const Graph& g, std::optional<size_t> gone, std::optional<std::pair<size_t, size_t>> edge) {
-    auto cut = [&](size_t a, size_t b) {
-        return edge && ((a == edge->first && b == edge->second) || (a == edge->second && b == edge->first));
-    };
-    std::vector<char> seen(g.size(), 0);
+    VertexSet left(g, true);
+    if (gone) left.erase(*gone);
     size_t count = 0;
-    for (size_t s = 0; s < g.size(); ++s) {
-        if (s == gone || seen[s]) continue;
-        ++count;
-        seen[s] = 1;
-        std::vector<size_t> stack{s};
-        while (!stack.empty()) {
-            const size_t v = stack.back();
-            stack.pop_back();
-            for (size_t w : g.next[v])
-                if (w != gone && !seen[w] && !cut(v, w)) {
-                    seen[w] = 1;
-                    stack.push_back(w);
-                }
-        }
-    }
+    for (; !left.empty(); ++count) left.remove_all(reach_from(g, left.first(), left, edge));
     return count;
 }
 
 bool reachable_without_edge(const Graph& g, size_t a, size_t b) {
-    std::vector<char> seen(g.size(), 0);
-    std::vector<size_t> stack{a};
-    seen[a] = 1;
-    while (!stack.empty()) {
-        const size_t v = stack.back();
-        stack.pop_back();
-        for (size_t w : g.next[v]) {
-            if (v == a && w == b) continue;  // the edge itself
-            if (w == b) return true;
-            if (!seen[w]) {
-                seen[w] = 1;
-                stack.push_back(w);
-            }
-        }
-    }
-    return false;
+    return reach_from(g, a, VertexSet(g, true), std::pair{a, b}).contains(b);
 }
 
 }  // namespace wy::dm

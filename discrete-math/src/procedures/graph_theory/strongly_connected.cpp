@@ -7,6 +7,7 @@
 #include "procedures/frame/constants.hpp"
 #include "procedures/frame/prelude.hpp"
 #include "procedures/graph_theory/graph_theory.hpp"
+#include "procedures/graph_theory/vertex_set.hpp"
 
 namespace wy::dm {
 
@@ -83,27 +84,17 @@ PyValueResult strongly_connected(const Graph& g) {
 // w that v reaches and that reaches v.
 PyValueResult check_strongly_connected(const Graph& g, const PyValue&, const PyValue& outputs) {
     const size_t n = g.size();
-    std::vector<std::vector<char>> reach(n, std::vector<char>(n, 0));
-    for (size_t s = 0; s < n; ++s) {
-        std::vector<size_t> stack{s};
-        reach[s][s] = 1;
-        while (!stack.empty()) {
-            const size_t v = stack.back();
-            stack.pop_back();
-            for (size_t w : g.next[v])
-                if (!reach[s][w]) {
-                    reach[s][w] = 1;
-                    stack.push_back(w);
-                }
-        }
-    }
+    const VertexSet every(g, true);
+    std::vector<VertexSet> reach;
+    reach.reserve(n);
+    for (size_t s = 0; s < n; ++s) reach.push_back(reach_from(g, s, every));
     std::vector<char> placed(n, 0);
     std::vector<std::vector<size_t>> comps;
     for (size_t v = 0; v < n; ++v) {
         if (placed[v]) continue;
         std::vector<size_t> c;
         for (size_t w = 0; w < n; ++w)
-            if (reach[v][w] && reach[w][v]) {
+            if (reach[v].contains(w) && reach[w].contains(v)) {
                 c.push_back(w);
                 placed[w] = 1;
             }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy::dm {
@@ -53,7 +54,7 @@ bool has_foreign_digit(std::string_view label) {
 }
 
 std::string foreign_digit_refusal(std::string_view label) {
-    return "the vertex name " + std::string(label) +
+    return "the vertex name " + text_echo(label) +
            " uses a digit other than 0-9: write vertex names with the digits 0-9 and letters";
 }
 

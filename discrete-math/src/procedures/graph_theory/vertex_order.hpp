@@ -33,7 +33,7 @@ bool operator<(const VertexKey& a, const VertexKey& b);
 // (decimal digits, letter numbers, other numbers) other than 0-9.
 bool has_foreign_digit(std::string_view label);
 
-// "the vertex name {label} uses a digit other than 0-9: ..."
+// "the vertex name {label} uses a digit other than 0-9: ...", a long label cut short.
 std::string foreign_digit_refusal(std::string_view label);
 
 }  // namespace wy::dm

@@ -60,6 +60,38 @@ TEST(GraphTraversalAnswers, RefusalsNameTheCapability) {
     for (const KeyedCase& c : cases) EXPECT_EQ(answer(c.key, c.inputs).line(), c.expected) << c.key << " " << c.inputs;
 }
 
+// Vertex names given as JSON numbers are the numbers' texts as written: two
+// numbers that round to the same double stay two vertices, and a number past
+// double range is a name like any other.
+TEST(GraphTraversalAnswers, NumericNamesAreTheirText) {
+    const KeyedCase cases[] = {
+        {"connected_components", R"({"edges": [[100000000000000000000001, 1], [100000000000000000000002, 2]]})",
+         R"(2 [2,2] false [["1","100000000000000000000001"],["2","100000000000000000000002"]])"},
+        {"connected_components", R"({"edges": [[100000000000000000000001, 100000000000000000000002]]})",
+         R"(1 [2] true [["100000000000000000000001","100000000000000000000002"]])"},
+        {"bfs_order", R"({"edges": [[1e400, 2.50], [2.50, 7]], "source": "1e400"})",
+         R"(["1e400","2.50","7"] 3 {"1e400":0,"2.50":1,"7":2})"},
+    };
+    for (const KeyedCase& c : cases) EXPECT_EQ(answer(c.key, c.inputs).line(), c.expected) << c.key << " " << c.inputs;
+}
+
+// A vertex the user named that is no vertex is quoted as every echoed value
+// is: a name of 100,000 characters makes a message of about 60.
+TEST(GraphTraversalAnswers, LongVertexNamesAreCutShortInRefusals) {
+    const std::string name(100000, 'Z');
+    const std::string shown = std::string(60, 'Z') + "\u2026";
+    const std::string bfs = "INVALID_INPUT: Breadth-first search order: ", dfs = "INVALID_INPUT: Depth-first search order: ",
+                      walks = "INVALID_INPUT: Number of walks of a given length: ", tail = " is not a vertex of the graph.";
+    const KeyedCase cases[] = {
+        {"bfs_order", R"({"edges": "A-B", "source": ")", bfs},
+        {"dfs_order", R"({"edges": "A-B", "source": ")", dfs},
+        {"walks_count", R"({"edges": "A-B", "target": "A", "length": 1, "source": ")", walks},
+        {"walks_count", R"({"edges": "A-B", "source": "A", "length": 1, "target": ")", walks},
+    };
+    for (const KeyedCase& c : cases)
+        EXPECT_EQ(answer(c.key, c.inputs + name + "\"}").line(), c.expected + shown + tail) << c.key << " " << c.inputs;
+}
+
 std::string path_edges(int n) {
     std::string s;
     for (int i = 1; i < n; ++i) s += (i > 1 ? ", " : "") + std::to_string(i) + "-" + std::to_string(i + 1);
