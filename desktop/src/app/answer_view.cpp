@@ -12,8 +12,8 @@ namespace velmor {
 
 namespace {
 
-// Longer value texts are cut on the card (laying out every digit of a huge
-// number each frame would slow the window); the hover text and Copy keep them.
+// Longer value texts are cut on the card and in its hover text (laying out
+// every digit of a huge number each frame would slow the window); Copy keeps them.
 constexpr size_t kShownCharacters = 1500;
 // Room the value line leaves for the Copy button.
 constexpr float kCopyRoom = 60.0f;
@@ -39,7 +39,8 @@ void value_row(std::span<const UiRun> line, const ResultValue& value) {
     {
         UiRegion text(top_left.x, right - kCopyRoom);
         ui_rich_text(line);
-        ui_hover_text_wrapped(value.full_text, kHoverWrap);
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+            ui_hover_text_wrapped(app_shown_value(value.full_text), kHoverWrap);
     }
     const float below = ImGui::GetItemRectMax().y;
     // The Copy button at the row's right edge, level with the top of the line.

@@ -131,7 +131,7 @@ FigureImageRef compute_rasterise_svg(std::string_view svg, bool dark, float scal
     if (svg.empty()) return nullptr;
     try {
         std::string text = compute_rewrite_attributes(svg);
-        if (dark) compute_recolour_dark(text);
+        compute_recolour(text, dark);
         return render(text, scale);
     } catch (...) {  // out of memory: no image, as for a bad document
         return nullptr;

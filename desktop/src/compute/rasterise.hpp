@@ -2,7 +2,7 @@
 // Figure documents into pictures. A figure is an SVG text (520 × 340 user units);
 // compute_rasterise_svg rewrites its geometry so that no number reaches the
 // renderer beyond ±100000 (and no long straight path beyond a box around the
-// figure), recolours three greys for the dark theme, and renders it with the
+// figure), recolours it for the theme, and renders it with the
 // three embedded DejaVu Sans faces as the only fonts into straight-alpha RGBA.
 //
 //   compute_rasterise_svg(<520 × 340 figure>, false, 2.0f) -> a 1040 × 680 image
@@ -55,6 +55,11 @@ void compute_flush_number_token(std::string& token, std::string& out);
 // x rounded to two decimals with trailing zeros and point removed: 12.5 -> "12.5",
 // 4520 -> "4520", 0.004 -> "0", -0.004 -> "-0".
 std::string compute_format_number(double x);
+
+// The figure's colours for the theme: the numbers drawn on cells (the rules
+// ".wyp-ht{fill:#7f7c8a" and ".wyp-bt{fill:#7f7c8a") in the theme's text colour,
+// #1d1b24 light or #f4f3f8 dark; then, dark, compute_recolour_dark.
+void compute_recolour(std::string& svg, bool dark);
 
 // The dark theme's greys: #85828f -> #b4b1bf, #7f7c8a -> #b9b6c4, #8a8794 -> #a19eac,
 // every occurrence, case-sensitive (so #8a879455 becomes #a19eac55).

@@ -15,16 +15,20 @@ UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextFi
     const float width = field.width < 0.0f ? ImGui::GetContentRegionAvail().x : field.width;
     ImGui::SetNextItemWidth(std::max(width, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, field.margin);
+    // A hint longer than the field ends with an ellipsis, not cut mid-word.
+    const std::string hint = field.hint ? ui_fitted_text(field.hint, {.font = ImGui::GetFont(), .size = ImGui::GetFontSize()},
+                                                         std::max(width, 1.0f) - 2.0f * field.margin.x)
+                                        : std::string();
     const std::string before = text;
     // The field edits the text with its characters beyond the BMP standing in
     // for noncharacters; without enough of those it is shown and not edited, so
     // that nothing of it is changed.
     if (std::optional<std::string> held = ui_field_text(text)) {
-        ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &*held);
+        ImGui::InputTextWithHint(id, hint.c_str(), &*held);
         text = ui_typed_text(*held);
     } else {
         std::string shown = text;
-        ImGui::InputTextWithHint(id, field.hint ? field.hint : "", &shown, ImGuiInputTextFlags_ReadOnly);
+        ImGui::InputTextWithHint(id, hint.c_str(), &shown, ImGuiInputTextFlags_ReadOnly);
     }
     ImGui::PopStyleVar();
     state.changed = text != before;

@@ -193,6 +193,13 @@ bool cut_word(std::vector<Word>& words, size_t i, float room, bool line_empty) {
         width = font->CalcTextSizeA(word.run->format.size, FLT_MAX, 0.0f, word.text.data(), word.text.data() + bytes).x;
     }
     if (bytes >= word.text.size()) return false;  // only trailing blanks did not fit: an ordinary break
+    // A name cut after one of its underscores or hyphens ("prime_factors_with_" /
+    // "multiplicity") reads better than one cut inside a part.
+    const size_t joint = word.text.substr(0, bytes).find_last_of("_-");
+    if (joint != std::string_view::npos && joint > 0 && joint + 1 < bytes) {
+        bytes = joint + 1;
+        width = font->CalcTextSizeA(word.run->format.size, FLT_MAX, 0.0f, word.text.data(), word.text.data() + bytes).x;
+    }
     const std::string_view rest = word.text.substr(bytes);
     words[i] = {word.run, word.text.substr(0, bytes), width, width, false};
     const float rest_width =
@@ -206,7 +213,8 @@ bool cut_word(std::vector<Word>& words, size_t i, float room, bool line_empty) {
 
 // Words break between one another; a word wider than the whole line (the digits
 // of a large number, a long cipher text) is cut between characters where the
-// line ends, so nothing runs past the region's right edge.
+// line ends (after its last underscore or hyphen that fits, when it has one), so
+// nothing runs past the region's right edge.
 void ui_rich_text(std::span<const UiRun> runs) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;

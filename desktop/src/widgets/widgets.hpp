@@ -186,7 +186,7 @@ std::string ui_typed_text(std::string_view field_text);
 void ui_wrap_clipboard_for_fields();
 
 struct UiTextField {
-    const char* hint = nullptr;  // shown while the text is empty
+    const char* hint = nullptr;  // shown while the text is empty, shortened with "…" to fit
     float width = -1.0f;         // < 0: the region's available width
     ImVec2 margin{8.0f, 5.0f};   // inner margin, left and right, top and bottom
     bool request_focus = false;  // take the keyboard focus on this frame

@@ -144,6 +144,28 @@ TEST(Frames, EscapeClosesAbout) {
         << "the window is gone";
 }
 
+// In the smallest window the question box's hint is shortened at a word with an
+// ellipsis, not cut off at the field's edge in the middle of a word.
+TEST(Frames, TheAskHintFitsTheSmallestWindow) {
+    for (const auto& [width, whole] : {std::pair{1320.0f, true}, std::pair{760.0f, false}}) {
+        TestApp t;
+        HeadlessFrames frames;
+        ImGui::GetIO().DisplaySize = ImVec2(width, 520.0f);
+        frames.frame(t.app);
+        frames.frame(t.app);
+        const std::string drawn = frames.drawn_text();
+        const size_t line = drawn.find("Askinwords,e.g.");
+        ASSERT_NE(line, std::string::npos) << drawn;
+        const std::string hint = drawn.substr(line, drawn.find('\n', line) - line);
+        if (whole) {
+            EXPECT_NE(hint.find("kineticenergy?"), std::string::npos) << hint;
+        } else {
+            EXPECT_EQ(hint.find("kineticenergy?"), std::string::npos) << hint;
+            EXPECT_NE(hint.find("\u2026"), std::string::npos) << hint;
+        }
+    }
+}
+
 TEST(Frames, AQuestionReadAsNoCapabilityShowsItsNoticeAboveThePage) {
     TestApp t;
     HeadlessFrames frames;

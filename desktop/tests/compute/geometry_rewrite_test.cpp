@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "compute/rasterise.hpp"
+#include "figures/document.hpp"
 
 namespace velmor {
 namespace {
@@ -96,6 +97,21 @@ TEST(RecolourDark, ReplacesTheThreeGreysExactly) {
     std::string svg = ".wyp-t{fill:#85828f}.wyp-g{stroke:#8a879455}.wyp-l{fill:#7f7c8a}.x{fill:#85828F}";
     compute_recolour_dark(svg);
     EXPECT_EQ(svg, ".wyp-t{fill:#b4b1bf}.wyp-g{stroke:#a19eac55}.wyp-l{fill:#b9b6c4}.x{fill:#85828F}");
+}
+
+// The numbers drawn on cells take the theme's text colour; the other uses of the
+// same grey keep theirs (lightened in the dark theme).
+TEST(Recolour, NumbersOnCellsTakeTheThemesTextColour) {
+    const std::string sheet =
+        ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#7f7c8a;font-family:monospace}.wyp-bt{fill:#7f7c8a}";
+    std::string light = sheet, dark = sheet;
+    compute_recolour(light, false);
+    compute_recolour(dark, true);
+    EXPECT_EQ(light, ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#1d1b24;font-family:monospace}.wyp-bt{fill:#1d1b24}");
+    EXPECT_EQ(dark, ".wyp-lt{fill:#b9b6c4;font-size:13px}.wyp-ht{fill:#f4f3f8;font-family:monospace}.wyp-bt{fill:#f4f3f8}");
+    // The rules as the figures' style sheet writes them.
+    for (const char* rule : {".wyp-ht{fill:#7f7c8a;", ".wyp-bt{fill:#7f7c8a;"})
+        EXPECT_NE(std::string(wy::FIGURE_STYLE_SHEET).find(rule), std::string::npos) << rule;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 
 #include "widgets/widgets.hpp"
 
@@ -97,6 +98,26 @@ TEST(WidgetLayout, RichTextCutsAWordWiderThanTheLine) {
         EXPECT_LT(first_digit_top, list.VtxBuffer[first].pos.y + base.size) << c.what << ": the word starts on the first line";
         EXPECT_GT(last_item().GetHeight(), 3.0f * base.size) << c.what << ": on several lines";
     }
+}
+
+// A name wider than the line is cut after an underscore, not inside a part.
+TEST(WidgetLayout, RichTextCutsANameAfterAnUnderscore) {
+    OneWindow window;
+    const float left = ImGui::GetCursorScreenPos().x;
+    const UiTextFormat base{.size = 16.0f};
+    const std::string name = "prime_factors_with_multiplicity";
+    const float width = ImGui::GetFont()->CalcTextSizeA(16.0f, FLT_MAX, 0.0f, "prime_factors_with_multipli").x + 1.0f;
+    UiRegion region(left, left + width);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    const int first = list.VtxBuffer.Size;
+    const float top = ImGui::GetCursorScreenPos().y;
+    const UiRun line[] = {{name, base}, {" = 6", base}};
+    ui_rich_text(line);
+    // The line a glyph is on, from the top of its quad (lines are 16 high).
+    const auto line_of = [&](size_t glyph) { return int((list.VtxBuffer[first + 4 * int(glyph)].pos.y - top) / 16.0f); };
+    const size_t m = name.find("multiplicity");
+    EXPECT_EQ(line_of(m - 1), 0) << "the underscore ends the first line";
+    EXPECT_EQ(line_of(m), 1) << "\"multiplicity\" starts the second";
 }
 
 TEST(WidgetLayout, FittedTextEndsAfterAWholeWordWithAnEllipsis) {

@@ -1,8 +1,12 @@
 // The font families of the interface, built on the toolkit's font atlas.
 #include <imgui.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "app/fonts/fonts.hpp"
 
@@ -89,23 +93,81 @@ void add_source(ImFontAtlas& atlas, Source source, const FamilyPlan& family, boo
                                kFontBakePixels, &cfg, family.ranges);
 }
 
+// The characters whose ink may be a stroke of one or two bake pixels: low
+// lines, dashes, minus signs, overlines. Each family gets a spare atlas cell per
+// character for a thickened copy.
+constexpr ImWchar kThinCandidates[] = {u'_', u'-', u'\u00af', u'\u2010', u'\u2011', u'\u2012', u'\u2013',
+                                       u'\u2014', u'\u2015', u'\u203e', u'\u2212', u'\u207b', u'\u208b'};
+// A cell holds a stroke of up to kFontBakePixels * 1.25 (the widest dash) with a
+// transparent texel round it.
+constexpr int kThinCellWidth = int(kFontBakePixels * 1.25f) + 2;
+constexpr int kThinCellHeight = kThinBarTexels + 2;
+
+// The spare cells of an atlas app_install_fonts prepared, in family and
+// candidate order: the only custom cells of exactly that size.
+std::vector<ImFontAtlasCustomRect*> thin_cells(ImFontAtlas& atlas) {
+    std::vector<ImFontAtlasCustomRect*> cells;
+    for (ImFontAtlasCustomRect& r : atlas.CustomRects)
+        if (r.Width == kThinCellWidth && r.Height == kThinCellHeight && r.Font == nullptr) cells.push_back(&r);
+    return cells;
+}
+
+// The glyph's ink moved into its cell as a bar of kThinBarTexels full rows: each
+// column the summed coverage of the stroke's rows, centred where the stroke was.
+// False when the stroke does not fit the cell.
+bool thicken_into(ImFontAtlas& atlas, ImFontGlyph& g, const ImFontAtlasCustomRect& cell) {
+    const int w = int(std::lround(g.X1 - g.X0)), h = int(std::lround(g.Y1 - g.Y0));
+    if (w <= 0 || w + 2 > int(cell.Width) || !cell.IsPacked()) return false;
+    unsigned char* const pixels = atlas.TexPixelsAlpha8;
+    const int stride = atlas.TexWidth;
+    const int gx = int(std::lround(g.U0 * float(atlas.TexWidth))), gy = int(std::lround(g.V0 * float(atlas.TexHeight)));
+    for (int x = 0; x < w; ++x) {
+        int sum = 0;
+        for (int y = 0; y < h; ++y) sum += pixels[(gy + y) * stride + gx + x];
+        for (int y = 0; y < kThinBarTexels; ++y)
+            pixels[(cell.Y + 1 + y) * stride + cell.X + 1 + x] = static_cast<unsigned char>(std::min(sum, 255));
+    }
+    const float middle = (g.Y0 + g.Y1) * 0.5f, half = float(kThinCellHeight) * 0.5f;
+    g.X0 -= 1.0f, g.X1 = g.X0 + float(w + 2);
+    g.Y0 = middle - half, g.Y1 = middle + half;
+    ImVec2 uv0, uv1;
+    atlas.CalcCustomRectUV(&cell, &uv0, &uv1);
+    g.U0 = uv0.x, g.V0 = uv0.y, g.V1 = uv1.y;
+    g.U1 = uv0.x + float(w + 2) / float(atlas.TexWidth);
+    return true;
+}
+
 }  // namespace
 
 void app_install_fonts(ImFontAtlas& atlas) {
     for (const FamilyPlan& family : kFamilies)
         for (int i = 0; i < family.count; ++i) add_source(atlas, family.list[i], family, i > 0);
+    for (size_t i = 0; i < std::size(kFamilies) * std::size(kThinCandidates); ++i)
+        atlas.AddCustomRectRegular(kThinCellWidth, kThinCellHeight);
     // As high as the glyphs need, not the next power of two: less to convert and upload.
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
 }
 
 void app_thicken_thin_glyphs(ImFontAtlas& atlas) {
-    if (atlas.TexWidth <= 0 || atlas.TexHeight <= 0) return;
+    if (atlas.TexWidth <= 0 || atlas.TexHeight <= 0 || !atlas.TexPixelsAlpha8) return;
     const float texel_u = 1.0f / float(atlas.TexWidth), texel_v = 1.0f / float(atlas.TexHeight);
+    const std::vector<ImFontAtlasCustomRect*> cells = thin_cells(atlas);
+    const FontFamilies families = app_font_families(atlas);
+    const ImFont* const by_plan[] = {families.proportional, families.monospace, families.bold,
+                                     families.math,         families.math_it,   families.math_bf};
+    size_t cell = 0;
+    for (const ImFont* family : by_plan)
+        for (ImWchar c : kThinCandidates) {
+            const size_t mine = cell++;
+            if (!family || mine >= cells.size()) continue;
+            auto* g = const_cast<ImFontGlyph*>(family->FindGlyphNoFallback(c));
+            if (g && g->Visible && g->Y1 - g->Y0 <= float(kThinBarTexels)) thicken_into(atlas, *g, *cells[mine]);
+        }
+    // Other thin strokes: one texel of the transparent padding more on each
+    // side, so that the quad covers a pixel centre.
     for (ImFont* font : atlas.Fonts)
         for (ImFontGlyph& g : font->Glyphs) {
             if (!g.Visible) continue;
-            // One texel more on each side, taken from the transparent padding around
-            // the glyph: the ink is unchanged, the quad covers a pixel centre.
             if (g.Y1 - g.Y0 < kThinGlyphPixels) {
                 g.Y0 -= 1.0f, g.Y1 += 1.0f;
                 g.V0 -= texel_v, g.V1 += texel_v;

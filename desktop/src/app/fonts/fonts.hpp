@@ -40,12 +40,18 @@ inline constexpr float kFontBakePixels = 32.0f;
 // once per atlas, before the atlas is built.
 void app_install_fonts(ImFontAtlas& atlas);
 
-// A glyph quad thinner than this many bake pixels (the underscore, dashes, the
-// minus sign) shrinks below one screen pixel at the small text sizes, and then
-// covers no pixel centre: the rasteriser draws nothing of it ("from_base" read
-// "from base" at 14 px). app_thicken_thin_glyphs widens such quads by one texel
-// of the transparent padding on each side; run once, after the atlas is built.
+// A stroke a few bake pixels thick (the underscore, dashes, the minus sign)
+// shrinks below one or two screen pixels at the small text sizes, where its few
+// texels fall between the pixel centres and it is drawn faint or not at all
+// ("from_base" read "from base" at 14 px). app_install_fonts reserves a spare
+// atlas cell per family for each such character; app_thicken_thin_glyphs, run
+// once after the atlas is built, redraws a horizontal stroke of at most
+// kThinBarTexels rows there as a bar of kThinBarTexels full rows (enough for a
+// full pixel down to 11 px; its advance and place unchanged), and widens any
+// other glyph thinner than kThinGlyphPixels by a texel of the transparent
+// padding on each side, so that its quad covers a pixel centre.
 inline constexpr float kThinGlyphPixels = 3.0f;
+inline constexpr int kThinBarTexels = 4;
 void app_thicken_thin_glyphs(ImFontAtlas& atlas);
 
 // A new atlas with the six families installed and built (its coverage pixels

@@ -1,0 +1,54 @@
+// A figure's colours for the theme it is shown in. The style sheet's three greys
+// are too dark on a dark card, so the dark theme replaces them by lighter ones of
+// the same hue. The numbers drawn on cells (the value grid's shades of pink and
+// violet, the truth table's pink and grey boxes) are in the sheet's mid grey,
+// which cannot be read on them in either theme: they take the theme's text
+// colour, near black on the light card, near white on the dark one, which stands
+// out from the faintest cell to the strongest.
+#include "compute/rasterise.hpp"
+
+namespace velmor {
+namespace {
+
+struct Recolour {
+    std::string_view from, to;
+};
+
+constexpr Recolour kDarkGreys[] = {
+    {"#85828f", "#b4b1bf"},
+    {"#7f7c8a", "#b9b6c4"},
+    {"#8a8794", "#a19eac"},
+};
+
+// The rules of the text drawn on cells: the value grid's numbers (".wyp-ht") and
+// the truth table's computed values and the bar labels (".wyp-bt").
+constexpr std::string_view kCellTextRules[] = {".wyp-ht{fill:", ".wyp-bt{fill:"};
+constexpr std::string_view kSheetGrey = "#7f7c8a";
+constexpr std::string_view kTextLight = "#1d1b24";
+constexpr std::string_view kTextDark = "#f4f3f8";
+
+void replace_all(std::string& s, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    for (size_t hit; (hit = s.find(from, pos)) != std::string::npos; pos = hit + from.size()) {
+        out.append(s, pos, hit - pos);
+        out += to;
+    }
+    out.append(s, pos, std::string::npos);
+    s = std::move(out);
+}
+
+}  // namespace
+
+void compute_recolour_dark(std::string& svg) {
+    for (const Recolour& r : kDarkGreys) replace_all(svg, r.from, r.to);
+}
+
+void compute_recolour(std::string& svg, bool dark) {
+    for (std::string_view rule : kCellTextRules)
+        replace_all(svg, std::string(rule) + std::string(kSheetGrey), std::string(rule) + std::string(dark ? kTextDark : kTextLight));
+    if (dark) compute_recolour_dark(svg);
+}
+
+}  // namespace velmor
