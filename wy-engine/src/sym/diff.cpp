@@ -8,6 +8,7 @@
 #include "sym/calculus.hpp"
 #include "sym/expr.hpp"
 #include "sym/node.hpp"
+#include "sym/work_budget.hpp"
 
 namespace wy {
 
@@ -56,15 +57,7 @@ public:
 
 private:
     // Charges n units of work; false once the budget is spent.
-    bool charge(size_t n) {
-        if (!budget_) return true;
-        if (*budget_ < n) {
-            *budget_ = 0;
-            return false;
-        }
-        *budget_ -= n;
-        return true;
-    }
+    bool charge(size_t n) { return charge_work(budget_, n); }
 
     std::optional<ExprRef> fresh(const ExprRef& e) {
         switch (e->form) {

@@ -19,6 +19,7 @@
 
 #include "sym/expr.hpp"
 #include "sym/node.hpp"
+#include "sym/work_budget.hpp"
 
 namespace wy {
 
@@ -339,15 +340,7 @@ public:
 
 private:
     // Charges n units of work; false once the budget is spent.
-    bool charge(size_t n) {
-        if (!budget_) return true;
-        if (*budget_ < n) {
-            *budget_ = 0;
-            return false;
-        }
-        *budget_ -= n;
-        return true;
-    }
+    bool charge(size_t n) { return charge_work(budget_, n); }
 
     // 1 * f1 * f2 * ..., each product multiplied out: the accumulator's
     // terms outer, the factor's inner.

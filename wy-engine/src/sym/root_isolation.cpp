@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "sym/work_budget.hpp"
+
 namespace wy {
 
 namespace {
@@ -81,14 +83,7 @@ public:
     }
 
 private:
-    bool charge(size_t n) {
-        if (budget_ < n) {
-            budget_ = 0;
-            return false;
-        }
-        budget_ -= n;
-        return true;
-    }
+    bool charge(size_t n) { return charge_work(&budget_, n); }
 
     static mpq_class at(const mpz_class& a, unsigned long j, unsigned long k) {
         mpq_class x(a);
