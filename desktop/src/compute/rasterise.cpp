@@ -1,16 +1,13 @@
 // One figure document into one straight-alpha RGBA image: rewrite, recolour,
 // parse and render with librsvg onto a cairo image, then undo the premultiplied
 // alpha.
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
 
 #include "compute/rasterise.hpp"
+#include "compute/svg_library.hpp"
 #include "compute/svg_options.hpp"
 
 namespace velmor {
@@ -39,12 +36,12 @@ uint32_t pixel_side(double document_side, float scale) {
 
 // The document's size in user units: its width and height when both are absolute,
 // else its view box, else 100 × 100.
-void document_size(RsvgHandle* handle, double& width, double& height) {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return;
+void document_size(const SvgLibrary& lib, RsvgHandle* handle, double& width, double& height) {
+    if (lib.rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) return;
     gboolean has_w = FALSE, has_h = FALSE, has_vb = FALSE;
     RsvgLength w, h;
     RsvgRectangle vb;
-    rsvg_handle_get_intrinsic_dimensions(handle, &has_w, &w, &has_h, &h, &has_vb, &vb);
+    lib.rsvg_handle_get_intrinsic_dimensions(handle, &has_w, &w, &has_h, &h, &has_vb, &vb);
     if (has_vb) {
         width = vb.width;
         height = vb.height;
@@ -54,53 +51,60 @@ void document_size(RsvgHandle* handle, double& width, double& height) {
 }
 
 struct HandleDeleter {
-    void operator()(RsvgHandle* h) const { g_object_unref(h); }
+    const SvgLibrary* lib;
+    void operator()(RsvgHandle* h) const { lib->g_object_unref(h); }
 };
 struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    const SvgLibrary* lib;
+    void operator()(cairo_surface_t* s) const { lib->cairo_surface_destroy(s); }
 };
 
 // Parses and renders under the render lock; null when librsvg refuses the text.
 FigureImageRef render(const std::string& text, float scale) {
     std::lock_guard<std::mutex> lock(g_render_mutex);
+    const SvgLibrary* const found = compute_svg_library();
+    if (!found) return nullptr;
+    const SvgLibrary& lib = *found;
     const SvgOptions& options = compute_svg_options();
-    if (FcConfigGetCurrent() != options.fonts) FcConfigSetCurrent(options.fonts);
+    if (lib.FcConfigGetCurrent() != options.fonts) lib.FcConfigSetCurrent(options.fonts);
 
     GError* error = nullptr;
     std::unique_ptr<RsvgHandle, HandleDeleter> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-    if (error) g_error_free(error);
+        lib.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+        HandleDeleter{&lib});
+    if (error) lib.g_error_free(error);
     if (!handle) return nullptr;
 
     double doc_w = 0, doc_h = 0;
-    document_size(handle.get(), doc_w, doc_h);
+    document_size(lib, handle.get(), doc_w, doc_h);
     const uint32_t width = pixel_side(doc_w, scale), height = pixel_side(doc_h, scale);
 
     // A new image surface is transparent black; a size beyond 4096 crops the
     // picture because the surface is simply smaller than the scaled document.
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        lib.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)),
+        SurfaceDeleter{&lib});
+    if (lib.cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
     // A scale of 0 (or not a number) draws nothing: the image stays transparent.
     // Otherwise a document librsvg cannot render gives no image, like one it
     // cannot parse.
     if (scale > 0 && std::isfinite(scale)) {
-        cairo_t* cr = cairo_create(surface.get());
-        cairo_scale(cr, scale, scale);
+        cairo_t* cr = lib.cairo_create(surface.get());
+        lib.cairo_scale(cr, scale, scale);
         const RsvgRectangle viewport{0, 0, doc_w, doc_h};
-        const gboolean rendered = rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
-        if (error) g_error_free(error);
-        cairo_destroy(cr);
+        const gboolean rendered = lib.rsvg_handle_render_document(handle.get(), cr, &viewport, &error);
+        if (error) lib.g_error_free(error);
+        lib.cairo_destroy(cr);
         if (!rendered) return nullptr;
     }
-    cairo_surface_flush(surface.get());
+    lib.cairo_surface_flush(surface.get());
 
     auto image = std::make_shared<FigureImage>();
     image->width = width;
     image->height = height;
     image->pixels.resize(static_cast<size_t>(width) * height * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+    const unsigned char* data = lib.cairo_image_surface_get_data(surface.get());
+    const int stride = lib.cairo_image_surface_get_stride(surface.get());
     uint8_t* out = image->pixels.data();
     for (uint32_t y = 0; y < height; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);

@@ -8,8 +8,6 @@
 // folder, removed at a normal exit.
 #include "compute/svg_options.hpp"
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -18,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/fonts/fonts.hpp"
+#include "compute/svg_library.hpp"
 
 namespace velmor {
 namespace {
@@ -114,16 +113,18 @@ std::vector<std::string> place_face_files() {
 
 SvgOptions compute_svg_options_init() {
     SvgOptions options;
-    options.fonts = FcConfigCreate();
-    FcConfigParseAndLoadFromMemory(options.fonts, reinterpret_cast<const FcChar8*>(kConfigXml), FcFalse);
-    FcConfigBuildFonts(options.fonts);  // the system font set: empty, no folder is configured
+    const SvgLibrary* const lib = compute_svg_library();
+    if (!lib) return options;
+    options.fonts = lib->FcConfigCreate();
+    lib->FcConfigParseAndLoadFromMemory(options.fonts, reinterpret_cast<const FcChar8*>(kConfigXml), FcFalse);
+    lib->FcConfigBuildFonts(options.fonts);  // the system font set: empty, no folder is configured
     options.face_files = place_face_files();
     for (const std::string& path : options.face_files)
-        FcConfigAppFontAddFile(options.fonts, reinterpret_cast<const FcChar8*>(path.c_str()));
+        lib->FcConfigAppFontAddFile(options.fonts, reinterpret_cast<const FcChar8*>(path.c_str()));
     // Current before any text is laid out: Pango's font maps take the current
     // configuration when they are made. Without the faces the configuration is
     // still installed (text is then not drawn) so that no system font is used.
-    FcConfigSetCurrent(options.fonts);
+    lib->FcConfigSetCurrent(options.fonts);
     return options;
 }
 

@@ -10,7 +10,7 @@ typedef struct _FcConfig FcConfig;
 namespace velmor {
 
 struct SvgOptions {
-    FcConfig* fonts = nullptr;            // never null once built; empty if the faces could not be placed
+    FcConfig* fonts = nullptr;            // null only without the renderer's libraries; empty if the faces could not be placed
     std::vector<std::string> face_files;  // where the faces were written for the renderer to open
 };
 

@@ -72,6 +72,21 @@ TEST_F(FontFamiliesTest, EveryFamilyIsFoundAndProportionalIsTheDefault) {
     EXPECT_EQ(app_font_families(ImFontAtlas()).math, nullptr);
 }
 
+// Sans is a source of all six families: copies of the faces would hold 8 MB for
+// the atlas's whole life. Every source reads the program's own bytes, which the
+// atlas must never free (deleting it in TearDownTestSuite would then fail).
+TEST_F(FontFamiliesTest, SourcesReadTheEmbeddedBytesWithoutCopies) {
+    const Face faces[] = {Face::Sans, Face::Bold, Face::Mono, Face::Serif, Face::SerifIt, Face::SerifBf};
+    for (const ImFontConfig& cfg : atlas_->ConfigData) {
+        const bool embedded = std::any_of(std::begin(faces), std::end(faces),
+                                          [&](Face face) { return cfg.FontData == app_face_bytes(face).data(); });
+        // Only the toolkit's own face, which it unpacks itself, is the atlas's to free.
+        const bool toolkit = std::string(cfg.Name).rfind("ProggyClean.ttf", 0) == 0;
+        EXPECT_TRUE(embedded != toolkit) << cfg.Name;
+        EXPECT_EQ(cfg.FontDataOwnedByAtlas, toolkit) << cfg.Name;
+    }
+}
+
 // A glyph comes from the first face of the family's list that has it.
 TEST_F(FontFamiliesTest, GlyphsComeFromTheFirstFaceThatHasThem) {
     const FontFamilies f = app_font_families(*atlas_);

@@ -88,9 +88,14 @@ void add_source(ImFontAtlas& atlas, Source source, const FamilyPlan& family, boo
         return;
     }
     std::span<const unsigned char> bytes = app_face_bytes(static_cast<Face>(source));
-    cfg.FontDataOwnedByAtlas = false;  // static bytes: the atlas must not free them
+    // The toolkit copies font data it does not own, and keeps the copy for the
+    // atlas's life: Sans alone is a source of all six families, so the copies
+    // came to 8 MB. Handed over as owned it is not copied; the atlas is then told
+    // it does not own the static bytes after all, so that it never frees them.
+    cfg.FontDataOwnedByAtlas = true;
     atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
                                kFontBakePixels, &cfg, family.ranges);
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
 }
 
 // The characters whose ink may be a stroke of one or two bake pixels: low
