@@ -5,13 +5,81 @@
 #include <imgui_stdlib.h>  // after imgui.h, which it needs first
 
 #include <cmath>
+#include <vector>
 
 namespace velmor {
 
+namespace {
+
+// A field waiting for the keyboard focus it asked for. The toolkit hands a
+// requested focus over on the next frame, and a field that takes it that way
+// drops the characters typed for that frame: letters typed right after Ctrl+K,
+// which a slow frame or a fast typist puts in that frame, would be lost. From
+// the request on, the characters no other field takes are held back until the
+// field has the focus; on its first frame with it the field receives them,
+// ahead of anything typed since. The wait is over when the focus fails to come.
+struct FocusWait {
+    ImGuiContext* context = nullptr;
+    ImGuiID id = 0;
+    int last_frame = -1;  // the frame by which the wait must have moved on
+    std::vector<ImWchar> typed;
+};
+FocusWait g_focus_wait;
+ImGuiContext* g_hooked = nullptr;  // the context whose end clears the wait
+
+void forget_wait(ImGuiContext* context, ImGuiContextHook*) {
+    if (g_focus_wait.context == context) g_focus_wait = {};
+    if (g_hooked == context) g_hooked = nullptr;
+}
+
+void start_wait(ImGuiID id) {
+    ImGuiContext* context = ImGui::GetCurrentContext();
+    if (g_hooked != context) {
+        ImGuiContextHook hook;
+        hook.Type = ImGuiContextHookType_Shutdown;
+        hook.Callback = forget_wait;
+        ImGui::AddContextHook(context, &hook);
+        g_hooked = context;
+    }
+    g_focus_wait = {.context = context, .id = id, .last_frame = ImGui::GetFrameCount() + 1, .typed = {}};
+}
+
+void hold_typed(std::vector<ImWchar>& typed) {
+    ImVector<ImWchar>& queue = ImGui::GetIO().InputQueueCharacters;
+    typed.insert(typed.end(), queue.begin(), queue.end());
+    queue.resize(0);
+}
+
+void hand_over(const std::vector<ImWchar>& typed) {
+    ImVector<ImWchar>& queue = ImGui::GetIO().InputQueueCharacters;
+    ImVector<ImWchar> all;
+    all.reserve(int(typed.size()) + queue.Size);
+    for (ImWchar c : typed) all.push_back(c);
+    for (ImWchar c : queue) all.push_back(c);
+    queue.swap(all);
+}
+
+}  // namespace
+
 UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextField& field) {
     UiTextFieldState state;
-    state.had_focus = ImGui::GetActiveID() == ImGui::GetID(id);
-    if (field.request_focus) ImGui::SetKeyboardFocusHere();
+    const ImGuiID item = ImGui::GetID(id);
+    state.had_focus = ImGui::GetActiveID() == item;
+    FocusWait& wait = g_focus_wait;
+    const int frame = ImGui::GetFrameCount();
+    if (wait.context != ImGui::GetCurrentContext() || frame > wait.last_frame) wait = {};
+    if (field.request_focus) {
+        ImGui::SetKeyboardFocusHere();
+        start_wait(item);
+    }
+    if (wait.id == item) {
+        if (state.had_focus) {
+            hand_over(wait.typed);
+            wait = {};
+        } else if (ImGui::GetActiveID() == 0) {
+            hold_typed(wait.typed);
+        }
+    }
     const float width = field.width < 0.0f ? ImGui::GetContentRegionAvail().x : field.width;
     ImGui::SetNextItemWidth(std::max(width, 1.0f));
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, field.margin);
@@ -33,6 +101,13 @@ UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextFi
     ImGui::PopStyleVar();
     state.changed = text != before;
     state.has_focus = ImGui::IsItemActive();
+    // The focus comes on the frame after the request; what was held goes in on the next.
+    if (wait.id == item && frame == wait.last_frame) {
+        if (state.has_focus)
+            wait.last_frame = frame + 1;
+        else
+            wait = {};
+    }
     // A single-line field gives the focus up when Enter is pressed in it.
     state.submitted = state.had_focus && !state.has_focus && ui_key_pressed(UiKey::Enter);
     return state;

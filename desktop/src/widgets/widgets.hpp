@@ -189,7 +189,7 @@ struct UiTextField {
     const char* hint = nullptr;  // shown while the text is empty, shortened with "…" to fit
     float width = -1.0f;         // < 0: the region's available width
     ImVec2 margin{8.0f, 5.0f};   // inner margin, left and right, top and bottom
-    bool request_focus = false;  // take the keyboard focus on this frame
+    bool request_focus = false;  // take the keyboard focus: it comes on the next frame, with what is typed meanwhile
 };
 struct UiTextFieldState {
     bool changed = false;    // the text changed on this frame

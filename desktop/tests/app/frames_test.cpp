@@ -45,6 +45,60 @@ TEST(Frames, CtrlKThenTypingSearchesAndEnterOpensTheHighlightedHit) {
     EXPECT_TRUE(t.wait_for_repaints(1));
 }
 
+// Ctrl+K hands the focus to the search box on the frame after it, and the letters
+// typed at once may come with the shortcut, with its release (the frame the focus
+// arrives on, where a slow frame or a fast typist puts them) or after: wherever
+// they come, the box ends as when all of them come after. A field that had the
+// focus keeps what was typed into it (letters with the shortcut would be its own).
+TEST(Frames, LettersTypedRightAfterCtrlKAllReachTheSearchBox) {
+    struct Case {
+        const char* with_shortcut;
+        const char* with_release;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "", "prime"}, {"", "prime", ""}, {"", "p", "rime"}, {"pr", "ime", ""}, {"p", "r", "ime"}};
+    struct Before {
+        const char* what;
+        const char* query;  // what the box ends with
+    };
+    const Before befores[] = {
+        {"nothing", "prime"}, {"a hit opened from the box", "totientprime"}, {"the ask box typed into", "prime"}};
+    for (const Before& before : befores)
+        for (const Case& c : cases) {
+            const bool ask_box = before.what == befores[2].what;
+            if (ask_box && *c.with_shortcut) continue;
+            SCOPED_TRACE(std::string("before: ") + before.what + "; with Ctrl+K '" + c.with_shortcut +
+                         "', with its release '" + c.with_release + "', after '" + c.after + "'");
+            TestApp t;
+            HeadlessFrames frames;
+            frames.frame(t.app);
+            if (before.what == befores[1].what) {
+                frames.search(t.app, "totient");
+                frames.press(t.app, SDL_SCANCODE_RETURN);
+                ASSERT_NE(shown(t.app), nullptr);
+            } else if (ask_box) {
+                const std::optional<ImVec2> ask = frames.drawn_at("Ask in words");
+                ASSERT_TRUE(ask.has_value());
+                frames.click(t.app, ImVec2(ask->x + 4.0f, ask->y + 4.0f));
+                frames.type(t.app, "ab");
+                ASSERT_EQ(t.app.ask_text, "ab");
+            }
+            ImGuiIO& io = ImGui::GetIO();
+            io.KeyCtrl = true;
+            io.KeysDown[SDL_SCANCODE_K] = true;
+            io.AddInputCharactersUTF8(c.with_shortcut);
+            frames.frame(t.app);
+            io.KeyCtrl = false;
+            io.KeysDown[SDL_SCANCODE_K] = false;
+            io.AddInputCharactersUTF8(c.with_release);
+            frames.frame(t.app);
+            frames.type(t.app, c.after);
+            EXPECT_EQ(t.app.search_query, before.query);
+            if (ask_box) EXPECT_EQ(t.app.ask_text, "ab");
+        }
+}
+
 size_t occurrences(const std::string& text, const std::string& what) {
     size_t n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;

@@ -93,14 +93,19 @@ void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const 
     }
 }
 
-void draw_band_legend(std::string& body, const std::vector<std::string>& distinct) {
+// Draws the bands' legend in the frame's lower left corner; returns the box of each entry.
+std::vector<FigBox> draw_band_legend(std::string& body, const std::vector<std::string>& distinct) {
+    std::vector<FigBox> boxes;
     const size_t m = std::min<size_t>(distinct.size(), 4);
     for (size_t i = 0; i < m; ++i) {
         const double row = 270 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(i);
+        const std::string text = fig_shorten(distinct[i], 40);
         body += "<rect class=\"" + fig_series_class("wyp-s", i) + "\" x=\"104\" y=\"" + fig_coord(row - 9) +
                 "\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"120\" y=\"" + fig_coord(row) + "\">" +
-                fig_xml_escape(fig_shorten(distinct[i], 40)) + "</text>";
+                fig_xml_escape(text) + "</text>";
+        boxes.push_back({104, row - 10, 120 + fig_text_width(text, FigFace::Sans, 13), row + 3});
     }
+    return boxes;
 }
 
 // The runs of document points a path's data draws ("M1,2 L3,4 M5,6" is two runs).
@@ -146,11 +151,12 @@ std::vector<std::vector<std::pair<double, double>>> draw_curves(std::string& bod
 }
 
 void draw_marker(std::string& body, const PlotMarker& marker, std::string_view marker_label, const PlotAxis& x_axis,
-                 const PlotAxis& y_axis, const std::vector<std::vector<std::pair<double, double>>>& runs) {
+                 const PlotAxis& y_axis, const std::vector<std::vector<std::pair<double, double>>>& runs,
+                 const std::vector<FigBox>& legend) {
     const double X = fig_axis_map(x_axis, marker.x), Y = fig_axis_map(y_axis, marker.y);
     // As long as the frame allows: "divisible_by_any = 543 at divisors[1] = 3" is read whole.
     const std::string label = fig_fit_text(marker_label, FigFace::Mono, 15, FRAME_WIDTH - 4);
-    const MarkerLabelPlace place = fig_place_marker_label(X, Y, fig_text_width(label, FigFace::Mono, 15), runs);
+    const MarkerLabelPlace place = fig_place_marker_label(X, Y, fig_text_width(label, FigFace::Mono, 15), runs, legend);
     body += "<circle class=\"wyp-m\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) +
             "\" r=\"6\"/><text class=\"wyp-mt\" x=\"" + fig_coord(place.x) + "\" y=\"" + fig_coord(place.y) +
             "\" text-anchor=\"" + std::string(place.anchor) + "\">" + fig_xml_escape(label) + "</text>";
@@ -171,10 +177,11 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     const std::optional<PlotAxis> y_axis = y_axis_of(std::move(values), marker);
 
     std::string body;
+    std::vector<FigBox> legend;
     if (!shades.empty()) {
         std::vector<std::string> distinct;
         draw_bands(body, shades, x_axis, distinct);
-        draw_band_legend(body, distinct);
+        legend = draw_band_legend(body, distinct);
     }
     fig_draw_axes(body, x_axis, y_axis, x_label, y_label, headline);
     if (y_axis) {
@@ -185,7 +192,7 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
             fig_draw_legend(body, entries);
         }
         if (marker.present && !(y_axis->log && !(marker.y > 0)))
-            draw_marker(body, marker, marker_label, x_axis, *y_axis, runs);
+            draw_marker(body, marker, marker_label, x_axis, *y_axis, runs, legend);
     } else if (marker.present) {
         const std::string X = fig_coord(fig_axis_map(x_axis, marker.x));
         body += "<line class=\"wyp-k\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/>";

@@ -92,13 +92,21 @@ struct MarkerLabelPlace {
 bool fig_segment_crosses_box(double left, double top, double right, double bottom, std::pair<double, double> a,
                              std::pair<double, double> b);
 
+// A rectangle in document units.
+struct FigBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // The place for a label of the given width beside the point (X, Y): the first
 // of a fixed list (right above first, then left, below, farther off, the
-// frame's corners) whose box lies inside the frame and crosses none of the
-// drawn lines (each a run of document points) nor the point's dot; when every
-// place crosses something, the one that crosses the fewest.
+// frame's corners) whose box lies inside the frame and comes near none of the
+// drawn lines (each a run of document points, crossed anywhere between its
+// points), the drawn boxes nor the point's dot; when none of those is free,
+// the free place nearest the point anywhere in the frame; when the frame has
+// no free place, the listed place that crosses the fewest.
 MarkerLabelPlace fig_place_marker_label(double X, double Y, double width,
-                                        const std::vector<std::vector<std::pair<double, double>>>& lines);
+                                        const std::vector<std::vector<std::pair<double, double>>>& lines,
+                                        const std::vector<FigBox>& drawn_boxes = {});
 
 // Bands for runs of equal categories, the frame and axes, the curves and dots
 // inside the clip "CLIPID", the legend and the marked point. whole_x widens the

@@ -1,7 +1,6 @@
 // The plot frame, the line plot and the bar chart.
 #include <gtest/gtest.h>
 
-#include "figure_fixture.hpp"
 #include <cmath>
 
 #include "figure_fixture.hpp"
@@ -151,6 +150,93 @@ TEST(LinePlot, BandsDotsLegendAndMarker) {
     const std::string marked = plot({ramp({0, 10})}, PlotMarker{true, 5, 5}, std::string(40, 'm'), 0, 10);
     EXPECT_NE(marked.find("x=\"300.0\" y=\"183.0\" text-anchor=\"middle\">"), std::string::npos) << marked;
     EXPECT_NE(plot({ramp({0, 10})}, PlotMarker{true, 1, 5}, "short").find("text-anchor=\"start\""), std::string::npos);
+}
+
+// The label's box as drawn (anchor, cap height, descenders), and how near a
+// segment comes to it, measured by walking the segment in quarter units.
+struct LabelBox {
+    double left, top, right, bottom;
+};
+
+LabelBox label_box(const MarkerLabelPlace& p, double width) {
+    const double left = p.anchor == "start" ? p.x : p.anchor == "end" ? p.x - width : p.x - width / 2;
+    return {left, p.y - 11, left + width, p.y + 3.5};
+}
+
+double nearest_approach(const LabelBox& b, std::pair<double, double> a, std::pair<double, double> c) {
+    const double length = std::hypot(c.first - a.first, c.second - a.second);
+    const int steps = std::max(1, static_cast<int>(length * 4));
+    double nearest = INFINITY;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = a.first + t * (c.first - a.first), y = a.second + t * (c.second - a.second);
+        const double dx = std::max({b.left - x, 0.0, x - b.right}), dy = std::max({b.top - y, 0.0, y - b.bottom});
+        nearest = std::min(nearest, std::hypot(dx, dy));
+    }
+    return nearest;
+}
+
+using Runs = std::vector<std::vector<std::pair<double, double>>>;
+
+// Runs of points going up and down between two heights, every step units across the frame.
+std::vector<std::pair<double, double>> zigzag(double step, double high, double low) {
+    std::vector<std::pair<double, double>> run;
+    for (double x = 96; x <= 504; x += step) run.push_back({x, run.size() % 2 ? low : high});
+    return run;
+}
+
+TEST(MarkerLabel, GoesWhereNoLineNorDrawnBoxIsWhenTheFrameHasRoom) {
+    struct Case {
+        const char* what;
+        Runs lines;
+        std::vector<FigBox> drawn;
+        double X, Y, width;
+    };
+    const Case cases[] = {
+        // A hump marked on its rising side: every place beside the point
+        // crosses the hump's top or its falling side; under the hump is free.
+        {"hump",
+         {{{117.9, 265.5}, {169.9, 264.9}, {221.9, 227.9}, {274.0, 85.8}, {326.0, 56.5}, {378.1, 181.9},
+           {430.1, 252.9}, {482.1, 264.9}}},
+         {}, 274.0, 85.8, 216.8},
+        // Two series zigzagging through the upper part, the point among them,
+        // and a third rising into each lower corner: only the middle of the
+        // band below the zigzags is free, far from the point and every listed place.
+        {"three series around a free band",
+         {zigzag(20, 50, 180), zigzag(30, 190, 60), {{96, 230}, {200, 278}}, {{400, 278}, {504, 230}}},
+         {}, 300, 120, 150},
+        // Along a flat line near the bottom with a legend in the lower left:
+        // the label keeps off the legend's box as off the line.
+        {"legend", {{{96, 265}, {504, 265}}}, {{104, 150, 330, 262}}, 150, 265, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MarkerLabelPlace p = fig_place_marker_label(c.X, c.Y, c.width, c.lines, c.drawn);
+        const LabelBox b = label_box(p, c.width);
+        EXPECT_GE(b.left, FRAME_LEFT);
+        EXPECT_LE(b.right, FRAME_LEFT + FRAME_WIDTH);
+        EXPECT_GE(b.top, FRAME_TOP);
+        EXPECT_LE(b.bottom, FRAME_TOP + FRAME_HEIGHT);
+        for (const auto& run : c.lines)
+            for (size_t i = 1; i < run.size(); ++i)
+                EXPECT_GT(nearest_approach(b, run[i - 1], run[i]), 1.3)  // half a curve's stroke
+                    << "(" << p.x << ", " << p.y << ") against the segment from " << run[i - 1].first << ","
+                    << run[i - 1].second << " to " << run[i].first << "," << run[i].second;
+        for (FigBox d : c.drawn)
+            EXPECT_TRUE(b.right <= d.left || d.right <= b.left || b.bottom <= d.top || d.bottom <= b.top);
+        // Off the point's own dot.
+        EXPECT_GT(nearest_approach(b, {c.X, c.Y}, {c.X, c.Y}), 6);
+    }
+}
+
+TEST(MarkerLabel, AFrameFullOfLinesStillGetsAPlaceInsideIt) {
+    const Runs full = {zigzag(12, 44, 278)};
+    const MarkerLabelPlace p = fig_place_marker_label(300, 161, 200, full);
+    const LabelBox b = label_box(p, 200);
+    EXPECT_GE(b.left, FRAME_LEFT);
+    EXPECT_LE(b.right, FRAME_LEFT + FRAME_WIDTH);
+    EXPECT_GE(b.top, FRAME_TOP);
+    EXPECT_LE(b.bottom, FRAME_TOP + FRAME_HEIGHT);
 }
 
 BarSeries bars(const std::vector<std::optional<double>>& values, std::string name = "") { return {name, values}; }

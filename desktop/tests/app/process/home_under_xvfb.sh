@@ -55,13 +55,18 @@ settle home_back
 expect_text "the overview" "$overview" "${topics[@]}" capabilities
 
 # --- Ctrl+K, "prime", Enter ----------------------------------------------------
+# Typed at once, without waiting for the box to show the focus: letters that
+# come before the focus has moved must reach the box all the same.
 xdotool key ctrl+k
 xdotool type --delay 40 prime
-# The first row is highlighted: the accent at 0.22 over panel_bg.
+# The first row is highlighted: the accent at 0.22 over panel_bg. A slow window
+# shows hits for the first letters before the last ones are in: the rows are
+# read once the box shows the whole word.
 highlight=4a2537
-for _ in $(seq 50); do
+for _ in $(seq 300); do
     shot search
-    (($(count search "$highlight" 1.5 "$left_rows") >= 500)) && break
+    (($(count search "$highlight" 1.5 "$left_rows") >= 500)) && contains_near "$(ocr search 310x30+10+55 1)" prime && break
+    kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
 expect_count search "$highlight" 500 "the highlighted first hit" 1.5 "$left_rows"
