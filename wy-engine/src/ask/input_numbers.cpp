@@ -1,7 +1,8 @@
 // Numbers in questions onto number inputs: a number goes to the input whose
 // words stand next to it, when it can be a value of that input (unit, kind,
-// whole or not) and its evidence beats every rival by 1.5. A lone left-over
-// number may still fill a lone required input whose meaning is generic.
+// whole or not) and its evidence beats every rival by 1.5. Two left-over
+// numbers written "4 of 12" fill a part and its whole; a lone left-over number
+// may still fill a lone required input whose meaning is generic.
 #include <cmath>
 
 #include "ask/input_reader.hpp"
@@ -87,6 +88,41 @@ void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
     s.used[n.position] = true;
 }
 
+// "4 of 12", "5 out of 8": the first number is a part of the second.
+bool part_of_whole(const QuestionTokens& t, size_t part, size_t whole) {
+    size_t p = part + 1;
+    if (p < whole && t[p].kind == TokenKind::WordToken && t[p].text == "out") ++p;
+    return p + 1 == whole && t[p].kind == TokenKind::WordToken && t[p].text == "of";
+}
+
+// An input whose meaning bounds it by another input, "number arranged (0..n)",
+// is the part of that whole.
+bool bounded_by(const InputDecl& part, const InputDecl& whole) {
+    return ask_lower(part.meaning).find("(0.." + ask_lower(whole.symbol) + ")") != std::string::npos;
+}
+
+// Two numbers written as a part of a whole ("how many permutations of 4 out of
+// 12 people") go to the two inputs whose meanings say which bounds the other,
+// the part to the bounded one, before the words around them are weighed: the
+// construction says more than "people" or "chosen" near one of them.
+void place_part_of_whole(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
+    for (size_t r = 0; r + 1 < numbers.size(); ++r) {
+        if (!part_of_whole(s.tokens, numbers[r].position, numbers[r + 1].position)) continue;
+        for (const InputDecl* part : inputs)
+            for (const InputDecl* whole : inputs) {
+                if (part == whole || !bounded_by(*part, *whole)) continue;
+                if (!compatible(s, numbers[r], *part) || !compatible(s, numbers[r + 1], *whole)) return;
+                store_value(s, numbers[r], *part);
+                store_value(s, numbers[r + 1], *whole);
+                s.used[numbers[r].position] = s.used[numbers[r + 1].position] = true;
+                numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(r), numbers.begin() + static_cast<std::ptrdiff_t>(r + 2));
+                return;
+            }
+        return;
+    }
+}
+
 }  // namespace
 
 void ask_place_numbers(InputReaderState& s) {
@@ -102,6 +138,7 @@ void ask_place_numbers(InputReaderState& s) {
         numbers.push_back(stated_number(t, p));
     }
     place_exponent(s, exponents);
+    place_part_of_whole(s, numbers);
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<WordSet> input_words;
     for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));

@@ -72,6 +72,10 @@ constexpr const char* kReaderPack = R"json({
                  {"symbol": "sizes", "kind": "number", "meaning": "component sizes"},
                  {"symbol": "is_connected", "kind": "number", "meaning": "single piece"},
                  {"symbol": "components", "kind": "number", "meaning": "vertex lists"}]},
+    {"key": "choose", "name": "Choices", "primary": "c",
+     "inputs": [{"symbol": "n", "kind": "number", "type": "integer", "meaning": "number of items to choose from (0..1000)"},
+                {"symbol": "k", "kind": "number", "type": "integer", "meaning": "number chosen (0..n)"}],
+     "outputs": [{"symbol": "c", "kind": "number", "meaning": "choices"}]},
     {"key": "degree_test", "name": "Degree sequence test", "primary": "is_graphical",
      "inputs": [{"symbol": "degrees", "kind": "number", "type": "vector", "meaning": "vertex degrees"}],
      "outputs": [{"symbol": "is_graphical", "kind": "boolean", "meaning": "true when a simple graph has them"}]},
@@ -284,6 +288,17 @@ TEST(AskedOutput, Examples) {
     EXPECT_EQ(ask_asked_output(procedure("degree_test"), ask_tokenize("Is 3, 3, 2, 2, 2 a graphical sequence?")),
               "is_graphical");
     EXPECT_EQ(ask_asked_output(procedure("degree_test"), ask_tokenize("Is 3, 3, 2, 2, 2 a sequence?")), std::nullopt);
+}
+
+// "4 of 12" and "5 out of 8" write a part and its whole: the part goes to the
+// input whose meaning bounds it by the other, whatever words stand near the
+// numbers; numbers written otherwise are left to those words.
+TEST(InputReader, PartOfAWhole) {
+    EXPECT_EQ(values("choose", "how many ways can 4 of 12 people be chosen"), "n=12 k=4");
+    EXPECT_EQ(values("choose", "choices of 5 out of 8 items"), "n=8 k=5");
+    EXPECT_EQ(values("choose", "choose 3 from 10"), "n=3 need:k unread:1");  // "from" is not "of"
+    EXPECT_EQ(values("choose", "how many ways can 4 of 12 be chosen and 7"), "n=12 k=4 unread:1");
+    EXPECT_EQ(values("share", "4 of 12"), "need:amount need:p unread:2");  // no input bounds another
 }
 
 // A yes-or-no question names its true-or-false result by the adjective and has

@@ -362,6 +362,10 @@ const Worded kWorded[] = {
     {"is [[1,2],[2,3],[3,1]] bipartite?", "bipartite", R"({"edges":[[1,2],[2,3],[3,1]]})", "is_bipartite", R"(false)"},
     {"is the graph [[1,2],[2,3]] connected?", "connected_components",
      R"({"edges":[[1,2],[2,3]]})", "is_connected", R"(true)"},
+    {"is 2, 2, 2 a graphical sequence", "graphical_sequence", R"({"degrees":[2,2,2]})", "is_graphical", R"(true)"},
+    {"is 3, 1, 1 graphical?", "graphical_sequence", R"({"degrees":[3,1,1]})", "is_graphical", R"(false)"},
+    {"is 4, 2, 2, 2, 2 a graphical sequence?", "graphical_sequence",
+     R"({"degrees":[4,2,2,2,2]})", "is_graphical", R"(true)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -203,6 +203,12 @@ const Worded kWorded[] = {
      R"({"minterms":[0,1,2,3,4],"variables":3})", "terms", R"(2)"},
     {"reduce the function with minterms 0, 4, 5 in 3 variables", "minimal_sop_minterms",
      R"({"minterms":[0,4,5],"variables":3})", "terms", R"(2)"},
+    {"simplify the boolean function with minterms 0, 2, 4, 6 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,2,4,6],"variables":3})", "terms", R"(1)"},
+    {"minimize the boolean function with minterms 1, 5, 7 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[1,5,7],"variables":3})", "terms", R"(2)"},
+    {"reduce the boolean function with minterms 0, 1, 4, 5, 8, 9, 12, 13 in 4 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,1,4,5,8,9,12,13],"variables":4})", "terms", R"(1)"},
 };
 
 TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -337,6 +337,9 @@ const Worded kWorded[] = {
     {"is 101 prime?", "is_prime", R"({"n":101})", "is_prime", R"(true)"},
     {"is 6 a perfect number", "divisor_functions", R"({"n":6})", "classification", R"("perfect")"},
     {"is 6 a quadratic residue mod 7", "legendre_symbol", R"({"a":6,"p":7})", "symbol", R"(-1)"},
+    {"is 89 prime", "is_prime", R"({"n":89})", "is_prime", R"(true)"},
+    {"is 33550336 a perfect number?", "divisor_functions", R"({"n":33550336})", "classification", R"("perfect")"},
+    {"is 10 a quadratic residue mod 13", "legendre_symbol", R"({"a":10,"p":13})", "symbol", R"(1)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
