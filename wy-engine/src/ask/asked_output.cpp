@@ -89,6 +89,9 @@ std::optional<std::string> by_span_words(const Procedure& p, const QuestionToken
         set.insert(ask_fold_word(ask_lower(o.symbol)));
         scores.emplace_back(ask_common_count(q, set), &o);
     }
+    // Where no meaning shares a word, the symbols' pieces may: "is 3, 3, 2, 2, 2 graphical" names is_graphical.
+    if (std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.first == 0; }))
+        for (auto& [score, o] : scores) score = ask_common_count(q, output_word_set(*o));
     if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->symbol) : std::nullopt;
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scores[0].first == 0 || scores[0].first == scores[1].first) return std::nullopt;

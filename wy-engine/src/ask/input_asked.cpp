@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
 #include "text/echo.hpp"
 
@@ -71,6 +72,20 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
     }
 }
 
+// A question that opens with "is", "are" or "does" and whose words name a
+// true-or-false result ("is 3, 3, 2, 2, 2 a graphical sequence", "is 28
+// perfect") asks for that result, though it has no asked noun phrase.
+bool asks_yes_or_no(const InputReaderState& s) {
+    auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
+    if (start >= end || s.tokens[start].kind != TokenKind::WordToken) return false;
+    const std::string& first = s.tokens[start].text;
+    if (first != "is" && first != "are" && first != "does") return false;
+    const std::optional<std::string>& target = s.reading.target;
+    return target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
+               return o.symbol == *target && o.kind == "boolean";
+           });
+}
+
 }  // namespace
 
 void ask_read_asked_quantity(InputReaderState& s) {
@@ -81,7 +96,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
     AskedPhrase phrase;
     if (!ask_asked_head_words(s.tokens).empty()) phrase = ask_asked_phrase(s.tokens, start + skip, end);
 
-    if (phrase.head.empty()) s.doubt("the question does not say which quantity it asks for");
+    if (phrase.head.empty() && !asks_yes_or_no(s)) s.doubt("the question does not say which quantity it asks for");
     WordSet asked;
     for (const std::string& w : phrase.head) ask_add_asked_word(asked, w);
     for (const std::string& w : phrase.of_words) ask_add_asked_word(asked, w);

@@ -68,7 +68,10 @@ WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
     }
 }
 
-bool ask_is_exponent_input(const InputDecl& in) { return ask_input_words(in.symbol, in.meaning).count("exponent") > 0; }
+bool ask_is_exponent_input(const InputDecl& in) {
+    const WordSet words = ask_input_words(in.symbol, in.meaning);
+    return words.count("exponent") > 0 || words.count("power") > 0;
+}
 
 std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p) {
     std::optional<UnitAfter> unit = ask_read_unit_after(tokens, tokens.size(), p);

@@ -80,8 +80,9 @@ float ask_distinctive_threshold(const AskIndex& index);
 // Every word piece of the question, folded.
 WordSet ask_question_word_set(const QuestionTokens& tokens);
 
-// An input whose meaning or symbol says "exponent": the one input a number
-// written after "^" may fill ("a^b mod m" states the exponent b).
+// An input whose meaning or symbol says "exponent" or "power": the one input a
+// number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
+// in (2x + 1)^5" the powers k and n of a binomial term).
 bool ask_is_exponent_input(const InputDecl& in);
 
 // The unit after the number at p, as ask_read_unit_after reads it, except a

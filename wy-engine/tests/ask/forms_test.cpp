@@ -107,7 +107,7 @@ TEST(ReadForm, CandidatesAndUniqueness) {
 }
 
 // "a^b mod m" writes the exponent after "^": a slot only of an input that is an
-// exponent; the power in 'x^2' of a procedure without one stays fixed.
+// exponent or a power; the x^2 of a procedure without one stays fixed.
 TEST(ReadForm, ExponentAfterCaret) {
     const ModelPack powers = ask_fixture::load(R"json({
       "model": "powers", "version": "1", "kinds": {"number": {"dim": ["0","0","0","0","0","0","0","0"], "unit": "1"}},
@@ -120,9 +120,14 @@ TEST(ReadForm, ExponentAfterCaret) {
          "outputs": [{"symbol": "r", "kind": "number", "meaning": "a^e mod m"}]},
         {"key": "sqrt_mod", "name": "Square roots modulo a prime", "primary": "roots", "native": true,
          "inputs": [{"symbol": "a", "kind": "number", "type": "integer", "meaning": "the residue"},
-                    {"symbol": "k", "kind": "number", "type": "integer", "meaning": "the power of x"},
+                    {"symbol": "k", "kind": "number", "type": "integer", "meaning": "the degree of x"},
                     {"symbol": "p", "kind": "number", "type": "integer", "meaning": "the prime"}],
-         "outputs": [{"symbol": "roots", "kind": "number", "meaning": "the roots"}]}
+         "outputs": [{"symbol": "roots", "kind": "number", "meaning": "the roots"}]},
+        {"key": "binomial_term", "name": "Coefficient in a binomial expansion", "primary": "c", "native": true,
+         "inputs": [{"symbol": "b", "kind": "number", "type": "integer", "meaning": "constant inside the bracket"},
+                    {"symbol": "n", "kind": "number", "type": "integer", "meaning": "the power n"},
+                    {"symbol": "k", "kind": "number", "type": "integer", "meaning": "the power of x asked for"}],
+         "outputs": [{"symbol": "c", "kind": "number", "meaning": "the coefficient"}]}
       ]
     })json");
     auto read_with = [&](const char* form) { return *ask_read_form(json(form), powers); };
@@ -134,6 +139,14 @@ TEST(ReadForm, ExponentAfterCaret) {
                                     "inputs": {"a": 10, "k": 2, "p": 13}})j");
     EXPECT_EQ(slots(root), "a@5:same/int k=2 p@7:same/int");
     EXPECT_EQ(match(root, "Solve x^3 = 10 mod 13."), "no match");
+    // Inputs that are powers take their numbers after "^" too, each proven by its own check.
+    FormEntry term = read_with(R"j({"q": "coefficient of x^3 in (x + 4)^9", "outcome": "SOLVED", "key": "binomial_term",
+                                    "inputs": {"b": 4, "n": 9, "k": 3},
+                                    "checks": [{"q": "coefficient of x^5 in (x + 4)^9", "inputs": {"b": 4, "n": 9, "k": 5}},
+                                               {"q": "coefficient of x^3 in (x + 4)^10", "inputs": {"b": 4, "n": 10, "k": 3}}]})j");
+    EXPECT_EQ(slots(term), "b=4 n@12:same/int k@4:same/int");
+    EXPECT_EQ(match(term, "coefficient of x^2 in (x + 4)^6"), "b=4 n=6 k=2");
+    EXPECT_EQ(match(term, "coefficient of x^2 in (x + 5)^6"), "no match");
 }
 
 // One congruence written in its usual spellings compares as one question; an

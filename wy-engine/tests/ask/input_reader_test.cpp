@@ -72,6 +72,9 @@ constexpr const char* kReaderPack = R"json({
                  {"symbol": "sizes", "kind": "number", "meaning": "component sizes"},
                  {"symbol": "is_connected", "kind": "number", "meaning": "single piece"},
                  {"symbol": "components", "kind": "number", "meaning": "vertex lists"}]},
+    {"key": "degree_test", "name": "Degree sequence test", "primary": "is_graphical",
+     "inputs": [{"symbol": "degrees", "kind": "number", "type": "vector", "meaning": "vertex degrees"}],
+     "outputs": [{"symbol": "is_graphical", "kind": "boolean", "meaning": "true when a simple graph has them"}]},
     {"key": "rsa_keys", "name": "RSA key pair", "primary": "n", "keywords": ["rsa"],
      "inputs": [{"symbol": "p", "kind": "number", "type": "integer", "meaning": "first prime"}],
      "outputs": [{"symbol": "n", "kind": "number", "meaning": "modulus"}]}
@@ -277,6 +280,23 @@ TEST(AskedOutput, Examples) {
               "count");
     EXPECT_EQ(ask_asked_output(procedure("bracelets"), ask_tokenize("How many classes under rotation?")), std::nullopt);  // a tie
     EXPECT_EQ(ask_asked_output(procedure("tally"), ask_tokenize("Is it?")), std::nullopt);
+    // No meaning shares a word with the question, the symbol does.
+    EXPECT_EQ(ask_asked_output(procedure("degree_test"), ask_tokenize("Is 3, 3, 2, 2, 2 a graphical sequence?")),
+              "is_graphical");
+    EXPECT_EQ(ask_asked_output(procedure("degree_test"), ask_tokenize("Is 3, 3, 2, 2, 2 a sequence?")), std::nullopt);
+}
+
+// A yes-or-no question names its true-or-false result by the adjective and has
+// no asked noun phrase; a question that names no such result still has to say
+// what it asks for.
+TEST(InputReader, YesOrNoQuestionsAskForTheirTruthValue) {
+    const char* doubt = "the question does not say which quantity it asks for";
+    EXPECT_FALSE(has_doubt(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence"), doubt));
+    EXPECT_FALSE(has_doubt(read("degree_test", "Are the degrees 2, 2, 2 graphical?"), doubt));
+    EXPECT_EQ(show(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence")), "degrees=[3.0,3.0,2.0,2.0,2.0]");
+    EXPECT_TRUE(has_doubt(read("degree_test", "is 3, 3, 2, 2, 2 a sequence"), doubt));         // no result named
+    EXPECT_TRUE(has_doubt(read("connected_components", "Is [[1,2],[2,3]] connected?"), doubt));  // the count is no yes or no
+    EXPECT_TRUE(has_doubt(read("degree_test", "check 3, 3, 2, 2, 2 graphical"), doubt));       // not a question
 }
 
 }  // namespace

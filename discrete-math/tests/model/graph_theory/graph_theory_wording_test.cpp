@@ -342,6 +342,18 @@ const Worded kWorded[] = {
      R"({"degrees":[4,3,3,2,2]})", "is_graphical", R"(true)"},
     {"Can the sequence [3,3,3,3] be the degree sequence of a simple graph?", "graphical_sequence",
      R"({"degrees":[3,3,3,3]})", "is_graphical", R"(true)"},
+    // Yes-or-no questions ending with the adjective: the degree list is read and answered; edges
+    // written as text are not taken, so those open the capability and ask for them.
+    {"is 3, 3, 2, 2, 2 a graphical sequence", "graphical_sequence",
+     R"({"degrees":[3,3,2,2,2]})", "is_graphical", R"(true)"},
+    {"is 4, 3, 3, 2, 2 graphical", "graphical_sequence", R"({"degrees":[4,3,3,2,2]})", "is_graphical", R"(true)"},
+    {"is the sequence 3, 3, 3, 1 graphical?", "graphical_sequence",
+     R"({"degrees":[3,3,3,1]})", "is_graphical", R"(false)"},
+    {"is 2, 2, 2, 2 a graphical degree sequence?", "graphical_sequence",
+     R"({"degrees":[2,2,2,2]})", "is_graphical", R"(true)"},
+    {"is 1-2, 2-3, 3-1 a tree", "is_tree", R"({})", nullptr, nullptr},
+    {"is 1-2, 2-3, 3-4, 4-1 bipartite", "bipartite", R"({})", nullptr, nullptr},
+    {"is the graph with edges 1-2, 3-4 connected", "connected_components", R"({})", nullptr, nullptr},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

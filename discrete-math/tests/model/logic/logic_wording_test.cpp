@@ -157,9 +157,8 @@ const Worded kWorded[] = {
     // Names no result of the capability: its values are read, the user confirms.
     {"Karnaugh map simplification: 3 variables, minterms 0, 1, 2, 3", "minimal_sop_minterms",
      R"({"minterms":[0,1,2,3],"variables":3})", nullptr, nullptr},
-    // Names no result of the capability: its values are read, the user confirms.
     {"simplify minterms 1, 3, 7, 11, 15 with don't cares 0, 2, 5 over 4 variables", "minimal_sop_minterms",
-     R"({"minterms":[1,3,7,11,15],"variables":4,"dont_cares":[0,2,5]})", nullptr, nullptr},
+     R"({"minterms":[1,3,7,11,15],"variables":4,"dont_cares":[0,2,5]})", "terms", R"(2)"},
     {"minimal SOP for 4 variables, minterms 4, 5, 6, 7, 12, 13, 14, 15", "minimal_sop_minterms",
      R"({"minterms":[4,5,6,7,12,13,14,15],"variables":4})", "expression", R"("B")"},
     // Names no result of the capability: its values are read, the user confirms.
@@ -184,6 +183,20 @@ const Worded kWorded[] = {
      R"({"minterms":[3,5,6,7],"variables":3})", "terms", R"(3)"},
     {"minimal SOP of minterms 1, 3, 5, 7 in three variables", "minimal_sop_minterms",
      R"({"minterms":[1,3,5,7]})", nullptr, nullptr},
+    // The minimisers' verbs: simplify, minimize, reduce the boolean function given by minterms.
+    {"simplify the boolean function with minterms 0, 1, 2, 5 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,1,2,5],"variables":3})", "terms", R"(2)"},
+    {"minimize the function with minterms 1, 3, 5, 7 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[1,3,5,7],"variables":3})", "terms", R"(1)"},
+    {"reduce the boolean function with minterms 0, 2, 8, 10 in 4 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,2,8,10],"variables":4})", "terms", R"(1)"},
+    {"simplify the boolean function with minterms 0, 2, 5, 7 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,2,5,7],"variables":3})", "terms", R"(2)"},
+    {"minimize the boolean function with minterms 3, 5, 6, 7 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[3,5,6,7],"variables":3})", "terms", R"(3)"},
+    {"simplify minterms 0, 1, 2, 3 in 2 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,1,2,3],"variables":2})", "terms", R"(1)"},
+    {"simplify p and q or p and not q", "minimal_dnf", R"({})", nullptr, nullptr},
 };
 
 TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -324,6 +324,16 @@ const Worded kWorded[] = {
     {"represent -128 as an 8-bit two's complement number", "twos_complement",
      R"({"n":-128,"bits":8})", "bits_text", R"("10000000")"},
     {"two's complement of 5 using 8 bits", "twos_complement", R"({"n":5,"bits":8})", "bits_text", R"("00000101")"},
+    // Yes-or-no questions ending with the adjective.
+    {"is 97 prime", "is_prime", R"({"n":97})", "is_prime", R"(true)"},
+    {"is 1001 prime?", "is_prime", R"({"n":1001})", "is_prime", R"(false)"},
+    {"is 91 a prime number", "is_prime", R"({"n":91})", "is_prime", R"(false)"},
+    {"is 28 perfect", "divisor_functions", R"({"n":28})", "classification", R"("perfect")"},
+    {"is 496 a perfect number?", "divisor_functions", R"({"n":496})", "classification", R"("perfect")"},
+    {"is 12 a perfect number", "divisor_functions", R"({"n":12})", "classification", R"("abundant")"},
+    {"is 2 a quadratic residue mod 7", "legendre_symbol", R"({"a":2,"p":7})", "symbol", R"(1)"},
+    {"is 3 a quadratic residue modulo 11?", "legendre_symbol", R"({"a":3,"p":11})", "symbol", R"(1)"},
+    {"is 5 a quadratic residue mod 13", "legendre_symbol", R"({"a":5,"p":13})", "symbol", R"(-1)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
