@@ -354,6 +354,14 @@ const Worded kWorded[] = {
     {"is 1-2, 2-3, 3-1 a tree", "is_tree", R"({})", nullptr, nullptr},
     {"is 1-2, 2-3, 3-4, 4-1 bipartite", "bipartite", R"({})", nullptr, nullptr},
     {"is the graph with edges 1-2, 3-4 connected", "connected_components", R"({})", nullptr, nullptr},
+    {"is 3, 2, 2, 1 a graphical sequence?", "graphical_sequence",
+     R"({"degrees":[3,2,2,1]})", "is_graphical", R"(true)"},
+    {"is 4, 4, 4, 1, 1 graphical", "graphical_sequence", R"({"degrees":[4,4,4,1,1]})", "is_graphical", R"(false)"},
+    {"is 1-2, 2-3 a tree?", "is_tree", R"({})", nullptr, nullptr},
+    {"is [[1,2],[2,3],[3,4]] a tree", "is_tree", R"({"edges":[[1,2],[2,3],[3,4]]})", "is_tree", R"(true)"},
+    {"is [[1,2],[2,3],[3,1]] bipartite?", "bipartite", R"({"edges":[[1,2],[2,3],[3,1]]})", "is_bipartite", R"(false)"},
+    {"is the graph [[1,2],[2,3]] connected?", "connected_components",
+     R"({"edges":[[1,2],[2,3]]})", "is_connected", R"(true)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

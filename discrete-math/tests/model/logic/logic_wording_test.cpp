@@ -197,6 +197,12 @@ const Worded kWorded[] = {
     {"simplify minterms 0, 1, 2, 3 in 2 variables", "minimal_sop_minterms",
      R"({"minterms":[0,1,2,3],"variables":2})", "terms", R"(1)"},
     {"simplify p and q or p and not q", "minimal_dnf", R"({})", nullptr, nullptr},
+    {"simplify the boolean function with minterms 1, 2, 3 in 2 variables", "minimal_sop_minterms",
+     R"({"minterms":[1,2,3],"variables":2})", "terms", R"(2)"},
+    {"minimize the boolean function with minterms 0, 1, 2, 3, 4 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,1,2,3,4],"variables":3})", "terms", R"(2)"},
+    {"reduce the function with minterms 0, 4, 5 in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,4,5],"variables":3})", "terms", R"(2)"},
 };
 
 TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

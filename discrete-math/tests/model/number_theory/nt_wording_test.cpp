@@ -334,6 +334,9 @@ const Worded kWorded[] = {
     {"is 2 a quadratic residue mod 7", "legendre_symbol", R"({"a":2,"p":7})", "symbol", R"(1)"},
     {"is 3 a quadratic residue modulo 11?", "legendre_symbol", R"({"a":3,"p":11})", "symbol", R"(1)"},
     {"is 5 a quadratic residue mod 13", "legendre_symbol", R"({"a":5,"p":13})", "symbol", R"(-1)"},
+    {"is 101 prime?", "is_prime", R"({"n":101})", "is_prime", R"(true)"},
+    {"is 6 a perfect number", "divisor_functions", R"({"n":6})", "classification", R"("perfect")"},
+    {"is 6 a quadratic residue mod 7", "legendre_symbol", R"({"a":6,"p":7})", "symbol", R"(-1)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
