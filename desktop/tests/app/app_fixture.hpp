@@ -63,7 +63,12 @@ public:
         io.KeyMap[ImGuiKey_Backspace] = SDL_SCANCODE_BACKSPACE;
         io.KeyMap[ImGuiKey_Tab] = SDL_SCANCODE_TAB;
     }
-    ~HeadlessFrames() { ImGui::DestroyContext(context_); }
+    // The fonts it registered for the program end with its atlas: a later test's
+    // theme must not reach them.
+    ~HeadlessFrames() {
+        app_set_fonts({});
+        ImGui::DestroyContext(context_);
+    }
     HeadlessFrames(const HeadlessFrames&) = delete;
     HeadlessFrames& operator=(const HeadlessFrames&) = delete;
 
