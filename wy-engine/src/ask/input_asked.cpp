@@ -72,14 +72,15 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
     }
 }
 
-// A question that opens with "is", "are" or "does" and whose words name a
-// true-or-false result ("is 3, 3, 2, 2, 2 a graphical sequence", "is 28
-// perfect") asks for that result, though it has no asked noun phrase.
+// A question that opens with "is", "are", "does" or "can" and whose words name
+// a true-or-false result ("is 3, 3, 2, 2, 2 a graphical sequence", "can 3, 3,
+// 1, 1 be a degree sequence") asks for that result, though it has no asked
+// noun phrase.
 bool asks_yes_or_no(const InputReaderState& s) {
     auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
     if (start >= end || s.tokens[start].kind != TokenKind::WordToken) return false;
     const std::string& first = s.tokens[start].text;
-    if (first != "is" && first != "are" && first != "does") return false;
+    if (first != "is" && first != "are" && first != "does" && first != "can") return false;
     const std::optional<std::string>& target = s.reading.target;
     return target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
                return o.symbol == *target && o.kind == "boolean";

@@ -366,6 +366,10 @@ const Worded kWorded[] = {
     {"is 3, 1, 1 graphical?", "graphical_sequence", R"({"degrees":[3,1,1]})", "is_graphical", R"(false)"},
     {"is 4, 2, 2, 2, 2 a graphical sequence?", "graphical_sequence",
      R"({"degrees":[4,2,2,2,2]})", "is_graphical", R"(true)"},
+    {"can 3, 3, 1, 1 be the degree sequence of a simple graph", "graphical_sequence",
+     R"({"degrees":[3,3,1,1]})", "is_graphical", R"(false)"},
+    {"is 3, 3, 3, 3 a valid degree sequence?", "graphical_sequence",
+     R"({"degrees":[3,3,3,3]})", "is_graphical", R"(true)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
