@@ -370,6 +370,9 @@ const Worded kWorded[] = {
      R"({"degrees":[3,3,1,1]})", "is_graphical", R"(false)"},
     {"is 3, 3, 3, 3 a valid degree sequence?", "graphical_sequence",
      R"({"degrees":[3,3,3,3]})", "is_graphical", R"(true)"},
+    {"is 5, 3, 3, 2, 2, 1 a graphical sequence", "graphical_sequence",
+     R"({"degrees":[5,3,3,2,2,1]})", "is_graphical", R"(true)"},
+    {"is 2, 2, 1 graphical?", "graphical_sequence", R"({"degrees":[2,2,1]})", "is_graphical", R"(false)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

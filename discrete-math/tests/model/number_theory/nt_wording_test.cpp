@@ -340,6 +340,9 @@ const Worded kWorded[] = {
     {"is 89 prime", "is_prime", R"({"n":89})", "is_prime", R"(true)"},
     {"is 33550336 a perfect number?", "divisor_functions", R"({"n":33550336})", "classification", R"("perfect")"},
     {"is 10 a quadratic residue mod 13", "legendre_symbol", R"({"a":10,"p":13})", "symbol", R"(1)"},
+    {"is 1009 prime", "is_prime", R"({"n":1009})", "is_prime", R"(true)"},
+    {"is 496 perfect", "divisor_functions", R"({"n":496})", "classification", R"("perfect")"},
+    {"is 4 a quadratic residue mod 11", "legendre_symbol", R"({"a":4,"p":11})", "symbol", R"(1)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
