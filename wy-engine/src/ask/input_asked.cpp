@@ -82,9 +82,22 @@ bool asks_yes_or_no(const InputReaderState& s) {
     const std::string& first = s.tokens[start].text;
     if (first != "is" && first != "are" && first != "does" && first != "can") return false;
     const std::optional<std::string>& target = s.reading.target;
-    return target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
-               return o.symbol == *target && o.kind == "boolean";
-           });
+    bool true_or_false = target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
+                                               [&](const OutputDecl& o) { return o.symbol == *target && o.kind == "boolean"; });
+    if (!true_or_false) return false;
+    // Every word must be the capability's own: "is 4, 4, 4, 4, 4 a degree sequence of a planar graph"
+    // asks more than whether some simple graph has these degrees.
+    WordSet own = full_words(s.procedure);
+    WordSet asked = capability_words(s.procedure, target);
+    own.insert(asked.begin(), asked.end());
+    for (const std::string& piece : ask_word_pieces(s.tokens)) {
+        std::string w = ask_fold_word(piece);
+        if (left_out(w) || ask_char_count(w) < 2 || own.count(w)) continue;
+        if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        if (w == first) continue;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -311,6 +311,7 @@ TEST(InputReader, YesOrNoQuestionsAskForTheirTruthValue) {
     EXPECT_FALSE(has_doubt(read("degree_test", "can 3, 3, 1, 1 be graphical"), doubt));
     EXPECT_EQ(show(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence")), "degrees=[3.0,3.0,2.0,2.0,2.0]");
     EXPECT_TRUE(has_doubt(read("degree_test", "is 3, 3, 2, 2, 2 a sequence"), doubt));         // no result named
+    EXPECT_TRUE(has_doubt(read("degree_test", "is 4, 4, 4, 4, 4 graphical and planar"), doubt));  // asks more than it gives
     EXPECT_TRUE(has_doubt(read("connected_components", "Is [[1,2],[2,3]] connected?"), doubt));  // the count is no yes or no
     EXPECT_TRUE(has_doubt(read("degree_test", "check 3, 3, 2, 2, 2 graphical"), doubt));       // not a question
 }

@@ -363,6 +363,9 @@ const Worded kWorded[] = {
     {"is the graph [[1,2],[2,3]] connected?", "connected_components",
      R"({"edges":[[1,2],[2,3]]})", "is_connected", R"(true)"},
     {"is 2, 2, 2 a graphical sequence", "graphical_sequence", R"({"degrees":[2,2,2]})", "is_graphical", R"(true)"},
+    // asks more than whether some simple graph has these degrees: read, not answered
+    {"is 4, 4, 4, 4, 4 a degree sequence of a planar graph", "graphical_sequence",
+     R"({"degrees":[4,4,4,4,4]})", nullptr, nullptr},
     {"is 3, 1, 1 graphical?", "graphical_sequence", R"({"degrees":[3,1,1]})", "is_graphical", R"(false)"},
     {"is 4, 2, 2, 2, 2 a graphical sequence?", "graphical_sequence",
      R"({"degrees":[4,2,2,2,2]})", "is_graphical", R"(true)"},
