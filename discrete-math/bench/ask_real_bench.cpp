@@ -1,8 +1,8 @@
-// The question matcher on the real discrete-mathematics pack: building its ask
-// index, the latency of asking every documented question (each form and each
-// of its checks, solved as asked; median and worst per question), and the
-// questions whose computation is heaviest, solved on the asking thread as
-// every question is.
+// The question matcher on the real discrete-mathematics pack: reading the model
+// and building its ask index from cold, building the index alone, the latency
+// of asking every documented question (each form and each of its checks,
+// solved as asked; median and worst per question), and the questions whose
+// computation is heaviest, solved on the asking thread as every question is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -32,6 +32,17 @@ void BM_IndexBuild(benchmark::State& state) {
     state.counters["forms"] = static_cast<double>(pack.forms.size());
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMicrosecond);
+
+// What a first question waits for in a fresh process: the bundled model read
+// from its text, then its ask index built.
+void BM_ColdModelAndIndex(benchmark::State& state) {
+    for (auto _ : state) {
+        wy::ModelPack pack = wy::dm::dm_model_build(wy::dm::dm_pack_text());
+        benchmark::DoNotOptimize(wy::ask_index_build(pack));
+    }
+    state.counters["text_bytes"] = static_cast<double>(wy::dm::dm_pack_text().size());
+}
+BENCHMARK(BM_ColdModelAndIndex)->Unit(benchmark::kMillisecond);
 
 // Each iteration asks every documented question once. The counters give the
 // median and the worst latency of one ask over all iterations, and the median

@@ -60,4 +60,12 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens) {
     return out;
 }
 
+QuestionTokens ask_congruence_notation(QuestionTokens&& all, size_t start, size_t end) {
+    const auto first = all.begin() + static_cast<std::ptrdiff_t>(start), last = all.begin() + static_cast<std::ptrdiff_t>(end);
+    if (std::any_of(first, last, modulus_word)) return ask_congruence_notation(TokenSpan(all.data() + start, end - start));
+    all.erase(last, all.end());
+    all.erase(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(start));
+    return std::move(all);
+}
+
 }  // namespace wy

@@ -86,19 +86,22 @@ Names changed_inputs(const JsonValue& form_inputs, const JsonValue& check_inputs
     return out;
 }
 
-bool check_confirms(const std::vector<const std::pair<std::string, SlotEntry>*>& entries, const QuestionTokens& check,
+// The check's question read through each slot alone, as a form of that one
+// slot whose words are the check's own. Takes the check's tokens over.
+bool check_confirms(const std::vector<const std::pair<std::string, SlotEntry>*>& entries, QuestionTokens&& check,
                     const JsonValue& check_inputs, const Names& changed, const std::string& key,
                     const ModelPack& pack, bool relation) {
+    FormEntry one;
+    one.tokens = std::move(check);
+    one.verbatim.assign(one.tokens.size(), false);
+    one.outcome = "SOLVED";
+    one.key = key;
     for (const auto* entry : entries) {
         const std::string& name = entry->first;
         if (!contains(changed, name)) return false;
-        FormEntry one;
-        one.tokens = check;
-        one.verbatim.assign(check.size(), false);
-        one.outcome = "SOLVED";
-        one.key = key;
+        one.inputs.clear();
         one.inputs.emplace_back(name, FormSlot{entry->second.how, entry->second.position});
-        std::optional<std::vector<NamedInput>> read = ask_match_form(one, check);
+        std::optional<std::vector<NamedInput>> read = ask_match_form(one, one.tokens);
         if (!read || read->size() != 1) return false;
         std::optional<JsonValue> value = read_value_json((*read)[0].value, relation, pack, key, name);
         const JsonValue* documented = check_inputs.find(name);
@@ -150,6 +153,7 @@ void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inp
     auto marked = [](const auto& set, const std::pair<std::string, SlotEntry>& entry) {
         return std::find(set.begin(), set.end(), std::pair(entry.first, entry.second.position)) != set.end();
     };
+    if (slots.empty()) return;  // nothing to prove: the checks need not be read
     const size_t examined = std::min(checks.items().size(), kChecksExamined);
     for (size_t c = 0; c < examined; ++c) {
         const JsonValue& check = checks.items()[c];
@@ -158,7 +162,7 @@ void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inp
         if (!q || !q->is_string() || !check_inputs || !check_inputs->is_object()) continue;
         QuestionTokens all = ask_tokenize(q->as_string());
         auto [start, end] = ask_question_core(all, all.size());
-        QuestionTokens core = ask_congruence_notation(TokenSpan(all.data() + start, end - start));
+        QuestionTokens core = ask_congruence_notation(std::move(all), start, end);
         if (core.size() != form.tokens.size()) continue;
         std::vector<size_t> differing;
         for (size_t i = 0; i < core.size(); ++i)
@@ -170,7 +174,7 @@ void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inp
         if (entries.empty()) continue;
         Names changed = changed_inputs(inputs, *check_inputs, relation);
         bool confirms = entries.size() == changed.size() &&
-                        check_confirms(entries, core, *check_inputs, changed, form.key, pack, relation);
+                        check_confirms(entries, std::move(core), *check_inputs, changed, form.key, pack, relation);
         for (const auto* entry : entries) mark(confirms ? confirmed : refuted, *entry);
     }
     std::erase_if(slots, [&](const auto& entry) { return !marked(confirmed, entry) || marked(refuted, entry); });

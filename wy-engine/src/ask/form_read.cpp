@@ -208,7 +208,8 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
     FormEntry entry;
     QuestionTokens all = ask_tokenize(q->as_string());
     auto [start, end] = ask_question_core(all, all.size());
-    entry.tokens = ask_congruence_notation(TokenSpan(all.data() + start, end - start));
+    entry.tokens = ask_congruence_notation(std::move(all), start, end);
+    entry.tokens.shrink_to_fit();  // kept with the index as long as it lives
     entry.verbatim.assign(entry.tokens.size(), false);
     const JsonValue* outcome = form.find("outcome");
     entry.outcome = outcome && outcome->is_string() ? outcome->as_string() : "";

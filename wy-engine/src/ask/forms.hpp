@@ -69,6 +69,9 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
 // "x = 2 modulo 3" both as "x = 2 mod 3"), when they name a modulus; forms
 // and questions are compared in it.
 QuestionTokens ask_congruence_notation(TokenSpan tokens);
+// The same for the core [start, end) of a question's own tokens, taken over:
+// when no modulus is named the tokens are kept as they are, not copied.
+QuestionTokens ask_congruence_notation(QuestionTokens&& all, size_t start, size_t end);
 
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)

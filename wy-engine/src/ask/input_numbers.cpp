@@ -1,8 +1,8 @@
 // Numbers in questions onto number inputs: a number goes to the input whose
 // words stand next to it, when it can be a value of that input (unit, kind,
-// whole or not) and its evidence beats every rival by 1.5. Two left-over
-// numbers written "4 of 12" fill a part and its whole; a lone left-over number
-// may still fill a lone required input whose meaning is generic.
+// whole or not) and its evidence beats every rival by 1.5. Two numbers written
+// "4 of 12" fill a part and its whole before that; a lone left-over number may
+// still fill a lone required input whose meaning is generic.
 #include <cmath>
 
 #include "ask/input_reader.hpp"
@@ -116,7 +116,8 @@ void place_part_of_whole(InputReaderState& s, std::vector<StatedNumber>& numbers
                 store_value(s, numbers[r], *part);
                 store_value(s, numbers[r + 1], *whole);
                 s.used[numbers[r].position] = s.used[numbers[r + 1].position] = true;
-                numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(r), numbers.begin() + static_cast<std::ptrdiff_t>(r + 2));
+                const auto at = numbers.begin() + static_cast<std::ptrdiff_t>(r);
+                numbers.erase(at, at + 2);
                 return;
             }
         return;

@@ -56,6 +56,7 @@ Chars fold_characters(std::string_view text) {
         text = normal;
     }
     Chars out;
+    out.reserve(text.size());  // never more characters than bytes: "≤" (3 bytes) becomes "<=" (2)
     size_t taken = 0;
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
@@ -77,12 +78,16 @@ Chars fold_characters(std::string_view text) {
 }
 
 bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool white(char32_t c) { return is_unicode_white_space(c); }
+// In ASCII, white space is the tab to carriage return and the blank: no database look-up.
+bool white(char32_t c) { return c < 0x80 ? c == U' ' || (c >= U'\t' && c <= U'\r') : is_unicode_white_space(c); }
 bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
 
 std::string encode(const Chars& cs, size_t from, size_t to) {
     std::string out;
-    for (size_t i = from; i < to; ++i) utf8_append(out, cs[i]);
+    out.reserve(to - from);
+    for (size_t i = from; i < to; ++i)
+        if (cs[i] < 0x80) out.push_back(static_cast<char>(cs[i]));
+        else utf8_append(out, cs[i]);
     return out;
 }
 

@@ -19,7 +19,13 @@ const std::array<std::string_view, 110> STOP_WORDS = {
 };
 
 bool ask_is_stop_word(std::string_view word) {
-    return std::find(STOP_WORDS.begin(), STOP_WORDS.end(), word) != STOP_WORDS.end();
+    // Asked for every word of every text the index reads: a sorted copy, searched by halves.
+    static const std::array<std::string_view, STOP_WORDS.size()> sorted = [] {
+        std::array<std::string_view, STOP_WORDS.size()> out = STOP_WORDS;
+        std::sort(out.begin(), out.end());
+        return out;
+    }();
+    return std::binary_search(sorted.begin(), sorted.end(), word);
 }
 
 namespace {

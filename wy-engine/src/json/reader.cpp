@@ -6,6 +6,7 @@
 // past the budget: it only checks and counts them.
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string>
 
 #include "json/json.hpp"
@@ -246,12 +247,16 @@ private:
         }
         size_t count = 0;
         std::optional<size_t> rest_at;  // where the first item not kept begins
+        // The kept items wait on the reader's scratch stack and move into a
+        // vector of their exact size at the closing bracket: no room doubling
+        // per array, and no spare room left in the tree.
+        const size_t base = scratch_items_.size();
         // The leading whole numbers, while the reader may pack them and no other
         // item has come; they become values when one does, or when too few came.
         std::vector<int64_t> packed;
         bool packing = out && limits_.packed_integers_from != std::numeric_limits<size_t>::max();
         auto unpack = [&] {
-            for (int64_t n : packed) out->items().push_back(JsonValue::number(n));
+            for (int64_t n : packed) scratch_items_.push_back(JsonValue::number(n));
             budget_ -= std::min(budget_, packed.size());
             packed = {};
             packing = false;
@@ -280,7 +285,7 @@ private:
             JsonValue item;
             if (keep) --budget_;  // before the item, so its own items see the rest of the budget
             if (!value(keep ? &item : nullptr, depth)) return false;
-            if (keep) out->push_back(std::move(item));
+            if (keep) scratch_items_.push_back(std::move(item));
             ++count;
             skip_space();
             if (at_end()) return fail("EOF while parsing a list", pos_);
@@ -292,6 +297,7 @@ private:
             if (packed.size() >= limits_.packed_integers_from) *out = JsonValue::integers(std::move(packed));
             else unpack();
         }
+        take_scratch(scratch_items_, base, out ? &out->items_ : nullptr);
         if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
     }
@@ -340,6 +346,7 @@ private:
             return true;
         }
         const bool whole = whole_top_ && depth == 1;
+        const size_t base = scratch_members_.size();  // kept members wait there, as an array's items do
         size_t count = 0;
         std::optional<size_t> rest_at;  // where the first member not kept begins
         while (true) {
@@ -352,7 +359,7 @@ private:
             std::string key;
             JsonValue member;
             if (!member_at(keep ? &key : nullptr, keep ? &member : nullptr, depth)) return false;
-            if (keep) out->members().emplace_back(std::move(key), std::move(member));
+            if (keep) scratch_members_.emplace_back(std::move(key), std::move(member));
             ++count;
             skip_space();
             if (at_end()) return fail("EOF while parsing an object", pos_);
@@ -360,6 +367,7 @@ private:
             if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
+        take_scratch(scratch_members_, base, out ? &out->members_ : nullptr);
         if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
     }
@@ -376,6 +384,18 @@ private:
         return value(value_out, depth);
     }
 
+    // Moves the scratch entries from `base` on into *to, sized to fit, and
+    // drops them from the stack. A failed read leaves its entries behind: the
+    // reader is then done.
+    template <typename T>
+    static void take_scratch(std::vector<T>& scratch, size_t base, std::vector<T>* to) {
+        if (to && scratch.size() > base) {
+            to->reserve(to->size() + (scratch.size() - base));
+            std::move(scratch.begin() + static_cast<std::ptrdiff_t>(base), scratch.end(), std::back_inserter(*to));
+        }
+        scratch.erase(scratch.begin() + static_cast<std::ptrdiff_t>(base), scratch.end());
+    }
+
     // The text as a shared copy, made once, when the first array is cut short.
     std::shared_ptr<const std::string> source() {
         if (!source_) source_ = std::make_shared<const std::string>(t_);
@@ -390,6 +410,9 @@ private:
     size_t pos_ = 0;
     std::string message_;
     size_t error_at_ = 0;
+    // Items and members of the arrays and objects being read, innermost last.
+    std::vector<JsonValue> scratch_items_;
+    std::vector<JsonValue::Member> scratch_members_;
 };
 
 JsonParseResult json_parse(std::string_view text) { return JsonReader(text, JsonReadLimits{}).read(); }

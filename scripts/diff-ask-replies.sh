@@ -1,0 +1,46 @@
+#!/bin/sh
+# Two builds of dm-json given the same questions in words: every reply must be
+# the same text, byte for byte. The questions: every documented question and
+# template of every topic, and every question of the wording tables (the first
+# string of each table row). A sample also goes through --search, which ranks
+# over the same index.
+#   scripts/diff-ask-replies.sh OLD_DM_JSON NEW_DM_JSON
+set -eu
+[ $# -eq 2 ] || { echo "usage: $0 OLD_DM_JSON NEW_DM_JSON" >&2; exit 2; }
+root=$(cd "$(dirname "$0")/.." && pwd)
+exec python3 - "$1" "$2" "$root" <<'PY'
+import glob, json, re, subprocess, sys
+
+old, new, root = sys.argv[1], sys.argv[2], sys.argv[3]
+questions = []
+for path in sorted(glob.glob(f"{root}/discrete-math/data/topics/*.json")):
+    for cap in json.load(open(path))["capabilities"]:
+        proc = cap["procedure"]
+        questions += proc.get("questions", []) + proc.get("templates", [])
+row = re.compile(r'\{\s*"((?:[^"\\\n]|\\.)*)"\s*,')
+for path in sorted(glob.glob(f"{root}/discrete-math/tests/model/**/*wording*_test.cpp", recursive=True)):
+    for text in row.findall(open(path).read()):
+        questions.append(bytes(text, "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8"))
+questions = [q for q in questions if "\n" not in q]
+sample = questions[::7]
+
+def replies(binary, mode, lines):
+    out = subprocess.run([binary] + mode, input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)
+    return out.stdout.split("\n")[:-1]
+
+failures = 0
+for mode, lines in ((["--ask"], questions), (["--search", "8"], sample)):
+    a, b = replies(old, mode, lines), replies(new, mode, lines)
+    if len(a) != len(lines) or len(b) != len(lines):
+        print(f"{mode}: {len(lines)} questions, {len(a)} and {len(b)} replies")
+        failures += 1
+        continue
+    for q, x, y in zip(lines, a, b):
+        if x != y:
+            failures += 1
+            if failures <= 10:
+                print(f"{mode} {q!r}\n  old: {x[:300]}\n  new: {y[:300]}")
+    print(f"{' '.join(mode)}: {len(lines)} questions compared")
+print("identical" if failures == 0 else f"{failures} replies differ")
+sys.exit(1 if failures else 0)
+PY
