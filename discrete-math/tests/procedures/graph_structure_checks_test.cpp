@@ -10,8 +10,6 @@
 namespace wy::dm::testing {
 namespace {
 
-PyValue S(const char* s) { return PyValue(std::string_view(s)); }
-
 struct CheckCase {
     const char* key;
     const char* edges;

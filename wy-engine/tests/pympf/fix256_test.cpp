@@ -32,7 +32,7 @@ TEST(Fix256, AgreesWithArbitrarySizeIntegers) {
         mpz_fdiv_q_2exp(prod.get_mpz_t(), prod.get_mpz_t(), f);
         std::optional<Fix256> got = fix256_mul_shr(fix(a), fix(b), f);
         SCOPED_TRACE(a.get_str() + " * " + b.get_str() + " >> " + std::to_string(f));
-        if (abs(prod) >> 256 != 0) {
+        if ((abs(prod) >> 256) != 0) {
             EXPECT_FALSE(got);
         } else {
             ASSERT_TRUE(got);
