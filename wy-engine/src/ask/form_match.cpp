@@ -177,7 +177,10 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         const QuestionToken& q = tokens[i];
         auto at = slots.find(i);
         if (at == slots.end()) {
-            if (!words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals)) return std::nullopt;
+            // A word agrees with itself, however it compares: a form read through
+            // its own words (as its checks are proven) skips the comparison.
+            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals))
+                return std::nullopt;
             continue;
         }
         if (f.kind != q.kind) return std::nullopt;

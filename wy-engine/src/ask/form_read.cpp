@@ -205,8 +205,13 @@ bool unique(const std::vector<Candidate>& all, size_t c, const QuestionTokens& t
 std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& pack) {
     const JsonValue* q = form.find("q");
     if (!q || !q->is_string()) return std::nullopt;
+    return ask_read_form(form, pack, ask_tokenize(q->as_string()));
+}
+
+std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& pack, QuestionTokens all) {
+    const JsonValue* q = form.find("q");
+    if (!q || !q->is_string()) return std::nullopt;
     FormEntry entry;
-    QuestionTokens all = ask_tokenize(q->as_string());
     auto [start, end] = ask_question_core(all, all.size());
     entry.tokens = ask_congruence_notation(std::move(all), start, end);
     entry.tokens.shrink_to_fit();  // kept with the index as long as it lives

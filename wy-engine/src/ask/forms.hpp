@@ -91,6 +91,9 @@ size_t ask_json_depth(const JsonValue& v);
 
 // One documented question as a FormEntry, or none when it cannot be read.
 std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& pack);
+// The same given the tokens of the form's question (ask_tokenize of "q"),
+// which it takes over.
+std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& pack, QuestionTokens all);
 
 // The slot proof (a step of ask_read_form), exposed for its tests.
 struct SlotEntry {

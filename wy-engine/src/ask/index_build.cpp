@@ -9,6 +9,42 @@ namespace wy {
 
 namespace {
 
+// The tokens of every documented form's question, made once: a form's
+// question is also one of its capability's texts, read there for its words.
+struct FormTokens {
+    std::vector<std::optional<QuestionTokens>> of_form;     // by form, in pack order; none without a question
+    std::unordered_map<std::string_view, size_t> by_text;  // a question's first form
+};
+
+FormTokens form_tokens(const ModelPack& pack) {
+    FormTokens out;
+    out.of_form.reserve(pack.forms.size());
+    for (const JsonValue& form : pack.forms) {
+        const JsonValue* q = form.find("q");
+        if (q && q->is_string()) {
+            out.by_text.try_emplace(q->as_string(), out.of_form.size());
+            out.of_form.emplace_back(ask_tokenize(q->as_string()));
+        } else {
+            out.of_form.emplace_back();
+        }
+    }
+    return out;
+}
+
+void add_field(std::vector<WordField>& fields, const std::vector<std::string>& texts, float weight,
+               const FormTokens* known) {
+    WordField f;
+    f.weight = weight;
+    for (const std::string& t : texts) {
+        auto form = known ? known->by_text.find(t) : std::unordered_map<std::string_view, size_t>::const_iterator();
+        std::vector<std::string> words = known && form != known->by_text.end()
+                                             ? ask_words_of(*known->of_form[form->second])
+                                             : ask_words(t);
+        for (std::string& w : words) f.words.insert(std::move(w));
+    }
+    fields.push_back(std::move(f));
+}
+
 // Field weights, in field order.
 constexpr float kProcedureWeights[] = {4.0f, 3.5f, 3.0f, 2.0f, 1.5f, 1.0f, 0.7f};
 constexpr float kRelationWeights[] = {4.0f, 3.5f, 2.0f, 1.5f, 1.0f, 0.7f};
@@ -33,7 +69,7 @@ AskCapability relation_capability(const Relation& r) {
     return c;
 }
 
-AskCapability procedure_capability(const Procedure& p) {
+AskCapability procedure_capability(const Procedure& p, const FormTokens& known) {
     AskCapability c;
     c.key = p.key;
     c.name = p.name;
@@ -48,7 +84,7 @@ AskCapability procedure_capability(const Procedure& p) {
     ask_index_add_field(c.word_fields, p.keywords, kProcedureWeights[2]);
     ask_index_add_field(c.word_fields, {ask_underscores_to_blanks(p.topic)}, kProcedureWeights[3]);
     ask_index_add_field(c.word_fields, meanings, kProcedureWeights[4]);
-    ask_index_add_field(c.word_fields, texts, kProcedureWeights[5]);
+    add_field(c.word_fields, texts, kProcedureWeights[5], &known);
     ask_index_add_field(c.word_fields, {p.method}, kProcedureWeights[6]);
     c.snippet_lines = texts;
     c.snippet_lines.push_back(p.method);
@@ -65,11 +101,7 @@ std::string ask_underscores_to_blanks(std::string_view text) {
 }
 
 void ask_index_add_field(std::vector<WordField>& fields, const std::vector<std::string>& texts, float weight) {
-    WordField f;
-    f.weight = weight;
-    for (const std::string& t : texts)
-        for (std::string& w : ask_words(t)) f.words.insert(std::move(w));
-    fields.push_back(std::move(f));
+    add_field(fields, texts, weight, nullptr);
 }
 
 InputSignature ask_input_signature(const std::vector<InputDecl>& inputs, bool required_only) {
@@ -82,8 +114,9 @@ InputSignature ask_input_signature(const std::vector<InputDecl>& inputs, bool re
 
 AskIndex ask_index_build(const ModelPack& pack) {
     AskIndex index;
+    FormTokens known = form_tokens(pack);
     for (const Relation& r : pack.relations) index.capabilities.push_back(relation_capability(r));
-    for (const Procedure& p : pack.procedures) index.capabilities.push_back(procedure_capability(p));
+    for (const Procedure& p : pack.procedures) index.capabilities.push_back(procedure_capability(p, known));
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {
@@ -110,8 +143,13 @@ AskIndex ask_index_build(const ModelPack& pack) {
         index.name_words.push_back(std::move(nw));
     }
 
-    for (const JsonValue& form : pack.forms)
-        if (std::optional<FormEntry> entry = ask_read_form(form, pack)) index.forms.push_back(std::move(*entry));
+    index.forms.reserve(pack.forms.size());  // nearly every form reads: no growing copy of them all
+    for (size_t i = 0; i < pack.forms.size(); ++i) {
+        std::optional<QuestionTokens>& tokens = known.of_form[i];
+        if (!tokens) continue;  // no question: not a form
+        if (std::optional<FormEntry> entry = ask_read_form(pack.forms[i], pack, std::move(*tokens)))
+            index.forms.push_back(std::move(*entry));
+    }
 
     for (const Relation& r : pack.relations)
         for (const RelationSymbol& s : r.symbols) index.input_names.insert(ask_lower(s.name));

@@ -48,6 +48,8 @@ std::string ask_fold_word(std::string_view word);
 // Normalised words of a text, in order: stop words dropped, folded, and every
 // hyphenated word followed by its folded pieces.
 std::vector<std::string> ask_words(std::string_view text);
+// The same of a text's tokens (ask_tokenize of the whole text).
+std::vector<std::string> ask_words_of(const QuestionTokens& tokens);
 
 // For each word token: its text split at "-", apostrophes removed, empty pieces
 // dropped. Not folded; stop words kept.

@@ -69,9 +69,11 @@ std::string ask_fold_word(std::string_view word) {
     return std::string(word);
 }
 
-std::vector<std::string> ask_words(std::string_view text) {
+std::vector<std::string> ask_words(std::string_view text) { return ask_words_of(ask_tokenize(text)); }
+
+std::vector<std::string> ask_words_of(const QuestionTokens& tokens) {
     std::vector<std::string> out;
-    for (const QuestionToken& t : ask_tokenize(text)) {
+    for (const QuestionToken& t : tokens) {
         if (t.kind != TokenKind::WordToken) continue;
         std::string w = ask_without_apostrophes(t.text);
         std::string f = ask_fold_word(w);
