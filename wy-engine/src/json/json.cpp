@@ -19,7 +19,7 @@ JsonValue JsonValue::boolean(bool b) {
 JsonValue JsonValue::number(std::string text) {
     JsonValue v;
     v.type_ = Type::Number;
-    v.text_ = std::move(text);
+    v.data_ = std::move(text);
     return v;
 }
 
@@ -28,14 +28,14 @@ JsonValue JsonValue::number(int64_t n) { return number(std::to_string(n)); }
 JsonValue JsonValue::string(std::string s) {
     JsonValue v;
     v.type_ = Type::String;
-    v.text_ = std::move(s);
+    v.data_ = std::move(s);
     return v;
 }
 
 JsonValue JsonValue::array(std::vector<JsonValue> items) {
     JsonValue v;
     v.type_ = Type::Array;
-    v.items_ = std::move(items);
+    v.data_ = std::move(items);
     return v;
 }
 
@@ -50,13 +50,47 @@ JsonValue JsonValue::integers(std::vector<int64_t> values) {
 JsonValue JsonValue::object(std::vector<Member> members) {
     JsonValue v;
     v.type_ = Type::Object;
-    v.members_ = std::move(members);
+    v.data_ = std::move(members);
     return v;
 }
 
 size_t JsonValue::item_count() const {
     if (unread_) return unread_->count;
-    return type_ == Type::Object ? members_.size() : items_.size();
+    return type_ == Type::Object ? members().size() : items().size();
+}
+
+const std::string& JsonValue::no_text() {
+    static const std::string none;
+    return none;
+}
+
+const std::vector<JsonValue>& JsonValue::no_items() {
+    static const std::vector<JsonValue> none;
+    return none;
+}
+
+const std::vector<JsonValue::Member>& JsonValue::no_members() {
+    static const std::vector<Member> none;
+    return none;
+}
+
+// A null becomes the container it is given; any other value than an array
+// (or an object) has no items (members) to change, and what is added to them
+// is dropped, as no reader of that value would ever see it.
+std::vector<JsonValue>& JsonValue::items() {
+    if (auto* items = std::get_if<std::vector<JsonValue>>(&data_)) return *items;
+    if (type_ == Type::Null || type_ == Type::Array) return data_.emplace<std::vector<JsonValue>>();
+    static thread_local std::vector<JsonValue> none;
+    none.clear();
+    return none;
+}
+
+std::vector<JsonValue::Member>& JsonValue::members() {
+    if (auto* members = std::get_if<std::vector<Member>>(&data_)) return *members;
+    if (type_ == Type::Null || type_ == Type::Object) return data_.emplace<std::vector<Member>>();
+    static thread_local std::vector<Member> none;
+    none.clear();
+    return none;
 }
 
 const std::vector<int64_t>* JsonValue::packed_integers() const {
@@ -65,28 +99,30 @@ const std::vector<int64_t>* JsonValue::packed_integers() const {
 
 void JsonValue::push_back(JsonValue value) {
     if (const std::vector<int64_t>* packed = packed_integers()) {
-        items_.reserve(packed->size() + 1);
-        for (int64_t n : *packed) items_.push_back(number(n));
-        unread_.reset();
+        std::vector<JsonValue> numbers;
+        numbers.reserve(packed->size() + 1);
+        for (int64_t n : *packed) numbers.push_back(number(n));
+        unread_.reset();  // holds the packed numbers: copied out first
+        data_ = std::move(numbers);
     }
-    items_.push_back(std::move(value));
+    items().push_back(std::move(value));
 }
 
 const JsonValue* JsonValue::find(std::string_view key) const {
     if (type_ != Type::Object) return nullptr;
-    for (const auto& m : members_)
+    for (const auto& m : members())
         if (m.first == key) return &m.second;
     return nullptr;
 }
 
 void JsonValue::set(std::string key, JsonValue value) {
-    for (auto& m : members_) {
+    for (auto& m : members()) {
         if (m.first == key) {
             m.second = std::move(value);
             return;
         }
     }
-    members_.emplace_back(std::move(key), std::move(value));
+    members().emplace_back(std::move(key), std::move(value));
 }
 
 bool JsonValue::has_duplicate_keys() const {
@@ -96,7 +132,7 @@ bool JsonValue::has_duplicate_keys() const {
     } else if (type_ == Type::Object) {
         // Hashed, so an object with many members is not quadratic.
         std::unordered_set<std::string> seen;
-        seen.reserve(members_.size());
+        seen.reserve(members().size());
         return !json_each_member(*this, [&](const std::string& key, const JsonValue& value) {
             return seen.insert(key).second && !value.has_duplicate_keys();
         });
@@ -110,15 +146,15 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Type::Null: return true;
         case JsonValue::Type::Bool: return a.bool_ == b.bool_;
         case JsonValue::Type::Number:
-        case JsonValue::Type::String: return a.text_ == b.text_;
+        case JsonValue::Type::String: return a.text() == b.text();
         case JsonValue::Type::Array:
             if (a.packed_integers() && b.packed_integers()) return *a.packed_integers() == *b.packed_integers();
             // A value cut short compares by its whole text: rare, and never on a hot path.
             if (a.unread_ || b.unread_) return json_write(a) == json_write(b);
-            return a.items_ == b.items_;
+            return a.items() == b.items();
         case JsonValue::Type::Object:
             if (a.unread_ || b.unread_) return json_write(a) == json_write(b);
-            return a.members_ == b.members_;
+            return a.members() == b.members();
     }
     return false;
 }

@@ -28,6 +28,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace wy {
@@ -70,13 +71,17 @@ public:
     bool is_object() const { return type_ == Type::Object; }
 
     bool as_bool() const { return bool_; }
-    const std::string& number_text() const { return text_; }  // Number only
-    const std::string& as_string() const { return text_; }    // String only
+    const std::string& number_text() const { return text(); }  // Number only
+    const std::string& as_string() const { return text(); }    // String only
 
     // Array only: the items kept in memory, which are all of them unless the
-    // array was read under JsonReadLimits (see items_complete).
-    const std::vector<JsonValue>& items() const { return items_; }
-    std::vector<JsonValue>& items() { return items_; }
+    // array was read under JsonReadLimits (see items_complete). Any other
+    // value has none; a null takes the items it is given, as an array would.
+    const std::vector<JsonValue>& items() const {
+        if (const auto* items = std::get_if<std::vector<JsonValue>>(&data_)) return *items;
+        return no_items();
+    }
+    std::vector<JsonValue>& items();
     // Array or object: all items or members, kept or not.
     size_t item_count() const;
     // Array or object: false when the reader kept only the first ones, or the
@@ -85,8 +90,11 @@ public:
     // Array only: the numbers of a packed array, else nullptr.
     const std::vector<int64_t>* packed_integers() const;
     // Object only: the members kept in memory (see items()).
-    const std::vector<Member>& members() const { return members_; }
-    std::vector<Member>& members() { return members_; }
+    const std::vector<Member>& members() const {
+        if (const auto* members = std::get_if<std::vector<Member>>(&data_)) return *members;
+        return no_members();
+    }
+    std::vector<Member>& members();
 
     // First kept member named `key`, or nullptr (also for a value that is no
     // object). Every member is kept but in an object read under JsonReadLimits
@@ -117,11 +125,19 @@ private:
         std::vector<int64_t> integers;  // the packed numbers, when source is null
     };
 
+    const std::string& text() const {
+        if (const auto* text = std::get_if<std::string>(&data_)) return *text;
+        return no_text();
+    }
+    static const std::string& no_text();
+    static const std::vector<JsonValue>& no_items();
+    static const std::vector<Member>& no_members();
+
+    // A value holds only what its type uses: a document of many small values
+    // costs a third less than with room for all three.
     Type type_ = Type::Null;
     bool bool_ = false;
-    std::string text_;
-    std::vector<JsonValue> items_;
-    std::vector<Member> members_;
+    std::variant<std::string, std::vector<JsonValue>, std::vector<Member>> data_;  // text, items or members
     std::shared_ptr<const Unread> unread_;
 };
 

@@ -297,7 +297,7 @@ private:
             if (packed.size() >= limits_.packed_integers_from) *out = JsonValue::integers(std::move(packed));
             else unpack();
         }
-        take_scratch(scratch_items_, base, out ? &out->items_ : nullptr);
+        take_scratch(scratch_items_, base, out ? &out->items() : nullptr);
         if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
     }
@@ -367,7 +367,7 @@ private:
             if (c == '}') break;
             if (c != ',') return fail("expected `,` or `}`", pos_ - 1);
         }
-        take_scratch(scratch_members_, base, out ? &out->members_ : nullptr);
+        take_scratch(scratch_members_, base, out ? &out->members() : nullptr);
         if (rest_at) out->unread_ = std::make_shared<const JsonValue::Unread>(JsonValue::Unread{source(), *rest_at, count, limits_, {}});
         return true;
     }

@@ -63,6 +63,24 @@ TEST(Json, SetReplacesInPlaceOrAppends) {
     EXPECT_EQ(json_write(o), R"({"b":"x","a":2})");
 }
 
+// A value holds only what its type uses; asking any value for its items or
+// members, even where it may change them, leaves what it holds as it was.
+TEST(Json, AValueKeepsItsOwnContentsWhateverIsAskedOfIt) {
+    JsonValue v = parse_ok(R"(["text",12.50,{"k":[1]},[{"a":null}],true])");
+    for (JsonValue& item : v.items()) {
+        const std::string before = json_write(item);
+        const size_t items = item.items().size(), members = item.members().size();
+        EXPECT_EQ(items, item.is_array() ? 1u : 0u) << before;
+        EXPECT_EQ(members, item.is_object() ? 1u : 0u) << before;
+        EXPECT_EQ(json_write(item), before);
+    }
+    EXPECT_EQ(v.items()[0].as_string(), "text");
+    EXPECT_EQ(v.items()[1].number_text(), "12.50");
+    EXPECT_EQ(v.items()[2].as_string(), "");  // no text but a string's or a number's
+    JsonValue moved = std::move(v.items()[2]);
+    EXPECT_EQ(json_write(moved), R"({"k":[1]})");
+}
+
 TEST(Json, ErrorsDescribeWhatAndWhere) {
     struct Case {
         const char* text;
