@@ -9,7 +9,7 @@ set -eu
 [ $# -eq 2 ] || { echo "usage: $0 OLD_DM_JSON NEW_DM_JSON" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 exec python3 - "$1" "$2" "$root" <<'PY'
-import glob, json, re, subprocess, sys
+import glob, json, re, sys
 
 old, new, root = sys.argv[1], sys.argv[2], sys.argv[3]
 questions = []
@@ -24,23 +24,8 @@ for path in sorted(glob.glob(f"{root}/discrete-math/tests/model/**/*wording*_tes
 questions = [q for q in questions if "\n" not in q]
 sample = questions[::7]
 
-def replies(binary, mode, lines):
-    out = subprocess.run([binary] + mode, input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)
-    return out.stdout.split("\n")[:-1]
+sys.path.insert(0, f"{root}/scripts")
+from diff_replies import compare
 
-failures = 0
-for mode, lines in ((["--ask"], questions), (["--search", "8"], sample)):
-    a, b = replies(old, mode, lines), replies(new, mode, lines)
-    if len(a) != len(lines) or len(b) != len(lines):
-        print(f"{mode}: {len(lines)} questions, {len(a)} and {len(b)} replies")
-        failures += 1
-        continue
-    for q, x, y in zip(lines, a, b):
-        if x != y:
-            failures += 1
-            if failures <= 10:
-                print(f"{mode} {q!r}\n  old: {x[:300]}\n  new: {y[:300]}")
-    print(f"{' '.join(mode)}: {len(lines)} questions compared")
-print("identical" if failures == 0 else f"{failures} replies differ")
-sys.exit(1 if failures else 0)
+sys.exit(compare(old, new, ((["--ask"], questions), (["--search", "8"], sample)), "questions"))
 PY

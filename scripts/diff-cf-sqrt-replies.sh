@@ -8,10 +8,10 @@
 #   scripts/diff-cf-sqrt-replies.sh OLD_DM_JSON NEW_DM_JSON
 set -eu
 [ $# -eq 2 ] || { echo "usage: $0 OLD_DM_JSON NEW_DM_JSON" >&2; exit 2; }
-exec python3 - "$1" "$2" <<'PY'
-import random, subprocess, sys
+exec python3 - "$1" "$2" "$(cd "$(dirname "$0")" && pwd)" <<'PY'
+import random, sys
 
-old, new = sys.argv[1], sys.argv[2]
+old, new, scripts = sys.argv[1], sys.argv[2], sys.argv[3]
 rng = random.Random(35)
 ds = list(range(-3, 5001))
 for k in [2, 3, 10, 99, 1000, 31622, 65535, 65536, 99999, 999998, 999999] + [rng.randint(2, 10**6 - 1) for _ in range(40)]:
@@ -28,23 +28,8 @@ requests += ['{"key":"cf_sqrt","inputs":{"d":2.5}}', '{"key":"cf_sqrt","inputs":
              '{"key":"cf_sqrt","inputs":{}}', '{"key":"cf_sqrt","inputs":{"d":[7]}}']
 sample = [f'{{"key":"cf_sqrt","inputs":{{"d":{d}}}}}' for d in list(range(0, 200)) + longest[:3]]
 
-def replies(binary, mode, lines):
-    out = subprocess.run([binary] + mode, input="\n".join(lines) + "\n", capture_output=True, text=True, check=True)
-    return out.stdout.split("\n")[:-1]
+sys.path.insert(0, scripts)
+from diff_replies import compare
 
-failures = 0
-for mode, lines in (([], requests), (["--figures"], sample)):
-    a, b = replies(old, mode, lines), replies(new, mode, lines)
-    if len(a) != len(lines) or len(b) != len(lines):
-        print(f"{mode}: {len(lines)} requests, {len(a)} and {len(b)} replies")
-        failures += 1
-        continue
-    for request, x, y in zip(lines, a, b):
-        if x != y:
-            failures += 1
-            if failures <= 10:
-                print(f"differs {' '.join(mode)}: {request}\n  old: {x[:300]}\n  new: {y[:300]}")
-    print(f"{' '.join(mode) or 'compute'}: {len(lines)} requests, {sum(len(x) for x in a)} bytes of replies compared")
-print("identical" if failures == 0 else f"{failures} replies differ")
-sys.exit(1 if failures else 0)
+sys.exit(compare(old, new, (([], requests), (["--figures"], sample)), "requests"))
 PY
