@@ -117,14 +117,8 @@ xdotool key ctrl+a
 # The longest period near the top of the range (2.6 million terms): the longest
 # job the page has.
 xdotool type --delay 30 999999998761
-# A slow window takes the digits in over many frames, and two shots alike do
-# not mean they are all in: the field is read until it shows them.
-for _ in $(seq 100); do
-    shot typed
-    contains_near "$(ocr typed "$central" 1)" 999999998761 && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
+# Two shots alike do not mean all the digits are in: the field is read until it shows them.
+wait_for_ocr typed "$central" 1 999999998761
 expect_text "the field" "$(ocr typed "$central" 1)" 999999998761
 xdotool key Return
 xdotool mousemove $((wx + home_button[0])) $((wy + home_button[1])) click 1

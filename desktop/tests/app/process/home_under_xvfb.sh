@@ -63,12 +63,8 @@ xdotool type --delay 40 prime
 # shows hits for the first letters before the last ones are in: the rows are
 # read once the box shows the whole word.
 highlight=4a2537
-for _ in $(seq 300); do
-    shot search
-    (($(count search "$highlight" 1.5 "$left_rows") >= 500)) && contains_near "$(ocr search 310x30+10+55 1)" prime && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
+wait_for_ocr search 310x30+10+55 1 prime
+settle search
 expect_count search "$highlight" 500 "the highlighted first hit" 1.5 "$left_rows"
 rows=$(ocr search "$left_rows" 1)
 expect_text "the search box" "$(ocr search 310x30+10+55 1)" prime
@@ -89,11 +85,7 @@ near "$first" "$opened_title" || fail "the opened page is '$opened_title', the f
 
 # --- About ---------------------------------------------------------------------
 xdotool mousemove $((wx + 1280)) $((wy + 23)) click 1
-for _ in $(seq 50); do
-    shot about
-    grep -qF aboutvelmor <<<"$(ocr about 600x400+360+230 1)" && break
-    sleep 0.2
-done
+wait_for_ocr about 600x400+360+230 1 "About VELMOR"
 expect_text "the About window" "$(ocr about 600x400+360+230 1)" "About $title" "$title" "Version 1.2.0" "$counts" \
     "Everything is computed on this computer"
 app_quit

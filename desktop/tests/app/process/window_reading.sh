@@ -107,6 +107,18 @@ wait_for_count() {
     done
     fail "$5: $n pixels of #$2, expected $3"
 }
+# wait_for_ocr <name> <geometry> <dark 0|1> <text>: shots into $work/<name>.png
+# until OCR reads the text in that part of the window (within an OCR slip); a
+# slow window takes typed letters in over many frames. False when it never does.
+wait_for_ocr() {
+    for _ in $(seq 100); do
+        shot "$1"
+        contains_near "$(ocr "$1" "$2" "$3")" "$(norm <<<"$4")" && return 0
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    return 1
+}
 # settle <name>: shots until two in a row are the same (a scroll or a redraw has ended).
 settle() {
     shot "$1"
