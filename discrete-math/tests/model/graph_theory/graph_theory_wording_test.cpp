@@ -3,8 +3,9 @@
 // ([[1,2],[2,3]]) and is answered, one output's value checked. A graph written
 // as labelled edges ("A-B, B-C", or numbered "1-2, 2-3") is not taken from a
 // question: such a question opens its capability and leaves the edges to type,
-// as does a start vertex (a text input), with the numbers it states (a walk
-// length) filled.
+// with the numbers it states (a walk length) filled. A start or end vertex (a
+// text input) is read where the question writes it as a number ("from 1"); a
+// lettered one ("from A") is left to type.
 #include <gtest/gtest.h>
 
 #include "worded.hpp"
@@ -64,34 +65,36 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]]})", "vertices", R"(3)"},
     // bfs_order
     {"breadth-first search order of the graph [[1,2],[1,3],[2,4]] from 1", "bfs_order",
-     R"({"edges":[[1,2],[1,3],[2,4]]})", nullptr, nullptr},
-    {"BFS of [[1,2],[2,3]] starting at vertex 1", "bfs_order", R"({"edges":[[1,2],[2,3]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[1,3],[2,4]],"source":"1"})", "order", R"(["1","2","3","4"])"},
+    {"BFS of [[1,2],[2,3]] starting at vertex 1", "bfs_order",
+     R"({"edges":[[1,2],[2,3]],"source":"1"})", "order", R"(["1","2","3"])"},
     {"BFS traversal of [[1,2],[1,3],[2,4],[3,5]] starting from vertex 1", "bfs_order",
-     R"({"edges":[[1,2],[1,3],[2,4],[3,5]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[1,3],[2,4],[3,5]],"source":"1"})", "order", R"(["1","2","3","4","5"])"},
     {"breadth first search order from 1 in the graph [[1,2],[2,3]]", "bfs_order",
-     R"({"edges":[[1,2],[2,3]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3]],"source":"1"})", "order", R"(["1","2","3"])"},
     {"In what order does breadth-first search visit the vertices of [[1,2],[1,3],[3,4]] from 1?", "bfs_order",
-     R"({"edges":[[1,2],[1,3],[3,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[1,3],[3,4]],"source":"1"})", "order", R"(["1","2","3","4"])"},
     {"Run BFS on A-B, A-C, B-D starting at A", "bfs_order", R"({})", nullptr, nullptr},
     {"distances from vertex 1 by breadth-first search in [[1,2],[2,3],[3,4]]", "bfs_order",
-     R"({"edges":[[1,2],[2,3],[3,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"1"})", "distances", R"({"1":0,"2":1,"3":2,"4":3})"},
     {"do a breadth-first traversal of [[1,2],[2,3],[1,4]] from vertex 4", "bfs_order",
-     R"({"edges":[[1,2],[2,3],[1,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[1,4]],"source":"4"})", "order", R"(["4","1","2","3"])"},
     // dfs_order
     {"depth-first search order of [[1,2],[2,3],[3,4]] from 2", "dfs_order",
-     R"({"edges":[[1,2],[2,3],[3,4]]})", nullptr, nullptr},
-    {"DFS of [[1,2],[1,3]] from vertex 1", "dfs_order", R"({"edges":[[1,2],[1,3]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"2"})", "order", R"(["2","1","3","4"])"},
+    {"DFS of [[1,2],[1,3]] from vertex 1", "dfs_order",
+     R"({"edges":[[1,2],[1,3]],"source":"1"})", "order", R"(["1","2","3"])"},
     {"DFS order of [[1,2],[1,3],[2,4]] starting at 1", "dfs_order",
-     R"({"edges":[[1,2],[1,3],[2,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[1,3],[2,4]],"source":"1"})", "order", R"(["1","2","4","3"])"},
     {"depth first traversal of the graph [[1,2],[2,3],[3,4]] from vertex 2", "dfs_order",
-     R"({"edges":[[1,2],[2,3],[3,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"2"})", "order", R"(["2","1","3","4"])"},
     {"Perform a depth-first search on A-B, B-C, A-D from A", "dfs_order", R"({})", nullptr, nullptr},
     {"preorder of a depth-first search from 1 in [[1,2],[1,3]]", "dfs_order",
-     R"({"edges":[[1,2],[1,3]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[1,3]],"source":"1"})", "order", R"(["1","2","3"])"},
     {"in which order does DFS visit [[1,2],[2,3],[1,4]] starting from 1", "dfs_order",
-     R"({"edges":[[1,2],[2,3],[1,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[1,4]],"source":"1"})", "order", R"(["1","2","3","4"])"},
     {"depth-first visiting order of the graph [[1,3],[3,2],[2,4]] from 3", "dfs_order",
-     R"({"edges":[[1,3],[3,2],[2,4]]})", nullptr, nullptr},
+     R"({"edges":[[1,3],[3,2],[2,4]],"source":"3"})", "order", R"(["3","1","2","4"])"},
     // connected_components
     {"how many connected components in the graph [[1,2],[3,4],[4,5]]", "connected_components",
      R"({"edges":[[1,2],[3,4],[4,5]]})", "count", R"(2)"},
@@ -187,20 +190,20 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,5]]})", "points", R"(["1","4"])"},
     // walks_count
     {"number of walks of length 3 from 1 to 2 in the graph [[1,2],[2,3],[3,1]]", "walks_count",
-     R"({"edges":[[1,2],[2,3],[3,1]],"length":3})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"2","length":3})", "walks", R"(3)"},
     {"walks of length 2 between 1 and 3 in [[1,2],[2,3]]", "walks_count",
-     R"({"edges":[[1,2],[2,3]],"length":2})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3]],"source":"1","target":"3","length":2})", "walks", R"(1)"},
     {"How many walks of length 4 are there from 1 to 3 in [[1,2],[2,3],[3,1]]?", "walks_count",
-     R"({"edges":[[1,2],[2,3],[3,1]],"length":4})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"3","length":4})", "walks", R"(5)"},
     {"number of walks of length 2 between vertex 1 and vertex 2 in the graph [[1,2],[2,3],[1,3]]", "walks_count",
-     R"({"edges":[[1,2],[2,3],[1,3]],"length":2})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[1,3]],"source":"1","target":"2","length":2})", "walks", R"(1)"},
     {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count", R"({"length":3})", nullptr, nullptr},
     {"walks of length 5 from 1 to 1 in [[1,2],[2,3]]", "walks_count",
-     R"({"edges":[[1,2],[2,3]],"length":5})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3]],"source":"1","target":"1","length":5})", "walks", R"(0)"},
     {"how many length-3 walks from 2 to 4 in [[1,2],[2,3],[3,4]]", "walks_count",
-     R"({"edges":[[1,2],[2,3],[3,4]],"length":3})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"2","target":"4","length":3})", "walks", R"(0)"},
     {"how many walks of length 10 join 1 and 2 in [[1,2],[2,3],[3,1]]", "walks_count",
-     R"({"edges":[[1,2],[2,3],[3,1]],"length":10})", nullptr, nullptr},
+     R"({"edges":[[1,2],[2,3],[3,1]],"source":"1","target":"2","length":10})", "walks", R"(341)"},
     // topological_sort
     {"topological sort for the DAG [[4,1],[4,2],[1,3]]", "topological_sort",
      R"({"edges":[[4,1],[4,2],[1,3]]})", "order", R"(["4","1","2","3"])"},
