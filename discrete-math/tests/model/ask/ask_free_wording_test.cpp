@@ -32,10 +32,15 @@ const Worded kWorded[] = {
     {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "count", "3"},
     {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "gcd", "2"},
     // Read right, but the reader doubts which result is asked for.
-    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", nullptr, nullptr},
     {"continued fraction of numerator 415 and denominator 93", "cf_rational", R"({"numerator":415,"denominator":93})",
      nullptr, nullptr},
-    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84.0,36.0,12.0]})", nullptr, nullptr},
+};
+
+// Doubted word by word, and answered through a documented wording that they
+// write with filler words ("whole", "the numbers") between its own.
+const Worded kWithFillers[] = {
+    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84,36,12]})", "lcm", "252"},
 };
 
 TEST(AskFreeWording, ReadsCapabilityAndInputs) {
@@ -43,6 +48,9 @@ TEST(AskFreeWording, ReadsCapabilityAndInputs) {
     // None of these is a documented wording: each is read word by word.
     for (const Worded& w : kWorded)
         EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "reader") << w.question;
+    testing::expect_read(kWithFillers);
+    for (const Worded& w : kWithFillers)
+        EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "form") << w.question;
 }
 
 TEST(AskFreeWording, NegatingWordIsDoubted) {
