@@ -32,15 +32,15 @@ const Worded kWorded[] = {
     {"prime counting function for x = 100", "prime_counting", R"({"x":100.0})", "count", "25"},
     {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "count", "3"},
     {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "gcd", "2"},
-    // Read right, but the reader doubts which result is asked for.
-    {"continued fraction of numerator 415 and denominator 93", "cf_rational", R"({"numerator":415,"denominator":93})",
-     nullptr, nullptr},
 };
 
-// A qualifier that only says a value is a number ("the whole number", "the
-// numbers") is left out where questions meet documented ones, so these are
-// answered through the documented wording without it.
+// Word by word these leave the reader in doubt about the asked result; they are
+// answered through a documented wording, which a qualifier that only says a
+// value is a number ("the whole number", "the numbers") does not keep from
+// matching.
 const Worded kQualified[] = {
+    {"continued fraction of numerator 355 and denominator 113", "cf_rational",
+     R"({"numerator":355,"denominator":113})", "terms", "[3,7,16]"},
     {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", "is_prime", "true"},
     {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84,36,12]})", "lcm", "252"},
     {"Is the positive integer 221 prime?", "is_prime", R"({"n":221})", "is_prime", "false"},
