@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <set>
 
 #include "documents.hpp"
 
@@ -101,6 +104,48 @@ TEST(Forms, SolvedFormsStateDeclaredInputs) {
             EXPECT_TRUE(fits(decl, *v)) << q << ": " << sym << " = " << json_write(*v);
         }
         for (const std::string& sym : names(inputs)) EXPECT_TRUE(declared.count(sym)) << q << ": " << sym;
+    }
+}
+
+// The numbers a question writes, as values ("x ≡ 2 (mod 5)" gives 2 and 5; a
+// sign is not read, so -3 gives 3).
+std::set<double> written_numbers(const std::string& q) {
+    std::set<double> out;
+    for (size_t i = 0; i < q.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(q[i]))) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < q.size() && (std::isdigit(static_cast<unsigned char>(q[end])) ||
+                                  (q[end] == '.' && end + 1 < q.size() && std::isdigit(static_cast<unsigned char>(q[end + 1])))))
+            ++end;
+        out.insert(std::stod(q.substr(i, end - i)));
+        i = end;
+    }
+    return out;
+}
+
+// A list the question writes number by number is read element by element, and
+// an element the question does not write is answered as documented: every
+// documented list element must stand in the question (of the form and of each
+// check), or a question with other numbers gets values it never stated.
+TEST(Forms, DocumentedListsAreWrittenInTheQuestion) {
+    for (const JsonValue& f : items(at(pack(), "forms"))) {
+        if (text(at(f, "outcome")) != "SOLVED") continue;
+        std::vector<const JsonValue*> stated = {&f};
+        if (const JsonValue* checks = f.find("checks"))
+            for (const JsonValue& c : items(*checks)) stated.push_back(&c);
+        for (const JsonValue* s : stated) {
+            const std::string q = text(at(*s, "q"));
+            const std::set<double> written = written_numbers(q);
+            for (const auto& [name, value] : at(*s, "inputs").members()) {
+                if (!value.is_array()) continue;
+                for (const JsonValue& x : value.items())
+                    if (x.is_number())
+                        EXPECT_TRUE(written.count(std::fabs(std::stod(x.number_text())))) << q << ": " << name << " holds " << x.number_text();
+            }
+        }
     }
 }
 

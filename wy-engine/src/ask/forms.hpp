@@ -73,6 +73,12 @@ QuestionTokens ask_congruence_notation(TokenSpan tokens);
 // when no modulus is named the tokens are kept as they are, not copied.
 QuestionTokens ask_congruence_notation(QuestionTokens&& all, size_t start, size_t end);
 
+// The same tokens without the words that only say a value is a number ("the
+// whole number 97" as "97", "the integers 84 and 36" as "84 and 36"); forms and
+// questions are compared without them. Tokens without such words come back as
+// they are.
+QuestionTokens ask_without_number_qualifiers(QuestionTokens&& tokens);
+
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)
 // symbol words compare without their case.

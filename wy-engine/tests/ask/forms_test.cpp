@@ -181,6 +181,39 @@ TEST(CongruenceNotation, SpellingsOfOneCongruenceCompareAlike) {
     EXPECT_EQ(read_back, "residues=[1,3] moduli=[7,8]");
 }
 
+// A qualifier that only says a value is a number is left out on both sides, so
+// one documented question reads "the whole number 97" and "the integers 84 and
+// 36"; a noun that names something else, or is not followed by a value, stays.
+TEST(NumberQualifiers, LeftOutBeforeAValue) {
+    const struct {
+        const char* question;
+        const char* compared;
+    } cases[] = {
+        {"Test whether the whole number 97 is prime", "Test whether 97 is prime"},
+        {"gcd of the numbers 84, 36 and 12", "gcd of 84 , 36 and 12"},
+        {"gcd of the positive integers [84, 36]", "gcd of [84, 36]"},
+        {"factorize the non-negative integer 2024", "factorize 2024"},
+        {"Integer 97: prime?", "97 : prime ?"},               // a noun that begins the question
+        {"factorize whole number 2024", "factorize 2024"},    // an adjective without "the"
+        {"is prime number 97 odd", "is prime number 97 odd"}, // "prime" names what the number is
+        {"the number of primes below 100", "the number of primes below 100"},
+        {"the number x", "the number x"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        for (const QuestionToken& w : ask_without_number_qualifiers(ask_tokenize(c.question))) out += (out.empty() ? "" : " ") + w.raw;
+        EXPECT_EQ(out, c.compared) << c.question;
+    }
+    // The documented question and a question with a qualifier read the same
+    // value; the form's own qualifier is left out too.
+    FormEntry prime = read(R"j({"q": "Is the number 97 prime?", "outcome": "SOLVED", "key": "is_prime", "inputs": {"n": 97}})j");
+    QuestionTokens q = ask_tokenize("Is the whole number 7919 prime");
+    auto inputs = ask_match_form(prime, ask_without_number_qualifiers(std::move(q)));
+    ASSERT_TRUE(inputs);
+    ASSERT_EQ(inputs->size(), 1u);
+    EXPECT_EQ(json_write(ask_input_value_to_json((*inputs)[0].value)), "7919");
+}
+
 // The digits of a base conversion are a text input written as a number word: a
 // slot that reads the word as written (leading zeros and all), proven by a
 // check; a number input documented as such a text keeps it fixed.

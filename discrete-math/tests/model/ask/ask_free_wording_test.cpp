@@ -1,7 +1,8 @@
 // Questions in the user's own words on the real pack: the word path reads the
-// right capability and inputs for several capabilities, a negating word keeps
-// any reading from being answered, and the Legendre symbol's written notation
-// is read through its documented question.
+// right capability and inputs for several capabilities, a qualifier such as
+// "the whole number" does not keep a documented wording from matching, a
+// negating word keeps any reading from being answered, and the Legendre
+// symbol's written notation is read through its documented question.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,11 +32,18 @@ const Worded kWorded[] = {
     {"prime counting function for x = 100", "prime_counting", R"({"x":100.0})", "count", "25"},
     {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "count", "3"},
     {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "gcd", "2"},
-    // Read right, but the reader doubts which result is asked for.
-    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", nullptr, nullptr},
-    {"continued fraction of numerator 415 and denominator 93", "cf_rational", R"({"numerator":415,"denominator":93})",
-     nullptr, nullptr},
-    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84.0,36.0,12.0]})", nullptr, nullptr},
+};
+
+// Word by word these leave the reader in doubt about the asked result; they are
+// answered through a documented wording, which a qualifier that only says a
+// value is a number ("the whole number", "the numbers") does not keep from
+// matching.
+const Worded kQualified[] = {
+    {"continued fraction of numerator 355 and denominator 113", "cf_rational",
+     R"({"numerator":355,"denominator":113})", "terms", "[3,7,16]"},
+    {"Test whether the whole number 97 is prime.", "is_prime", R"({"n":97})", "is_prime", "true"},
+    {"gcd and lcm of the numbers 84, 36 and 12", "gcd_lcm", R"({"numbers":[84,36,12]})", "lcm", "252"},
+    {"Is the positive integer 221 prime?", "is_prime", R"({"n":221})", "is_prime", "false"},
 };
 
 TEST(AskFreeWording, ReadsCapabilityAndInputs) {
@@ -43,6 +51,12 @@ TEST(AskFreeWording, ReadsCapabilityAndInputs) {
     // None of these is a documented wording: each is read word by word.
     for (const Worded& w : kWorded)
         EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "reader") << w.question;
+}
+
+TEST(AskFreeWording, QualifiedNumbersReadThroughDocumentedQuestions) {
+    testing::expect_read(kQualified);
+    for (const Worded& w : kQualified)
+        EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "form") << w.question;
 }
 
 TEST(AskFreeWording, NegatingWordIsDoubted) {
