@@ -858,6 +858,7 @@ const Worded kWorded[] = {
     {"Calculate 17^5 mod 23.", "mod_pow", R"({"base":17,"exponent":5,"modulus":23})", "result", R"(21)"},
     {"What is 11^123 modulo 101?", "mod_pow", R"({"base":11,"exponent":123,"modulus":101})", "result", R"(51)"},
     {"2 to the power 64 mod 97", "mod_pow", R"({"base":2,"exponent":64,"modulus":97})", "result", R"(61)"},
+    {"powmod(5, 3, 13)", "mod_pow", R"({"base":5,"exponent":3,"modulus":13})", "result", R"(8)"},
     // mod_inverse
     {"inverse of 3 mod 11", "mod_inverse", R"({"a":3,"m":11})", "inverse", R"(4)"},
     {"3^-1 mod 7", "mod_inverse", R"({"a":3,"m":7})", "inverse", R"(5)"},
@@ -877,6 +878,7 @@ const Worded kWorded[] = {
     {"order of 2 modulo n", "multiplicative_order", R"({})", nullptr, nullptr},
     {"What is the order of 2 mod 13?", "multiplicative_order", R"({"a":2,"n":13})", "order", R"(12)"},
     {"Find the multiplicative order of 7 modulo 20.", "multiplicative_order", R"({"a":7,"n":20})", "order", R"(4)"},
+    {"ord(5, 13)", "multiplicative_order", R"({"a":5,"n":13})", "order", R"(4)"},
     // linear_congruence
     {"solve 3x ≡ 4 (mod 7)", "linear_congruence", R"({"a":3,"b":4,"m":7})", "smallest", R"(6)"},
     {"solve 14x = 30 mod 100", "linear_congruence", R"({"a":14,"b":30,"m":100})", "smallest", R"(45)"},
@@ -899,6 +901,7 @@ const Worded kWorded[] = {
     {"Find the smallest x with x ≡ 4 mod 5 and x ≡ 5 mod 6.", "crt",
      R"({"residues":[4,5],"moduli":[5,6]})", "x", R"(29)"},
     {"Chinese remainder: x = 3 mod 8, x = 5 mod 9", "crt", R"({"residues":[3,5],"moduli":[8,9]})", "x", R"(59)"},
+    {"what number is 2 mod 5 and 3 mod 7", "crt", R"({"residues":[2,3],"moduli":[5,7]})", "x", R"(17)"},
     // discrete_log
     {"solve 2^x ≡ 3 (mod 11)", "discrete_log", R"({"base":2,"target":3,"modulus":11})", "x", R"(8)"},
     {"discrete log of 13 base 3 modulo 17", "discrete_log", R"({"base":3,"target":13,"modulus":17})", "x", R"(4)"},
@@ -913,6 +916,7 @@ const Worded kWorded[] = {
     {"what is the least generator of the multiplicative group mod 13", "primitive_root", R"({"p":13})", "root", R"(2)"},
     {"What is the smallest primitive root of 31?", "primitive_root", R"({"p":31})", "root", R"(3)"},
     {"Find a primitive root of 53.", "primitive_root", R"({"p":53})", "root", R"(2)"},
+    {"primitive_root(43)", "primitive_root", R"({"p":43})", "root", R"(3)"},
 };
 
 TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

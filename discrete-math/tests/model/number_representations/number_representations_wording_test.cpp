@@ -85,6 +85,7 @@ const Worded kWorded[] = {
      R"({"digits":"4095","from_base":10,"to_base":16})", "result", R"("FFF")"},
     {"Convert 1234 from base 5 to base 10.", "base_convert",
      R"({"digits":"1234","from_base":5,"to_base":10})", "result", R"("194")"},
+    {"octal of 100", "base_convert", R"({"digits":"100","from_base":10,"to_base":8})", "result", R"("144")"},
     // twos_complement
     {"two's complement of -5 in 8 bits", "twos_complement", R"({"n":-5,"bits":8})", "bits_text", R"("11111011")"},
     {"represent -1 as a 16-bit two's complement number", "twos_complement",

@@ -359,6 +359,9 @@ const Worded kWorded[] = {
     {"Find out if 1299709 is prime", "is_prime", R"({"n":1299709})", "is_prime", R"(true)"},
     {"tell me if 49 is prime", "is_prime", R"({"n":49})", "is_prime", R"(false)"},
     {"Is 17 a prime number?", "is_prime", R"({"n":17})", "is_prime", R"(true)"},
+    {"Could you check if the integer 1013 is prime?", "is_prime", R"({"n":1013})", "is_prime", R"(true)"},
+    {"Determine whether the natural number 341 is prime", "is_prime", R"({"n":341})", "is_prime", R"(false)"},
+    {"Verify that 131 is prime.", "is_prime", R"({"n":131})", "is_prime", R"(true)"},
     // next_prime
     {"what is the next prime after 997", "next_prime", R"({"n":997})", "prime", R"(1009)"},
     {"find the smallest prime greater than the number 1000", "next_prime", R"({"n":1000})", "prime", R"(1009)"},
@@ -368,6 +371,7 @@ const Worded kWorded[] = {
     {"Find the first prime after the number 7000.", "next_prime", R"({"n":7000})", "prime", R"(7001)"},
     {"next prime above 1000", "next_prime", R"({"n":1000})", "prime", R"(1009)"},
     {"Which prime follows 23?", "next_prime", R"({"n":23})", "prime", R"(29)"},
+    {"next prime larger than the number 90", "next_prime", R"({"n":90})", "prime", R"(97)"},
     // previous_prime
     {"what is the largest prime less than 1000", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
     {"find the prime before 50", "previous_prime", R"({"n":50})", "prime", R"(47)"},
@@ -376,6 +380,8 @@ const Worded kWorded[] = {
     {"What is the largest prime below 200?", "previous_prime", R"({"n":200})", "prime", R"(199)"},
     {"Find the prime preceding 1000.", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
     {"previous prime of the number 50", "previous_prime", R"({"n":50})", "prime", R"(47)"},
+    {"Find the greatest prime smaller than the number 60.", "previous_prime", R"({"n":60})", "prime", R"(59)"},
+    {"Give the largest prime less than the number 1000.", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
     // prime_counting
     {"pi(100)", "prime_counting", R"({"x":100})", "count", R"(25)"},
     {"how many primes are there up to 1000", "prime_counting", R"({"x":1000})", "count", R"(168)"},
@@ -386,6 +392,7 @@ const Worded kWorded[] = {
     {"Count the prime numbers up to 200.", "prime_counting", R"({"x":200})", "count", R"(46)"},
     {"Find the number of primes less than 5000.", "prime_counting", R"({"x":5000})", "count", R"(669)"},
     {"π(200)", "prime_counting", R"({"x":200})", "count", R"(46)"},
+    {"How many prime numbers are smaller than 500?", "prime_counting", R"({"x":500})", "count", R"(95)"},
     // nth_prime
     {"what is the 100th prime", "nth_prime", R"({"n":100})", "prime", R"(541)"},
     {"find the 1000th prime number", "nth_prime", R"({"n":1000})", "prime", R"(7919)"},
@@ -406,6 +413,7 @@ const Worded kWorded[] = {
      R"({"n":3600})", "largest_prime_factor", R"(5)"},
     {"Factorize 1234567.", "prime_factorization", R"({"n":1234567})", "largest_prime_factor", R"(9721)"},
     {"Give the prime factorization of 462.", "prime_factorization", R"({"n":462})", "largest_prime_factor", R"(11)"},
+    {"Factor the integer 8051.", "prime_factorization", R"({"n":8051})", "largest_prime_factor", R"(97)"},
     // gcd_lcm
     {"gcd(48, 180)", "gcd_lcm", R"({"numbers":[48,180]})", "gcd", R"(12)"},
     {"what is the greatest common divisor of 84 and 36", "gcd_lcm", R"({"numbers":[84,36]})", "gcd", R"(12)"},
@@ -418,6 +426,8 @@ const Worded kWorded[] = {
     {"gcd of 17 and 31", "gcd_lcm", R"({"numbers":[17,31]})", "gcd", R"(1)"},
     {"Compute lcm(21, 35)", "gcd_lcm", R"({"numbers":[21,35]})", "lcm", R"(105)"},
     {"GCD and LCM of 20 and 30", "gcd_lcm", R"({"numbers":[20,30]})", "lcm", R"(60)"},
+    {"lcm of the numbers 4, 6 and 8", "gcd_lcm", R"({"numbers":[4,6,8]})", "lcm", R"(24)"},
+    {"Using Euclid's algorithm, find gcd(252, 105).", "gcd_lcm", R"({"numbers":[252,105]})", "gcd", R"(21)"},
     // extended_gcd
     {"extended gcd of 240 and 46", "extended_gcd", R"({"a":240,"b":46})", "gcd", R"(2)"},
     {"Bezout coefficients for 35 and 15", "extended_gcd", R"({"a":35,"b":15})", "gcd", R"(5)"},
@@ -437,6 +447,7 @@ const Worded kWorded[] = {
     {"Solve 6x + 10y = 8 in integers.", "linear_diophantine", R"({"a":6,"b":10,"c":8})", "solvable", R"(true)"},
     {"Does 12x + 8y = 7 have integer solutions?", "linear_diophantine",
      R"({"a":12,"b":8,"c":7})", "solvable", R"(false)"},
+    {"integer solution to 9x + 4y = 100", "linear_diophantine", R"({"a":9,"b":4,"c":100})", "solvable", R"(true)"},
     // euler_phi
     {"Euler's phi function of 97", "euler_phi", R"({"n":97})", "phi", R"(96)"},
     {"compute φ(360)", "euler_phi", R"({"n":360})", "phi", R"(96)"},
@@ -444,6 +455,8 @@ const Worded kWorded[] = {
     {"Calculate φ(1000).", "euler_phi", R"({"n":1000})", "phi", R"(400)"},
     {"What is the value of Euler's totient function at 84?", "euler_phi", R"({"n":84})", "phi", R"(24)"},
     {"Euler's phi of the whole number 210", "euler_phi", R"({"n":210})", "phi", R"(48)"},
+    {"Compute Euler's totient function for 2024.", "euler_phi", R"({"n":2024})", "phi", R"(880)"},
+    {"euler phi of the number 60", "euler_phi", R"({"n":60})", "phi", R"(16)"},
     // divisor_functions
     {"number of divisors of 360", "divisor_functions", R"({"n":360})", "count", R"(24)"},
     {"list all divisors of 60", "divisor_functions", R"({"n":60})", "count", R"(12)"},
@@ -474,6 +487,10 @@ const Worded kWorded[] = {
     {"modular square root of 2 mod 17", "sqrt_mod", R"({"a":2,"p":17})", "smallest", R"(6)"},
     {"Solve x^2 ≡ 3 (mod 11).", "sqrt_mod", R"({"a":3,"p":11})", "smallest", R"(5)"},
     {"Find the square roots of 13 modulo 17.", "sqrt_mod", R"({"a":13,"p":17})", "smallest", R"(8)"},
+    {"Find all x with x^2 ≡ 10 (mod 13).", "sqrt_mod", R"({"a":10,"p":13})", "smallest", R"(6)"},
+    {"Compute a square root of 2 modulo 7.", "sqrt_mod", R"({"a":2,"p":7})", "smallest", R"(3)"},
+    {"Tonelli-Shanks for a = 10 and p = 13", "sqrt_mod", R"({"a":10,"p":13})", "smallest", R"(6)"},
+    {"Does x^2 ≡ 2 (mod 5) have a solution?", "sqrt_mod", R"({"a":2,"p":5})", "count", R"(0)"},
     // legendre_symbol
     {"compute the Legendre symbol of 2 over 17", "legendre_symbol", R"({"a":2,"p":17})", "symbol", R"(1)"},
     {"what is the Legendre symbol of a = 10 and p = 13", "legendre_symbol", R"({"a":10.0,"p":13.0})", "symbol", R"(1)"},
@@ -494,6 +511,7 @@ const Worded kWorded[] = {
     {"is 1000000 a square number", "integer_sqrt", R"({"n":1000000})", "is_square", R"(true)"},
     {"What is the integer square root of 10^12?", "integer_sqrt", R"({})", nullptr, nullptr},
     {"Is 1024 a perfect square?", "integer_sqrt", R"({"n":1024})", "is_square", R"(true)"},
+    {"floor of sqrt of 1000000007", "integer_sqrt", R"({"n":1000000007})", "isqrt", R"(31622)"},
     // two_squares
     {"write 65 as a sum of two squares", "two_squares", R"({"n":65})", "r2", R"(16)"},
     {"in how many ways is 25 a sum of two squares", "two_squares", R"({"n":25})", "r2", R"(12)"},
@@ -502,6 +520,8 @@ const Worded kWorded[] = {
     {"two squares decomposition of 325", "two_squares", R"({"n":325})", "r2", R"(24)"},
     {"Write 1105 as a sum of two squares.", "two_squares", R"({"n":1105})", "count", R"(4)"},
     {"How many ways can 325 be written as a sum of two squares?", "two_squares", R"({"n":325})", "count", R"(3)"},
+    {"two-square representations of 85", "two_squares", R"({"n":85})", "count", R"(2)"},
+    {"Find all ways to write 50 as a sum of two squares.", "two_squares", R"({"n":50})", "count", R"(2)"},
     // cf_rational
     {"continued fraction of numerator 415 and denominator 93", "cf_rational",
      R"({"numerator":415,"denominator":93})", "length", R"(4)"},
@@ -513,6 +533,10 @@ const Worded kWorded[] = {
      R"({"numerator":157,"denominator":68})", "terms", R"([2,3,4,5])"},
     {"Find the continued fraction of 1001/100.", "cf_rational",
      R"({"numerator":1001,"denominator":100})", "length", R"(2)"},
+    {"continued fraction of the fraction 103/24", "cf_rational",
+     R"({"numerator":103,"denominator":24})", "length", R"(4)"},
+    {"Find the continued fraction representation of 67/29.", "cf_rational",
+     R"({"numerator":67,"denominator":29})", "length", R"(4)"},
     // cf_sqrt
     {"continued fraction expansion of √23", "cf_sqrt", R"({"d":23})", "period_length", R"(4)"},
     {"periodic continued fraction of the square root of 13", "cf_sqrt", R"({"d":13})", "period_length", R"(5)"},
@@ -520,6 +544,7 @@ const Worded kWorded[] = {
     {"cf of √2", "cf_sqrt", R"({"d":2})", "period_length", R"(1)"},
     {"Continued fraction of √41", "cf_sqrt", R"({"d":41})", "period_length", R"(3)"},
     {"Find the continued fraction of sqrt(13).", "cf_sqrt", R"({"d":13})", "period_length", R"(5)"},
+    {"cf(sqrt(3))", "cf_sqrt", R"({"d":3})", "period_length", R"(2)"},
     // pell_equation
     {"solve x^2 - 2y^2 = 1", "pell_equation", R"({"d":2})", "x", R"(3)"},
     {"Pell equation for d = 61", "pell_equation", R"({"d":61})", "x", R"(1766319049)"},
@@ -529,6 +554,9 @@ const Worded kWorded[] = {
     {"solve a Pell equation", "pell_equation", R"({})", nullptr, nullptr},
     {"Solve x^2 - 5y^2 = 1 in positive integers.", "pell_equation", R"({"d":5})", "x", R"(9)"},
     {"Find the fundamental solution of Pell's equation for d = 29.", "pell_equation", R"({"d":29.0})", "x", R"(9801)"},
+    {"Find the fundamental solution of x² - 2y² = 1.", "pell_equation", R"({"d":2})", "x", R"(3)"},
+    {"Pell equation with D = 13", "pell_equation", R"({"d":13})", "x", R"(649)"},
+    {"Solve the Pell equation x² − 5y² = 1.", "pell_equation", R"({"d":5})", "x", R"(9)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
