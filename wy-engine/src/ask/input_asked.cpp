@@ -91,10 +91,11 @@ bool asks_yes_or_no(const InputReaderState& s) {
     WordSet asked = capability_words(s.procedure, target);
     own.insert(asked.begin(), asked.end());
     for (const std::string& piece : ask_word_pieces(s.tokens)) {
+        // The opening word is compared as written: folded, "does" would be "doe".
+        if (piece == first) continue;
         std::string w = ask_fold_word(piece);
         if (left_out(w) || ask_char_count(w) < 2 || own.count(w)) continue;
         if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
-        if (w == first) continue;
         return false;
     }
     return true;

@@ -309,6 +309,7 @@ TEST(InputReader, YesOrNoQuestionsAskForTheirTruthValue) {
     EXPECT_FALSE(has_doubt(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence"), doubt));
     EXPECT_FALSE(has_doubt(read("degree_test", "Are the degrees 2, 2, 2 graphical?"), doubt));
     EXPECT_FALSE(has_doubt(read("degree_test", "can 3, 3, 1, 1 be graphical"), doubt));
+    EXPECT_FALSE(has_doubt(read("degree_test", "Does a simple graph have the degrees 3, 3, 2, 2, 2?"), doubt));
     EXPECT_EQ(show(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence")), "degrees=[3.0,3.0,2.0,2.0,2.0]");
     EXPECT_TRUE(has_doubt(read("degree_test", "is 3, 3, 2, 2, 2 a sequence"), doubt));         // no result named
     EXPECT_TRUE(has_doubt(read("degree_test", "is 4, 4, 4, 4, 4 graphical and planar"), doubt));  // asks more than it gives
