@@ -70,6 +70,35 @@ const Worded kWorded[] = {
      R"({"n":-128,"bits":8})", "unsigned", "128"},
     {"what is -9 in 6-bit two's complement", "twos_complement",
      R"({"n":-9,"bits":6})", "unsigned", "55"},
+    // More of the ways people ask: a value qualified as a number ("the whole number 97"),
+    // function names, inputs named in words, openings such as "test whether" or "find out
+    // if"; a question that leaves an input unstated asks for it.
+    // base_convert
+    {"convert 255 to base 2", "base_convert",
+     R"({"digits":"255","from_base":10,"to_base":2})", "result", R"("11111111")"},
+    {"convert octal 777 to decimal", "base_convert",
+     R"({"digits":"777","from_base":8,"to_base":10})", "result", R"("511")"},
+    {"write 1000 in base 7", "base_convert", R"({"digits":"1000","from_base":10,"to_base":7})", "result", R"("2626")"},
+    {"1010 base 2 to base 10", "base_convert", R"({"digits":"1010","from_base":2,"to_base":10})", "result", R"("10")"},
+    {"Convert 345 to base 8.", "base_convert", R"({"digits":"345","from_base":10,"to_base":8})", "result", R"("531")"},
+    {"Convert 4095 to hexadecimal.", "base_convert",
+     R"({"digits":"4095","from_base":10,"to_base":16})", "result", R"("FFF")"},
+    {"Convert 1234 from base 5 to base 10.", "base_convert",
+     R"({"digits":"1234","from_base":5,"to_base":10})", "result", R"("194")"},
+    {"octal of 100", "base_convert", R"({"digits":"100","from_base":10,"to_base":8})", "result", R"("144")"},
+    // twos_complement
+    {"two's complement of -5 in 8 bits", "twos_complement", R"({"n":-5,"bits":8})", "bits_text", R"("11111011")"},
+    {"represent -1 as a 16-bit two's complement number", "twos_complement",
+     R"({"n":-1,"bits":16})", "bits_text", R"("1111111111111111")"},
+    {"8-bit two's complement of 100", "twos_complement", R"({"n":100,"bits":8})", "bits_text", R"("01100100")"},
+    {"what is -128 in 8-bit two's complement", "twos_complement",
+     R"({"n":-128,"bits":8})", "bits_text", R"("10000000")"},
+    {"two's complement of -42 with 12 bits", "twos_complement",
+     R"({"n":-42,"bits":12})", "bits_text", R"("111111010110")"},
+    {"two's complement of -5", "twos_complement", R"({})", nullptr, nullptr},
+    {"What is -64 in 8-bit two's complement?", "twos_complement",
+     R"({"n":-64,"bits":8})", "bits_text", R"("11000000")"},
+    {"Two's complement of -9 in 6 bits", "twos_complement", R"({"n":-9,"bits":6})", "bits_text", R"("110111")"},
 };
 
 TEST(NumberRepresentationsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
