@@ -9,6 +9,7 @@
 //
 // Both run on the calling thread; a complete reading is solved there too. The
 // only shared state is the ask index cache (ask_index.hpp).
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ inline constexpr float ASK_SAME_QUANTITY_RATIO = 2.0f;
 inline constexpr float ASK_AMBIGUITY_RATIO = 1.5f;
 inline constexpr size_t ASK_ALTERNATIVE_LIMIT = 4;
 inline constexpr size_t ASK_DEBUG_READINGS = 8;
+
+// Words that change a question's meaning in a way the readers do not read.
+extern const std::array<std::string_view, 27> ASK_NEGATION_WORDS;
 
 // The reply to a question typed in words (trimmed by the caller).
 JsonValue ask_question(const ModelPack& pack, std::string_view question);

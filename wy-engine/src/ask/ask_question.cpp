@@ -5,6 +5,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
+#include "ask/form_fillers.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/relation_reader.hpp"
 
@@ -47,6 +48,25 @@ const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
     return refusal ? answered : nullptr;
 }
 
+// The word path's reply asks the user for something: an input, a choice, or
+// another wording.
+bool asks_the_user(const JsonValue& reply) {
+    const JsonValue* outcome = reply.find("outcome");
+    if (!outcome || !outcome->is_string()) return false;
+    const std::string& o = outcome->as_string();
+    return o == NEEDS_INPUT || o == AMBIGUOUS || o == OUT_OF_SCOPE;
+}
+
+JsonValue answer_form_reading(const ModelPack& pack, const FormEntry& form, const std::vector<NamedInput>& inputs,
+                              const QuestionTokens& tokens) {
+    Reading reading;
+    reading.key = form.key;
+    reading.inputs = clone_named_inputs(inputs);
+    reading.target = form.target;
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
+    return ask_answer_reading(pack, reading, "form", JsonValue::array());
+}
+
 JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hits, const QuestionTokens& tokens) {
     std::vector<std::string> keys;
     for (const FormHit& h : hits) keys.push_back(hit_key(h));
@@ -72,12 +92,7 @@ JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hi
         reply.set("reading", JsonValue::string("form"));
         return reply;
     }
-    Reading reading;
-    reading.key = first->form->key;
-    reading.inputs = clone_named_inputs(first->inputs);
-    reading.target = first->form->target;
-    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
-    return ask_answer_reading(pack, reading, "form", JsonValue::array());
+    return answer_form_reading(pack, *first->form, first->inputs, tokens);
 }
 
 }  // namespace
@@ -144,7 +159,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
         readings.push_back(std::move(r));
     }
-    return ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
+    JsonValue reply = ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
+    // What the words alone leave open, a documented form written with filler
+    // words may settle: its proven slots say which number is which.
+    if (asks_the_user(reply))
+        if (std::optional<FormReading> form = ask_read_with_fillers(*index, core))
+            return answer_form_reading(pack, *form->form, form->inputs, tokens);
+    return reply;
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {

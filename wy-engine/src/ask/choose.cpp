@@ -11,13 +11,13 @@
 
 namespace wy {
 
-namespace {
-
 const std::array<std::string_view, 27> ASK_NEGATION_WORDS = {
     "no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never", "arent", "except", "ignore",
     "rather", "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt",
     "omitting", "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise",
 };
+
+namespace {
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;

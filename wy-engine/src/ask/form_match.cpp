@@ -208,6 +208,49 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
     return out;
 }
 
+std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
+                                                                  const std::vector<bool>& filler,
+                                                                  const std::vector<bool>& form_filler) {
+    const size_t n = entry.tokens.size(), m = tokens.size();
+    if (filler.size() != m || form_filler.size() != n) return std::nullopt;
+    std::vector<bool> slot(n, false);
+    for (const auto& [name, input] : entry.inputs)
+        if (const FormSlot* s = std::get_if<FormSlot>(&input)) slot[s->position] = true;
+    auto agree = [&](size_t i, size_t j) {
+        const QuestionToken& f = entry.tokens[i];
+        const QuestionToken& q = tokens[j];
+        if (slot[i]) return f.kind == q.kind;
+        return words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], false);
+    };
+    // can[i][j]: the form's words from i on are laid over the question's words
+    // from j on, filler words of either left out. A number, list or sign is
+    // never filler, so every alignment pairs them alike and reads the same values.
+    std::vector<std::vector<char>> can(n + 1, std::vector<char>(m + 1, 0));
+    can[n][m] = 1;
+    for (size_t i = n + 1; i-- > 0;)
+        for (size_t j = m + 1; j-- > 0;) {
+            if (i == n && j == m) continue;
+            can[i][j] = (j < m && filler[j] && can[i][j + 1]) || (i < n && form_filler[i] && can[i + 1][j]) ||
+                        (i < n && j < m && can[i + 1][j + 1] && agree(i, j));
+        }
+    if (!can[0][0]) return std::nullopt;
+    // The question's words laid over the form's, a form's own filler standing
+    // for itself where the question leaves it out.
+    QuestionTokens kept;
+    kept.reserve(n);
+    for (size_t i = 0, j = 0; i < n;) {
+        if (j < m && can[i + 1][j + 1] && agree(i, j)) {
+            kept.push_back(tokens[j++]);
+            ++i;
+        } else if (j < m && filler[j] && can[i][j + 1]) {
+            ++j;
+        } else {
+            kept.push_back(entry.tokens[i++]);
+        }
+    }
+    return ask_match_form(entry, kept);
+}
+
 JsonValue ask_input_value_to_json(const InputValue& value) {
     struct Visitor {
         JsonValue operator()(const InputValue::Json& j) const { return j.value; }

@@ -95,6 +95,16 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
 // symbol words compare without their case.
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals = false);
 
+// The same for a question that writes the form's words in order with filler
+// words around and between them: `filler` flags the question's tokens, and
+// `form_filler` the form's, that may be left out. What remains of the question
+// must then match what remains of the form, slots and all.
+//   form "permutations of 12 taken 4 at a time", fillers "how", "many", "items"
+//   "how many permutations of 10 items taken 3 at a time" -> n = 10, k = 3
+std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
+                                                                  const std::vector<bool>& filler,
+                                                                  const std::vector<bool>& form_filler);
+
 // A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
 bool ask_is_symbol_word(const QuestionToken& token);
 std::string ask_strip_white_space(std::string_view text);

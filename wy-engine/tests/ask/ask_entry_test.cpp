@@ -126,6 +126,28 @@ TEST(AskFormPath, UnansweredAndAmbiguousForms) {
     EXPECT_EQ(text(r, "alternatives"), R"([{"capability":"euler_phi","name":"Euler's totient"}])");
 }
 
+// A question that the words alone leave open, written as a documented form
+// with filler words: the form's slots read it. A filler word may be a stop word
+// or a word the capability uses that no other capability of its topic names
+// itself by; a negation, a number or a word naming another capability is none.
+TEST(AskFormPath, DocumentedWordingWithFillerWords) {
+    JsonValue r = ask_question(pack(), "Compute the binomial C(53, 6)");
+    EXPECT_EQ(text(r, "outcome"), "SOLVED");
+    EXPECT_EQ(text(r, "reading"), "form");
+    EXPECT_EQ(text(r, "inputs"), R"({"n":53,"k":6})");
+
+    r = ask_question(pack(), "Find the Legendre symbol of the integers (7/13)");
+    EXPECT_EQ(text(r, "reading"), "form");
+    EXPECT_EQ(text(r, "inputs"), R"({"a":7,"p":13})");
+
+    for (const char* q : {"Compute the binomial C(53, 6) not", "Compute the binomial C(53, 6) twice",
+                          "Compute the binomial C(53, 6) 2", "Find the Legendre symbol of the totient (7/13)"}) {
+        r = ask_question(pack(), q);
+        EXPECT_NE(text(r, "outcome"), "SOLVED") << q;
+        EXPECT_EQ(text(r, "reading"), "reader") << q;
+    }
+}
+
 // Typed in capitals, a question matches forms without the case of its words;
 // a form whose symbol words it writes as they are is the one meant.
 TEST(AskFormPath, QuestionTypedInCapitals) {

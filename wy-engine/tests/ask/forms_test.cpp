@@ -416,6 +416,36 @@ TEST(MatchForm, SlotsAndWords) {
     EXPECT_EQ(match(text, "mean of (1, 2.5, 3)"), "data=\"1, 2.5, 3\"");
 }
 
+// Filler words left out on either side; the rest must match, slots and all.
+TEST(MatchForm, WithFillerWords) {
+    FormEntry legendre = read(R"j({"q": "Find the Legendre symbol (5/11).", "outcome": "SOLVED", "key": "legendre_symbol", "inputs": {"a": 5, "p": 11}})j");
+    auto with_fillers = [&](const FormEntry& e, std::string_view q, std::initializer_list<const char*> fillers) {
+        QuestionTokens t = ask_tokenize(q);
+        auto [start, end] = ask_question_core(t, t.size());
+        TokenSpan core(t.data() + start, end - start);
+        std::vector<bool> filler(core.size()), form_filler(e.tokens.size());
+        for (size_t j = 0; j < core.size(); ++j)
+            for (const char* w : fillers) filler[j] = filler[j] || core[j].text == w;
+        for (size_t i = 0; i < e.tokens.size(); ++i)
+            for (const char* w : fillers) form_filler[i] = form_filler[i] || e.tokens[i].text == w;
+        std::optional<std::vector<NamedInput>> in = ask_match_form_with_fillers(e, core, filler, form_filler);
+        if (!in) return std::string("no match");
+        std::string out;
+        for (const NamedInput& n : *in) out += (out.empty() ? "" : " ") + n.name + "=" + json_write(ask_input_value_to_json(n.value));
+        return out;
+    };
+    EXPECT_EQ(with_fillers(legendre, "the Legendre symbol of the pair (7/13)", {"of", "the", "pair"}), "a=7 p=13");
+    EXPECT_EQ(with_fillers(legendre, "Legendre symbol of the pair (7/13)", {"of", "the"}), "no match");  // "pair" is no filler
+    EXPECT_EQ(with_fillers(legendre, "symbol of Legendre (7/13)", {"of"}), "no match");  // the form's words in its order
+    EXPECT_EQ(with_fillers(legendre, "Legendre symbol (7/13) 2", {"of"}), "no match");   // a number is never filler
+    EXPECT_EQ(with_fillers(legendre, "symbol (7/13)", {"legendre"}), "a=7 p=13");        // the form's own filler left out
+    EXPECT_EQ(with_fillers(legendre, "Legendre symbol (7.5/13)", {}), "no match");       // the slots read as the form's
+
+    // Filler between two slots: each number still reads into its own slot.
+    FormEntry gcd = read(R"j({"q": "gcd of 12 and 18", "outcome": "SOLVED", "key": "gcd_lcm", "inputs": {"a": 12, "b": 18}})j");
+    EXPECT_EQ(with_fillers(gcd, "gcd of the numbers 30 and also 45", {"the", "numbers", "also"}), "a=30 b=45");
+}
+
 TEST(MatchForm, NegatedNumberUnitText) {
     FormEntry e;
     e.tokens = ask_tokenize("drop of 3 m");

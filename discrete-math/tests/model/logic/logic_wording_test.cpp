@@ -243,7 +243,6 @@ const Worded kWorded[] = {
      R"({"minterms":[1,3,5,7],"variables":3})", "terms", R"(1)"},
     {"K-map for minterms [0, 2, 8, 10] in 4 variables", "minimal_sop_minterms",
      R"({"minterms":[0,2,8,10],"variables":4})", "terms", R"(1)"},
-    {"minimal SOP of minterms 1, 4, 6 and don't cares 5, 7 over 3 variables", "minimal_sop_minterms", R"({"minterms":[1,4,6],"variables":3})", nullptr, nullptr},
     {"simplify F(A,B,C) = Σm(0, 2, 4, 6)", "minimal_sop_minterms",
      R"({"minterms":[0,2,4,6],"variables":3})", "terms", R"(1)"},
     {"minimize f = sum m(1, 3, 5, 7)", "minimal_sop_minterms", R"({"minterms":[1,3,5,7]})", nullptr, nullptr},
@@ -251,6 +250,16 @@ const Worded kWorded[] = {
      R"({"minterms":[0,1,6,7],"variables":3})", "terms", R"(2)"},
     {"simplify f = Σm(1, 2, 4, 7, 8, 11, 13, 14) with 4 variables", "minimal_sop_minterms",
      R"({"minterms":[1,2,4,7,8,11,13,14],"variables":4})", "terms", R"(8)"},
+    {"minimize sum m(0, 1, 3, 7) for 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,1,3,7],"variables":3})", "terms", R"(2)"},
+    {"minimal sum of products for minterms [1, 3, 4, 6] with 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[1,3,4,6],"variables":3})", "terms", R"(2)"},
+    {"simplify the function with minterms 2, 3, 6, 7, 9 in 4 variables", "minimal_sop_minterms",
+     R"({"minterms":[2,3,6,7,9],"variables":4})", "terms", R"(2)"},
+    {"minimal SOP for Σm(1, 2, 5, 6) with 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[1,2,5,6],"variables":3})", "terms", R"(2)"},
+    {"minimize the function with minterms [0, 4, 6] over 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,4,6],"variables":3})", "terms", R"(2)"},
 };
 
 TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -1,0 +1,125 @@
+// A question that the words alone do not answer, read through a documented
+// form that it writes with filler words around and between the form's own
+// words: "how many permutations of 10 items taken 3 at a time" through
+// "permutations of 12 taken 4 at a time". Only words that cannot change what is
+// counted, or how many, are filler: a stop word, a word naming data ("number",
+// "item"), or a word the form's capability uses that names no other capability.
+// A number, list or sign is never filler; nor is a negation, a number written in
+// words, an ordinal ("first kind"), a bound ("at least", "exactly") or a symbol.
+#include <algorithm>
+#include <array>
+
+#include "ask/ask.hpp"
+#include "ask/asked_phrase.hpp"
+#include "ask/form_fillers.hpp"
+#include "ask/input_reader.hpp"
+
+namespace wy {
+
+namespace {
+
+const std::array<std::string_view, 69> NEVER_FILLER = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty", "forty",
+    "fifty", "hundred", "thousand", "million", "once", "twice", "thrice", "double", "triple", "half", "pair",
+    "dozen", "both", "single", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth",
+    "tenth", "last", "next", "only", "exactly", "least", "most", "more", "less", "fewer", "than", "other", "same",
+    "every", "another", "else", "or", "nor", "all", "any", "each", "some", "none",
+};
+
+// The topic's family: "combinatorics" of "combinatorics / set partitions".
+std::string_view topic_family(const AskCapability& c) {
+    std::string_view t = c.topic;
+    return t.substr(0, t.find(" / "));
+}
+
+// Words by which a capability names itself (its name, key and keywords): a word
+// that another capability of the same topic names itself by tells the two
+// apart ("repetition", "distinct", "identical"), so it is never filler, unless
+// it is common to many capabilities.
+bool names_another(const AskIndex& index, size_t own, const std::string& word, float distinctive) {
+    auto weight = index.word_weights.find(word);
+    if (weight == index.word_weights.end() || weight->second < distinctive) return false;
+    const std::string_view family = topic_family(index.capabilities[own]);
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        if (c == own || topic_family(index.capabilities[c]) != family) continue;
+        for (const WordField& f : index.capabilities[c].word_fields)
+            if (f.weight >= ASK_NAMING_FIELD_WEIGHT && f.words.count(word)) return true;
+    }
+    return false;
+}
+
+bool filler_piece(const AskIndex& index, size_t capability, std::string_view piece, float distinctive) {
+    if (ask_in_list(ASK_NEGATION_WORDS, piece) || ask_in_list(NEVER_FILLER, piece)) return false;
+    std::string w = ask_fold_word(piece);
+    if (ask_in_list(NEVER_FILLER, w)) return false;
+    if (ask_is_stop_word(piece) || ask_is_stop_word(w) || ask_is_data_set_word(w)) return true;
+    return ask_capability_has_word(index.capabilities, capability, w) && !names_another(index, capability, w, distinctive);
+}
+
+// A stop word of the form that the question may leave out or say otherwise
+// ("over an alphabet", "from an alphabet").
+std::vector<bool> form_filler_words(const FormEntry& form) {
+    std::vector<bool> filler(form.tokens.size(), false);
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& t = form.tokens[i];
+        filler[i] = t.kind == TokenKind::WordToken && ask_is_stop_word(t.text) &&
+                    !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text);
+    }
+    return filler;
+}
+
+}  // namespace
+
+std::vector<bool> ask_filler_words(const AskIndex& index, size_t capability, TokenSpan tokens) {
+    const float distinctive = ask_distinctive_threshold(index);
+    std::vector<bool> filler(tokens.size(), false);
+    for (size_t j = 0; j < tokens.size(); ++j) {
+        const QuestionToken& t = tokens[j];
+        if (t.kind != TokenKind::WordToken || ask_is_symbol_word(t)) continue;
+        std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{t});
+        filler[j] = !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+            return filler_piece(index, capability, p, distinctive);
+        });
+    }
+    return filler;
+}
+
+std::optional<FormReading> ask_read_with_fillers(const AskIndex& index, TokenSpan core) {
+    size_t numbers = 0;
+    for (const QuestionToken& t : core) numbers += t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+    std::unordered_map<std::string_view, size_t> capability_of;
+    for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
+    std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
+
+    std::optional<FormReading> found;
+    for (const FormEntry& form : index.forms) {
+        if (form.key.empty()) continue;
+        size_t form_numbers = 0;
+        for (const QuestionToken& t : form.tokens)
+            form_numbers += t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+        if (form_numbers != numbers) continue;
+        auto c = capability_of.find(form.key);
+        if (c == capability_of.end()) continue;
+        auto flags = fillers.find(c->second);
+        if (flags == fillers.end()) flags = fillers.emplace(c->second, ask_filler_words(index, c->second, core)).first;
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form));
+        if (!inputs) continue;
+        if (!found) {
+            found = FormReading{&form, std::move(*inputs)};
+            continue;
+        }
+        // Forms of two capabilities, or one read two ways: the words do not say which.
+        if (found->form->key != form.key || found->form->target != form.target ||
+            found->inputs.size() != inputs->size())
+            return std::nullopt;
+        for (size_t i = 0; i < inputs->size(); ++i)
+            if (found->inputs[i].name != (*inputs)[i].name ||
+                !ask_json_equal(ask_input_value_to_json(found->inputs[i].value),
+                                ask_input_value_to_json((*inputs)[i].value)))
+                return std::nullopt;
+    }
+    return found;
+}
+
+}  // namespace wy
