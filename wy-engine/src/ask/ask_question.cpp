@@ -120,8 +120,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
 
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
     const auto [start, end] = ask_question_core(tokens, tokens.size());
-    const QuestionTokens core =
-        ask_without_number_qualifiers(ask_congruence_notation(TokenSpan(tokens.data() + start, end - start)));
+    const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
 
     // A question typed in capitals matches forms without the case of its words;
     // a form whose symbol words it writes as they are (the P of "P(10, 3)") is

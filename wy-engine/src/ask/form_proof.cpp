@@ -162,7 +162,7 @@ void ask_prove_slots(SlotMap& slots, const FormEntry& form, const JsonValue& inp
         if (!q || !q->is_string() || !check_inputs || !check_inputs->is_object()) continue;
         QuestionTokens all = ask_tokenize(q->as_string());
         auto [start, end] = ask_question_core(all, all.size());
-        QuestionTokens core = ask_without_number_qualifiers(ask_congruence_notation(std::move(all), start, end));
+        QuestionTokens core = ask_compared_core(std::move(all), start, end);
         if (core.size() != form.tokens.size()) continue;
         std::vector<size_t> differing;
         for (size_t i = 0; i < core.size(); ++i)

@@ -213,7 +213,7 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
     if (!q || !q->is_string()) return std::nullopt;
     FormEntry entry;
     auto [start, end] = ask_question_core(all, all.size());
-    entry.tokens = ask_without_number_qualifiers(ask_congruence_notation(std::move(all), start, end));
+    entry.tokens = ask_compared_core(std::move(all), start, end);
     entry.tokens.shrink_to_fit();  // kept with the index as long as it lives
     entry.verbatim.assign(entry.tokens.size(), false);
     const JsonValue* outcome = form.find("outcome");

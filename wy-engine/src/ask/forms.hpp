@@ -79,6 +79,17 @@ QuestionTokens ask_congruence_notation(QuestionTokens&& all, size_t start, size_
 // they are.
 QuestionTokens ask_without_number_qualifiers(QuestionTokens&& tokens);
 
+// The same tokens with a yes-or-no question opened by a verb of checking read
+// as the question itself ("check whether 144 is a perfect square" as "is 144 a
+// perfect square"); forms and questions are compared so. Other tokens come
+// back as they are.
+QuestionTokens ask_yes_no_as_question(QuestionTokens&& tokens);
+
+// The notation in which questions and documented forms are compared: the core
+// [start, end) of a question's own tokens with congruences in one notation,
+// without number qualifiers and with a checking opening read as its question.
+QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end);
+
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)
 // symbol words compare without their case.

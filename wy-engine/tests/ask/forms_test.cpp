@@ -214,6 +214,41 @@ TEST(NumberQualifiers, LeftOutBeforeAValue) {
     EXPECT_EQ(json_write(ask_input_value_to_json((*inputs)[0].value)), "7919");
 }
 
+// A yes-or-no question opened by a verb of checking compares as the question
+// itself, so one documented "Is 144 a perfect square?" reads every opening; a
+// clause whose subject is more than one value keeps its words.
+TEST(YesNoOpenings, ReadAsTheQuestionTheyWrap) {
+    const struct {
+        const char* question;
+        const char* compared;
+    } cases[] = {
+        {"Check whether 144 is a perfect square", "is 144 a perfect square"},
+        {"Verify that 28 is a perfect number", "is 28 a perfect number"},
+        {"Figure out if [3, 3, 2] is graphical", "is [3, 3, 2] graphical"},
+        {"Is it true that 561 is prime", "is 561 prime"},
+        {"whether 97 is prime", "is 97 prime"},                              // "determine" already left out
+        {"out if 97 is prime", "is 97 prime"},                               // "find" already left out
+        {"Check whether 2^61 - 1 is prime", "Check whether 2 ^ 61 - 1 is prime"},
+        {"Check whether 97 divides 291", "Check whether 97 divides 291"},
+        {"Check 97 is prime", "Check 97 is prime"},                           // no "if", "whether" or "that"
+        {"Prove that 5 is", "Prove that 5 is"},                              // nothing after "is"
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        for (const QuestionToken& w : ask_yes_no_as_question(ask_tokenize(c.question))) out += (out.empty() ? "" : " ") + w.raw;
+        EXPECT_EQ(out, c.compared) << c.question;
+    }
+    // The documented question and its checks meet the question in that notation.
+    FormEntry square = read(R"j({"q": "Is 144 a perfect square?", "outcome": "SOLVED", "key": "integer_sqrt", "inputs": {"n": 144},
+                                 "checks": [{"q": "Is 145 a perfect square?", "inputs": {"n": 145}}]})j");
+    QuestionTokens q = ask_tokenize("Check whether 2025 is a perfect square");
+    auto [start, end] = ask_question_core(q, q.size());
+    auto inputs = ask_match_form(square, ask_compared_core(std::move(q), start, end));
+    ASSERT_TRUE(inputs);
+    ASSERT_EQ(inputs->size(), 1u);
+    EXPECT_EQ(json_write(ask_input_value_to_json((*inputs)[0].value)), "2025");
+}
+
 // The digits of a base conversion are a text input written as a number word: a
 // slot that reads the word as written (leading zeros and all), proven by a
 // check; a number input documented as such a text keeps it fixed.

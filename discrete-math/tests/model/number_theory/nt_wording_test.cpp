@@ -557,6 +557,16 @@ const Worded kWorded[] = {
     {"Find the fundamental solution of x² - 2y² = 1.", "pell_equation", R"({"d":2})", "x", R"(3)"},
     {"Pell equation with D = 13", "pell_equation", R"({"d":13})", "x", R"(649)"},
     {"Solve the Pell equation x² − 5y² = 1.", "pell_equation", R"({"d":5})", "x", R"(9)"},
+    // Yes-or-no questions under any opening verb read as the question they wrap.
+    {"Check whether 144 is a perfect square.", "integer_sqrt", R"({"n":144})", "is_square", R"(true)"},
+    {"Decide whether 150 is a perfect square", "integer_sqrt", R"({"n":150})", "is_square", R"(false)"},
+    {"Test if 30 is squarefree", "mobius", R"({"n":30})", "squarefree", R"(true)"},
+    {"Verify that 28 is a perfect number.", "divisor_functions", R"({"n":28})", "classification", R"("perfect")"},
+    {"Check if 12 is abundant", "divisor_functions", R"({"n":12})", "classification", R"("abundant")"},
+    {"Find out whether 5 is a quadratic residue mod 11", "legendre_symbol", R"({"a":5,"p":11})", "symbol", R"(1)"},
+    {"Check whether 3 is a quadratic residue modulo 7.", "legendre_symbol", R"({"a":3,"p":7})", "symbol", R"(-1)"},
+    {"Show that 2047 is composite", "is_prime", R"({"n":2047})", "is_prime", R"(false)"},
+    {"Is it true that 8191 is prime?", "is_prime", R"({"n":8191})", "is_prime", R"(true)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
