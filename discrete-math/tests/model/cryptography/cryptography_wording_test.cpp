@@ -811,6 +811,10 @@ const Worded kWorded[] = {
      R"({"p":19,"g":2,"x":5,"k":3,"m":4})", "c2", R"(10)"},
     {"ElGamal encryption of 8 with p = 23, g = 5, x = 3, k = 2", "elgamal_encrypt",
      R"({"p":23,"g":5,"x":3,"k":2,"m":8})", "c2", R"(18)"},
+    {"RSA with primes 5 and 17 and public exponent 3: private key?", "rsa_keygen",
+     R"({"p":5,"q":17,"e":3})", "d", R"(43)"},
+    {"encrypt m = 3 with ElGamal using prime 17, generator 3, private key 4 and k = 5", "elgamal_encrypt",
+     R"({"p":17,"g":3,"x":4,"k":5,"m":3})", "c2", R"(5)"},
 };
 
 TEST(CryptographyWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -470,6 +470,12 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]]})", "has_cycle", R"(true)"},
     {"strongly connected components of the digraph [[1,2],[2,1],[2,3]]", "strongly_connected",
      R"({"edges":[[1,2],[2,1],[2,3]]})", "count", R"(2)"},
+    {"breadth first search of [[1,2],[1,3],[2,4],[3,4]] from 1", "bfs_order",
+     R"({"edges":[[1,2],[1,3],[2,4],[3,4]],"source":"1"})", "reached", R"(4)"},
+    {"depth first search from 2 on the graph [[1,2],[2,3],[3,4]]", "dfs_order",
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"2"})", "reached", R"(4)"},
+    {"walks of length 2 from 1 to 3 in the graph [[1,2],[2,3],[1,3]]", "walks_count",
+     R"({"edges":[[1,2],[2,3],[1,3]],"source":"1","target":"3","length":2})", "walks", R"(1)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -154,9 +154,8 @@ const Worded kWorded[] = {
      R"({"minterms":[0,1,2,5],"variables":3})", "terms", R"(2)"},
     {"K-map with 4 variables and minterms 0, 2, 5, 7, 8, 10, 13, 15", "minimal_sop_minterms",
      R"({"minterms":[0,2,5,7,8,10,13,15],"variables":4})", "expression", R"("B & D | ~B & ~D")"},
-    // Names no result of the capability: its values are read, the user confirms.
     {"Karnaugh map simplification: 3 variables, minterms 0, 1, 2, 3", "minimal_sop_minterms",
-     R"({"minterms":[0,1,2,3],"variables":3})", nullptr, nullptr},
+     R"({"minterms":[0,1,2,3],"variables":3})", "expression", R"("~A")"},
     {"simplify minterms 1, 3, 7, 11, 15 with don't cares 0, 2, 5 over 4 variables", "minimal_sop_minterms",
      R"({"minterms":[1,3,7,11,15],"variables":4,"dont_cares":[0,2,5]})", "terms", R"(2)"},
     {"minimal SOP for 4 variables, minterms 4, 5, 6, 7, 12, 13, 14, 15", "minimal_sop_minterms",
@@ -260,6 +259,8 @@ const Worded kWorded[] = {
      R"({"minterms":[1,2,5,6],"variables":3})", "terms", R"(2)"},
     {"minimize the function with minterms [0, 4, 6] over 3 variables", "minimal_sop_minterms",
      R"({"minterms":[0,4,6],"variables":3})", "terms", R"(2)"},
+    {"K-map simplification of minterms 0, 5, 10, 15 with 4 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,5,10,15],"variables":4})", "terms", R"(4)"},
 };
 
 TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
