@@ -414,6 +414,8 @@ const Worded kWorded[] = {
     {"Factorize 1234567.", "prime_factorization", R"({"n":1234567})", "largest_prime_factor", R"(9721)"},
     {"Give the prime factorization of 462.", "prime_factorization", R"({"n":462})", "largest_prime_factor", R"(11)"},
     {"Factor the integer 8051.", "prime_factorization", R"({"n":8051})", "largest_prime_factor", R"(97)"},
+    {"Give the prime factorization of the integer 10800.", "prime_factorization",
+     R"({"n":10800})", "largest_prime_factor", R"(5)"},
     // gcd_lcm
     {"gcd(48, 180)", "gcd_lcm", R"({"numbers":[48,180]})", "gcd", R"(12)"},
     {"what is the greatest common divisor of 84 and 36", "gcd_lcm", R"({"numbers":[84,36]})", "gcd", R"(12)"},
@@ -428,6 +430,8 @@ const Worded kWorded[] = {
     {"GCD and LCM of 20 and 30", "gcd_lcm", R"({"numbers":[20,30]})", "lcm", R"(60)"},
     {"lcm of the numbers 4, 6 and 8", "gcd_lcm", R"({"numbers":[4,6,8]})", "lcm", R"(24)"},
     {"Using Euclid's algorithm, find gcd(252, 105).", "gcd_lcm", R"({"numbers":[252,105]})", "gcd", R"(21)"},
+    {"Find the greatest common divisor of the integers 414 and 662.", "gcd_lcm",
+     R"({"numbers":[414,662]})", "gcd", R"(2)"},
     // extended_gcd
     {"extended gcd of 240 and 46", "extended_gcd", R"({"a":240,"b":46})", "gcd", R"(2)"},
     {"Bezout coefficients for 35 and 15", "extended_gcd", R"({"a":35,"b":15})", "gcd", R"(5)"},
@@ -466,6 +470,8 @@ const Worded kWorded[] = {
     {"Find the sum of the divisors of 60.", "divisor_functions", R"({"n":60})", "sum", R"(168)"},
     {"Is 8128 a perfect number?", "divisor_functions", R"({"n":8128})", "classification", R"("perfect")"},
     {"τ(48)", "divisor_functions", R"({"n":48})", "count", R"(10)"},
+    {"What is the sum of the divisors of the number 36?", "divisor_functions", R"({"n":36})", "sum", R"(91)"},
+    {"Check whether 220 is abundant.", "divisor_functions", R"({"n":220})", "classification", R"("abundant")"},
     // mobius
     {"Möbius function of 12", "mobius", R"({"n":12})", "mu", R"(0)"},
     {"mobius(7)", "mobius", R"({"n":7})", "mu", R"(-1)"},
@@ -491,6 +497,7 @@ const Worded kWorded[] = {
     {"Compute a square root of 2 modulo 7.", "sqrt_mod", R"({"a":2,"p":7})", "smallest", R"(3)"},
     {"Tonelli-Shanks for a = 10 and p = 13", "sqrt_mod", R"({"a":10,"p":13})", "smallest", R"(6)"},
     {"Does x^2 ≡ 2 (mod 5) have a solution?", "sqrt_mod", R"({"a":2,"p":5})", "count", R"(0)"},
+    {"Solve x² ≡ 5 (mod 29).", "sqrt_mod", R"({"a":5,"p":29})", "smallest", R"(11)"},
     // legendre_symbol
     {"compute the Legendre symbol of 2 over 17", "legendre_symbol", R"({"a":2,"p":17})", "symbol", R"(1)"},
     {"what is the Legendre symbol of a = 10 and p = 13", "legendre_symbol", R"({"a":10.0,"p":13.0})", "symbol", R"(1)"},
@@ -498,6 +505,7 @@ const Worded kWorded[] = {
     {"Legendre symbol of 5", "legendre_symbol", R"({})", nullptr, nullptr},
     {"What is the Legendre symbol (11/13)?", "legendre_symbol", R"({"a":11,"p":13})", "symbol", R"(-1)"},
     {"Is 3 a quadratic residue mod 7?", "legendre_symbol", R"({"a":3,"p":7})", "symbol", R"(-1)"},
+    {"Check whether 2 is a quadratic residue mod 13.", "legendre_symbol", R"({"a":2,"p":13})", "symbol", R"(-1)"},
     // jacobi_symbol
     {"jacobi(1001, 9907)", "jacobi_symbol", R"({"a":1001,"n":9907})", "symbol", R"(-1)"},
     {"compute the Jacobi symbol of 7 over 45", "jacobi_symbol", R"({"a":7,"n":45})", "symbol", R"(-1)"},
@@ -512,6 +520,7 @@ const Worded kWorded[] = {
     {"What is the integer square root of 10^12?", "integer_sqrt", R"({})", nullptr, nullptr},
     {"Is 1024 a perfect square?", "integer_sqrt", R"({"n":1024})", "is_square", R"(true)"},
     {"floor of sqrt of 1000000007", "integer_sqrt", R"({"n":1000000007})", "isqrt", R"(31622)"},
+    {"Check whether 4096 is a perfect square.", "integer_sqrt", R"({"n":4096})", "is_square", R"(true)"},
     // two_squares
     {"write 65 as a sum of two squares", "two_squares", R"({"n":65})", "r2", R"(16)"},
     {"in how many ways is 25 a sum of two squares", "two_squares", R"({"n":25})", "r2", R"(12)"},
@@ -557,6 +566,7 @@ const Worded kWorded[] = {
     {"Find the fundamental solution of x² - 2y² = 1.", "pell_equation", R"({"d":2})", "x", R"(3)"},
     {"Pell equation with D = 13", "pell_equation", R"({"d":13})", "x", R"(649)"},
     {"Solve the Pell equation x² − 5y² = 1.", "pell_equation", R"({"d":5})", "x", R"(9)"},
+    {"Solve Pell's equation for D = 10.", "pell_equation", R"({"d":10})", "x", R"(19)"},
     // Yes-or-no questions under any opening verb read as the question they wrap.
     {"Check whether 144 is a perfect square.", "integer_sqrt", R"({"n":144})", "is_square", R"(true)"},
     {"Decide whether 150 is a perfect square", "integer_sqrt", R"({"n":150})", "is_square", R"(false)"},
