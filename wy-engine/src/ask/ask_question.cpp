@@ -163,7 +163,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // What the words alone leave open, a documented form written with filler
     // words may settle: its proven slots say which number is which.
     if (asks_the_user(reply))
-        if (std::optional<FormReading> form = ask_read_with_fillers(*index, core))
+        if (std::optional<FormReading> form = ask_read_with_fillers(pack, *index, core))
             return answer_form_reading(pack, *form->form, form->inputs, tokens);
     return reply;
 }

@@ -6,6 +6,8 @@
 // "item"), or a word the form's capability uses that names no other capability.
 // A number, list or sign is never filler; nor is a negation, a number written in
 // words, an ordinal ("first kind"), a bound ("at least", "exactly") or a symbol.
+// The form's word right before a value says what the value is ("3 from 11"):
+// the question must say it too.
 #include <algorithm>
 #include <array>
 
@@ -49,6 +51,10 @@ bool names_another(const AskIndex& index, size_t own, const std::string& word, f
     return false;
 }
 
+bool value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
+
+bool before_value(TokenSpan tokens, size_t i) { return i + 1 < tokens.size() && value_token(tokens[i + 1]); }
+
 bool filler_piece(const AskIndex& index, size_t capability, std::string_view piece, float distinctive) {
     if (ask_in_list(ASK_NEGATION_WORDS, piece) || ask_in_list(NEVER_FILLER, piece)) return false;
     std::string w = ask_fold_word(piece);
@@ -63,15 +69,40 @@ std::vector<bool> form_filler_words(const FormEntry& form) {
     std::vector<bool> filler(form.tokens.size(), false);
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
-        filler[i] = t.kind == TokenKind::WordToken && ask_is_stop_word(t.text) &&
+        filler[i] = t.kind == TokenKind::WordToken && !before_value(form.tokens, i) && ask_is_stop_word(t.text) &&
                     !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text);
     }
     return filler;
 }
 
+// Where the question writes one of the capability's own keyword phrases of two
+// words or more ("with repetition", "non-empty subsets"), its words say what the
+// capability is, even when another capability names itself by one of them.
+void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
+    for (const std::string& keyword : procedure.keywords) {
+        const QuestionTokens phrase = ask_tokenize(ask_lower(keyword));
+        if (phrase.size() < 2 || !std::all_of(phrase.begin(), phrase.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::WordToken;
+            }))
+            continue;
+        for (size_t j = 0; j + phrase.size() <= tokens.size(); ++j) {
+            bool written = true;
+            for (size_t k = 0; k < phrase.size() && written; ++k)
+                written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k].text;
+            if (!written) continue;
+            for (size_t k = 0; k < phrase.size(); ++k) {
+                const std::string& w = tokens[j + k].text;
+                if (!ask_in_list(ASK_NEGATION_WORDS, w) && !ask_in_list(NEVER_FILLER, w) && !ask_is_symbol_word(tokens[j + k]))
+                    filler[j + k] = true;
+            }
+        }
+    }
+}
+
 }  // namespace
 
-std::vector<bool> ask_filler_words(const AskIndex& index, size_t capability, TokenSpan tokens) {
+std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
+                                   TokenSpan tokens) {
     const float distinctive = ask_distinctive_threshold(index);
     std::vector<bool> filler(tokens.size(), false);
     for (size_t j = 0; j < tokens.size(); ++j) {
@@ -82,12 +113,13 @@ std::vector<bool> ask_filler_words(const AskIndex& index, size_t capability, Tok
             return filler_piece(index, capability, p, distinctive);
         });
     }
+    if (procedure) mark_keyword_phrases(*procedure, tokens, filler);
     return filler;
 }
 
-std::optional<FormReading> ask_read_with_fillers(const AskIndex& index, TokenSpan core) {
+std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
     size_t numbers = 0;
-    for (const QuestionToken& t : core) numbers += t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+    for (const QuestionToken& t : core) numbers += value_token(t);
     std::unordered_map<std::string_view, size_t> capability_of;
     for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
@@ -96,13 +128,15 @@ std::optional<FormReading> ask_read_with_fillers(const AskIndex& index, TokenSpa
     for (const FormEntry& form : index.forms) {
         if (form.key.empty()) continue;
         size_t form_numbers = 0;
-        for (const QuestionToken& t : form.tokens)
-            form_numbers += t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+        for (const QuestionToken& t : form.tokens) form_numbers += value_token(t);
         if (form_numbers != numbers) continue;
         auto c = capability_of.find(form.key);
         if (c == capability_of.end()) continue;
         auto flags = fillers.find(c->second);
-        if (flags == fillers.end()) flags = fillers.emplace(c->second, ask_filler_words(index, c->second, core)).first;
+        if (flags == fillers.end()) flags = fillers
+                        .emplace(c->second, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key),
+                                                             c->second, core))
+                        .first;
         std::optional<std::vector<NamedInput>> inputs = ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form));
         if (!inputs) continue;
         if (!found) {

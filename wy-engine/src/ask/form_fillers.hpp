@@ -10,6 +10,7 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/forms.hpp"
+#include "pack/model_pack.hpp"
 
 namespace wy {
 
@@ -17,8 +18,10 @@ namespace wy {
 inline constexpr float ASK_NAMING_FIELD_WEIGHT = 3.0f;
 
 // One flag per token: a word that may stand between the words of a form of
-// this capability without changing what the question asks.
-std::vector<bool> ask_filler_words(const AskIndex& index, size_t capability, TokenSpan tokens);
+// this capability (the index's capability, the pack's procedure when it is one)
+// without changing what the question asks.
+std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
+                                   TokenSpan tokens);
 
 struct FormReading {
     const FormEntry* form = nullptr;
@@ -27,6 +30,6 @@ struct FormReading {
 
 // The form read, when the answered forms that the core tokens write with
 // filler words are all of one capability and read the same values.
-std::optional<FormReading> ask_read_with_fillers(const AskIndex& index, TokenSpan core);
+std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core);
 
 }  // namespace wy

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ask/ask.hpp"
+#include "ask/form_fillers.hpp"
 #include "ask_fixture.hpp"
 
 namespace wy {
@@ -146,6 +147,49 @@ TEST(AskFormPath, DocumentedWordingWithFillerWords) {
         EXPECT_NE(text(r, "outcome"), "SOLVED") << q;
         EXPECT_EQ(text(r, "reading"), "reader") << q;
     }
+}
+
+// Which words of a question may stand between a form's words, for one capability.
+TEST(AskFormPath, FillerWordsOfACapability) {
+    std::shared_ptr<const AskIndex> index = ask_index(pack());
+    size_t binomial = 0;
+    while (index->capabilities[binomial].key != "binomial") ++binomial;
+    Procedure procedure = *pack_find_procedure(pack().procedures, "binomial");
+    const QuestionTokens q = ask_tokenize("the binomial coefficient C(53, 6) not twice with repetition, not ordered");
+    auto flags = [&](const Procedure* p) {
+        std::string out;
+        std::vector<bool> filler = ask_filler_words(*index, p, binomial, q);
+        for (size_t j = 0; j < q.size(); ++j)
+            if (q[j].kind == TokenKind::WordToken) out += (out.empty() ? "" : " ") + q[j].raw + (filler[j] ? "" : "*");
+        return out;
+    };
+    // Stop words and the capability's own words are filler; a symbol, a negation,
+    // a number word and a word the capability never uses are not.
+    EXPECT_EQ(flags(&procedure), "the binomial coefficient C* not* twice* with repetition* not* ordered*");
+    // A keyword phrase of the capability written in the question is, all but its negation.
+    procedure.keywords = {"with repetition", "not ordered"};
+    EXPECT_EQ(flags(&procedure), "the binomial coefficient C* not* twice* with repetition not* ordered");
+}
+
+// A form's word right before a value says what the value is: the question must
+// write it too, though the form's other stop words may go unsaid.
+TEST(AskFormPath, FormWordBeforeAValueIsNoFiller) {
+    AskIndex index = *ask_index(pack());
+    index.forms = {*ask_read_form(
+        *json_parse(R"j({"q": "gcd of 12 from 18 then", "outcome": "SOLVED", "key": "gcd_lcm", "inputs": {"a": 12, "b": 18}})j")
+             .value,
+        pack())};
+    auto read = [&](std::string_view q) {
+        QuestionTokens t = ask_tokenize(q);
+        std::optional<FormReading> r = ask_read_with_fillers(pack(), index, t);
+        if (!r) return std::string("none");
+        std::string out;
+        for (const NamedInput& n : r->inputs) out += (out.empty() ? "" : " ") + n.name + "=" + json_write(ask_input_value_to_json(n.value));
+        return out;
+    };
+    EXPECT_EQ(read("gcd of 30 from 45"), "a=30 b=45");  // "then" left out, "of" and "from" written
+    EXPECT_EQ(read("gcd 30 from 45 then"), "none");
+    EXPECT_EQ(read("gcd of 30 with 45"), "none");
 }
 
 // Typed in capitals, a question matches forms without the case of its words;

@@ -10,6 +10,7 @@
 namespace wy::dm {
 namespace {
 
+using testing::text_at;
 using testing::Worded;
 
 const Worded kWorded[] = {
@@ -1040,9 +1041,167 @@ const Worded kWorded[] = {
      R"({"a":2,"b":1,"n":6,"k":3})", "coefficient", R"(160)"},
 };
 
-TEST(CombinatoricsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+// Everyday wordings with words around a documented question's own: "N items
+// taken K at a time", strings "of length K" or "K-letter" over an alphabet of N
+// or the digits 0-9 "with repetition", K "from N kinds" with repetition, paths
+// "going A right and B up" (or down, or left), a set of N "into K nonempty
+// subsets", and the Stirling numbers named with their qualifiers ("unsigned",
+// "signless", "of the second kind"). Each states every input and is answered.
+const Worded kWithFillerWords[] = {
+    {"permutations of 10 items taken 3 at a time", "permutations", R"({"n":10,"k":3})", "permutations", "720"},
+    {"How many permutations of 12 objects taken 4 at a time?", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
+    {"number of permutations of 9 things taken 2 at a time", "permutations", R"({"n":9,"k":2})", "permutations", "72"},
+    {"find the permutations of 8 distinct items taken 5 at a time", "permutations", R"({"n":8,"k":5})", "permutations", "6720"},
+    {"How many arrangements of 7 books taken 3 at a time are there?", "permutations", R"({"n":7,"k":3})", "permutations", "210"},
+    {"the number of permutations of 15 elements taken 6 at a time", "permutations", R"({"n":15,"k":6})", "permutations", "3603600"},
+    {"compute the permutations of 11 letters taken 4 at a time", "permutations", R"({"n":11,"k":4})", "permutations", "7920"},
+    {"In how many ways can we arrange 5 out of 9 people in a row?", "permutations", R"({"n":9,"k":5})", "permutations", "15120"},
+    {"find the number of permutations of 20 items taken 2 at a time", "permutations", R"({"n":20,"k":2})", "permutations", "380"},
+    {"How many permutations are there of 9 objects taken 9 at a time?", "permutations", R"({"n":9,"k":9})", "permutations", "362880"},
+    {"evaluate the permutations of 6 things taken 2 at a time", "permutations", R"({"n":6,"k":2})", "permutations", "30"},
+    {"combinations of 10 items taken 3 at a time", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"How many combinations of 20 objects taken 5 at a time?", "combinations", R"({"n":20,"k":5})", "combinations", "15504"},
+    {"How many ways to pick 4 people out of 11?", "combinations", R"({"n":11,"k":4})", "combinations", "330"},
+    {"number of 5-card hands from a 52-card deck", "combinations", R"({"n":52,"k":5})", "combinations", "2598960"},
+    {"choose 3 out of 20", "combinations", R"({"n":20,"k":3})", "combinations", "1140"},
+    {"how many 6-element subsets does a 15-element set have?", "combinations", R"({"n":15,"k":6})", "combinations", "5005"},
+    {"In how many ways can a committee of 4 be chosen from 12 people?", "combinations", R"({"n":12,"k":4})", "combinations", "495"},
+    {"What is the number of combinations of 15 items taken 3 at a time?", "combinations", R"({"n":15,"k":3})", "combinations", "455"},
+    {"combinations of 30 distinct objects taken 2 at a time", "combinations", R"({"n":30,"k":2})", "combinations", "435"},
+    {"How many ways to choose 6 people out of 14?", "combinations", R"({"n":14,"k":6})", "combinations", "3003"},
+    {"How many ways to pick 3 books out of 9?", "combinations", R"({"n":9,"k":3})", "combinations", "84"},
+    {"How many strings of length 5 can be formed using the digits 0-9?", "sequences_with_repetition", R"({"n":10,"k":5})", "sequences", "100000"},
+    {"How many 4-digit strings can be made from the digits 0 to 9 with repetition?", "sequences_with_repetition", R"({"n":10,"k":4})", "sequences", "10000"},
+    {"number of 6-letter words over an alphabet of 26 letters with repetition", "sequences_with_repetition", R"({"n":26,"k":6})", "sequences", "308915776"},
+    {"How many words of length 3 can be formed from an alphabet of 5 letters, repetition allowed?", "sequences_with_repetition", R"({"n":5,"k":3})", "sequences", "125"},
+    {"how many binary strings of length 12", "sequences_with_repetition", R"({"n":2,"k":12})", "sequences", "4096"},
+    {"sequences of length 7 over an alphabet of 4 symbols", "sequences_with_repetition", R"({"n":4,"k":7})", "sequences", "16384"},
+    {"How many strings of length 10 over an alphabet of 3 letters?", "sequences_with_repetition", R"({"n":3,"k":10})", "sequences", "59049"},
+    {"how many 3-digit codes from the digits 0-9 with repetition", "sequences_with_repetition", R"({"n":10,"k":3})", "sequences", "1000"},
+    {"number of strings of length 6 with letters from an alphabet of 4 letters", "sequences_with_repetition", R"({"n":4,"k":6})", "sequences", "4096"},
+    {"How many strings of length 8 over an alphabet of 2 symbols?", "sequences_with_repetition", R"({"n":2,"k":8})", "sequences", "256"},
+    {"How many 6-digit codes can be made using the digits 0-9 with repetition allowed?", "sequences_with_repetition", R"({"n":10,"k":6})", "sequences", "1000000"},
+    {"number of strings of length 3 from an alphabet of 7 letters with repetition", "sequences_with_repetition", R"({"n":7,"k":3})", "sequences", "343"},
+    {"How many 7-letter words can be formed from 5 letters with repetition?", "sequences_with_repetition", R"({"n":5,"k":7})", "sequences", "78125"},
+    {"how many sequences of length 9 over an alphabet of 2 letters", "sequences_with_repetition", R"({"n":2,"k":9})", "sequences", "512"},
+    {"How many strings of length 5 using the digits 0 through 9 with repetition?", "sequences_with_repetition", R"({"n":10,"k":5})", "sequences", "100000"},
+    {"How many ways to choose 5 scoops from 8 flavours with repetition?", "multisets", R"({"n":8,"k":5})", "multisets", "792"},
+    {"choose 4 items from 6 kinds with repetition allowed", "multisets", R"({"n":6,"k":4})", "multisets", "126"},
+    {"In how many ways can 12 donuts be selected from 5 types of donuts?", "multisets", R"({"n":5,"k":12})", "multisets", "1820"},
+    {"number of multisets of size 3 from 7 types", "multisets", R"({"n":7,"k":3})", "multisets", "84"},
+    {"How many ways can you pick 10 candies from 4 kinds, repetition allowed?", "multisets", R"({"n":4,"k":10})", "multisets", "286"},
+    {"combinations with repetition of 9 types taken 3 at a time", "multisets", R"({"n":9,"k":3})", "multisets", "165"},
+    {"multisets of 4 elements chosen from 5 types", "multisets", R"({"n":5,"k":4})", "multisets", "70"},
+    {"How many ways to buy 8 bagels when there are 6 kinds?", "multisets", R"({"n":6,"k":8})", "multisets", "1287"},
+    {"How many ways to choose 6 donuts from 4 kinds with repetition?", "multisets", R"({"n":4,"k":6})", "multisets", "84"},
+    {"How many ways are there to choose 9 items from 3 types with repetition allowed?", "multisets", R"({"n":3,"k":9})", "multisets", "55"},
+    {"choose 2 scoops from 12 flavours with repetition", "multisets", R"({"n":12,"k":2})", "multisets", "78"},
+    {"number of ways to select 5 fruits from 4 kinds with repetition", "multisets", R"({"n":4,"k":5})", "multisets", "56"},
+    {"how many multisets of size 6 can be chosen from 4 types", "multisets", R"({"n":4,"k":6})", "multisets", "84"},
+    {"How many lattice paths going 5 right and 3 up?", "lattice_paths", R"({"right":5,"up":3})", "paths", "56"},
+    {"number of grid paths moving 4 right and 6 up", "lattice_paths", R"({"right":4,"up":6})", "paths", "210"},
+    {"How many paths on a grid going 7 steps right and 2 steps up?", "lattice_paths", R"({"right":7,"up":2})", "paths", "36"},
+    {"lattice paths with 3 up steps and 8 right steps", "lattice_paths", R"({"right":8,"up":3})", "paths", "165"},
+    {"How many shortest grid paths moving 6 right and 6 up?", "lattice_paths", R"({"right":6,"up":6})", "paths", "924"},
+    {"How many ways to walk 4 right and 5 down on a grid?", "lattice_paths", R"({"right":4,"up":5})", "paths", "126"},
+    {"number of monotone lattice paths going 10 right and 9 up", "lattice_paths", R"({"right":10,"up":9})", "paths", "92378"},
+    {"How many lattice paths going 3 steps up and 4 steps to the right?", "lattice_paths", R"({"right":4,"up":3})", "paths", "35"},
+    {"How many lattice paths moving 2 left and 9 up?", "lattice_paths", R"({"right":2,"up":9})", "paths", "55"},
+    {"how many grid paths from the origin going 6 right and 1 up", "lattice_paths", R"({"right":6,"up":1})", "paths", "7"},
+    {"How many lattice paths going 8 right and 5 up are there?", "lattice_paths", R"({"right":8,"up":5})", "paths", "1287"},
+    {"number of shortest paths going 3 right and 7 up", "lattice_paths", R"({"right":3,"up":7})", "paths", "120"},
+    {"How many grid paths with 5 right steps and 2 up steps?", "lattice_paths", R"({"right":5,"up":2})", "paths", "21"},
+    {"lattice paths moving 7 right and 3 down", "lattice_paths", R"({"right":7,"up":3})", "paths", "120"},
+    {"In how many ways can a set of 7 elements be partitioned into 3 nonempty subsets?", "stirling2", R"({"n":7,"k":3})", "stirling2", "301"},
+    {"partition a set of 11 elements into 3 non-empty blocks", "stirling2", R"({"n":11,"k":3})", "stirling2", "28501"},
+    {"number of ways to partition a set of 6 objects into 2 nonempty parts", "stirling2", R"({"n":6,"k":2})", "stirling2", "31"},
+    {"How many ways to split a set of 9 elements into 5 nonempty subsets?", "stirling2", R"({"n":9,"k":5})", "stirling2", "6951"},
+    {"Stirling numbers of the second kind S(12,4)", "stirling2", R"({"n":12,"k":4})", "stirling2", "611501"},
+    {"Stirling number of the second kind S(9, 3)", "stirling2", R"({"n":9,"k":3})", "stirling2", "3025"},
+    {"the Stirling number of the second kind for n = 8 and k = 5", "stirling2", R"({"n":8,"k":5})", "stirling2", "1050"},
+    {"ways to partition 8 distinct items into 3 non-empty groups", "stirling2", R"({"n":8,"k":3})", "stirling2", "966"},
+    {"How many ways can 5 labelled elements be divided into 2 nonempty subsets?", "stirling2", R"({"n":5,"k":2})", "stirling2", "15"},
+    {"partitions of a 6-element set into 3 blocks", "stirling2", R"({"n":6,"k":3})", "stirling2", "90"},
+    {"number of ways to partition a set of 11 elements into 5 non-empty blocks", "stirling2", R"({"n":11,"k":5})", "stirling2", "246730"},
+    {"What is the Stirling number of the second kind S(10,3)?", "stirling2", R"({"n":10,"k":3})", "stirling2", "9330"},
+    {"unsigned Stirling number of the first kind s(7,3)", "stirling1", R"({"n":7,"k":3})", "stirling1", "1624"},
+    {"signless Stirling number of the first kind s(8, 2)", "stirling1", R"({"n":8,"k":2})", "stirling1", "13068"},
+    {"unsigned Stirling numbers of the first kind c(10,4)", "stirling1", R"({"n":10,"k":4})", "stirling1", "723680"},
+    {"What is the unsigned Stirling number of the first kind s(6,3)?", "stirling1", R"({"n":6,"k":3})", "stirling1", "225"},
+    {"Stirling number of the first kind s(9,5)", "stirling1", R"({"n":9,"k":5})", "stirling1", "22449"},
+    {"number of permutations of 7 elements with exactly 3 cycles", "stirling1", R"({"n":7,"k":3})", "stirling1", "1624"},
+    {"How many permutations of 6 elements have 2 cycles?", "stirling1", R"({"n":6,"k":2})", "stirling1", "274"},
+    {"signless Stirling numbers of the first kind for n = 10, k = 3", "stirling1", R"({"n":10,"k":3})", "stirling1", "1172700"},
+    {"unsigned Stirling number of the first kind with n=12 and k=5", "stirling1", R"({"n":12,"k":5})", "stirling1", "45995730"},
+    {"stirling first kind 9 4", "stirling1", R"({"n":9,"k":4})", "stirling1", "67284"},
+    {"What is the unsigned Stirling number of the first kind c(8,5)?", "stirling1", R"({"n":8,"k":5})", "stirling1", "1960"},
+    {"signless Stirling number of the first kind c(7, 2)", "stirling1", R"({"n":7,"k":2})", "stirling1", "1764"},
+    {"find the unsigned Stirling number of the first kind s(10, 6)", "stirling1", R"({"n":10,"k":6})", "stirling1", "63273"},
+    {"how many permutations of 8 elements with exactly 2 cycles", "stirling1", R"({"n":8,"k":2})", "stirling1", "13068"},
+    {"Stirling numbers of the first kind s(5,3)", "stirling1", R"({"n":5,"k":3})", "stirling1", "35"},
+    {"derangements of 9 items", "derangements", R"({"n":9})", "derangements", "133496"},
+    {"number of permutations of 8 elements with no fixed points", "derangements", R"({"n":8})", "derangements", "14833"},
+    {"how many derangements of 12 objects", "derangements", R"({"n":12})", "derangements", "176214841"},
+    {"Bell number B(10)", "bell", R"({"n":10})", "bell", "115975"},
+    {"in how many ways can a set of 6 elements be partitioned?", "bell", R"({"n":6})", "bell", "203"},
+    {"number of partitions of 22 into exactly 4 parts", "partitions_k", R"({"n":22,"k":4})", "partitions", "84"},
+    {"in how many ways can 15 be written as a sum of exactly 3 positive integers?", "partitions_k", R"({"n":15,"k":3})", "partitions", "19"},
+    {"number of partitions of 25 into exactly 5 parts", "partitions_k", R"({"n":25,"k":5})", "partitions", "192"},
+    {"partitions of 30 into distinct parts", "partitions_distinct", R"({"n":30})", "partitions", "296"},
+    {"in how many ways can 12 be written as a sum of positive integers?", "integer_partitions", R"({"n":12})", "partitions", "77"},
+    {"the 20th Fibonacci number", "fibonacci", R"({"n":20})", "fibonacci", "6765"},
+    {"Lucas number L(15)", "lucas", R"({"n":15})", "lucas", "1364"},
+    {"the 12th Catalan number", "catalan", R"({"n":12})", "catalan", "208012"},
+    {"How many necklaces with 8 beads in 3 colours?", "necklaces", R"({"beads":8,"colours":3})", "necklaces", "834"},
+    {"necklaces of length 6 using 2 colors", "necklaces", R"({"beads":6,"colours":2})", "necklaces", "14"},
+    {"how many necklaces with 5 beads in 4 colours", "necklaces", R"({"beads":5,"colours":4})", "necklaces", "208"},
+    {"number of bracelets with 7 beads and 4 colours", "bracelets", R"({"beads":7,"colours":4})", "bracelets", "1300"},
+    {"How many ways to distribute 10 identical balls into 4 boxes?", "stars_and_bars", R"({"total":10,"variables":4,"lower":0})", "solutions", "286"},
+    {"in how many ways can 12 identical candies be given to 5 children?", "stars_and_bars", R"({"total":12,"variables":5,"lower":0})", "solutions", "1820"},
+    {"In how many ways can 10 identical balls be distributed into 3 distinct boxes?", "stars_and_bars", R"({"total":10,"variables":3,"lower":0})", "solutions", "66"},
+    {"multinomial coefficient with groups 2, 3 and 4", "multinomial", R"({"counts":[2,3,4]})", "coefficient", "1260"},
+    {"how many integers from 1 to 1000 are divisible by 3, 5 or 7?", "inclusion_exclusion", R"({"n":1000,"divisors":[3,5,7]})", "divisible_by_any", "543"},
+};
 
-TEST(CombinatoricsWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+// Each leaves an input unstated, or says something the capability it resembles
+// does not count ("with repetition" after a permutation, "around a circular
+// table", "distinct balls into identical boxes"): never answered, the user is
+// asked.
+const char* const kNotAnswered[] = {
+    "permutations of 10 items taken at a time",
+    "How many strings of length 6?",
+    "choose 5 scoops with repetition",
+    "How many lattice paths going 5 right?",
+    "Stirling number of the second kind with k = 3",
+    "how many ways to choose from 10 items?",
+    "unsigned Stirling number of the first kind for n = 9",
+    "necklaces with 5 beads",
+    "partition a set into 4 nonempty subsets",
+    "how many strings over an alphabet of 3 letters?",
+    "how many permutations taken 3 at a time",
+    "How many strings over the digits 0-9?",
+    "How many lattice paths going 4 up?",
+    "partition a set of 9 elements into nonempty subsets",
+    "choose 4 from flavours with repetition",
+    "signless Stirling number of the first kind",
+    "how many ways to distribute 10 distinct balls into 4 identical boxes",
+    "permutations of 10 items taken 3 at a time with repetition",
+    "how many ways to arrange 3 of 11 people around a circular table",
+};
+
+TEST(CombinatoricsWording, ReadsCapabilityAndInputsAndAnswers) {
+    testing::expect_read(kWorded);
+    testing::expect_read(kWithFillerWords);
+}
+
+TEST(CombinatoricsWording, UnstatedOrOtherCountIsNotAnswered) {
+    for (const char* q : kNotAnswered) EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
+}
+
+TEST(CombinatoricsWording, NoneIsADocumentedQuestion) {
+    testing::expect_none_documented(kWorded);
+    testing::expect_none_documented(kWithFillerWords);
+}
 
 }  // namespace
 }  // namespace wy::dm
