@@ -10,6 +10,7 @@
 // the question must say it too.
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
@@ -99,6 +100,16 @@ void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vec
     }
 }
 
+// Every word and sign of the form that is no stop word must stand in the
+// question: most forms fail this before any alignment is tried.
+bool could_match(const FormEntry& form, const std::unordered_set<std::string_view>& written) {
+    for (const QuestionToken& t : form.tokens) {
+        if (value_token(t) || (t.kind == TokenKind::WordToken && ask_is_stop_word(t.text))) continue;
+        if (!written.count(t.text)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
@@ -123,13 +134,15 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
     std::unordered_map<std::string_view, size_t> capability_of;
     for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
+    std::unordered_set<std::string_view> written;
+    for (const QuestionToken& t : core) written.insert(t.text);
 
     std::optional<FormReading> found;
     for (const FormEntry& form : index.forms) {
         if (form.key.empty()) continue;
         size_t form_numbers = 0;
         for (const QuestionToken& t : form.tokens) form_numbers += value_token(t);
-        if (form_numbers != numbers) continue;
+        if (form_numbers != numbers || !could_match(form, written)) continue;
         auto c = capability_of.find(form.key);
         if (c == capability_of.end()) continue;
         auto flags = fillers.find(c->second);

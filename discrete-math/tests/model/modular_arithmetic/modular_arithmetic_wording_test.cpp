@@ -917,6 +917,17 @@ const Worded kWorded[] = {
     {"What is the smallest primitive root of 31?", "primitive_root", R"({"p":31})", "root", R"(3)"},
     {"Find a primitive root of 53.", "primitive_root", R"({"p":53})", "root", R"(2)"},
     {"primitive_root(43)", "primitive_root", R"({"p":43})", "root", R"(3)"},
+    // Function names as programs and computer algebra systems write them.
+    {"powmod(3, 200, 13)", "mod_pow", R"({"base":3,"exponent":200,"modulus":13})", "result", R"(9)"},
+    {"modpow(3, 200, 13)", "mod_pow", R"({"base":3,"exponent":200,"modulus":13})", "result", R"(9)"},
+    {"ord(3, 7)", "multiplicative_order", R"({"a":3,"n":7})", "order", R"(6)"},
+    {"order(3, 7)", "multiplicative_order", R"({"a":3,"n":7})", "order", R"(6)"},
+    {"znorder(3, 7)", "multiplicative_order", R"({"a":3,"n":7})", "order", R"(6)"},
+    {"dlog(2, 9, 11)", "discrete_log", R"({"base":2,"target":9,"modulus":11})", "x", R"(6)"},
+    {"discrete_log(2, 9, 11)", "discrete_log", R"({"base":2,"target":9,"modulus":11})", "x", R"(6)"},
+    {"primroot(23)", "primitive_root", R"({"p":23})", "root", R"(5)"},
+    {"primitive_root(23)", "primitive_root", R"({"p":23})", "root", R"(5)"},
+    {"znprimroot(23)", "primitive_root", R"({"p":23})", "root", R"(5)"},
 };
 
 TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

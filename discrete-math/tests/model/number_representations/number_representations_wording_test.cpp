@@ -99,6 +99,10 @@ const Worded kWorded[] = {
     {"What is -64 in 8-bit two's complement?", "twos_complement",
      R"({"n":-64,"bits":8})", "bits_text", R"("11000000")"},
     {"Two's complement of -9 in 6 bits", "twos_complement", R"({"n":-9,"bits":6})", "bits_text", R"("110111")"},
+    // Function names as programs and computer algebra systems write them.
+    {"bin(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":2})", "result", R"("11111111")"},
+    {"hex(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":16})", "result", R"("FF")"},
+    {"oct(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":8})", "result", R"("377")"},
 };
 
 TEST(NumberRepresentationsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -577,6 +577,9 @@ const Worded kWorded[] = {
     {"Check whether 3 is a quadratic residue modulo 7.", "legendre_symbol", R"({"a":3,"p":7})", "symbol", R"(-1)"},
     {"Show that 2047 is composite", "is_prime", R"({"n":2047})", "is_prime", R"(false)"},
     {"Is it true that 8191 is prime?", "is_prime", R"({"n":8191})", "is_prime", R"(true)"},
+    // Function names as programs and computer algebra systems write them.
+    {"cf(sqrt(23))", "cf_sqrt", R"({"d":23})", "period_length", R"(4)"},
+    {"pell(13)", "pell_equation", R"({"d":13})", "x", R"(649)"},
 };
 
 TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
