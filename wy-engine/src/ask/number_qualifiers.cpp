@@ -5,11 +5,12 @@
 // prime?" ask the same. The form matcher compares word for word, so each such
 // qualifier would need a documented question of its own, for every opening of
 // every capability. Both sides leave it out before they are compared: the
-// noun "number(s)" or "integer(s)" with the adjectives before it ("whole",
-// "positive", ...) and a leading "the", right before a number or a list. The
-// phrase must begin with "the", hold an adjective or begin the question, so
-// that a noun naming something else stays ("prime number 97"); a noun not
-// followed by a value ("the number of primes below 100") is never touched.
+// noun "number(s)", "integer(s)" or "fraction(s)" with the adjectives before it
+// ("whole", "positive", ...) and a leading "the", right before a number or a
+// list. The phrase must begin with "the", hold an adjective or begin the
+// question, so that a noun naming something else stays ("prime number 97",
+// "the binary number 101"); a noun not followed by a value ("the number of
+// primes below 100") is never touched.
 //
 //   "Test whether the whole number 97 is prime"  ->  "Test whether 97 is prime"
 //   "gcd of the numbers 84, 36 and 12"          ->  "gcd of 84, 36 and 12"
@@ -23,8 +24,9 @@ namespace wy {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kNouns = {"number", "numbers", "integer", "integers"};
-constexpr std::array<std::string_view, 6> kAdjectives = {"whole", "positive", "natural", "non-negative", "nonnegative", "given"};
+constexpr std::array<std::string_view, 6> kNouns = {"number", "numbers", "integer", "integers", "fraction", "fractions"};
+constexpr std::array<std::string_view, 7> kAdjectives = {"whole",       "positive", "natural", "non-negative",
+                                                         "nonnegative", "given",    "rational"};
 
 bool word_in(const QuestionToken& t, std::span<const std::string_view> words) {
     return t.kind == TokenKind::WordToken && std::find(words.begin(), words.end(), t.text) != words.end();

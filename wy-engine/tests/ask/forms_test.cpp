@@ -195,6 +195,9 @@ TEST(NumberQualifiers, LeftOutBeforeAValue) {
         {"factorize the non-negative integer 2024", "factorize 2024"},
         {"Integer 97: prime?", "97 : prime ?"},               // a noun that begins the question
         {"factorize whole number 2024", "factorize 2024"},    // an adjective without "the"
+        {"continued fraction of the rational number 415/93", "continued fraction of 415 / 93"},
+        {"continued fraction of the fraction 415/93", "continued fraction of 415 / 93"},
+        {"convert the binary number 101 to decimal", "convert the binary number 101 to decimal"},
         {"is prime number 97 odd", "is prime number 97 odd"}, // "prime" names what the number is
         {"the number of primes below 100", "the number of primes below 100"},
         {"the number x", "the number x"},

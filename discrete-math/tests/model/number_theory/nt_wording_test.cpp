@@ -567,6 +567,8 @@ const Worded kWorded[] = {
     {"Pell equation with D = 13", "pell_equation", R"({"d":13})", "x", R"(649)"},
     {"Solve the Pell equation x² − 5y² = 1.", "pell_equation", R"({"d":5})", "x", R"(9)"},
     {"Solve Pell's equation for D = 10.", "pell_equation", R"({"d":10})", "x", R"(19)"},
+    {"continued fraction of the rational number 355/113", "cf_rational",
+     R"({"numerator":355,"denominator":113})", "terms", R"([3,7,16])"},
     // Yes-or-no questions under any opening verb read as the question they wrap.
     {"Check whether 144 is a perfect square.", "integer_sqrt", R"({"n":144})", "is_square", R"(true)"},
     {"Decide whether 150 is a perfect square", "integer_sqrt", R"({"n":150})", "is_square", R"(false)"},
