@@ -290,6 +290,14 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "independence_number", R"(2)"},
     {"number of spanning trees of the complete graph [[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]", "spanning_tree_count",
      R"({"edges":[[1,2],[1,3],[1,4],[2,3],[2,4],[3,4]]})", "spanning_trees", R"(16)"},
+    {"the radius of the graph [[1,2],[2,3],[3,4],[4,5]]", "graph_diameter",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", R"(4)"},
+    {"Hamiltonian cycle in [[1,2],[2,3],[3,4],[4,5],[5,1]]", "hamiltonian_cycle",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "exists", R"(true)"},
+    {"triangles in the graph [[1,2],[2,3],[3,1],[1,4],[4,2]]", "graph_triangles",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,2]]})", "triangles", R"(2)"},
+    {"decode the Prufer sequence (3, 3, 3)", "prufer_decode",
+     R"({"sequence":[3,3,3]})", "vertices", R"(5)"},
 };
 
 TEST(GraphTheoryIIWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

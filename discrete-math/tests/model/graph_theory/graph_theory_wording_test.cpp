@@ -476,6 +476,22 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4]],"source":"2"})", "reached", R"(4)"},
     {"walks of length 2 from 1 to 3 in the graph [[1,2],[2,3],[1,3]]", "walks_count",
      R"({"edges":[[1,2],[2,3],[1,3]],"source":"1","target":"3","length":2})", "walks", R"(1)"},
+    {"number of connected components in [[1,2],[3,4],[5,6],[6,7]]", "connected_components",
+     R"({"edges":[[1,2],[3,4],[5,6],[6,7]]})", "count", R"(3)"},
+    {"is [[1,2],[2,3],[3,4],[4,1]] eulerian", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "odd_vertices", R"(0)"},
+    {"find the cut vertices of [[1,2],[2,3],[3,4]]", "articulation_points",
+     R"({"edges":[[1,2],[2,3],[3,4]]})", "count", R"(2)"},
+    {"cycle rank of [[1,2],[2,3],[3,1],[1,4],[4,2]]", "cycle_rank",
+     R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,2]]})", "cyclomatic_number", R"(2)"},
+    {"BFS traversal from vertex 4 of [[1,2],[2,3],[3,4]]", "bfs_order",
+     R"({"edges":[[1,2],[2,3],[3,4]],"source":"4"})", "reached", R"(4)"},
+    {"DFS order starting at 1 for [[1,2],[1,3],[2,4]]", "dfs_order",
+     R"({"edges":[[1,2],[1,3],[2,4]],"source":"1"})", "reached", R"(4)"},
+    {"how many walks of length 4 from 2 to 2 in [[1,2],[2,3],[3,1]]", "walks_count",
+     R"({"edges":[[1,2],[2,3],[3,1]],"source":"2","target":"2","length":4})", "walks", R"(6)"},
+    {"is the sequence [2, 2, 2, 2, 2] graphical", "graphical_sequence",
+     R"({"degrees":[2,2,2,2,2]})", "is_graphical", R"(true)"},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

@@ -261,6 +261,12 @@ const Worded kWorded[] = {
      R"({"minterms":[0,4,6],"variables":3})", "terms", R"(2)"},
     {"K-map simplification of minterms 0, 5, 10, 15 with 4 variables", "minimal_sop_minterms",
      R"({"minterms":[0,5,10,15],"variables":4})", "terms", R"(4)"},
+    {"simplify Σm(0, 1, 2, 4, 5, 6) with 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[0,1,2,4,5,6],"variables":3})", "terms", R"(2)"},
+    {"minimize the boolean function f = Σm(3, 7, 11, 15) of 4 variables", "minimal_sop_minterms",
+     R"({"minterms":[3,7,11,15],"variables":4})", "terms", R"(1)"},
+    {"SOP of minterms [2, 6, 7] in 3 variables", "minimal_sop_minterms",
+     R"({"minterms":[2,6,7],"variables":3})", "terms", R"(2)"},
 };
 
 TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
