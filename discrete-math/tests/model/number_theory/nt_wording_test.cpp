@@ -362,6 +362,8 @@ const Worded kWorded[] = {
     {"Could you check if the integer 1013 is prime?", "is_prime", R"({"n":1013})", "is_prime", R"(true)"},
     {"Determine whether the natural number 341 is prime", "is_prime", R"({"n":341})", "is_prime", R"(false)"},
     {"Verify that 131 is prime.", "is_prime", R"({"n":131})", "is_prime", R"(true)"},
+    {"Test the number 2047 for primality.", "is_prime", R"({"n":2047})", "is_prime", R"(false)"},
+    {"Is the positive integer 3571 a prime?", "is_prime", R"({"n":3571})", "is_prime", R"(true)"},
     // next_prime
     {"what is the next prime after 997", "next_prime", R"({"n":997})", "prime", R"(1009)"},
     {"find the smallest prime greater than the number 1000", "next_prime", R"({"n":1000})", "prime", R"(1009)"},
@@ -372,6 +374,7 @@ const Worded kWorded[] = {
     {"next prime above 1000", "next_prime", R"({"n":1000})", "prime", R"(1009)"},
     {"Which prime follows 23?", "next_prime", R"({"n":23})", "prime", R"(29)"},
     {"next prime larger than the number 90", "next_prime", R"({"n":90})", "prime", R"(97)"},
+    {"Next prime following the integer 999", "next_prime", R"({"n":999})", "prime", R"(1009)"},
     // previous_prime
     {"what is the largest prime less than 1000", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
     {"find the prime before 50", "previous_prime", R"({"n":50})", "prime", R"(47)"},
@@ -382,6 +385,7 @@ const Worded kWorded[] = {
     {"previous prime of the number 50", "previous_prime", R"({"n":50})", "prime", R"(47)"},
     {"Find the greatest prime smaller than the number 60.", "previous_prime", R"({"n":60})", "prime", R"(59)"},
     {"Give the largest prime less than the number 1000.", "previous_prime", R"({"n":1000})", "prime", R"(997)"},
+    {"Find the nearest prime below 400.", "previous_prime", R"({"n":400})", "prime", R"(397)"},
     // prime_counting
     {"pi(100)", "prime_counting", R"({"x":100})", "count", R"(25)"},
     {"how many primes are there up to 1000", "prime_counting", R"({"x":1000})", "count", R"(168)"},
@@ -432,6 +436,7 @@ const Worded kWorded[] = {
     {"Using Euclid's algorithm, find gcd(252, 105).", "gcd_lcm", R"({"numbers":[252,105]})", "gcd", R"(21)"},
     {"Find the greatest common divisor of the integers 414 and 662.", "gcd_lcm",
      R"({"numbers":[414,662]})", "gcd", R"(2)"},
+    {"gcd of the numbers 1024, 768 and 640", "gcd_lcm", R"({"numbers":[1024,768,640]})", "gcd", R"(128)"},
     // extended_gcd
     {"extended gcd of 240 and 46", "extended_gcd", R"({"a":240,"b":46})", "gcd", R"(2)"},
     {"Bezout coefficients for 35 and 15", "extended_gcd", R"({"a":35,"b":15})", "gcd", R"(5)"},
@@ -472,6 +477,8 @@ const Worded kWorded[] = {
     {"τ(48)", "divisor_functions", R"({"n":48})", "count", R"(10)"},
     {"What is the sum of the divisors of the number 36?", "divisor_functions", R"({"n":36})", "sum", R"(91)"},
     {"Check whether 220 is abundant.", "divisor_functions", R"({"n":220})", "classification", R"("abundant")"},
+    {"Number of divisors of the integer 10080", "divisor_functions", R"({"n":10080})", "count", R"(72)"},
+    {"Test whether 496 is a perfect number.", "divisor_functions", R"({"n":496})", "classification", R"("perfect")"},
     // mobius
     {"Möbius function of 12", "mobius", R"({"n":12})", "mu", R"(0)"},
     {"mobius(7)", "mobius", R"({"n":7})", "mu", R"(-1)"},
@@ -521,6 +528,7 @@ const Worded kWorded[] = {
     {"Is 1024 a perfect square?", "integer_sqrt", R"({"n":1024})", "is_square", R"(true)"},
     {"floor of sqrt of 1000000007", "integer_sqrt", R"({"n":1000000007})", "isqrt", R"(31622)"},
     {"Check whether 4096 is a perfect square.", "integer_sqrt", R"({"n":4096})", "is_square", R"(true)"},
+    {"Determine whether 5776 is a perfect square.", "integer_sqrt", R"({"n":5776})", "is_square", R"(true)"},
     // two_squares
     {"write 65 as a sum of two squares", "two_squares", R"({"n":65})", "r2", R"(16)"},
     {"in how many ways is 25 a sum of two squares", "two_squares", R"({"n":25})", "r2", R"(12)"},
@@ -531,6 +539,7 @@ const Worded kWorded[] = {
     {"How many ways can 325 be written as a sum of two squares?", "two_squares", R"({"n":325})", "count", R"(3)"},
     {"two-square representations of 85", "two_squares", R"({"n":85})", "count", R"(2)"},
     {"Find all ways to write 50 as a sum of two squares.", "two_squares", R"({"n":50})", "count", R"(2)"},
+    {"Find all representations of 125 as a sum of two squares.", "two_squares", R"({"n":125})", "count", R"(2)"},
     // cf_rational
     {"continued fraction of numerator 415 and denominator 93", "cf_rational",
      R"({"numerator":415,"denominator":93})", "length", R"(4)"},
