@@ -64,13 +64,19 @@ bool filler_piece(const AskIndex& index, size_t capability, std::string_view pie
     return ask_capability_has_word(index.capabilities, capability, w) && !names_another(index, capability, w, distinctive);
 }
 
-// A stop word of the form that the question may leave out or say otherwise
-// ("over an alphabet", "from an alphabet").
+// The words of a count's opening ("how many ways", "the number of ways"), which
+// a question may leave out or say otherwise.
+const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "number"};
+
+// A stop word or a word of a count's opening that the question may leave out or
+// say otherwise ("over an alphabet", "from an alphabet"; "how many ways to
+// split a set" and "split a set").
 std::vector<bool> form_filler_words(const FormEntry& form) {
     std::vector<bool> filler(form.tokens.size(), false);
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
-        filler[i] = t.kind == TokenKind::WordToken && !before_value(form.tokens, i) && ask_is_stop_word(t.text) &&
+        filler[i] = t.kind == TokenKind::WordToken && !before_value(form.tokens, i) &&
+                    (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text)) &&
                     !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text);
     }
     return filler;
@@ -100,11 +106,13 @@ void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vec
     }
 }
 
-// Every word and sign of the form that is no stop word must stand in the
+// Every word and sign of the form that could not go unsaid must stand in the
 // question: most forms fail this before any alignment is tried.
 bool could_match(const FormEntry& form, const std::unordered_set<std::string_view>& written) {
     for (const QuestionToken& t : form.tokens) {
-        if (value_token(t) || (t.kind == TokenKind::WordToken && ask_is_stop_word(t.text))) continue;
+        if (value_token(t) || (t.kind == TokenKind::WordToken &&
+                               (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
+            continue;
         if (!written.count(t.text)) return false;
     }
     return true;

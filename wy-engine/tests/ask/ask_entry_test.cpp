@@ -190,6 +190,14 @@ TEST(AskFormPath, FormWordBeforeAValueIsNoFiller) {
     EXPECT_EQ(read("gcd of 30 from 45"), "a=30 b=45");  // "then" left out, "of" and "from" written
     EXPECT_EQ(read("gcd 30 from 45 then"), "none");
     EXPECT_EQ(read("gcd of 30 with 45"), "none");
+
+    // The opening of a count may go unsaid too.
+    index.forms = {*ask_read_form(
+        *json_parse(R"j({"q": "how many ways to choose 5 from 52", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j")
+             .value,
+        pack())};
+    EXPECT_EQ(read("choose 6 from 40"), "n=40 k=6");
+    EXPECT_EQ(read("the number of ways to choose 6 from 40"), "n=40 k=6");
 }
 
 // Typed in capitals, a question matches forms without the case of its words;
