@@ -21,6 +21,18 @@ bool fits(const InputDecl& in, const JsonValue& list) {
     return (in.type == "vector" && depth == 1) || ((in.type == "matrix" || in.type == "edges") && depth == 2);
 }
 
+// "1, 5, 9, 13 and 4 variables": the number after "and" is followed by a word
+// of a number input still to fill, so it states that input, not the list's last
+// member.
+bool names_number_input(const InputReaderState& s, size_t w) {
+    if (w >= s.tokens.size() || s.tokens[w].kind != TokenKind::WordToken) return false;
+    const std::string word = ask_fold_word(ask_without_apostrophes(s.tokens[w].text));
+    if (ask_is_stop_word(word)) return false;
+    for (const InputDecl* in : ask_next_number_input(s))
+        if (ask_input_words(in->symbol, in->meaning).count(word)) return true;
+    return false;
+}
+
 // The run of numbers that starts at b: numbers separated by "," or "and".
 std::vector<size_t> number_run(const InputReaderState& s, size_t b) {
     const QuestionTokens& t = s.tokens;
@@ -36,6 +48,7 @@ std::vector<size_t> number_run(const InputReaderState& s, size_t b) {
         }
         if ((!comma && !and_seen) || j >= t.size()) break;
         if (t[j].kind != TokenKind::NumberToken || s.used[j]) break;
+        if (and_seen && names_number_input(s, j + 1)) break;
         if (run.size() >= kListRunLimit) break;
         run.push_back(j);
         a = j;

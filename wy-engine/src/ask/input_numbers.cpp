@@ -2,7 +2,10 @@
 // words stand next to it, when it can be a value of that input (unit, kind,
 // whole or not) and its evidence beats every rival by 1.5. Two numbers written
 // "4 of 12" fill a part and its whole before that; a lone left-over number may
-// still fill a lone required input whose meaning is generic.
+// still fill a lone required input whose meaning is generic. A number whose
+// words contradict the input it would fill stays unplaced: the page then asks
+// for the value instead of showing a wrong one.
+#include <algorithm>
 #include <cmath>
 
 #include "ask/input_reader.hpp"
@@ -60,13 +63,26 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
     else ++s.reading.unread;  // the number stays unplaced; its doubt says why
 }
 
-StatedNumber stated_number(const QuestionTokens& t, size_t p) {
+// "13 base 3": an input's name written between two numbers, right before the
+// second, names the second, as "base = 3" would; it is no word about the first.
+bool names_next_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+    if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken) return false;
+    if (t[p + 2].kind != TokenKind::NumberToken) return false;
+    for (const InputDecl& in : procedure.inputs)
+        if (ask_lower(in.symbol) == t[p + 1].text) return true;
+    return false;
+}
+
+StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
     StatedNumber n;
     n.position = p;
     n.unit = ask_unit_of_number(t, p);
     n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
     n.context = ask_context_words(t, p, span);
+    // The first word after the number is the only one weighing 1.5.
+    if (span == 0 && names_next_number(procedure, t, p))
+        std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     return n;
 }
@@ -82,15 +98,31 @@ void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
         if (exponent) return;
         exponent = in;
     }
-    StatedNumber n = stated_number(s.tokens, exponents[0]);
+    StatedNumber n = stated_number(s.procedure, s.tokens, exponents[0]);
     if (!exponent || !compatible(s, n, *exponent)) return;
     store_value(s, n, *exponent);
     s.used[n.position] = true;
 }
 
-// "4 of 12", "5 out of 8": the first number is a part of the second.
+// "2^16 + 1" states the power, not its base: a base whose written exponent no
+// exponent input took is no value of the question ("prime factors of 2^16 + 1"
+// is not about 2). Where the exponent was read, as in "3^100 mod 7", the base
+// is placed as usual; so is the base of "3^x", whose exponent is the unknown.
+void drop_unread_powers(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const QuestionTokens& t = s.tokens;
+    std::erase_if(numbers, [&](const StatedNumber& n) {
+        const size_t p = n.position;
+        const bool unread_power = p + 2 < t.size() && t[p + 1].kind == TokenKind::PunctToken && t[p + 1].raw == "^" &&
+                                  t[p + 2].kind == TokenKind::NumberToken && !s.used[p + 2];
+        if (unread_power) ++s.reading.unread;
+        return unread_power;
+    });
+}
+
+// "4 of 12", "5 out of 8", "3 from 10": the first number is a part of the second.
 bool part_of_whole(const QuestionTokens& t, size_t part, size_t whole) {
     size_t p = part + 1;
+    if (p + 1 == whole && t[p].kind == TokenKind::WordToken && t[p].text == "from") return true;
     if (p < whole && t[p].kind == TokenKind::WordToken && t[p].text == "out") ++p;
     return p + 1 == whole && t[p].kind == TokenKind::WordToken && t[p].text == "of";
 }
@@ -102,9 +134,9 @@ bool bounded_by(const InputDecl& part, const InputDecl& whole) {
 }
 
 // Two numbers written as a part of a whole ("how many permutations of 4 out of
-// 12 people") go to the two inputs whose meanings say which bounds the other,
-// the part to the bounded one, before the words around them are weighed: the
-// construction says more than "people" or "chosen" near one of them.
+// 12 people", "choose 3 from 10") go to the two inputs whose meanings say which
+// bounds the other, the part to the bounded one, before the words around them
+// are weighed: the construction says more than "people" or "chosen" near one.
 void place_part_of_whole(InputReaderState& s, std::vector<StatedNumber>& numbers) {
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     for (size_t r = 0; r + 1 < numbers.size(); ++r) {
@@ -136,9 +168,10 @@ void ask_place_numbers(InputReaderState& s) {
             exponents.push_back(p);
             continue;
         }
-        numbers.push_back(stated_number(t, p));
+        numbers.push_back(stated_number(s.procedure, t, p));
     }
     place_exponent(s, exponents);
+    drop_unread_powers(s, numbers);
     place_part_of_whole(s, numbers);
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<WordSet> input_words;
@@ -167,15 +200,24 @@ void ask_place_numbers(InputReaderState& s) {
 
     std::vector<WordSet> output_words;
     for (const OutputDecl& o : s.procedure.outputs) output_words.push_back(ask_input_words(o.symbol, o.meaning));
-    for (auto [r, c] : a.pairs) {
+    // A number whose words describe a result more than its input gets a doubt;
+    // when they favour the result by the margin a placement itself needs
+    // ("square root of 10 modulo a prime": 10 is what the root is taken of,
+    // not the prime), the number is left unplaced rather than shown on an
+    // input its words contradict.
+    std::vector<bool> placed(a.pairs.size(), true);
+    for (size_t i = 0; i < a.pairs.size(); ++i) {
+        auto [r, c] = a.pairs[i];
         float q = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+        float result = 0;
         for (const WordSet& words : output_words)
-            if (ask_context_score(numbers[r].context, words, s.index.word_weights) > q) {
-                s.doubt("the words before " + t[numbers[r].position].raw + " describe a result, not " + inputs[c]->symbol);
-                break;
-            }
+            result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
+        if (result > q)
+            s.doubt("the words before " + t[numbers[r].position].raw + " describe a result, not " + inputs[c]->symbol);
+        if (result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
     }
-    for (auto [r, c] : a.pairs) store_value(s, numbers[r], *inputs[c]);
+    for (size_t i = 0; i < a.pairs.size(); ++i)
+        if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);
 }
 
 }  // namespace wy

@@ -76,6 +76,10 @@ constexpr const char* kReaderPack = R"json({
      "inputs": [{"symbol": "n", "kind": "number", "type": "integer", "meaning": "number of items to choose from (0..1000)"},
                 {"symbol": "k", "kind": "number", "type": "integer", "meaning": "number chosen (0..n)"}],
      "outputs": [{"symbol": "c", "kind": "number", "meaning": "choices"}]},
+    {"key": "sop", "name": "Sum of products", "primary": "terms",
+     "inputs": [{"symbol": "minterms", "kind": "number", "type": "vector", "meaning": "rows where the function is 1"},
+                {"symbol": "variables", "kind": "number", "type": "integer", "meaning": "number of variables"}],
+     "outputs": [{"symbol": "terms", "kind": "number", "meaning": "product terms"}]},
     {"key": "degree_test", "name": "Degree sequence test", "primary": "is_graphical",
      "inputs": [{"symbol": "degrees", "kind": "number", "type": "vector", "meaning": "vertex degrees"}],
      "outputs": [{"symbol": "is_graphical", "kind": "boolean", "meaning": "true when a simple graph has them"}]},
@@ -187,9 +191,10 @@ TEST(InputReader, ListsPlacedByWords) {
 
 TEST(InputReader, Numbers) {
     const ValueCase cases[] = {
-        {"tally", "2^10", "n=2"},                                    // the exponent is no stated value
+        {"tally", "2^10", "need:n unread:1"},                        // the power is stated, not its base
         {"modpow", "the base 7^222 and the modulus of the ring 1000", "base=7 e=222 m=1000"},  // but an exponent's
-        {"modpow", "the base 3^4 and the modulus of the ring 7^2", "base=3 m=7 need:e"},      // two: neither read
+        {"modpow", "the base 3^4 and the modulus of the ring 7^2", "need:base need:e need:m unread:2"},  // two: none
+        {"modpow", "the base 3^e and the modulus of the ring 7", "base=3 m=7 need:e"},  // the unknown exponent
         {"share", "an amount of 200 and a percentage rate of 15 %", "amount=200.0 p=15.0"},  // the meaning says percent
         {"share", "amount 200 and plain rate 15 %", "amount=200.0 q=0.15 need:p"},
         {"tally", "2.5", "need:n unread:1"},                         // not whole
@@ -203,6 +208,22 @@ TEST(InputReader, Numbers) {
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
     EXPECT_TRUE(has_doubt(read("tally", "the tally count of number 7"), "the words before 7 describe a result, not n"));
+}
+
+// The page opens with what the reader placed, so a number whose words say it is
+// something else stays off an input; the input is then asked for.
+TEST(InputReader, NumbersStayOffInputsTheirWordsContradict) {
+    const ValueCase cases[] = {
+        // An input's name between two numbers names the second.
+        {"modpow", "raise 5 base 3", "base=3 need:e need:m unread:1"},
+        // The number after "and" that a number input's word follows is that input's.
+        {"sop", "minterms 1, 5, 9, 13 and 4 variables", "minterms=[1.0,5.0,9.0,13.0] variables=4"},
+        {"sop", "minterms 1, 5, 9 and 13", "minterms=[1.0,5.0,9.0,13.0] need:variables"},
+        {"sop", "minterms 1, 5, 9 and 13 terms", "minterms=[1.0,5.0,9.0,13.0] need:variables"},
+        // Words describing a result far more than the input keep the number off it.
+        {"tally", "the tally count of number 7", "need:n unread:1"},
+    };
+    for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
 }
 
 TEST(InputReader, ChoiceWords) {
@@ -296,7 +317,9 @@ TEST(AskedOutput, Examples) {
 TEST(InputReader, PartOfAWhole) {
     EXPECT_EQ(values("choose", "how many ways can 4 of 12 people be chosen"), "n=12 k=4");
     EXPECT_EQ(values("choose", "choices of 5 out of 8 items"), "n=8 k=5");
-    EXPECT_EQ(values("choose", "choose 3 from 10"), "n=3 need:k unread:1");  // "from" is not "of"
+    EXPECT_EQ(values("choose", "choose 3 from 10"), "n=10 k=3");
+    EXPECT_EQ(values("choose", "choose 3 from 10 if order matters"), "n=10 k=3");
+    EXPECT_EQ(values("choose", "choose 3 and then 10"), "n=3 need:k unread:1");  // no part of a whole is written
     EXPECT_EQ(values("choose", "how many ways can 4 of 12 be chosen and 7"), "n=12 k=4 unread:1");
     EXPECT_EQ(values("share", "4 of 12"), "need:amount need:p unread:2");  // no input bounds another
 }
