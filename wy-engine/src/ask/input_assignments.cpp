@@ -10,10 +10,19 @@ namespace wy {
 
 namespace {
 
-bool ends_word_value(const QuestionTokens& t, size_t v) {
+bool assignment_at(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i].kind == TokenKind::WordToken && (t[i + 1].raw == "=" || t[i + 1].raw == ":");
+}
+
+// A word value ends at punctuation or at "and". A text is free words, so "and"
+// may belong to it ("formula = a and not a", "message = salt and pepper"): it
+// ends a text only when another written assignment follows.
+bool ends_word_value(const QuestionTokens& t, size_t v, const InputDecl& in) {
     if (v + 1 >= t.size()) return true;
     const std::string& next = t[v + 1].raw;
-    return next == "!" || next == "," || next == "." || next == ";" || next == "?" || t[v + 1].text == "and";
+    if (next == "!" || next == "," || next == "." || next == ";" || next == "?") return true;
+    if (t[v + 1].text != "and") return false;
+    return in.type == "choice" || assignment_at(t, v + 2);
 }
 
 const InputDecl* named_input(const Procedure& p, const std::string& text) {
@@ -62,7 +71,7 @@ void ask_read_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     if (t.size() < 3) return;
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
-        if (t[i].kind != TokenKind::WordToken || (t[i + 1].raw != "=" && t[i + 1].raw != ":")) continue;
+        if (!assignment_at(t, i)) continue;
         const size_t v = i + 2;
         const InputDecl* in = named_input(s.procedure, t[i].text);
         if (!in) {
@@ -79,7 +88,7 @@ void ask_read_assignments(InputReaderState& s) {
         switch (t[v].kind) {
             case TokenKind::WordToken:
                 if (in->type != "text" && in->type != "choice") break;
-                if (ends_word_value(t, v)) value = InputValue::text(t[v].raw);
+                if (ends_word_value(t, v, *in)) value = InputValue::text(t[v].raw);
                 else s.doubt(in->symbol + " is written as an expression this reader does not read");
                 break;
             case TokenKind::NumberToken:

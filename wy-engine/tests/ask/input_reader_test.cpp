@@ -134,6 +134,9 @@ TEST(InputReader, WrittenAssignments) {
         {"tally", "N = 12", "n=12.0"},                       // symbols compared lower-cased
         {"share", "p = 15 %, amount = 3", "amount=3.0 p=0.15"},
         {"rotor", "mode = swap and text = hello.", "text=\"hello\" mode=\"swap\""},
+        {"rotor", "text = hello and mode = swap", "text=\"hello\" mode=\"swap\""},
+        {"rotor", "text = salt and pepper", "need:text need:mode"},  // a text may go on past "and": not read
+        {"rotor", "mode = swap and pepper", "mode=\"swap\" need:text"},  // a choice ends at "and"
         {"rotor", "mode = very swap", "mode=\"swap\" need:text"},  // doubted, then read as a choice word
         {"tally", "m = 3", "need:n unread:1"},               // another procedure's input: consumed, unread
         {"tally", "z = 3", "n=3"},                           // no procedure's input: the 3 stays free
@@ -153,6 +156,7 @@ TEST(InputReader, WrittenAssignments) {
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
     EXPECT_TRUE(has_doubt(read("rotor", "mode = very swap"), "mode is written as an expression this reader does not read"));
+    EXPECT_TRUE(has_doubt(read("rotor", "text = salt and pepper"), "text is written as an expression this reader does not read"));
     EXPECT_TRUE(has_doubt(read("tally", "n = 4, n = 5"), "n is given twice"));
     EXPECT_TRUE(has_doubt(read("fall", "h = 3"), "h needs a unit of its kind"));
     EXPECT_TRUE(has_doubt(read("pair_sum", "x = 3 m and y = 2"), "x is a pure number, but a unit is written after it"));
