@@ -200,11 +200,13 @@ void ask_place_numbers(InputReaderState& s) {
 
     std::vector<WordSet> output_words;
     for (const OutputDecl& o : s.procedure.outputs) output_words.push_back(ask_input_words(o.symbol, o.meaning));
-    // A number whose words describe a result more than its input gets a doubt;
-    // when they favour the result by the margin a placement itself needs
-    // ("square root of 10 modulo a prime": 10 is what the root is taken of,
-    // not the prime), the number is left unplaced rather than shown on an
-    // input its words contradict.
+    // A number whose words describe a result more than its input gets a doubt.
+    // When they favour the result by the margin a placement itself needs, and
+    // there was another input the number might be ("square root of 10 modulo a
+    // prime": 10 is what the root is taken of, not the prime), the number is
+    // left unplaced rather than shown on an input its words contradict. With a
+    // single input to fill, the result's words name the result of that number
+    // ("derangement count of 7 things").
     std::vector<bool> placed(a.pairs.size(), true);
     for (size_t i = 0; i < a.pairs.size(); ++i) {
         auto [r, c] = a.pairs[i];
@@ -214,7 +216,7 @@ void ask_place_numbers(InputReaderState& s) {
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
         if (result > q)
             s.doubt("the words before " + t[numbers[r].position].raw + " describe a result, not " + inputs[c]->symbol);
-        if (result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
+        if (inputs.size() > 1 && result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
     }
     for (size_t i = 0; i < a.pairs.size(); ++i)
         if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);

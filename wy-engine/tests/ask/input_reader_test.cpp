@@ -80,6 +80,10 @@ constexpr const char* kReaderPack = R"json({
      "inputs": [{"symbol": "minterms", "kind": "number", "type": "vector", "meaning": "rows where the function is 1"},
                 {"symbol": "variables", "kind": "number", "type": "integer", "meaning": "number of variables"}],
      "outputs": [{"symbol": "terms", "kind": "number", "meaning": "product terms"}]},
+    {"key": "root_mod", "name": "Square roots modulo a prime", "primary": "roots",
+     "inputs": [{"symbol": "a", "kind": "number", "type": "integer", "meaning": "the integer a"},
+                {"symbol": "p", "kind": "number", "type": "integer", "meaning": "a prime modulus"}],
+     "outputs": [{"symbol": "roots", "kind": "number", "meaning": "square roots of a modulo p"}]},
     {"key": "degree_test", "name": "Degree sequence test", "primary": "is_graphical",
      "inputs": [{"symbol": "degrees", "kind": "number", "type": "vector", "meaning": "vertex degrees"}],
      "outputs": [{"symbol": "is_graphical", "kind": "boolean", "meaning": "true when a simple graph has them"}]},
@@ -224,8 +228,11 @@ TEST(InputReader, NumbersStayOffInputsTheirWordsContradict) {
         {"sop", "minterms 1, 5, 9, 13 and 4 variables", "minterms=[1.0,5.0,9.0,13.0] variables=4"},
         {"sop", "minterms 1, 5, 9 and 13", "minterms=[1.0,5.0,9.0,13.0] need:variables"},
         {"sop", "minterms 1, 5, 9 and 13 terms", "minterms=[1.0,5.0,9.0,13.0] need:variables"},
-        // Words describing a result far more than the input keep the number off it.
-        {"tally", "the tally count of number 7", "need:n unread:1"},
+        // Words describing a result far more than the input keep the number off it,
+        // when it might have been another input; a lone input's number is its own.
+        {"root_mod", "square root of 10 modulo a prime", "need:a need:p unread:1"},
+        {"root_mod", "square root of 10 modulo the prime 13", "p=13 need:a unread:1"},
+        {"tally", "the tally count of number 7", "n=7"},
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
 }

@@ -23,6 +23,7 @@ const Worded kPlaced[] = {
     {"Jacobi symbol (2/n)", "jacobi_symbol", "{}", nullptr, nullptr},
     {"legendre symbol (3/p)", "legendre_symbol", "{}", nullptr, nullptr},
     {"square root of 10 modulo 13", "sqrt_mod", R"({"a":10,"p":13})", "roots", "[6,7]"},
+    {"derangement count of 7 things please", "derangements", R"({"n":7})", nullptr, nullptr},  // its only input
     // "base 3" names the 3, not the 13 before it.
     {"discrete log of 13 base 3", "discrete_log", R"({"base":3})", nullptr, nullptr},
     {"logarithm of 13 base 3 modulo 17", "discrete_log", R"({"base":3})", nullptr, nullptr},
