@@ -156,6 +156,27 @@ void place_part_of_whole(InputReaderState& s, std::vector<StatedNumber>& numbers
     }
 }
 
+// "choose 4 from a deck": a number taken from a whole that is not written as a
+// number is still the part, whatever words surround it; the whole stays to read.
+void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const QuestionTokens& t = s.tokens;
+    const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
+    for (auto n = numbers.begin(); n != numbers.end(); ++n) {
+        const size_t p = n->position;
+        if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken || t[p + 1].text != "from") continue;
+        if (t[p + 2].kind == TokenKind::NumberToken) continue;
+        for (const InputDecl* part : inputs)
+            for (const InputDecl* whole : inputs) {
+                if (part == whole || !bounded_by(*part, *whole) || !compatible(s, *n, *part)) continue;
+                store_value(s, *n, *part);
+                s.used[p] = true;
+                numbers.erase(n);
+                return;
+            }
+        return;
+    }
+}
+
 }  // namespace
 
 void ask_place_numbers(InputReaderState& s) {
@@ -173,6 +194,7 @@ void ask_place_numbers(InputReaderState& s) {
     place_exponent(s, exponents);
     drop_unread_powers(s, numbers);
     place_part_of_whole(s, numbers);
+    place_part_from(s, numbers);
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<WordSet> input_words;
     for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));
