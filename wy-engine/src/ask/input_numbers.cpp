@@ -73,6 +73,14 @@ bool names_next_number(const Procedure& procedure, const QuestionTokens& t, size
     return false;
 }
 
+// "3 modulo a prime", "17 (mod m)": the words after "mod" describe the modulus,
+// so none of them is a word about the number before it.
+bool reduced_modulo(const QuestionTokens& t, size_t p) {
+    size_t w = p + 1;
+    if (w < t.size() && t[w].raw == "(") ++w;
+    return w < t.size() && t[w].kind == TokenKind::WordToken && (t[w].text == "mod" || t[w].text == "modulo");
+}
+
 StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
     StatedNumber n;
     n.position = p;
@@ -83,6 +91,8 @@ StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, 
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && names_next_number(procedure, t, p))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
+    if (span == 0 && reduced_modulo(t, p))
+        std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     return n;
 }

@@ -224,6 +224,8 @@ TEST(InputReader, NumbersStayOffInputsTheirWordsContradict) {
     const ValueCase cases[] = {
         // An input's name between two numbers names the second.
         {"modpow", "raise 5 base 3", "base=3 need:e need:m unread:1"},
+        // The words after "mod" describe the modulus, not the number reduced.
+        {"modpow", "raise 7 modulo the ring", "need:base need:e need:m unread:1"},
         // The number after "and" that a number input's word follows is that input's.
         {"sop", "minterms 1, 5, 9, 13 and 4 variables", "minterms=[1.0,5.0,9.0,13.0] variables=4"},
         {"sop", "minterms 1, 5, 9 and 13", "minterms=[1.0,5.0,9.0,13.0] need:variables"},

@@ -21,10 +21,13 @@ const Worded kPlaced[] = {
     {"arrange 3 from the 7 books", "permutations", R"({"k":3})", nullptr, nullptr},
     {"how many ways to choose 5 from 52", "combinations", R"({"n":52,"k":5})", "combinations", "2598960"},
     // "square root of 10", "(2/n)": the words around the number describe the
-    // result, or name the other input; the number fills neither input.
+    // result, or name the other input; "3 modulo a prime": the words after "mod"
+    // describe the modulus. The number fills no input.
     {"square root of 10 modulo a prime", "sqrt_mod", "{}", nullptr, nullptr},
     {"Jacobi symbol (2/n)", "jacobi_symbol", "{}", nullptr, nullptr},
     {"legendre symbol (3/p)", "legendre_symbol", "{}", nullptr, nullptr},
+    {"order of 3 modulo a prime", "primitive_root", "{}", nullptr, nullptr},
+    {"17 (mod m)", "linear_congruence", "{}", nullptr, nullptr},
     {"square root of 10 modulo 13", "sqrt_mod", R"({"a":10,"p":13})", "roots", "[6,7]"},
     {"derangement count of 7 things please", "derangements", R"({"n":7})", nullptr, nullptr},  // its only input
     // "base 3" names the 3, not the 13 before it.
