@@ -141,9 +141,12 @@ TEST(Forms, DocumentedListsAreWrittenInTheQuestion) {
             const std::set<double> written = written_numbers(q);
             for (const auto& [name, value] : at(*s, "inputs").members()) {
                 if (!value.is_array()) continue;
-                for (const JsonValue& x : value.items())
-                    if (x.is_number())
-                        EXPECT_TRUE(written.count(std::fabs(std::stod(x.number_text())))) << q << ": " << name << " holds " << x.number_text();
+                for (const JsonValue& x : value.items()) {
+                    if (x.is_number()) {
+                        EXPECT_TRUE(written.count(std::fabs(std::stod(x.number_text()))))
+                            << q << ": " << name << " holds " << x.number_text();
+                    }
+                }
             }
         }
     }

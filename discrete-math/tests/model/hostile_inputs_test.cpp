@@ -101,7 +101,9 @@ TEST(HostileInputs, QuestionsNeverReadAnInexactNumberAsWhole) {
         ASSERT_NE(inputs, nullptr);
         const std::string read = json_write(*inputs);
         EXPECT_EQ(read.find("97"), std::string::npos) << read;
-        if (c.kept) EXPECT_NE(read.find(c.kept), std::string::npos) << read;
+        if (c.kept) {
+            EXPECT_NE(read.find(c.kept), std::string::npos) << read;
+        }
     }
 }
 
