@@ -8,7 +8,7 @@ packages=(
   build-essential g++ cmake pkg-config ninja-build
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libimgui-dev libgl-dev libstb-dev
+  libsdl2-dev libimgui-dev libgl-dev libegl-dev libstb-dev
   librsvg2-dev libcairo2-dev libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libgl1-mesa-dri x11-utils

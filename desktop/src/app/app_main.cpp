@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <future>
 #include <system_error>
+#include <thread>
 
 #include "app/app_create.hpp"
 #include "app/fonts/fonts.hpp"
+#include "app/gl_warm_up.hpp"
 #include "app/icon.hpp"
 
 namespace velmor {
@@ -46,8 +48,10 @@ WindowOptions app_window_options() {
 
 std::optional<std::string> app_run_window(const std::string& app_name, const WindowOptions& options,
                                           const AppCreator& create) {
-    // The font atlas takes a while to build; it is built while the window and
-    // its OpenGL context are made, which takes a while too.
+    // The driver's one-time costs and the font atlas each take a while; both
+    // are paid on threads of their own while the window and its OpenGL context
+    // are made, which takes a while too.
+    std::thread warming = gl_start_warm_up();
     std::future<std::unique_ptr<ImFontAtlas>> building;
     try {
         building = std::async(std::launch::async, app_build_font_atlas);
@@ -55,7 +59,7 @@ std::optional<std::string> app_run_window(const std::string& app_name, const Win
         // No thread: the application creator builds the atlas itself.
     }
     std::unique_ptr<ImFontAtlas> atlas;
-    return window_run(app_name, options, create, [&]() -> ImFontAtlas* {
+    std::optional<std::string> failure = window_run(app_name, options, create, [&]() -> ImFontAtlas* {
         try {
             if (building.valid()) atlas = building.get();
         } catch (...) {
@@ -63,6 +67,10 @@ std::optional<std::string> app_run_window(const std::string& app_name, const Win
         }
         return atlas.get();
     });
+    // Long finished after a window's run; after a failed start it may still be
+    // inside the driver, which the process's exit must not tear down under it.
+    if (warming.joinable()) warming.join();
+    return failure;
 }
 
 std::optional<std::string> app_open_window(const std::string& app_name, const WindowOptions& options,
