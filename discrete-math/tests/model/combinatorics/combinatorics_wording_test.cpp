@@ -1048,6 +1048,13 @@ const Worded kWorded[] = {
 // subsets", and the Stirling numbers named with their qualifiers ("unsigned",
 // "signless", "of the second kind"). Each states every input and is answered.
 const Worded kWithFillerWords[] = {
+    // "with repetition" changes what is counted: never the plain count of the same numbers
+    {"permutations of 10 items taken 3 at a time with repetition", "sequences_with_repetition", R"({"n":10,"k":3})",
+     "sequences", "1000"},
+    {"combinations of 10 items taken 3 at a time with repetition", "multisets", R"({"n":10,"k":3})", "multisets", "220"},
+    {"number of combinations with repetition of 3 from 10", "multisets", R"({"n":10,"k":3})", "multisets", "220"},
+    {"how many combinations with repetition of 3 out of 10", "multisets", R"({"n":10,"k":3})", "multisets", "220"},
+    {"combinations of 3 from 10 with repetition", "multisets", R"({"n":10,"k":3})", "multisets", "220"},
     {"permutations of 10 items taken 3 at a time", "permutations", R"({"n":10,"k":3})", "permutations", "720"},
     {"How many permutations of 12 objects taken 4 at a time?", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
     {"number of permutations of 9 things taken 2 at a time", "permutations", R"({"n":9,"k":2})", "permutations", "72"},
@@ -1254,12 +1261,10 @@ const char* const kNotAnswered[] = {
     "choose 4 from flavours with repetition",
     "signless Stirling number of the first kind",
     "how many ways to distribute 10 distinct balls into 4 identical boxes",
-    "permutations of 10 items taken 3 at a time with repetition",
     "how many ways to arrange 3 of 11 people around a circular table",
     "how many strings of length 7",
     "choose 3 scoops from flavours with repetition",
     "unsigned Stirling number of the first kind s(9)",
-    "combinations of 10 items taken 3 at a time with repetition",
     "how many ways to distribute 9 identical balls into 3 identical boxes",
 };
 
