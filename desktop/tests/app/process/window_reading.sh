@@ -109,9 +109,11 @@ wait_for_count() {
 }
 # wait_for_ocr <name> <geometry> <dark 0|1> <text>: shots into $work/<name>.png
 # until OCR reads the text in that part of the window (within an OCR slip); a
-# slow window takes typed letters in over many frames. False when it never does.
+# slow window takes typed letters in over many frames. Polls for up to a minute,
+# however long each reading takes; false when the text never shows.
 wait_for_ocr() {
-    for _ in $(seq 100); do
+    local until=$((SECONDS + 60))
+    while ((SECONDS < until)); do
         shot "$1"
         contains_near "$(ocr "$1" "$2" "$3")" "$(norm <<<"$4")" && return 0
         kill -0 "$app_pid" 2>/dev/null || break
