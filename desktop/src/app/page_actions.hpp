@@ -31,7 +31,7 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
 // leaves the worked example and computes.
 struct QuestionFill {
     bool compute = false;
-    std::optional<std::string> focus;
+    std::optional<std::string> focus = std::nullopt;
 };
 QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one);
 

@@ -27,7 +27,7 @@ UiFrameStyle app_card(const Palette& palette);
 struct PageRequests {
     bool compute = false;
     bool reset = false;
-    std::optional<ModelCapability> reading_switch;  // another reading of the question, clicked
+    std::optional<ModelCapability> reading_switch = std::nullopt;  // another reading of the question, clicked
 };
 
 // After the page is drawn: a reset restores the worked example and computes,

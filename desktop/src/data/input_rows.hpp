@@ -19,15 +19,15 @@
 namespace velmor {
 
 struct InputRow {
-    std::string name;       // the declared symbol: key of the request's inputs and of the example
-    std::string label;      // the input's meaning (a relation symbol: its description, else its kind)
-    std::string kind_unit;  // the unit of the input's quantity kind; "1" for none, empty for an unknown kind
-    std::string type;       // "integer", "vector", "boolean", "choice", "edges", "text" or "number"
-    std::vector<std::string> choices;  // declaration order
-    std::string value;                 // what the user edits and the compute job sends
-    std::string unit;                  // likewise for the unit
-    std::string example_value;         // the texts the row was built with
-    std::string example_unit;
+    std::string name{};       // the declared symbol: key of the request's inputs and of the example
+    std::string label{};      // the input's meaning (a relation symbol: its description, else its kind)
+    std::string kind_unit{};  // the unit of the input's quantity kind; "1" for none, empty for an unknown kind
+    std::string type{};       // "integer", "vector", "boolean", "choice", "edges", "text" or "number"
+    std::vector<std::string> choices{};  // declaration order
+    std::string value{};                 // what the user edits and the compute job sends
+    std::string unit{};                  // likewise for the unit
+    std::string example_value{};         // the texts the row was built with
+    std::string example_unit{};
     bool required = true;  // a relation symbol: exactly when it declares no default
 };
 

@@ -95,10 +95,10 @@ TEST(Frames, LettersTypedRightAfterCtrlKAllReachTheSearchBox) {
             frames.frame(t.app);
             frames.type(t.app, c.after);
             EXPECT_EQ(t.app.search_query, before.query);
-            if (ask_box) EXPECT_EQ(t.app.ask_text, "ab");
+            if (ask_box) { EXPECT_EQ(t.app.ask_text, "ab"); }
             // The opened hit's worked example is computed on a worker, which must
             // end before the test does.
-            if (before.what == befores[1].what) EXPECT_TRUE(t.wait_for_repaints(1));
+            if (before.what == befores[1].what) { EXPECT_TRUE(t.wait_for_repaints(1)); }
         }
 }
 

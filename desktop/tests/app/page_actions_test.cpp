@@ -209,7 +209,7 @@ TEST(PageActions, OpeningFromAQuestion) {
         const std::optional<ModelCapability> asked =
             c.reading ? std::optional<ModelCapability>(ModelCapability{"discrete_math", c.opened}) : std::nullopt;
         EXPECT_EQ(t.app.asked_capability, asked) << c.what;
-        if (c.computes) EXPECT_TRUE(t.wait_for_repaints(1)) << c.what;
+        if (c.computes) { EXPECT_TRUE(t.wait_for_repaints(1)) << c.what; }
     }
 }
 

@@ -67,7 +67,7 @@ TEST(PageRequests, CarriedOutAfterThePageIsDrawn) {
         const CapabilityPage* page = app_capability_page(t.app);
         ASSERT_NE(page, nullptr) << c.what;
         EXPECT_EQ(page->key, c.shown_key) << c.what;
-        if (page->key == "euler_phi") EXPECT_EQ(page->form.rows[0].value, c.restored ? "36" : "100") << c.what;
+        if (page->key == "euler_phi") { EXPECT_EQ(page->form.rows[0].value, c.restored ? "36" : "100") << c.what; }
     }
 }
 

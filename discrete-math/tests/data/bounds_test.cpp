@@ -223,8 +223,8 @@ TEST(Bounds, ConditionTextsStateTheDeclaredBounds) {
             std::vector<const JsonValue*> named = subject_inputs(subject, *procedure);
             EXPECT_FALSE(named.empty()) << "the condition names no input";
             for (const JsonValue* decl : named) {
-                if (lo) EXPECT_EQ(bound(*decl, "min"), lo) << text(at(*decl, "symbol"));
-                if (hi) EXPECT_EQ(bound(*decl, "max"), hi) << text(at(*decl, "symbol"));
+                if (lo) { EXPECT_EQ(bound(*decl, "min"), lo) << text(at(*decl, "symbol")); }
+                if (hi) { EXPECT_EQ(bound(*decl, "max"), hi) << text(at(*decl, "symbol")); }
             }
         }
     }

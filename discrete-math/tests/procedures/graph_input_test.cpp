@@ -145,7 +145,7 @@ TEST(ReadGraph, TheEnginesEdgeListReadsAsTheRuntimeList) {
         PyResult<Graph> from_list = read_graph(std::get<CoercedInput::Edges>(input.v).edges, c.directed);
         PyResult<Graph> from_runtime = read_graph(edges(c.edges), c.directed);
         ASSERT_EQ(show(from_list), show(from_runtime)) << c.edges.substr(0, 40);
-        if (from_list.ok()) EXPECT_EQ(layout(from_list.value()), layout(from_runtime.value())) << c.edges.substr(0, 40);
+        if (from_list.ok()) { EXPECT_EQ(layout(from_list.value()), layout(from_runtime.value())) << c.edges.substr(0, 40); }
     }
     // Names the engine would have trimmed are trimmed here too.
     EdgeList untrimmed{{" A", "B", std::nullopt}, {"A", "B ", std::nullopt}};

@@ -57,7 +57,9 @@ struct Operand {
     const PyValue* ptr = nullptr;
     PyValue temp;
     const PyError* err = nullptr;
-    explicit Operand(const T& t) {
+    // The converted value is built in place: assigning it afterwards would
+    // swap the inline payload's unused word, which GCC flags as uninitialised.
+    explicit Operand(const T& t) : temp(converted(t)) {
         if constexpr (std::is_same_v<std::remove_cvref_t<T>, PyValue>) {
             ptr = &t;
         } else if constexpr (std::is_same_v<std::remove_cvref_t<T>, PyValueResult>) {
@@ -66,9 +68,15 @@ struct Operand {
             else
                 err = &t.error();
         } else {
-            temp = PyValue(t);
             ptr = &temp;
         }
+    }
+    static PyValue converted(const T& t) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<T>, PyValue> ||
+                      std::is_same_v<std::remove_cvref_t<T>, PyValueResult>)
+            return PyValue();
+        else
+            return PyValue(t);
     }
 };
 

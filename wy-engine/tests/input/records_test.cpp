@@ -126,7 +126,7 @@ TEST(PyParseFloat, PythonFloatGrammar) {
     for (const auto& c : kCases) {
         std::optional<double> got = py_parse_float(c.text);
         ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
-        if (got) EXPECT_EQ(*got, *c.value) << c.text;
+        if (got) { EXPECT_EQ(*got, *c.value) << c.text; }
     }
 }
 

@@ -161,7 +161,7 @@ TEST(CombinatoricsAnswers, LargestInputs) {
         Answer a = answer(c.key, c.inputs);
         ASSERT_EQ(a.outcome, "SOLVED") << a.message;
         const std::string v = a.value(c.output);
-        if (c.digits) EXPECT_EQ(v.size(), c.digits) << v;
+        if (c.digits) { EXPECT_EQ(v.size(), c.digits) << v; }
         EXPECT_EQ(v.rfind(c.leading, 0), 0u) << v;
     }
     EXPECT_EQ(answer("bernoulli", R"({"n": 200})").value("value"), "-3.647077264519136e+215");

@@ -53,7 +53,7 @@ TEST(ModCryptoFigures, EveryWorkedExampleIsDrawn) {
         ASSERT_EQ(testing::answer_request(e.request).outcome, "SOLVED");
         std::vector<std::string> drawn = titles(fig_figures_for_request(dm_model(), e.request));
         EXPECT_FALSE(drawn.empty());
-        if (e.title) EXPECT_NE(std::find(drawn.begin(), drawn.end(), e.title), drawn.end());
+        if (e.title) { EXPECT_NE(std::find(drawn.begin(), drawn.end(), e.title), drawn.end()); }
     }
 }
 
