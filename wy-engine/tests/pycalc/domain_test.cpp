@@ -43,9 +43,11 @@ TEST(ConditionHoldsOn, ExactAndSampled) {
         {K::NonNegative, "0*x", "0", "1", true},
         {K::Positive, "x*y", "1", "2", false},  // a second symbol never has a value
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(calc_condition_holds_on({c.kind, expr(c.e, {"x", "y"})}, "x", Q(c.lo), Q(c.hi)), c.holds)
-            << c.e << " on [" << c.lo << ", " << c.hi << "]";
+    for (const auto& c : cases) {
+        PyResult<bool> holds = calc_condition_holds_on({c.kind, expr(c.e, {"x", "y"})}, "x", Q(c.lo), Q(c.hi));
+        ASSERT_TRUE(holds.ok()) << c.e;
+        EXPECT_EQ(holds.value(), c.holds) << c.e << " on [" << c.lo << ", " << c.hi << "]";
+    }
 }
 
 std::string conditions(const char* text) {
