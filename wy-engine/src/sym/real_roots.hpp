@@ -29,12 +29,11 @@ struct RealRoots {
 // spent, once it would run out.
 std::optional<RealRoots> sym_real_roots_within(const Poly& p, size_t& budget);
 // The work one search for the roots that a caller asks for may take, a few
-// seconds: every polynomial of degree 200 whose roots are all real, far more
-// than any formula a person types, fits (the Chebyshev polynomial of degree
-// 200, its roots 1/8000 apart near ±1, takes under half of it, and 100
-// rational roots 10**-12 apart a third); past it the search is refused with
-// sym_real_roots_too_costly().
-inline constexpr size_t SYM_REAL_ROOTS_WORK = 1'500'000'000;
+// seconds, far more than any formula a person types needs: the Chebyshev
+// polynomial of degree 200 (its roots 1/8000 apart near ±1) takes a third of
+// it, 150 rational roots 10**-12 apart most of it, and 200 such roots are past
+// it. Past it the search is refused with sym_real_roots_too_costly().
+inline constexpr size_t SYM_REAL_ROOTS_WORK = 2'000'000'000;
 // Unsupported "a polynomial too large to find its real roots".
 PyError sym_real_roots_too_costly();
 

@@ -17,11 +17,11 @@ namespace {
 // place of the later ones.
 constexpr unsigned long kMaxNarrowingSteps = 4000;
 
-// Below this depth a walk costs little, and no root is guessed.
-constexpr unsigned long kGuessFromDepth = 256;
-
-// The precisions a guess is tried at, each while it is below half the
-// precision the walk would take.
+// A root is guessed only where the walk goes at least this deep, and at each
+// of these precisions only while the walk takes at least four times as many
+// bits: a guess that fails (every irrational root's does) then adds a small
+// part to the walk's cost.
+constexpr unsigned long kGuessFromDepth = 1024;
 constexpr mpfr_prec_t kGuessPrecisions[] = {256, 1024, 4096};
 
 size_t limbs(const mpz_class& z) { return std::max<size_t>(1, mpz_size(z.get_mpz_t())); }
@@ -132,11 +132,11 @@ std::optional<RealRoot> sym_narrow_root(const SignPoly& s, const mpz_class& d, R
     const unsigned long deepest = halvings(r.hi - r.lo, tol, 2 * kMaxNarrowingSteps);
     const unsigned long first = std::min(deepest, kMaxNarrowingSteps);
 
-    if (deepest >= kGuessFromDepth && sigma != 0) {
+    if (first >= kGuessFromDepth && sigma != 0) {
         size_t coefficient_bits = 0;
         for (const mpz_class& k : s.c) coefficient_bits = std::max(coefficient_bits, mpz_sizeinbase(k.get_mpz_t(), 2));
         for (mpfr_prec_t p : kGuessPrecisions) {
-            if (2 * static_cast<size_t>(p) > first + coefficient_bits) break;
+            if (4 * static_cast<size_t>(p) > first + coefficient_bits) break;
             if (std::optional<mpq_class> root = guessed_root(s, r.lo, r.hi, sigma, p, budget))
                 return narrowed_at_root(s, d, r.lo, r.hi, *root, deepest, budget);
             if (budget == 0) return std::nullopt;
