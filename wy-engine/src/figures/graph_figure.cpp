@@ -305,10 +305,23 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
         body += "<line class=\"wyp-k\" x1=\"" + fig_coord(x1) + "\" y1=\"" + fig_coord(y1) + "\" x2=\"" + fig_coord(end_x) +
                 "\" y2=\"" + fig_coord(end_y) + "\"/>";
         if (arrow) body += arrow->head;
-        if (weights && e.weight)
-            body += "<text class=\"wyp-vt\" x=\"" + fig_coord((x1 + x2) / 2 + 4) + "\" y=\"" + fig_coord((y1 + y2) / 2 - 4) +
-                    "\" text-anchor=\"middle\">" + fig_xml_escape(fig_number(*e.weight)) + "</text>";
     }
+    // The weights over every line: one a line crosses (its own, when the line
+    // is steep, or another) gets a background.
+    if (weights)
+        for (const Edge& e : edges) {
+            if (!e.weight) continue;
+            const auto [x1, y1] = point(e.u);
+            const auto [x2, y2] = point(e.v);
+            const double x = (x1 + x2) / 2 + 4, y = (y1 + y2) / 2 - 4;
+            const std::string text = fig_number(*e.weight);
+            const double half = fig_text_width(text, FigFace::Mono, 13) / 2;
+            const bool crossed = std::any_of(edges.begin(), edges.end(), [&](const Edge& other) {
+                return fig_segment_crosses_box(x - half, y - 9, x + half, y + 2, point(other.u), point(other.v));
+            });
+            body += "<text class=\"wyp-vt" + std::string(crossed ? " wyp-halo" : "") + "\" x=\"" + fig_coord(x) + "\" y=\"" +
+                    fig_coord(y) + "\" text-anchor=\"middle\">" + fig_xml_escape(text) + "</text>";
+        }
     // "Delta" and "Dennis" are not both "D...".
     const std::vector<std::string> labels = fig_distinct_shorten(nodes, 4);
     for (size_t i = 0; i < n; ++i) {

@@ -55,17 +55,30 @@ TEST(GraphFigure, LimitsOfNodesEdgesAndWeights) {
 
     std::optional<DrawnFigure> f = reach(chain(31, true));  // 30 weighted edges
     ASSERT_TRUE(f);
-    EXPECT_EQ(count(f->body, "class=\"wyp-vt\""), 30u);
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 30u);
     EXPECT_EQ(f->caption, "The 30 edges as given (weights written on them), drawn with the nodes on a circle.");
     f = reach(chain(32, true));
     ASSERT_TRUE(f);
-    EXPECT_EQ(count(f->body, "class=\"wyp-vt\""), 0u);
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 0u);
     EXPECT_EQ(f->caption, "The 31 edges as given, drawn with the nodes on a circle.");
     EXPECT_NE(reach("Delta-Bob")->body.find(">D...</text>"), std::string::npos);
     EXPECT_NE(reach("Delta-Bob")->body.find(">Bob</text>"), std::string::npos);
     // Two long names that would both read "D..." keep their last letters too.
     EXPECT_NE(reach("Delta-Dennis")->body.find(">D..a</text>"), std::string::npos);
     EXPECT_NE(reach("Delta-Dennis")->body.find(">D..s</text>"), std::string::npos);
+}
+
+// A weight stands over every line; one a line runs through is on a background.
+// A weight is written 4 right of and 4 above its line's middle: on the
+// triangle C-A leans into its weight, A-B leans away and B-C lies under its own.
+TEST(GraphFigure, AWeightALineCrossesGetsABackground) {
+    const std::optional<DrawnFigure> f = reach("A-B 2, B-C 3, C-A 4");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt wyp-halo\""), 1u) << f->body;
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt wyp-halo\" x=\"245.0\" y=\"133.8\" text-anchor=\"middle\">4</text>"),
+              std::string::npos);
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"304.0\" y=\"215.5\" text-anchor=\"middle\">3</text>"), std::string::npos);
+    EXPECT_GT(f->body.find("<text class=\"wyp-vt"), f->body.rfind("<line class=\"wyp-k\""));  // over every line
 }
 
 TEST(GraphFigure, FillsTheNodesTheAnswerNames) {
