@@ -63,9 +63,10 @@ TEST(NumberTexts, ALongWholeNumberIsCutVisiblyToItsRoom) {
     for (const Case& c : cases) EXPECT_EQ(fig_integer_text(c.digits, c.room), c.text) << c.digits << " in " << c.room;
 }
 
-// A bar's value is the answer's own digits, cut to the bar's room; the axis's
-// ticks keep their compact form, with the digits that tell them apart.
-TEST(NumberTexts, BarValuesAndTicks) {
+// A bar's value is the answer's own digits, cut to the bar's room, and a grid
+// cell's to the cell's; the axis's ticks keep their compact form, with the
+// digits that tell them apart.
+TEST(NumberTexts, BarValuesGridCellsAndTicks) {
     BarSeries exact{"", {1.0, 1999998.0}, {"1", "1999998"}};
     EXPECT_NE(fig_draw_bar_chart({"1", "2"}, {exact}, {}, "", "", "").find(">1" G "999" G "998</text>"), std::string::npos);
     BarSeries big{"", {1.0, 1.2676506002282294e30}, {"1", "1267650600228229401496703205376"}};
@@ -73,6 +74,11 @@ TEST(NumberTexts, BarValuesAndTicks) {
     BarSeries sixteen{"", std::vector<std::optional<double>>(16, 123456789.0)};
     EXPECT_NE(fig_draw_bar_chart(std::vector<std::string>(16, "c"), {sixteen}, {}, "", "", "").find(">1" E "9</text>"),
               std::string::npos);  // 16 bars leave 3 characters each
+
+    // Cells of 70 at 14 units hold 7 monospace digits; a fraction keeps 3 significant digits.
+    const std::string grid = fig_draw_value_grid({{1766319049, 123456, 0.123456}}, {"r"}, {"a", "b", "c"}, "");
+    for (const char* cell : {">176" E "049</text>", ">123" G "456</text>", ">0.123</text>"})
+        EXPECT_NE(grid.find(cell), std::string::npos) << cell << " in " << grid;
 
     std::string body;
     fig_draw_axes(body, PlotAxis{999990, 1000010, 96, 504, false}, std::nullopt, "", "", "");
