@@ -191,10 +191,10 @@ std::optional<int> sign_at(const SignPoly& p, const mpq_class& x, size_t* budget
     const size_t bits = exact_bits(p, x);
     for (size_t level = 0; level < std::size(kPrecisions); ++level) {
         if (bits <= 4 * static_cast<size_t>(kPrecisions[level])) break;
-        if (!charge_work(budget, interval_work(p, kPrecisions[level]))) return std::nullopt;
+        if (budget && !charge_work(budget, interval_work(p, kPrecisions[level]))) return std::nullopt;
         if (std::optional<int> s = sign_in_intervals(p, x, level)) return *s;
     }
-    if (!charge_work(budget, exact_work(p, x))) return std::nullopt;
+    if (budget && !charge_work(budget, exact_work(p, x))) return std::nullopt;
     return exact_sign(p, x);
 }
 

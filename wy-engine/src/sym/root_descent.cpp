@@ -1,6 +1,7 @@
 #include "sym/root_descent.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <mpfr.h>
@@ -144,16 +145,12 @@ std::optional<mpz_class> sym_root_cell(const SignPoly& s, const mpq_class& lo, c
         if (!approximate_root(s, lo, hi, sign_at_lo, depth, depth + 200, p, x.get(), budget)) return std::nullopt;
         std::optional<mpz_class> j = index_of(x.get(), lo, w, depth, p + 64);
         if (!j) continue;
-        if (!budget) {
-            if (sym_sign_at(s, sym_cell_low(lo, hi, *j, depth)) == sign_at_lo &&
-                sym_sign_at(s, sym_cell_high(lo, hi, *j, depth)) == -sign_at_lo)
-                return j;
-            continue;
-        }
-        std::optional<int> below = sym_sign_within(s, sym_cell_low(lo, hi, *j, depth), *budget);
+        size_t unbounded = std::numeric_limits<size_t>::max();
+        size_t& signs = budget ? *budget : unbounded;
+        std::optional<int> below = sym_sign_within(s, sym_cell_low(lo, hi, *j, depth), signs);
         if (!below) return std::nullopt;
         if (*below != sign_at_lo) continue;
-        std::optional<int> above = sym_sign_within(s, sym_cell_high(lo, hi, *j, depth), *budget);
+        std::optional<int> above = sym_sign_within(s, sym_cell_high(lo, hi, *j, depth), signs);
         if (!above) return std::nullopt;
         if (*above == -sign_at_lo) return j;
     }
