@@ -158,6 +158,7 @@ constexpr float kSame = 0.03f;
 struct FamilyFaces {
     const char* name;
     std::vector<Face> faces;  // the family's faces, in its fallback order
+    bool sized = true;        // baked at text sizes besides the large bake
 };
 
 class Glyphs : public ::testing::Test {
@@ -188,12 +189,12 @@ TEST_F(Glyphs, EveryPrintableCharacterIsDrawnAsItselfByEveryBake) {
         {"bold", {Face::Bold, Face::Sans}},
         {"math", {Face::Serif, Face::Sans}},
         {"math-it", {Face::SerifIt, Face::Serif, Face::Sans}},
-        {"math-bf", {Face::SerifBf, Face::Serif, Face::Sans}},
+        {"math-bf", {Face::SerifBf, Face::Serif, Face::Sans}, false},
     };
     for (const FamilyFaces& family : families) {
         const Reference reference(family.faces);
         const std::vector<const ImFont*> sized = bakes(family.name);
-        EXPECT_GT(sized.size(), 1u) << family.name << " has no bake at the text sizes";
+        EXPECT_EQ(sized.size() > 1, family.sized) << family.name << ": bakes at the text sizes";
         for (const ImFont* bake : sized) {
             const float size = bake->FontSize;
             std::map<unsigned, Coverage> own;

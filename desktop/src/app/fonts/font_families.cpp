@@ -90,9 +90,9 @@ const ImWchar kSizedRanges[] = {
 };
 
 // The characters of input and value names, and of formula variables, at the
-// text sizes: Latin and Greek letters, digits and punctuation.
+// text sizes: ASCII and the Greek letters.
 const ImWchar kSizedNameRanges[] = {
-    0x0020, 0x00FF,  // Basic Latin, Latin-1
+    0x0020, 0x007E,  // Basic Latin
     0x0391, 0x03C9,  // Greek letters
     0x03D1, 0x03D1,  // theta symbol
     0x03D5, 0x03D5,  // phi symbol
@@ -122,7 +122,8 @@ struct FamilyPlan {
 // Formulas: 21 and its scripts 14.91 (from the 15 bake, whose glyphs are of
 // that size) and 10.59 (0.71 of the size, down to half the formula's),
 // conditions 15.5 and their scripts 11.005; a line shrunk to fit is drawn from
-// the next bake up.
+// the next bake up. Bold formula text is rare (no shipped formula has any): the
+// large bake draws it.
 constexpr float kProseSizes[] = {12.0f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f};
 constexpr float kBoldSizes[] = {11.5f, 14.0f, 14.5f, 15.0f, 17.0f, 19.0f};
 constexpr float kMonoSizes[] = {14.0f, 17.0f};
@@ -137,8 +138,7 @@ const FamilyPlan kFamilies[] = {
     {"math", {Source::Serif, Source::Sans, Source::Toolkit}, 3, kFullRanges, kFormulaSizes, kSizedRanges},
     {"math-it", {Source::SerifIt, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges, kFormulaSizes,
      kSizedNameRanges},
-    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges, kFormulaSizes,
-     kSizedNameRanges},
+    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges, {}, nullptr},
 };
 
 // One bake of a family: its sources at `pixels`, the first one named after the
