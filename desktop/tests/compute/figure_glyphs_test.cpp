@@ -44,7 +44,10 @@ Ink cut(int x0, int y0, int x1, int y1, int pen_x, int pen_y, Coverage&& coverag
     int left = x1, top = y1, right = x0, bottom = y0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (coverage(x, y) > 0.0f) left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            if (coverage(x, y) > 0.0f) {
+                left = std::min(left, x), top = std::min(top, y);
+                right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+            }
     Ink ink;
     if (right <= left) return ink;
     ink.left = left - pen_x, ink.top = top - pen_y, ink.width = right - left, ink.height = bottom - top;
@@ -58,7 +61,8 @@ Ink cut(int x0, int y0, int x1, int y1, int pen_x, int pen_y, Coverage&& coverag
 // pixels): 0 for the same picture, 1 for pictures that share no ink.
 float distance(const Ink& a, const Ink& b) {
     const int x0 = std::min(a.left, b.left) - 2, y0 = std::min(a.top, b.top) - 2;
-    const int x1 = std::max(a.left + a.width, b.left + b.width) + 2, y1 = std::max(a.top + a.height, b.top + b.height) + 2;
+    const int x1 = std::max(a.left + a.width, b.left + b.width) + 2;
+    const int y1 = std::max(a.top + a.height, b.top + b.height) + 2;
     float best = 1.0f;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
@@ -85,7 +89,8 @@ std::string grid_document(const std::string& text_style) {
         if (c == '>') character = "&gt;";
         if (c == '&') character = "&amp;";
         svg += "<text x=\"" + std::to_string(i % kColumns * kCell + kPenX) + "\" y=\"" +
-               std::to_string(i / kColumns * kCell + kBaseline) + "\" style=\"" + text_style + "\">" + character + "</text>";
+               std::to_string(i / kColumns * kCell + kBaseline) + "\" style=\"" + text_style + "\">" + character +
+               "</text>";
     }
     return svg + "</svg>";
 }
@@ -147,16 +152,18 @@ TEST(FigureGlyphs, EveryPrintableCharacterIsDrawnAsItself) {
             const int i = int(c - 0x21);
             const int x0 = int(float(i % kColumns * kCell) * kScale), y0 = int(float(i / kColumns * kCell) * kScale);
             const int side = int(float(kCell) * kScale);
-            const Ink shown = cut(x0, y0, x0 + side, y0 + side, x0 + int(kPenX * kScale), y0 + int(kBaseline * kScale),
-                                  [&](int x, int y) {
-                                      return float(image->pixels[(size_t(y) * image->width + size_t(x)) * 4 + 3]) / 255.0f;
-                                  });
+            const auto alpha = [&](int x, int y) {
+                return float(image->pixels[(size_t(y) * image->width + size_t(x)) * 4 + 3]) / 255.0f;
+            };
+            const Ink shown =
+                cut(x0, y0, x0 + side, y0 + side, x0 + int(kPenX * kScale), y0 + int(kBaseline * kScale), alpha);
             const float itself = distance(shown, own.at(c));
             // The renderer hints and places glyphs in its own way: close, not equal.
             EXPECT_LT(itself, 0.5f) << s.text << " '" << char(c) << "' is not the face's glyph";
             for (const auto& [other, glyph] : own) {
                 if (other != c) {
-                    EXPECT_LT(itself, distance(shown, glyph)) << s.text << " '" << char(c) << "' looks like U+" << std::hex << other;
+                    EXPECT_LT(itself, distance(shown, glyph))
+                        << s.text << " '" << char(c) << "' looks like U+" << std::hex << other;
                 }
             }
         }

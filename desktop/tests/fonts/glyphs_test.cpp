@@ -62,7 +62,8 @@ Coverage drawn(const ImFontAtlas& atlas, const ImFont& font, float size, char c)
     const char text[2] = {c, 0};
     list.AddText(&font, size, ImVec2(float(kPen), float(kPen)), IM_COL32_WHITE, text, text + 1);
     Coverage out;
-    for (int v = 0; v + 3 < list.VtxBuffer.Size; v += 4) {  // a glyph is one quad: corners min, (max.x, min.y), max, ...
+    // A glyph is one quad, its corners in the order min, (max.x, min.y), max, (min.x, max.y).
+    for (int v = 0; v + 3 < list.VtxBuffer.Size; v += 4) {
         const ImDrawVert& a = list.VtxBuffer[v];
         const ImDrawVert& b = list.VtxBuffer[v + 2];
         for (int y = int(std::floor(a.pos.y)); y < int(std::ceil(b.pos.y)); ++y)
