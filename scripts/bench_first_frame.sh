@@ -3,9 +3,10 @@
 # Xvfb server, software OpenGL) `runs` times, each run beside the platform's
 # floor (a bare SDL window whose OpenGL context clears and swaps once), and
 # reports the medians of both: time from process start to the end of the first
-# frame and resident memory then, and the application's memory three seconds
-# later (when the warm-up thread has built the model and the question matcher's
-# index). The two programs take turns, so a machine whose load changes during
+# frame and resident memory then, the application's time from its first frame
+# to its second (it completes its font bakes in between), and its memory three
+# seconds later (when the warm-up thread has built the model and the question
+# matcher's index). The two programs take turns, so a machine whose load changes during
 # the run weighs on both alike.
 set -euo pipefail
 runs=${1:-7}
@@ -35,4 +36,5 @@ echo "start to first frame (median): $app_ms ms (from main: $(field app since_ma
     "ratio $(awk -v a="$app_ms" -v f="$floor_ms" 'BEGIN { printf "%.2f", a / f }')"
 echo "resident memory after the first frame (median): $app_mb MB; floor $floor_mb MB;" \
     "above the floor $(awk -v a="$app_mb" -v f="$floor_mb" 'BEGIN { printf "%.1f", a - f }') MB"
+echo "first frame to the second, the fonts completed in between (median): $(field app second_frame_after_ms) ms"
 echo "resident memory 3 s later (median): $(field app rss_after_3s_mb) MB"

@@ -18,32 +18,49 @@ namespace {
 
 const auto g_main_start = std::chrono::steady_clock::now();
 
-// The application, timed: its second update starts once the first frame is on screen.
+// The application, timed. Once its first frame is on screen the window's loop
+// comes back to it, first to let it rebuild its fonts between two frames
+// (which it does then, once), then for its second frame: the time from the
+// first frame to the second tells how long the window was busy in between.
 class Timed final : public velmor::WindowApp {
 public:
     explicit Timed(std::unique_ptr<velmor::WindowApp> app) : app_(std::move(app)) {}
     void update() override {
-        if (++frames_ == 2) {
-            const double since_main =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_main_start).count();
-            velmor_bench::print_first_frame();
-            std::printf(" since_main_ms=%.1f", since_main);
+        first_frame_shown();
+        if (frames_ == 1) {
+            std::printf(" second_frame_after_ms=%.1f", velmor_bench::ms_since_process_start() - first_frame_ms_);
             std::fflush(stdout);
-            std::thread([] {
-                std::this_thread::sleep_for(std::chrono::seconds(3));
-                std::printf(" rss_after_3s_mb=%.1f\n", velmor_bench::resident_mb());
-                std::fflush(stdout);
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            }).detach();
         }
+        ++frames_;
         app_->update();
+    }
+    bool rebuilt_fonts() override {
+        first_frame_shown();
+        return app_->rebuilt_fonts();
     }
 
 private:
+    void first_frame_shown() {
+        if (frames_ != 1 || first_frame_ms_ > 0) return;
+        first_frame_ms_ = velmor_bench::ms_since_process_start();
+        const double since_main =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - g_main_start).count();
+        velmor_bench::print_first_frame();
+        std::printf(" since_main_ms=%.1f", since_main);
+        std::fflush(stdout);
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            std::printf(" rss_after_3s_mb=%.1f\n", velmor_bench::resident_mb());
+            std::fflush(stdout);
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        }).detach();
+    }
+
     std::unique_ptr<velmor::WindowApp> app_;
-    int frames_ = 0;
+    int frames_ = 0;  // frames begun
+    double first_frame_ms_ = 0;
 };
 
 }  // namespace

@@ -27,10 +27,19 @@ public:
         if (ui_take_animation_request() || frames_ == 0) window_request_repaint();
         if (frames_ < 2) ++frames_;
     }
+    // Once the first frame is on the screen, the bakes at the text sizes get the
+    // characters besides ASCII that the window prepared them without (its
+    // first frame drew those from the large bakes).
+    bool rebuilt_fonts() override {
+        if (frames_ != 1 || fonts_completed_) return false;
+        fonts_completed_ = true;
+        return app_complete_fonts(*ImGui::GetIO().Fonts);
+    }
 
 private:
     std::unique_ptr<App> app_;
     int frames_ = 0;  // frames begun, counted up to 2
+    bool fonts_completed_ = false;
 };
 
 }  // namespace

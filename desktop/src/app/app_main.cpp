@@ -50,11 +50,12 @@ std::optional<std::string> app_run_window(const std::string& app_name, const Win
                                           const AppCreator& create) {
     // The driver's one-time costs and the font atlas each take a while; both
     // are paid on threads of their own while the window and its OpenGL context
-    // are made, which takes a while too.
+    // are made, which takes a while too. The atlas holds what a first frame
+    // needs; the application completes it once that frame is on the screen.
     std::thread warming = gl_start_warm_up();
     std::future<std::unique_ptr<ImFontAtlas>> building;
     try {
-        building = std::async(std::launch::async, app_build_font_atlas);
+        building = std::async(std::launch::async, [] { return app_build_font_atlas(FontBakes::FirstFrame); });
     } catch (const std::system_error&) {
         // No thread: the application creator builds the atlas itself.
     }

@@ -97,6 +97,28 @@ bool has_texture_swizzle() {
     return major > 3 || (major == 3 && minor >= 3) || SDL_GL_ExtensionSupported("GL_ARB_texture_swizzle");
 }
 
+// The font atlas's pixels uploaded into the window's coverage texture, or into
+// the backend's own texture where the window has none.
+void upload_fonts(GLuint font_texture) {
+    ImFontAtlas* fonts = ImGui::GetIO().Fonts;
+    if (!font_texture) {
+        ImGui_ImplOpenGL3_DestroyFontsTexture();
+        ImGui_ImplOpenGL3_CreateFontsTexture();
+        return;
+    }
+    unsigned char* coverage = nullptr;
+    int width = 0, height = 0;
+    fonts->GetTexDataAsAlpha8(&coverage, &width, &height);  // built already unless the creator left it empty
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, font_texture);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+    fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(font_texture)));
+}
+
 // The toolkit's OpenGL objects, with the font atlas uploaded as one channel of
 // coverage that samples as white with that alpha. The backend would upload it
 // as RGBA: four times the bytes, converted first, and kept by a software
@@ -118,22 +140,16 @@ bool create_device_objects(GLuint& font_texture) {
     io.Fonts = fonts;
     if (!made) return false;
 
-    unsigned char* coverage = nullptr;
-    int width = 0, height = 0;
-    fonts->GetTexDataAsAlpha8(&coverage, &width, &height);  // built already unless the creator left it empty
+    glGenTextures(1, &font_texture);
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glGenTextures(1, &font_texture);
     glBindTexture(GL_TEXTURE_2D, font_texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint white_with_coverage[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_with_coverage);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, coverage);
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
-    fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(font_texture)));
+    upload_fonts(font_texture);
     return true;
 }
 
@@ -266,6 +282,10 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
             have = batches.next(event, false);
         }
         if (open && frames_owed > 0) {
+            if (app->rebuilt_fonts()) {
+                upload_fonts(s.font_texture);
+                ImGui::GetIO().Fonts->ClearTexData();
+            }
             draw_frame(s.window, *app);
             batches.frame_drawn();
             --frames_owed;

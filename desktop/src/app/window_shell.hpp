@@ -37,10 +37,14 @@ struct WindowOptions {
 };
 
 // What the event loop drives: update() lays out one frame with ImGui calls.
+// Between two frames, outside any, the loop asks whether the application
+// rebuilt the font atlas (ImGui::GetIO().Fonts); the atlas's pixels are then
+// uploaded again.
 class WindowApp {
 public:
     virtual ~WindowApp() = default;
     virtual void update() = 0;
+    virtual bool rebuilt_fonts() { return false; }
 };
 
 // What the application creator is handed once the window and its drawing

@@ -37,15 +37,16 @@ struct TestApp {
     App app;
 };
 
-// A toolkit context of its own, 1320 x 860, with the program's fonts and theme.
+// A toolkit context of its own, 1320 x 860, with the program's fonts (their
+// bakes at the text sizes full, or as the window's first frame has them) and theme.
 class HeadlessFrames {
 public:
-    explicit HeadlessFrames(bool dark = true) : context_(ImGui::CreateContext()) {
+    explicit HeadlessFrames(bool dark = true, FontBakes bakes = FontBakes::Full) : context_(ImGui::CreateContext()) {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.DisplaySize = ImVec2(1320.0f, 860.0f);
         io.DeltaTime = 1.0f / 60.0f;
-        app_install_fonts(*io.Fonts);
+        app_install_fonts(*io.Fonts, bakes);
         io.Fonts->Build();
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;

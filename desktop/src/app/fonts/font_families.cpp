@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "app/fonts/fonts.hpp"
 
@@ -99,6 +101,14 @@ const ImWchar kSizedNameRanges[] = {
     0,
 };
 
+// The characters of the bakes at the text sizes for the first frame: ASCII,
+// most of the text of any page. A run with another character takes the large
+// bake until app_complete_fonts bakes the rest.
+const ImWchar kFirstFrameRanges[] = {
+    0x0020, 0x007E,  // Basic Latin
+    0,
+};
+
 // An entry of a family's fallback list: an embedded face, or the toolkit's own
 // default face (which keeps its place after the program's faces).
 enum class Source { Sans, Bold, Mono, Serif, SerifIt, SerifBf, Toolkit };
@@ -175,9 +185,21 @@ void add_bake(ImFontAtlas& atlas, const FamilyPlan& family, float pixels, const 
     }
 }
 
+// The family a font of the atlas belongs to, by the name of its first source;
+// null when none is.
+const FamilyPlan* family_of(const ImFontAtlas& atlas, const ImFont* font) {
+    for (const ImFontConfig& cfg : atlas.ConfigData) {
+        if (cfg.DstFont != font || cfg.MergeMode) continue;
+        for (const FamilyPlan& family : kFamilies)
+            if (std::strcmp(cfg.Name, family.name) == 0) return &family;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-void app_install_fonts(ImFontAtlas& atlas) {
+void app_install_fonts(ImFontAtlas& atlas, FontBakes bakes) {
     // FreeType with the faces' own hinting: at the small sizes a stroke lands on
     // whole pixels, so a hyphen is a crisp dash and the wave of "~" stays a wave.
     atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
@@ -185,19 +207,54 @@ void app_install_fonts(ImFontAtlas& atlas) {
     // Each family's large bake first: it is the family's handle (app_font_families).
     for (const FamilyPlan& family : kFamilies) add_bake(atlas, family, kFontBakePixels, family.ranges);
     for (const FamilyPlan& family : kFamilies)
-        for (float pixels : family.sizes) add_bake(atlas, family, pixels, family.sized_ranges);
+        for (float pixels : family.sizes)
+            add_bake(atlas, family, pixels, bakes == FontBakes::FirstFrame ? kFirstFrameRanges : family.sized_ranges);
     // As high as the glyphs need, not the next power of two: less to convert and upload.
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    // The width the toolkit picks for these glyphs, fixed: an atlas built in
+    // parts stacks them into one texture as wide as the parts, each of which
+    // would pick a narrower one for its share.
+    atlas.TexDesiredWidth = 2048;
 }
 
-std::unique_ptr<ImFontAtlas> app_build_font_atlas() {
+std::unique_ptr<ImFontAtlas> app_build_font_atlas(FontBakes bakes) {
     auto atlas = std::make_unique<ImFontAtlas>();
-    app_install_fonts(*atlas);
-    atlas->Build();
+    app_install_fonts(*atlas, bakes);
+    // Baking takes a processor some 80 ms, longer than the window takes to
+    // open: shared among cores, the window's first frame does not wait for it.
+    if (!app_build_atlas_in_parts(*atlas, app_font_parts())) atlas->Build();
     // Building held a FreeType face per source and bake, some 15 MB freed at
     // its end; given back, they do not stay in the process for its whole run.
     malloc_trim(0);
     return atlas;
+}
+
+bool app_complete_fonts(ImFontAtlas& atlas) {
+    // Each font baked for the first frame takes its family's characters at the
+    // text sizes, all its sources alike.
+    std::vector<std::pair<ImFontConfig*, const ImWchar*>> changed;  // and the ranges it had
+    for (ImFontConfig& cfg : atlas.ConfigData) {
+        if (cfg.GlyphRanges != kFirstFrameRanges) continue;
+        const FamilyPlan* family = family_of(atlas, cfg.DstFont);
+        if (!family || !family->sized_ranges) continue;
+        changed.emplace_back(&cfg, cfg.GlyphRanges);
+        cfg.GlyphRanges = family->sized_ranges;
+    }
+    if (changed.empty()) return false;
+    // The interface thread waits meanwhile: its toolkit context is set aside,
+    // so that the parts may be built on threads of their own (the toolkit
+    // counts every allocation in the current context, unguarded).
+    ImGuiContext* const context = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(nullptr);
+    const bool built = app_build_atlas_in_parts(atlas, app_font_parts());
+    ImGui::SetCurrentContext(context);
+    if (!built) {
+        // The atlas is as it was: so are the characters it says it holds.
+        for (const auto& [cfg, ranges] : changed) cfg->GlyphRanges = ranges;
+        return false;
+    }
+    malloc_trim(0);
+    return true;
 }
 
 FontFamilies app_font_families(const ImFontAtlas& atlas) {

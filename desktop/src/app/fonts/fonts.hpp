@@ -20,6 +20,12 @@
 // bake's size (14.5 at 14) and drawn unscaled. The first bake of a family is
 // its handle (app_font_families). The figure rasteriser reads the three Sans
 // faces' bytes directly.
+//
+// Baking takes a processor some 80 ms, more than the window takes to open: the
+// window's atlas is baked in parts on several threads while the window opens,
+// its bakes at the text sizes with ASCII only (a run with another character is
+// drawn from the large bake, whole); between the first frame and the second
+// the bakes get their other characters (app_complete_fonts).
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -42,16 +48,47 @@ std::span<const unsigned char> app_face_bytes(Face face);
 // The pixel height of each family's first bake, drawn scaled above the family's text sizes.
 inline constexpr float kFontBakePixels = 32.0f;
 
+// Which characters the bakes at the text sizes hold.
+enum class FontBakes {
+    Full,        // the common characters of the shipped texts and formulas
+    FirstFrame,  // ASCII; a run with another character takes the large bake, which has them all
+};
+
 // Builds the six families on the atlas (usually ImGui::GetIO().Fonts), with
 // FreeType as its builder. The proportional family is added first, so it is the
 // atlas's default font. Run once per atlas, before the atlas is built.
-void app_install_fonts(ImFontAtlas& atlas);
+void app_install_fonts(ImFontAtlas& atlas, FontBakes bakes = FontBakes::Full);
 
 // A new atlas with the six families installed and built (its coverage pixels
-// made): what the toolkit would otherwise do on the interface thread before the
-// first frame. Uses no toolkit context, so it may run on another thread while
-// none exists.
-std::unique_ptr<ImFontAtlas> app_build_font_atlas();
+// made), in parts (app_build_atlas_in_parts): what the toolkit would otherwise
+// do on the interface thread before the first frame. Uses no toolkit context,
+// so it may run on another thread while none exists.
+std::unique_ptr<ImFontAtlas> app_build_font_atlas(FontBakes bakes = FontBakes::Full);
+
+// Gives the bakes of an atlas built for the first frame all their characters:
+// the atlas is built again in parts, its fonts the same objects, while the
+// current toolkit context is set aside (so the parts' threads count no
+// allocations in it). Run between two frames, on the thread that draws them.
+// True when the atlas was built again: its pixels are to be uploaded again.
+// False when no bake lacked characters, or the atlas could not be built again
+// (it is then as it was).
+bool app_complete_fonts(ImFontAtlas& atlas);
+
+// Builds the atlas with the same fonts and glyphs as atlas.Build(), in up to
+// `parts` parts at once: its fonts (each with all its sources) are shared out
+// by their estimated baking time among atlases of their own, built each on a
+// thread of its own (or all on this one while a toolkit context is current: the
+// toolkit counts every allocation in it, unguarded), and their textures are
+// stacked into the atlas's, the first part's (with the mouse cursors and the
+// white pixel) on top. False, and the atlas as it was, when a part could not
+// be built, the atlas is in use by a frame, or has pictures of its own besides
+// the toolkit's.
+//   30 fonts in 4 parts: each part some 20 ms of the 80 the whole takes
+bool app_build_atlas_in_parts(ImFontAtlas& atlas, int parts);
+
+// How many parts an atlas is built in: half the processor's cores, at most 4,
+// so that the window can open and the driver warm up meanwhile.
+int app_font_parts();
 
 // The families app_install_fonts put on an atlas, found by their names; a member
 // is null when the atlas has no family of that name. The glyphs can be measured
