@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/forms.hpp"
+#include "ask/harmless_words.hpp"
 #include "ask/literals.hpp"
 #include "text/utf8.hpp"
 
@@ -127,7 +128,9 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
 
 std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count) {
     count = std::min(count, tokens.size());
-    size_t start = 0;
+    // A greeting or "please" before the question and thanks after it say
+    // nothing about it: "Hi! Is 97 prime? Thanks!" is "Is 97 prime".
+    size_t start = ask_harmless_opening(tokens, 0, count);
     for (bool moved = true; moved;) {
         moved = false;
         for (const Filler& f : kFillerPhrases)
@@ -137,7 +140,7 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
                 break;
             }
     }
-    size_t end = count;
+    size_t end = count - ask_harmless_closing(tokens, start, count);
     while (end > start) {
         const QuestionToken& t = tokens[end - 1];
         if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
@@ -175,6 +178,13 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
     for (size_t i = 0; i < n; ++i) {
         const QuestionToken& f = entry.tokens[i];
         const QuestionToken& q = tokens[i];
+        // A word glued to the number before it ("12a", "0x10", "9P5") is read
+        // with it: it meets only a form that glues the two as well. After a
+        // power the word is the next factor ("x^3y^4").
+        const bool exponent = i > 1 && tokens[i - 2].kind == TokenKind::PunctToken && tokens[i - 2].raw == "^";
+        if (i > 0 && q.kind == TokenKind::WordToken && tokens[i - 1].kind == TokenKind::NumberToken && !exponent &&
+            f.space_before != q.space_before)
+            return std::nullopt;
         auto at = slots.find(i);
         if (at == slots.end()) {
             // A word agrees with itself, however it compares: a form read through
@@ -210,7 +220,8 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
 
 std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
                                                                   const std::vector<bool>& filler,
-                                                                  const std::vector<bool>& form_filler) {
+                                                                  const std::vector<bool>& form_filler,
+                                                                  std::vector<size_t>* skipped) {
     const size_t n = entry.tokens.size(), m = tokens.size();
     if (filler.size() != m || form_filler.size() != n) return std::nullopt;
     std::vector<bool> slot(n, false);
@@ -238,16 +249,19 @@ std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEnt
     // for itself where the question leaves it out.
     QuestionTokens kept;
     kept.reserve(n);
-    for (size_t i = 0, j = 0; i < n;) {
+    size_t j = 0;
+    for (size_t i = 0; i < n;) {
         if (j < m && can[i + 1][j + 1] && agree(i, j)) {
             kept.push_back(tokens[j++]);
             ++i;
         } else if (j < m && filler[j] && can[i][j + 1]) {
+            if (skipped) skipped->push_back(j);
             ++j;
         } else {
             kept.push_back(entry.tokens[i++]);
         }
     }
+    for (; j < m && skipped; ++j) skipped->push_back(j);  // filler after the form's last word
     return ask_match_form(entry, kept);
 }
 

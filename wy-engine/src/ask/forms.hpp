@@ -101,9 +101,12 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
 // must then match what remains of the form, slots and all.
 //   form "permutations of 12 taken 4 at a time", fillers "how", "many", "items"
 //   "how many permutations of 10 items taken 3 at a time" -> n = 10, k = 3
+// `skipped`, when given, receives the positions in `tokens` of the filler
+// words the match left out.
 std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
                                                                   const std::vector<bool>& filler,
-                                                                  const std::vector<bool>& form_filler);
+                                                                  const std::vector<bool>& form_filler,
+                                                                  std::vector<size_t>* skipped = nullptr);
 
 // A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
 bool ask_is_symbol_word(const QuestionToken& token);

@@ -69,6 +69,75 @@ AskCapability relation_capability(const Relation& r) {
     return c;
 }
 
+// The texts of a procedure as the index reads them, tokenized: a documented
+// question's tokens are its form's, made once.
+std::vector<QuestionTokens> procedure_texts(const Procedure& p, const FormTokens& known) {
+    std::vector<QuestionTokens> out;
+    auto add = [&](const std::string& text) {
+        auto form = known.by_text.find(text);
+        if (form != known.by_text.end() && known.of_form[form->second]) out.push_back(*known.of_form[form->second]);
+        else out.push_back(ask_tokenize(text));
+    };
+    add(p.name);
+    add(ask_underscores_to_blanks(p.key));
+    add(ask_underscores_to_blanks(p.topic));
+    for (const std::string& k : p.keywords) add(k);
+    for (const InputDecl& i : p.inputs) add(i.meaning);
+    for (const OutputDecl& o : p.outputs) add(o.meaning);
+    for (const std::string& t : p.templates) add(t);
+    for (const std::string& q : p.questions) add(q);
+    add(p.method);
+    return out;
+}
+
+std::vector<QuestionTokens> relation_texts(const Relation& r) {
+    std::vector<QuestionTokens> out;
+    for (const std::string& text : {r.name, ask_underscores_to_blanks(r.key), ask_underscores_to_blanks(r.family)})
+        out.push_back(ask_tokenize(text));
+    for (const RelationSymbol& s : r.symbols) out.push_back(ask_tokenize(s.desc + " " + ask_underscores_to_blanks(s.kind)));
+    for (const std::string& text : r.examples) out.push_back(ask_tokenize(text));
+    for (const std::string& text : r.assumptions) out.push_back(ask_tokenize(text));
+    return out;
+}
+
+// The keyword phrases of two words or more, each once, with the capabilities
+// whose keyword it is.
+void collect_keyword_phrases(AskIndex& index, const ModelPack& pack) {
+    std::map<std::vector<std::string>, size_t> seen;
+    for (size_t c = pack.relations.size(); c < index.capabilities.size(); ++c)
+        for (const std::string& keyword : pack.procedures[c - pack.relations.size()].keywords) {
+            std::vector<std::string> words = ask_pair_words(ask_tokenize(ask_lower(keyword)));
+            if (words.size() < 2 || std::find(words.begin(), words.end(), "") != words.end()) continue;
+            auto [at, added] = seen.try_emplace(words, index.keyword_phrases.size());
+            if (added) {
+                index.phrases_by_first_word[words[0]].push_back(index.keyword_phrases.size());
+                index.keyword_phrases.push_back({words, {}});
+            }
+            std::vector<size_t>& owners = index.keyword_phrases[at->second].capabilities;
+            if (std::find(owners.begin(), owners.end(), c) == owners.end()) owners.push_back(c);
+        }
+}
+
+// A capability's own stop words, and the pairs its texts write among those
+// that tell capabilities apart.
+void add_own_words(AskCapability& c, const std::vector<QuestionTokens>& texts, const WordSet& telling_pairs) {
+    for (const QuestionTokens& tokens : texts) {
+        for (const std::string& piece : ask_word_pieces(tokens)) {
+            std::string w = ask_fold_word(piece);
+            if (ask_is_stop_word(w)) c.stop_words.insert(std::move(w));
+        }
+        const std::vector<std::string> words = ask_pair_words(tokens);
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i].empty() || words[i + 1].empty()) continue;
+            std::string pair = ask_word_pair(words[i], words[i + 1]);
+            // A qualifier with the word after it, and "at" with "least" or "most".
+            if (ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1])) ||
+                telling_pairs.count(pair))
+                c.word_pairs.insert(std::move(pair));
+        }
+    }
+}
+
 AskCapability procedure_capability(const Procedure& p, const FormTokens& known) {
     AskCapability c;
     c.key = p.key;
@@ -92,7 +161,37 @@ AskCapability procedure_capability(const Procedure& p, const FormTokens& known) 
     return c;
 }
 
+constexpr std::string_view kQualifierWords[] = {
+    "distinct", "different", "unique", "identical", "indistinguishable", "distinguishable", "odd", "even",
+    "ordered", "unordered", "nonempty", "non-empty", "empty", "positive", "negative", "nonnegative", "non-negative",
+    "proper", "consecutive", "adjacent", "exactly", "only", "least", "most", "circular", "signed", "unsigned",
+    "labelled", "labeled", "unlabelled", "unlabeled", "repeated", "strictly", "nonzero", "non-zero", "directed",
+    "undirected",
+};
+
 }  // namespace
+
+bool ask_is_qualifier_word(std::string_view word) {
+    return std::find(std::begin(kQualifierWords), std::end(kQualifierWords), word) != std::end(kQualifierWords);
+}
+
+std::vector<std::string> ask_pair_words(const QuestionTokens& tokens) {
+    std::vector<std::string> out;
+    out.reserve(tokens.size());
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == TokenKind::WordToken) out.push_back(ask_fold_word(ask_without_apostrophes(t.text)));
+        else if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) out.emplace_back("#");
+        else out.emplace_back();
+    }
+    return out;
+}
+
+std::string ask_word_pair(std::string_view first, std::string_view second) {
+    std::string out(first);
+    out += ' ';
+    out += second;
+    return out;
+}
 
 std::string ask_underscores_to_blanks(std::string_view text) {
     std::string out(text);
@@ -117,6 +216,16 @@ AskIndex ask_index_build(const ModelPack& pack) {
     FormTokens known = form_tokens(pack);
     for (const Relation& r : pack.relations) index.capabilities.push_back(relation_capability(r));
     for (const Procedure& p : pack.procedures) index.capabilities.push_back(procedure_capability(p, known));
+
+    collect_keyword_phrases(index, pack);
+    WordSet telling_pairs;
+    for (const KeywordPhrase& phrase : index.keyword_phrases)
+        for (size_t i = 0; i + 1 < phrase.words.size(); ++i) telling_pairs.insert(ask_word_pair(phrase.words[i], phrase.words[i + 1]));
+    for (size_t c = 0; c < pack.relations.size(); ++c)
+        add_own_words(index.capabilities[c], relation_texts(pack.relations[c]), telling_pairs);
+    for (size_t c = 0; c < pack.procedures.size(); ++c)
+        add_own_words(index.capabilities[pack.relations.size() + c], procedure_texts(pack.procedures[c], known),
+                      telling_pairs);
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {

@@ -8,6 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
 
@@ -39,9 +40,9 @@ bool ascii(std::string_view text) {
 }
 
 // The first 2000 characters, with typographic look-alikes folded. Characters
-// that show nothing are left out (a zero-width space is a blank), and so is a
-// combining mark that follows no letter: one pasted along with a question
-// changes none of its words.
+// that show nothing are left out (a zero-width space is a blank, and so is an
+// emoji), and so is a combining mark that follows no letter: one pasted along
+// with a question changes none of its words.
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
@@ -60,7 +61,8 @@ Chars fold_characters(std::string_view text) {
     size_t taken = 0;
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
-        if (c == 0x200B) c = U' ';
+        // An emoji or another symbol that is no operator says nothing the question asks.
+        if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
         switch (c) {
@@ -214,6 +216,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
             t.kind = TokenKind::ListToken;
             t.raw = tuple_raw;
             t.text = tuple_raw;
+            t.at = static_cast<uint16_t>(out.size());
             p = next;
             out.push_back(std::move(t));
             continue;
@@ -237,6 +240,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
         t.text = t.kind == TokenKind::WordToken ? ask_without_marks(ask_lower(t.raw)) : ask_lower(t.raw);
         if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
         p = end;
+        t.at = static_cast<uint16_t>(out.size());
         out.push_back(std::move(t));
     }
     return out;

@@ -1,0 +1,435 @@
+// What a reading leaves unaccounted in the question it would answer. Every
+// path (a documented question matched word for word, one written with filler
+// words, the word-by-word reader) hands its reading here before it is
+// answered; the reading says which tokens its path read.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "ask/ask.hpp"
+#include "ask/asked_phrase.hpp"
+#include "ask/bound_words.hpp"
+#include "ask/harmless_words.hpp"
+#include "ask/input_reader.hpp"
+#include "ask/question_account.hpp"
+#include "text/echo.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kWordDoubtLimit = 3;
+
+const std::array<std::string_view, 38> NUMBER_WORDS = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty", "forty",
+    "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion", "trillion",
+    "dozen", "half", "third", "quarter", "twice",
+};
+
+const std::array<std::string_view, 4> ORDINAL_SUFFIXES = {"st", "nd", "rd", "th"};
+
+// Words that begin a question of their own: a second sentence opened by one
+// of these asks something else, and so does an "and" followed by one of the
+// first (a question word or a verb that asks for a result).
+const std::array<std::string_view, 30> QUESTION_OPENERS = {
+    "what", "whats", "which", "how", "is", "are", "does", "do", "can", "could", "find", "compute", "calculate",
+    "determine", "evaluate", "give", "tell", "check", "verify", "test", "decide", "list", "show", "count",
+    "factor", "factorize", "factorise", "solve", "simplify", "convert",
+};
+constexpr size_t kAndOpeners = 21;  // the first 21 above
+
+// Data words name the values given ("the numbers", "8 items"); "above",
+// "below" and "following" there are relations or bounds.
+bool data_word(const std::string& w) {
+    return ask_is_data_set_word(w) && w != "above" && w != "below" && w != "following" && w != "given";
+}
+
+struct Account {
+    const ModelPack& pack;
+    const AskIndex& index;
+    const QuestionTokens& t;
+    Reading& reading;
+    const Procedure* procedure = nullptr;
+    std::optional<size_t> capability;
+    std::vector<bool> read;      // read by the path, or accounted for here
+    std::vector<bool> flagged;   // words left over that could change the meaning
+    std::vector<std::string> doubts;
+
+    bool word(size_t i) const { return i < t.size() && t[i].kind == TokenKind::WordToken; }
+    bool number(size_t i) const { return i < t.size() && t[i].kind == TokenKind::NumberToken; }
+    bool punct(size_t i, std::string_view raw) const {
+        return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
+    }
+    bool own_word(const std::string& folded) const {
+        if (!capability) return false;
+        const AskCapability& c = index.capabilities[*capability];
+        return ask_capability_has_word(index.capabilities, *capability, folded) || c.stop_words.count(folded) > 0;
+    }
+    void doubt(std::string text) {
+        if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
+    }
+};
+
+// The written text of tokens [from, to), with the spaces the question has.
+std::string written(const QuestionTokens& t, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to && i < t.size(); ++i) {
+        if (i > from && t[i].space_before) out += ' ';
+        out += t[i].raw;
+    }
+    return text_echo(out);
+}
+
+std::optional<double> number_of(const InputValue& v) {
+    if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return static_cast<double>(i->value);
+    if (const auto* f = std::get_if<InputValue::Float>(&v.v)) return f->value;
+    return std::nullopt;
+}
+
+bool any_read(const Account& a, size_t from, size_t to) {
+    for (size_t k = from; k < to && k < a.read.size(); ++k)
+        if (a.read[k]) return true;
+    return false;
+}
+
+// An input that is a bound takes the number as the question bounds it:
+// "primes below 13" counts the primes <= 12. A bound the path did not read
+// on a number that is no such input ("CRT residues at least 2, 3"), and a
+// bound written on a bound ("greater than at least 100"), are left over.
+void read_bounds(Account& a) {
+    std::vector<size_t> taken;  // numbers whose bound an input read
+    for (NamedInput& in : a.reading.inputs) {
+        if (!a.procedure) break;
+        auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                 [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end()) continue;
+        std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
+        std::optional<double> value = number_of(in.value);
+        if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
+        // The number the value came from, and the bound words around it.
+        std::optional<WrittenBound> bound;
+        size_t at = 0;
+        for (size_t p = 0; p < a.t.size() && !bound; ++p)
+            if (a.number(p) && a.t[p].value == *value) bound = ask_written_bound(a.t, p), at = p;
+        if (!bound) continue;
+        std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
+        if (!value_taken) {
+            a.doubt("the bound '" + written(a.t, std::min(bound->first, at), std::max(bound->last, at + 1)) +
+                    "' is on the other side of what " + in.name + " bounds");
+        } else if (*value_taken != static_cast<long long>(*value)) {
+            if (std::holds_alternative<InputValue::Int>(in.value.v)) in.value = InputValue::integer(*value_taken);
+            else in.value = InputValue::floating(static_cast<double>(*value_taken));
+        }
+        for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
+        taken.push_back(at);
+    }
+    for (size_t p = 0; p < a.t.size(); ++p) {
+        if (!a.number(p)) continue;
+        std::optional<WrittenBound> bound = ask_written_bound(a.t, p);
+        if (!bound) continue;
+        const size_t first = std::min(bound->first, p), last = std::max(bound->last, p + 1);
+        bool range = false;
+        for (size_t k = bound->first; k < bound->last; ++k) range = range || a.number(k);
+        // A bound written right before this one's words.
+        std::optional<WrittenBound> outer = bound->first < p ? ask_written_bound(a.t, bound->first) : std::nullopt;
+        const bool stacked = outer && outer->last == bound->first && !any_read(a, outer->first, outer->last);
+        const bool own = std::find(taken.begin(), taken.end(), p) != taken.end();
+        if (stacked)
+            a.doubt("the bound '" + written(a.t, outer->first, last) + "' is not read");
+        else if (!own && !range && !any_read(a, bound->first, bound->last))
+            a.doubt("the bound '" + written(a.t, first, last) + "' is not read");
+    }
+}
+
+bool sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "?" || t.raw == "!" || t.raw == "." || t.raw == ";");
+}
+
+bool has_foreign_digit(std::string_view raw) {
+    for (size_t pos = 0; pos < raw.size();) {
+        char32_t c = utf8_decode_at(raw, pos);
+        if (c >= 0x80 && ask_is_numeric(c)) return true;
+    }
+    return false;
+}
+
+// An operator or relation sign, a closing bracket, a power, or the end: what
+// may follow the variable of a written expression ("3x ≡ 4", "(2x + 1)^5", "13y²").
+bool operator_after(const Account& a, size_t i) {
+    if (i >= a.t.size()) return true;
+    if (a.t[i].kind != TokenKind::PunctToken) return false;
+    const std::string& r = a.t[i].raw;
+    return r != "," && r != "." && r != "?" && r != "!" && r != ";" && r != ":" && r != "(" && r != "'";
+}
+
+// Tokens that look like numbers but do not read as the number they seem:
+// "0x10" (a 0 and a word), "12a", digits of another script, "7²", a number
+// written in words, a word among the entries of a list.
+void unreadable_numbers(Account& a) {
+    const QuestionTokens& t = a.t;
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A number with letters glued to it, unless they are an ordinal ("10th")
+        // or a variable of a written expression ("2x + 1").
+        const bool exponent = i > 0 && a.punct(i - 1, "^");  // "x^3y^4": the word is the next factor
+        if (a.number(i) && a.word(i + 1) && !t[i + 1].space_before && !a.read[i + 1] && !exponent) {
+            const std::string& w = t[i + 1].text;
+            const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
+            const bool variable = ask_char_count(w) == 1 && operator_after(a, i + 2);
+            if (!ordinal && !variable) {
+                a.doubt("the number '" + written(t, i, i + 2) + "' is not read");
+                a.read[i + 1] = true;
+            }
+            continue;
+        }
+        if (a.read[i] || t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
+        if (has_foreign_digit(t[i].raw)) {
+            // A superscript on a variable is a power ("13y²"), not a value.
+            if (i > 0 && a.word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
+            size_t from = i;
+            if (i > 0 && a.number(i - 1) && !t[i].space_before) from = i - 1;
+            a.doubt("the number '" + written(t, from, i + 1) + "' is not read");
+            a.read[i] = true;
+            continue;
+        }
+        if (!a.word(i)) continue;
+        // "2, 2, x?", "12, eighteen and 24": a word among the numbers of a list,
+        // after a number and before another or at the end of the sentence.
+        const bool after_number = (i >= 2 && a.punct(i - 1, ",") && a.number(i - 2)) ||
+                                  (i >= 3 && a.word(i - 1) && (t[i - 1].text == "and" || t[i - 1].text == "or") &&
+                                   a.number(i - 2) && a.punct(i - 3, ","));
+        const bool before_number = ((a.punct(i + 1, ",") || (a.word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) &&
+                                    a.number(i + 2)) ||
+                                   i + 1 >= t.size() || sentence_end(t[i + 1]);
+        const bool in_list = (after_number && before_number) || (a.punct(i + 1, ",") && a.number(i + 2) && i >= 1 &&
+                                                                 a.punct(i - 1, ","));
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" &&
+            !a.own_word(ask_fold_word(w))) {
+            a.doubt("the entry '" + text_echo(t[i].raw) + "' of the list is not a number");
+            a.read[i] = true;
+            continue;
+        }
+        if (ask_in_list(NUMBER_WORDS, w) && !a.own_word(w)) {
+            a.doubt("the number '" + text_echo(t[i].raw) + "' is written in words, which this reader does not read");
+            a.read[i] = true;
+        }
+    }
+}
+
+// "don't care" names a kind of row of a Boolean function; it negates nothing.
+bool dont_care(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && (t[i + 1].text == "care" || t[i + 1].text == "cares");
+}
+
+// Each word the path did not read: harmless, a word of the question's frame,
+// a word of the capability's own texts, a data word or an input's name; or
+// else left over. A negation is left over in any case.
+void leftover_words(Account& a) {
+    bool negation = false;
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || a.read[i]) continue;
+        std::string text = ask_without_apostrophes(a.t[i].text);
+        for (size_t from = 0; from <= text.size();) {
+            size_t at = text.find('-', from);
+            if (at == std::string::npos) at = text.size();
+            const std::string piece = text.substr(from, at - from);
+            from = at + 1;
+            if (piece.empty()) continue;
+            if (ask_in_list(ASK_NEGATION_WORDS, piece) && !(piece == "dont" && dont_care(a.t, i))) {
+                const std::string text = "the word '" + piece + "' changes the meaning in a way this reader does not read";
+                const bool said = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
+                    return d.ends_with("changes the meaning in a way this reader does not read");
+                });
+                if (!negation && !said) a.doubt(text);
+                negation = true;
+                continue;
+            }
+            const std::string f = ask_fold_word(piece);
+            if (ask_is_harmless_word(piece) || ask_is_question_frame_word(piece) || ask_is_harmless_word(f) ||
+                ask_is_question_frame_word(f) || a.own_word(f) || data_word(f))
+                continue;
+            // An input's or a result's own symbol ("n = 12", "has_cycle").
+            bool symbol = false;
+            if (a.procedure) {
+                for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece;
+                for (const OutputDecl& o : a.procedure->outputs) symbol = symbol || ask_lower(o.symbol) == text;
+            }
+            if (symbol) continue;
+            a.flagged[i] = true;
+        }
+    }
+}
+
+// Words that tell capabilities apart, written in a row: another capability's
+// keyword phrase ("with repetition" for combinations, "product of sums" for a
+// sum of products), and a qualifier with a word after it that this
+// capability never writes after it ("distinct odd parts").
+void telling_phrases(Account& a) {
+    if (!a.capability) return;
+    const AskCapability& own = a.index.capabilities[*a.capability];
+    const std::vector<std::string> words = ask_pair_words(a.t);
+    auto unread = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (a.read[k]) return false;
+        return true;
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty() || a.read[i]) continue;
+        const auto phrases = a.index.phrases_by_first_word.find(words[i]);
+        if (phrases != a.index.phrases_by_first_word.end())
+            for (size_t p : phrases->second) {
+                const KeywordPhrase& phrase = a.index.keyword_phrases[p];
+                const size_t end = i + phrase.words.size();
+                if (end > words.size() || !std::equal(phrase.words.begin(), phrase.words.end(), words.begin() + static_cast<std::ptrdiff_t>(i)) ||
+                    !unread(i, end))
+                    continue;
+                if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *a.capability) != phrase.capabilities.end())
+                    continue;
+                bool written_too = true;
+                for (size_t k = 0; k + 1 < phrase.words.size(); ++k)
+                    written_too = written_too && own.word_pairs.count(ask_word_pair(phrase.words[k], phrase.words[k + 1]));
+                if (!written_too)
+                    for (size_t k = i; k < end; ++k) a.flagged[k] = true;
+            }
+    }
+    // A qualifier with the word after it ("distinct parts"), and "at" before
+    // "least" or "most": pairs the capability's own texts write, unless the
+    // path read both words.
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
+        const bool qualified = ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1]));
+        if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])))
+            a.flagged[i] = a.flagged[i + 1] = true;
+    }
+}
+
+// "number of proper divisors": a qualifier that one result of the capability
+// has in its meaning and the asked one has not is asked of that other result.
+void qualifier_of_another_result(Account& a) {
+    if (!a.procedure || !a.reading.target) return;
+    const auto target = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
+                                     [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+    if (target == a.procedure->outputs.end()) return;
+    WordSet asked = ask_input_words(target->symbol, target->meaning);
+    // A qualifier of what is given ("the directed graph") or of the capability itself says nothing of the result.
+    for (const InputDecl& in : a.procedure->inputs)
+        for (const std::string& w : ask_input_words(in.symbol, in.meaning)) asked.insert(w);
+    for (const std::string& w : ask_words(a.procedure->name)) asked.insert(w);
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || a.read[i]) continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+        if (!ask_is_qualifier_word(w) || asked.count(w)) continue;
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (o.symbol != target->symbol && ask_input_words(o.symbol, o.meaning).count(w)) {
+                a.doubt("the question says '" + text_echo(a.t[i].raw) + "', which the " + o.symbol +
+                        " result has and the asked " + target->symbol + " has not");
+                break;
+            }
+    }
+}
+
+// "What is the index of the prime 97?": the asked words name what the
+// capability takes, not anything it gives.
+void asked_for_an_input(Account& a) {
+    if (!a.procedure) return;
+    // "what is the X of Y": a question verb asks for X, and Y is what is given.
+    const auto [start, end] = ask_asked_span(a.t);
+    if (start >= a.t.size() || !a.word(start) || !ask_in_list(QUESTION_VERBS, a.t[start].text)) return;
+    const AskedPhrase phrase = ask_asked_phrase(a.t, start + 1, end);
+    const std::vector<std::string>& head = phrase.head;
+    if (head.empty() || phrase.of_words.empty()) return;
+    const std::string asked = ask_fold_word(head.back());
+    if (ask_is_stop_word(asked) || ask_is_data_set_word(asked) || ask_is_question_frame_word(asked)) return;
+    for (size_t i = 0; i < a.t.size(); ++i)
+        if (a.word(i) && ask_fold_word(ask_without_apostrophes(a.t[i].text)) == asked && a.read[i]) return;
+    for (const OutputDecl& o : a.procedure->outputs)
+        if (ask_input_words(o.symbol, o.meaning).count(asked)) return;
+    if (ask_name_word_set(a.procedure->name).count(asked)) return;
+    for (const InputDecl& in : a.procedure->inputs)
+        if (ask_input_words(in.symbol, in.meaning).count(asked)) {
+            a.doubt("the question asks for the '" + asked + "', which this capability takes rather than gives");
+            return;
+        }
+}
+
+// Whether the words from i on open a question: a question word or a verb
+// that asks for a result, after words that only join ("also", "and", "then").
+bool opens_question(const Account& a, size_t i, size_t end, size_t openers = QUESTION_OPENERS.size()) {
+    while (i < end && a.word(i) &&
+           (a.t[i].text == "also" || a.t[i].text == "and" || a.t[i].text == "then" || a.t[i].text == "now" ||
+            ask_is_harmless_word(a.t[i].text)))
+        ++i;
+    if (i >= end || !a.word(i)) return false;
+    const std::string w = ask_without_apostrophes(a.t[i].text);
+    return std::find(QUESTION_OPENERS.begin(), QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers), w) !=
+           QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers);
+}
+
+// Two questions in one text: two sentences that each ask, or a clause opened
+// by "and" or after a comma that asks again ("Is 17 prime and what is the
+// next prime?", "Is the graph a tree, and is it bipartite?"). A clause after
+// a comma counts only where the sentence asked before it ("For the graph
+// [[1, 2]], is it connected?" asks once).
+void two_questions(Account& a) {
+    const QuestionTokens& t = a.t;
+    size_t asking = 0;
+    for (size_t start = 0; start < t.size();) {
+        size_t end = start;
+        while (end < t.size() && !sentence_end(t[end])) ++end;
+        size_t in_sentence = end > start && opens_question(a, start, end) ? 1 : 0;
+        for (size_t i = start + 1; i < end; ++i) {
+            const bool joined = a.word(i) && t[i].text == "and";
+            const bool after_comma = a.punct(i, ",") && in_sentence > 0;
+            if ((joined || after_comma) && opens_question(a, i + 1, end, kAndOpeners)) ++in_sentence;
+        }
+        asking += in_sentence;
+        start = end + 1;
+    }
+    if (asking >= 2) a.doubt("the text holds more than one question: ask them one at a time");
+}
+
+void flagged_words(Account& a) {
+    size_t reported = 0;
+    for (size_t i = 0; i < a.t.size() && reported < kWordDoubtLimit; ++i) {
+        if (!a.flagged[i]) continue;
+        size_t end = i;
+        while (end < a.t.size() && a.flagged[end]) ++end;
+        a.doubt("the question says '" + written(a.t, i, end) + "', which this reading does not account for");
+        ++reported;
+        i = end;
+    }
+}
+
+}  // namespace
+
+void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                              Reading& reading) {
+    if (reading.accounted) return;
+    reading.accounted = true;
+    Account a{pack, index, tokens, reading, nullptr, std::nullopt, {}, {}, {}};
+    a.procedure = pack_find_procedure(pack.procedures, reading.key);
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == reading.key) {
+            a.capability = c;
+            break;
+        }
+    a.read.assign(tokens.size(), reading.read.empty());
+    for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
+    a.flagged.assign(tokens.size(), false);
+
+    read_bounds(a);
+    unreadable_numbers(a);
+    if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
+        leftover_words(a);
+        telling_phrases(a);
+        qualifier_of_another_result(a);
+        asked_for_an_input(a);
+        two_questions(a);
+        flagged_words(a);
+    }
+    for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
+}
+
+}  // namespace wy
