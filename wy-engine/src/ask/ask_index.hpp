@@ -38,8 +38,8 @@ struct AskCapability {
     std::vector<std::string> snippet_lines;
     std::string snippet_fallback;
     std::string kind;  // "procedure" or "formula"
-    // What its own texts (name, keywords, meanings, documented questions) say
-    // beyond the weighted words: the stop words they use ("after", "below",
+    // What its own texts (name, keywords, meanings, documented questions; not
+    // its method) say beyond the weighted words: the stop words they use ("after", "below",
     // "between"), and the pairs of words they write in a row among those that
     // tell capabilities apart (the pairs of keyword phrases, and a qualifier
     // with the word after it: "distinct parts", "exactly #" for a number).
@@ -68,6 +68,12 @@ struct AskIndex {
     std::vector<KeywordPhrase> keyword_phrases;
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;  // into keyword_phrases
 };
+
+// Whether the capability's own texts hold the folded word: its word fields
+// from the name to the documented questions, not the method by which it
+// computes (a question's word is read by what the capability is, not by how
+// it works: divisor_functions is "built from the prime factorization").
+bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word);
 
 // Words that restrict what is counted or asked ("distinct", "odd", "ordered",
 // "exactly"): a capability reads one only followed by a word its own texts

@@ -81,6 +81,18 @@ bool filler_piece(const AskIndex& index, const Procedure* procedure, size_t capa
     return ask_capability_has_word(index.capabilities, capability, w) && !names_another(index, capability, w, distinctive);
 }
 
+const std::array<std::string_view, 4> DIRECTION_WORDS = {"to", "from", "into", "onto"};
+
+// A word of an input's symbol ("base" of from_base and to_base).
+bool names_an_input(const Procedure* procedure, const QuestionToken& t) {
+    if (!procedure || t.kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(t.text);
+    for (const InputDecl& in : procedure->inputs)
+        for (const std::string& piece : ask_fold_pieces(ask_lower(in.symbol), '_'))
+            if (piece == w) return true;
+    return false;
+}
+
 // The words of a count's opening ("how many ways", "the number of ways"), which
 // a question may leave out or say otherwise.
 const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "number"};
@@ -144,6 +156,13 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
     for (size_t j = 0; j < tokens.size(); ++j) {
         const QuestionToken& t = tokens[j];
         if (t.kind != TokenKind::WordToken || ask_is_symbol_word(t)) continue;
+        // A direction written before a value ("from 10"), or before an input's
+        // name and its value ("to base 16"), says which input the value is:
+        // never filler.
+        if (ask_in_list(DIRECTION_WORDS, t.text) &&
+            ((j + 1 < tokens.size() && value_token(tokens[j + 1])) ||
+             (j + 2 < tokens.size() && value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
+            continue;
         // The word a negation negates ("not composite") is what it says: never filler.
         if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
             ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[j - 1].text)))

@@ -149,6 +149,17 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
     return {start, end};
 }
 
+bool ask_one_relation(std::string_view a, std::string_view b) {
+    static constexpr std::pair<std::string_view, std::string_view> kOpposites[] = {
+        {"to", "from"},    {"into", "from"}, {"after", "before"}, {"above", "below"}, {"over", "under"},
+        {"up", "down"},    {"more", "less"}, {"greater", "less"}, {"largest", "smallest"}, {"most", "least"},
+        {"next", "previous"},
+    };
+    for (const auto& [x, y] : kOpposites)
+        if ((a == x || a == y) && (b == x || b == y)) return true;
+    return false;
+}
+
 bool ask_is_symbol_word(const QuestionToken& token) {
     if (token.kind != TokenKind::WordToken || ask_is_stop_word(token.text)) return false;
     if (ask_char_count(token.raw) < 3) return true;
@@ -249,19 +260,32 @@ std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEnt
     // for itself where the question leaves it out.
     QuestionTokens kept;
     kept.reserve(n);
+    std::vector<std::string_view> left_out, unsaid;  // the question's filler words, the form's unsaid ones
     size_t j = 0;
     for (size_t i = 0; i < n;) {
         if (j < m && can[i + 1][j + 1] && agree(i, j)) {
             kept.push_back(tokens[j++]);
             ++i;
         } else if (j < m && filler[j] && can[i][j + 1]) {
+            left_out.push_back(tokens[j].text);
             if (skipped) skipped->push_back(j);
             ++j;
         } else {
+            unsaid.push_back(entry.tokens[i].text);
             kept.push_back(entry.tokens[i++]);
         }
     }
-    for (; j < m && skipped; ++j) skipped->push_back(j);  // filler after the form's last word
+    for (; j < m; ++j) {  // filler after the form's last word
+        left_out.push_back(tokens[j].text);
+        if (skipped) skipped->push_back(j);
+    }
+    // "convert 255 to base 16" is not "convert 255 from base 16": a relation
+    // the form leaves unsaid is not said otherwise by its opposite, nor moved
+    // to another place ("convert 255 to base 16 and base 2" is no "convert 255
+    // base 16 to base 2").
+    for (std::string_view q : left_out)
+        for (std::string_view f : unsaid)
+            if (ask_one_relation(q, f)) return std::nullopt;
     return ask_match_form(entry, kept);
 }
 

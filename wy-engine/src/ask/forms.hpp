@@ -108,6 +108,10 @@ std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEnt
                                                                   const std::vector<bool>& form_filler,
                                                                   std::vector<size_t>* skipped = nullptr);
 
+// Two words of one relation between values: the same word or its opposite
+// ("to" and "to", "to" and "from", "after" and "before").
+bool ask_one_relation(std::string_view a, std::string_view b);
+
 // A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
 bool ask_is_symbol_word(const QuestionToken& token);
 std::string ask_strip_white_space(std::string_view text);

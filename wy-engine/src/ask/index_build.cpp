@@ -86,8 +86,7 @@ std::vector<QuestionTokens> procedure_texts(const Procedure& p, const FormTokens
     for (const OutputDecl& o : p.outputs) add(o.meaning);
     for (const std::string& t : p.templates) add(t);
     for (const std::string& q : p.questions) add(q);
-    add(p.method);
-    return out;
+    return out;  // not the method: how a result is computed is no word of what a question may ask
 }
 
 std::vector<QuestionTokens> relation_texts(const Relation& r) {
@@ -96,7 +95,6 @@ std::vector<QuestionTokens> relation_texts(const Relation& r) {
         out.push_back(ask_tokenize(text));
     for (const RelationSymbol& s : r.symbols) out.push_back(ask_tokenize(s.desc + " " + ask_underscores_to_blanks(s.kind)));
     for (const std::string& text : r.examples) out.push_back(ask_tokenize(text));
-    for (const std::string& text : r.assumptions) out.push_back(ask_tokenize(text));
     return out;
 }
 
@@ -170,6 +168,14 @@ constexpr std::string_view kQualifierWords[] = {
 };
 
 }  // namespace
+
+bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word) {
+    const AskCapability& c = index.capabilities[capability];
+    const float method = c.kind == "formula" ? kRelationWeights[5] : kProcedureWeights[6];
+    for (const WordField& f : c.word_fields)
+        if (f.weight > method && f.words.count(word)) return true;
+    return c.stop_words.count(word) > 0;
+}
 
 bool ask_is_qualifier_word(std::string_view word) {
     return std::find(std::begin(kQualifierWords), std::end(kQualifierWords), word) != std::end(kQualifierWords);

@@ -62,11 +62,7 @@ struct Account {
     bool punct(size_t i, std::string_view raw) const {
         return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
     }
-    bool own_word(const std::string& folded) const {
-        if (!capability) return false;
-        const AskCapability& c = index.capabilities[*capability];
-        return ask_capability_has_word(index.capabilities, *capability, folded) || c.stop_words.count(folded) > 0;
-    }
+    bool own_word(const std::string& folded) const { return capability && ask_capability_says(index, *capability, folded); }
     void doubt(std::string text) {
         if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
     }
@@ -270,20 +266,21 @@ void telling_phrases(Account& a) {
     if (!a.capability) return;
     const AskCapability& own = a.index.capabilities[*a.capability];
     const std::vector<std::string> words = ask_pair_words(a.t);
-    auto unread = [&](size_t from, size_t to) {
+    // A phrase the path read whole is the documented wording's own.
+    auto read_whole = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k)
-            if (a.read[k]) return false;
+            if (!a.read[k]) return false;
         return true;
     };
     for (size_t i = 0; i < words.size(); ++i) {
-        if (words[i].empty() || a.read[i]) continue;
+        if (words[i].empty()) continue;
         const auto phrases = a.index.phrases_by_first_word.find(words[i]);
         if (phrases != a.index.phrases_by_first_word.end())
             for (size_t p : phrases->second) {
                 const KeywordPhrase& phrase = a.index.keyword_phrases[p];
                 const size_t end = i + phrase.words.size();
                 if (end > words.size() || !std::equal(phrase.words.begin(), phrase.words.end(), words.begin() + static_cast<std::ptrdiff_t>(i)) ||
-                    !unread(i, end))
+                    read_whole(i, end))
                     continue;
                 if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *a.capability) != phrase.capabilities.end())
                     continue;
