@@ -7,6 +7,7 @@
 #include "ask/asked_output.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 
 namespace wy {
@@ -80,7 +81,7 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
     }
-    return ask_answer_reading(pack, index, tokens, std::move(reading), "form", JsonValue::array());
+    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
 }
 
 JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const std::vector<FormHit>& hits,

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "ask/bound_words.hpp"
@@ -70,6 +71,17 @@ const std::vector<BoundPhrase>& after_phrases() {
     return phrases;
 }
 
+// The before-phrases by their last word, longest first: a question's word
+// before a number finds the few that may end there at once.
+const std::unordered_map<std::string_view, std::vector<const BoundPhrase*>>& before_phrases_by_last_word() {
+    static const std::unordered_map<std::string_view, std::vector<const BoundPhrase*>> index = [] {
+        std::unordered_map<std::string_view, std::vector<const BoundPhrase*>> out;
+        for (const BoundPhrase& phrase : before_phrases()) out[phrase.words.back()].push_back(&phrase);
+        return out;
+    }();
+    return index;
+}
+
 bool words_at(const QuestionTokens& t, size_t from, const std::vector<std::string_view>& words) {
     if (from + words.size() > t.size()) return false;
     for (size_t k = 0; k < words.size(); ++k)
@@ -84,7 +96,7 @@ bool word(const QuestionToken& t, std::string_view w) { return t.kind == TokenKi
 // "between 1 and 100", "from 1 to 100", "1 to 100", "1 through 100": the
 // upper end of a range is included.
 std::optional<WrittenBound> range_end(const QuestionTokens& t, size_t p) {
-    if (p < 2 || t[p - 2].kind != TokenKind::NumberToken) return std::nullopt;
+    if (p < 2 || t[p - 2].kind != TokenKind::NumberToken || t[p - 1].kind != TokenKind::WordToken) return std::nullopt;
     const QuestionToken& joint = t[p - 1];
     if (word(joint, "and") && p >= 3 && word(t[p - 3], "between")) return WrittenBound{K::AtMost, p - 3, p};
     if (word(joint, "to") || word(joint, "through") || word(joint, "thru"))
@@ -106,12 +118,19 @@ bool contains_phrase(const std::string& text, const std::string& phrase) {
 
 std::optional<WrittenBound> ask_written_bound(const QuestionTokens& tokens, size_t p) {
     if (p >= tokens.size()) return std::nullopt;
-    for (const BoundPhrase& phrase : before_phrases())
-        if (p >= phrase.words.size() && words_at(tokens, p - phrase.words.size(), phrase.words))
-            return WrittenBound{phrase.kind, p - phrase.words.size(), p};
+    if (p > 0) {
+        const auto& by_last = before_phrases_by_last_word();
+        auto candidates = by_last.find(tokens[p - 1].text);
+        if (candidates != by_last.end())
+            for (const BoundPhrase* phrase : candidates->second)
+                if (p >= phrase->words.size() && words_at(tokens, p - phrase->words.size(), phrase->words))
+                    return WrittenBound{phrase->kind, p - phrase->words.size(), p};
+    }
     if (std::optional<WrittenBound> range = range_end(tokens, p)) return range;
-    for (const BoundPhrase& phrase : after_phrases())
-        if (words_at(tokens, p + 1, phrase.words)) return WrittenBound{phrase.kind, p + 1, p + 1 + phrase.words.size()};
+    if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::WordToken &&
+        (tokens[p + 1].text == "or" || tokens[p + 1].text == "and"))
+        for (const BoundPhrase& phrase : after_phrases())
+            if (words_at(tokens, p + 1, phrase.words)) return WrittenBound{phrase.kind, p + 1, p + 1 + phrase.words.size()};
     return std::nullopt;
 }
 

@@ -158,7 +158,8 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     doubt_negation(readings, tokens);
     // A reading that leaves part of the question unread is no complete
     // reading, however well it scores: it must not be chosen over one that reads it all.
-    for (Reading& r : readings) ask_account_for_question(pack, index, tokens, r);
+    const QuestionFacts question(tokens);
+    for (Reading& r : readings) ask_account_for_question(pack, index, question, r);
     keep_relation_readings(pack, readings);
     debug_trace(readings);
 
@@ -182,7 +183,7 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         std::vector<std::string> keys;
         for (const Reading& r : readings)
             if (r.key != best.key && keys.size() < ASK_ALTERNATIVE_LIMIT) keys.push_back(r.key);
-        return ask_answer_reading(pack, index, tokens, best, "reader", ask_alternatives_json(pack, keys));
+        return ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, keys));
     }
 
     const Reading& first = *complete[0];
@@ -196,13 +197,13 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     if (!rival_keys.empty()) {
         std::vector<std::string> keys = {first.key};
         keys.insert(keys.end(), rival_keys.begin(), rival_keys.end());
-        JsonValue reply = ask_answer_reading(pack, index, tokens, first, "reader", ask_alternatives_json(pack, rival_keys), false);
+        JsonValue reply = ask_answer_reading(pack, index, question, first, "reader", ask_alternatives_json(pack, rival_keys), false);
         make_ambiguous(reply, "This question can be read by several capabilities (" + join(keys, ", ") + "): choose one.");
         return reply;
     }
     if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score)
-        return ask_answer_reading(pack, index, tokens, first, "reader", JsonValue::array());
-    JsonValue reply = ask_answer_reading(pack, index, tokens, best, "reader", ask_alternatives_json(pack, {first.key}));
+        return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
+    JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));
     make_ambiguous(reply, "This could be " + ask_capability_name(pack, best.key).first + " or " +
                               ask_capability_name(pack, first.key).first + ": choose one.");
     return reply;

@@ -2,6 +2,7 @@
 // openings and closings they make ("Hi! ...", "... Thanks a lot!").
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 #include <unicode/uchar.h>
 
@@ -80,14 +81,23 @@ size_t closing_phrase(const QuestionTokens& t, size_t start, size_t end) {
 }  // namespace
 
 bool ask_is_harmless_word(std::string_view word) {
-    return std::find(kHarmless.begin(), kHarmless.end(), word) != kHarmless.end();
+    static const std::unordered_set<std::string_view> words(kHarmless.begin(), kHarmless.end());
+    return words.count(word) > 0;
 }
 
 bool ask_is_question_frame_word(std::string_view word) {
-    return std::find(kFrame.begin(), kFrame.end(), word) != kFrame.end();
+    static const std::unordered_set<std::string_view> words(kFrame.begin(), kFrame.end());
+    return words.count(word) > 0;
 }
 
 size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t end) {
+    // Every opening begins with one of these words.
+    static constexpr std::string_view kFirst[] = {"hi",   "hey",  "hiya", "greetings", "hello", "good",  "quick",
+                                                  "question", "please", "pls", "plz", "kindly", "ok", "okay",
+                                                  "thanks", "thank", "thx", "so"};
+    if (start >= end || tokens[start].kind != TokenKind::WordToken ||
+        std::find(std::begin(kFirst), std::end(kFirst), tokens[start].text) == std::end(kFirst))
+        return 0;
     size_t i = start;
     while (size_t n = opening_phrase(tokens, i, end)) {
         size_t next = i + n;
@@ -99,6 +109,14 @@ size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t e
 }
 
 size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t end) {
+    size_t last = end;
+    while (last > start && closing_mark(tokens[last - 1])) --last;
+    // Every closing ends with one of these words.
+    if (last == start || tokens[last - 1].kind != TokenKind::WordToken) return 0;
+    const std::string& w = tokens[last - 1].text;
+    if (w != "much" && w != "advance" && w != "lot" && w != "you" && w != "thanks" && w != "thx" && w != "ty" &&
+        w != "cheers" && w != "please" && w != "pls" && w != "plz")
+        return 0;
     size_t e = end;
     for (;;) {
         size_t k = e;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
@@ -49,6 +50,7 @@ bool data_word(const std::string& w) {
 struct Account {
     const ModelPack& pack;
     const AskIndex& index;
+    const QuestionFacts& q;
     const QuestionTokens& t;
     Reading& reading;
     const Procedure* procedure = nullptr;
@@ -108,7 +110,7 @@ void read_bounds(Account& a) {
         std::optional<WrittenBound> bound;
         size_t at = 0;
         for (size_t p = 0; p < a.t.size() && !bound; ++p)
-            if (a.number(p) && a.t[p].value == *value) bound = ask_written_bound(a.t, p), at = p;
+            if (a.number(p) && a.t[p].value == *value) bound = a.q.bounds[p], at = p;
         if (!bound) continue;
         std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
         if (!value_taken) {
@@ -122,8 +124,7 @@ void read_bounds(Account& a) {
         taken.push_back(at);
     }
     for (size_t p = 0; p < a.t.size(); ++p) {
-        if (!a.number(p)) continue;
-        std::optional<WrittenBound> bound = ask_written_bound(a.t, p);
+        const std::optional<WrittenBound>& bound = a.q.bounds[p];
         if (!bound) continue;
         const size_t first = std::min(bound->first, p), last = std::max(bound->last, p + 1);
         bool range = false;
@@ -144,6 +145,7 @@ bool sentence_end(const QuestionToken& t) {
 }
 
 bool has_foreign_digit(std::string_view raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
     for (size_t pos = 0; pos < raw.size();) {
         char32_t c = utf8_decode_at(raw, pos);
         if (c >= 0x80 && ask_is_numeric(c)) return true;
@@ -153,64 +155,33 @@ bool has_foreign_digit(std::string_view raw) {
 
 // An operator or relation sign, a closing bracket, a power, or the end: what
 // may follow the variable of a written expression ("3x ≡ 4", "(2x + 1)^5", "13y²").
-bool operator_after(const Account& a, size_t i) {
-    if (i >= a.t.size()) return true;
-    if (a.t[i].kind != TokenKind::PunctToken) return false;
-    const std::string& r = a.t[i].raw;
+bool operator_after(const QuestionTokens& t, size_t i) {
+    if (i >= t.size()) return true;
+    if (t[i].kind != TokenKind::PunctToken) return false;
+    const std::string& r = t[i].raw;
     return r != "," && r != "." && r != "?" && r != "!" && r != ";" && r != ":" && r != "(" && r != "'";
 }
 
-// Tokens that look like numbers but do not read as the number they seem:
-// "0x10" (a 0 and a word), "12a", digits of another script, "7²", a number
-// written in words, a word among the entries of a list.
+// The tokens that do not read, as the facts list them, each doubted unless
+// the path read it (a documented wording may write "0x1F"); a list entry or a
+// number word is no doubt where the capability's own texts write it ("sum of
+// two squares").
 void unreadable_numbers(Account& a) {
-    const QuestionTokens& t = a.t;
-    for (size_t i = 0; i < t.size(); ++i) {
-        // A number with letters glued to it, unless they are an ordinal ("10th")
-        // or a variable of a written expression ("2x + 1").
-        const bool exponent = i > 0 && a.punct(i - 1, "^");  // "x^3y^4": the word is the next factor
-        if (a.number(i) && a.word(i + 1) && !t[i + 1].space_before && !a.read[i + 1] && !exponent) {
-            const std::string& w = t[i + 1].text;
-            const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
-            const bool variable = ask_char_count(w) == 1 && operator_after(a, i + 2);
-            if (!ordinal && !variable) {
-                a.doubt("the number '" + written(t, i, i + 2) + "' is not read");
-                a.read[i + 1] = true;
-            }
-            continue;
+    for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        if (a.read[u.token]) continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[u.token].text));
+        if (u.list_entry) {
+            if (a.own_word(w)) continue;
+            a.doubt("the entry '" + written(a.t, u.first, u.last) + "' of the list is not a number");
+        } else {
+            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
         }
-        if (a.read[i] || t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
-        if (has_foreign_digit(t[i].raw)) {
-            // A superscript on a variable is a power ("13y²"), not a value.
-            if (i > 0 && a.word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
-            size_t from = i;
-            if (i > 0 && a.number(i - 1) && !t[i].space_before) from = i - 1;
-            a.doubt("the number '" + written(t, from, i + 1) + "' is not read");
-            a.read[i] = true;
-            continue;
-        }
-        if (!a.word(i)) continue;
-        // "2, 2, x?", "12, eighteen and 24": a word among the numbers of a list,
-        // after a number and before another or at the end of the sentence.
-        const bool after_number = (i >= 2 && a.punct(i - 1, ",") && a.number(i - 2)) ||
-                                  (i >= 3 && a.word(i - 1) && (t[i - 1].text == "and" || t[i - 1].text == "or") &&
-                                   a.number(i - 2) && a.punct(i - 3, ","));
-        const bool before_number = ((a.punct(i + 1, ",") || (a.word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) &&
-                                    a.number(i + 2)) ||
-                                   i + 1 >= t.size() || sentence_end(t[i + 1]);
-        const bool in_list = (after_number && before_number) || (a.punct(i + 1, ",") && a.number(i + 2) && i >= 1 &&
-                                                                 a.punct(i - 1, ","));
-        const std::string w = ask_without_apostrophes(t[i].text);
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" &&
-            !a.own_word(ask_fold_word(w))) {
-            a.doubt("the entry '" + text_echo(t[i].raw) + "' of the list is not a number");
-            a.read[i] = true;
-            continue;
-        }
-        if (ask_in_list(NUMBER_WORDS, w) && !a.own_word(w)) {
-            a.doubt("the number '" + text_echo(t[i].raw) + "' is written in words, which this reader does not read");
-            a.read[i] = true;
-        }
+        a.read[u.token] = true;
+    }
+    for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
+        a.doubt("the number '" + text_echo(a.t[piece.token].raw) + "' is written in words, which this reader does not read");
+        a.read[piece.token] = true;
     }
 }
 
@@ -223,38 +194,26 @@ bool dont_care(const QuestionTokens& t, size_t i) {
 // a word of the capability's own texts, a data word or an input's name; or
 // else left over. A negation is left over in any case.
 void leftover_words(Account& a) {
-    bool negation = false;
-    for (size_t i = 0; i < a.t.size(); ++i) {
-        if (!a.word(i) || a.read[i]) continue;
-        std::string text = ask_without_apostrophes(a.t[i].text);
-        for (size_t from = 0; from <= text.size();) {
-            size_t at = text.find('-', from);
-            if (at == std::string::npos) at = text.size();
-            const std::string piece = text.substr(from, at - from);
-            from = at + 1;
-            if (piece.empty()) continue;
-            if (ask_in_list(ASK_NEGATION_WORDS, piece) && !(piece == "dont" && dont_care(a.t, i))) {
-                const std::string text = "the word '" + piece + "' changes the meaning in a way this reader does not read";
-                const bool said = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
-                    return d.ends_with("changes the meaning in a way this reader does not read");
-                });
-                if (!negation && !said) a.doubt(text);
-                negation = true;
-                continue;
-            }
-            const std::string f = ask_fold_word(piece);
-            if (ask_is_harmless_word(piece) || ask_is_question_frame_word(piece) || ask_is_harmless_word(f) ||
-                ask_is_question_frame_word(f) || a.own_word(f) || data_word(f))
-                continue;
-            // An input's or a result's own symbol ("n = 12", "has_cycle").
-            bool symbol = false;
-            if (a.procedure) {
-                for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece;
-                for (const OutputDecl& o : a.procedure->outputs) symbol = symbol || ask_lower(o.symbol) == text;
-            }
-            if (symbol) continue;
-            a.flagged[i] = true;
+    bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
+        return d.ends_with("changes the meaning in a way this reader does not read");
+    });
+    for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (a.read[piece.token]) continue;
+        if (piece.negation) {
+            if (!negation)
+                a.doubt("the word '" + piece.text + "' changes the meaning in a way this reader does not read");
+            negation = true;
+            continue;
         }
+        if (piece.harmless || piece.data || a.own_word(piece.folded)) continue;
+        // An input's or a result's own symbol ("n = 12", "has_cycle").
+        bool symbol = false;
+        if (a.procedure) {
+            for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece.text;
+            for (const OutputDecl& o : a.procedure->outputs)
+                symbol = symbol || ask_lower(o.symbol) == ask_without_apostrophes(a.t[piece.token].text);
+        }
+        if (!symbol) a.flagged[piece.token] = true;
     }
 }
 
@@ -265,7 +224,7 @@ void leftover_words(Account& a) {
 void telling_phrases(Account& a) {
     if (!a.capability) return;
     const AskCapability& own = a.index.capabilities[*a.capability];
-    const std::vector<std::string> words = ask_pair_words(a.t);
+    const std::vector<std::string>& words = a.q.pair_words;
     // A phrase the path read whole is the documented wording's own.
     auto read_whole = [&](size_t from, size_t to) {
         for (size_t k = from; k < to; ++k)
@@ -330,17 +289,10 @@ void qualifier_of_another_result(Account& a) {
 // "What is the index of the prime 97?": the asked words name what the
 // capability takes, not anything it gives.
 void asked_for_an_input(Account& a) {
-    if (!a.procedure) return;
-    // "what is the X of Y": a question verb asks for X, and Y is what is given.
-    const auto [start, end] = ask_asked_span(a.t);
-    if (start >= a.t.size() || !a.word(start) || !ask_in_list(QUESTION_VERBS, a.t[start].text)) return;
-    const AskedPhrase phrase = ask_asked_phrase(a.t, start + 1, end);
-    const std::vector<std::string>& head = phrase.head;
-    if (head.empty() || phrase.of_words.empty()) return;
-    const std::string asked = ask_fold_word(head.back());
-    if (ask_is_stop_word(asked) || ask_is_data_set_word(asked) || ask_is_question_frame_word(asked)) return;
+    if (!a.procedure || !a.q.asked_of) return;
+    const std::string& asked = *a.q.asked_of;
     for (size_t i = 0; i < a.t.size(); ++i)
-        if (a.word(i) && ask_fold_word(ask_without_apostrophes(a.t[i].text)) == asked && a.read[i]) return;
+        if (a.word(i) && a.read[i] && ask_fold_word(ask_without_apostrophes(a.t[i].text)) == asked) return;
     for (const OutputDecl& o : a.procedure->outputs)
         if (ask_input_words(o.symbol, o.meaning).count(asked)) return;
     if (ask_name_word_set(a.procedure->name).count(asked)) return;
@@ -353,13 +305,14 @@ void asked_for_an_input(Account& a) {
 
 // Whether the words from i on open a question: a question word or a verb
 // that asks for a result, after words that only join ("also", "and", "then").
-bool opens_question(const Account& a, size_t i, size_t end, size_t openers = QUESTION_OPENERS.size()) {
-    while (i < end && a.word(i) &&
-           (a.t[i].text == "also" || a.t[i].text == "and" || a.t[i].text == "then" || a.t[i].text == "now" ||
-            ask_is_harmless_word(a.t[i].text)))
+bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t openers = QUESTION_OPENERS.size()) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    while (i < end && word(i) &&
+           (t[i].text == "also" || t[i].text == "and" || t[i].text == "then" || t[i].text == "now" ||
+            ask_is_harmless_word(t[i].text)))
         ++i;
-    if (i >= end || !a.word(i)) return false;
-    const std::string w = ask_without_apostrophes(a.t[i].text);
+    if (i >= end || !word(i)) return false;
+    const std::string w = ask_without_apostrophes(t[i].text);
     return std::find(QUESTION_OPENERS.begin(), QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers), w) !=
            QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers);
 }
@@ -370,21 +323,7 @@ bool opens_question(const Account& a, size_t i, size_t end, size_t openers = QUE
 // a comma counts only where the sentence asked before it ("For the graph
 // [[1, 2]], is it connected?" asks once).
 void two_questions(Account& a) {
-    const QuestionTokens& t = a.t;
-    size_t asking = 0;
-    for (size_t start = 0; start < t.size();) {
-        size_t end = start;
-        while (end < t.size() && !sentence_end(t[end])) ++end;
-        size_t in_sentence = end > start && opens_question(a, start, end) ? 1 : 0;
-        for (size_t i = start + 1; i < end; ++i) {
-            const bool joined = a.word(i) && t[i].text == "and";
-            const bool after_comma = a.punct(i, ",") && in_sentence > 0;
-            if ((joined || after_comma) && opens_question(a, i + 1, end, kAndOpeners)) ++in_sentence;
-        }
-        asking += in_sentence;
-        start = end + 1;
-    }
-    if (asking >= 2) a.doubt("the text holds more than one question: ask them one at a time");
+    if (a.q.questions >= 2) a.doubt("the text holds more than one question: ask them one at a time");
 }
 
 void flagged_words(Account& a) {
@@ -399,13 +338,119 @@ void flagged_words(Account& a) {
     }
 }
 
+// The questions a text asks: its sentences that each ask, and the clauses
+// opened by "and" or after a comma that ask again ("Is 17 prime and what is
+// the next prime?", "Is the graph a tree, and is it bipartite?"). A clause
+// after a comma counts only where the sentence asked before it ("For the
+// graph [[1, 2]], is it connected?" asks once).
+size_t questions_asked(const QuestionTokens& t) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    size_t asking = 0;
+    for (size_t start = 0; start < t.size();) {
+        size_t end = start;
+        while (end < t.size() && !sentence_end(t[end])) ++end;
+        size_t in_sentence = end > start && opens_question(t, start, end) ? 1 : 0;
+        for (size_t i = start + 1; i < end; ++i) {
+            const bool joined = word(i) && t[i].text == "and";
+            const bool after_comma = t[i].kind == TokenKind::PunctToken && t[i].raw == "," && in_sentence > 0;
+            if ((joined || after_comma) && opens_question(t, i + 1, end, kAndOpeners)) ++in_sentence;
+        }
+        asking += in_sentence;
+        start = end + 1;
+    }
+    return asking;
+}
+
+// "what is the X of Y": a question verb asks for X, and Y is what is given.
+std::optional<std::string> asked_of(const QuestionTokens& t) {
+    const auto [start, end] = ask_asked_span(t);
+    if (start >= t.size() || t[start].kind != TokenKind::WordToken || !ask_in_list(QUESTION_VERBS, t[start].text))
+        return std::nullopt;
+    const AskedPhrase phrase = ask_asked_phrase(t, start + 1, end);
+    if (phrase.head.empty() || phrase.of_words.empty()) return std::nullopt;
+    std::string asked = ask_fold_word(phrase.head.back());
+    if (ask_is_stop_word(asked) || ask_is_data_set_word(asked) || ask_is_question_frame_word(asked)) return std::nullopt;
+    return asked;
+}
+
+std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    auto punct = [&](size_t k, std::string_view raw) {
+        return k < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == raw;
+    };
+    std::vector<QuestionFacts::Unreadable> out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A number with letters glued to it, unless they are an ordinal ("10th"),
+        // a variable of a written expression ("2x + 1") or the next factor after
+        // a power ("x^3y^4").
+        if (number(i) && word(i + 1) && !t[i + 1].space_before && !(i > 0 && punct(i - 1, "^"))) {
+            const std::string& w = t[i + 1].text;
+            const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
+            const bool variable = ask_char_count(w) == 1 && operator_after(t, i + 2);
+            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false});
+            continue;
+        }
+        if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
+        if (has_foreign_digit(t[i].raw)) {
+            // A superscript on a variable is a power ("13y²"), not a value.
+            if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
+            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false});
+            continue;
+        }
+        if (!word(i)) continue;
+        // "2, 2, x?", "12, eighteen and 24": a word among the numbers of a list,
+        // after a number and before another or at the end of the sentence.
+        const bool after_number = (i >= 2 && punct(i - 1, ",") && number(i - 2)) ||
+                                  (i >= 3 && word(i - 1) && (t[i - 1].text == "and" || t[i - 1].text == "or") &&
+                                   number(i - 2) && punct(i - 3, ","));
+        const bool before_number =
+            ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
+            i + 1 >= t.size() || sentence_end(t[i + 1]);
+        const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true});
+    }
+    return out;
+}
+
 }  // namespace
 
-void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+QuestionFacts::QuestionFacts(const QuestionTokens& t)
+    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)) {
+    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+    static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
+    for (size_t p = 0; p < t.size(); ++p)
+        if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string text = ask_without_apostrophes(t[i].text);
+        for (size_t from = 0; from <= text.size();) {
+            size_t at = text.find('-', from);
+            if (at == std::string::npos) at = text.size();
+            Piece piece;
+            piece.token = i;
+            piece.text = text.substr(from, at - from);
+            from = at + 1;
+            if (piece.text.empty()) continue;
+            piece.folded = ask_fold_word(piece.text);
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
+            piece.harmless = ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
+                             ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
+            piece.number_word = number_words.count(piece.text) > 0;
+            piece.data = data_word(piece.folded);
+            pieces.push_back(std::move(piece));
+        }
+    }
+    unreadable = unreadable_tokens(t);
+}
+
+void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                               Reading& reading) {
     if (reading.accounted) return;
     reading.accounted = true;
-    Account a{pack, index, tokens, reading, nullptr, std::nullopt, {}, {}, {}};
+    const QuestionTokens& tokens = question.tokens;
+    Account a{pack, index, question, tokens, reading, nullptr, std::nullopt, {}, {}, {}};
     a.procedure = pack_find_procedure(pack.procedures, reading.key);
     for (size_t c = 0; c < index.capabilities.size(); ++c)
         if (index.capabilities[c].key == reading.key) {

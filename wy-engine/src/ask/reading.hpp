@@ -58,7 +58,7 @@ JsonValue ask_json_text_list(const std::vector<std::string>& texts);
 // The "answer" object of a reply.
 JsonValue ask_answer_json(const Answer& answer);
 
-// The reply for a reading of the question `tokens`; a complete reading is
+// The reply for a reading of the question; a complete reading is
 // solved on this thread. Every reply made from a reading is made here, so no
 // reading is answered before it has accounted for the whole question
 // (question_account.hpp): what it leaves over makes it ask instead.
@@ -66,7 +66,8 @@ JsonValue ask_answer_json(const Answer& answer);
 // computed: its "outcome" and "message" are left empty for the caller to set
 // (an AMBIGUOUS reply carries no answer).
 struct AskIndex;
-JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+struct QuestionFacts;
+JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                              Reading reading, std::string_view source, JsonValue alternatives, bool solve = true);
 
 }  // namespace wy

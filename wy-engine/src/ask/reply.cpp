@@ -84,9 +84,9 @@ JsonValue ask_answer_json(const Answer& a) {
     return out;
 }
 
-JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                              Reading reading, std::string_view source, JsonValue alternatives, bool solve) {
-    ask_account_for_question(pack, index, tokens, reading);
+    ask_account_for_question(pack, index, question, reading);
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();
