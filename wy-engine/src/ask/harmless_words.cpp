@@ -101,7 +101,11 @@ size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t e
     size_t i = start;
     while (size_t n = opening_phrase(tokens, i, end)) {
         size_t next = i + n;
-        while (next < end && opening_mark(tokens[next])) ++next;
+        // A mark glued to the number after it is notation: "Hi! !9" asks for !9.
+        auto notation = [&](size_t k) {
+            return k + 1 < end && tokens[k + 1].kind == TokenKind::NumberToken && !tokens[k + 1].space_before;
+        };
+        while (next < end && opening_mark(tokens[next]) && !notation(next)) ++next;
         if (next >= end) break;  // the question is not only a greeting
         i = next;
     }
