@@ -61,9 +61,6 @@ struct Account {
 
     bool word(size_t i) const { return i < t.size() && t[i].kind == TokenKind::WordToken; }
     bool number(size_t i) const { return i < t.size() && t[i].kind == TokenKind::NumberToken; }
-    bool punct(size_t i, std::string_view raw) const {
-        return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
-    }
     bool own_word(const std::string& folded) const { return capability && ask_capability_says(index, *capability, folded); }
     void doubt(std::string text) {
         if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
@@ -317,11 +314,7 @@ bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t opener
            QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers);
 }
 
-// Two questions in one text: two sentences that each ask, or a clause opened
-// by "and" or after a comma that asks again ("Is 17 prime and what is the
-// next prime?", "Is the graph a tree, and is it bipartite?"). A clause after
-// a comma counts only where the sentence asked before it ("For the graph
-// [[1, 2]], is it connected?" asks once).
+// One question at a time: a text that asks more than one is read as none.
 void two_questions(Account& a) {
     if (a.q.questions >= 2) a.doubt("the text holds more than one question: ask them one at a time");
 }
