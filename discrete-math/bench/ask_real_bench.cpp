@@ -1,9 +1,10 @@
-// The question matcher on the real discrete-mathematics pack: reading the model
-// and building its ask index from cold, building the index alone, the latency
-// of asking every documented question (each form and each of its checks,
-// solved as asked; median and worst per question) and of documented questions
-// changed as users change them, and the questions whose computation is
-// heaviest, solved on the asking thread as every question is.
+// The question matcher on the real discrete-mathematics pack: the start-up and
+// the first question from cold (the model read, then its documented forms and
+// ask index), building the index alone, the latency of asking every documented
+// question (each form and each of its checks, solved as asked; median and worst
+// per question) and of documented questions changed as users change them, and
+// the questions whose computation is heaviest, solved on the asking thread as
+// every question is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,14 +35,24 @@ void BM_IndexBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMicrosecond);
 
-// What a first question waits for in a fresh process: the bundled model read
-// from its text, then its ask index built.
+// What every process pays at start, a compute request's as much as a
+// question's: the bundled model read from its text, its documented forms left
+// unread.
+void BM_ColdStart(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(wy::dm::dm_model_build_embedded());
+    state.counters["text_bytes"] = static_cast<double>(wy::dm::dm_pack_text().size());
+}
+BENCHMARK(BM_ColdStart)->Unit(benchmark::kMillisecond);
+
+// What the first question waits for in a fresh process: the start above, then
+// the documented forms read and the ask index built from them.
 void BM_ColdModelAndIndex(benchmark::State& state) {
     for (auto _ : state) {
-        wy::ModelPack pack = wy::dm::dm_model_build(wy::dm::dm_pack_text());
+        wy::ModelPack pack = wy::dm::dm_model_build_embedded();
         benchmark::DoNotOptimize(wy::ask_index_build(pack));
     }
-    state.counters["text_bytes"] = static_cast<double>(wy::dm::dm_pack_text().size());
+    state.counters["text_bytes"] =
+        static_cast<double>(wy::dm::dm_pack_text().size() + wy::dm::dm_forms_text().size());
 }
 BENCHMARK(BM_ColdModelAndIndex)->Unit(benchmark::kMillisecond);
 

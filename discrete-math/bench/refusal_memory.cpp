@@ -116,6 +116,22 @@ const Request kRequests[] = {
     {"a 10 MB edge list of random pairs", [] { return kComponents + random_edges(10'000'000) + "}}"; }},
     {"a 10 MB text for a whole number",
      [] { return R"({"key":"is_prime","inputs":{"n":")" + std::string(10'000'000, '7') + "x\"}}"; }},
+    {"a 10 MB text for a choice",
+     [] {
+         return R"({"key":"caesar_cipher","inputs":{"message":"HELLO","shift":3,"mode":")" +
+                std::string(10'000'000, 'e') + "\"}}";
+     }},
+    {"a 10 MB start vertex",
+     [] { return R"({"key":"bfs_order","inputs":{"edges":"A-B, B-C","source":")" + std::string(10'000'000, 'A') + "\"}}"; }},
+    {"a 10 MB end vertex",
+     [] {
+         return R"({"key":"walks_count","inputs":{"edges":"A-B, B-C","source":"A","length":2,"target":")" +
+                std::string(10'000'000, 'C') + "\"}}";
+     }},
+    {"a 10 MB vertex name in an edge",
+     [] { return kComponents + "\"A-" + std::string(10'000'000, 'B') + ", B-C\"}}"; }},
+    {"a 10 MB vertex name in a JSON edge",
+     [] { return kComponents + "[[\"A\",\"" + std::string(10'000'000, 'B') + "\"],[\"B\",\"C\"]]}}"; }},
 };
 
 int main() {

@@ -19,6 +19,11 @@
 // catalog.json (the one model entry: the descriptor's id, display, field,
 // summary and version, then its topics as [key, name, kind] triples). A file
 // whose text would not change is left alone, so nothing downstream rebuilds.
+//
+// The model embeds the pack in two parts, pack_without_forms.json (the pack
+// head and "procedures") and documented_forms.json (the "forms" array alone),
+// so that a process reads the documented questions, most of the pack, only
+// when a question or a search needs them. Together they are forms.json.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -114,9 +119,14 @@ Documents assemble(const std::filesystem::path& data) {
     return docs;
 }
 
-std::string forms_text(const Documents& docs) {
+JsonValue pack_without_forms(const Documents& docs) {
     JsonValue pack = docs.pack;
     pack.set("procedures", JsonValue::array(docs.procedures));
+    return pack;
+}
+
+std::string forms_text(const Documents& docs) {
+    JsonValue pack = pack_without_forms(docs);
     pack.set("forms", JsonValue::array(docs.forms));
     return wy::json_write(pack);
 }
@@ -169,6 +179,8 @@ int main(int argc, char** argv) {
         std::filesystem::path out = argv[2];
         std::filesystem::create_directories(out);
         write_if_changed(out / "forms.json", forms_text(docs));
+        write_if_changed(out / "pack_without_forms.json", wy::json_write(pack_without_forms(docs)));
+        write_if_changed(out / "documented_forms.json", wy::json_write(JsonValue::array(docs.forms)));
         write_if_changed(out / "descriptor.json", descriptor_text(docs));
         write_if_changed(out / "catalog.json", catalog_text(docs));
     } catch (const Failure& f) {

@@ -68,7 +68,6 @@ std::unique_ptr<WindowApp> app_create(CreationContext& context, LaunchValues lau
     if (atlas.Fonts.empty()) {  // not prepared while the window opened
         app_install_fonts(atlas);
         atlas.Build();  // a font's size is known once the atlas is built; the theme sets sizes
-        app_thicken_thin_glyphs(atlas);
     }
     app_set_fonts(app_font_families(atlas));
 

@@ -30,7 +30,9 @@ void caption(const InputRow& row, const Palette& palette) {
     const UiTextFormat name = app_text(TextStyle::Monospace, palette.accent);
     line.next(ui_text_size(row.name, name).x);
     ui_label(row.name, name);
-    const std::string label = row.required ? row.label : row.label + " (optional)";
+    // A meaning that already says "(optional" is not told so twice.
+    const bool says_optional = row.label.find("(optional") != std::string::npos;
+    const std::string label = row.required || says_optional ? row.label : row.label + " (optional)";
     const UiTextFormat small = app_text(TextStyle::Small, palette.muted);
     line.next(ui_text_size(label, small).x);
     ui_label(label, small);

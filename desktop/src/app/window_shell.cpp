@@ -2,6 +2,7 @@
 #include "app/window_shell.hpp"
 
 #include "app/event_batches.hpp"
+#include "app/window_placement.hpp"
 #include "widgets/widgets.hpp"
 
 #include <SDL.h>
@@ -76,6 +77,16 @@ struct Session {
 };
 
 std::string sdl_failure(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// The first window on the first display, from the room SDL reports there.
+FirstPlacement first_placement(const WindowOptions& options, WindowFrame frame) {
+    std::optional<ScreenRect> usable, bounds;
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(0, &r) == 0) usable = ScreenRect{r.x, r.y, r.w, r.h};
+    if (SDL_GetDisplayBounds(0, &r) == 0) bounds = ScreenRect{r.x, r.y, r.w, r.h};
+    return window_first_placement(options.inner_width, options.inner_height, options.min_inner_width,
+                                  options.min_inner_height, usable, bounds, frame);
+}
 
 // Texture swizzling: core from OpenGL 3.3, an extension before (Mesa's software
 // renderer has it at any version).
@@ -181,11 +192,24 @@ std::optional<std::string> window_run(const std::string& app_name, const WindowO
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                options.inner_width, options.inner_height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The size asked for where the screen has room for it, else the room there is.
+    const FirstPlacement first = first_placement(options, {});
+    s.window = SDL_CreateWindow(options.title.c_str(), first.placed ? first.window.x : int(SDL_WINDOWPOS_UNDEFINED),
+                                first.placed ? first.window.y : int(SDL_WINDOWPOS_UNDEFINED), first.window.width,
+                                first.window.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) return sdl_failure("the window could not be created");
     SDL_SetWindowMinimumSize(s.window, options.min_inner_width, options.min_inner_height);
+    // A window manager's frame (known once the window is shown, where there is
+    // one) takes room too: the window shrinks so that its title bar stays on the screen.
+    WindowFrame frame;
+    if (SDL_GetWindowBordersSize(s.window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        (frame.top | frame.left | frame.bottom | frame.right) != 0) {
+        const FirstPlacement framed = first_placement(options, frame);
+        if (framed.placed && !(framed.window == first.window)) {
+            SDL_SetWindowSize(s.window, framed.window.width, framed.window.height);
+            SDL_SetWindowPosition(s.window, framed.window.x, framed.window.y);
+        }
+    }
     if (options.icon) set_icon(s.window, *options.icon);
 
     s.gl = SDL_GL_CreateContext(s.window);

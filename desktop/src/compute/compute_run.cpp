@@ -65,12 +65,17 @@ std::vector<AnswerValue> answer_values(JsonValue& answer, const CapabilityForm& 
     return out;
 }
 
+// A value is described by the capability's declared output of its name; an
+// input's words come only where no output declares it (a relation's target, a
+// symbol of its form). An output may share its name with an input, as is_tree's
+// number of edges does with the graph's list of edges: the input's words would
+// describe something the value is not.
 std::string value_label(std::string_view name, const CapabilityForm& form, const CapData* cap) {
-    for (const InputRow& row : form.rows)
-        if (row.name == name) return row.label;
     if (cap)
         for (const Output& out : cap->outputs)
-            if (out.symbol == name) return out.meaning;
+            if (out.symbol == name && !out.meaning.empty()) return out.meaning;
+    for (const InputRow& row : form.rows)
+        if (row.name == name) return row.label;
     return {};
 }
 

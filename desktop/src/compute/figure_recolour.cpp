@@ -4,7 +4,10 @@
 // violet, the truth table's pink and grey boxes) are in the sheet's mid grey,
 // which cannot be read on them in either theme: they take the theme's text
 // colour, near black on the light card, near white on the dark one, which stands
-// out from the faintest cell to the strongest.
+// out from the faintest cell to the strongest. A label's background (the
+// ".wyp-halo" outline) is the light card's white in the sheet and the dark
+// card's colour in the dark theme: it cuts the lines under the label and shows
+// nothing of its own.
 #include "compute/rasterise.hpp"
 
 namespace velmor {
@@ -26,6 +29,9 @@ constexpr std::string_view kCellTextRules[] = {".wyp-ht{fill:", ".wyp-bt{fill:"}
 constexpr std::string_view kSheetGrey = "#7f7c8a";
 constexpr std::string_view kTextLight = "#1d1b24";
 constexpr std::string_view kTextDark = "#f4f3f8";
+constexpr std::string_view kHaloRule = ".wyp-halo{paint-order:stroke;stroke:";
+constexpr std::string_view kCardLight = "#ffffff";
+constexpr std::string_view kCardDark = "#1d1c25";
 
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
@@ -48,6 +54,7 @@ void compute_recolour_dark(std::string& svg) {
 void compute_recolour(std::string& svg, bool dark) {
     for (std::string_view rule : kCellTextRules)
         replace_all(svg, std::string(rule) + std::string(kSheetGrey), std::string(rule) + std::string(dark ? kTextDark : kTextLight));
+    if (dark) replace_all(svg, std::string(kHaloRule) + std::string(kCardLight), std::string(kHaloRule) + std::string(kCardDark));
     if (dark) compute_recolour_dark(svg);
 }
 

@@ -30,7 +30,7 @@ struct RenderedFigure {
 // One computed value, ready to show.
 struct ResultValue {
     std::string name{};       // the output symbol
-    std::string label{};      // the input row's label of that name, else the output's meaning
+    std::string label{};      // the declared output's meaning, else the input row's label of that name
     std::string text{};       // shown: "none", "true", "false" or the explanation's text of the value
     std::string full_text{};  // copied: a number's exact text, a string itself, else compact JSON
     std::string unit{};       // empty for the unit "1"

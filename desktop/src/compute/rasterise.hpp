@@ -58,7 +58,9 @@ std::string compute_format_number(double x);
 
 // The figure's colours for the theme: the numbers drawn on cells (the rules
 // ".wyp-ht{fill:#7f7c8a" and ".wyp-bt{fill:#7f7c8a") in the theme's text colour,
-// #1d1b24 light or #f4f3f8 dark; then, dark, compute_recolour_dark.
+// #1d1b24 light or #f4f3f8 dark; a label's background (the rule
+// ".wyp-halo{paint-order:stroke;stroke:#ffffff") in the card's colour, #1d1c25
+// dark; then, dark, compute_recolour_dark.
 void compute_recolour(std::string& svg, bool dark);
 
 // The dark theme's greys: #85828f -> #b4b1bf, #7f7c8a -> #b9b6c4, #8a8794 -> #a19eac,

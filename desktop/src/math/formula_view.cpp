@@ -52,6 +52,19 @@ std::vector<JsonValue> segments_of(const JsonValue& tree) {
 // ["s", 1]: the space of one formula size between two segments of a line.
 JsonValue segment_space() { return JsonValue::array({JsonValue::string("s"), JsonValue::number(int64_t{1})}); }
 
+// The tree laid out at `size`, or shrunk until it fits `width`, but not below
+// `least`. Text is drawn from its font's bake for the size, and its widths are
+// in proportion to the size only within one bake: a step to the size that
+// would fit may land on another bake and still be a little too wide.
+MathBox shrunk_to_fit(const MathContext& c, const JsonValue& tree, float size, float least, float width, bool display) {
+    MathBox box = math_layout_at(c, tree, size, display);
+    for (int step = 0; step < 4 && box.width > width && size > least; ++step) {
+        size = std::fmax(size * width / box.width, least);
+        box = math_layout_at(c, tree, size, display);
+    }
+    return box;
+}
+
 }  // namespace
 
 MathBox math_layout_at(const MathContext& c, const JsonValue& node, float size, bool display) {
@@ -86,18 +99,13 @@ std::vector<MathBox> math_formula_lines(const MathContext& c, const JsonValue& t
     for (std::vector<JsonValue>& nodes : lines) {
         if (nodes.empty()) continue;
         const JsonValue line = math_group_node(std::move(nodes));
-        MathBox box = math_layout_at(c, line, kFormulaSize, true);
-        if (box.width > w) box = math_layout_at(c, line, kFormulaSize * std::fmax(w / box.width, kLeastLineShare), true);
-        out.push_back(std::move(box));
+        out.push_back(shrunk_to_fit(c, line, kFormulaSize, kFormulaSize * kLeastLineShare, w, true));
     }
     return out;
 }
 
 MathBox math_condition_box(const MathContext& c, const JsonValue& tree, float available) {
-    const float w = std::fmax(available, kFormulaLeastWidth);
-    MathBox box = math_layout_at(c, tree, kConditionSize, false);
-    if (box.width > w) box = math_layout_at(c, tree, std::fmax(kConditionSize * w / box.width, kConditionLeast), false);
-    return box;
+    return shrunk_to_fit(c, tree, kConditionSize, kConditionLeast, std::fmax(available, kFormulaLeastWidth), false);
 }
 
 void math_show_formula(const FontFamilies& fonts, const CapData& record, ImU32 text_colour) {

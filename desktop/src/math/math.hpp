@@ -57,9 +57,10 @@ struct MathPoint {
 };
 
 // A laid-out text run: immutable, shared by the boxes that hold it, already
-// coloured. Painted with font->RenderText at `size` from its top-left corner.
+// coloured. Measured and painted at `size` from its top-left corner, from the
+// family's bake for that size and text (ui_font_at).
 struct MathTextRun {
-    const ImFont* font = nullptr;  // null when the atlas has no such family: nothing to paint
+    const ImFont* font = nullptr;  // the family; null when the atlas has none: nothing to paint
     float size = 0;
     ImU32 colour = 0;
     std::string text;

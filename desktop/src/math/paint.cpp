@@ -19,8 +19,8 @@ struct Painter {
     void operator()(const MathGlyphRun& g) const {
         if (!g.run || !g.run->font || g.run->text.empty()) return;
         const std::string& text = g.run->text;
-        list.AddText(g.run->font, g.run->size, at(g.pos, origin), g.run->colour ? g.run->colour : colour,
-                     text.data(), text.data() + text.size());
+        list.AddText(ui_font_at(g.run->font, g.run->size, text), g.run->size, at(g.pos, origin),
+                     g.run->colour ? g.run->colour : colour, text.data(), text.data() + text.size());
     }
     void operator()(const MathRule& r) const { list.AddRectFilled(at(r.min, origin), at(r.max, origin), colour); }
     // Segment by segment with round joins: a mitred join at a sharp turn (the

@@ -7,6 +7,7 @@
 #include "math/math.hpp"
 #include "math/node.hpp"
 #include "text/utf8.hpp"
+#include "widgets/widgets.hpp"
 
 namespace velmor {
 namespace {
@@ -36,8 +37,10 @@ MathBox math_layout_text(const FontFamilies& fonts, std::string_view text, MathF
     // glyph on its first row has no baseline of its own.
     float baseline = 0.93f * size;
     if (font && font->FontSize > 0 && !text.empty()) {  // FontSize is 0 until the atlas is built
-        width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
-        if (text[0] != '\n') baseline = font->Ascent * (size / font->FontSize);
+        // Measured from the bake it is painted from.
+        const ImFont* bake = ui_font_at(font, size, text);
+        width = bake->CalcTextSizeA(size, FLT_MAX, 0.0f, text.data(), text.data() + text.size()).x;
+        if (text[0] != '\n') baseline = bake->Ascent * (size / bake->FontSize);
     }
 
     bool tall = false, deep = false;

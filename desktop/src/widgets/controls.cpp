@@ -88,6 +88,8 @@ UiTextFieldState ui_text_field(const char* id, std::string& text, const UiTextFi
                                                          std::max(width, 1.0f) - 2.0f * field.margin.x)
                                         : std::string();
     const std::string before = text;
+    // The field's font at its size, from the bake that has the glyphs of what it shows.
+    UiFontScope font(ImGui::GetFont(), ImGui::GetFontSize(), text + hint);
     // The field edits the text with its characters beyond the BMP standing in
     // for noncharacters; without enough of those it is shown and not edited, so
     // that nothing of it is changed.
@@ -147,7 +149,7 @@ bool ui_button(const char* id, std::string_view label, const UiButton& button) {
     if (!button.enabled) ImGui::BeginDisabled();
     bool clicked = false;
     {
-        UiFontScope font(button.font, button.size);
+        UiFontScope font(button.font, button.size, label);
         ImGui::PushID(id);
         clicked = ImGui::Button(std::string(label).c_str(), size);
         ImGui::PopID();
@@ -167,7 +169,7 @@ bool ui_selectable(const char* id, std::string_view label, bool selected, const 
                                   : std::string(label);
     bool clicked = false;
     {
-        UiFontScope font(format.font, format.size);
+        UiFontScope font(format.font, format.size, shown);
         if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
         ImGui::PushID(id);
         // "###" keeps the shown text out of the identity, which stays the same when it is shortened.
@@ -184,6 +186,7 @@ bool ui_selectable(const char* id, std::string_view label, bool selected, const 
 
 bool ui_combo_begin(const char* id, std::string_view face, float width) {
     ImGui::SetNextItemWidth(std::max(width, 1.0f));
+    UiFontScope font(ImGui::GetFont(), ImGui::GetFontSize(), face);
     return ImGui::BeginCombo(id, std::string(face).c_str());
 }
 
@@ -191,7 +194,7 @@ void ui_combo_end() { ImGui::EndCombo(); }
 
 bool ui_section_begin(const char* id, std::string_view header, const UiTextFormat& format, bool force_open) {
     if (force_open) ImGui::SetNextItemOpen(true);
-    UiFontScope font(format.font, format.size);
+    UiFontScope font(format.font, format.size, header);
     if (format.colour) ImGui::PushStyleColor(ImGuiCol_Text, format.colour);
     const std::string text(header);
     const bool open = ImGui::TreeNodeEx(id, ImGuiTreeNodeFlags_SpanAvailWidth, "%s", text.c_str());
@@ -225,7 +228,9 @@ bool ui_take_animation_request() {
 }
 
 void ui_hover_text(const char* text) {
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("%s", text);
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) return;
+    UiFontScope font(ImGui::GetFont(), ImGui::GetFontSize(), text);
+    ImGui::SetTooltip("%s", text);
 }
 
 void ui_hover_text_wrapped(std::string_view text, float wrap_width) {

@@ -13,6 +13,30 @@ namespace {
 
 ImFont* resolved(const ImFont* font) { return const_cast<ImFont*>(font ? font : ImGui::GetDefaultFont()); }
 
+// A size this close to a bake's is that bake's.
+constexpr float kSameSize = 0.01f;
+
+// Whether the font has a glyph of its own for every character of the text
+// (line breaks and tabs draw none).
+bool has_glyphs(const ImFont& font, std::string_view text) {
+    const char* s = text.data();
+    const char* const end = s + text.size();
+    while (s < end) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, s, end);
+        s += n > 0 ? n : 1;
+        if (c < 0x20) continue;
+        if (c > IM_UNICODE_CODEPOINT_MAX) c = IM_UNICODE_CODEPOINT_INVALID;  // as ImGui draws it
+        if (!font.FindGlyphNoFallback(static_cast<ImWchar>(c))) return false;
+    }
+    return true;
+}
+
+// The bake a text in this format is measured and drawn from.
+ImFont* bake_of(const UiTextFormat& format, std::string_view text) {
+    return const_cast<ImFont*>(ui_font_at(format.font, format.size, text));
+}
+
 // The slant of synthetic italics: x moves by this much per point above the baseline.
 constexpr float kItalicSlant = 0.2f;
 
@@ -37,7 +61,30 @@ UiLook& ui_look() {
     return look;
 }
 
-UiFontScope::UiFontScope(const ImFont* font, float size) : font_(resolved(font)), saved_scale_(font_->Scale) {
+const ImFont* ui_font_at(const ImFont* font, float size, std::string_view text) {
+    font = resolved(font);
+    const ImFontAtlas* atlas = font->ContainerAtlas;
+    if (!atlas || !font->ConfigData) return font;
+    const char* const name = font->ConfigData->Name;
+    const ImFont* largest = font;
+    // The bakes at least `size` in ascending size, without sorting: each round
+    // takes the smallest one above the last.
+    float above = size - kSameSize;
+    for (;;) {
+        const ImFont* next = nullptr;
+        for (const ImFont* bake : atlas->Fonts) {
+            if (!bake->ConfigData || bake->FontSize <= 0.0f || std::strcmp(bake->ConfigData->Name, name) != 0) continue;
+            if (bake->FontSize > largest->FontSize) largest = bake;
+            if (bake->FontSize >= above && (!next || bake->FontSize < next->FontSize)) next = bake;
+        }
+        if (!next) return largest;
+        if (has_glyphs(*next, text)) return next;
+        above = next->FontSize + kSameSize;
+    }
+}
+
+UiFontScope::UiFontScope(const ImFont* font, float size, std::string_view text)
+    : font_(const_cast<ImFont*>(ui_font_at(font, size, text))), saved_scale_(font_->Scale) {
     font_->Scale = size / font_->FontSize;
     ImGui::PushFont(font_);
 }
@@ -49,10 +96,14 @@ UiFontScope::~UiFontScope() {
     ImGui::PopFont();
 }
 
-void ui_set_base_size(ImFont* font, float size) { font->Scale = size / font->FontSize; }
+void ui_set_base_size(const ImFont* font, float size) {
+    ImFont* bake = const_cast<ImFont*>(ui_font_at(font, size));
+    bake->Scale = size / bake->FontSize;
+    ImGui::GetIO().FontDefault = bake;
+}
 
 ImVec2 ui_text_size(std::string_view text, const UiTextFormat& format) {
-    const ImFont* font = resolved(format.font);
+    const ImFont* font = bake_of(format, text);
     return font->CalcTextSizeA(format.size, FLT_MAX, 0.0f, text.data(), text.data() + text.size());
 }
 
@@ -96,7 +147,7 @@ void for_each_wrapped_line(const ImFont& font, float size, std::string_view text
 void ui_label(std::string_view text, const UiTextFormat& format) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;
-    const ImFont* font = resolved(format.font);
+    const ImFont* font = bake_of(format, text);
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float wrap_width = std::max(window->WorkRect.Max.x - origin.x, 1.0f);
     const float line_height = format.size;
@@ -125,6 +176,7 @@ namespace {
 // A word of a run and the white space after it: the unit a paragraph breaks between.
 struct Word {
     const UiRun* run;
+    const ImFont* font;  // the bake it is measured and drawn from
     std::string_view text;
     float width;       // with the trailing white space
     float ink_width;   // without it: what must fit before the right edge
@@ -134,7 +186,6 @@ struct Word {
 std::vector<Word> words_of(std::span<const UiRun> runs) {
     std::vector<Word> out;
     for (const UiRun& run : runs) {
-        const ImFont* font = resolved(run.format.font);
         std::string_view rest = run.text;
         while (!rest.empty()) {
             size_t end = 0;
@@ -150,10 +201,11 @@ std::vector<Word> words_of(std::span<const UiRun> runs) {
                 ++end;
             }
             const std::string_view text = rest.substr(0, feed ? end - 1 : end);
+            const ImFont* font = bake_of(run.format, text);
             const auto width = [&](std::string_view t) {
                 return font->CalcTextSizeA(run.format.size, FLT_MAX, 0.0f, t.data(), t.data() + t.size()).x;
             };
-            out.push_back({&run, text, width(text), width(rest.substr(0, ink)), feed});
+            out.push_back({&run, font, text, width(text), width(rest.substr(0, ink)), feed});
             rest.remove_prefix(end);
         }
     }
@@ -185,7 +237,7 @@ std::pair<size_t, float> fitting_start(const ImFont& font, float size, std::stri
 // not even one character fits and the line already holds words.
 bool cut_word(std::vector<Word>& words, size_t i, float room, bool line_empty) {
     const Word word = words[i];
-    const ImFont* font = resolved(word.run->format.font);
+    const ImFont* font = word.font;
     auto [bytes, width] = fitting_start(*font, word.run->format.size, word.text, room);
     if (bytes == 0) {
         if (!line_empty) return false;
@@ -201,11 +253,11 @@ bool cut_word(std::vector<Word>& words, size_t i, float room, bool line_empty) {
         width = font->CalcTextSizeA(word.run->format.size, FLT_MAX, 0.0f, word.text.data(), word.text.data() + bytes).x;
     }
     const std::string_view rest = word.text.substr(bytes);
-    words[i] = {word.run, word.text.substr(0, bytes), width, width, false};
+    words[i] = {word.run, font, word.text.substr(0, bytes), width, width, false};
     const float rest_width =
         font->CalcTextSizeA(word.run->format.size, FLT_MAX, 0.0f, rest.data(), rest.data() + rest.size()).x;
     words.insert(words.begin() + std::ptrdiff_t(i) + 1,
-                 Word{word.run, rest, rest_width, rest_width - (word.width - word.ink_width), word.break_after});
+                 Word{word.run, font, rest, rest_width, rest_width - (word.width - word.ink_width), word.break_after});
     return true;
 }
 
@@ -258,7 +310,7 @@ void ui_rich_text(std::span<const UiRun> runs) {
             const ImU32 colour = f.colour ? f.colour : ImGui::GetColorU32(ImGuiCol_Text);
             const int first_vertex = list.VtxBuffer.Size;
             const ImVec2 at(px, y + dy);
-            list.AddText(resolved(f.font), f.size, at, colour, p.text.data(), p.text.data() + p.text.size());
+            list.AddText(p.font, f.size, at, colour, p.text.data(), p.text.data() + p.text.size());
             if (f.italics) slant_glyphs(list, first_vertex, y, height);
             ImGui::LogRenderedText(&at, p.text.data(), p.text.data() + p.text.size());
             px += p.width;
@@ -277,7 +329,7 @@ std::string ui_fitted_text(std::string_view text, const UiTextFormat& format, fl
     if (ui_text_size(text, format).x <= width) return std::string(text);
     constexpr std::string_view kEllipsis = "\u2026";
     const float room = width - ui_text_size(kEllipsis, format).x;
-    size_t cut = room > 0.0f ? fitting_start(*resolved(format.font), format.size, text, room).first : 0;
+    size_t cut = room > 0.0f ? fitting_start(*bake_of(format, text), format.size, text, room).first : 0;
     // Back to the end of the last word that fits whole; inside the word only
     // when not even the first one does.
     const size_t blank = text.substr(0, std::min(cut + 1, text.size())).rfind(' ');
@@ -293,7 +345,7 @@ bool ui_link(const char* id, std::string_view text, const UiTextFormat& format) 
     const bool hovered = ImGui::IsItemHovered();
     const ImU32 colour = format.colour ? format.colour : ui_look().hyperlink;
     ImDrawList& list = *ImGui::GetWindowDrawList();
-    list.AddText(resolved(format.font), format.size, at, colour, text.data(), text.data() + text.size());
+    list.AddText(bake_of(format, text), format.size, at, colour, text.data(), text.data() + text.size());
     ImGui::LogRenderedText(&at, text.data(), text.data() + text.size());
     if (hovered) {
         ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);

@@ -49,12 +49,23 @@ struct UiTextFormat {
     UiAlign valign = UiAlign::Bottom;
 };
 
-// Makes `font` at `size` the current font until the scope ends. ImGui draws a
-// font at FontSize x Scale, read when the font is pushed; the scope sets the
-// scale for the push and puts back the scale the font had, so scopes nest.
+// A font may be baked at several pixel sizes: the fonts of its atlas that
+// carry its name (its ImFontConfig's Name) are its bakes. Text at `size` is
+// measured and drawn from the bake for that size: the smallest bake at least
+// that large (drawn a little shrunk when it is not the size itself) that has a
+// glyph for every character of `text`, else the largest bake. A font without
+// other bakes is its own. Null stands for ImGui's default font.
+//   bakes 12, 14.5, 32: size 12 -> the 12 bake; 13 -> 14.5; 40 -> 32;
+//   size 12 with a character only the 32 bake has -> 32
+const ImFont* ui_font_at(const ImFont* font, float size, std::string_view text = {});
+
+// Makes `font` at `size` the current font until the scope ends: the bake for
+// that size and the text it is to draw (ui_font_at). ImGui draws a font at
+// FontSize x Scale, read when the font is pushed; the scope sets the scale for
+// the push and puts back the scale the font had, so scopes nest.
 class UiFontScope {
 public:
-    UiFontScope(const ImFont* font, float size);
+    UiFontScope(const ImFont* font, float size, std::string_view text = {});
     ~UiFontScope();
     UiFontScope(const UiFontScope&) = delete;
     UiFontScope& operator=(const UiFontScope&) = delete;
@@ -64,8 +75,9 @@ private:
     float saved_scale_;
 };
 
-// Makes `size` the size of `font` outside any scope (the body size of the default font).
-void ui_set_base_size(ImFont* font, float size);
+// Makes `font` at `size` the text outside any scope (the body text): its bake
+// for that size becomes ImGui's default font, scaled to the size.
+void ui_set_base_size(const ImFont* font, float size);
 
 // The size of a text on one line.
 ImVec2 ui_text_size(std::string_view text, const UiTextFormat& format);

@@ -116,6 +116,35 @@ public:
         const DrawnChar c = drawn_glyph(std::move(text));
         return c.colour ? std::optional<ImVec2>(ImVec2(c.x, c.y)) : std::nullopt;
     }
+    // Every glyph the last frame drew: its character, the bake of the atlas it
+    // was drawn from, and the size it was drawn at (the bake's size times the
+    // quad's scale).
+    struct DrawnGlyph {
+        unsigned code = 0;
+        const ImFont* bake = nullptr;
+        float size = 0;
+    };
+    std::vector<DrawnGlyph> drawn_glyphs() const {
+        std::map<std::pair<float, float>, std::pair<const ImFontGlyph*, const ImFont*>> glyphs;  // (u0, v0) ->
+        for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
+            for (const ImFontGlyph& g : font->Glyphs)
+                if (g.Visible) glyphs.emplace(std::make_pair(g.U0, g.V0), std::make_pair(&g, font));
+        std::vector<DrawnGlyph> out;
+        const ImDrawData* data = ImGui::GetDrawData();
+        for (int l = 0; l < data->CmdListsCount; ++l) {
+            const ImVector<ImDrawVert>& v = data->CmdLists[l]->VtxBuffer;
+            for (int i = 0; i + 3 < v.Size; ++i) {
+                auto it = glyphs.find({v[i].uv.x, v[i].uv.y});
+                if (it == glyphs.end()) continue;
+                const auto [g, font] = it->second;
+                if (v[i + 1].uv.x != g->U1 || v[i + 2].uv.y != g->V1 || v[i + 3].uv.x != g->U0) continue;
+                const float scale = (v[i + 2].pos.y - v[i].pos.y) / (g->Y1 - g->Y0);
+                out.push_back({g->Codepoint, font, font->FontSize * scale});
+                i += 3;
+            }
+        }
+        return out;
+    }
     // A click of the left button at a point: down on one frame, up on the next.
     void click(App& app, ImVec2 at) {
         ImGuiIO& io = ImGui::GetIO();

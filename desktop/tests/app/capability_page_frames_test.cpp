@@ -263,6 +263,8 @@ CapabilityPage& page_of_every_input(App& app) {
         {.name = "strict", .label = "a yes or no", .kind_unit = "1", .type = "boolean"},
         {.name = "mode", .label = "what to do", .type = "choice", .choices = {"encrypt", "decrypt"}, .required = false},
         {.name = "m", .label = "a mass", .kind_unit = "kg", .type = "number", .value = "3", .unit = "g"},
+        {.name = "total", .label = "the stated total (optional; must equal the sum)", .kind_unit = "1", .type = "integer",
+         .required = false},
     };
     CapabilityPage& ref = *page;
     app.page = std::move(page);
@@ -276,6 +278,9 @@ TEST(CapabilityPage, EveryKindOfInputGetsItsEditor) {
     const std::string drawn = shown_text(frames, t.app);
     expect_shown(drawn, {"a whole number", "a text (optional)", "leave empty for the default", "e.g. 1, 2, 3",
                          "1-2, 2-3", "\u2014 choose \u2014", "what to do (optional)", "\u2014 default \u2014", "3", "g"});
+    // A meaning that says it is optional is not told so twice.
+    expect_shown(drawn, {"the stated total (optional; must equal the sum)"});
+    expect_shown(drawn, {"sum) (optional)"}, false);
 
     // A drop-down lists its choices; picking one sets the value.
     const std::optional<ImVec2> closed = frames.drawn_at("\u2014 choose \u2014");

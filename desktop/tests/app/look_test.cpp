@@ -8,6 +8,8 @@
 #include "app/app_view.hpp"
 #include "app/theme.hpp"
 #include "app_fixture.hpp"
+#include "compute/rasterise.hpp"
+#include "figures/document.hpp"
 
 namespace velmor {
 namespace {
@@ -18,6 +20,20 @@ TEST(Look, ScaledColoursArePremultiplied) {
     EXPECT_EQ(app_scaled_colour(app_palette(true).accent, 0.45f), rgba(0x73294273));
     EXPECT_EQ(app_scaled_colour(app_palette(false).accent, 0.25f), rgba(0x380c1c40));
     EXPECT_EQ(app_scaled_colour(rgba(0xffffffff), 1.5f), rgba(0xffffffff)) << "held to 255";
+}
+
+// A figure label's background stands for the card the figure is shown on, in
+// either theme: the style sheet's colour for it as the theme recolours it.
+TEST(Look, AFigureLabelsHaloIsTheCardsColour) {
+    for (bool dark : {false, true}) {
+        std::string sheet(wy::FIGURE_STYLE_SHEET);
+        compute_recolour(sheet, dark);
+        const std::string rule = ".wyp-halo{paint-order:stroke;stroke:#";
+        const size_t at = sheet.find(rule);
+        ASSERT_NE(at, std::string::npos);
+        const uint32_t hex = static_cast<uint32_t>(std::stoul(sheet.substr(at + rule.size(), 6), nullptr, 16));
+        EXPECT_EQ(rgba(hex << 8 | 0xff), app_palette(dark).card_fill) << "dark " << dark;
+    }
 }
 
 TEST(Look, SwitchingBackGivesThePaletteAgainNotTheToolkitsColours) {

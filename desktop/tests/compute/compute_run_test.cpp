@@ -3,7 +3,14 @@
 // records and templates for twos_complement and mobius.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
 #include "compute/compute_job.hpp"
+#include "model/dm_model.hpp"
+#include "pack/model_pack.hpp"
 
 namespace velmor {
 namespace {
@@ -75,11 +82,13 @@ TEST(ComputeRun, RefusalsPassThroughUnsolved) {
 class ComputeReadAnswer : public ::testing::Test {
 protected:
     void SetUp() override {
-        InputRow x;
+        InputRow x, w;
         x.name = "x";
         x.label = "the input x";
+        w.name = "w";
+        w.label = "the input w";
         form.key = "cap";
-        form.rows = {x};
+        form.rows = {x, w};
         CapData cap;
         cap.name = "Cap";
         cap.outputs = {{"x", "output meaning of x", ""}, {"y", "the output y", ""}};
@@ -118,7 +127,7 @@ TEST_F(ComputeReadAnswer, OutcomeAndMessage) {
 TEST_F(ComputeReadAnswer, ValuesAreShownAndCopied) {
     ComputeResult r = read(R"({"outcome":"SOLVED","message":"","value":5.0,"unit":"","values":[)"
                            R"(["y",5,"1"],["b",true,""],["z",null,""],["s","a \"word\"",""],["l",[1,2.5],""],)"
-                           R"(["f",1.23456789,"kg"],["x",{"re":1,"im":-2},""],7,["only"]]})");
+                           R"(["f",1.23456789,"kg"],["x",{"re":1,"im":-2},""],["w",3,""],7,["only"]]})");
     ASSERT_TRUE(r.solved);
     const struct {
         const char* name;
@@ -133,7 +142,8 @@ TEST_F(ComputeReadAnswer, ValuesAreShownAndCopied) {
         {"s", "", "a \"word\"", "a \"word\"", ""},
         {"l", "", "[1, 2.5]", "[1,2.5]", ""},
         {"f", "", "1.23457", "1.23456789", "kg"},
-        {"x", "the input x", "1 - 2i", R"({"re":1,"im":-2})", ""},  // a row's label comes first
+        {"x", "output meaning of x", "1 - 2i", R"({"re":1,"im":-2})", ""},  // the output's own meaning, not the input's
+        {"w", "the input w", "3", "3", ""},  // no output declares it: the input's
         {"", "", "none", "null", ""},                              // not an array
         {"only", "", "none", "null", ""},                          // no value item
     };
@@ -146,6 +156,38 @@ TEST_F(ComputeReadAnswer, ValuesAreShownAndCopied) {
         EXPECT_EQ(v.full_text, want[i].full_text) << i;
         EXPECT_EQ(v.unit, want[i].unit) << i;
     }
+}
+
+// Outputs that share their name with an input (is_tree's and graph_degrees'
+// "edges", a number, beside the graph's list of edges; multinomial's "total"):
+// every such card of the shipped model shows the output's meaning.
+TEST(ComputeReadShippedAnswer, AnOutputNamedLikeAnInputShowsItsOwnMeaning) {
+    std::ifstream in(std::string(VELMOR_DATA_DIR) + "/descriptor.json", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ASSERT_TRUE(in) << "the shipped descriptor is not in " VELMOR_DATA_DIR;
+    const ModelData shipped = data_model_parse(text.str());
+    std::set<std::string> seen;
+    for (const wy::Procedure& proc : wy::dm::dm_model().procedures) {
+        const auto record = shipped.caps.find(proc.key);
+        ASSERT_NE(record, shipped.caps.end()) << proc.key;
+        const std::optional<CapabilityForm> form = data_input_rows(proc.key);
+        ASSERT_TRUE(form) << proc.key;
+        for (const Output& out : record->second.outputs) {
+            const auto input = std::find_if(form->rows.begin(), form->rows.end(),
+                                            [&](const InputRow& row) { return row.name == out.symbol; });
+            if (input == form->rows.end()) continue;
+            seen.insert(proc.key + "." + out.symbol);
+            const ComputeResult r = compute_read_answer(
+                R"({"outcome":"SOLVED","values":[[")" + out.symbol + R"(",4,""]]})", *form, shipped,
+                wy::JsonValue::object());
+            ASSERT_EQ(r.values.size(), 1u) << proc.key;
+            EXPECT_EQ(r.values[0].label, out.meaning) << proc.key << "." << out.symbol;
+            EXPECT_NE(r.values[0].label, input->label) << proc.key << "." << out.symbol;
+        }
+    }
+    for (const char* known : {"is_tree.edges", "graph_degrees.edges", "multinomial.total"})
+        EXPECT_TRUE(seen.count(known)) << known;
 }
 
 // A list of a hundred thousand numbers: the value line and the explanation show

@@ -110,8 +110,18 @@ TEST(Recolour, NumbersOnCellsTakeTheThemesTextColour) {
     EXPECT_EQ(light, ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#1d1b24;font-family:monospace}.wyp-bt{fill:#1d1b24}");
     EXPECT_EQ(dark, ".wyp-lt{fill:#b9b6c4;font-size:13px}.wyp-ht{fill:#f4f3f8;font-family:monospace}.wyp-bt{fill:#f4f3f8}");
     // The rules as the figures' style sheet writes them.
-    for (const char* rule : {".wyp-ht{fill:#7f7c8a;", ".wyp-bt{fill:#7f7c8a;"})
+    for (const char* rule : {".wyp-ht{fill:#7f7c8a;", ".wyp-bt{fill:#7f7c8a;", ".wyp-halo{paint-order:stroke;stroke:#ffffff;"})
         EXPECT_NE(std::string(wy::FIGURE_STYLE_SHEET).find(rule), std::string::npos) << rule;
+}
+
+// A label's background is the card's colour in either theme, and only that rule changes.
+TEST(Recolour, ALabelsBackgroundIsTheCardsColour) {
+    const std::string sheet = ".wyp-halo{paint-order:stroke;stroke:#ffffff;stroke-width:5}.x{fill:#ffffff}";
+    std::string light = sheet, dark = sheet;
+    compute_recolour(light, false);
+    compute_recolour(dark, true);
+    EXPECT_EQ(light, sheet);
+    EXPECT_EQ(dark, ".wyp-halo{paint-order:stroke;stroke:#1d1c25;stroke-width:5}.x{fill:#ffffff}");
 }
 
 }  // namespace

@@ -117,57 +117,5 @@ TEST_F(FontFamiliesTest, GlyphsComeFromTheFirstFaceThatHasThem) {
         EXPECT_GT(advance(f.math, c), 0) << static_cast<int>(c);
 }
 
-// The underscore of "from_base", dashes and the minus sign are thin strokes; at
-// 12 to 14 px their quads must still cover a whole pixel's height, and sample
-// the same texels per pixel as before.
-// The coverage a screen pixel gets from a glyph drawn at `size` with its top at
-// `top` (screen pixels): the texture sampled bilinearly at the pixel centres of
-// the glyph's middle column, as the renderer does; the darkest pixel counts.
-float darkest_pixel(const ImFontAtlas& atlas, const ImFontGlyph& g, float size, float top) {
-    const float scale = size / kFontBakePixels;
-    const float v0 = g.V0 * float(atlas.TexHeight), v1 = g.V1 * float(atlas.TexHeight);
-    const int column = int((g.U0 + g.U1) * 0.5f * float(atlas.TexWidth));
-    const float height = (g.Y1 - g.Y0) * scale;
-    const auto texel = [&](int y) -> float {
-        if (y < 0 || y >= atlas.TexHeight) return 0.0f;
-        return float(atlas.TexPixelsAlpha8[y * atlas.TexWidth + column]) / 255.0f;
-    };
-    float darkest = 0.0f;
-    for (float centre = std::floor(top) + 0.5f; centre < top + height; centre += 1.0f) {
-        if (centre < top) continue;
-        const float t = v0 + (centre - top) / height * (v1 - v0) - 0.5f;  // between texel centres
-        const int below = int(std::floor(t));
-        const float f = t - float(below);
-        darkest = std::max(darkest, texel(below) * (1.0f - f) + texel(below + 1) * f);
-    }
-    return darkest;
-}
-
-// Underscores, dashes and minus signs are drawn dark at the small sizes, wherever
-// the line falls between pixels; their advances stay those of the face.
-TEST(ThinGlyphs, AreDrawnDarkAtSmallSizes) {
-    ImFontAtlas atlas;
-    app_install_fonts(atlas);
-    ASSERT_TRUE(atlas.Build());
-    const FontFamilies f = app_font_families(atlas);
-    const ImWchar thin[] = {u'_', u'-', u'\u2013', u'\u2014', u'\u2212'};
-    std::vector<float> advances;
-    for (const ImFont* font : {f.proportional, f.monospace, f.bold, f.math})
-        for (ImWchar c : thin) advances.push_back(font->FindGlyphNoFallback(c)->AdvanceX);
-    app_thicken_thin_glyphs(atlas);
-    size_t i = 0;
-    for (const ImFont* font : {f.proportional, f.monospace, f.bold, f.math})
-        for (ImWchar c : thin) {
-            const ImFontGlyph* g = font->FindGlyphNoFallback(c);
-            ASSERT_NE(g, nullptr);
-            EXPECT_EQ(g->AdvanceX, advances[i++]) << font->ConfigData->Name << " " << int(c);
-            for (float size : {11.5f, 13.0f, 14.0f})  // the section headings, captions, input names
-                for (float phase = 0.0f; phase < 1.0f; phase += 0.125f)
-                    EXPECT_GE(darkest_pixel(atlas, *g, size, 100.0f + phase + g->Y0 * size / kFontBakePixels), 0.7f)
-                        << font->ConfigData->Name << " U+" << std::hex << int(c) << std::dec << " at " << size
-                        << " px, " << phase << " below a pixel row";
-        }
-}
-
 }  // namespace
 }  // namespace velmor

@@ -98,7 +98,8 @@ TEST(FormulaLines, LinesShrinkToFitButNotBelowSevenTenths) {
     ASSERT_EQ(shrunk.size(), 1u) << "not a group: one line";
     EXPECT_NEAR(shrunk[0].width, natural * 0.8f, 0.5f);
     const std::vector<MathBox> floor = lines(wide, natural * 0.3f);
-    EXPECT_NEAR(floor[0].width, natural * 0.7f, 0.5f) << "then the clip cuts it";
+    EXPECT_FLOAT_EQ(runs(floor[0])[0].run->size, kFormulaSize * 0.7f) << "then the clip cuts it";
+    EXPECT_GT(floor[0].width, natural * 0.3f);
     // Below 80 points the formula is broken as if 80 were there.
     const std::string segments = R"(["g",[)" + letters(1) + R"(,["s",1],)" + letters(1) + "]]";
     EXPECT_EQ(lines(segments, 50.0f).size(), lines(segments, 80.0f).size());
@@ -110,8 +111,12 @@ TEST(FormulaLines, AConditionShrinksToFitDownToThreeQuarters) {
     const float natural = lay(tree, kConditionSize, false).width;
     const MathBox twice = math_condition_box(test_context(), J(tree), natural / 2);
     EXPECT_FLOAT_EQ(runs(twice)[0].run->size, kConditionLeast);
+    // Shrunk to fit: widths are in proportion to the size only within one bake
+    // of the font, so the size may come out a little below the proportion.
     const MathBox wider = math_condition_box(test_context(), J(tree), natural / 1.2f);
-    EXPECT_NEAR(runs(wider)[0].run->size, kConditionSize / 1.2f, 0.001f);
+    EXPECT_LE(wider.width, natural / 1.2f);
+    EXPECT_LE(runs(wider)[0].run->size, kConditionSize / 1.2f);
+    EXPECT_GT(runs(wider)[0].run->size, 0.95f * kConditionSize / 1.2f);
     EXPECT_FLOAT_EQ(runs(math_condition_box(test_context(), J(tree), natural))[0].run->size, kConditionSize);
 }
 

@@ -10,6 +10,7 @@
 #include "app/fonts/fonts.hpp"
 #include "json/json.hpp"
 #include "math/math.hpp"
+#include "widgets/widgets.hpp"
 
 namespace velmor::test {
 

@@ -32,11 +32,14 @@ TEST(MathText, IsOneRunWithItsBaselineOnZero) {
     EXPECT_EQ(g.run->size, 20.0f);
     EXPECT_EQ(g.run->font, test_fonts().math);
     EXPECT_EQ(g.run->width, b.width);
-    // The run's top lies one font ascent (at this size) above the baseline.
-    EXPECT_FLOAT_EQ(g.pos.y, -test_fonts().math->Ascent * 20.0f / kFontBakePixels);
+    // The run's top lies one font ascent (of the bake it is drawn from, at this
+    // size) above the baseline.
+    const ImFont* bake = ui_font_at(test_fonts().math, 20.0f, "x+1");
+    EXPECT_FLOAT_EQ(g.pos.y, -bake->Ascent * 20.0f / bake->FontSize);
     EXPECT_EQ(g.pos.x, 0.0f);
-    // Widths scale with the size; the families differ.
-    EXPECT_FLOAT_EQ(text_width("x+1", 40.0f), 2 * b.width);
+    // Widths scale with the size drawn from one bake (the large one past its
+    // size); the families differ.
+    EXPECT_FLOAT_EQ(text_width("x+1", 80.0f), 2 * text_width("x+1", 40.0f));
     EXPECT_NE(text_width("x", 20.0f, MathFamily::MathIt), text_width("x", 20.0f, MathFamily::Prose));
     // Without a glyph there is no font baseline: 0.93 × size.
     EXPECT_FLOAT_EQ(baseline_of("", 20.0f), 0.93f * 20.0f);

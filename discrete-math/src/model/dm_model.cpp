@@ -9,8 +9,10 @@
 #include "procedures/runner.hpp"
 #include "py/result.hpp"
 
-extern "C" const char dm_forms_json[];
-extern "C" const char dm_forms_json_end[];
+extern "C" const char dm_pack_json[];
+extern "C" const char dm_pack_json_end[];
+extern "C" const char dm_documented_forms_json[];
+extern "C" const char dm_documented_forms_json_end[];
 
 namespace wy::dm {
 
@@ -38,8 +40,6 @@ std::string debug_quoted(const std::string& message) {
 
 }  // namespace
 
-std::string_view dm_pack_text() { return {dm_forms_json, static_cast<size_t>(dm_forms_json_end - dm_forms_json)}; }
-
 ModelPack dm_model_build(std::string_view text) {
     // Whatever goes wrong while loading ends here, never as an exception that
     // would leave the warm-up thread uncaught.
@@ -54,11 +54,25 @@ ModelPack dm_model_build(std::string_view text) {
     }
 }
 
+std::string_view dm_pack_text() { return {dm_pack_json, static_cast<size_t>(dm_pack_json_end - dm_pack_json)}; }
+
+std::string_view dm_forms_text() {
+    return {dm_documented_forms_json, static_cast<size_t>(dm_documented_forms_json_end - dm_documented_forms_json)};
+}
+
+ModelPack dm_model_build_embedded() {
+    ModelPack pack = dm_model_build(dm_pack_text());
+    // Compiled in, so lasting: read in place, and only when a question or a
+    // search first needs them.
+    pack.forms = DocumentedForms::from_lasting_text(dm_forms_text());
+    return pack;
+}
+
 void dm_model_force() {
     if (built.load(std::memory_order_acquire)) return;
     std::lock_guard<std::mutex> hold(init_lock);
     if (built.load(std::memory_order_relaxed)) return;
-    built.store(new ModelPack(dm_model_build(dm_pack_text())), std::memory_order_release);
+    built.store(new ModelPack(dm_model_build_embedded()), std::memory_order_release);
 }
 
 const ModelPack& dm_model() {

@@ -24,6 +24,20 @@ TEST(Documents, ParseWithoutRepeatedKeys) {
     EXPECT_TRUE(catalog().is_array());
 }
 
+// The model embeds the pack in two parts, its documented forms apart: together
+// they are the whole pack, and the first holds no forms of its own.
+TEST(Documents, TheEmbeddedPartsMakeThePack) {
+    const Document without_forms = read_document("pack_without_forms.json");
+    const Document forms = read_document("documented_forms.json");
+    ASSERT_EQ(without_forms.error, "");
+    ASSERT_EQ(forms.error, "");
+    EXPECT_EQ(without_forms.value.find("forms"), nullptr);
+    ASSERT_TRUE(forms.value.is_array());
+    JsonValue joined = without_forms.value;
+    joined.set("forms", forms.value);
+    EXPECT_TRUE(joined == pack());
+}
+
 TEST(Documents, PackHeader) {
     EXPECT_EQ(text(at(pack(), "model")), "discrete_math");
     EXPECT_EQ(text(at(pack(), "distribution")), "discrete-math-velmor");

@@ -1,7 +1,7 @@
 // Requests and questions a hostile user tried on the real model, each with what
 // it answers now: inexact numbers are no whole numbers, a list far past its
-// declared length is refused by that length, and a refusal echoes at most 60
-// characters of what was given.
+// declared length is refused by that length, a choice or a vertex name by its
+// own length, and a refusal echoes at most 60 characters of what was given.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,6 +68,23 @@ TEST(HostileInputs, RequestsAnswerWhatTheyShould) {
         {"10 MB input name", "is_prime", "{\"" + long_text + "\": 1}", "INVALID_INPUT",
          "'" + repeat("x", 60) + cut + "' is not an input of is_prime. It takes: n (the whole number to test)."},
         {"10 MB key", long_text, "{}", "INVALID_INPUT", "unknown capability '" + repeat("x", 60) + cut + "'"},
+        // A choice or a vertex name is refused by its length before anything is built from it.
+        {"10 MB mode", "caesar_cipher", R"({"message": "HI", "shift": 3, "mode": ")" + long_text + "\"}", "INVALID_INPUT",
+         "mode: one of encrypt, decrypt; got '" + repeat("x", 59) + cut + "."},
+        {"10 MB start vertex", "bfs_order", R"({"edges": "A-B", "source": ")" + long_text + "\"}", "INVALID_INPUT",
+         "source: allows at most 100 entries, got 10000000."},
+        {"10 MB end vertex", "walks_count", R"({"edges": "A-B", "source": "A", "length": 1, "target": ")" + long_text + "\"}",
+         "INVALID_INPUT", "target: allows at most 100 entries, got 10000000."},
+        {"1 MB vertex name in an edge", "dfs_order", "{\"edges\": \"A-B, B-" + repeat("x", 1'000'000) + "\", \"source\": \"A\"}",
+         "INVALID_INPUT", "edges: a node name allows at most 100 characters, got 1000000."},
+        {"1 MB vertex name in a JSON edge", "connected_components", "{\"edges\": [[\"A\", \"" + repeat("x", 1'000'000) + "\"]]}",
+         "INVALID_INPUT", "edges: a node name allows at most 100 characters, got 1000000."},
+        {"the longest vertex names", "walks_count",
+         R"({"edges": ")" + repeat("u", 100) + "-" + repeat("v", 100) + R"(", "source": ")" + repeat("u", 100) +
+             R"(", "target": ")" + repeat("v", 100) + R"(", "length": 1})",
+         "SOLVED", ""},
+        {"a start vertex one character longer", "bfs_order", R"({"edges": "A-B", "source": ")" + repeat("u", 101) + "\"}",
+         "INVALID_INPUT", "source: allows at most 100 entries, got 101."},
     };
     for (const Case& c : cases) {
         Answer a = answer(c.key, c.inputs);

@@ -7,9 +7,13 @@
 #include <thread>
 #include <vector>
 
+#include "ask/ask.hpp"
+#include "ask/search.hpp"
+#include "figures/figures.hpp"
 #include "model/dm_model.hpp"
 #include "pack/model_pack.hpp"
 #include "procedures/runner.hpp"
+#include "solve/compute.hpp"
 
 namespace wy::dm {
 namespace {
@@ -21,6 +25,24 @@ TEST(ModelStatic, BuiltOnceAndSharedByEveryThread) {
     for (auto& t : threads) t.join();
     for (const ModelPack* p : seen) EXPECT_EQ(p, &dm_model());
     EXPECT_TRUE(static_cast<bool>(dm_model().runner));
+}
+
+// The documented forms are most of the pack and serve only questions and
+// searches: computing (figures included) leaves them unread, and the first
+// question or search reads them.
+TEST(ModelStatic, DocumentedFormsAreReadOnlyForQuestionsAndSearches) {
+    const std::string request = R"({"key":"next_prime","inputs":{"n":"100"},"target":null})";
+    for (bool by_search : {false, true}) {
+        SCOPED_TRACE(by_search ? "search" : "question");
+        const ModelPack pack = dm_model_build_embedded();
+        EXPECT_THAT(engine_compute_json(pack, request), testing::HasSubstr(R"("outcome":"SOLVED")"));
+        EXPECT_NE(fig_figures_for_request(pack, request), "[]");
+        EXPECT_FALSE(pack.forms.is_read());
+        if (by_search) EXPECT_THAT(ask_search(pack, "next prime", 5), testing::HasSubstr("next_prime"));
+        else EXPECT_THAT(ask_question_json(pack, "Is 97 prime?"), testing::HasSubstr(R"("outcome":"SOLVED")"));
+        EXPECT_TRUE(pack.forms.is_read());
+        EXPECT_FALSE(pack.forms.empty());
+    }
 }
 
 const Procedure* pack_procedure(std::string_view key) {

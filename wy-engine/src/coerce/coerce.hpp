@@ -34,6 +34,12 @@ struct CoerceResult {
     static CoerceResult mismatch() { return {}; }
 };
 
+// Most characters a node name of an edge list may have. A name is a label: a
+// longer one is refused while the edges are read ("{symbol}: a node name allows
+// at most 100 characters, got {n}"), never kept or echoed. A model's inputs that
+// name a node (a search's source) declare the same bound as their max_length.
+inline constexpr uint64_t COERCE_MAX_NODE_NAME_CHARS = 100;
+
 // Dispatches on the declaration's `type`: "text", "choice", "boolean",
 // "integer", "vector", "matrix", "edges"; any other type fails.
 CoerceResult coerce_input(const InputDecl& decl, const InputValue& value);

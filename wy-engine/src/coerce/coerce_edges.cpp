@@ -152,9 +152,13 @@ std::optional<PlainEdge> read_plain_piece(std::string_view p) {
 // with, so that names past double precision stay apart
 // (100000000000000000000001 is not 100000000000000000000002) and none turns
 // into "1e+23" or "nan".
-std::string name_text(const InputValue& item) {
+// A text item is seen in place, so that a long one is not copied only to be
+// refused; `held` keeps any other item's name.
+std::string_view name_text(const InputValue& item, std::string& held) {
+    if (const auto* t = std::get_if<InputValue::Text>(&item.v)) return t->text;
     if (const auto* f = std::get_if<InputValue::Float>(&item.v); f && !f->text.empty()) return f->text;
-    return coerce_plain_text(item);
+    held = coerce_plain_text(item);
+    return held;
 }
 
 // The edges as they are read, one at a time. Reading them all comes first: an
@@ -176,18 +180,20 @@ public:
             invalid_ = decl_.symbol + ": each edge is (u, v) or (u, v, weight); got " + coerce_items_text(items);
             return;
         }
-        const std::string u = name_text(items[0]), v = name_text(items[1]);
+        std::string held_u, held_v;
+        const std::string_view u = name_text(items[0], held_u), v = name_text(items[1], held_v);
         if (trim_white_space(u).empty() || trim_white_space(v).empty()) {
             invalid_ = decl_.symbol + ": an edge needs two node names; got " + coerce_items_text(items);
             return;
         }
+        if (too_long(u) || too_long(v)) return;
         keep(u, v, item_count == 3 ? &items[2] : nullptr);
     }
 
     // One edge read from a piece of text: its names are never empty.
     void add(const PlainEdge& e) {
         ++count_;
-        if (invalid_) return;
+        if (invalid_ || too_long(e.u) || too_long(e.v)) return;
         if (!e.weight) return keep(e.u, e.v, nullptr);
         const InputValue weight = InputValue::text(std::string(*e.weight));
         keep(e.u, e.v, &weight);
@@ -204,6 +210,16 @@ public:
     }
 
 private:
+    // A name past the bound makes the edge invalid, counted as it will be kept
+    // (trimmed).
+    bool too_long(std::string_view name) {
+        const size_t n = utf8_length(trim_white_space(name));
+        if (n <= COERCE_MAX_NODE_NAME_CHARS) return false;
+        invalid_ = decl_.symbol + ": a node name allows at most " + std::to_string(COERCE_MAX_NODE_NAME_CHARS) +
+                   " characters, got " + std::to_string(n);
+        return true;
+    }
+
     void keep(std::string_view u, std::string_view v, const InputValue* weight_item) {
         std::optional<double> weight;
         if (weight_item) {

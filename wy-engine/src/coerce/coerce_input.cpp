@@ -1,4 +1,6 @@
 // coerce_input: the dispatch on the declared type, and the scalar and list types.
+#include <algorithm>
+
 #include "coerce/coerce_readers.hpp"
 #include "num/number_text.hpp"
 #include "py/text.hpp"
@@ -22,13 +24,25 @@ CoerceResult coerce_text(const InputDecl& decl, const InputValue& value) {
     return CoerceResult::ok({CoercedInput::Text{*text}});
 }
 
-CoerceResult coerce_choice(const InputDecl& decl, const InputValue& value) {
-    std::string wanted = coerce_lower(trim_white_space(coerce_plain_text(value)));
-    for (const std::string& choice : decl.choices)
-        if (coerce_lower(choice) == wanted) return CoerceResult::ok({CoercedInput::Text{choice}});  // as declared
+CoerceResult no_such_choice(const InputDecl& decl, const InputValue& value) {
     std::string listed;
     for (size_t i = 0; i < decl.choices.size(); ++i) listed += (i ? ", " : "") + decl.choices[i];
     return CoerceResult::failed(decl.symbol + ": one of " + listed + "; got " + input_value_text(value));
+}
+
+CoerceResult coerce_choice(const InputDecl& decl, const InputValue& value) {
+    // Lower-casing never shortens a text, so a text with more characters than
+    // every choice lower-cased matches none: refused before it is copied and
+    // lower-cased, however long it is.
+    if (const auto* t = std::get_if<InputValue::Text>(&value.v)) {
+        size_t longest = 0;
+        for (const std::string& choice : decl.choices) longest = std::max(longest, utf8_length(coerce_lower(choice)));
+        if (utf8_length(trim_white_space(t->text)) > longest) return no_such_choice(decl, value);
+    }
+    std::string wanted = coerce_lower(trim_white_space(coerce_plain_text(value)));
+    for (const std::string& choice : decl.choices)
+        if (coerce_lower(choice) == wanted) return CoerceResult::ok({CoercedInput::Text{choice}});  // as declared
+    return no_such_choice(decl, value);
 }
 
 CoerceResult coerce_boolean(const InputDecl& decl, const InputValue& value) {

@@ -56,14 +56,19 @@ std::optional<double> fig_json_number(const JsonValue& value) {
     return x;
 }
 
-std::optional<double> fig_selector_value(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
+const JsonValue* fig_selector_json(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
     for (const OutputRecord& o : outputs) {
         if (o.name != selector.name) continue;
-        if (!selector.element) return fig_json_number(o.value);
-        if (!o.value.is_array() || o.value.items().size() <= *selector.element) return std::nullopt;
-        return fig_json_number(o.value.items()[*selector.element]);
+        if (!selector.element) return &o.value;
+        if (!o.value.is_array() || o.value.items().size() <= *selector.element) return nullptr;
+        return &o.value.items()[*selector.element];
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+std::optional<double> fig_selector_value(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
+    const JsonValue* value = fig_selector_json(outputs, selector);
+    return value ? fig_json_number(*value) : std::nullopt;
 }
 
 std::optional<std::vector<double>> fig_json_numbers(const std::vector<JsonValue>& items) {

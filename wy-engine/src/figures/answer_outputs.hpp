@@ -31,6 +31,8 @@ std::optional<std::vector<OutputRecord>> fig_resolve_outputs(FigureEvalContext& 
 
 // A JSON number whose text reads as a finite double.
 std::optional<double> fig_json_number(const JsonValue& value);
+// The value the selector names in the outputs (the first output so named), or nullptr.
+const JsonValue* fig_selector_json(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector);
 // The finite number the selector names in the outputs.
 std::optional<double> fig_selector_value(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector);
 // Every item a finite number (an empty list gives an empty list), else nothing.

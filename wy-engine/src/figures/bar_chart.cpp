@@ -64,8 +64,11 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
     const double base = axis.log ? FRAME_TOP + FRAME_HEIGHT : row_of(axis, 0);
     const bool with_values = groups * static_cast<double>(C) <= 16;
     const size_t label_step = std::max<size_t>((C + 13) / 14, 1);
-    const size_t label_chars = C <= 8 ? 12 : 6;
+    const std::vector<std::string> labels = fig_distinct_shorten(categories, C <= 8 ? 12 : 6);
     const bool highlighting = S == 1 && !highlighted.empty();
+    // A value text has the room from its bar's centre to the next one's, in
+    // digits of the bold 13-unit face (9.05 units each).
+    const size_t room = static_cast<size_t>(std::max((S <= 1 ? slot : w) - 2, 0.0) / 9.1);
 
     for (size_t k = 0; k < C; ++k) {
         const double cx = FRAME_LEFT + (static_cast<double>(k) + 0.5) * slot;
@@ -88,13 +91,16 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
             if (with_values) {
                 // A negative bar on a linear axis has its value under it.
                 const double t = (axis.log || v >= 0) ? top - 4 : top + height + 13;
+                const std::vector<std::string>& digits = series[j].digits;
+                const std::string text = k < digits.size() && !digits[k].empty() ? fig_integer_text(digits[k], room)
+                                                                                 : fig_number(v, room);
                 body += "<text class=\"wyp-bt\" x=\"" + fig_coord(x + w / 2) + "\" y=\"" + fig_coord(std::max(t, 55.0)) +
-                        "\" text-anchor=\"middle\">" + fig_xml_escape(fig_number(v)) + "</text>";
+                        "\" text-anchor=\"middle\">" + fig_xml_escape(text) + "</text>";
             }
         }
         if (k % label_step == 0)
             body += "<text class=\"wyp-t\" x=\"" + fig_coord(cx) + "\" y=\"298\" text-anchor=\"middle\">" +
-                    fig_xml_escape(fig_shorten(categories[k], label_chars)) + "</text>";
+                    fig_xml_escape(labels[k]) + "</text>";
     }
     if (S >= 2) {
         std::vector<LegendEntry> entries;

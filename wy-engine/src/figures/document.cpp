@@ -47,7 +47,14 @@ constexpr std::string_view kStyleSheet =
     // Text on a filled mark (a graph's node): one dark colour that stands out on
     // the grey and the pink fill alike, in the light and the dark theme, where
     // the greys of the other text classes vanish into the grey fill.
-    ".wyp-nt{fill:#1d1b24;font-size:13px;font-weight:600}";
+    ".wyp-nt{fill:#1d1b24;font-size:13px;font-weight:600}"
+    // A directed edge's arrowhead, in the grey of the edge's line.
+    ".wyp-ah{fill:#8a8794}"
+    // A background for a label that no free place could keep clear of the data:
+    // an outline in the colour the figure is shown on (the light theme's white
+    // card), painted under the glyphs, that cuts the lines crossing them. The
+    // desktop gives it the dark card's colour in the dark theme.
+    ".wyp-halo{paint-order:stroke;stroke:#ffffff;stroke-width:5;stroke-linejoin:round}";
 
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 

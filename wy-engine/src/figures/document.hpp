@@ -34,7 +34,7 @@ struct FigureRecord {
 
 inline constexpr size_t MAX_FIGURES = 4;
 
-// The 31 rules every document carries, 1282 bytes.
+// The 33 rules every document carries, 1384 bytes.
 extern const std::string_view FIGURE_STYLE_SHEET;
 
 // "&" first, then "<", ">" and the double quote become entities; the apostrophe stays.

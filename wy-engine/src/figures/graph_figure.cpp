@@ -21,6 +21,7 @@ constexpr size_t kMostEdges = 60;
 constexpr size_t kMostNodes = 32;
 constexpr size_t kMostWeightedEdges = 30;  // more weights would cover the lines
 constexpr size_t kMostListItems = 64;
+constexpr size_t kMostValueChars = 9;  // a value under a node: "1 234 567", "12345…789"
 
 // The parts of a text between commas, semicolons and spaces, trimmed, empty ones left out.
 std::vector<std::string> split_labels(std::string_view text) {
@@ -113,6 +114,47 @@ std::optional<Graph> graph_of(const FigurePlan& plan) {
     return g;
 }
 
+// Whether the edges run one way: the edges input is declared as a directed
+// graph's ("the directed graph as edges u->v"), or a yes/no input declared for
+// one ("true for a directed graph (edges u->v)") is given as true.
+bool directed_graph(const FigurePlan& plan) {
+    auto says_directed = [](std::string_view label) {
+        const std::string lower = fig_ascii_lower(label);
+        return lower.find("directed") != std::string::npos && lower.find("undirected") == std::string::npos;
+    };
+    for (const NamedInput& in : plan.given) {
+        const FigureInputInfo* info = fig_input_info(plan, in.name);
+        if (!info || !says_directed(info->label)) continue;
+        if (info->type == "edges") return true;
+        if (info->type != "boolean") continue;
+        const std::optional<CoercedInput> c = fig_coerce_given(plan, in);
+        const auto* yes = c ? std::get_if<CoercedInput::Boolean>(&c->v) : nullptr;
+        if (yes && yes->value) return true;
+    }
+    return false;
+}
+
+// An edge's arrowhead, its tip on the rim of the target's outermost circle
+// (`rim` from its centre), and where the line then ends: at the head's base, so
+// no line shows past the tip. Nothing when the nodes are too close for a head.
+struct Arrow {
+    std::pair<double, double> line_end;
+    std::string head;
+};
+std::optional<Arrow> arrow_to(std::pair<double, double> from, std::pair<double, double> to, double rim, double length) {
+    const double dx = to.first - from.first, dy = to.second - from.second;
+    const double distance = std::hypot(dx, dy);
+    if (!(distance > rim + length + 2)) return std::nullopt;
+    const double ux = dx / distance, uy = dy / distance;
+    const double tip_x = to.first - rim * ux, tip_y = to.second - rim * uy;
+    const double base_x = tip_x - length * ux, base_y = tip_y - length * uy;
+    const double half = 0.45 * length;
+    auto point = [](double x, double y) { return fig_coord(x) + "," + fig_coord(y); };
+    return Arrow{{base_x, base_y},
+                 "<path class=\"wyp-ah\" d=\"M" + point(tip_x, tip_y) + " L" + point(base_x - half * uy, base_y + half * ux) +
+                     " L" + point(base_x + half * uy, base_y - half * ux) + " Z\"/>"};
+}
+
 bool contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -189,7 +231,12 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
             const bool all_names = std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); });
             if (items.size() == n && all_numbers && !values && !all_names) {
                 std::vector<std::string> shown;
-                for (const JsonValue& item : items) shown.push_back(num_format_significant(*py_parse_float(item.number_text()), 3));
+                // A whole number by its own digits (a long one cut around an ellipsis), any other with 3.
+                for (const JsonValue& item : items) {
+                    const std::optional<std::string> digits = fig_json_integer_digits(item);
+                    shown.push_back(digits ? fig_integer_text(*digits, kMostValueChars)
+                                           : num_format_significant(*py_parse_float(item.number_text()), 3));
+                }
                 values = std::pair{o.name, std::move(shown)};
             } else if (all_names && items.size() < n) {
                 for (const auto& t : texts)
@@ -246,23 +293,44 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
     fig_draw_headline(body, plan.summary);
     const bool weights = edges.size() <= kMostWeightedEdges &&
                          std::any_of(edges.begin(), edges.end(), [](const Edge& e) { return e.weight.has_value(); });
+    const double r = n <= 16 ? 13 : 9;
+    const bool directed = directed_graph(plan);
     for (const Edge& e : edges) {
         const auto [x1, y1] = point(e.u);
         const auto [x2, y2] = point(e.v);
-        body += "<line class=\"wyp-k\" x1=\"" + fig_coord(x1) + "\" y1=\"" + fig_coord(y1) + "\" x2=\"" + fig_coord(x2) +
-                "\" y2=\"" + fig_coord(y2) + "\"/>";
-        if (weights && e.weight)
-            body += "<text class=\"wyp-vt\" x=\"" + fig_coord((x1 + x2) / 2 + 4) + "\" y=\"" + fig_coord((y1 + y2) / 2 - 4) +
-                    "\" text-anchor=\"middle\">" + fig_xml_escape(fig_number(*e.weight)) + "</text>";
+        // A ringed target's outermost circle is its ring (radius r + 5, 2 wide).
+        const std::optional<Arrow> arrow =
+            directed ? arrow_to({x1, y1}, {x2, y2}, contains(ringed, e.v) ? r + 6 : r, r <= 9 ? 8 : 10) : std::nullopt;
+        const auto [end_x, end_y] = arrow ? arrow->line_end : std::pair{x2, y2};
+        body += "<line class=\"wyp-k\" x1=\"" + fig_coord(x1) + "\" y1=\"" + fig_coord(y1) + "\" x2=\"" + fig_coord(end_x) +
+                "\" y2=\"" + fig_coord(end_y) + "\"/>";
+        if (arrow) body += arrow->head;
     }
-    const double r = n <= 16 ? 13 : 9;
+    // The weights over every line: one a line crosses (its own, when the line
+    // is steep, or another) gets a background.
+    if (weights)
+        for (const Edge& e : edges) {
+            if (!e.weight) continue;
+            const auto [x1, y1] = point(e.u);
+            const auto [x2, y2] = point(e.v);
+            const double x = (x1 + x2) / 2 + 4, y = (y1 + y2) / 2 - 4;
+            const std::string text = fig_number(*e.weight);
+            const double half = fig_text_width(text, FigFace::Mono, 13) / 2;
+            const bool crossed = std::any_of(edges.begin(), edges.end(), [&](const Edge& other) {
+                return fig_segment_crosses_box(x - half, y - 9, x + half, y + 2, point(other.u), point(other.v));
+            });
+            body += "<text class=\"wyp-vt" + std::string(crossed ? " wyp-halo" : "") + "\" x=\"" + fig_coord(x) + "\" y=\"" +
+                    fig_coord(y) + "\" text-anchor=\"middle\">" + fig_xml_escape(text) + "</text>";
+        }
+    // "Delta" and "Dennis" are not both "D...".
+    const std::vector<std::string> labels = fig_distinct_shorten(nodes, 4);
     for (size_t i = 0; i < n; ++i) {
         const auto [x, y] = at[i];
         if (contains(ringed, nodes[i]))
             body += "<circle class=\"wyp-k\" cx=\"" + fig_coord(x) + "\" cy=\"" + fig_coord(y) + "\" r=\"" + fig_coord(r + 5) + "\"/>";
         body += "<circle class=\"" + std::string(contains(filled, nodes[i]) ? "wyp-d" : "wyp-d4") + "\" cx=\"" + fig_coord(x) +
                 "\" cy=\"" + fig_coord(y) + "\" r=\"" + fig_shortest(r) + "\"/><text class=\"wyp-nt\" x=\"" + fig_coord(x) +
-                "\" y=\"" + fig_coord(y + 4.5) + "\" text-anchor=\"middle\">" + fig_xml_escape(fig_shorten(nodes[i], 4)) +
+                "\" y=\"" + fig_coord(y + 4.5) + "\" text-anchor=\"middle\">" + fig_xml_escape(labels[i]) +
                 "</text>";
         if (values) {
             const auto [vx, vy] = value_place(at[i], r, values->second[i], edges, point);

@@ -64,6 +64,19 @@ bool crosses(const FigBox& box, Point a, Point b) {
     return fig_segment_crosses_box(box.left, box.top, box.right, box.bottom, a, b);
 }
 
+}  // namespace
+
+bool fig_runs_cross_box(const Runs& runs, const FigBox& box) {
+    for (const auto& line : runs) {
+        if (line.size() == 1 && crosses(box, line[0], line[0])) return true;
+        for (size_t i = 1; i < line.size(); ++i)
+            if (crosses(box, line[i - 1], line[i])) return true;
+    }
+    return false;
+}
+
+namespace {
+
 // Each segment of each run (a lone point as a segment of no length) and each box the label would cover.
 size_t collisions(const FigBox& label, const Runs& lines, const std::vector<FigBox>& drawn) {
     const FigBox box = widened(label, kClearance);
@@ -179,10 +192,14 @@ MarkerLabelPlace fig_place_marker_label(double X, double Y, double width, const 
         }
     }
     if (std::optional<MarkerLabelPlace> free = nearest_free_place(X, Y, width, lines, drawn)) return *free;
-    if (best) return *best;
+    if (best) {
+        MarkerLabelPlace crossed = *best;
+        crossed.clear = false;
+        return crossed;
+    }
     // Wider than the frame: centred on it, above the point (below it near the top).
     return {std::min(right_edge - width / 2, std::max(FRAME_LEFT + width / 2, 300.0)), Y < 74 ? Y + 22 : Y - 10,
-            "middle"};
+            "middle", false};
 }
 
 }  // namespace wy

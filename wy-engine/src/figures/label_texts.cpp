@@ -58,7 +58,6 @@ std::string fig_ascii_lower(std::string_view text) {
     return out;
 }
 
-std::string fig_number(double x) { return num_format_significant(x, 4); }
 std::string fig_unit_suffix(std::string_view unit) { return takes_part(unit) ? " " + std::string(unit) : std::string(); }
 std::string fig_unit_label_suffix(std::string_view unit) {
     return takes_part(unit) ? " (" + std::string(unit) + ")" : std::string();
@@ -93,6 +92,21 @@ std::string fig_shorten_tail(std::string_view text, size_t n) {
     return ".." + std::string(text.substr(utf8_offset_of(text, length - (n - 2))));
 }
 
+std::vector<std::string> fig_distinct_shorten(const std::vector<std::string>& texts, size_t n) {
+    std::vector<std::string> cut;
+    for (const std::string& t : texts) cut.push_back(fig_shorten(t, n));
+    std::vector<std::string> out = cut;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        bool meets = false;
+        for (size_t j = 0; j < texts.size() && !meets; ++j) meets = j != i && cut[j] == cut[i] && texts[j] != texts[i];
+        if (!meets) continue;
+        const std::string_view t = texts[i];
+        const size_t length = utf8_length(t), first = (n - 1) / 2, last = (n - 2) / 2;
+        out[i] = std::string(t.substr(0, utf8_offset_of(t, first))) + ".." + std::string(t.substr(utf8_offset_of(t, length - last)));
+    }
+    return out;
+}
+
 std::optional<std::string> fig_json_short_text(const JsonValue& value) {
     if (value.is_bool()) return value.as_bool() ? "yes" : "no";
     if (value.is_string() && utf8_length(value.as_string()) <= kShortTextChars) return value.as_string();
@@ -101,17 +115,17 @@ std::optional<std::string> fig_json_short_text(const JsonValue& value) {
 
 std::optional<std::string> fig_output_value_text(const OutputRecord& output) {
     const std::string head = output.name + " = ";
-    if (std::optional<double> x = fig_json_number(output.value))
-        return head + fig_number(*x) + fig_unit_suffix(output.unit);
+    if (std::optional<std::string> x = fig_json_number_text(output.value))
+        return head + *x + fig_unit_suffix(output.unit);
     if (std::optional<std::pair<double, double>> z = fig_json_complex(output.value))
         return head + fig_complex_text(z->first, z->second);
     if (output.value.is_array()) {
         const std::vector<JsonValue>& items = output.value.items();
         if (!items.empty() && items.size() <= 400) {
-            if (std::optional<std::vector<double>> xs = fig_json_numbers(items)) {
+            if (fig_json_numbers(items)) {
                 std::string text = head + "[";
-                for (size_t i = 0; i < xs->size() && i < 4; ++i) text += (i ? ", " : "") + fig_number((*xs)[i]);
-                if (xs->size() > 4) text += ", ...";
+                for (size_t i = 0; i < items.size() && i < 4; ++i) text += (i ? ", " : "") + *fig_json_number_text(items[i]);
+                if (items.size() > 4) text += ", ...";
                 return text + "]" + fig_unit_suffix(output.unit);
             }
         }

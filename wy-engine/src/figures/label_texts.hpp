@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "figures/figure_plan.hpp"
+#include "figures/number_texts.hpp"
 #include "input/records.hpp"
 #include "json/json.hpp"
 
@@ -26,11 +27,17 @@ namespace wy {
 std::string fig_shorten(std::string_view text, size_t n);
 // The text when it has at most n characters, else ".." and its last n - 2.
 std::string fig_shorten_tail(std::string_view text, size_t n);
+// Each text cut to n characters (fig_shorten, n at least 4) while the cuts stay
+// as distinct as the texts; a text whose cut meets another text's cut keeps its
+// first and last characters around ".." instead, so labels never run together:
+// "period_length", "period_start" cut to 10 -> "peri..ngth", "peri..tart".
+std::vector<std::string> fig_distinct_shorten(const std::vector<std::string>& texts, size_t n);
 
 // true "yes", false "no", a string of at most 48 characters itself; else nothing.
 std::optional<std::string> fig_json_short_text(const JsonValue& value);
 // "{name} = {value}{unit}" for a number, a complex value, a list of numbers
-// (first four, then ", ...") or a short text; nothing for anything else.
+// (first four, then ", ...") or a short text; nothing for anything else. A
+// whole number shows its own digits (fig_json_number_text).
 std::optional<std::string> fig_output_value_text(const OutputRecord& output);
 // A given input as text: a text itself, a whole number in decimal, a float by
 // its repr, a JSON boolean or string; nothing for other JSON values.
@@ -88,8 +95,6 @@ std::string fig_join(const std::vector<std::string>& items, std::string_view sep
 // The text with A to Z lowered and every other character kept.
 std::string fig_ascii_lower(std::string_view text);
 
-// A number as figures show it: 4 significant digits.
-std::string fig_number(double x);
 // " {unit}" when the unit takes part, else empty.
 std::string fig_unit_suffix(std::string_view unit);
 // " ({unit})" when the unit takes part, else empty.

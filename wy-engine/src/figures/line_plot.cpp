@@ -1,5 +1,6 @@
 // The line plot: ranges with margins and outlier trimming, category bands,
-// frame, clipped curves and dots, legend and the marked point.
+// frame, clipped curves and dots, legends and the marked point; the texts that
+// stand on the data come after the curves, on a background where one crosses them.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 namespace wy {
 
 namespace {
+
+using Runs = std::vector<std::vector<std::pair<double, double>>>;
 
 // Widens an empty or non-finite range around its low end.
 void open_up(double& lo, double& hi) {
@@ -93,23 +96,39 @@ void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const 
     }
 }
 
-// Draws the bands' legend in the frame's lower left corner; returns the box of each entry.
-std::vector<FigBox> draw_band_legend(std::string& body, const std::vector<std::string>& distinct) {
-    std::vector<FigBox> boxes;
+// The bands' legend, in the frame's lower left corner: each entry's swatch and
+// text, and the box the text takes.
+struct BandLegendEntry {
+    double row = 0;
+    std::string text;
+    FigBox box;
+};
+
+std::vector<BandLegendEntry> band_legend(const std::vector<std::string>& distinct) {
+    std::vector<BandLegendEntry> entries;
     const size_t m = std::min<size_t>(distinct.size(), 4);
     for (size_t i = 0; i < m; ++i) {
         const double row = 270 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(i);
-        const std::string text = fig_shorten(distinct[i], 40);
-        body += "<rect class=\"" + fig_series_class("wyp-s", i) + "\" x=\"104\" y=\"" + fig_coord(row - 9) +
-                "\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"120\" y=\"" + fig_coord(row) + "\">" +
-                fig_xml_escape(text) + "</text>";
-        boxes.push_back({104, row - 10, 120 + fig_text_width(text, FigFace::Sans, 13), row + 3});
+        std::string text = fig_shorten(distinct[i], 40);
+        const FigBox box{104, row - 10, 120 + fig_text_width(text, FigFace::Sans, 13), row + 3};
+        entries.push_back({row, std::move(text), box});
     }
-    return boxes;
+    return entries;
+}
+
+// Draws the legend over the curves; a text a curve crosses gets a background.
+void draw_band_legend(std::string& body, const std::vector<BandLegendEntry>& entries, const Runs& runs) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const BandLegendEntry& e = entries[i];
+        const bool crossed = fig_runs_cross_box(runs, {120, e.box.top, e.box.right, e.box.bottom});
+        body += "<rect class=\"" + fig_series_class("wyp-s", i) + "\" x=\"104\" y=\"" + fig_coord(e.row - 9) +
+                "\" width=\"12\" height=\"10\"/><text class=\"wyp-lt" + std::string(crossed ? " wyp-halo" : "") +
+                "\" x=\"120\" y=\"" + fig_coord(e.row) + "\">" + fig_xml_escape(e.text) + "</text>";
+    }
 }
 
 // The runs of document points a path's data draws ("M1,2 L3,4 M5,6" is two runs).
-void add_runs(std::string_view d, std::vector<std::vector<std::pair<double, double>>>& runs) {
+void add_runs(std::string_view d, Runs& runs) {
     for (size_t at = 0; at < d.size();) {
         const size_t end = std::min(d.find(' ', at), d.size());
         const std::string_view command = d.substr(at, end - at);
@@ -125,10 +144,9 @@ void add_runs(std::string_view d, std::vector<std::vector<std::pair<double, doub
 }
 
 // Draws the curves and dots; returns the runs of points they draw, for the marker's label to avoid.
-std::vector<std::vector<std::pair<double, double>>> draw_curves(std::string& body, const std::vector<PlotSeries>& series,
-                                                                const PlotAxis& x_axis, const PlotAxis& y_axis,
-                                                                bool whole_x) {
-    std::vector<std::vector<std::pair<double, double>>> runs;
+Runs draw_curves(std::string& body, const std::vector<PlotSeries>& series, const PlotAxis& x_axis,
+                 const PlotAxis& y_axis, bool whole_x) {
+    Runs runs;
     body += FRAME_CLIP_OPEN;
     for (size_t i = 0; i < series.size(); ++i) {
         const std::string d = fig_path_data(series[i].points, x_axis, y_axis);
@@ -151,14 +169,13 @@ std::vector<std::vector<std::pair<double, double>>> draw_curves(std::string& bod
 }
 
 void draw_marker(std::string& body, const PlotMarker& marker, std::string_view marker_label, const PlotAxis& x_axis,
-                 const PlotAxis& y_axis, const std::vector<std::vector<std::pair<double, double>>>& runs,
-                 const std::vector<FigBox>& legend) {
+                 const PlotAxis& y_axis, const Runs& runs, const std::vector<FigBox>& legend) {
     const double X = fig_axis_map(x_axis, marker.x), Y = fig_axis_map(y_axis, marker.y);
     // As long as the frame allows: "divisible_by_any = 543 at divisors[1] = 3" is read whole.
     const std::string label = fig_fit_text(marker_label, FigFace::Mono, 15, FRAME_WIDTH - 4);
     const MarkerLabelPlace place = fig_place_marker_label(X, Y, fig_text_width(label, FigFace::Mono, 15), runs, legend);
-    body += "<circle class=\"wyp-m\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) +
-            "\" r=\"6\"/><text class=\"wyp-mt\" x=\"" + fig_coord(place.x) + "\" y=\"" + fig_coord(place.y) +
+    body += "<circle class=\"wyp-m\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) + "\" r=\"6\"/><text class=\"wyp-mt" +
+            std::string(place.clear ? "" : " wyp-halo") + "\" x=\"" + fig_coord(place.x) + "\" y=\"" + fig_coord(place.y) +
             "\" text-anchor=\"" + std::string(place.anchor) + "\">" + fig_xml_escape(label) + "</text>";
 }
 
@@ -177,22 +194,29 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     const std::optional<PlotAxis> y_axis = y_axis_of(std::move(values), marker);
 
     std::string body;
-    std::vector<FigBox> legend;
+    std::vector<BandLegendEntry> legend;
     if (!shades.empty()) {
         std::vector<std::string> distinct;
         draw_bands(body, shades, x_axis, distinct);
-        legend = draw_band_legend(body, distinct);
+        legend = band_legend(distinct);
     }
     fig_draw_axes(body, x_axis, y_axis, x_label, y_label, headline);
+    Runs runs;
     if (y_axis) {
-        const auto runs = draw_curves(body, series, x_axis, *y_axis, whole_x);
+        runs = draw_curves(body, series, x_axis, *y_axis, whole_x);
         if (series.size() >= 2) {
             std::vector<LegendEntry> entries;
             for (size_t i = 0; i < series.size(); ++i) entries.push_back({series[i].name, fig_series_class("wyp-b", i)});
             fig_draw_legend(body, entries);
         }
-        if (marker.present && !(y_axis->log && !(marker.y > 0)))
-            draw_marker(body, marker, marker_label, x_axis, *y_axis, runs, legend);
+    }
+    draw_band_legend(body, legend, runs);
+    if (y_axis) {
+        if (marker.present && !(y_axis->log && !(marker.y > 0))) {
+            std::vector<FigBox> boxes;
+            for (const BandLegendEntry& e : legend) boxes.push_back(e.box);
+            draw_marker(body, marker, marker_label, x_axis, *y_axis, runs, boxes);
+        }
     } else if (marker.present) {
         const std::string X = fig_coord(fig_axis_map(x_axis, marker.x));
         body += "<line class=\"wyp-k\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/>";

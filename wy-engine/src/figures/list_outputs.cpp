@@ -59,10 +59,17 @@ PlotAxis padded_axis(double lo, double hi, double pixel_lower, double pixel_uppe
     return {lo - 0.06 * span, hi + 0.06 * span, pixel_lower, pixel_upper, false};
 }
 
-std::string numbers_text(const std::vector<double>& xs) {
+// The first eight entries as the answer wrote them, a whole number by its own digits.
+std::string numbers_text(const std::vector<JsonValue>& items) {
     std::string text;
-    for (size_t i = 0; i < xs.size() && i < 8; ++i) text += (i ? ", " : "") + fig_number(xs[i]);
-    return text + (xs.size() >= 9 ? ", ..." : "");
+    for (size_t i = 0; i < items.size() && i < 8; ++i) text += (i ? ", " : "") + *fig_json_number_text(items[i]);
+    return text + (items.size() >= 9 ? ", ..." : "");
+}
+
+std::vector<std::string> digits_of(const std::vector<JsonValue>& items) {
+    std::vector<std::string> out;
+    for (const JsonValue& item : items) out.push_back(fig_json_integer_digits(item).value_or(""));
+    return out;
 }
 
 DrawnFigure against(const FigurePlan& plan, const NumberList& x, const std::vector<const NumberList*>& ys) {
@@ -132,7 +139,9 @@ DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& l
     for (const OutputRecord& o : plan.outputs)
         if (o.value.is_array() && o.value.items().size() == n &&
             std::all_of(o.value.items().begin(), o.value.items().end(), [](const JsonValue& v) { return v.is_string(); })) {
-            for (const JsonValue& v : o.value.items()) labels.push_back(fig_shorten(v.as_string(), 10));
+            std::vector<std::string> names;
+            for (const JsonValue& v : o.value.items()) names.push_back(v.as_string());
+            labels = fig_distinct_shorten(names, 10);
             break;
         }
     if (labels.empty())
@@ -144,7 +153,8 @@ DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& l
     if (n <= 40) {
         std::vector<BarSeries> bars;
         for (const NumberList* l : chosen)
-            bars.push_back({l->output->name, std::vector<std::optional<double>>(l->numbers.begin(), l->numbers.end())});
+            bars.push_back({l->output->name, std::vector<std::optional<double>>(l->numbers.begin(), l->numbers.end()),
+                            digits_of(l->output->value.items())});
         figure.body = fig_draw_bar_chart(labels, bars, {}, "Entry", y_label, plan.summary);
     } else {
         std::vector<PlotSeries> series;
@@ -160,7 +170,7 @@ DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& l
     for (const NumberList* l : chosen) names += (names.empty() ? "" : ", ") + l->output->name;
     figure.title = chosen.size() == 1 ? fig_computed_title(fig_strip_paren_suffix(y_label)) : "The computed " + names;
     figure.caption = "Every entry of " + names + " as computed for your inputs (" + std::to_string(n) + " entries" +
-                     (chosen.size() > 1 ? ", " + r.output->name + " first" : "") + ": " + numbers_text(r.numbers) + ").";
+                     (chosen.size() > 1 ? ", " + r.output->name + " first" : "") + ": " + numbers_text(r.output->value.items()) + ").";
     return figure;
 }
 

@@ -77,7 +77,7 @@ std::optional<DrawnFigure> points_form(const FigurePlan& plan,
         std::vector<std::string> labels;
         for (const JsonValue& item : o.value.items())
             if (item.is_string()) labels.push_back(item.as_string());
-            else if (std::optional<double> x = fig_json_number(item)) labels.push_back(fig_number(*x));
+            else if (std::optional<std::string> x = fig_json_number_text(item)) labels.push_back(*x);
             else break;
         if (labels.size() == n) {
             colouring = std::pair{o.name, std::move(labels)};

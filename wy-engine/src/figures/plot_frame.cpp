@@ -9,6 +9,7 @@
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
 #include "figures/text_width.hpp"
+#include "num/number_text.hpp"
 #include "py/math/pymath.hpp"
 #include "text/utf8.hpp"
 
@@ -58,6 +59,21 @@ std::vector<double> linear_ticks(const PlotAxis& axis) {
     return ticks;
 }
 
+// Tick labels in the compact form of 4 significant digits ("2e+05", "0.25"),
+// with more digits where 4 would write two ticks alike: ticks 999990 to
+// 1000010 are not all "1e+06", which would round each of them.
+std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
+    std::vector<std::string> labels;
+    for (int digits = 4; digits <= 17; ++digits) {
+        labels.clear();
+        for (double v : ticks) labels.push_back(num_format_significant(v, digits));
+        bool distinct = true;
+        for (size_t i = 1; i < labels.size(); ++i) distinct = distinct && labels[i] != labels[i - 1];
+        if (distinct) break;
+    }
+    return labels;
+}
+
 constexpr double kLabelSize = 15;    // the wyp-l class
 constexpr double kXLabelRoom = 432;  // centred on 300, 4 short of the right edge on each side
 constexpr double kYLabelRoom = 314;  // centred on 161, 4 short of the top on each side
@@ -74,19 +90,25 @@ std::vector<double> fig_axis_ticks(const PlotAxis& axis) { return axis.log ? log
 
 void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, const std::optional<PlotAxis>& y_axis,
                    std::string_view x_label, std::string_view y_label, std::string_view headline) {
-    if (x_axis)
-        for (double v : fig_axis_ticks(*x_axis)) {
-            const std::string X = fig_coord(fig_axis_map(*x_axis, v));
+    if (x_axis) {
+        const std::vector<double> ticks = fig_axis_ticks(*x_axis);
+        const std::vector<std::string> labels = tick_labels(ticks);
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            const std::string X = fig_coord(fig_axis_map(*x_axis, ticks[i]));
             body += "<line class=\"wyp-g\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/><text class=\"wyp-t\" x=\"" +
-                    X + "\" y=\"298\" text-anchor=\"middle\">" + fig_xml_escape(fig_number(v)) + "</text>";
+                    X + "\" y=\"298\" text-anchor=\"middle\">" + fig_xml_escape(labels[i]) + "</text>";
         }
-    if (y_axis)
-        for (double v : fig_axis_ticks(*y_axis)) {
-            const double Y = fig_axis_map(*y_axis, v);
+    }
+    if (y_axis) {
+        const std::vector<double> ticks = fig_axis_ticks(*y_axis);
+        const std::vector<std::string> labels = tick_labels(ticks);
+        for (size_t i = 0; i < ticks.size(); ++i) {
+            const double Y = fig_axis_map(*y_axis, ticks[i]);
             body += "<line class=\"wyp-g\" x1=\"96\" y1=\"" + fig_coord(Y) + "\" x2=\"504\" y2=\"" + fig_coord(Y) +
                     "\"/><text class=\"wyp-t\" x=\"90\" y=\"" + fig_coord(Y + 5) + "\" text-anchor=\"end\">" +
-                    fig_xml_escape(fig_number(v)) + "</text>";
+                    fig_xml_escape(labels[i]) + "</text>";
         }
+    }
     body += "<rect class=\"wyp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
     // Axis labels are cut to the room they have, centred where they stand: the
     // x label on 300 (220 to the document's right edge), the y label on 161.

@@ -82,10 +82,13 @@ struct PlotMarker {
     double x = 0, y = 0;
 };
 
-// Where the marked point's label stands: its baseline point and text anchor.
+// Where the marked point's label stands: its baseline point and text anchor,
+// and whether the place is clear of every drawn line and box (a label in a
+// place that is not gets a background, the style sheet's "wyp-halo").
 struct MarkerLabelPlace {
     double x = 0, y = 0;
     std::string_view anchor;  // "start", "end" or "middle"
+    bool clear = true;
 };
 
 // Whether the segment from a to b passes through the box (its edges included).
@@ -96,6 +99,10 @@ bool fig_segment_crosses_box(double left, double top, double right, double botto
 struct FigBox {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
+
+// Whether a line of the runs (each a run of document points, a lone point
+// counting too) passes through the box.
+bool fig_runs_cross_box(const std::vector<std::vector<std::pair<double, double>>>& runs, const FigBox& box);
 
 // The place for a label of the given width beside the point (X, Y): the first
 // of a fixed list (right above first, then left, below, farther off, the
@@ -109,22 +116,29 @@ MarkerLabelPlace fig_place_marker_label(double X, double Y, double width,
                                         const std::vector<FigBox>& drawn_boxes = {});
 
 // Bands for runs of equal categories, the frame and axes, the curves and dots
-// inside the clip "CLIPID", the legend and the marked point. whole_x widens the
+// inside the clip "CLIPID", the legends and the marked point. The bands'
+// legend and the marked point's label come after the curves, and a text of
+// theirs that a curve crosses gets a background ("wyp-halo"). whole_x widens the
 // x range by a margin; log_x asks for a logarithmic x axis over a positive range.
 std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std::vector<ShadePoint>& shades,
                                std::string_view x_label, double xlo, double xhi, std::string_view y_label,
                                const PlotMarker& marker, std::string_view marker_label, std::string_view headline,
                                bool whole_x, bool log_x);
 
-// One bar series: entry k belongs to category k.
+// One bar series: entry k belongs to category k. A whole number read from an
+// answer may bring its own digits too (fig_json_integer_digits, "" for none),
+// which its value text shows where a double would have rounded them.
 struct BarSeries {
     std::string name;
     std::vector<std::optional<double>> values;
+    std::vector<std::string> digits = {};
 };
 
 // Bars grouped by category over a linear axis through 0, or a logarithmic one
 // when the values span more than 10000 to 1. Highlights count with one series
-// only. Empty when there are no categories or no value.
+// only. Empty when there are no categories or no value. Category labels are cut
+// to stay distinct (fig_distinct_shorten), a whole number's value text to the
+// room of its bar (fig_integer_text).
 std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const std::vector<BarSeries>& series,
                                const std::vector<size_t>& highlighted, std::string_view x_label,
                                std::string_view y_label, std::string_view headline);

@@ -49,6 +49,31 @@ private:
 
     SweepPoint own_point() const { return read(plan_.outputs, axis_.value); }
 
+    // The first plotted quantity of the user's own answer as the answer wrote it
+    // (a whole number by its digits, which its double may have rounded).
+    std::string own_value_text(double primary) const {
+        const JsonValue* value = axis_.plotted.empty() ? nullptr : fig_selector_json(plan_.outputs, axis_.plotted[0]);
+        std::optional<std::string> text = value ? fig_json_number_text(*value) : std::nullopt;
+        return text ? *text : fig_number(primary);
+    }
+
+    // The swept input as the user typed it when that is a whole number, else its value.
+    std::string own_input_text() const {
+        if (axis_.kind == SweepCandidate::Kind::Whole && !axis_.holding)
+            for (const NamedInput& in : plan_.given) {
+                if (in.name != axis_.input_name) continue;
+                const std::optional<std::string> typed = fig_input_text(in.value);
+                const std::string_view digits = typed ? trim_white_space(*typed) : std::string_view();
+                const size_t start = !digits.empty() && digits[0] == '-' ? 1 : 0;
+                if (digits.size() > start && (digits.size() == start + 1 || digits[start] != '0') &&
+                    std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(start), digits.end(),
+                                [](char c) { return c >= '0' && c <= '9'; }))
+                    return fig_integer_text(digits);
+                break;
+            }
+        return fig_number(axis_.value);
+    }
+
     void evaluate(double x) {
         std::optional<Answer> answer = fig_budgeted_solve(ctx_, fig_inputs_at_sample(plan_.given, axis_, x));
         if (answer) {
@@ -189,8 +214,8 @@ std::optional<DrawnFigure> Sweep::draw(size_t n) {
     const PlotMarker marker{!flat && primary.has_value(), axis_.value, primary.value_or(0)};
     std::string marker_label;
     if (marker.present)
-        marker_label = fig_selector_name(selectors[0]) + " = " + fig_number(*primary) + " at " + element + " = " +
-                       fig_number(axis_.value);
+        marker_label = fig_selector_name(selectors[0]) + " = " + own_value_text(*primary) + " at " + element + " = " +
+                       own_input_text();
 
     std::string y_label;
     if (!series.empty()) {
@@ -248,8 +273,8 @@ std::string Sweep::caption(const std::string& subject, const std::vector<const S
         text += " " + std::to_string(t) + (t == 1 ? " value" : " values") + " that would take too long to compute here " +
                 (t == 1 ? "is" : "are") + " left out.";
     if (marked)
-        text += " Marked: your " + element + " = " + fig_number(axis_.value) + unit + " gives " +
-                fig_selector_name(axis_.plotted[0]) + " = " + fig_number(*primary) + ".";
+        text += " Marked: your " + element + " = " + own_input_text() + unit + " gives " +
+                fig_selector_name(axis_.plotted[0]) + " = " + own_value_text(*primary) + ".";
     if (shading) {
         text += " Shaded by " +
                 fig_lowercase_leading_word(fig_output_display_name(plan_.outputs, *axis_.responsive_label)) + ": ";

@@ -60,7 +60,8 @@ std::optional<DrawnFigure> prefix_line(const FigurePlan& plan, FigureEvalContext
                                      plan.summary, true, false);
     figure.title = fig_shorten(subject, 50) + " for growing prefixes of " + input.name;
     figure.caption = fig_capitalize_first(subject) + " for the first 1, 2, ... letters of " + input.name +
-                     "; the last point is your full input (" + quantity.name + " = " + fig_number(*own) + ").";
+                     "; the last point is your full input (" + quantity.name + " = " +
+                     fig_json_number_text(*fig_selector_json(plan.outputs, quantity)).value_or(fig_number(*own)) + ").";
     return figure;
 }
 

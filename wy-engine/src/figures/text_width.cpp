@@ -15,6 +15,8 @@ constexpr double kUnitsPerEm = 2048;
 // Greek letter or a symbol is never drawn past the room measured for it.
 constexpr double kOtherEm = 1.0;
 constexpr double kMonoEm = 1233 / kUnitsPerEm;
+// The narrow no-break space between a number's digit groups, in Sans and Sans Bold alike.
+constexpr double kNarrowSpace = 409;
 
 // Characters 32 to 126, in font units.
 constexpr uint16_t kSans[95] = {
@@ -42,6 +44,7 @@ double fig_text_width(std::string_view text, FigFace face, double size) {
         const char32_t c = utf8_decode_at(text, pos);
         if (face == FigFace::Mono) em += kMonoEm;
         else if (c >= 32 && c <= 126) em += (face == FigFace::Bold ? kBold : kSans)[c - 32] / kUnitsPerEm;
+        else if (c == 0x202F) em += kNarrowSpace / kUnitsPerEm;
         else em += kOtherEm;
     }
     return em * size;

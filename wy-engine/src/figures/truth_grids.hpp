@@ -15,16 +15,23 @@
 
 namespace wy {
 
-// One value column: a name and one cell per assignment, absent when not computed.
+// One value column: a name, one cell per assignment (absent when not computed),
+// and for a formula's own column the formula as typed.
 struct TruthColumn {
     std::string name;
     std::vector<std::optional<double>> cells;
+    std::string formula = {};
 };
 
 // n binary digits of the number, most significant first.
 std::string fig_binary_digits(size_t number, size_t n);
 
-// The truth table's SVG body; the row of `ring` is ringed when given.
+// The truth table's SVG body; the row of `ring` is ringed when given. Every
+// header is read whole: when the columns' names do not fit their even share
+// of the width, the columns that need it widen (the variables' narrow to what
+// theirs need), and a name that still has no room is replaced by a short one
+// that stays distinct: the column's formula when it fits, else F1, F2, ...
+// (a formula's column) or A (the answer's), explained in a legend under the table.
 std::string fig_truth_table_grid(const std::vector<std::string>& variables, const std::vector<TruthColumn>& columns,
                                  std::optional<size_t> ring, std::string_view headline);
 // The Karnaugh map's SVG body: the first half of the variables (rounded down)

@@ -243,7 +243,7 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
 
     std::vector<TruthColumn> columns;
     for (const FormulaInput* f : sensitive) {
-        TruthColumn column{f->name, std::vector<std::optional<double>>(R)};
+        TruthColumn column{f->name, std::vector<std::optional<double>>(R), f->text};
         for (size_t r = 0; r < R; ++r) {
             const std::string text = substitute_variables(*f, variables, r, true_text, false_text);
             const std::optional<double> v =

@@ -24,6 +24,13 @@ std::string opacity_text(double x) {
     return std::string(buf, r.ptr);
 }
 
+// A whole number by its digits, as many as the cell holds (monospace digits
+// are 0.602 of the font size wide), any other number with 3 significant digits.
+std::string cell_text(double v, double cell, double font) {
+    if (v != std::trunc(v)) return num_format_significant(v, 3);
+    return fig_number(v, static_cast<size_t>(std::max(cell - 3, 0.0) / (0.602 * font)));
+}
+
 }  // namespace
 
 std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, const std::vector<std::string>& row_labels,
@@ -58,14 +65,15 @@ std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, co
             if (values)
                 body += "<text class=\"wyp-ht\" x=\"" + fig_coord(x + s / 2) + "\" y=\"" + fig_coord(y + s / 2 + 0.35 * f) +
                         "\" text-anchor=\"middle\" font-size=\"" + fig_shortest(f) + "\">" +
-                        fig_xml_escape(num_format_significant(v, 3)) + "</text>";
+                        fig_xml_escape(cell_text(v, s, f)) + "</text>";
         }
 
     const double g = std::clamp(0.6 * s, 8.0, 12.0);
+    const std::vector<std::string> rows_shown = fig_distinct_shorten(row_labels, 10);
     for (size_t i = 0, step = label_step(R); i < row_labels.size(); i += step)
         body += "<text class=\"wyp-lt\" x=\"" + fig_coord(x0 - 5) + "\" y=\"" +
                 fig_coord(kTop + (static_cast<double>(i) + 0.5) * s + 4) + "\" text-anchor=\"end\" font-size=\"" +
-                fig_shortest(g) + "\">" + fig_xml_escape(fig_shorten(row_labels[i], 10)) + "</text>";
+                fig_shortest(g) + "\">" + fig_xml_escape(rows_shown[i]) + "</text>";
     const size_t step = label_step(C);
     const size_t n = std::clamp<size_t>(static_cast<size_t>(s * static_cast<double>(step) / 7.5), 2, 8);
     for (size_t j = 0; j < column_labels.size(); j += step)

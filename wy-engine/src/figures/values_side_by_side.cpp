@@ -29,10 +29,11 @@ std::optional<DrawnFigure> fig_draw_values_side_by_side(const FigurePlan& plan, 
     BarSeries bars;
     std::string listing;
     for (const auto& [r, x] : group) {
-        categories.push_back(fig_shorten(r->name, 12));
+        categories.push_back(r->name);  // the chart cuts them to 12, distinct
         bars.values.push_back(x);
+        bars.digits.push_back(fig_json_integer_digits(r->value).value_or(""));
         if (!listing.empty()) listing += "; ";
-        listing += r->name + " (" + (r->meaning.empty() ? r->name : r->meaning) + ") = " + fig_number(x);
+        listing += r->name + " (" + (r->meaning.empty() ? r->name : r->meaning) + ") = " + *fig_json_number_text(r->value);
     }
     const std::string& unit = group.front().first->unit;
     const std::string y_label = "Value" + fig_unit_label_suffix(unit);
@@ -54,7 +55,12 @@ std::optional<DrawnFigure> fig_draw_values_side_by_side(const FigurePlan& plan, 
 
 std::optional<DrawnFigure> fig_draw_output_entries(const FigurePlan& plan, size_t minimum) {
     const OutputRecord* chosen = nullptr;
-    std::vector<std::pair<std::string, double>> entries;
+    struct Entry {
+        std::string key;
+        double x;
+        const JsonValue* value;
+    };
+    std::vector<Entry> entries;
     for (const OutputRecord& o : plan.outputs) {
         if (!o.value.is_object()) continue;
         if (o.value.find("re") && o.value.find("im")) continue;  // a complex number
@@ -62,7 +68,7 @@ std::optional<DrawnFigure> fig_draw_output_entries(const FigurePlan& plan, size_
         if (members.size() < minimum || members.size() > 30) continue;
         entries.clear();
         for (const auto& [key, value] : members)
-            if (std::optional<double> x = fig_json_number(value)) entries.push_back({key, *x});
+            if (std::optional<double> x = fig_json_number(value)) entries.push_back({key, *x, &value});
         if (entries.size() >= minimum) {
             chosen = &o;
             break;
@@ -74,10 +80,13 @@ std::optional<DrawnFigure> fig_draw_output_entries(const FigurePlan& plan, size_
     std::vector<std::string> categories;
     BarSeries bars{chosen->name, {}};
     std::string listing;
-    for (const auto& [key, x] : entries) {
-        categories.push_back(fig_shorten(key, 10));
-        bars.values.push_back(x);
-        listing += (listing.empty() ? "" : ", ") + key + " " + fig_number(x);
+    std::vector<std::string> keys;
+    for (const Entry& e : entries) keys.push_back(e.key);
+    categories = fig_distinct_shorten(keys, 10);
+    for (const Entry& e : entries) {
+        bars.values.push_back(e.x);
+        bars.digits.push_back(fig_json_integer_digits(*e.value).value_or(""));
+        listing += (listing.empty() ? "" : ", ") + e.key + " " + *fig_json_number_text(*e.value);
     }
     DrawnFigure figure;
     figure.body = fig_draw_bar_chart(categories, {bars}, {}, "", label, plan.summary);

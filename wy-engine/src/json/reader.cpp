@@ -208,6 +208,8 @@ private:
         return true;
     }
 
+    static bool stops_string(unsigned char c) { return c == '"' || c == '\\' || c < 0x20; }
+
     bool string(std::string* out) {
         ++pos_;  // the opening quote
         size_t run = pos_;  // start of the bytes copied as they are
@@ -219,6 +221,12 @@ private:
             return true;
         };
         while (true) {
+            // Skip the plain bytes at once: only a quote, a backslash or a
+            // control character stops the run.
+            const char* p = t_.data() + pos_;
+            const char* const end = t_.data() + t_.size();
+            while (p != end && !stops_string(static_cast<unsigned char>(*p))) ++p;
+            pos_ = static_cast<size_t>(p - t_.data());
             if (at_end()) return fail("EOF while parsing a string", pos_);
             auto c = static_cast<unsigned char>(peek());
             if (c == '"') {
@@ -231,8 +239,7 @@ private:
                 run = pos_;
                 continue;
             }
-            if (c < 0x20) return fail("control character (\\u0000-\\u001F) found while parsing a string", pos_);
-            ++pos_;
+            return fail("control character (\\u0000-\\u001F) found while parsing a string", pos_);
         }
     }
 

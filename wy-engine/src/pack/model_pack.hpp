@@ -4,7 +4,8 @@
 // (Relation), procedure capabilities (Procedure) with their declared inputs and
 // outputs, labels, and the question matcher's raw parts (documented forms and
 // term tables). Built once by pack_load, given its runner by the model static,
-// and then shared read-only by every thread.
+// and then shared read-only by every thread. A model static may hand the
+// documented forms over apart, to be read when a question first needs them.
 //
 //   pack_load(R"({"kinds": {}, "relations": []})")   -> an empty pack
 //   pack_load(R"({"relations": []})")                 -> "no kinds"
@@ -17,6 +18,7 @@
 
 #include "expr/rel_expr.hpp"
 #include "json/json.hpp"
+#include "pack/documented_forms.hpp"
 #include "pack/native_runner.hpp"
 #include "py/result.hpp"
 #include "units/dimension.hpp"
@@ -109,7 +111,7 @@ struct ModelPack {
     std::string model, distribution, version;
     std::vector<Relation> relations;
     std::vector<Procedure> procedures;
-    std::vector<JsonValue> forms;  // documented questions, for the question matcher
+    DocumentedForms forms;         // documented questions, for the question matcher
     JsonValue terms;               // the reader's term tables, or null
     std::unordered_map<std::string, QuantityKind> kinds;
     std::unordered_map<std::string, std::pair<std::string, std::string>> labels;

@@ -65,7 +65,7 @@ PyResult<ModelPack> pack_load(std::string_view text) {
     // which is read no further, rather than copied.
     if (JsonValue* terms = member_to_take(*parsed.value, "terms")) pack.terms = std::move(*terms);
     if (JsonValue* forms = member_to_take(*parsed.value, "forms"); forms && forms->is_array())
-        pack.forms = std::move(forms->items());
+        pack.forms = DocumentedForms(std::move(forms->items()));
     return pack;
 }
 

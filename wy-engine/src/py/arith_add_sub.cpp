@@ -75,7 +75,10 @@ PyValueResult py_add(const PyValue& a, const PyValue& b) {
     if (auto r = add_numbers(a, b, +1)) return std::move(*r);
     if (a.kind() == b.kind()) {
         switch (a.kind()) {
-            case Kind::Str: return make_str(a.text() + b.text());
+            case Kind::Str:
+                // Each sum at most doubles a text, but sums of sums grow without bound.
+                if (a.text().size() + b.text().size() > PY_MAX_STR_BYTES) return overflow_error();
+                return make_str(a.text() + b.text());
             case Kind::List: return join_seq(Kind::List, a.list_items(), b.list_items());
             case Kind::Tuple: return join_seq(Kind::Tuple, a.tuple_items(), b.tuple_items());
             default: break;

@@ -4,6 +4,7 @@
 // products widen to bigint and are refused past MAX_INT_BITS before the
 // multiplication runs; "/" of two 64-bit ints divides their doubles, so
 // (2**53 + 1) / 1 is 2.0**53, while a bigint operand divides exactly first.
+#include <algorithm>
 #include <cmath>
 
 #include "py/arith_support.hpp"
@@ -18,28 +19,33 @@ using arith::is_bigint_pair;
 using arith::is_real;
 using arith::MpzView;
 
-// Largest result a repetition may build, in bytes of text or of item slots.
-// Beyond it the result is refused as Python refuses an unrepresentable size
-// (Overflow), before anything is allocated.
-constexpr uint64_t kMaxRepeatBytes = uint64_t{1} << 30;
+// Largest list a repetition may build, in bytes of item slots; a text's limit
+// is the runtime's PY_MAX_STR_BYTES. Beyond either the result is refused as
+// Python refuses an unrepresentable size (Overflow), before anything is
+// allocated.
+constexpr uint64_t kMaxRepeatListBytes = uint64_t{1} << 30;
 
-PyResult<uint64_t> repeat_size(uint64_t unit, int64_t count) {
+PyResult<uint64_t> repeat_size(uint64_t unit, int64_t count, uint64_t limit) {
     if (count <= 0 || unit == 0) return uint64_t{0};
     uint64_t n = static_cast<uint64_t>(count);
-    if (n > kMaxRepeatBytes / unit) return overflow_error();
+    if (n > limit / unit) return overflow_error();
     return unit * n;
 }
 
 PyValueResult repeat_str(const std::string& s, int64_t count) {
-    uint64_t size = TRY(repeat_size(s.size(), count));
+    uint64_t size = TRY(repeat_size(s.size(), count, PY_MAX_STR_BYTES));
+    if (size == 0) return make_str(std::string());
     std::string out;
-    out.reserve(size);
-    while (out.size() < size) out += s;
+    out.reserve(size);  // so the appends below never move the text they copy from
+    out += s;
+    // Doubling what is built already: a short text repeated millions of times
+    // is a few dozen copies, not millions of appends.
+    while (out.size() < size) out.append(out, 0, std::min<uint64_t>(out.size(), size - out.size()));
     return make_str(std::move(out));
 }
 
 PyValueResult repeat_list(const std::vector<PyValue>& items, int64_t count) {
-    uint64_t size = TRY(repeat_size(items.size() * sizeof(PyValue), count));
+    uint64_t size = TRY(repeat_size(items.size() * sizeof(PyValue), count, kMaxRepeatListBytes));
     std::vector<PyValue> out;
     out.reserve(size / sizeof(PyValue));
     for (int64_t i = 0; i < count && !items.empty(); ++i) py_extend_clones(out, items);

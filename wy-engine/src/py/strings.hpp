@@ -22,9 +22,6 @@
 
 namespace wy {
 
-// Largest text, in bytes, that a str method (or a format padding) builds.
-inline constexpr size_t PY_MAX_STR_BYTES = size_t{1} << 30;
-
 // Calls the method `name` on the text with positional arguments. Every name is
 // answered here; an unknown one is Unsupported "str.{}" with the name.
 PyValueResult py_str_method(std::string_view text, std::string_view name, std::span<const PyValue> args);

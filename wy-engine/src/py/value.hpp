@@ -46,6 +46,14 @@ std::string_view py_type_name(Kind k);
 // Longest integer (in bits of the magnitude) any operation may produce.
 inline constexpr uint64_t MAX_INT_BITS = 4194304;
 
+// Longest text (in bytes of UTF-8) any operation may build, 16 MiB: a
+// repetition, a concatenation, a str method, a padding or a substitution whose
+// result would be longer is refused with Overflow before anything is allocated,
+// as a list repetition past its own limit is. The longest text a procedure
+// forms, an integer of MAX_INT_BITS in binary, is a quarter of it; the bound
+// keeps a request such as 'x' * 10**9 from taking gigabytes.
+inline constexpr size_t PY_MAX_STR_BYTES = size_t{1} << 24;
+
 // Base of every shared payload. Holder counts are not atomic on purpose.
 class Obj {
 public:

@@ -2,6 +2,9 @@
 
 #include <unicode/uchar.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace wy {
 
 char32_t utf8_decode_at(std::string_view s, size_t& pos) {
@@ -91,6 +94,19 @@ static size_t well_formed_length(std::string_view s, size_t i) {
 size_t utf8_valid_prefix_length(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
+        // ASCII, most of every text read, goes eight bytes at a time.
+        uint64_t word = 0;
+        if (s.size() - i >= sizeof word) {
+            std::memcpy(&word, s.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         size_t n = well_formed_length(s, i);
         if (n == 0) break;
         i += n;

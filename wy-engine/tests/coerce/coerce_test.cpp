@@ -158,6 +158,20 @@ TEST(CoerceChoice, MatchesInAnyCaseAndKeepsTheDeclaredSpelling) {
     EXPECT_EQ(coerced<CoercedInput::Text>(d, text("\u00e9T\u00c9")).text, "\u00c9t\u00e9");  // full Unicode case
 }
 
+// A text longer than every choice is refused as any other text that matches
+// none, its echo shortened, however long it is; the blanks around a choice and
+// a lower case longer than the choice as written still count as before.
+TEST(CoerceChoice, ALongTextMatchesNoChoice) {
+    InputDecl d = decl("mode", "choice");
+    d.choices = {"encrypt", "decrypt"};
+    EXPECT_EQ(outcome(d, text("encrypts")), "mode: one of encrypt, decrypt; got 'encrypts'");
+    EXPECT_EQ(outcome(d, text(std::string(10'000'000, 'e'))),
+              "mode: one of encrypt, decrypt; got '" + std::string(59, 'e') + "\u2026");
+    EXPECT_EQ(coerced<CoercedInput::Text>(d, text(std::string(1000, ' ') + "ENCRYPT\t")).text, "encrypt");
+    d.choices = {"\u0130x"};  // U+0130 lower-cases to two characters: "i̇x" has three
+    EXPECT_EQ(coerced<CoercedInput::Text>(d, text("i\u0307X")).text, "\u0130x");
+}
+
 TEST(CoerceBoolean, Spellings) {
     InputDecl d = decl("b", "boolean");
     for (InputValue v : {text("YES"), text("1"), text("true"), raw_json("true"), InputValue::integer(1)})
@@ -323,6 +337,23 @@ TEST(CoerceEdges, ArrayForms) {
     EXPECT_EQ(numbers.edges.at(0).v, "100000000000000000000002");
     EXPECT_EQ(numbers.edges.at(1).u, "1e400");
     EXPECT_EQ(numbers.edges.at(1).v, "2.50");
+}
+
+// A node name is a label of at most 100 characters (trimmed, counted in
+// characters): a longer one makes its edge invalid, and is never echoed.
+TEST(CoerceEdges, ANodeNameHasAtMostAHundredCharacters) {
+    InputDecl d = decl("e", "edges");
+    const std::string longest(COERCE_MAX_NODE_NAME_CHARS, 'A');
+    const std::string wide = repeat("\u00e9", COERCE_MAX_NODE_NAME_CHARS);  // 200 bytes
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, text(" " + longest + " - B, B-" + wide)).edges.at(1).v, wide);
+    EXPECT_EQ(coerced<CoercedInput::Edges>(d, long_json("[[\"" + longest + "\", \"B\"]]")).edges.at(0).u, longest);
+    const std::string refusal = "e: a node name allows at most 100 characters, got 101";
+    EXPECT_EQ(outcome(d, text("A-B, B-" + longest + "A")), refusal);
+    EXPECT_EQ(outcome(d, text("A " + longest + "\u00e9 4, B C 1")), refusal);  // read by the blank pattern
+    EXPECT_EQ(outcome(d, long_json("[[\"" + longest + "A\", \"B\"]]")), refusal);
+    EXPECT_EQ(outcome(d, text("A-" + std::string(1'000'000, 'B'))), "e: a node name allows at most 100 characters, got 1000000");
+    // The first invalid edge is the one named, as for every other fault of an edge.
+    EXPECT_EQ(outcome(d, text("A-B, C-" + longest + "C, D-" + longest + "DD")), refusal);
 }
 
 TEST(CoerceEdges, AllEdgesAreReadBeforeAnInvalidOneRefuses) {

@@ -55,14 +55,30 @@ TEST(GraphFigure, LimitsOfNodesEdgesAndWeights) {
 
     std::optional<DrawnFigure> f = reach(chain(31, true));  // 30 weighted edges
     ASSERT_TRUE(f);
-    EXPECT_EQ(count(f->body, "class=\"wyp-vt\""), 30u);
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 30u);
     EXPECT_EQ(f->caption, "The 30 edges as given (weights written on them), drawn with the nodes on a circle.");
     f = reach(chain(32, true));
     ASSERT_TRUE(f);
-    EXPECT_EQ(count(f->body, "class=\"wyp-vt\""), 0u);
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 0u);
     EXPECT_EQ(f->caption, "The 31 edges as given, drawn with the nodes on a circle.");
     EXPECT_NE(reach("Delta-Bob")->body.find(">D...</text>"), std::string::npos);
     EXPECT_NE(reach("Delta-Bob")->body.find(">Bob</text>"), std::string::npos);
+    // Two long names that would both read "D..." keep their last letters too.
+    EXPECT_NE(reach("Delta-Dennis")->body.find(">D..a</text>"), std::string::npos);
+    EXPECT_NE(reach("Delta-Dennis")->body.find(">D..s</text>"), std::string::npos);
+}
+
+// A weight stands over every line; one a line runs through is on a background.
+// A weight is written 4 right of and 4 above its line's middle: on the
+// triangle C-A leans into its weight, A-B leans away and B-C lies under its own.
+TEST(GraphFigure, AWeightALineCrossesGetsABackground) {
+    const std::optional<DrawnFigure> f = reach("A-B 2, B-C 3, C-A 4");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt wyp-halo\""), 1u) << f->body;
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt wyp-halo\" x=\"245.0\" y=\"133.8\" text-anchor=\"middle\">4</text>"),
+              std::string::npos);
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"304.0\" y=\"215.5\" text-anchor=\"middle\">3</text>"), std::string::npos);
+    EXPECT_GT(f->body.find("<text class=\"wyp-vt"), f->body.rfind("<line class=\"wyp-k\""));  // over every line
 }
 
 TEST(GraphFigure, FillsTheNodesTheAnswerNames) {
@@ -106,6 +122,38 @@ TEST(GraphFigure, RingsTheNodesOtherInputsName) {
     const FigurePlan number = plan_of({{"out", figure_fixture::number(1), ""}},
                                       {{"g", InputValue::text("3-4, 4-5")}, {"k", InputValue::text(" 3 ")}}, "mixed");
     EXPECT_NE(fig_draw_graph(number)->caption.find("Ringed: nodes named in the inputs (3)."), std::string::npos);
+}
+
+// A directed graph's edges end in arrowheads whose tips touch the target's
+// outermost circle (its ring when it has one); an undirected graph has none,
+// and ringing and filling stay as they are either way.
+TEST(GraphFigure, DirectedEdgesEndInArrowheadsAtTheTargetsRim) {
+    auto graph = [](std::optional<InputValue> directed) {
+        std::vector<NamedInput> given = {{"edges", InputValue::text("A-B, B-C, C-A")}, {"source", InputValue::text("A")}};
+        if (directed) given.push_back({"directed", *directed});
+        return fig_draw_graph(plan_of({{"reached", figure_fixture::number(3), ""}, {"farthest", s("C"), ""}}, given, "reach"));
+    };
+    for (const InputValue& yes : {InputValue::json(JsonValue::boolean(true)), InputValue::text("true")}) {
+        const std::optional<DrawnFigure> f = graph(yes);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(count(f->body, "<path class=\"wyp-ah\""), 3u);
+        // A at (300, 56) ringed (rim 19), B at (418, 219.5), C at (182, 219.5), each of radius 13:
+        // A to B ends 13 short of B's centre, C to A 19 short of A's, and each line at its head's base, 10 before.
+        EXPECT_NE(f->body.find("<path class=\"wyp-ah\" d=\"M410.4,209.0 L"), std::string::npos) << f->body;
+        EXPECT_NE(f->body.find("<path class=\"wyp-ah\" d=\"M288.9,71.4 L"), std::string::npos) << f->body;
+        EXPECT_NE(f->body.find("<line class=\"wyp-k\" x1=\"300.0\" y1=\"56.0\" x2=\"404.5\" y2=\"200.8\"/>"),
+                  std::string::npos) << f->body;
+        EXPECT_EQ(count(f->body, "r=\"18.0\""), 1u);  // A stays ringed
+        EXPECT_NE(f->caption.find("Filled: nodes named by the answer (C). Ringed: nodes named in the inputs (A)."),
+                  std::string::npos) << f->caption;
+    }
+    for (const std::optional<InputValue>& no : {std::optional<InputValue>(), std::optional(InputValue::text("false"))}) {
+        const std::optional<DrawnFigure> f = graph(no);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(count(f->body, "wyp-ah"), 0u);
+        EXPECT_NE(f->body.find("<line class=\"wyp-k\" x1=\"300.0\" y1=\"56.0\" x2=\"418.0\" y2=\"219.5\"/>"),
+                  std::string::npos);
+    }
 }
 
 TEST(GraphFigure, EdgesTheAnswerReturns) {

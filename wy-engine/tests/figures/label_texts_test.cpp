@@ -25,6 +25,12 @@ TEST(LabelTexts, Cutting) {
         {"(a very long text inside one bracket pair)", 26, "(a very long text insid..."},  // no place outside it
     };
     for (const Cut& c : cuts) EXPECT_EQ(fig_shorten(c.text, c.n), c.cut) << c.text;
+
+    // Labels cut side by side stay told apart: only those whose cuts meet keep their ends.
+    EXPECT_EQ(fig_distinct_shorten({"period_length", "period_start", "a0", "a0"}, 10),
+              (std::vector<std::string>{"peri..ngth", "peri..tart", "a0", "a0"}));
+    EXPECT_EQ(fig_distinct_shorten({"period_length", "count_of_terms"}, 10),
+              (std::vector<std::string>{"period_...", "count_o..."}));
 }
 
 TEST(LabelTexts, OutputValueTexts) {
@@ -34,7 +40,7 @@ TEST(LabelTexts, OutputValueTexts) {
     for (int i = 0; i < 401; ++i) many.push_back(JsonValue::number(i));
     EXPECT_EQ(text(JsonValue::number(12)), "n = 12");
     EXPECT_EQ(text(JsonValue::number(12), "kg"), "n = 12 kg");
-    EXPECT_EQ(text(JsonValue::number("1234567")), "n = 1.235e+06");
+    EXPECT_EQ(text(JsonValue::number("1234567")), "n = 1\u202f234\u202f567");  // a whole number's own digits
     EXPECT_EQ(text(JsonValue::array(six)), "n = [1, 2, 3, 4, ...]");
     EXPECT_EQ(text(JsonValue::array({six.begin(), six.begin() + 4})), "n = [1, 2, 3, 4]");
     EXPECT_EQ(text(JsonValue::object({{"re", JsonValue::number(1)}, {"im", JsonValue::number(-2)}})), "n = 1 - 2i");

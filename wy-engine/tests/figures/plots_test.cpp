@@ -226,6 +226,7 @@ TEST(MarkerLabel, GoesWhereNoLineNorDrawnBoxIsWhenTheFrameHasRoom) {
             EXPECT_TRUE(b.right <= d.left || d.right <= b.left || b.bottom <= d.top || d.bottom <= b.top);
         // Off the point's own dot.
         EXPECT_GT(nearest_approach(b, {c.X, c.Y}, {c.X, c.Y}), 6);
+        EXPECT_TRUE(p.clear);
     }
 }
 
@@ -237,6 +238,31 @@ TEST(MarkerLabel, AFrameFullOfLinesStillGetsAPlaceInsideIt) {
     EXPECT_LE(b.right, FRAME_LEFT + FRAME_WIDTH);
     EXPECT_GE(b.top, FRAME_TOP);
     EXPECT_LE(b.bottom, FRAME_TOP + FRAME_HEIGHT);
+    EXPECT_FALSE(p.clear);  // a line crosses it wherever it goes
+}
+
+// A label no free place could keep clear of the curves is drawn over them with
+// a background; one in a free place, and texts no curve reaches, have none.
+TEST(LinePlot, ALabelACurveCrossesGetsABackground) {
+    std::vector<double> saw;
+    for (int i = 0; i <= 40; ++i) saw.push_back(i % 2 ? 10 : 0);
+    const std::string crossed = plot({ramp(saw)}, PlotMarker{true, 20, 0}, "result = 9 at exponent = 200", 0, 40, true);
+    EXPECT_EQ(count(crossed, "<text class=\"wyp-mt wyp-halo\""), 1u) << crossed;
+    const std::string free = plot({ramp({0, 10})}, PlotMarker{true, 1, 1}, "short");
+    EXPECT_EQ(count(free, "wyp-halo"), 0u);
+    EXPECT_EQ(count(free, "<text class=\"wyp-mt\""), 1u);
+
+    // The bands' legend stands over the curves: a curve along the frame's
+    // bottom crosses its lower entry ("no"), a curve along its top neither.
+    const std::vector<ShadePoint> shades = {{0, "yes"}, {1, "no"}, {2, "yes"}};
+    for (double level : {0.0, 10.0}) {
+        PlotSeries flat = ramp({level, level, level});
+        flat.points.push_back({true, 3, 10 - level});  // keeps the y range 0 to 10
+        const std::string body = fig_draw_line_plot({flat}, shades, "x", 0, 3, "y", {}, "", "", true, false);
+        EXPECT_EQ(count(body, "<text class=\"wyp-lt wyp-halo\""), level == 0 ? 1u : 0u) << level;
+        EXPECT_EQ(count(body, "wyp-halo\" x=\"120\" y=\"270.0\">no</text>"), level == 0 ? 1u : 0u) << level;
+        EXPECT_GT(body.find(">yes</text>"), body.find("</g>"));  // after the curves' group
+    }
 }
 
 BarSeries bars(const std::vector<std::optional<double>>& values, std::string name = "") { return {name, values}; }

@@ -25,16 +25,78 @@ TEST(TruthTableGrid, LaysOutRowsAndColumns) {
     EXPECT_NE(body.find("<rect class=\"wyp-b\" x=\"263.0\" y=\"197.0\""), std::string::npos);  // -1 is not 0
     EXPECT_EQ(count(body, "wyp-k"), 0u);
 
-    // Four variables, three columns: 16 rows of 300 / 17, headers cut to 9
-    // characters and then to the column's width, a short column shows "-", and
-    // the ring spans the row.
+    // Four variables, three columns: 16 rows of 300 / 17; two names longer
+    // than the even share of 440 / 7: their columns widen, the variables'
+    // narrow to 32, and the table of 364 is centred. A short column shows "-",
+    // and the ring spans the row.
     body = fig_truth_table_grid({"a", "b", "c", "d"},
                                 {{"first", Cells(16, 1.0)}, {"second", Cells(3, 0.0)}, {"a_long_name", Cells(16, 1.0)}}, 5,
                                 "headline");
-    EXPECT_NE(body.find("font-size=\"12.705882352941176\">a_lon...</text>"), std::string::npos) << body;
+    EXPECT_NE(body.find("<text class=\"wyp-bt\" x=\"94.0\" y=\"46.7\" text-anchor=\"middle\" font-size=\"12.705882352941176\">a</text>"),
+              std::string::npos) << body;
+    EXPECT_NE(body.find("font-size=\"12.705882352941176\">a_long_name</text>"), std::string::npos) << body;
     EXPECT_EQ(count(body, ">-</text>"), 13u);
-    EXPECT_EQ(count(body, "<rect class=\"wyp-k\" x=\"38.0\" y=\"139.9\" width=\"444.0\" height=\"17.6\"/>"), 1u) << body;
+    EXPECT_EQ(count(body, "<rect class=\"wyp-k\" x=\"76.0\" y=\"139.9\" width=\"367.9\" height=\"17.6\"/>"), 1u) << body;
     EXPECT_EQ(body.rfind("<text class=\"wyp-mt\" x=\"96\" y=\"20\">headline</text>", 0), 0u);
+}
+
+// The header texts of a truth table: the first row's bold texts.
+std::vector<std::string> headers(const std::string& body, size_t columns) {
+    std::vector<std::string> out;
+    for (size_t at = 0; out.size() < columns && (at = body.find("<text class=\"wyp-bt\"", at)) != std::string::npos;) {
+        at = body.find('>', at) + 1;
+        out.push_back(body.substr(at, body.find('<', at) - at));
+    }
+    return out;
+}
+
+// Headers are never cut until they say nothing: a long name widens its column;
+// past the table's room a formula's column is headed by the formula when it
+// fits, else by F1, F2, ..., the answer's by A, each explained under the table;
+// no short name heads two columns, a variable's included.
+TEST(TruthTableGrid, HeadersStayWholeAndDistinct) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> variables;
+        std::vector<TruthColumn> columns;
+        std::vector<std::string> headers;
+        std::vector<std::string> legend;
+    };
+    const Cells cells(16, 1.0);
+    const Case cases[] = {
+        {"two formulas and the answer, widened",
+         {"p", "q"},
+         {{"formula1", Cells(4, 1.0), "p -> q"}, {"formula2", Cells(4, 1.0), "~p | q"}, {"equivalent", Cells(4, 1.0)}},
+         {"p", "q", "formula1", "formula2", "equivalent"},
+         {}},
+        {"long names: the formula that fits, codes for the rest",
+         {"p", "q", "r", "s"},
+         {{"first_formula_input", cells, "p -> q"},
+          {"second_formula_input", cells, "(p -> q) & (q -> r) & (r -> s) & (s -> p)"},
+          {"third_formula_input", cells, "(p & q) | (r & s) | (p & s) | (q & r)"},
+          {"equivalent_or_not", cells}},
+         {"p", "q", "r", "s", "p -&gt; q", "F2", "F3", "A"},
+         {"F2: second_formula_input = (p -&gt; q) &amp; (q -&gt; r) &amp; (r -&gt; s) &amp; (s -&gt; p)",
+          "F3: third_formula_input = (p &amp; q) | (r &amp; s) | (p &amp; s) | (q &amp; r)", "A: equivalent_or_not"}},
+        {"a variable called A",
+         {"A", "B", "C", "D"},
+         {{"first_formula_input", cells, "(A & B) | (C & D) | (A & D)"},
+          {"second_formula_input", cells, "(A | B) & (C | D) & (A | D)"},
+          {"third_formula_input", cells, "(A | B) & (C | D) & (B | C)"},
+          {"the_value_of_the_answer", cells}},
+         {"A", "B", "C", "D", "F1", "F2", "F3", "A'"},
+         {"F1: first_formula_input = (A &amp; B) | (C &amp; D) | (A &amp; D)",
+          "F2: second_formula_input = (A | B) &amp; (C | D) &amp; (A | D)",
+          "F3: third_formula_input = (A | B) &amp; (C | D) &amp; (B | C)", "A': the_value_of_the_answer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string body = fig_truth_table_grid(c.variables, c.columns, std::nullopt, "");
+        EXPECT_EQ(headers(body, c.headers.size()), c.headers);
+        for (const std::string& line : c.legend) EXPECT_EQ(count(body, ">" + line + "</text>"), 1u) << line << "\n" << body;
+        EXPECT_EQ(count(body, "wyp-lt"), c.legend.size());
+        EXPECT_EQ(count(body, "..."), 0u);
+    }
 }
 
 TEST(TruthTableGrid, KarnaughMapsInGrayCodeOrder) {

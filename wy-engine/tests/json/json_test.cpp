@@ -101,6 +101,10 @@ TEST(Json, ErrorsDescribeWhatAndWhere) {
         {"1.", "EOF while parsing a value", 1, 3},
         {"-x", "invalid number", 1, 2},
         {"\"a\xC3\"", "invalid UTF-8", 1, 3},
+        // Plain runs are skipped eight bytes at a time; a bad byte is found wherever it falls.
+        {"\"abcdefgh\xFF" "ijklmnop\"", "invalid UTF-8", 1, 10},
+        {"\"\xC3\xA9" "abcdefghijklmno\x80\"", "invalid UTF-8", 1, 18},
+        {"\"abcdefghijklmnopq\nr\"", "control character (\\u0000-\\u001F) found while parsing a string", 1, 19},
         {"\"a\tb\"", "control character (\\u0000-\\u001F) found while parsing a string", 1, 3},
         {"\"\\q\"", "invalid escape", 1, 2},
         {"\"\\ud800x\"", "lone leading surrogate in hex escape", 1, 2},

@@ -38,6 +38,8 @@ TEST(ArithMul, Repetition) {
     check_table(py_mul, {
         {"'ab' * 3", "ab", 3, "ababab"},
         {"3 * 'ab'", 3, "ab", "ababab"},
+        {"'abc' * 7", "abc", 7, "abcabcabcabcabcabcabc"},  // built by doubling: 3, 6, 12, then the 9 left
+        {"'é' * 3", "é", 3, "ééé"},
         {"'ab' * 0", "ab", 0, ""},
         {"'ab' * -2", "ab", -2, ""},
         {"'' * 2**62", "", int64_t{1} << 62, ""},

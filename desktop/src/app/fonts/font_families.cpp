@@ -1,12 +1,11 @@
 // The font families of the interface, built on the toolkit's font atlas.
 #include <imgui.h>
+#include <imgui_freetype.h>
+#include <malloc.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <vector>
+#include <span>
 
 #include "app/fonts/fonts.hpp"
 
@@ -51,6 +50,55 @@ const ImWchar kTextRanges[] = {
     0,
 };
 
+// The characters of the bakes at the text sizes: Latin, Greek, the common
+// punctuation, scripts, arrows and operators, including every character of the
+// shipped texts and formulas. A run with a character outside them is drawn from
+// the family's large bake, which has them all (ui_font_at): each glyph baked
+// costs building time at every start, over some thirty bakes. No character
+// past the angle brackets (the replacement character): a bake keeps a table
+// entry for every code point up to its last, 6 bytes each.
+const ImWchar kSizedRanges[] = {
+    0x0020, 0x00FF,  // Basic Latin, Latin-1
+    0x0391, 0x03C9,  // Greek letters
+    0x03D1, 0x03D1,  // theta symbol
+    0x03D5, 0x03D5,  // phi symbol
+    0x2010, 0x2027,  // dashes, quotation marks, bullet, ellipsis
+    0x2030, 0x203A,  // per mille, primes, angle quotation marks
+    0x2070, 0x209C,  // super- and subscripts
+    0x2102, 0x2102,  // the number sets C, N, Q, R, Z, and the script l
+    0x2113, 0x2113,
+    0x2115, 0x2115,
+    0x211A, 0x211A,
+    0x211D, 0x211D,
+    0x2124, 0x2124,
+    0x2190, 0x2194,  // arrows
+    0x21D0, 0x21D4,  // double arrows
+    0x21DD, 0x21DD,  // squiggle arrow
+    0x2200, 0x2237,  // quantifiers, set and calculus operators, the sum, the root
+    0x223C, 0x224C,  // tildes and approximately equal
+    0x2260, 0x2265,  // not equal, equivalent, at most, at least
+    0x2282, 0x2289,  // subsets
+    0x2293, 0x2299,  // square cap and cup, circled operators
+    0x22A2, 0x22A8,  // turnstiles, top, bottom, models
+    0x22C0, 0x22C5,  // n-ary logic and set operators, the dot operator
+    0x22EF, 0x22EF,  // midline ellipsis
+    0x2308, 0x230B,  // ceiling and floor
+    0x2600, 0x2600,  // sun: the theme switch's "Light"
+    0x263E, 0x263E,  // last-quarter moon: its "Dark"
+    0x27E8, 0x27E9,  // angle brackets
+    0,
+};
+
+// The characters of input and value names, and of formula variables, at the
+// text sizes: ASCII and the Greek letters.
+const ImWchar kSizedNameRanges[] = {
+    0x0020, 0x007E,  // Basic Latin
+    0x0391, 0x03C9,  // Greek letters
+    0x03D1, 0x03D1,  // theta symbol
+    0x03D5, 0x03D5,  // phi symbol
+    0,
+};
+
 // An entry of a family's fallback list: an embedded face, or the toolkit's own
 // default face (which keeps its place after the program's faces).
 enum class Source { Sans, Bold, Mono, Serif, SerifIt, SerifBf, Toolkit };
@@ -59,136 +107,96 @@ struct FamilyPlan {
     const char* name;
     Source list[5];
     int count;
-    const ImWchar* ranges;
+    const ImWchar* ranges;        // of the bake at kFontBakePixels
+    std::span<const float> sizes;  // the text sizes baked besides, below kFontBakePixels
+    const ImWchar* sized_ranges;  // of those
 };
+
+// The sizes the interface draws each family at, up to 21 px: text shrunk from
+// the large bake below about 20 px loses its thin strokes, and above that the
+// large bake serves (the headings at 22 to 26). Prose: the small style 12, tree
+// rows 13.5, buttons 14, the body 14.5, a value's unit 16, and a formula's
+// prose at 0.94 of its size (19.74). Bold: the section headings and overlines
+// 11.5, the compute button 14, "Read as" 14.5, card titles 15, section titles
+// 17, values and the product name 19. Mono: input names 14, value names 17.
+// Formulas: 21 and its scripts 14.91 (from the 15 bake, whose glyphs are of
+// that size) and 10.59 (0.71 of the size, down to half the formula's),
+// conditions 15.5 and their scripts 11.005; a line shrunk to fit is drawn from
+// the next bake up. Bold formula text is rare (no shipped formula has any): the
+// large bake draws it.
+constexpr float kProseSizes[] = {12.0f, 13.5f, 14.0f, 14.5f, 16.0f, 20.0f};
+constexpr float kBoldSizes[] = {11.5f, 14.0f, 14.5f, 15.0f, 17.0f, 19.0f};
+constexpr float kMonoSizes[] = {14.0f, 17.0f};
+constexpr float kFormulaSizes[] = {10.59f, 11.005f, 15.0f, 15.5f, 21.0f};
 
 // In the order they are added: the first one is the atlas's default font.
 const FamilyPlan kFamilies[] = {
-    {"proportional", {Source::Sans, Source::Toolkit}, 2, kFullRanges},
-    {"monospace", {Source::Mono, Source::Toolkit, Source::Sans}, 3, kTextRanges},
+    {"proportional", {Source::Sans, Source::Toolkit}, 2, kFullRanges, kProseSizes, kSizedRanges},
+    {"monospace", {Source::Mono, Source::Toolkit, Source::Sans}, 3, kTextRanges, kMonoSizes, kSizedNameRanges},
     // "sans" twice: once as the bold face's own fallback, once in the proportional list.
-    {"bold", {Source::Bold, Source::Sans, Source::Sans, Source::Toolkit}, 4, kTextRanges},
-    {"math", {Source::Serif, Source::Sans, Source::Toolkit}, 3, kFullRanges},
-    {"math-it", {Source::SerifIt, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges},
-    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges},
+    {"bold", {Source::Bold, Source::Sans, Source::Sans, Source::Toolkit}, 4, kTextRanges, kBoldSizes, kSizedRanges},
+    {"math", {Source::Serif, Source::Sans, Source::Toolkit}, 3, kFullRanges, kFormulaSizes, kSizedRanges},
+    {"math-it", {Source::SerifIt, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges, kFormulaSizes,
+     kSizedNameRanges},
+    {"math-bf", {Source::SerifBf, Source::Serif, Source::Sans, Source::Toolkit}, 4, kFullRanges, {}, nullptr},
 };
 
-void add_source(ImFontAtlas& atlas, Source source, const FamilyPlan& family, bool merge) {
-    ImFontConfig cfg;
-    cfg.MergeMode = merge;
-    cfg.SizePixels = kFontBakePixels;
-    // No horizontal oversampling: text is drawn scaled from the bake size, at
-    // fractional positions and filtered anyway, and the atlas is half as large
-    // (and is built, converted and uploaded in half the time) as with 2.
-    cfg.OversampleH = 1;
-    cfg.OversampleV = 1;
-    if (!merge) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", family.name);
-    if (source == Source::Toolkit) {
-        atlas.AddFontDefault(&cfg);
-        return;
+// One bake of a family: its sources at `pixels`, the first one named after the
+// family (every bake of a family carries its name), the others merged into it.
+void add_bake(ImFontAtlas& atlas, const FamilyPlan& family, float pixels, const ImWchar* ranges) {
+    const bool sized = pixels != kFontBakePixels;
+    for (int i = 0; i < family.count; ++i) {
+        const Source source = family.list[i];
+        // The bakes at the text sizes leave out what adds no glyph of their
+        // characters: a face listed twice, and the toolkit's (the DejaVu faces
+        // have them all). Each source is a FreeType face while the atlas is built.
+        if (sized && (source == Source::Toolkit || (i > 0 && source == family.list[i - 1]))) continue;
+        ImFontConfig cfg;
+        cfg.MergeMode = i > 0;
+        cfg.SizePixels = pixels;
+        // Glyphs are drawn at whole pixels from the hinted bitmaps, so one
+        // sample per texel is all they need.
+        cfg.OversampleH = 1;
+        cfg.OversampleV = 1;
+        if (!cfg.MergeMode) std::snprintf(cfg.Name, sizeof cfg.Name, "%s", family.name);
+        if (source == Source::Toolkit) {
+            atlas.AddFontDefault(&cfg);
+            continue;
+        }
+        std::span<const unsigned char> bytes = app_face_bytes(static_cast<Face>(source));
+        // The toolkit copies font data it does not own, and keeps the copy for the
+        // atlas's life: Sans alone is a source of every bake of all six families.
+        // Handed over as owned it is not copied; the atlas is then told it does
+        // not own the static bytes after all, so that it never frees them.
+        cfg.FontDataOwnedByAtlas = true;
+        atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), pixels,
+                                   &cfg, ranges);
+        atlas.ConfigData.back().FontDataOwnedByAtlas = false;
     }
-    std::span<const unsigned char> bytes = app_face_bytes(static_cast<Face>(source));
-    // The toolkit copies font data it does not own, and keeps the copy for the
-    // atlas's life: Sans alone is a source of all six families, so the copies
-    // came to 8 MB. Handed over as owned it is not copied; the atlas is then told
-    // it does not own the static bytes after all, so that it never frees them.
-    cfg.FontDataOwnedByAtlas = true;
-    atlas.AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                               kFontBakePixels, &cfg, family.ranges);
-    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
-}
-
-// The characters whose ink may be a stroke of one or two bake pixels: low
-// lines, dashes, minus signs, overlines. Each family gets a spare atlas cell per
-// character for a thickened copy.
-constexpr ImWchar kThinCandidates[] = {u'_', u'-', u'\u00af', u'\u2010', u'\u2011', u'\u2012', u'\u2013',
-                                       u'\u2014', u'\u2015', u'\u203e', u'\u2212', u'\u207b', u'\u208b'};
-// A cell holds a stroke of up to kFontBakePixels * 1.25 (the widest dash) with a
-// transparent texel round it.
-constexpr int kThinCellWidth = int(kFontBakePixels * 1.25f) + 2;
-constexpr int kThinCellHeight = kThinBarTexels + 2;
-
-// The spare cells of an atlas app_install_fonts prepared, in family and
-// candidate order: the only custom cells of exactly that size.
-std::vector<ImFontAtlasCustomRect*> thin_cells(ImFontAtlas& atlas) {
-    std::vector<ImFontAtlasCustomRect*> cells;
-    for (ImFontAtlasCustomRect& r : atlas.CustomRects)
-        if (r.Width == kThinCellWidth && r.Height == kThinCellHeight && r.Font == nullptr) cells.push_back(&r);
-    return cells;
-}
-
-// The glyph's ink moved into its cell as a bar of kThinBarTexels full rows: each
-// column the summed coverage of the stroke's rows, centred where the stroke was.
-// False when the stroke does not fit the cell.
-bool thicken_into(ImFontAtlas& atlas, ImFontGlyph& g, const ImFontAtlasCustomRect& cell) {
-    const int w = int(std::lround(g.X1 - g.X0)), h = int(std::lround(g.Y1 - g.Y0));
-    if (w <= 0 || w + 2 > int(cell.Width) || !cell.IsPacked()) return false;
-    unsigned char* const pixels = atlas.TexPixelsAlpha8;
-    const int stride = atlas.TexWidth;
-    const int gx = int(std::lround(g.U0 * float(atlas.TexWidth))), gy = int(std::lround(g.V0 * float(atlas.TexHeight)));
-    for (int x = 0; x < w; ++x) {
-        int sum = 0;
-        for (int y = 0; y < h; ++y) sum += pixels[(gy + y) * stride + gx + x];
-        for (int y = 0; y < kThinBarTexels; ++y)
-            pixels[(cell.Y + 1 + y) * stride + cell.X + 1 + x] = static_cast<unsigned char>(std::min(sum, 255));
-    }
-    const float middle = (g.Y0 + g.Y1) * 0.5f, half = float(kThinCellHeight) * 0.5f;
-    g.X0 -= 1.0f, g.X1 = g.X0 + float(w + 2);
-    g.Y0 = middle - half, g.Y1 = middle + half;
-    ImVec2 uv0, uv1;
-    atlas.CalcCustomRectUV(&cell, &uv0, &uv1);
-    g.U0 = uv0.x, g.V0 = uv0.y, g.V1 = uv1.y;
-    g.U1 = uv0.x + float(w + 2) / float(atlas.TexWidth);
-    return true;
 }
 
 }  // namespace
 
 void app_install_fonts(ImFontAtlas& atlas) {
+    // FreeType with the faces' own hinting: at the small sizes a stroke lands on
+    // whole pixels, so a hyphen is a crisp dash and the wave of "~" stays a wave.
+    atlas.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
+    atlas.FontBuilderFlags = 0;
+    // Each family's large bake first: it is the family's handle (app_font_families).
+    for (const FamilyPlan& family : kFamilies) add_bake(atlas, family, kFontBakePixels, family.ranges);
     for (const FamilyPlan& family : kFamilies)
-        for (int i = 0; i < family.count; ++i) add_source(atlas, family.list[i], family, i > 0);
-    for (size_t i = 0; i < std::size(kFamilies) * std::size(kThinCandidates); ++i)
-        atlas.AddCustomRectRegular(kThinCellWidth, kThinCellHeight);
+        for (float pixels : family.sizes) add_bake(atlas, family, pixels, family.sized_ranges);
     // As high as the glyphs need, not the next power of two: less to convert and upload.
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-}
-
-void app_thicken_thin_glyphs(ImFontAtlas& atlas) {
-    if (atlas.TexWidth <= 0 || atlas.TexHeight <= 0 || !atlas.TexPixelsAlpha8) return;
-    const float texel_u = 1.0f / float(atlas.TexWidth), texel_v = 1.0f / float(atlas.TexHeight);
-    const std::vector<ImFontAtlasCustomRect*> cells = thin_cells(atlas);
-    const FontFamilies families = app_font_families(atlas);
-    const ImFont* const by_plan[] = {families.proportional, families.monospace, families.bold,
-                                     families.math,         families.math_it,   families.math_bf};
-    size_t cell = 0;
-    for (const ImFont* family : by_plan)
-        for (ImWchar c : kThinCandidates) {
-            const size_t mine = cell++;
-            if (!family || mine >= cells.size()) continue;
-            auto* g = const_cast<ImFontGlyph*>(family->FindGlyphNoFallback(c));
-            if (g && g->Visible && g->Y1 - g->Y0 <= float(kThinBarTexels)) thicken_into(atlas, *g, *cells[mine]);
-        }
-    // Other thin strokes: one texel of the transparent padding more on each
-    // side, so that the quad covers a pixel centre.
-    for (ImFont* font : atlas.Fonts)
-        for (ImFontGlyph& g : font->Glyphs) {
-            if (!g.Visible) continue;
-            if (g.Y1 - g.Y0 < kThinGlyphPixels) {
-                g.Y0 -= 1.0f, g.Y1 += 1.0f;
-                g.V0 -= texel_v, g.V1 += texel_v;
-            }
-            if (g.X1 - g.X0 < kThinGlyphPixels) {
-                g.X0 -= 1.0f, g.X1 += 1.0f;
-                g.U0 -= texel_u, g.U1 += texel_u;
-            }
-        }
 }
 
 std::unique_ptr<ImFontAtlas> app_build_font_atlas() {
     auto atlas = std::make_unique<ImFontAtlas>();
     app_install_fonts(*atlas);
     atlas->Build();
-    app_thicken_thin_glyphs(*atlas);
+    // Building held a FreeType face per source and bake, some 15 MB freed at
+    // its end; given back, they do not stay in the process for its whole run.
+    malloc_trim(0);
     return atlas;
 }
 

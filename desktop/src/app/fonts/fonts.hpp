@@ -10,9 +10,16 @@
 //   math-it       serif-it, serif, then the proportional list
 //   math-bf       serif-bf, serif, then the proportional list
 //
-// A family is one ImFont of the atlas, baked once at kFontBakePixels and drawn at
-// any size by scaling (text at size s measures s / kFontBakePixels of the baked
-// advances). The figure rasteriser reads the three Sans faces' bytes directly.
+// A family is baked into the atlas several times, each bake an ImFont named
+// after the family: once at kFontBakePixels with all its characters, drawn
+// scaled for large text, and once at each of the text sizes the interface draws
+// it at, with the common characters (ui_font_at picks the bake for a size and a
+// text). Small text shrunk from the large bake lost its thin strokes between
+// the pixels: "~" read as a dash and "-" as a dot at 12 px. The bakes are the
+// faces' own hinted glyphs, rasterised by FreeType at the whole pixels of the
+// bake's size (14.5 at 14) and drawn unscaled. The first bake of a family is
+// its handle (app_font_families). The figure rasteriser reads the three Sans
+// faces' bytes directly.
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -32,31 +39,17 @@ std::string_view app_face_name(Face face);
 // The face's TrueType file as compiled into the program; never empty.
 std::span<const unsigned char> app_face_bytes(Face face);
 
-// The pixel height every family is rasterised at in the atlas.
+// The pixel height of each family's first bake, drawn scaled above the family's text sizes.
 inline constexpr float kFontBakePixels = 32.0f;
 
-// Builds the six families on the atlas (usually ImGui::GetIO().Fonts). The
-// proportional family is added first, so it is the atlas's default font. Run
-// once per atlas, before the atlas is built.
+// Builds the six families on the atlas (usually ImGui::GetIO().Fonts), with
+// FreeType as its builder. The proportional family is added first, so it is the
+// atlas's default font. Run once per atlas, before the atlas is built.
 void app_install_fonts(ImFontAtlas& atlas);
 
-// A stroke a few bake pixels thick (the underscore, dashes, the minus sign)
-// shrinks below one or two screen pixels at the small text sizes, where its few
-// texels fall between the pixel centres and it is drawn faint or not at all
-// ("from_base" read "from base" at 14 px). app_install_fonts reserves a spare
-// atlas cell per family for each such character; app_thicken_thin_glyphs, run
-// once after the atlas is built, redraws a horizontal stroke of at most
-// kThinBarTexels rows there as a bar of kThinBarTexels full rows (enough for a
-// full pixel down to 11 px; its advance and place unchanged), and widens any
-// other glyph thinner than kThinGlyphPixels by a texel of the transparent
-// padding on each side, so that its quad covers a pixel centre.
-inline constexpr float kThinGlyphPixels = 3.0f;
-inline constexpr int kThinBarTexels = 4;
-void app_thicken_thin_glyphs(ImFontAtlas& atlas);
-
 // A new atlas with the six families installed and built (its coverage pixels
-// made, thin glyphs thickened): what the toolkit would otherwise do on the
-// interface thread before the first frame. Uses no toolkit context, so it may run on another thread while
+// made): what the toolkit would otherwise do on the interface thread before the
+// first frame. Uses no toolkit context, so it may run on another thread while
 // none exists.
 std::unique_ptr<ImFontAtlas> app_build_font_atlas();
 

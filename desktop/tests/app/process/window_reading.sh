@@ -23,10 +23,14 @@ norm() { tr 'A-Z' 'a-z' | tr -cd 'a-z0-9'; }
 ocr() {  # ocr <name> <geometry> <dark 0|1>: the text in that part of the window, normalised
     # Dark text on a light ground, cut to black and white (or, in the dark
     # theme, its contrast stretched) so that text on the buttons' fills reads too.
+    # Read at two magnifications, one after the other: the reader misses a
+    # word of small (italic) text at one that it reads at the other.
     local contrast=(-threshold 75%)
     [[ $3 == 1 ]] && contrast=(-negate -level 0%,80%)
-    convert "$work/$1.png" -crop "$2" +repage -colorspace Gray "${contrast[@]}" -resize 300% "$work/ocr.pgm"
-    OMP_THREAD_LIMIT=1 tesseract "$work/ocr.pgm" - --psm 11 2>/dev/null | norm
+    for scale in 300% 350%; do
+        convert "$work/$1.png" -crop "$2" +repage -colorspace Gray "${contrast[@]}" -resize "$scale" "$work/ocr.pgm"
+        OMP_THREAD_LIMIT=1 tesseract "$work/ocr.pgm" - --psm 11 2>/dev/null | norm
+    done
 }
 top_bar_text() {  # top_bar_text <name> <dark 0|1>: the row read as its left part and its right-hand buttons
     echo "$(ocr "$1" 1150x46+0+0 "$2")$(ocr "$1" 170x46+1150+0 "$2")"

@@ -76,9 +76,9 @@ TEST(GraphTraversalAnswers, NumericNamesAreTheirText) {
 }
 
 // A vertex the user named that is no vertex is quoted as every echoed value
-// is: a name of 100,000 characters makes a message of about 60.
+// is: a name of 100 characters, the longest the inputs take, shows its first 60.
 TEST(GraphTraversalAnswers, LongVertexNamesAreCutShortInRefusals) {
-    const std::string name(100000, 'Z');
+    const std::string name(100, 'Z');
     const std::string shown = std::string(60, 'Z') + "\u2026";
     const std::string bfs = "INVALID_INPUT: Breadth-first search order: ", dfs = "INVALID_INPUT: Depth-first search order: ",
                       walks = "INVALID_INPUT: Number of walks of a given length: ", tail = " is not a vertex of the graph.";

@@ -24,8 +24,8 @@ inline constexpr size_t kJitStackStart = 32 * 1024;
 inline constexpr size_t kJitStackMax = 1024 * 1024;
 
 // Ceilings on what sub, split, findall and the match lists may build: the result
-// is refused with Overflow before it grows past them.
-inline constexpr size_t kMaxResultBytes = size_t{1} << 30;
+// is refused with Overflow before it grows past them. A text's is the runtime's.
+inline constexpr size_t kMaxResultBytes = PY_MAX_STR_BYTES;
 inline constexpr size_t kMaxResultItems = size_t{1} << 24;
 inline PyError result_too_large() { return overflow_error(); }
 
