@@ -157,9 +157,12 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     sort_readings(readings);
     doubt_negation(readings, tokens);
     // A reading that leaves part of the question unread is no complete
-    // reading, however well it scores: it must not be chosen over one that reads it all.
+    // reading, however well it scores: it must not be chosen over one that
+    // reads it all. (An incomplete reading stays so; the one the reply is
+    // made of is accounted for there.)
     const QuestionFacts question(tokens);
-    for (Reading& r : readings) ask_account_for_question(pack, index, question, r);
+    for (Reading& r : readings)
+        if (r.complete()) ask_account_for_question(pack, index, question, r);
     keep_relation_readings(pack, readings);
     debug_trace(readings);
 

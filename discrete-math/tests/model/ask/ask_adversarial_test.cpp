@@ -105,6 +105,8 @@ TEST(AskAdversarial, Qualifiers) {
         {"number of derangements of 6 objects", "derangements", "derangements", "265"},
         {"number of binary strings of length 8", "sequences_with_repetition", "sequences", "256"},
         {"number of proper divisors of 28"},
+        {"how many divisors of 360 are prime"},
+        {"sum of the prime factors of 360"},
         {"number of partitions of 8 into at most 3 parts"},
         {"number of partitions of 9 into even parts"},
         {"number of binary strings of length 8 with exactly three 1s"},
@@ -218,6 +220,7 @@ TEST(AskAdversarial, TwoQuestions) {
         {"Is 97 prime? Is 98 prime?"},
         {"what is 10 choose 3 and what is 10 permute 3"},
         {"factor 360 and find phi of 360"},
+        {"convert 255 to base 16 and base 2"},
         {"Is there a directed cycle in the digraph [[1, 2], [2, 3], [3, 1]]? Find the degree sequence of the graph "
          "[[1, 2], [2, 3]]."},
         {"coefficient of x^4 y^6 in (x + y)^10 and diffie Hellman key exchange with p = 23, g = 5, a = 6, b = 15: find "
