@@ -2,9 +2,16 @@
 // roots are all rational (1, 2, ..., n), and dense ones with small integer
 // coefficients whose real roots are mostly irrational; polynomials of degree
 // 100 and 200 whose roots are all real (rational, or irrational and crowded
-// near the ends of (-1, 1)), isolated and turned into doubles; plus the double
-// value of an isolated root and Taylor coefficients of a small expression.
+// near the ends of (-1, 1)), isolated and turned into doubles; the searches
+// within the budget a caller gives them that once took minutes (200 integer
+// roots in [-50, 50] with repeats, whose square-free part is the cost, and 60
+// or 100 roots 10**-12 apart, whose narrowing is), and one refused (200 such
+// roots); plus the double value of an isolated root and Taylor coefficients
+// of a small expression.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <optional>
 
 #include "sym/expr.hpp"
 #include "sym/real_roots.hpp"
@@ -61,6 +68,43 @@ BENCHMARK(BM_AllRealRational)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)
 
 void BM_AllRealChebyshev(benchmark::State& state) { all_roots_as_doubles(state, chebyshev(state.range(0))); }
 BENCHMARK(BM_AllRealChebyshev)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A search as real_roots_in makes it, with the budget of one search.
+void within_budget(benchmark::State& state, const Poly& p) {
+    bool answered = false;
+    for (auto _ : state) {
+        size_t budget = SYM_REAL_ROOTS_WORK;
+        std::optional<RealRoots> found = sym_real_roots_within(p, budget);
+        answered = found.has_value();
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetLabel(answered ? "answered" : "refused");
+}
+
+Poly with_roots(const std::vector<mpq_class>& roots) {
+    Poly p = sym_poly_constant("x", 1);
+    for (const mpq_class& r : roots) p = sym_poly_mul(p, {-r, mpq_class(1)});
+    return p;
+}
+
+// 200 roots drawn from -50 .. 50 by a fixed linear congruential sequence.
+void BM_RepeatedIntegerRoots(benchmark::State& state) {
+    std::vector<mpq_class> roots;
+    for (uint32_t k = 0, x = 12345; k < 200; ++k) {
+        x = (x * 1103515245u + 12345u) & 0x7fffffffu;
+        roots.emplace_back(static_cast<long>((x >> 8) % 101) - 50);
+    }
+    within_budget(state, with_roots(roots));
+}
+BENCHMARK(BM_RepeatedIntegerRoots)->Unit(benchmark::kMillisecond);
+
+// k / 10**12 for k = 1 .. n.
+void BM_CloseRationalRoots(benchmark::State& state) {
+    std::vector<mpq_class> roots;
+    for (int64_t k = 1; k <= state.range(0); ++k) roots.push_back(mpq_class(k) / mpz_class("1000000000000"));
+    within_budget(state, with_roots(roots));
+}
+BENCHMARK(BM_CloseRationalRoots)->Arg(60)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_RationalRoots(benchmark::State& state) {
     Poly p = rational_roots(state.range(0));

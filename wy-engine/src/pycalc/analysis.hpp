@@ -43,7 +43,9 @@ PyValueResult calc_improper_integral(const PyValue& f, double a);
 
 enum class HalfLineVerdict : unsigned char { Holds, Fails, Undecidable };
 // The condition on [A, infinity), exactly for rational polynomials; anything
-// else is undecidable.
-HalfLineVerdict calc_condition_holds_on_half_line(const DomainCondition& c, const std::string& var, const mpq_class& a);
+// else is undecidable. Fails only where a polynomial's real roots would take
+// more work than a search may.
+PyResult<HalfLineVerdict> calc_condition_holds_on_half_line(const DomainCondition& c, const std::string& var,
+                                                            const mpq_class& a);
 
 }  // namespace wy

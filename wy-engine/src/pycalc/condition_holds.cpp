@@ -9,6 +9,7 @@
 #include "pycalc/domain.hpp"
 #include "sym/eval.hpp"
 #include "sym/expr.hpp"
+#include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
 
 namespace wy {
@@ -89,42 +90,54 @@ bool holds_by_sampling(ConditionKind kind, const ExprRef& e, const std::string& 
 
 }  // namespace
 
-bool calc_polynomial_condition_holds(ConditionKind kind, const Poly& p, const mpq_class& lo,
-                                     const std::optional<mpq_class>& hi) {
+PyResult<bool> calc_polynomial_condition_holds(ConditionKind kind, const Poly& p, const mpq_class& lo,
+                                               const std::optional<mpq_class>& hi) {
     if (p.coeffs.empty()) return kind == ConditionKind::NonNegative;  // the zero polynomial
-    const Coeffs s = sym_poly_sqf_part(p).coeffs;
+    size_t budget = SYM_REAL_ROOTS_WORK;
+    std::optional<RealRoots> roots = sym_real_roots_within(p, budget);
+    if (!roots) return sym_real_roots_too_costly();
+    const Coeffs& s = roots->square_free;
+    // The signs of p between and beside its roots, paid from the same budget:
+    // at points as long as the narrowed intervals' ends, exact rationals
+    // would take seconds at a high degree.
+    const SignPoly signs = sym_sign_poly(p.coeffs);
+    auto sign_at = [&](const mpq_class& x) -> PyResult<int> {
+        std::optional<int> sign = sym_sign_within(signs, x, budget);
+        if (!sign) return sym_real_roots_too_costly();
+        return *sign;
+    };
     std::vector<RealRoot> inside;
-    for (RealRoot& r : sym_real_roots(p))
+    for (RealRoot& r : roots->roots)
         if (sym_root_cmp_rational(r, s, lo) >= 0 && (!hi || sym_root_cmp_rational(r, s, *hi) <= 0)) inside.push_back(r);
     switch (kind) {
         case ConditionKind::NonZero: return inside.empty();
-        case ConditionKind::Positive: return inside.empty() && poly_eval_rational(p.coeffs, lo) > 0;
+        case ConditionKind::Positive: return inside.empty() && TRY(sign_at(lo)) > 0;
         default: break;
     }
     // Non-negative: at the ends (beyond the last root of a half-line, by the
     // leading coefficient) and between consecutive roots; touching zero is allowed.
     std::vector<mpq_class> points{lo};
     for (const RealRoot& r : inside) points.push_back(r.exact() ? r.lo : mpq_class((r.lo + r.hi) / 2));
-    bool holds = poly_eval_rational(p.coeffs, lo) >= 0;
+    if (TRY(sign_at(lo)) < 0) return false;
     if (hi) {
         points.push_back(*hi);
-        holds = holds && poly_eval_rational(p.coeffs, *hi) >= 0;
-    } else {
-        holds = holds && (p.coeffs.size() == 1 || p.coeffs.back() > 0);
+        if (TRY(sign_at(*hi)) < 0) return false;
+    } else if (p.coeffs.size() > 1 && p.coeffs.back() < 0) {
+        return false;
     }
     for (size_t i = 0; i + 1 < points.size(); ++i)
-        if (points[i] < points[i + 1] && poly_eval_rational(p.coeffs, (points[i] + points[i + 1]) / 2) < 0)
-            holds = false;
-    return holds;
+        if (points[i] < points[i + 1] && TRY(sign_at((points[i] + points[i + 1]) / 2)) < 0) return false;
+    return true;
 }
 
-bool calc_condition_holds_on(const DomainCondition& c, const std::string& var, const mpq_class& lo,
-                             const mpq_class& hi) {
+PyResult<bool> calc_condition_holds_on(const DomainCondition& c, const std::string& var, const mpq_class& lo,
+                                       const mpq_class& hi) {
     if (c.kind == ConditionKind::WithinUnit) {
         // -1 <= E <= 1 as 1 - E >= 0 and then 1 + E >= 0.
         DomainCondition upper{ConditionKind::NonNegative, sym_add({sym_integer(1), sym_neg(c.e)})};
         DomainCondition lower{ConditionKind::NonNegative, sym_add({sym_integer(1), c.e})};
-        return calc_condition_holds_on(upper, var, lo, hi) && calc_condition_holds_on(lower, var, lo, hi);
+        const bool upper_holds = TRY(calc_condition_holds_on(upper, var, lo, hi));
+        return upper_holds && TRY(calc_condition_holds_on(lower, var, lo, hi));
     }
     PolyReading p = sym_poly_coeffs_rational(c.e, var);
     if (p.poly) return calc_polynomial_condition_holds(c.kind, *p.poly, lo, hi);

@@ -30,8 +30,10 @@ PyStatus calc_continuous_on(const ExprRef& e, const std::string& var, double a, 
     switch (calc_domain_conditions(e, conditions, var)) {
         case DomainVerdict::Discontinuous: return not_continuous;
         case DomainVerdict::Collected:
-            for (const DomainCondition& c : conditions)
-                if (!calc_condition_holds_on(c, var, lo_q, hi_q)) return not_continuous;
+            for (const DomainCondition& c : conditions) {
+                const bool holds = TRY(calc_condition_holds_on(c, var, lo_q, hi_q));
+                if (!holds) return not_continuous;
+            }
             return {};
         case DomainVerdict::Undecided: break;
     }

@@ -34,15 +34,18 @@ enum class DomainVerdict : unsigned char {
 // Appends the conditions of e to `list`; its verdict.
 DomainVerdict calc_domain_conditions(const ExprRef& e, std::vector<DomainCondition>& list, std::string_view var);
 
-// Whether the condition holds on [lo, hi] (exact rationals, lo <= hi). Never
-// fails: an evaluation failure inside makes it false.
-bool calc_condition_holds_on(const DomainCondition& c, const std::string& var, const mpq_class& lo,
-                             const mpq_class& hi);
+// Whether the condition holds on [lo, hi] (exact rationals, lo <= hi). An
+// evaluation failure inside makes it false; it fails only where a
+// polynomial's real roots would take more work than a search may
+// (Unsupported "a polynomial too large to find its real roots").
+PyResult<bool> calc_condition_holds_on(const DomainCondition& c, const std::string& var, const mpq_class& lo,
+                                       const mpq_class& hi);
 
 // A condition on a rational polynomial, decided exactly on [lo, hi], or on
-// [lo, infinity) without hi. Not for WithinUnit.
-bool calc_polynomial_condition_holds(ConditionKind kind, const Poly& p, const mpq_class& lo,
-                                     const std::optional<mpq_class>& hi);
+// [lo, infinity) without hi, from its real roots; refused as above when
+// finding them would take too much work. Not for WithinUnit.
+PyResult<bool> calc_polynomial_condition_holds(ConditionKind kind, const Poly& p, const mpq_class& lo,
+                                               const std::optional<mpq_class>& hi);
 
 // Success when e is defined, finite and real on the closed interval between a
 // and b; else Value "the function is not continuous (or not real) on the whole

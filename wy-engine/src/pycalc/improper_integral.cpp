@@ -27,7 +27,8 @@ PyStatus check_continuous_from(const ExprRef& e, const mpq_class& a) {
     }
     bool fails = false;  // every condition is tried, an undecidable one ends the check
     for (const DomainCondition& c : conditions) {
-        switch (calc_condition_holds_on_half_line(c, "x", a)) {
+        const HalfLineVerdict verdict = TRY(calc_condition_holds_on_half_line(c, "x", a));
+        switch (verdict) {
             case HalfLineVerdict::Undecidable:
                 return unsupported("continuous_domain on [a, oo) of a condition that is not polynomial");
             case HalfLineVerdict::Fails: fails = true; break;
@@ -50,18 +51,18 @@ PyStatus check_decay(const ExprRef& e) {
 
 }  // namespace
 
-HalfLineVerdict calc_condition_holds_on_half_line(const DomainCondition& c, const std::string& var,
-                                                  const mpq_class& a) {
+PyResult<HalfLineVerdict> calc_condition_holds_on_half_line(const DomainCondition& c, const std::string& var,
+                                                            const mpq_class& a) {
     if (c.kind == ConditionKind::WithinUnit) {
-        HalfLineVerdict upper = calc_condition_holds_on_half_line(
-            {ConditionKind::NonNegative, sym_add({sym_integer(1), sym_neg(c.e)})}, var, a);
+        const HalfLineVerdict upper = TRY(calc_condition_holds_on_half_line(
+            {ConditionKind::NonNegative, sym_add({sym_integer(1), sym_neg(c.e)})}, var, a));
         if (upper != HalfLineVerdict::Holds) return upper;
         return calc_condition_holds_on_half_line({ConditionKind::NonNegative, sym_add({sym_integer(1), c.e})}, var, a);
     }
     PolyReading p = sym_poly_coeffs_rational(c.e, var);
     if (!p.poly) return HalfLineVerdict::Undecidable;
-    return calc_polynomial_condition_holds(c.kind, *p.poly, a, std::nullopt) ? HalfLineVerdict::Holds
-                                                                             : HalfLineVerdict::Fails;
+    const bool holds = TRY(calc_polynomial_condition_holds(c.kind, *p.poly, a, std::nullopt));
+    return holds ? HalfLineVerdict::Holds : HalfLineVerdict::Fails;
 }
 
 PyValueResult calc_improper_integral(const PyValue& f, double a) {

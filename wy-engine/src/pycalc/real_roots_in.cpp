@@ -15,12 +15,12 @@ PyValueResult calc_real_roots_in(const Poly& p, double a, double b) {
     // The bounds as the decimals a person wrote: 0.1 is exactly 1/10.
     const mpq_class lo = TRY(calc_finite_end(a));
     const mpq_class hi = TRY(calc_finite_end(b));
-    const Coeffs s = sym_poly_sqf_part(p).coeffs;
     size_t budget = SYM_REAL_ROOTS_WORK;
-    std::optional<std::vector<RealRoot>> all = sym_real_roots_within(p, budget);
+    std::optional<RealRoots> all = sym_real_roots_within(p, budget);
     if (!all) return sym_real_roots_too_costly();
+    const Coeffs& s = all->square_free;
     std::vector<PyValue> roots;
-    for (RealRoot& r : *all) {
+    for (RealRoot& r : all->roots) {
         if (sym_root_cmp_rational(r, s, lo) <= 0 || sym_root_cmp_rational(r, s, hi) >= 0) continue;
         roots.push_back(r.exact() ? sym_expr_to_value(sym_number(r.lo)) : PyValue(sym_root_to_f64(r, s)));
     }

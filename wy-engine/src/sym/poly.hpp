@@ -10,6 +10,7 @@
 //   [-1, 0, 1, 0] -> never stored: built lists are stripped
 // Operations taking a second operand as a bare list combine it in the first
 // operand's generator; results carry no symbolic coefficients.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ struct SqfDecomposition {
 };
 SqfDecomposition sym_poly_sqf_list(const Poly& p);
 Poly sym_poly_sqf_part(const Poly& p);  // monic
+// The same, its work taken from `budget` (sym/work_budget.hpp); none, and the
+// budget spent, once it would run out.
+std::optional<Poly> sym_poly_sqf_part_within(const Poly& p, size_t& budget);
 
 // p(x) by Horner's rule; an empty list gives 0.
 mpq_class poly_eval_rational(const Coeffs& p, const mpq_class& x);

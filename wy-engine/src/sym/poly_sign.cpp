@@ -6,6 +6,8 @@
 
 #include <mpfr.h>
 
+#include "sym/work_budget.hpp"
+
 namespace wy {
 
 namespace {
@@ -146,6 +148,56 @@ int exact_sign(const SignPoly& p, const mpq_class& x) {
     return sgn(acc);
 }
 
+size_t limbs_of_bits(size_t bits) { return bits / 64 + 1; }
+
+size_t coefficient_bits(const SignPoly& p) {
+    size_t bits = 0;
+    for (const mpz_class& c : p.c) bits = std::max(bits, mpz_sizeinbase(c.get_mpz_t(), 2));
+    return bits;
+}
+
+// The exact sum's size in bits.
+size_t exact_bits(const SignPoly& p, const mpq_class& x) {
+    return (p.c.size() - 1) * (mpz_sizeinbase(x.get_num_mpz_t(), 2) + mpz_sizeinbase(x.get_den_mpz_t(), 2)) +
+           coefficient_bits(p);
+}
+
+// Horner's rule on intervals: a product and an addition of each end per coefficient.
+size_t interval_work(const SignPoly& p, mpfr_prec_t precision) {
+    const size_t l = limbs_of_bits(static_cast<size_t>(precision));
+    return (p.c.size() - 1) * 2 * (product_work(l, l) + l);
+}
+
+// The homogeneous sum: per coefficient a product of the partial sum by u, of
+// the power of v by v and of a coefficient by that power, each growing by the
+// size of u or v at every step.
+size_t exact_work(const SignPoly& p, const mpq_class& x) {
+    const size_t u_bits = mpz_sizeinbase(x.get_num_mpz_t(), 2), v_bits = mpz_sizeinbase(x.get_den_mpz_t(), 2);
+    const size_t u = limbs_of_bits(u_bits), v = limbs_of_bits(v_bits), c = limbs_of_bits(coefficient_bits(p));
+    size_t work = 0;
+    for (size_t i = 1; i < p.c.size(); ++i) {
+        const size_t power = limbs_of_bits(i * v_bits), sum = limbs_of_bits(i * (u_bits + v_bits)) + c;
+        work += product_work(sum, u) + product_work(power, v) + product_work(power, c) + sum;
+    }
+    return work;
+}
+
+// The sign, each evaluation paid from the budget first when there is one.
+std::optional<int> sign_at(const SignPoly& p, const mpq_class& x, size_t* budget) {
+    if (p.c.empty()) return 0;
+    if (p.c.size() == 1 || sgn(x) == 0) return sgn(p.c[0]);
+    // At a root (where no interval decides) or at a short point, exact
+    // integers cost less than a wider interval.
+    const size_t bits = exact_bits(p, x);
+    for (size_t level = 0; level < std::size(kPrecisions); ++level) {
+        if (bits <= 4 * static_cast<size_t>(kPrecisions[level])) break;
+        if (budget && !charge_work(budget, interval_work(p, kPrecisions[level]))) return std::nullopt;
+        if (std::optional<int> s = sign_in_intervals(p, x, level)) return *s;
+    }
+    if (budget && !charge_work(budget, exact_work(p, x))) return std::nullopt;
+    return exact_sign(p, x);
+}
+
 void make_primitive(SignPoly& f) {
     mpz_class g = 0;
     for (const mpz_class& c : f.c) mpz_gcd(g.get_mpz_t(), g.get_mpz_t(), c.get_mpz_t());
@@ -172,20 +224,20 @@ SignPoly sym_sign_poly_derivative(const SignPoly& p) {
     return d;
 }
 
-int sym_sign_at(const SignPoly& p, const mpq_class& x) {
-    if (p.c.empty()) return 0;
-    if (p.c.size() == 1 || sgn(x) == 0) return sgn(p.c[0]);
-    // The exact sum's size in bits. At a root (where no interval decides) or
-    // at a short point, exact integers cost less than a wider interval.
-    size_t coefficient_bits = 0;
-    for (const mpz_class& c : p.c) coefficient_bits = std::max(coefficient_bits, mpz_sizeinbase(c.get_mpz_t(), 2));
-    const size_t exact_bits = (p.c.size() - 1) * (mpz_sizeinbase(x.get_num_mpz_t(), 2) + mpz_sizeinbase(x.get_den_mpz_t(), 2)) +
-                              coefficient_bits;
-    for (size_t level = 0; level < std::size(kPrecisions); ++level) {
-        if (exact_bits <= 4 * static_cast<size_t>(kPrecisions[level])) break;
-        if (std::optional<int> s = sign_in_intervals(p, x, level)) return *s;
+int sym_sign_at(const SignPoly& p, const mpq_class& x) { return *sign_at(p, x, nullptr); }
+
+std::optional<int> sym_sign_within(const SignPoly& p, const mpq_class& x, size_t& budget) {
+    return sign_at(p, x, &budget);
+}
+
+std::optional<bool> sym_vanishes_within(const SignPoly& p, const mpq_class& x, size_t& budget) {
+    if (p.c.size() < 2 || sgn(x) == 0) {
+        std::optional<int> s = sign_at(p, x, &budget);
+        if (!s) return std::nullopt;
+        return *s == 0;
     }
-    return exact_sign(p, x);
+    if (!charge_work(&budget, exact_work(p, x))) return std::nullopt;
+    return exact_sign(p, x) == 0;
 }
 
 }  // namespace wy

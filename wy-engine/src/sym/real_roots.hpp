@@ -19,14 +19,21 @@ namespace wy {
 
 // The roots of p in ascending order; a constant or the zero polynomial has none.
 std::vector<RealRoot> sym_real_roots(const Poly& p);
-// The same roots, with the work of isolating them taken from `budget`; none,
-// and the budget spent, once it would run out.
-std::optional<std::vector<RealRoot>> sym_real_roots_within(const Poly& p, size_t& budget);
-// The work one search for the roots that a caller asks for may take: every
-// polynomial of degree 200 whose roots are all real, far more than any
-// formula a person types, fits; past it the search is refused with
-// sym_real_roots_too_costly().
-inline constexpr size_t SYM_REAL_ROOTS_WORK = 400'000'000;
+// The same roots, with the square-free part of p that they belong to.
+struct RealRoots {
+    Coeffs square_free;
+    std::vector<RealRoot> roots;
+};
+// The work of finding them (the square-free part, the isolation and the
+// narrowing of every interval) taken from `budget`; none, and the budget
+// spent, once it would run out.
+std::optional<RealRoots> sym_real_roots_within(const Poly& p, size_t& budget);
+// The work one search for the roots that a caller asks for may take, a few
+// seconds, far more than any formula a person types needs: the Chebyshev
+// polynomial of degree 200 (its roots 1/8000 apart near ±1) takes a third of
+// it, 150 rational roots 10**-12 apart most of it, and 200 such roots are past
+// it. Past it the search is refused with sym_real_roots_too_costly().
+inline constexpr size_t SYM_REAL_ROOTS_WORK = 2'000'000'000;
 // Unsupported "a polynomial too large to find its real roots".
 PyError sym_real_roots_too_costly();
 
@@ -41,8 +48,11 @@ int sym_sturm_sign_changes(const std::vector<Coeffs>& sequence, const mpq_class&
 
 // The rational nearest to x with a denominator of at most `max_denominator`
 // (the convergent on a tie); Value "max_denominator should be at least 1"
-// when that is below 1.
+// when that is below 1. With a budget (sym/work_budget.hpp) each step of the
+// continued fraction is paid from it first: Unsupported "work limit" once it
+// runs out, leaving it spent.
 //   (-255/512, 4) -> -1/2
-PyResult<mpq_class> sym_limit_denominator(const mpq_class& x, const mpz_class& max_denominator);
+PyResult<mpq_class> sym_limit_denominator(const mpq_class& x, const mpz_class& max_denominator,
+                                          size_t* budget = nullptr);
 
 }  // namespace wy

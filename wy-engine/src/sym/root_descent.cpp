@@ -1,13 +1,20 @@
 #include "sym/root_descent.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <mpfr.h>
 
+#include "sym/work_budget.hpp"
+
 namespace wy {
 
 namespace {
+
+// Newton steps an estimate may take: from inside the root's basin a few
+// suffice, and an estimate that has not settled by then is not worth more.
+constexpr unsigned long kEstimateRounds = 64;
 
 // An MPFR number that frees itself.
 class Real {
@@ -46,10 +53,16 @@ void value_and_slope(const std::vector<Real>& c, mpfr_srcptr x, mpfr_ptr f, mpfr
 
 // The root of s in (lo, hi) to within about 2^-(depth + 8) w at precision p:
 // Newton's method kept inside a bracket, halving the bracket where a step
-// would leave it. The bracket follows the signs computed in floating point;
-// nothing here is trusted before the caller's exact check.
-void approximate_root(const SignPoly& s, const mpq_class& lo, const mpq_class& hi, int sign_at_lo,
-                      unsigned long depth, mpfr_prec_t p, mpfr_ptr x) {
+// would leave it, for at most `rounds` steps. The bracket follows the signs
+// computed in floating point; nothing here is trusted before the caller's
+// exact check. False once the budget runs out.
+bool approximate_root(const SignPoly& s, const mpq_class& lo, const mpq_class& hi, int sign_at_lo,
+                      unsigned long depth, unsigned long rounds, mpfr_prec_t p, mpfr_ptr x, size_t* budget) {
+    const size_t l = static_cast<size_t>(p) / 64 + 1;
+    // Each round: Horner's rule for the value and the slope, two products
+    // and two additions per coefficient, then a division.
+    const size_t round_work = s.c.size() * 2 * (product_work(l, l) + l) + product_work(l, l);
+    if (!charge_work(budget, s.c.size() * l)) return false;
     std::vector<Real> c;
     c.reserve(s.c.size());
     for (const mpz_class& k : s.c) {
@@ -63,10 +76,11 @@ void approximate_root(const SignPoly& s, const mpq_class& lo, const mpq_class& h
     mpfr_div_2ui(tolerance.get(), tolerance.get(), depth + 8, MPFR_RNDN);
     mpfr_add(x, a.get(), b.get(), MPFR_RNDN);
     mpfr_div_2ui(x, x, 1, MPFR_RNDN);
-    for (unsigned long round = 0; round < depth + 200; ++round) {
+    for (unsigned long round = 0; round < rounds; ++round) {
+        if (!charge_work(budget, round_work)) return false;
         value_and_slope(c, x, f.get(), df.get());
         const int sf = mpfr_sgn(f.get());
-        if (sf == 0) return;
+        if (sf == 0) return true;
         mpfr_set(sf == sign_at_lo ? a.get() : b.get(), x, MPFR_RNDN);
         bool newton = mpfr_sgn(df.get()) != 0;
         if (newton) {
@@ -80,8 +94,9 @@ void approximate_root(const SignPoly& s, const mpq_class& lo, const mpq_class& h
             mpfr_sub(step.get(), x, t.get(), MPFR_RNDN);
         }
         mpfr_swap(x, t.get());
-        if (mpfr_cmpabs(step.get(), tolerance.get()) <= 0) return;
+        if (mpfr_cmpabs(step.get(), tolerance.get()) <= 0) return true;
     }
+    return true;
 }
 
 // The depth-k cell index of x, or none outside (lo, hi).
@@ -113,7 +128,7 @@ mpq_class sym_cell_high(const mpq_class& lo, const mpq_class& hi, const mpz_clas
 }
 
 std::optional<mpz_class> sym_root_cell(const SignPoly& s, const mpq_class& lo, const mpq_class& hi, int sign_at_lo,
-                                       unsigned long depth) {
+                                       unsigned long depth, size_t* budget) {
     if (s.c.size() < 2 || (sign_at_lo != 1 && sign_at_lo != -1) || !(lo < hi)) return std::nullopt;
     const mpq_class w = hi - lo;
     size_t coefficient_bits = 0;
@@ -127,14 +142,35 @@ std::optional<mpz_class> sym_root_cell(const SignPoly& s, const mpq_class& lo, c
     for (mpfr_prec_t p : {first, 2 * first}) {
         if (p > MPFR_PREC_MAX / 2) return std::nullopt;
         Real x(p);
-        approximate_root(s, lo, hi, sign_at_lo, depth, p, x.get());
+        if (!approximate_root(s, lo, hi, sign_at_lo, depth, depth + 200, p, x.get(), budget)) return std::nullopt;
         std::optional<mpz_class> j = index_of(x.get(), lo, w, depth, p + 64);
         if (!j) continue;
-        if (sym_sign_at(s, sym_cell_low(lo, hi, *j, depth)) == sign_at_lo &&
-            sym_sign_at(s, sym_cell_high(lo, hi, *j, depth)) == -sign_at_lo)
-            return j;
+        size_t unbounded = std::numeric_limits<size_t>::max();
+        size_t& signs = budget ? *budget : unbounded;
+        std::optional<int> below = sym_sign_within(s, sym_cell_low(lo, hi, *j, depth), signs);
+        if (!below) return std::nullopt;
+        if (*below != sign_at_lo) continue;
+        std::optional<int> above = sym_sign_within(s, sym_cell_high(lo, hi, *j, depth), signs);
+        if (!above) return std::nullopt;
+        if (*above == -sign_at_lo) return j;
     }
     return std::nullopt;
+}
+
+std::optional<mpq_class> sym_root_estimate(const SignPoly& s, const mpq_class& lo, const mpq_class& hi, int sign_at_lo,
+                                           mpfr_prec_t precision, size_t& budget) {
+    if (s.c.size() < 2 || (sign_at_lo != 1 && sign_at_lo != -1) || !(lo < hi)) return std::nullopt;
+    // The tolerance in units of the width, 2^-(depth + 8): a little above the
+    // precision at the size of the ends.
+    const long scale = std::max({exponent_of(lo), exponent_of(hi), 0L}) - exponent_of(hi - lo);
+    const long depth = std::max(static_cast<long>(precision) - 16 - std::max(scale, 0L), 8L);
+    Real x(precision);
+    if (!approximate_root(s, lo, hi, sign_at_lo, static_cast<unsigned long>(depth), kEstimateRounds, precision,
+                          x.get(), &budget))
+        return std::nullopt;
+    mpq_class q;
+    mpfr_get_q(q.get_mpq_t(), x.get());
+    return q;
 }
 
 }  // namespace wy

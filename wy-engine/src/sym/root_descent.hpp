@@ -14,9 +14,11 @@
 //
 //   x**2 - 2 on (1, 2), depth 3     -> 3: the cell (11/8, 3/2)
 //   x**2 - 9/4 on (1, 2), depth 3   -> none: 3/2 is a midpoint on the way
+#include <cstddef>
 #include <optional>
 
 #include <gmpxx.h>
+#include <mpfr.h>
 
 #include "sym/poly_sign.hpp"
 
@@ -24,8 +26,17 @@ namespace wy {
 
 // The index j of the depth-k cell of (lo, hi) holding the root of s, whose
 // sign just above lo is sign_at_lo (+1 or -1; s changes sign once inside).
+// With a budget (sym/work_budget.hpp) its work is taken from it, and none
+// also comes when it runs out, leaving it spent (0).
 std::optional<mpz_class> sym_root_cell(const SignPoly& s, const mpq_class& lo, const mpq_class& hi, int sign_at_lo,
-                                       unsigned long depth);
+                                       unsigned long depth, size_t* budget = nullptr);
+
+// An approximation of the root of s in (lo, hi) to about `precision` bits,
+// found in floating point as sym_root_cell finds it but not checked: a
+// starting point for a guess that the caller proves exactly. None when the
+// budget runs out (spent: 0) or the arguments hold no bracket.
+std::optional<mpq_class> sym_root_estimate(const SignPoly& s, const mpq_class& lo, const mpq_class& hi, int sign_at_lo,
+                                           mpfr_prec_t precision, size_t& budget);
 
 // The cell's ends: lo + j w/2^k and lo + (j + 1) w/2^k.
 mpq_class sym_cell_low(const mpq_class& lo, const mpq_class& hi, const mpz_class& j, unsigned long depth);

@@ -92,8 +92,11 @@ TEST(ImproperIntegral, HalfLineConditions) {
         {K::WithinUnit, "x", 0, V::Fails},
         {K::NonZero, "sin(x)", 0, V::Undecidable},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(calc_condition_holds_on_half_line({c.kind, expr(c.e)}, "x", mpq_class(c.a)), c.expected) << c.e;
+    for (const auto& c : cases) {
+        PyResult<HalfLineVerdict> verdict = calc_condition_holds_on_half_line({c.kind, expr(c.e)}, "x", mpq_class(c.a));
+        ASSERT_TRUE(verdict.ok()) << c.e;
+        EXPECT_EQ(verdict.value(), c.expected) << c.e;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "pycalc/domain.hpp"
 #include "support.hpp"
 #include "sym/expr.hpp"
+#include "sym/poly.hpp"
 
 namespace wy::test {
 namespace {
@@ -43,9 +44,40 @@ TEST(ConditionHoldsOn, ExactAndSampled) {
         {K::NonNegative, "0*x", "0", "1", true},
         {K::Positive, "x*y", "1", "2", false},  // a second symbol never has a value
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(calc_condition_holds_on({c.kind, expr(c.e, {"x", "y"})}, "x", Q(c.lo), Q(c.hi)), c.holds)
-            << c.e << " on [" << c.lo << ", " << c.hi << "]";
+    for (const auto& c : cases) {
+        PyResult<bool> holds = calc_condition_holds_on({c.kind, expr(c.e, {"x", "y"})}, "x", Q(c.lo), Q(c.hi));
+        ASSERT_TRUE(holds.ok()) << c.e;
+        EXPECT_EQ(holds.value(), c.holds) << c.e << " on [" << c.lo << ", " << c.hi << "]";
+    }
+}
+
+// A condition on a polynomial with 200 roots 10**-12 apart takes more work
+// than a search for its roots may: refused, not decided; with 60 such roots
+// it is decided.
+TEST(ConditionHoldsOn, RefusedPastTheWorkOfARootSearch) {
+    auto close = [](long n) {
+        Poly p = sym_poly_constant("x", 1);
+        for (long k = 1; k <= n; ++k) p = sym_poly_mul(p, {mpq_class(-k) / mpz_class("1000000000000"), mpq_class(1)});
+        return p;
+    };
+    PyResult<bool> refused = calc_polynomial_condition_holds(ConditionKind::NonZero, close(200), Q("-1"), Q("1"));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), unsupported("a polynomial too large to find its real roots"));
+    const struct {
+        ConditionKind kind;
+        const char *lo, *hi;
+        bool holds;
+    } cases[] = {
+        {ConditionKind::NonZero, "-1", "1", false},
+        {ConditionKind::NonZero, "61/1000000000000", "1", true},      // above the last root
+        {ConditionKind::NonNegative, "-1", "1/2000000000000", true},   // below the first root: even degree
+        {ConditionKind::NonNegative, "-1", "3/2000000000000", false},  // past the first root, a sign change
+    };
+    for (const auto& c : cases) {
+        PyResult<bool> holds = calc_polynomial_condition_holds(c.kind, close(60), Q(c.lo), Q(c.hi));
+        ASSERT_TRUE(holds.ok()) << c.lo << " " << c.hi;
+        EXPECT_EQ(holds.value(), c.holds) << c.lo << " " << c.hi;
+    }
 }
 
 std::string conditions(const char* text) {

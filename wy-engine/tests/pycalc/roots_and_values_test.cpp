@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "pycalc/analysis.hpp"
 #include "pympf/precision.hpp"
@@ -35,6 +37,51 @@ TEST(RealRootsIn, StrictlyInside) {
     for (const auto& c : cases) EXPECT_EQ(outcome(calc_real_roots_in(c.p, c.a, c.b)), c.expected);
     Poly irrational{"x", {}, std::vector<ExprRef>{expr("sqrt(2)"), expr("1")}};
     EXPECT_EQ(outcome(calc_real_roots_in(irrational, -5, 5)), "Value(\"the polynomial needs rational coefficients\")");
+}
+
+// (x - r) over the roots.
+Poly with_roots(const std::vector<mpq_class>& roots) {
+    Poly p = sym_poly_constant("x", 1);
+    for (const mpq_class& r : roots) p = sym_poly_mul(p, {-r, mpq_class(1)});
+    return p;
+}
+
+std::vector<mpq_class> spaced(long first, long last, const char* step) {
+    std::vector<mpq_class> roots;
+    for (long k = first; k <= last; ++k) roots.push_back(mpq_class(k) * mpq_class(step));
+    return roots;
+}
+
+// The roots of polynomials of high degree, exact where rational, and the
+// refusal of one whose roots would take more work than a search may.
+TEST(RealRootsIn, HighDegree) {
+    std::vector<mpq_class> repeated;  // -50 .. 50, most of them twice
+    for (long k = 0; k < 200; ++k) repeated.emplace_back(k % 101 - 50);
+    Poly irrational = sym_poly_constant("x", 1);  // ±sqrt(k) for k = 2, 3, 5, 6, 7, 8
+    for (long k : {2, 3, 5, 6, 7, 8}) irrational = sym_poly_mul(irrational, {mpq_class(-k), 0, 1});
+    auto list = [](long first, long last, const char* step) {
+        std::string out;
+        for (const mpq_class& r : spaced(first, last, step)) out += (out.empty() ? "" : ", ") + r.get_str();
+        return "list [" + out + "]";
+    };
+    const struct {
+        Poly p;
+        double a, b;
+        std::string expected;
+    } cases[] = {
+        {with_roots(repeated), -50, 50, list(-49, 49, "1")},  // the ends are roots, and left out
+        {with_roots(repeated), -50.5, 50.5, list(-50, 50, "1")},
+        {with_roots(spaced(1, 60, "1/1000000000000")), -1, 1, list(1, 60, "1/1000000000000")},
+        {with_roots(spaced(1, 100, "1/1000000000000")), 2e-12, 1, list(3, 100, "1/1000000000000")},
+        {with_roots(spaced(-40, 40, "1/7")), -2, 3, list(-13, 20, "1/7")},
+        // each the double of its narrowed interval's midpoint, which may lie an ulp from the nearest
+        {irrational, -2.5, 2.5,
+         "list [-2.4494897427831783, -2.23606797749979, -1.7320508075688772, -1.414213562373095, "
+         "1.414213562373095, 1.7320508075688772, 2.23606797749979, 2.4494897427831783]"},
+        {with_roots(spaced(1, 200, "1/1000000000000")), -1, 1,
+         "Unsupported(\"a polynomial too large to find its real roots\")"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(outcome(calc_real_roots_in(c.p, c.a, c.b)), c.expected) << c.expected.substr(0, 30);
 }
 
 TEST(EvalAtPoint, ThirtyDigitsAsAFloat) {

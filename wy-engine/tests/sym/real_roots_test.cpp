@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -121,6 +122,46 @@ TEST(RealRoots, HighDegreeWithEveryRootReal) {
         EXPECT_EQ(small, 0u);
         size_t enough = SYM_REAL_ROOTS_WORK;
         EXPECT_TRUE(sym_real_roots_within(*p, enough));
+    }
+}
+
+// The products of (x - r) that took minutes before their gcd and narrowing
+// drew on the budget: 200 integer roots in [-50, 50] with repeats, and 60 or
+// 100 roots 10**-12 apart. Each is answered with its roots within the budget
+// of one search, and the work it took is counted, not timed: one unit less
+// and the same search is refused.
+TEST(RealRoots, HeavySearchesAnsweredWithinTheirCountedWork) {
+    auto product = [](const std::vector<mpq_class>& roots) {
+        Poly p = sym_poly_constant("x", 1);
+        for (const mpq_class& r : roots) p = sym_poly_mul(p, {-r, mpq_class(1)});
+        return p;
+    };
+    std::vector<mpq_class> repeated;
+    for (uint32_t k = 0, state = 12345; k < 200; ++k) {
+        state = (state * 1103515245u + 12345u) & 0x7fffffffu;
+        repeated.emplace_back(static_cast<long>((state >> 8) % 101) - 50);
+    }
+    auto close = [](long n) {
+        std::vector<mpq_class> roots;
+        for (long k = 1; k <= n; ++k) roots.push_back(mpq_class(k) / mpz_class("1000000000000"));
+        return roots;
+    };
+    for (const std::vector<mpq_class>& roots : {repeated, close(60), close(100)}) {
+        std::vector<mpq_class> distinct = roots;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        std::string expected;
+        for (const mpq_class& r : distinct) expected += (expected.empty() ? "" : " ") + r.get_str();
+        const Poly p = product(roots);
+
+        size_t budget = SYM_REAL_ROOTS_WORK;
+        std::optional<RealRoots> found = sym_real_roots_within(p, budget);
+        ASSERT_TRUE(found) << expected.substr(0, 40);
+        EXPECT_EQ(show(found->roots), expected);
+        const size_t used = SYM_REAL_ROOTS_WORK - budget;
+        size_t one_less = used - 1;
+        EXPECT_FALSE(sym_real_roots_within(p, one_less)) << expected.substr(0, 40);
+        EXPECT_EQ(one_less, 0u);
     }
 }
 
