@@ -182,6 +182,35 @@ void unreadable_numbers(Account& a) {
     }
 }
 
+// Words that relate one value to another ("the prime after 100", "primes
+// between 10 and 50", "the index of 97"). The capability's own texts use them,
+// but only as they relate a written value: one left without its value ("phi(48)
+// below", "how many between primes ...") says something the reading did not read.
+const std::array<std::string_view, 11> RELATION_WORDS = {
+    "after", "before", "between", "through", "except", "excluding", "index", "following", "preceding", "below", "above",
+};
+
+// Whether the relation word at token i relates a value written after it: the
+// next token that is no article, data word or the "of" after "index" (an input's name with "="
+// counts as the value's own) is a number or a list, and "between" joins two.
+bool relates_a_value(const Account& a, size_t i, std::string_view relation) {
+    size_t j = i + 1;
+    auto skippable = [&](size_t k) {
+        if (!a.word(k)) return false;
+        const std::string w = ask_without_apostrophes(a.t[k].text);
+        return (w == "of" && relation == "index") || w == "the" || w == "a" || w == "an" || data_word(ask_fold_word(w));
+    };
+    while (skippable(j)) ++j;
+    // "after n = 100"
+    if (a.word(j) && j + 2 < a.t.size() && a.t[j + 1].kind == TokenKind::PunctToken && a.t[j + 1].raw == "=") j += 2;
+    if (j >= a.t.size() || (a.t[j].kind != TokenKind::NumberToken && a.t[j].kind != TokenKind::ListToken)) return false;
+    if (relation != "between") return true;
+    const size_t k = j + 1;
+    const bool joined = k < a.t.size() && ((a.word(k) && (a.t[k].text == "and" || a.t[k].text == "to")) ||
+                                          (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == "-"));
+    return joined && k + 1 < a.t.size() && a.t[k + 1].kind == TokenKind::NumberToken;
+}
+
 // "don't care" names a kind of row of a Boolean function; it negates nothing.
 bool dont_care(const QuestionTokens& t, size_t i) {
     return i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && (t[i + 1].text == "care" || t[i + 1].text == "cares");
@@ -202,7 +231,11 @@ void leftover_words(Account& a) {
             negation = true;
             continue;
         }
-        if (piece.harmless || piece.data || a.own_word(piece.folded)) continue;
+        if (piece.harmless || piece.data) continue;
+        if (a.own_word(piece.folded)) {
+            const bool relation = std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), piece.text) != RELATION_WORDS.end();
+            if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
+        }
         // An input's or a result's own symbol ("n = 12", "has_cycle").
         bool symbol = false;
         if (a.procedure) {

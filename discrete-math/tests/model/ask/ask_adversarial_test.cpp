@@ -164,6 +164,16 @@ TEST(AskAdversarial, Relations) {
         {"7 choose 3 minus 7 choose 2"},
         {"the 5th prime after 100"},
         {"is 221 not prime"},
+        // A relation word the capability's own texts use, left without the
+        // value it would relate.
+        {"phi(48) below"},
+        {"Totient function below of 36."},
+        {"How many between prime numbers are there less than 1000?"},
+        {"gcd of 12 and 18 and between 30"},
+        {"L_24 Lucas index of"},
+        {"Find the remainder when dividing 17 after by 5."},
+        {"how many integers between 1 and 600 are divisible between by 2, 3 or 5"},
+        {"how many integers between 1 and 600 are divisible by 2, 3 or 5", "inclusion_exclusion", "divisible_by_any", "440"},
     };
     expect_right_or_asking(table);
 }
