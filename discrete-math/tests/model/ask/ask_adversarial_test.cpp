@@ -270,5 +270,20 @@ TEST(AskAdversarial, HarmlessAdditions) {
     expect_right_or_asking(table);
 }
 
+// A count asked of the graph is the count of its vertices or edges, not of
+// the capability whose name says "(cut vertices)" or "(cut edges)".
+TEST(AskAdversarial, AnotherCapabilitysResult) {
+    const Tempting table[] = {
+        {"How many edges are in the graph [[1, 2], [2, 3], [3, 1], [3, 4]]? :)"},
+        {"Can you tell me: How many edges are in [[1, 2], [2, 3], [3, 1], [3, 4]]?"},
+        {"Can you tell me: How many vertices are in the graph with edges [[1, 2], [2, 3], [3, 1], [3, 4]]?"},
+        {"How many vertices are in [[1, 2], [2, 3], [3, 1], [3, 4]]? :)"},
+        {"Cut edges in [[1, 2], [2, 3], [3, 1], [3, 4]]. :)", "bridges", "count", "1"},
+        {"Which edges in [[1, 2], [2, 3], [3, 1], [3, 4]] are bridges? :)", "bridges", "count", "1"},
+        {"Maximum vertex degree in the graph [[1, 2], [2, 3], [3, 1], [3, 4]]. :)", "graph_degrees", "max_degree", "3"},
+    };
+    expect_right_or_asking(table);
+}
+
 }  // namespace
 }  // namespace wy::dm
