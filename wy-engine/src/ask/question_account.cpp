@@ -31,6 +31,9 @@ const std::array<std::string_view, 38> NUMBER_WORDS = {
 
 const std::array<std::string_view, 4> ORDINAL_SUFFIXES = {"st", "nd", "rd", "th"};
 
+// Signs that stand in a list where a number should ("-, 3, 2", "3, ?, 2").
+const std::array<std::string_view, 6> LIST_SIGN_ENTRIES = {"-", "?", "*", "_", "#", "\u2026"};
+
 // Words that begin a question of their own: a second sentence opened by one
 // of these asks something else, and so does an "and" followed by one of the
 // first (a question word or a verb that asks for a result).
@@ -165,10 +168,28 @@ bool operator_after(const QuestionTokens& t, size_t i) {
 // two squares").
 void unreadable_numbers(Account& a) {
     for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        // A root is read only by a capability of roots ("continued fraction of
+        // √23"); a factorial by none.
+        if (u.operated) {
+            if (a.t[u.first].kind == TokenKind::PunctToken && (a.own_word("root") || a.own_word("sqrt"))) continue;
+            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+            // Nor is it left in the form for the user to take as read.
+            const double written_value = a.t[u.token].value;
+            std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+                const std::optional<double> v = number_of(in.value);
+                if (!v || *v != written_value) return false;
+                const bool required = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                                                  [&](const InputDecl& d) { return d.symbol == in.name && d.required; });
+                if (required) a.reading.needs.push_back(in.name);
+                return true;
+            });
+            continue;
+        }
         if (a.read[u.token]) continue;
         const std::string w = ask_fold_word(ask_without_apostrophes(a.t[u.token].text));
         if (u.list_entry) {
-            if (a.own_word(w)) continue;
+            // A lone letter stands for a value ("(2, 3, 5, n)"), whatever the texts say.
+            if (ask_char_count(w) > 1 && a.own_word(w)) continue;
             a.doubt("the entry '" + written(a.t, u.first, u.last) + "' of the list is not a number");
         } else {
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
@@ -417,7 +438,24 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false});
             continue;
         }
+        if (number(i) && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::PunctToken &&
+            (t[i - 1].raw == "\u221A" || t[i - 1].raw == "\u221B" || t[i - 1].raw == "\u221C")) {
+            out.push_back({i - 1, i + 1, i, false, true});
+            continue;
+        }
+        // "5!" is 120, or an exclamation: either way not plainly 5.
+        if (number(i) && punct(i + 1, "!") && !t[i + 1].space_before) {
+            out.push_back({i, i + 2, i, false, true});
+            continue;
+        }
         if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
+        // A sign standing for an entry: "-, 3, 2, 2", "3, ?, 2".
+        if (t[i].kind == TokenKind::PunctToken && ask_in_list(LIST_SIGN_ENTRIES, t[i].raw) &&
+            ((punct(i + 1, ",") && number(i + 2)) ||
+             (i >= 2 && punct(i - 1, ",") && number(i - 2) && (punct(i + 1, ",") || punct(i + 1, ")"))))) {
+            out.push_back({i, i + 1, i, true});
+            continue;
+        }
         if (has_foreign_digit(t[i].raw)) {
             // A superscript on a variable is a power ("13y²"), not a value.
             if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
@@ -432,7 +470,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
                                    number(i - 2) && punct(i - 3, ","));
         const bool before_number =
             ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
-            i + 1 >= t.size() || sentence_end(t[i + 1]);
+            i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
         const std::string w = ask_without_apostrophes(t[i].text);
         if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true});

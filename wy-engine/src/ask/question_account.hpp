@@ -46,11 +46,14 @@ struct QuestionFacts {
     };
     // A token that looks like a number but does not read: a number with a word
     // glued to it ("0x10", "12a"), digits of another script or a superscript
-    // on a number ("٣", "7²"), a word among the entries of a list ("2, 2, x").
+    // on a number ("٣", "7²"), a number under a root or factorial sign ("√9",
+    // "5!"), a word or a
+    // sign among the entries of a list ("2, 2, x", "(2, 3, n)", "-, 3, 2").
     struct Unreadable {
         size_t first = 0, last = 0;  // the tokens quoted
         size_t token = 0;            // the one that does not read
         bool list_entry = false;
+        bool operated = false;       // "√9", "5!": the value is not the number written
     };
 
     const QuestionTokens& tokens;

@@ -211,6 +211,13 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"crt with residues 1, 2, three and moduli 3, 5, 7"},
         {"Stirling number of the second kind for n = 0b101 and k = 2"},
         {"How many derangements of \u0665 items?"},
+        // Signs on a number or in place of an entry.
+        {"bracelets with 7 beads and \u221A9 colours"},
+        {"continued fraction of \u221A23 please", "cf_sqrt", "period_length", "4"},
+        {"14 choose 5!"},
+        {"multinomial(2, 3, 5, n)"},
+        {"Is the sequence -, 3, 2, 2, 2 graphical?"},
+        {"Is the sequence 3, 3, 2, ?, 2 graphical?"},
     };
     expect_right_or_asking(table);
 }
