@@ -443,9 +443,12 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             out.push_back({i - 1, i + 1, i, false, true});
             continue;
         }
-        // "5!" is 120, or an exclamation: either way not plainly 5.
-        if (number(i) && punct(i + 1, "!") && !t[i + 1].space_before) {
-            out.push_back({i, i + 2, i, false, true});
+        // "5!" is 120, or an exclamation: either way not plainly 5. Three
+        // marks or more ("5!!!") only exclaim.
+        size_t marks = 0;
+        while (punct(i + 1 + marks, "!") && !t[i + 1 + marks].space_before) ++marks;
+        if (number(i) && (marks == 1 || marks == 2)) {
+            out.push_back({i, i + 1 + marks, i, false, true});
             continue;
         }
         if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;

@@ -215,6 +215,8 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"bracelets with 7 beads and \u221A9 colours"},
         {"continued fraction of \u221A23 please", "cf_sqrt", "period_length", "4"},
         {"14 choose 5!"},
+        {"14 choose 5!!"},
+        {"14 choose 5!!!", "combinations", "combinations", "2002"},
         {"multinomial(2, 3, 5, n)"},
         {"Is the sequence -, 3, 2, 2, 2 graphical?"},
         {"Is the sequence 3, 3, 2, ?, 2 graphical?"},
