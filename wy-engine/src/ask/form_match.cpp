@@ -141,10 +141,20 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
             }
     }
     size_t end = count - ask_harmless_closing(tokens, start, count);
-    while (end > start) {
-        const QuestionToken& t = tokens[end - 1];
-        if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+    auto final_marks = [&] {
+        while (end > start) {
+            const QuestionToken& t = tokens[end - 1];
+            if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+            --end;
+        }
+    };
+    final_marks();
+    // A question typed inside quotes is the question: '"Is 97 prime?"'.
+    auto quote = [&](size_t i) { return tokens[i].kind == TokenKind::PunctToken && (tokens[i].raw == "\"" || tokens[i].raw == "'"); };
+    if (end > start + 2 && quote(start) && quote(end - 1) && tokens[start].raw == tokens[end - 1].raw) {
+        ++start;
         --end;
+        final_marks();
     }
     return {start, end};
 }

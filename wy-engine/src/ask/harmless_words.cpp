@@ -29,12 +29,16 @@ constexpr std::array<std::string_view, 89> kFrame = {
 };
 
 bool word_at(const QuestionTokens& t, size_t i, size_t end, std::string_view w) {
-    return i < end && t[i].kind == TokenKind::WordToken && t[i].text == w;
+    if (i >= end || t[i].kind != TokenKind::WordToken) return false;
+    if (t[i].text.find('\'') == std::string::npos) return t[i].text == w;
+    std::string bare = t[i].text;
+    std::erase(bare, '\'');
+    return bare == w;
 }
 
 bool opening_mark(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "," || t.raw == "!" || t.raw == ":" || t.raw == "." ||
-                                               t.raw == "-" || t.raw == ";");
+                                               t.raw == "-" || t.raw == ";" || t.raw == "?");
 }
 
 bool closing_mark(const QuestionToken& t) {
@@ -56,6 +60,22 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     if (word_at(t, i, end, "quick") && word_at(t, i + 1, end, "question")) return 2;
     if (word_at(t, i, end, "question") && i + 1 < end && t[i + 1].raw == ":") return 1;
     if (word_at(t, i, end, "thank") && word_at(t, i + 1, end, "you")) return 2;
+    // A request for help before the question, closed by its own mark
+    // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
+    for (auto words : {std::initializer_list<std::string_view>{"could", "you", "help", "me"},
+                       {"can", "you", "help", "me"}, {"would", "you", "help", "me"}, {"could", "you", "help"},
+                       {"can", "you", "help"}, {"help", "me"}, {"can", "you", "tell", "me"}, {"could", "you", "tell", "me"},
+                       {"tell", "me"}, {"i", "wonder"}, {"i", "was", "wondering"}, {"i", "have", "a", "question"},
+                       {"i", "would", "like", "to", "know"}, {"id", "like", "to", "know"}, {"i", "want", "to", "know"},
+                       {"my", "question", "is"}, {"here", "is", "my", "question"}, {"heres", "my", "question"},
+                       {"dear", "velmor"}}) {
+        size_t k = i;
+        bool all = true;
+        for (std::string_view w : words) all = all && word_at(t, k++, end, w);
+        if (all && k < end && t[k].kind == TokenKind::PunctToken &&
+            (t[k].raw == "?" || t[k].raw == ":" || t[k].raw == "," || t[k].raw == "." || t[k].raw == "-"))
+            return words.size();
+    }
     for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "thanks", "thx", "so"})
         if (word_at(t, i, end, w)) return 1;
     return 0;
@@ -94,9 +114,10 @@ size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t e
     // Every opening begins with one of these words.
     static constexpr std::string_view kFirst[] = {"hi",   "hey",  "hiya", "greetings", "hello", "good",  "quick",
                                                   "question", "please", "pls", "plz", "kindly", "ok", "okay",
-                                                  "thanks", "thank", "thx", "so"};
+                                                  "thanks", "thank", "thx", "so", "could", "can", "would",
+                                                  "help", "tell", "i", "id", "my", "here", "heres", "dear"};
     if (start >= end || tokens[start].kind != TokenKind::WordToken ||
-        std::find(std::begin(kFirst), std::end(kFirst), tokens[start].text) == std::end(kFirst))
+        std::none_of(std::begin(kFirst), std::end(kFirst), [&](std::string_view w) { return word_at(tokens, start, end, w); }))
         return 0;
     size_t i = start;
     while (size_t n = opening_phrase(tokens, i, end)) {

@@ -393,7 +393,8 @@ void flagged_words(Account& a) {
 size_t questions_asked(const QuestionTokens& t) {
     auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
     size_t asking = 0;
-    for (size_t start = 0; start < t.size();) {
+    // A request for help before the question asks nothing itself ("Could you help me? ...").
+    for (size_t start = ask_harmless_opening(t, 0, t.size()); start < t.size();) {
         size_t end = start;
         while (end < t.size() && !sentence_end(t[end])) ++end;
         size_t in_sentence = end > start && opens_question(t, start, end) ? 1 : 0;

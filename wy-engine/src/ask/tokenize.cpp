@@ -80,6 +80,24 @@ Chars fold_characters(std::string_view text) {
 }
 
 bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A smiley typed in ASCII (":)", ";-)", ":D") standing alone says no more
+// than an emoji does: it is blanked, so its ")" closes nothing.
+void blank_emoticons(Chars& cs) {
+    static constexpr std::u32string_view kEmoticons[] = {U":-)", U":-(", U":-D", U":-P", U";-)", U"^_^", U":)",
+                                                         U":(",  U":D",  U":P",  U":p",  U";)",  U"=)"};
+    auto blank = [&](size_t i) { return cs[i] == U' ' || cs[i] == U'\t' || cs[i] == U'\n'; };
+    for (size_t i = 0; i < cs.size(); ++i) {
+        if (i > 0 && !blank(i - 1)) continue;
+        for (std::u32string_view e : kEmoticons) {
+            const size_t end = i + e.size();
+            if (end > cs.size() || std::u32string_view(cs).substr(i, e.size()) != e) continue;
+            if (end < cs.size() && !blank(end) && cs[end] != U'.' && cs[end] != U'!' && cs[end] != U'?') continue;
+            for (size_t k = i; k < end; ++k) cs[k] = U' ';
+            break;
+        }
+    }
+}
 // In ASCII, white space is the tab to carriage return and the blank: no database look-up.
 bool white(char32_t c) { return c < 0x80 ? c == U' ' || (c >= U'\t' && c <= U'\r') : is_unicode_white_space(c); }
 bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
@@ -197,7 +215,8 @@ size_t word_end(const Chars& cs, size_t p) {
 }  // namespace
 
 QuestionTokens ask_tokenize(std::string_view text) {
-    const Chars cs = fold_characters(text);
+    Chars cs = fold_characters(text);
+    blank_emoticons(cs);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QuestionTokens out;
     size_t p = 0;

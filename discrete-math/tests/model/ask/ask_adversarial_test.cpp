@@ -275,6 +275,12 @@ TEST(AskAdversarial, HarmlessAdditions) {
         {"how many derangements of 6 are there? thank you!", "derangements", "derangements", "265"},
         {"please: 5 choose 2", "combinations", "combinations", "10"},
         {"Hey \U0001F44B what is gcd(84, 36)? thx", "gcd_lcm", "gcd", "12"},
+        {"Could you help me? How many derangements of 7 are there?", "derangements", "derangements", "1854"},
+        {"Can you tell me: what is the 10th prime?", "nth_prime", "prime", "29"},
+        {"I was wondering - is 91 prime?", "is_prime", "is_prime", "false"},
+        {"\"What is 17 mod 5?\"", "mod_reduce", "remainder", "2"},
+        {"Hiya! Please decrypt KHOOR with a Caesar shift of 3 :)", "caesar_cipher", "result", "\"HELLO\""},
+        {"is 97 prime ;-)", "is_prime", "is_prime", "true"},
     };
     expect_right_or_asking(table);
 }
@@ -283,10 +289,10 @@ TEST(AskAdversarial, HarmlessAdditions) {
 // the capability whose name says "(cut vertices)" or "(cut edges)".
 TEST(AskAdversarial, AnotherCapabilitysResult) {
     const Tempting table[] = {
-        {"How many edges are in the graph [[1, 2], [2, 3], [3, 1], [3, 4]]? :)"},
-        {"Can you tell me: How many edges are in [[1, 2], [2, 3], [3, 1], [3, 4]]?"},
-        {"Can you tell me: How many vertices are in the graph with edges [[1, 2], [2, 3], [3, 1], [3, 4]]?"},
-        {"How many vertices are in [[1, 2], [2, 3], [3, 1], [3, 4]]? :)"},
+        {"How many edges are in the graph [[1, 2], [2, 3], [3, 1], [3, 4]]? :)", "graph_degrees", "edges", "4"},
+        {"In the graph [[1, 2], [2, 3], [3, 1], [3, 4]], how many edges are there?"},
+        {"Count the vertices of the graph [[1, 2], [2, 3], [3, 1], [3, 4]] for me"},
+        {"how many vertices in this graph: [[1, 2], [2, 3], [3, 1], [3, 4]]"},
         {"Cut edges in [[1, 2], [2, 3], [3, 1], [3, 4]]. :)", "bridges", "count", "1"},
         {"Which edges in [[1, 2], [2, 3], [3, 1], [3, 4]] are bridges? :)", "bridges", "count", "1"},
         {"Maximum vertex degree in the graph [[1, 2], [2, 3], [3, 1], [3, 4]]. :)", "graph_degrees", "max_degree", "3"},
