@@ -210,7 +210,8 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         if (at == slots.end()) {
             // A word agrees with itself, however it compares: a form read through
             // its own words (as its checks are proven) skips the comparison.
-            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals))
+            const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case))
                 return std::nullopt;
             continue;
         }
@@ -252,7 +253,7 @@ std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEnt
         const QuestionToken& f = entry.tokens[i];
         const QuestionToken& q = tokens[j];
         if (slot[i]) return f.kind == q.kind;
-        return words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], false);
+        return words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], i < entry.any_case.size() && entry.any_case[i]);
     };
     // can[i][j]: the form's words from i on are laid over the question's words
     // from j on, filler words of either left out. A number, list or sign is

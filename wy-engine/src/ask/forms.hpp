@@ -53,6 +53,7 @@ using FormInput = std::variant<FormFixed, FormSlot>;
 struct FormEntry {
     QuestionTokens tokens;      // core tokens of the form's "q"
     std::vector<bool> verbatim; // unit words after a slot's number: compared by raw text
+    std::vector<bool> any_case; // the capability's own acronyms ("RSA", "GCD"): "rsa" and "gcd" agree
     std::string outcome;        // "SOLVED" for answered forms
     std::string key;            // empty unless SOLVED
     std::vector<std::pair<std::string, FormInput>> inputs;  // an input's InList slots stand together

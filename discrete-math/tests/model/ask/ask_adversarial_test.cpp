@@ -281,6 +281,9 @@ TEST(AskAdversarial, HarmlessAdditions) {
         {"\"What is 17 mod 5?\"", "mod_reduce", "remainder", "2"},
         {"Hiya! Please decrypt KHOOR with a Caesar shift of 3 :)", "caesar_cipher", "result", "\"HELLO\""},
         {"is 97 prime ;-)", "is_prime", "is_prime", "true"},
+        // The capability's own acronyms in lower case.
+        {"find the rsa private key d for p = 61, q = 53 and e = 17.", "rsa_keygen", "d", "2753"},
+        {"use the crt with residues [2, 3, 2] and moduli [3, 5, 7].", "crt", "x", "23"},
     };
     expect_right_or_asking(table);
 }
