@@ -206,13 +206,19 @@ bool unique(const std::vector<Candidate>& all, size_t c, const QuestionTokens& t
 // its acronym ("RSA", "GCD", "DAG"), which people type in any case; a word in
 // capitals that is the question's data ("HELLO", "MISSISSIPPI") keeps its case.
 void mark_acronyms(FormEntry& entry, const Procedure& procedure) {
-    std::unordered_set<std::string> own;
-    auto add = [&](std::string_view text) {
-        for (const QuestionToken& t : ask_tokenize(text))
-            if (t.kind == TokenKind::WordToken) own.insert(t.text);
-    };
-    add(procedure.name);
-    for (const std::string& k : procedure.keywords) add(k);
+    // A capability's forms come one after another: its words are read once.
+    thread_local std::string words_of;
+    thread_local std::unordered_set<std::string> own;
+    if (words_of.empty() || words_of != procedure.key) {
+        own.clear();
+        auto add = [&](std::string_view text) {
+            for (const QuestionToken& t : ask_tokenize(text))
+                if (t.kind == TokenKind::WordToken) own.insert(t.text);
+        };
+        add(procedure.name);
+        for (const std::string& k : procedure.keywords) add(k);
+        words_of = procedure.key;
+    }
     entry.any_case.assign(entry.tokens.size(), false);
     for (size_t i = 0; i < entry.tokens.size(); ++i) {
         const QuestionToken& t = entry.tokens[i];

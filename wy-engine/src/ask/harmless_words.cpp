@@ -62,6 +62,10 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     if (word_at(t, i, end, "thank") && word_at(t, i + 1, end, "you")) return 2;
     // A request for help before the question, closed by its own mark
     // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
+    static const std::unordered_set<std::string_view> kRequestFirst = {"could", "can",  "would", "help", "tell", "i",
+                                                                       "id",    "my",   "here",  "heres", "dear", "i'd",
+                                                                       "here's"};
+    if (i >= end || t[i].kind != TokenKind::WordToken || !kRequestFirst.count(t[i].text)) return 0;
     for (auto words : {std::initializer_list<std::string_view>{"could", "you", "help", "me"},
                        {"can", "you", "help", "me"}, {"would", "you", "help", "me"}, {"could", "you", "help"},
                        {"can", "you", "help"}, {"help", "me"}, {"can", "you", "tell", "me"}, {"could", "you", "tell", "me"},
@@ -116,8 +120,9 @@ size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t e
                                                   "question", "please", "pls", "plz", "kindly", "ok", "okay",
                                                   "thanks", "thank", "thx", "so", "could", "can", "would",
                                                   "help", "tell", "i", "id", "my", "here", "heres", "dear"};
+    static const std::unordered_set<std::string_view> first(std::begin(kFirst), std::end(kFirst));
     if (start >= end || tokens[start].kind != TokenKind::WordToken ||
-        std::none_of(std::begin(kFirst), std::end(kFirst), [&](std::string_view w) { return word_at(tokens, start, end, w); }))
+        (!first.count(tokens[start].text) && tokens[start].text != "i'd" && tokens[start].text != "here's"))
         return 0;
     size_t i = start;
     while (size_t n = opening_phrase(tokens, i, end)) {

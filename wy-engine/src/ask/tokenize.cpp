@@ -88,7 +88,8 @@ void blank_emoticons(Chars& cs) {
                                                          U":(",  U":D",  U":P",  U":p",  U";)",  U"=)"};
     auto blank = [&](size_t i) { return cs[i] == U' ' || cs[i] == U'\t' || cs[i] == U'\n'; };
     for (size_t i = 0; i < cs.size(); ++i) {
-        if (i > 0 && !blank(i - 1)) continue;
+        const char32_t c = cs[i];
+        if ((c != U':' && c != U';' && c != U'=' && c != U'^') || (i > 0 && !blank(i - 1))) continue;
         for (std::u32string_view e : kEmoticons) {
             const size_t end = i + e.size();
             if (end > cs.size() || std::u32string_view(cs).substr(i, e.size()) != e) continue;
