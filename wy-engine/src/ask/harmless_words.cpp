@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_set>
+#include <vector>
 
 #include <unicode/uchar.h>
 
@@ -46,6 +47,32 @@ bool closing_mark(const QuestionToken& t) {
                                                t.raw == "-" || t.raw == ";");
 }
 
+// A request for help that stands before a question with its own mark, or 0.
+size_t request_phrase(const QuestionTokens& t, size_t i, size_t end) {
+    using Words = std::vector<std::string_view>;
+    static const std::vector<Words> kRequests = {
+        {"could", "you", "help", "me"}, {"can", "you", "help", "me"}, {"would", "you", "help", "me"},
+        {"could", "you", "help"},       {"can", "you", "help"},       {"help", "me"},
+        {"can", "you", "tell", "me"},   {"could", "you", "tell", "me"}, {"tell", "me"},
+        {"i", "wonder"},                {"i", "was", "wondering"},    {"i", "have", "a", "question"},
+        {"i", "would", "like", "to", "know"}, {"id", "like", "to", "know"}, {"i", "want", "to", "know"},
+        {"my", "question", "is"},       {"here", "is", "my", "question"}, {"heres", "my", "question"},
+        {"dear", "velmor"},
+    };
+    static const std::unordered_set<std::string_view> kFirstWords = {"could", "can", "would", "help", "tell", "i", "id",
+                                                                     "i'd", "my", "here", "heres", "here's", "dear"};
+    if (i >= end || t[i].kind != TokenKind::WordToken || !kFirstWords.count(t[i].text)) return 0;
+    for (const Words& words : kRequests) {
+        size_t k = i;
+        bool all = true;
+        for (std::string_view w : words) all = all && word_at(t, k++, end, w);
+        if (all && k < end && t[k].kind == TokenKind::PunctToken &&
+            (t[k].raw == "?" || t[k].raw == ":" || t[k].raw == "," || t[k].raw == "." || t[k].raw == "-"))
+            return words.size();
+    }
+    return 0;
+}
+
 // The words of one greeting or politeness phrase at i, or 0.
 size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     if (word_at(t, i, end, "hi") || word_at(t, i, end, "hey") || word_at(t, i, end, "hiya") ||
@@ -62,24 +89,7 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
     if (word_at(t, i, end, "thank") && word_at(t, i + 1, end, "you")) return 2;
     // A request for help before the question, closed by its own mark
     // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
-    static const std::unordered_set<std::string_view> kRequestFirst = {"could", "can",  "would", "help", "tell", "i",
-                                                                       "id",    "my",   "here",  "heres", "dear", "i'd",
-                                                                       "here's"};
-    if (i >= end || t[i].kind != TokenKind::WordToken || !kRequestFirst.count(t[i].text)) return 0;
-    for (auto words : {std::initializer_list<std::string_view>{"could", "you", "help", "me"},
-                       {"can", "you", "help", "me"}, {"would", "you", "help", "me"}, {"could", "you", "help"},
-                       {"can", "you", "help"}, {"help", "me"}, {"can", "you", "tell", "me"}, {"could", "you", "tell", "me"},
-                       {"tell", "me"}, {"i", "wonder"}, {"i", "was", "wondering"}, {"i", "have", "a", "question"},
-                       {"i", "would", "like", "to", "know"}, {"id", "like", "to", "know"}, {"i", "want", "to", "know"},
-                       {"my", "question", "is"}, {"here", "is", "my", "question"}, {"heres", "my", "question"},
-                       {"dear", "velmor"}}) {
-        size_t k = i;
-        bool all = true;
-        for (std::string_view w : words) all = all && word_at(t, k++, end, w);
-        if (all && k < end && t[k].kind == TokenKind::PunctToken &&
-            (t[k].raw == "?" || t[k].raw == ":" || t[k].raw == "," || t[k].raw == "." || t[k].raw == "-"))
-            return words.size();
-    }
+    if (size_t n = request_phrase(t, i, end)) return n;
     for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "thanks", "thx", "so"})
         if (word_at(t, i, end, w)) return 1;
     return 0;
