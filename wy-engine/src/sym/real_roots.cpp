@@ -14,10 +14,9 @@
 #include <cstring>
 #include <limits>
 
+#include "sym/convergents.hpp"
 #include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
-
-#include "sym/convergents.hpp"
 #include "sym/root_isolation.hpp"
 #include "sym/root_narrowing.hpp"
 #include "sym/work_budget.hpp"
