@@ -490,9 +490,14 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
     static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
     for (size_t p = 0; p < t.size(); ++p)
         if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    // A greeting or a request for help before the question, and thanks after
+    // it, are harmless whatever their words ("Good afternoon, ...").
+    const size_t opening = ask_harmless_opening(t, 0, t.size());
+    const size_t closing_from = t.size() - ask_harmless_closing(t, opening, t.size());
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
         const std::string text = ask_without_apostrophes(t[i].text);
+        const bool framing = i < opening || i >= closing_from;
         for (size_t from = 0; from <= text.size();) {
             size_t at = text.find('-', from);
             if (at == std::string::npos) at = text.size();
@@ -503,7 +508,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             if (piece.text.empty()) continue;
             piece.folded = ask_fold_word(piece.text);
             piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
-            piece.harmless = ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
+            piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0;
             piece.data = data_word(piece.folded);

@@ -281,6 +281,9 @@ TEST(AskAdversarial, HarmlessAdditions) {
         {"\"What is 17 mod 5?\"", "mod_reduce", "remainder", "2"},
         {"Hiya! Please decrypt KHOOR with a Caesar shift of 3 :)", "caesar_cipher", "result", "\"HELLO\""},
         {"is 97 prime ;-)", "is_prime", "is_prime", "true"},
+        // Read word by word, the greeting is still no word to account for.
+        {"Good afternoon, how many triangles are in the graph [[1, 2], [2, 3], [3, 1], [1, 4], [4, 2]]?", "graph_triangles",
+         "triangles", "2"},
         // The capability's own acronyms in lower case.
         {"find the rsa private key d for p = 61, q = 53 and e = 17.", "rsa_keygen", "d", "2753"},
         {"use the crt with residues [2, 3, 2] and moduli [3, 5, 7].", "crt", "x", "23"},
