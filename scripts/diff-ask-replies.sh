@@ -3,15 +3,19 @@
 # the same text, byte for byte. The questions: every documented question and
 # template of every topic, and every question of the wording tables (the first
 # string of each table row). A sample also goes through --search, which ranks
-# over the same index.
-#   scripts/diff-ask-replies.sh OLD_DM_JSON NEW_DM_JSON
+# over the same index. The first ten differences are shown; with --all, every
+# one (to look at each reply a change of the reader meant to change).
+#   scripts/diff-ask-replies.sh [--all] OLD_DM_JSON NEW_DM_JSON
 set -eu
-[ $# -eq 2 ] || { echo "usage: $0 OLD_DM_JSON NEW_DM_JSON" >&2; exit 2; }
+shown=10
+if [ "${1:-}" = "--all" ]; then shown=all; shift; fi
+[ $# -eq 2 ] || { echo "usage: $0 [--all] OLD_DM_JSON NEW_DM_JSON" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-exec python3 - "$1" "$2" "$root" <<'PY'
+exec python3 - "$1" "$2" "$root" "$shown" <<'PY'
 import glob, json, re, sys
 
 old, new, root = sys.argv[1], sys.argv[2], sys.argv[3]
+shown = None if sys.argv[4] == "all" else int(sys.argv[4])
 questions = []
 for path in sorted(glob.glob(f"{root}/discrete-math/data/topics/*.json")):
     for cap in json.load(open(path))["capabilities"]:
@@ -27,5 +31,5 @@ sample = questions[::7]
 sys.path.insert(0, f"{root}/scripts")
 from diff_replies import compare
 
-sys.exit(compare(old, new, ((["--ask"], questions), (["--search", "8"], sample)), "questions"))
+sys.exit(compare(old, new, ((["--ask"], questions), (["--search", "8"], sample)), "questions", shown))
 PY

@@ -8,9 +8,10 @@ def replies(binary, mode, lines):
     return out.stdout.split("\n")[:-1]
 
 
-def compare(old, new, runs, noun):
+def compare(old, new, runs, noun, shown=10):
     """runs: (mode arguments, input lines) pairs. Prints what differs (the first
-    ten) and a verdict; answers the exit status, 1 when anything differs."""
+    `shown`, every one when it is None) and a verdict; answers the exit status,
+    1 when anything differs."""
     failures = 0
     for mode, lines in runs:
         name = " ".join(mode) or "compute"
@@ -22,7 +23,7 @@ def compare(old, new, runs, noun):
         for line, x, y in zip(lines, a, b):
             if x != y:
                 failures += 1
-                if failures <= 10:
+                if shown is None or failures <= shown:
                     print(f"differs {name}: {line!r}\n  old: {x[:300]}\n  new: {y[:300]}")
         print(f"{name}: {len(lines)} {noun}, {sum(len(x) for x in a)} bytes of replies compared")
     print("identical" if failures == 0 else f"{failures} replies differ")

@@ -2,8 +2,9 @@
 // the first question from cold (the model read, then its documented forms and
 // ask index), building the index alone, the latency of asking every documented
 // question (each form and each of its checks, solved as asked; median and worst
-// per question), and the questions whose computation is heaviest, solved on the
-// asking thread as every question is.
+// per question) and of documented questions changed as users change them, and
+// the questions whose computation is heaviest, solved on the asking thread as
+// every question is.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,6 +88,55 @@ void BM_AskDocumented(benchmark::State& state) {
     state.SetLabel("slowest: " + qs[slowest_at]);
 }
 BENCHMARK(BM_AskDocumented)->Unit(benchmark::kMillisecond);
+
+// The documented questions changed as users change them (a sample of every
+// fifth form): a harmless addition, a qualifier inserted, a number replaced by
+// a token that does not read, a second question joined on. None reads word for
+// word, so each takes the word path and the filler path, and every reading is
+// accounted for against the whole question: the reader's slowest questions.
+std::vector<std::string> changed_questions() {
+    std::vector<std::string> out;
+    std::vector<std::string> forms;
+    for (const wy::JsonValue& form : wy::dm::dm_model().forms) forms.push_back(form.find("q")->as_string());
+    for (size_t i = 0; i < forms.size(); i += 5) {
+        const std::string& q = forms[i];
+        out.push_back("Hi! " + q + " Thanks!");
+        const size_t middle = q.find(' ', q.size() / 2);
+        out.push_back(middle == std::string::npos ? q + " with repetition"
+                                                  : q.substr(0, middle) + " with repetition" + q.substr(middle));
+        const size_t digit = q.find_first_of("0123456789");
+        if (digit != std::string::npos) {
+            const size_t end = q.find_first_not_of("0123456789", digit);
+            out.push_back(q.substr(0, digit) + "0x10" + (end == std::string::npos ? "" : q.substr(end)));
+        }
+        out.push_back(q + " And " + forms[(i + forms.size() / 2) % forms.size()]);
+    }
+    return out;
+}
+
+void BM_AskChangedDocumented(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    const std::vector<std::string> qs = changed_questions();
+    wy::ask_index(pack);
+    std::vector<double> all;
+    double slowest = 0;
+    std::string slowest_question;
+    for (auto _ : state)
+        for (const std::string& q : qs) {
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            all.push_back(us);
+            if (us > slowest) slowest = us, slowest_question = q;
+        }
+    std::sort(all.begin(), all.end());
+    state.counters["questions"] = static_cast<double>(qs.size());
+    state.counters["median_us"] = all[all.size() / 2];
+    state.counters["p99_us"] = all[all.size() * 99 / 100];
+    state.counters["worst_us"] = all.back();
+    state.SetLabel("slowest: " + slowest_question);
+}
+BENCHMARK(BM_AskChangedDocumented)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Each capability near the bound of its inputs where its work grows, asked in
 // the documented wording so that the form path reads it at once.

@@ -1,7 +1,9 @@
 // Question matcher benchmarks: building the ask index of a pack the size of
 // the real model (the fixture's procedures repeated to 99 capabilities), and
-// the latency of asking its documented questions and a few word-path
-// questions, reported as median and worst per question.
+// the latency of asking its documented questions, the same changed as users
+// change them (greetings, a qualifier, a number that does not read, a second
+// question) and a few word-path questions, reported as median and worst per
+// question.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +42,16 @@ std::vector<std::string> questions() {
         out.push_back(form.find("q")->as_string());
         if (const JsonValue* checks = form.find("checks"))
             for (const JsonValue& c : checks->items()) out.push_back(c.find("q")->as_string());
+    }
+    // The documented questions changed as users change them: none reads word
+    // for word, so each is read word by word and accounted for.
+    for (const JsonValue& form : large_pack().forms) {
+        const std::string q = form.find("q")->as_string();
+        out.push_back("Hi! " + q + " Thanks!");
+        out.push_back("with repetition " + q);
+        const size_t digit = q.find_first_of("0123456789");
+        if (digit != std::string::npos) out.push_back(q.substr(0, digit) + "0x10" + q.substr(digit + 1));
+        out.push_back(q + " And is 97 prime?");
     }
     for (const char* q : {"What is the binomial coefficient with n = 10 and k = 3?",
                           "What is the mean of the data [3, 4, 5] with weights 1, 2 and 3?",

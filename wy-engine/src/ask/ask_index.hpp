@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -37,6 +38,20 @@ struct AskCapability {
     std::vector<std::string> snippet_lines;
     std::string snippet_fallback;
     std::string kind;  // "procedure" or "formula"
+    // What its own texts (name, keywords, meanings, documented questions; not
+    // its method) say beyond the weighted words: the stop words they use ("after", "below",
+    // "between"), and the pairs of words they write in a row among those that
+    // tell capabilities apart (the pairs of keyword phrases, and a qualifier
+    // with the word after it: "distinct parts", "exactly #" for a number).
+    WordSet stop_words;
+    WordSet word_pairs;
+};
+
+// A keyword phrase of two words or more, folded word by word, and the
+// capabilities whose keyword it is.
+struct KeywordPhrase {
+    std::vector<std::string> words;
+    std::vector<size_t> capabilities;
 };
 
 // Sorted (type, kind) pairs; the full signature ends with ("*", "all").
@@ -50,7 +65,28 @@ struct AskIndex {
     WordWeights word_weights;
     std::unordered_set<std::string> input_names;
     std::map<InputSignature, std::vector<std::string>> input_signatures;
+    std::vector<KeywordPhrase> keyword_phrases;
+    std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;  // into keyword_phrases
 };
+
+// Whether the capability's own texts hold the folded word: its word fields
+// from the name to the documented questions, not the method by which it
+// computes (a question's word is read by what the capability is, not by how
+// it works: divisor_functions is "built from the prime factorization").
+bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word);
+
+// Words that restrict what is counted or asked ("distinct", "odd", "ordered",
+// "exactly"): a capability reads one only followed by a word its own texts
+// write after it.
+bool ask_is_qualifier_word(std::string_view word);
+
+// The words of a text as the pairs and phrases compare them: each word token
+// folded whole ("non-empty" stays one word), a number as "#", and an empty word
+// for any other token, which no pair spans.
+std::vector<std::string> ask_pair_words(const QuestionTokens& tokens);
+
+// "distinct parts": the key of a pair of words in AskCapability::word_pairs.
+std::string ask_word_pair(std::string_view first, std::string_view second);
 
 inline constexpr size_t ASK_INDEX_CACHE_LIMIT = 64;
 

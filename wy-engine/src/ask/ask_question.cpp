@@ -7,6 +7,7 @@
 #include "ask/asked_output.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 
 namespace wy {
@@ -57,17 +58,34 @@ bool asks_the_user(const JsonValue& reply) {
     return o == NEEDS_INPUT || o == AMBIGUOUS || o == OUT_OF_SCOPE;
 }
 
-JsonValue answer_form_reading(const ModelPack& pack, const FormEntry& form, const std::vector<NamedInput>& inputs,
-                              const QuestionTokens& tokens) {
+// `skipped`: the question's tokens the form was laid over without reading
+// them (filler words); a form matched word for word read them all.
+JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
+                              const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
+                              const std::vector<size_t>& skipped = {}) {
     Reading reading;
     reading.key = form.key;
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;
-    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
-    return ask_answer_reading(pack, reading, "form", JsonValue::array());
+    const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
+    if (p) reading.target = ask_asked_output(*p, tokens);
+    if (!skipped.empty()) {
+        reading.read.assign(tokens.size(), true);
+        for (size_t at : skipped)
+            if (at < tokens.size()) reading.read[at] = false;
+        // Filler words that make the question ask for another result than the
+        // documented one ("number of proper divisors" through "number of
+        // divisors") are no filler.
+        if (std::optional<std::string> documented = p ? ask_asked_output(*p, form.tokens) : std::nullopt;
+            documented && reading.target && *documented != *reading.target)
+            reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
+                                    "it is read through for " + *documented);
+    }
+    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
 }
 
-JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hits, const QuestionTokens& tokens) {
+JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const std::vector<FormHit>& hits,
+                           const QuestionTokens& tokens) {
     std::vector<std::string> keys;
     for (const FormHit& h : hits) keys.push_back(hit_key(h));
     std::sort(keys.begin(), keys.end());
@@ -92,7 +110,7 @@ JsonValue answer_form_hits(const ModelPack& pack, const std::vector<FormHit>& hi
         reply.set("reading", JsonValue::string("form"));
         return reply;
     }
-    return answer_form_reading(pack, *first->form, first->inputs, tokens);
+    return answer_form_reading(pack, index, *first->form, first->inputs, tokens);
 }
 
 }  // namespace
@@ -137,7 +155,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     }
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
-    if (!hits.empty()) return answer_form_hits(pack, hits, tokens);
+    if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
     if (scores.empty())
@@ -162,9 +180,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     JsonValue reply = ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
     // What the words alone leave open, a documented form written with filler
     // words may settle: its proven slots say which number is which.
+    // A documented form whose filler words change the meaning is no answer
+    // either: the word path's request then stands.
     if (asks_the_user(reply))
-        if (std::optional<FormReading> form = ask_read_with_fillers(pack, *index, core))
-            return answer_form_reading(pack, *form->form, form->inputs, tokens);
+        if (std::optional<FormReading> form = ask_read_with_fillers(pack, *index, core)) {
+            JsonValue through_form = answer_form_reading(pack, *index, *form->form, form->inputs, tokens, form->skipped);
+            if (!asks_the_user(through_form)) return through_form;
+        }
     return reply;
 }
 

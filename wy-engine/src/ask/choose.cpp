@@ -7,6 +7,8 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/bound_words.hpp"
+#include "ask/question_account.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -37,14 +39,30 @@ bool dont_care(const std::vector<std::string>& pieces, size_t i) {
     return pieces[i] == "dont" && i + 1 < pieces.size() && (pieces[i + 1] == "care" || pieces[i + 1] == "cares");
 }
 
+// "not exceeding 19", "no more than 5": the negation is a word of the bound
+// written before the number, which the readings read (or leave over) as a bound.
+bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
+    for (size_t q = p + 1; q < tokens.size() && q <= p + 6; ++q)
+        if (tokens[q].kind == TokenKind::NumberToken) {
+            std::optional<WrittenBound> bound = ask_written_bound(tokens, q);
+            return bound && bound->first <= p && p < bound->last;
+        }
+    return false;
+}
+
 void doubt_negation(std::vector<Reading>& readings, const QuestionTokens& tokens) {
-    const std::vector<std::string> pieces = ask_word_pieces(tokens);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const std::string& piece = pieces[i];
-        if (!ask_in_list(ASK_NEGATION_WORDS, piece) || dont_care(pieces, i)) continue;
-        for (Reading& r : readings)
-            r.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
-        return;
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{tokens[p]});
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const std::string& piece = pieces[i];
+            const bool care = piece == "dont" && (i + 1 < pieces.size() ? dont_care(pieces, i)
+                                                                       : p + 1 < tokens.size() &&
+                                                                             dont_care({piece, tokens[p + 1].text}, 0));
+            if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p)) continue;
+            for (Reading& r : readings)
+                r.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
+            return;
+        }
     }
 }
 
@@ -138,6 +156,13 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                              const QuestionTokens& tokens) {
     sort_readings(readings);
     doubt_negation(readings, tokens);
+    // A reading that leaves part of the question unread is no complete
+    // reading, however well it scores: it must not be chosen over one that
+    // reads it all. (An incomplete reading stays so; the one the reply is
+    // made of is accounted for there.)
+    const QuestionFacts question(tokens);
+    for (Reading& r : readings)
+        if (r.complete()) ask_account_for_question(pack, index, question, r);
     keep_relation_readings(pack, readings);
     debug_trace(readings);
 
@@ -161,7 +186,7 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         std::vector<std::string> keys;
         for (const Reading& r : readings)
             if (r.key != best.key && keys.size() < ASK_ALTERNATIVE_LIMIT) keys.push_back(r.key);
-        return ask_answer_reading(pack, best, "reader", ask_alternatives_json(pack, keys));
+        return ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, keys));
     }
 
     const Reading& first = *complete[0];
@@ -175,13 +200,13 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     if (!rival_keys.empty()) {
         std::vector<std::string> keys = {first.key};
         keys.insert(keys.end(), rival_keys.begin(), rival_keys.end());
-        JsonValue reply = ask_answer_reading(pack, first, "reader", ask_alternatives_json(pack, rival_keys), false);
+        JsonValue reply = ask_answer_reading(pack, index, question, first, "reader", ask_alternatives_json(pack, rival_keys), false);
         make_ambiguous(reply, "This question can be read by several capabilities (" + join(keys, ", ") + "): choose one.");
         return reply;
     }
     if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score)
-        return ask_answer_reading(pack, first, "reader", JsonValue::array());
-    JsonValue reply = ask_answer_reading(pack, best, "reader", ask_alternatives_json(pack, {first.key}));
+        return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
+    JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));
     make_ambiguous(reply, "This could be " + ask_capability_name(pack, best.key).first + " or " +
                               ask_capability_name(pack, first.key).first + ": choose one.");
     return reply;

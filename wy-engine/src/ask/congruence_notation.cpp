@@ -26,6 +26,7 @@ bool modulus_word(const QuestionToken& t) {
 bool punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
 
 QuestionToken as_mod(QuestionToken t) {
+    t.space_before = true;  // a word of its own, whether "(mod 7)" or "mod 7" was written
     if (t.text == "modulo") {
         t.text = "mod";
         t.raw = t.raw.substr(0, 3);  // "modulo" in any case: its first three letters keep the case

@@ -56,12 +56,41 @@ bool value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberTok
 
 bool before_value(TokenSpan tokens, size_t i) { return i + 1 < tokens.size() && value_token(tokens[i + 1]); }
 
-bool filler_piece(const AskIndex& index, size_t capability, std::string_view piece, float distinctive) {
+// A qualifier restricts what is counted ("proper divisors"): it is filler only
+// where the capability says it of itself, in its name, its keywords or the
+// meaning of its primary result ("unsigned" for Stirling numbers of the first kind).
+bool own_qualifier(const Procedure* procedure, const std::string& w) {
+    if (!procedure) return false;
+    auto says = [&](const std::string& text) {
+        const std::vector<std::string> words = ask_words(text);
+        return std::find(words.begin(), words.end(), w) != words.end();
+    };
+    if (says(procedure->name) || std::any_of(procedure->keywords.begin(), procedure->keywords.end(), says)) return true;
+    for (const OutputDecl& o : procedure->outputs)
+        if (o.symbol == procedure->primary && says(o.meaning)) return true;
+    return false;
+}
+
+bool filler_piece(const AskIndex& index, const Procedure* procedure, size_t capability, std::string_view piece,
+                  float distinctive) {
     if (ask_in_list(ASK_NEGATION_WORDS, piece) || ask_in_list(NEVER_FILLER, piece)) return false;
     std::string w = ask_fold_word(piece);
     if (ask_in_list(NEVER_FILLER, w)) return false;
+    if ((ask_is_qualifier_word(w) || ask_is_qualifier_word(piece)) && !own_qualifier(procedure, w)) return false;
     if (ask_is_stop_word(piece) || ask_is_stop_word(w) || ask_is_data_set_word(w)) return true;
     return ask_capability_has_word(index.capabilities, capability, w) && !names_another(index, capability, w, distinctive);
+}
+
+const std::array<std::string_view, 4> DIRECTION_WORDS = {"to", "from", "into", "onto"};
+
+// A word of an input's symbol ("base" of from_base and to_base).
+bool names_an_input(const Procedure* procedure, const QuestionToken& t) {
+    if (!procedure || t.kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(t.text);
+    for (const InputDecl& in : procedure->inputs)
+        for (const std::string& piece : ask_fold_pieces(ask_lower(in.symbol), '_'))
+            if (piece == w) return true;
+    return false;
 }
 
 // The words of a count's opening ("how many ways", "the number of ways"), which
@@ -127,9 +156,20 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
     for (size_t j = 0; j < tokens.size(); ++j) {
         const QuestionToken& t = tokens[j];
         if (t.kind != TokenKind::WordToken || ask_is_symbol_word(t)) continue;
+        // A direction written before a value ("from 10"), or before an input's
+        // name and its value ("to base 16"), says which input the value is:
+        // never filler.
+        if (ask_in_list(DIRECTION_WORDS, t.text) &&
+            ((j + 1 < tokens.size() && value_token(tokens[j + 1])) ||
+             (j + 2 < tokens.size() && value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
+            continue;
+        // The word a negation negates ("not composite") is what it says: never filler.
+        if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
+            ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[j - 1].text)))
+            continue;
         std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{t});
         filler[j] = !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
-            return filler_piece(index, capability, p, distinctive);
+            return filler_piece(index, procedure, capability, p, distinctive);
         });
     }
     if (procedure) mark_keyword_phrases(*procedure, tokens, filler);
@@ -158,10 +198,13 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
                         .emplace(c->second, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key),
                                                              c->second, core))
                         .first;
-        std::optional<std::vector<NamedInput>> inputs = ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form));
+        std::vector<size_t> skipped;
+        std::optional<std::vector<NamedInput>> inputs =
+            ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form), &skipped);
         if (!inputs) continue;
         if (!found) {
-            found = FormReading{&form, std::move(*inputs)};
+            found = FormReading{&form, std::move(*inputs), {}};
+            for (size_t j : skipped) found->skipped.push_back(core[j].at);
             continue;
         }
         // Forms of two capabilities, or one read two ways: the words do not say which.

@@ -26,6 +26,7 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
 struct FormReading {
     const FormEntry* form = nullptr;
     std::vector<NamedInput> inputs;
+    std::vector<size_t> skipped;  // the filler words left out, by their position in the question as typed
 };
 
 // The form read, when the answered forms that the core tokens write with

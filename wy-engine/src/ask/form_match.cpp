@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "ask/forms.hpp"
+#include "ask/harmless_words.hpp"
 #include "ask/literals.hpp"
 #include "text/utf8.hpp"
 
@@ -127,7 +128,9 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
 
 std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count) {
     count = std::min(count, tokens.size());
-    size_t start = 0;
+    // A greeting or "please" before the question and thanks after it say
+    // nothing about it: "Hi! Is 97 prime? Thanks!" is "Is 97 prime".
+    size_t start = ask_harmless_opening(tokens, 0, count);
     for (bool moved = true; moved;) {
         moved = false;
         for (const Filler& f : kFillerPhrases)
@@ -137,13 +140,34 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
                 break;
             }
     }
-    size_t end = count;
-    while (end > start) {
-        const QuestionToken& t = tokens[end - 1];
-        if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+    size_t end = count - ask_harmless_closing(tokens, start, count);
+    auto final_marks = [&] {
+        while (end > start) {
+            const QuestionToken& t = tokens[end - 1];
+            if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+            --end;
+        }
+    };
+    final_marks();
+    // A question typed inside quotes is the question: '"Is 97 prime?"'.
+    auto quote = [&](size_t i) { return tokens[i].kind == TokenKind::PunctToken && (tokens[i].raw == "\"" || tokens[i].raw == "'"); };
+    if (end > start + 2 && quote(start) && quote(end - 1) && tokens[start].raw == tokens[end - 1].raw) {
+        ++start;
         --end;
+        final_marks();
     }
     return {start, end};
+}
+
+bool ask_one_relation(std::string_view a, std::string_view b) {
+    static constexpr std::pair<std::string_view, std::string_view> kOpposites[] = {
+        {"to", "from"},    {"into", "from"}, {"after", "before"}, {"above", "below"}, {"over", "under"},
+        {"up", "down"},    {"more", "less"}, {"greater", "less"}, {"largest", "smallest"}, {"most", "least"},
+        {"next", "previous"},
+    };
+    for (const auto& [x, y] : kOpposites)
+        if ((a == x || a == y) && (b == x || b == y)) return true;
+    return false;
 }
 
 bool ask_is_symbol_word(const QuestionToken& token) {
@@ -175,11 +199,19 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
     for (size_t i = 0; i < n; ++i) {
         const QuestionToken& f = entry.tokens[i];
         const QuestionToken& q = tokens[i];
+        // A word glued to the number before it ("12a", "0x10", "9P5") is read
+        // with it: it meets only a form that glues the two as well. After a
+        // power the word is the next factor ("x^3y^4").
+        const bool exponent = i > 1 && tokens[i - 2].kind == TokenKind::PunctToken && tokens[i - 2].raw == "^";
+        if (i > 0 && q.kind == TokenKind::WordToken && tokens[i - 1].kind == TokenKind::NumberToken && !exponent &&
+            f.space_before != q.space_before)
+            return std::nullopt;
         auto at = slots.find(i);
         if (at == slots.end()) {
             // A word agrees with itself, however it compares: a form read through
             // its own words (as its checks are proven) skips the comparison.
-            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals))
+            const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case))
                 return std::nullopt;
             continue;
         }
@@ -210,7 +242,8 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
 
 std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
                                                                   const std::vector<bool>& filler,
-                                                                  const std::vector<bool>& form_filler) {
+                                                                  const std::vector<bool>& form_filler,
+                                                                  std::vector<size_t>* skipped) {
     const size_t n = entry.tokens.size(), m = tokens.size();
     if (filler.size() != m || form_filler.size() != n) return std::nullopt;
     std::vector<bool> slot(n, false);
@@ -220,7 +253,7 @@ std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEnt
         const QuestionToken& f = entry.tokens[i];
         const QuestionToken& q = tokens[j];
         if (slot[i]) return f.kind == q.kind;
-        return words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], false);
+        return words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], i < entry.any_case.size() && entry.any_case[i]);
     };
     // can[i][j]: the form's words from i on are laid over the question's words
     // from j on, filler words of either left out. A number, list or sign is
@@ -238,16 +271,32 @@ std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEnt
     // for itself where the question leaves it out.
     QuestionTokens kept;
     kept.reserve(n);
-    for (size_t i = 0, j = 0; i < n;) {
+    std::vector<std::string_view> left_out, unsaid;  // the question's filler words, the form's unsaid ones
+    size_t j = 0;
+    for (size_t i = 0; i < n;) {
         if (j < m && can[i + 1][j + 1] && agree(i, j)) {
             kept.push_back(tokens[j++]);
             ++i;
         } else if (j < m && filler[j] && can[i][j + 1]) {
+            left_out.push_back(tokens[j].text);
+            if (skipped) skipped->push_back(j);
             ++j;
         } else {
+            unsaid.push_back(entry.tokens[i].text);
             kept.push_back(entry.tokens[i++]);
         }
     }
+    for (; j < m; ++j) {  // filler after the form's last word
+        left_out.push_back(tokens[j].text);
+        if (skipped) skipped->push_back(j);
+    }
+    // "convert 255 to base 16" is not "convert 255 from base 16": a relation
+    // the form leaves unsaid is not said otherwise by its opposite, nor moved
+    // to another place ("convert 255 to base 16 and base 2" is no "convert 255
+    // base 16 to base 2").
+    for (std::string_view q : left_out)
+        for (std::string_view f : unsaid)
+            if (ask_one_relation(q, f)) return std::nullopt;
     return ask_match_form(entry, kept);
 }
 

@@ -1,7 +1,9 @@
 // Reading one documented question into a FormEntry: find the words that carry
 // each input's documented value, keep only the unambiguous ones, prove them
 // with the form's checks, and keep every other input fixed.
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
@@ -200,6 +202,32 @@ bool unique(const std::vector<Candidate>& all, size_t c, const QuestionTokens& t
     return true;
 }
 
+// A word in capitals that the capability's own name or keywords write is
+// its acronym ("RSA", "GCD", "DAG"), which people type in any case; a word in
+// capitals that is the question's data ("HELLO", "MISSISSIPPI") keeps its case.
+void mark_acronyms(FormEntry& entry, const Procedure& procedure) {
+    // A capability's forms come one after another: its words are read once.
+    thread_local std::string words_of;
+    thread_local std::unordered_set<std::string> own;
+    if (words_of.empty() || words_of != procedure.key) {
+        own.clear();
+        auto add = [&](std::string_view text) {
+            for (const QuestionToken& t : ask_tokenize(text))
+                if (t.kind == TokenKind::WordToken) own.insert(t.text);
+        };
+        add(procedure.name);
+        for (const std::string& k : procedure.keywords) add(k);
+        words_of = procedure.key;
+    }
+    entry.any_case.assign(entry.tokens.size(), false);
+    for (size_t i = 0; i < entry.tokens.size(); ++i) {
+        const QuestionToken& t = entry.tokens[i];
+        const bool capitals = t.kind == TokenKind::WordToken && t.raw.size() >= 2 &&
+                              std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        entry.any_case[i] = capitals && own.count(t.text) > 0;
+    }
+}
+
 }  // namespace
 
 std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& pack) {
@@ -227,6 +255,7 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
     const QuestionTokens& tokens = entry.tokens;
 
     const Procedure* procedure = pack_find_procedure(pack.procedures, entry.key);
+    if (procedure) mark_acronyms(entry, *procedure);
     std::vector<Candidate> candidates;
     for (size_t pos = 0; pos < tokens.size(); ++pos) {
         const QuestionToken& t = tokens[pos];

@@ -53,6 +53,7 @@ using FormInput = std::variant<FormFixed, FormSlot>;
 struct FormEntry {
     QuestionTokens tokens;      // core tokens of the form's "q"
     std::vector<bool> verbatim; // unit words after a slot's number: compared by raw text
+    std::vector<bool> any_case; // the capability's own acronyms ("RSA", "GCD"): "rsa" and "gcd" agree
     std::string outcome;        // "SOLVED" for answered forms
     std::string key;            // empty unless SOLVED
     std::vector<std::pair<std::string, FormInput>> inputs;  // an input's InList slots stand together
@@ -101,9 +102,16 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
 // must then match what remains of the form, slots and all.
 //   form "permutations of 12 taken 4 at a time", fillers "how", "many", "items"
 //   "how many permutations of 10 items taken 3 at a time" -> n = 10, k = 3
+// `skipped`, when given, receives the positions in `tokens` of the filler
+// words the match left out.
 std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
                                                                   const std::vector<bool>& filler,
-                                                                  const std::vector<bool>& form_filler);
+                                                                  const std::vector<bool>& form_filler,
+                                                                  std::vector<size_t>* skipped = nullptr);
+
+// Two words of one relation between values: the same word or its opposite
+// ("to" and "to", "to" and "from", "after" and "before").
+bool ask_one_relation(std::string_view a, std::string_view b);
 
 // A word naming a variable or function ("x", "C", "GCD", "pH"): compared as written.
 bool ask_is_symbol_word(const QuestionToken& token);

@@ -45,6 +45,16 @@ void add_field(std::vector<WordField>& fields, const std::vector<std::string>& t
     fields.push_back(std::move(f));
 }
 
+constexpr std::string_view kQualifierWords[] = {
+    "distinct", "different", "unique", "identical", "indistinguishable", "distinguishable", "odd", "even",
+    "ordered", "unordered", "nonempty", "non-empty", "empty", "positive", "negative", "nonnegative", "non-negative",
+    "proper", "consecutive", "adjacent", "exactly", "only", "least", "most", "circular", "signed", "unsigned",
+    "labelled", "labeled", "unlabelled", "unlabeled", "repeated", "strictly", "nonzero", "non-zero", "directed",
+    "undirected",
+};
+
+constexpr size_t kTellingOwners = 3;
+
 // Field weights, in field order.
 constexpr float kProcedureWeights[] = {4.0f, 3.5f, 3.0f, 2.0f, 1.5f, 1.0f, 0.7f};
 constexpr float kRelationWeights[] = {4.0f, 3.5f, 2.0f, 1.5f, 1.0f, 0.7f};
@@ -67,6 +77,96 @@ AskCapability relation_capability(const Relation& r) {
     c.snippet_lines.push_back(r.equation);
     c.snippet_fallback = r.equation;
     return c;
+}
+
+// The texts of a procedure as the index reads them, each tokenized and handed
+// to `visit`: a documented question's tokens are its form's, made once. Not
+// the method: how a result is computed is no word of what a question may ask.
+template <class Visit>
+void procedure_texts(const Procedure& p, const FormTokens& known, Visit visit) {
+    auto add = [&](const std::string& text) {
+        auto form = known.by_text.find(text);
+        if (form != known.by_text.end() && known.of_form[form->second]) visit(*known.of_form[form->second]);
+        else visit(ask_tokenize(text));
+    };
+    add(p.name);
+    add(ask_underscores_to_blanks(p.key));
+    add(ask_underscores_to_blanks(p.topic));
+    for (const std::string& k : p.keywords) add(k);
+    for (const InputDecl& i : p.inputs) add(i.meaning);
+    for (const OutputDecl& o : p.outputs) add(o.meaning);
+    for (const std::string& t : p.templates) add(t);
+    for (const std::string& q : p.questions) add(q);
+}
+
+template <class Visit>
+void relation_texts(const Relation& r, Visit visit) {
+    for (const std::string& text : {r.name, ask_underscores_to_blanks(r.key), ask_underscores_to_blanks(r.family)})
+        visit(ask_tokenize(text));
+    for (const RelationSymbol& s : r.symbols) visit(ask_tokenize(s.desc + " " + ask_underscores_to_blanks(s.kind)));
+    for (const std::string& text : r.examples) visit(ask_tokenize(text));
+}
+
+// The keyword phrases of two words or more, each once, with the capabilities
+// whose keyword it is.
+void collect_keyword_phrases(AskIndex& index, const ModelPack& pack) {
+    std::map<std::vector<std::string>, size_t> seen;
+    for (size_t c = pack.relations.size(); c < index.capabilities.size(); ++c)
+        for (const std::string& keyword : pack.procedures[c - pack.relations.size()].keywords) {
+            std::vector<std::string> words = ask_pair_words(ask_tokenize(ask_lower(keyword)));
+            if (words.size() < 2 || std::find(words.begin(), words.end(), "") != words.end()) continue;
+            auto [at, added] = seen.try_emplace(words, index.keyword_phrases.size());
+            if (added) {
+                index.phrases_by_first_word[words[0]].push_back(index.keyword_phrases.size());
+                index.keyword_phrases.push_back({words, {}});
+            }
+            std::vector<size_t>& owners = index.keyword_phrases[at->second].capabilities;
+            if (std::find(owners.begin(), owners.end(), c) == owners.end()) owners.push_back(c);
+        }
+}
+
+// The pairs of words that tell capabilities apart, and the first words such
+// a pair may begin with, folded and as written (the plural of a word too).
+struct TellingPairs {
+    WordSet pairs, first_words;
+    std::unordered_map<std::string, std::string> folded;  // the texts' words repeat: each is folded once
+
+    bool may_begin(const std::string& text) const {
+        return first_words.count(text) || (text.size() > 1 && text.back() == 's' && first_words.count(text.substr(0, text.size() - 1)));
+    }
+    const std::string& fold(const std::string& text) {
+        auto it = folded.find(text);
+        if (it == folded.end()) it = folded.emplace(text, ask_fold_word(ask_without_apostrophes(text))).first;
+        return it->second;
+    }
+};
+
+// A capability's own stop words, and the pairs one of its texts writes among
+// those that tell capabilities apart.
+void add_own_words(AskCapability& c, const QuestionTokens& tokens, TellingPairs& telling) {
+    // The stop words folded once: a text's "the" and "of" cost a look-up each.
+    static const std::unordered_map<std::string_view, std::string> folded_stop_words = [] {
+        std::unordered_map<std::string_view, std::string> out;
+        for (std::string_view w : STOP_WORDS) out.emplace(w, ask_fold_word(w));
+        return out;
+    }();
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != TokenKind::WordToken) continue;
+        auto stop = folded_stop_words.find(t.text);
+        if (stop != folded_stop_words.end()) c.stop_words.insert(stop->second);
+    }
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const QuestionToken& a = tokens[i];
+        const QuestionToken& b = tokens[i + 1];
+        if (a.kind != TokenKind::WordToken || b.kind == TokenKind::PunctToken || !telling.may_begin(a.text)) continue;
+        static const std::string number = "#";
+        const std::string& first = telling.fold(a.text);
+        const std::string& second = b.kind == TokenKind::WordToken ? telling.fold(b.text) : number;
+        std::string pair = ask_word_pair(first, second);
+        // A qualifier with the word after it, "at" with "least" or "most", and a keyword phrase's pair.
+        const bool qualified = ask_is_qualifier_word(first) || (first == "at" && ask_is_qualifier_word(second));
+        if (qualified || telling.pairs.count(pair)) c.word_pairs.insert(std::move(pair));
+    }
 }
 
 AskCapability procedure_capability(const Procedure& p, const FormTokens& known) {
@@ -92,7 +192,39 @@ AskCapability procedure_capability(const Procedure& p, const FormTokens& known) 
     return c;
 }
 
+
 }  // namespace
+
+bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word) {
+    const AskCapability& c = index.capabilities[capability];
+    const float method = c.kind == "formula" ? kRelationWeights[5] : kProcedureWeights[6];
+    for (const WordField& f : c.word_fields)
+        if (f.weight > method && f.words.count(word)) return true;
+    return c.stop_words.count(word) > 0;
+}
+
+bool ask_is_qualifier_word(std::string_view word) {
+    static const std::unordered_set<std::string_view> words(std::begin(kQualifierWords), std::end(kQualifierWords));
+    return words.count(word) > 0;
+}
+
+std::vector<std::string> ask_pair_words(const QuestionTokens& tokens) {
+    std::vector<std::string> out;
+    out.reserve(tokens.size());
+    for (const QuestionToken& t : tokens) {
+        if (t.kind == TokenKind::WordToken) out.push_back(ask_fold_word(ask_without_apostrophes(t.text)));
+        else if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) out.emplace_back("#");
+        else out.emplace_back();
+    }
+    return out;
+}
+
+std::string ask_word_pair(std::string_view first, std::string_view second) {
+    std::string out(first);
+    out += ' ';
+    out += second;
+    return out;
+}
 
 std::string ask_underscores_to_blanks(std::string_view text) {
     std::string out(text);
@@ -117,6 +249,27 @@ AskIndex ask_index_build(const ModelPack& pack) {
     FormTokens known = form_tokens(pack);
     for (const Relation& r : pack.relations) index.capabilities.push_back(relation_capability(r));
     for (const Procedure& p : pack.procedures) index.capabilities.push_back(procedure_capability(p, known));
+
+    collect_keyword_phrases(index, pack);
+    // A phrase that many capabilities use ("number of ways") tells none apart.
+    std::erase_if(index.keyword_phrases, [](const KeywordPhrase& k) { return k.capabilities.size() > kTellingOwners; });
+    index.phrases_by_first_word.clear();
+    for (size_t i = 0; i < index.keyword_phrases.size(); ++i)
+        index.phrases_by_first_word[index.keyword_phrases[i].words[0]].push_back(i);
+    TellingPairs telling;
+    for (const KeywordPhrase& phrase : index.keyword_phrases)
+        for (size_t i = 0; i + 1 < phrase.words.size(); ++i) {
+            telling.pairs.insert(ask_word_pair(phrase.words[i], phrase.words[i + 1]));
+            telling.first_words.insert(phrase.words[i]);
+        }
+    for (std::string_view q : kQualifierWords) telling.first_words.insert(std::string(q));
+    telling.first_words.insert("at");
+    for (size_t c = 0; c < pack.relations.size(); ++c)
+        relation_texts(pack.relations[c], [&](const QuestionTokens& t) { add_own_words(index.capabilities[c], t, telling); });
+    for (size_t c = 0; c < pack.procedures.size(); ++c) {
+        AskCapability& capability = index.capabilities[pack.relations.size() + c];
+        procedure_texts(pack.procedures[c], known, [&](const QuestionTokens& t) { add_own_words(capability, t, telling); });
+    }
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {

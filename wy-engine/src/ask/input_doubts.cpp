@@ -108,10 +108,59 @@ bool asks_for_the_capability(const InputReaderState& s) {
     return said > 0;
 }
 
+// The capabilities that take the same inputs as this one, this one among them.
+std::vector<std::string> siblings_of(const InputReaderState& s) {
+    std::vector<std::string> siblings;
+    InputSignature full = ask_input_signature(s.procedure.inputs, false);
+    full.emplace_back("*", "all");
+    for (const InputSignature& sig : {ask_input_signature(s.procedure.inputs, true), full}) {
+        auto it = s.index.input_signatures.find(sig);
+        if (it == s.index.input_signatures.end()) continue;
+        for (const std::string& key : it->second)
+            if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
+    }
+    return siblings;
+}
+
+// A result of a capability that takes the same inputs, named by the asked
+// words, where every word of this capability's name the question says is a
+// word of that result: "how many vertices does the graph have" asks for the
+// vertex count, not for the capability whose name says "(cut vertices)".
+std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
+    const WordSet said = ask_question_word_set(s.tokens);
+    std::vector<std::string> name_said;
+    for (const std::string& w : ask_name_word_set(s.procedure.name))
+        if (said.count(w)) name_said.push_back(w);
+    if (name_said.empty()) return std::nullopt;
+    for (const std::string& key : siblings_of(s)) {
+        if (key == s.procedure.key) continue;
+        const Procedure* sibling = pack_find_procedure(s.pack.procedures, key);
+        if (!sibling) continue;
+        const std::optional<std::string> asked = ask_asked_output(*sibling, s.tokens);
+        if (!asked) continue;
+        const auto output = std::find_if(sibling->outputs.begin(), sibling->outputs.end(),
+                                         [&](const OutputDecl& o) { return o.symbol == *asked; });
+        if (output == sibling->outputs.end()) continue;
+        // The result is named whole: every word of its symbol is said ("odd"
+        // of odd_vertices too).
+        const WordSet symbol_words = ask_input_words(output->symbol, "");
+        if (!std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; }))
+            continue;
+        const WordSet words = ask_input_words(output->symbol, output->meaning);
+        if (std::all_of(name_said.begin(), name_said.end(), [&](const std::string& w) { return words.count(w) > 0; }))
+            return sibling->name;
+    }
+    return std::nullopt;
+}
+
 void ask_doubt_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(s.procedure, s.tokens);
     if (!s.reading.target) {
-        if (!asks_for_the_capability(s)) s.doubt("the question does not name a result this capability gives");
+        if (!asks_for_the_capability(s)) {
+            s.doubt("the question does not name a result this capability gives");
+        } else if (std::optional<std::string> other = sibling_result_asked(s)) {
+            s.doubt("the question asks for a result of " + *other + ", which this capability does not give");
+        }
         return;
     }
     auto output = std::find_if(s.procedure.outputs.begin(), s.procedure.outputs.end(),
@@ -136,15 +185,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
 }
 
 void ask_doubt_siblings(InputReaderState& s) {
-    std::vector<std::string> siblings;
-    InputSignature full = ask_input_signature(s.procedure.inputs, false);
-    full.emplace_back("*", "all");
-    for (const InputSignature& sig : {ask_input_signature(s.procedure.inputs, true), full}) {
-        auto it = s.index.input_signatures.find(sig);
-        if (it == s.index.input_signatures.end()) continue;
-        for (const std::string& key : it->second)
-            if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
-    }
+    const std::vector<std::string> siblings = siblings_of(s);
     if (siblings.size() < 2) return;
     const WordSet said = ask_question_word_set(s.tokens);
     const WordSet own = ask_name_word_set(s.procedure.name);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
 
@@ -54,13 +55,19 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
     const QuestionToken& t = s.tokens[n.position];
     if (ask_physical_dimension(s.pack, in.kind)) {
         s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text));
+        for (size_t k = n.position; k <= n.position + n.unit->span && k < s.used.size(); ++k) s.used[k] = true;
         return;
     }
     std::optional<InputValue> value;
     if (n.percent && ask_lower(in.meaning).find("percent") == std::string::npos) value = InputValue::floating(t.value / 100);
     else value = ask_number_value(s, t, in.type == "integer");
-    if (value) s.store(in.symbol, std::move(*value));
-    else ++s.reading.unread;  // the number stays unplaced; its doubt says why
+    if (!value) {
+        ++s.reading.unread;  // the number stays unplaced; its doubt says why
+        return;
+    }
+    s.store(in.symbol, std::move(*value));
+    const size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
+    for (size_t k = n.position; k <= n.position + span && k < s.used.size(); ++k) s.used[k] = true;
 }
 
 // "13 base 3": an input's name written between two numbers, right before the
@@ -187,6 +194,38 @@ void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
     }
 }
 
+// "primes below 100", "at most 13", "11 or less": a number written with bound
+// words goes to the one input still to fill that is a bound on that side (the
+// answer reads the bound as the input takes it: below 100 is x = 99 for a
+// count up to x). The lower end of "between 1 and 100" or "from 1 to 100" is
+// the start of the range, part of how the bound is written.
+void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const QuestionTokens& t = s.tokens;
+    std::vector<size_t> placed;  // positions of the numbers taken, and of the ranges' lower ends
+    for (const StatedNumber& n : numbers) {
+        std::optional<WrittenBound> bound = ask_written_bound(t, n.position);
+        if (!bound || std::find(placed.begin(), placed.end(), n.position) != placed.end()) continue;
+        size_t lower = t.size();
+        for (size_t k = bound->first; k < bound->last; ++k)
+            if (t[k].kind == TokenKind::NumberToken) lower = k;
+        if (lower < t.size() && t[lower].value != 0 && t[lower].value != 1) continue;
+        const InputDecl* target = nullptr;
+        size_t fitting = 0;
+        for (const InputDecl* in : ask_next_number_input(s)) {
+            std::optional<BoundKind> kind = ask_input_bound(s.procedure, *in);
+            if (kind && ask_bound_value(*kind, bound->kind, 0) && compatible(s, n, *in)) target = in, ++fitting;
+        }
+        if (fitting != 1) continue;
+        store_value(s, n, *target);
+        placed.push_back(n.position);
+        if (lower < t.size()) placed.push_back(lower);
+        for (size_t k = bound->first; k < bound->last; ++k) s.used[k] = true;
+    }
+    std::erase_if(numbers, [&](const StatedNumber& m) {
+        return std::find(placed.begin(), placed.end(), m.position) != placed.end();
+    });
+}
+
 }  // namespace
 
 void ask_place_numbers(InputReaderState& s) {
@@ -205,6 +244,7 @@ void ask_place_numbers(InputReaderState& s) {
     drop_unread_powers(s, numbers);
     place_part_of_whole(s, numbers);
     place_part_from(s, numbers);
+    place_bounded(s, numbers);
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<WordSet> input_words;
     for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));

@@ -176,6 +176,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_doubt_unmentioned_words(s);
     ask_doubt_siblings(s);
     ask_read_asked_quantity(s);
+    s.reading.read = std::move(s.used);
     return std::move(s.reading);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answer/answer.hpp"
+#include "ask/tokens.hpp"
 #include "input/records.hpp"
 #include "json/json.hpp"
 #include "pack/model_pack.hpp"
@@ -28,6 +29,12 @@ struct Reading {
     size_t unread = 0;
     float score = 0;
     float bonus = 0;
+    // The question's tokens the reading took its words or values from: a
+    // documented question's words, an assignment, a placed number or list.
+    // Empty when it read every token. What it did not read is accounted for
+    // once, before the reading is answered (question_account.hpp).
+    std::vector<bool> read;
+    bool accounted = false;
 
     bool complete() const { return needs.empty() && doubt.empty() && unread == 0; }
 };
@@ -51,11 +58,16 @@ JsonValue ask_json_text_list(const std::vector<std::string>& texts);
 // The "answer" object of a reply.
 JsonValue ask_answer_json(const Answer& answer);
 
-// The reply for a reading; a complete reading is solved on this thread.
+// The reply for a reading of the question; a complete reading is
+// solved on this thread. Every reply made from a reading is made here, so no
+// reading is answered before it has accounted for the whole question
+// (question_account.hpp): what it leaves over makes it ask instead.
 // `source` is "form" or "reader". With `solve` false a complete reading is not
 // computed: its "outcome" and "message" are left empty for the caller to set
 // (an AMBIGUOUS reply carries no answer).
-JsonValue ask_answer_reading(const ModelPack& pack, const Reading& reading, std::string_view source,
-                             JsonValue alternatives, bool solve = true);
+struct AskIndex;
+struct QuestionFacts;
+JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                             Reading reading, std::string_view source, JsonValue alternatives, bool solve = true);
 
 }  // namespace wy

@@ -4,6 +4,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
+#include "ask/question_account.hpp"
 #include "ask/reading.hpp"
 #include "solve/compute.hpp"
 
@@ -83,8 +84,9 @@ JsonValue ask_answer_json(const Answer& a) {
     return out;
 }
 
-JsonValue ask_answer_reading(const ModelPack& pack, const Reading& reading, std::string_view source,
-                             JsonValue alternatives, bool solve) {
+JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                             Reading reading, std::string_view source, JsonValue alternatives, bool solve) {
+    ask_account_for_question(pack, index, question, reading);
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();

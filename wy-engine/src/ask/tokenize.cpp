@@ -8,6 +8,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
 
+#include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
 
@@ -39,9 +40,9 @@ bool ascii(std::string_view text) {
 }
 
 // The first 2000 characters, with typographic look-alikes folded. Characters
-// that show nothing are left out (a zero-width space is a blank), and so is a
-// combining mark that follows no letter: one pasted along with a question
-// changes none of its words.
+// that show nothing are left out (a zero-width space is a blank, and so is an
+// emoji), and so is a combining mark that follows no letter: one pasted along
+// with a question changes none of its words.
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
@@ -60,7 +61,8 @@ Chars fold_characters(std::string_view text) {
     size_t taken = 0;
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
-        if (c == 0x200B) c = U' ';
+        // An emoji or another symbol that is no operator says nothing the question asks.
+        if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
         switch (c) {
@@ -78,6 +80,25 @@ Chars fold_characters(std::string_view text) {
 }
 
 bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A smiley typed in ASCII (":)", ";-)", ":D") standing alone says no more
+// than an emoji does: it is blanked, so its ")" closes nothing.
+void blank_emoticons(Chars& cs) {
+    static constexpr std::u32string_view kEmoticons[] = {U":-)", U":-(", U":-D", U":-P", U";-)", U"^_^", U":)",
+                                                         U":(",  U":D",  U":P",  U":p",  U";)",  U"=)"};
+    auto blank = [&](size_t i) { return cs[i] == U' ' || cs[i] == U'\t' || cs[i] == U'\n'; };
+    for (size_t i = 0; i < cs.size(); ++i) {
+        const char32_t c = cs[i];
+        if ((c != U':' && c != U';' && c != U'=' && c != U'^') || (i > 0 && !blank(i - 1))) continue;
+        for (std::u32string_view e : kEmoticons) {
+            const size_t end = i + e.size();
+            if (end > cs.size() || std::u32string_view(cs).substr(i, e.size()) != e) continue;
+            if (end < cs.size() && !blank(end) && cs[end] != U'.' && cs[end] != U'!' && cs[end] != U'?') continue;
+            for (size_t k = i; k < end; ++k) cs[k] = U' ';
+            break;
+        }
+    }
+}
 // In ASCII, white space is the tab to carriage return and the blank: no database look-up.
 bool white(char32_t c) { return c < 0x80 ? c == U' ' || (c >= U'\t' && c <= U'\r') : is_unicode_white_space(c); }
 bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
@@ -195,7 +216,8 @@ size_t word_end(const Chars& cs, size_t p) {
 }  // namespace
 
 QuestionTokens ask_tokenize(std::string_view text) {
-    const Chars cs = fold_characters(text);
+    Chars cs = fold_characters(text);
+    blank_emoticons(cs);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QuestionTokens out;
     size_t p = 0;
@@ -214,6 +236,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
             t.kind = TokenKind::ListToken;
             t.raw = tuple_raw;
             t.text = tuple_raw;
+            t.at = static_cast<uint16_t>(out.size());
             p = next;
             out.push_back(std::move(t));
             continue;
@@ -237,6 +260,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
         t.text = t.kind == TokenKind::WordToken ? ask_without_marks(ask_lower(t.raw)) : ask_lower(t.raw);
         if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
         p = end;
+        t.at = static_cast<uint16_t>(out.size());
         out.push_back(std::move(t));
     }
     return out;

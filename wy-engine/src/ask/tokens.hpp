@@ -28,6 +28,10 @@ struct QuestionToken {
     double value = 0;  // a NumberToken's value; NaN for every other kind
     bool space_before = false;
     TokenKind kind = TokenKind::PunctToken;
+    // Its position among the tokens of the text it was cut from. A token moved
+    // or rewritten on the way to a comparison keeps it, so what a comparison
+    // read can be found in the question as typed.
+    uint16_t at = 0;
 };
 
 using QuestionTokens = std::vector<QuestionToken>;

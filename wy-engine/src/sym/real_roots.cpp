@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 
+#include "sym/convergents.hpp"
 #include "sym/poly_sign.hpp"
 #include "sym/real_roots.hpp"
 #include "sym/root_isolation.hpp"
@@ -235,25 +236,19 @@ PyResult<mpq_class> sym_limit_denominator(const mpq_class& x, const mpz_class& m
     if (max_denominator < 1) return value_error("max_denominator should be at least 1");
     const mpz_class& v = x.get_den();
     if (v <= max_denominator) return x;
-    mpz_class p0 = 0, q0 = 1, p1 = 1, q1 = 0, n = x.get_num(), d = v;
+    Convergents w(x.get_num(), v);
     // A step divides n by d and multiplies the quotient into three numbers no
     // longer than x's parts.
     const size_t step_work = 4 * product_work(std::max<size_t>(1, mpz_size(x.get_num_mpz_t())) + mpz_size(v.get_mpz_t()), 1);
     for (;;) {
         if (!charge_work(budget, step_work)) return unsupported("work limit");
-        mpz_class a;
-        mpz_fdiv_q(a.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-        mpz_class q2 = q0 + a * q1;
+        const mpz_class a = w.quotient();
+        mpz_class q2 = w.q0 + a * w.q1;
         if (q2 > max_denominator) break;
-        mpz_class p2 = p0 + a * p1;
-        p0 = std::move(p1);
-        q0 = std::move(q1);
-        p1 = std::move(p2);
-        q1 = std::move(q2);
-        mpz_class rest = n - a * d;
-        n = std::move(d);
-        d = std::move(rest);
+        mpz_class p2 = w.p0 + a * w.p1;
+        w.advance(a, std::move(p2), std::move(q2));
     }
+    const mpz_class &p0 = w.p0, &q0 = w.q0, &p1 = w.p1, &q1 = w.q1, &d = w.d;
     mpz_class k;
     mpz_class room = max_denominator - q0;
     mpz_fdiv_q(k.get_mpz_t(), room.get_mpz_t(), q1.get_mpz_t());

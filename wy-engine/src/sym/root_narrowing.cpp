@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "sym/convergents.hpp"
 #include "sym/real_roots.hpp"
 #include "sym/root_descent.hpp"
 #include "sym/work_budget.hpp"
@@ -61,12 +62,11 @@ std::optional<mpq_class> guessed_root(const SignPoly& s, const mpq_class& lo, co
     const mpz_class lead = abs(s.c.back());
     const mpz_class& constant = s.c.front();
     const size_t step_work = 8 * limbs(*x);
-    mpz_class p0 = 0, q0 = 1, p1 = 1, q1 = 0, n = x->get_num(), d = x->get_den();
-    while (d != 0) {
+    Convergents w(x->get_num(), x->get_den());
+    while (!w.ended()) {
         if (!charge_work(&budget, step_work)) return std::nullopt;
-        mpz_class a;
-        mpz_fdiv_q(a.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
-        mpz_class p2 = a * p1 + p0, q2 = a * q1 + q0;
+        const mpz_class a = w.quotient();
+        mpz_class p2 = a * w.p1 + w.p0, q2 = a * w.q1 + w.q0;
         if (q2 > lead) break;
         if (mpz_divisible_p(lead.get_mpz_t(), q2.get_mpz_t()) &&
             (constant == 0 || mpz_divisible_p(constant.get_mpz_t(), p2.get_mpz_t()))) {
@@ -77,13 +77,7 @@ std::optional<mpq_class> guessed_root(const SignPoly& s, const mpq_class& lo, co
                 if (*vanishes) return c;
             }
         }
-        p0 = std::move(p1);
-        q0 = std::move(q1);
-        p1 = std::move(p2);
-        q1 = std::move(q2);
-        mpz_class rest = n - a * d;
-        n = std::move(d);
-        d = std::move(rest);
+        w.advance(a, std::move(p2), std::move(q2));
     }
     return std::nullopt;
 }

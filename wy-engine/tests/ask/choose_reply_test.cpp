@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "ask/ask.hpp"
+#include "ask/question_account.hpp"
 #include "ask_fixture.hpp"
 
 namespace wy {
 namespace {
+
+const QuestionTokens no_question;  // a reading handed to the reply on its own, read from no text
 
 using ask_fixture::pack;
 
@@ -120,7 +123,7 @@ TEST(Reply, IncompleteReadingMessage) {
     r.unread = 1;
     r.doubt = {"the question does not say which quantity it asks for"};
     r.target = "gcd";
-    JsonValue reply = ask_answer_reading(pack(), r, "reader", JsonValue::array());
+    JsonValue reply = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), r, "reader", JsonValue::array());
     EXPECT_EQ(json_write(reply),
               R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but the question could not be read completely (it needs: a, b; 1 stated value(s) could not be placed; the question does not say which quantity it asks for). Check the inputs and solve it from the form."})");
 }
@@ -129,13 +132,13 @@ TEST(Reply, InputsObjectAndEngineRefusal) {
     Reading r;
     r.key = "binomial";
     r.inputs = {{"n", InputValue::integer(10)}, {"k", InputValue::integer(3)}, {"n", InputValue::text("x")}};
-    JsonValue reply = ask_answer_reading(pack(), r, "form", JsonValue::array());
+    JsonValue reply = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), r, "form", JsonValue::array());
     EXPECT_EQ(text(reply, "inputs"), R"({"n":"x","k":3})");  // first place, later value
     EXPECT_EQ(text(reply, "outcome"), "INVALID_INPUT");        // the engine refused the text
     EXPECT_EQ(text(reply, "message"), text(*reply.find("answer"), "message"));
     Reading unknown;
     unknown.key = "nothing";
-    JsonValue none = ask_answer_reading(pack(), unknown, "reader", JsonValue::array());
+    JsonValue none = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), unknown, "reader", JsonValue::array());
     EXPECT_EQ(text(none, "name"), "");
     EXPECT_EQ(text(none, "kind"), "");
 }

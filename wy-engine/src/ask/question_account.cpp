@@ -1,0 +1,550 @@
+// What a reading leaves unaccounted in the question it would answer. Every
+// path (a documented question matched word for word, one written with filler
+// words, the word-by-word reader) hands its reading here before it is
+// answered; the reading says which tokens its path read.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "ask/ask.hpp"
+#include "ask/asked_phrase.hpp"
+#include "ask/bound_words.hpp"
+#include "ask/harmless_words.hpp"
+#include "ask/input_reader.hpp"
+#include "ask/question_account.hpp"
+#include "text/echo.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kWordDoubtLimit = 3;
+
+const std::array<std::string_view, 38> NUMBER_WORDS = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty", "forty",
+    "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion", "trillion",
+    "dozen", "half", "third", "quarter", "twice",
+};
+
+const std::array<std::string_view, 4> ORDINAL_SUFFIXES = {"st", "nd", "rd", "th"};
+
+// Signs that stand in a list where a number should ("-, 3, 2", "3, ?, 2").
+const std::array<std::string_view, 6> LIST_SIGN_ENTRIES = {"-", "?", "*", "_", "#", "\u2026"};
+
+// Words that begin a question of their own: a second sentence opened by one
+// of these asks something else, and so does an "and" followed by one of the
+// first (a question word or a verb that asks for a result).
+const std::array<std::string_view, 30> QUESTION_OPENERS = {
+    "what", "whats", "which", "how", "is", "are", "does", "do", "can", "could", "find", "compute", "calculate",
+    "determine", "evaluate", "give", "tell", "check", "verify", "test", "decide", "list", "show", "count",
+    "factor", "factorize", "factorise", "solve", "simplify", "convert",
+};
+constexpr size_t kAndOpeners = 21;  // the first 21 above
+
+// Data words name the values given ("the numbers", "8 items"); "above",
+// "below" and "following" there are relations or bounds.
+bool data_word(const std::string& w) {
+    return ask_is_data_set_word(w) && w != "above" && w != "below" && w != "following" && w != "given";
+}
+
+struct Account {
+    const ModelPack& pack;
+    const AskIndex& index;
+    const QuestionFacts& q;
+    const QuestionTokens& t;
+    Reading& reading;
+    const Procedure* procedure = nullptr;
+    std::optional<size_t> capability;
+    std::vector<bool> read;      // read by the path, or accounted for here
+    std::vector<bool> flagged;   // words left over that could change the meaning
+    std::vector<std::string> doubts;
+
+    bool word(size_t i) const { return i < t.size() && t[i].kind == TokenKind::WordToken; }
+    bool number(size_t i) const { return i < t.size() && t[i].kind == TokenKind::NumberToken; }
+    bool own_word(const std::string& folded) const { return capability && ask_capability_says(index, *capability, folded); }
+    void doubt(std::string text) {
+        if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
+    }
+};
+
+// The written text of tokens [from, to), with the spaces the question has.
+std::string written(const QuestionTokens& t, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to && i < t.size(); ++i) {
+        if (i > from && t[i].space_before) out += ' ';
+        out += t[i].raw;
+    }
+    return text_echo(out);
+}
+
+std::optional<double> number_of(const InputValue& v) {
+    if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return static_cast<double>(i->value);
+    if (const auto* f = std::get_if<InputValue::Float>(&v.v)) return f->value;
+    return std::nullopt;
+}
+
+bool any_read(const Account& a, size_t from, size_t to) {
+    for (size_t k = from; k < to && k < a.read.size(); ++k)
+        if (a.read[k]) return true;
+    return false;
+}
+
+// An input that is a bound takes the number as the question bounds it:
+// "primes below 13" counts the primes <= 12. A bound the path did not read
+// on a number that is no such input ("CRT residues at least 2, 3"), and a
+// bound written on a bound ("greater than at least 100"), are left over.
+void read_bounds(Account& a) {
+    std::vector<size_t> taken;  // numbers whose bound an input read
+    for (NamedInput& in : a.reading.inputs) {
+        if (!a.procedure) break;
+        auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                 [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end()) continue;
+        std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
+        std::optional<double> value = number_of(in.value);
+        if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
+        // The number the value came from, and the bound words around it.
+        std::optional<WrittenBound> bound;
+        size_t at = 0;
+        for (size_t p = 0; p < a.t.size() && !bound; ++p)
+            if (a.number(p) && a.t[p].value == *value) bound = a.q.bounds[p], at = p;
+        if (!bound) continue;
+        std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
+        if (!value_taken) {
+            a.doubt("the bound '" + written(a.t, std::min(bound->first, at), std::max(bound->last, at + 1)) +
+                    "' is on the other side of what " + in.name + " bounds");
+        } else if (*value_taken != static_cast<long long>(*value)) {
+            if (std::holds_alternative<InputValue::Int>(in.value.v)) in.value = InputValue::integer(*value_taken);
+            else in.value = InputValue::floating(static_cast<double>(*value_taken));
+        }
+        for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
+        taken.push_back(at);
+    }
+    for (size_t p = 0; p < a.t.size(); ++p) {
+        const std::optional<WrittenBound>& bound = a.q.bounds[p];
+        if (!bound) continue;
+        const size_t first = std::min(bound->first, p), last = std::max(bound->last, p + 1);
+        bool range = false;
+        for (size_t k = bound->first; k < bound->last; ++k) range = range || a.number(k);
+        // A bound written right before this one's words.
+        std::optional<WrittenBound> outer = bound->first < p ? ask_written_bound(a.t, bound->first) : std::nullopt;
+        const bool stacked = outer && outer->last == bound->first && !any_read(a, outer->first, outer->last);
+        const bool own = std::find(taken.begin(), taken.end(), p) != taken.end();
+        if (stacked)
+            a.doubt("the bound '" + written(a.t, outer->first, last) + "' is not read");
+        else if (!own && !range && !any_read(a, bound->first, bound->last))
+            a.doubt("the bound '" + written(a.t, first, last) + "' is not read");
+    }
+}
+
+bool sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "?" || t.raw == "!" || t.raw == "." || t.raw == ";");
+}
+
+bool has_foreign_digit(std::string_view raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
+    for (size_t pos = 0; pos < raw.size();) {
+        char32_t c = utf8_decode_at(raw, pos);
+        if (c >= 0x80 && ask_is_numeric(c)) return true;
+    }
+    return false;
+}
+
+// An operator or relation sign, a closing bracket, a power, or the end: what
+// may follow the variable of a written expression ("3x ≡ 4", "(2x + 1)^5", "13y²").
+bool operator_after(const QuestionTokens& t, size_t i) {
+    if (i >= t.size()) return true;
+    if (t[i].kind != TokenKind::PunctToken) return false;
+    const std::string& r = t[i].raw;
+    return r != "," && r != "." && r != "?" && r != "!" && r != ";" && r != ":" && r != "(" && r != "'";
+}
+
+// The tokens that do not read, as the facts list them, each doubted unless
+// the path read it (a documented wording may write "0x1F"); a list entry or a
+// number word is no doubt where the capability's own texts write it ("sum of
+// two squares").
+void unreadable_numbers(Account& a) {
+    for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        // A root is read only by a capability of roots ("continued fraction of
+        // √23"); a factorial by none.
+        if (u.operated) {
+            if (a.t[u.first].kind == TokenKind::PunctToken && (a.own_word("root") || a.own_word("sqrt"))) continue;
+            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+            // Nor is it left in the form for the user to take as read.
+            const double written_value = a.t[u.token].value;
+            std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+                const std::optional<double> v = number_of(in.value);
+                if (!v || *v != written_value) return false;
+                const bool required = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                                                  [&](const InputDecl& d) { return d.symbol == in.name && d.required; });
+                if (required) a.reading.needs.push_back(in.name);
+                return true;
+            });
+            continue;
+        }
+        if (a.read[u.token]) continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[u.token].text));
+        if (u.list_entry) {
+            // A lone letter stands for a value ("(2, 3, 5, n)"), whatever the texts say.
+            if (ask_char_count(w) > 1 && a.own_word(w)) continue;
+            a.doubt("the entry '" + written(a.t, u.first, u.last) + "' of the list is not a number");
+        } else {
+            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+        }
+        a.read[u.token] = true;
+    }
+    for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
+        a.doubt("the number '" + text_echo(a.t[piece.token].raw) + "' is written in words, which this reader does not read");
+        a.read[piece.token] = true;
+    }
+}
+
+// Words that relate one value to another ("the prime after 100", "primes
+// between 10 and 50", "the index of 97"). The capability's own texts use them,
+// but only as they relate a written value: one left without its value ("phi(48)
+// below", "how many between primes ...") says something the reading did not read.
+const std::array<std::string_view, 11> RELATION_WORDS = {
+    "after", "before", "between", "through", "except", "excluding", "index", "following", "preceding", "below", "above",
+};
+
+// Whether the relation word at token i relates a value written after it: the
+// next token that is no article, data word or the "of" after "index" (an input's name with "="
+// counts as the value's own) is a number or a list, and "between" joins two.
+bool relates_a_value(const Account& a, size_t i, std::string_view relation) {
+    size_t j = i + 1;
+    auto skippable = [&](size_t k) {
+        if (!a.word(k)) return false;
+        const std::string w = ask_without_apostrophes(a.t[k].text);
+        return (w == "of" && relation == "index") || w == "the" || w == "a" || w == "an" || data_word(ask_fold_word(w));
+    };
+    while (skippable(j)) ++j;
+    // "after n = 100"
+    if (a.word(j) && j + 2 < a.t.size() && a.t[j + 1].kind == TokenKind::PunctToken && a.t[j + 1].raw == "=") j += 2;
+    if (j >= a.t.size() || (a.t[j].kind != TokenKind::NumberToken && a.t[j].kind != TokenKind::ListToken)) return false;
+    if (relation != "between") return true;
+    const size_t k = j + 1;
+    const bool joined = k < a.t.size() && ((a.word(k) && (a.t[k].text == "and" || a.t[k].text == "to")) ||
+                                          (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == "-"));
+    return joined && k + 1 < a.t.size() && a.t[k + 1].kind == TokenKind::NumberToken;
+}
+
+// "don't care" names a kind of row of a Boolean function; it negates nothing.
+bool dont_care(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && (t[i + 1].text == "care" || t[i + 1].text == "cares");
+}
+
+// Each word the path did not read: harmless, a word of the question's frame,
+// a word of the capability's own texts, a data word or an input's name; or
+// else left over. A negation is left over in any case.
+void leftover_words(Account& a) {
+    bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
+        return d.ends_with("changes the meaning in a way this reader does not read");
+    });
+    for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (a.read[piece.token]) continue;
+        if (piece.negation) {
+            if (!negation)
+                a.doubt("the word '" + piece.text + "' changes the meaning in a way this reader does not read");
+            negation = true;
+            continue;
+        }
+        if (piece.harmless || piece.data) continue;
+        if (a.own_word(piece.folded)) {
+            const bool relation = std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), piece.text) != RELATION_WORDS.end();
+            if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
+        }
+        // An input's or a result's own symbol ("n = 12", "has_cycle").
+        bool symbol = false;
+        if (a.procedure) {
+            for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece.text;
+            for (const OutputDecl& o : a.procedure->outputs)
+                symbol = symbol || ask_lower(o.symbol) == ask_without_apostrophes(a.t[piece.token].text);
+        }
+        if (!symbol) a.flagged[piece.token] = true;
+    }
+}
+
+// Words that tell capabilities apart, written in a row: another capability's
+// keyword phrase ("with repetition" for combinations, "product of sums" for a
+// sum of products), and a qualifier with a word after it that this
+// capability never writes after it ("distinct odd parts").
+void telling_phrases(Account& a) {
+    if (!a.capability) return;
+    const AskCapability& own = a.index.capabilities[*a.capability];
+    const std::vector<std::string>& words = a.q.pair_words;
+    // A phrase the path read whole is the documented wording's own.
+    auto read_whole = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (!a.read[k]) return false;
+        return true;
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty()) continue;
+        const auto phrases = a.index.phrases_by_first_word.find(words[i]);
+        if (phrases != a.index.phrases_by_first_word.end())
+            for (size_t p : phrases->second) {
+                const KeywordPhrase& phrase = a.index.keyword_phrases[p];
+                const size_t end = i + phrase.words.size();
+                if (end > words.size() || !std::equal(phrase.words.begin(), phrase.words.end(), words.begin() + static_cast<std::ptrdiff_t>(i)) ||
+                    read_whole(i, end))
+                    continue;
+                if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *a.capability) != phrase.capabilities.end())
+                    continue;
+                bool written_too = true;
+                for (size_t k = 0; k + 1 < phrase.words.size(); ++k)
+                    written_too = written_too && own.word_pairs.count(ask_word_pair(phrase.words[k], phrase.words[k + 1]));
+                if (!written_too)
+                    for (size_t k = i; k < end; ++k) a.flagged[k] = true;
+            }
+    }
+    // A qualifier with the word after it ("distinct parts"), and "at" before
+    // "least" or "most": pairs the capability's own texts write, unless the
+    // path read both words.
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
+        const bool qualified = ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1]));
+        if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])))
+            a.flagged[i] = a.flagged[i + 1] = true;
+    }
+}
+
+// "number of proper divisors": a qualifier that one result of the capability
+// has in its meaning and the asked one has not is asked of that other result.
+void qualifier_of_another_result(Account& a) {
+    if (!a.procedure || !a.reading.target) return;
+    const auto target = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
+                                     [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+    if (target == a.procedure->outputs.end()) return;
+    WordSet asked = ask_input_words(target->symbol, target->meaning);
+    // A qualifier of what is given ("the directed graph") or of the capability itself says nothing of the result.
+    for (const InputDecl& in : a.procedure->inputs)
+        for (const std::string& w : ask_input_words(in.symbol, in.meaning)) asked.insert(w);
+    for (const std::string& w : ask_words(a.procedure->name)) asked.insert(w);
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || a.read[i]) continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+        if (!ask_is_qualifier_word(w) || asked.count(w)) continue;
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (o.symbol != target->symbol && ask_input_words(o.symbol, o.meaning).count(w)) {
+                a.doubt("the question says '" + text_echo(a.t[i].raw) + "', which the " + o.symbol +
+                        " result has and the asked " + target->symbol + " has not");
+                break;
+            }
+    }
+}
+
+// "What is the index of the prime 97?": the asked words name what the
+// capability takes, not anything it gives.
+void asked_for_an_input(Account& a) {
+    if (!a.procedure || !a.q.asked_of) return;
+    const std::string& asked = *a.q.asked_of;
+    for (size_t i = 0; i < a.t.size(); ++i)
+        if (a.word(i) && a.read[i] && ask_fold_word(ask_without_apostrophes(a.t[i].text)) == asked) return;
+    for (const OutputDecl& o : a.procedure->outputs)
+        if (ask_input_words(o.symbol, o.meaning).count(asked)) return;
+    if (ask_name_word_set(a.procedure->name).count(asked)) return;
+    for (const InputDecl& in : a.procedure->inputs)
+        if (ask_input_words(in.symbol, in.meaning).count(asked)) {
+            a.doubt("the question asks for the '" + asked + "', which this capability takes rather than gives");
+            return;
+        }
+}
+
+// Whether the words from i on open a question: a question word or a verb
+// that asks for a result, after words that only join ("also", "and", "then").
+bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t openers = QUESTION_OPENERS.size()) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    while (i < end && word(i) &&
+           (t[i].text == "also" || t[i].text == "and" || t[i].text == "then" || t[i].text == "now" ||
+            ask_is_harmless_word(t[i].text)))
+        ++i;
+    if (i >= end || !word(i)) return false;
+    const std::string w = ask_without_apostrophes(t[i].text);
+    return std::find(QUESTION_OPENERS.begin(), QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers), w) !=
+           QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers);
+}
+
+// One question at a time: a text that asks more than one is read as none.
+void two_questions(Account& a) {
+    if (a.q.questions >= 2) a.doubt("the text holds more than one question: ask them one at a time");
+}
+
+void flagged_words(Account& a) {
+    size_t reported = 0;
+    for (size_t i = 0; i < a.t.size() && reported < kWordDoubtLimit; ++i) {
+        if (!a.flagged[i]) continue;
+        size_t end = i;
+        while (end < a.t.size() && a.flagged[end]) ++end;
+        a.doubt("the question says '" + written(a.t, i, end) + "', which this reading does not account for");
+        ++reported;
+        i = end;
+    }
+}
+
+// The questions a text asks: its sentences that each ask, and the clauses
+// opened by "and" or after a comma that ask again ("Is 17 prime and what is
+// the next prime?", "Is the graph a tree, and is it bipartite?"). A clause
+// after a comma counts only where the sentence asked before it ("For the
+// graph [[1, 2]], is it connected?" asks once).
+size_t questions_asked(const QuestionTokens& t) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    size_t asking = 0;
+    // A request for help before the question asks nothing itself ("Could you help me? ...").
+    for (size_t start = ask_harmless_opening(t, 0, t.size()); start < t.size();) {
+        size_t end = start;
+        while (end < t.size() && !sentence_end(t[end])) ++end;
+        size_t in_sentence = end > start && opens_question(t, start, end) ? 1 : 0;
+        for (size_t i = start + 1; i < end; ++i) {
+            const bool joined = word(i) && t[i].text == "and";
+            const bool after_comma = t[i].kind == TokenKind::PunctToken && t[i].raw == "," && in_sentence > 0;
+            if ((joined || after_comma) && opens_question(t, i + 1, end, kAndOpeners)) ++in_sentence;
+        }
+        asking += in_sentence;
+        start = end + 1;
+    }
+    return asking;
+}
+
+// "what is the X of Y": a question verb asks for X, and Y is what is given.
+std::optional<std::string> asked_of(const QuestionTokens& t) {
+    const auto [start, end] = ask_asked_span(t);
+    if (start >= t.size() || t[start].kind != TokenKind::WordToken || !ask_in_list(QUESTION_VERBS, t[start].text))
+        return std::nullopt;
+    const AskedPhrase phrase = ask_asked_phrase(t, start + 1, end);
+    if (phrase.head.empty() || phrase.of_words.empty()) return std::nullopt;
+    std::string asked = ask_fold_word(phrase.head.back());
+    if (ask_is_stop_word(asked) || ask_is_data_set_word(asked) || ask_is_question_frame_word(asked)) return std::nullopt;
+    return asked;
+}
+
+std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    auto punct = [&](size_t k, std::string_view raw) {
+        return k < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == raw;
+    };
+    std::vector<QuestionFacts::Unreadable> out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A number with letters glued to it, unless they are an ordinal ("10th"),
+        // a variable of a written expression ("2x + 1") or the next factor after
+        // a power ("x^3y^4").
+        if (number(i) && word(i + 1) && !t[i + 1].space_before && !(i > 0 && punct(i - 1, "^"))) {
+            const std::string& w = t[i + 1].text;
+            const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
+            const bool variable = ask_char_count(w) == 1 && operator_after(t, i + 2);
+            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false});
+            continue;
+        }
+        if (number(i) && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::PunctToken &&
+            (t[i - 1].raw == "\u221A" || t[i - 1].raw == "\u221B" || t[i - 1].raw == "\u221C")) {
+            out.push_back({i - 1, i + 1, i, false, true});
+            continue;
+        }
+        // "5!" is 120, or an exclamation: either way not plainly 5. Three
+        // marks or more ("5!!!") only exclaim.
+        size_t marks = 0;
+        while (punct(i + 1 + marks, "!") && !t[i + 1 + marks].space_before) ++marks;
+        if (number(i) && (marks == 1 || marks == 2)) {
+            out.push_back({i, i + 1 + marks, i, false, true});
+            continue;
+        }
+        if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
+        // A sign standing for an entry: "-, 3, 2, 2", "3, ?, 2".
+        if (t[i].kind == TokenKind::PunctToken && ask_in_list(LIST_SIGN_ENTRIES, t[i].raw) &&
+            ((punct(i + 1, ",") && number(i + 2)) ||
+             (i >= 2 && punct(i - 1, ",") && number(i - 2) && (punct(i + 1, ",") || punct(i + 1, ")"))))) {
+            out.push_back({i, i + 1, i, true});
+            continue;
+        }
+        if (has_foreign_digit(t[i].raw)) {
+            // A superscript on a variable is a power ("13y²"), not a value.
+            if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
+            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false});
+            continue;
+        }
+        if (!word(i)) continue;
+        // "2, 2, x?", "12, eighteen and 24": a word among the numbers of a list,
+        // after a number and before another or at the end of the sentence.
+        const bool after_number = (i >= 2 && punct(i - 1, ",") && number(i - 2)) ||
+                                  (i >= 3 && word(i - 1) && (t[i - 1].text == "and" || t[i - 1].text == "or") &&
+                                   number(i - 2) && punct(i - 3, ","));
+        const bool before_number =
+            ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
+            i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
+        const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true});
+    }
+    return out;
+}
+
+}  // namespace
+
+QuestionFacts::QuestionFacts(const QuestionTokens& t)
+    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)) {
+    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+    static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
+    for (size_t p = 0; p < t.size(); ++p)
+        if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    // A greeting or a request for help before the question, and thanks after
+    // it, are harmless whatever their words ("Good afternoon, ...").
+    const size_t opening = ask_harmless_opening(t, 0, t.size());
+    const size_t closing_from = t.size() - ask_harmless_closing(t, opening, t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string text = ask_without_apostrophes(t[i].text);
+        const bool framing = i < opening || i >= closing_from;
+        for (size_t from = 0; from <= text.size();) {
+            size_t at = text.find('-', from);
+            if (at == std::string::npos) at = text.size();
+            Piece piece;
+            piece.token = i;
+            piece.text = text.substr(from, at - from);
+            from = at + 1;
+            if (piece.text.empty()) continue;
+            piece.folded = ask_fold_word(piece.text);
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
+            piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
+                             ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
+            piece.number_word = number_words.count(piece.text) > 0;
+            piece.data = data_word(piece.folded);
+            pieces.push_back(std::move(piece));
+        }
+    }
+    unreadable = unreadable_tokens(t);
+}
+
+void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                              Reading& reading) {
+    if (reading.accounted) return;
+    reading.accounted = true;
+    const QuestionTokens& tokens = question.tokens;
+    Account a{pack, index, question, tokens, reading, nullptr, std::nullopt, {}, {}, {}};
+    a.procedure = pack_find_procedure(pack.procedures, reading.key);
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == reading.key) {
+            a.capability = c;
+            break;
+        }
+    a.read.assign(tokens.size(), reading.read.empty());
+    for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
+    a.flagged.assign(tokens.size(), false);
+
+    read_bounds(a);
+    unreadable_numbers(a);
+    if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
+        leftover_words(a);
+        telling_phrases(a);
+        qualifier_of_another_result(a);
+        asked_for_an_input(a);
+        two_questions(a);
+        flagged_words(a);
+    }
+    for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
+}
+
+}  // namespace wy
