@@ -126,24 +126,11 @@ public:
         float size = 0;
     };
     std::vector<DrawnGlyph> drawn_glyphs() const {
-        std::map<std::pair<float, float>, std::pair<const ImFontGlyph*, const ImFont*>> glyphs;  // (u0, v0) ->
-        for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
-            for (const ImFontGlyph& g : font->Glyphs)
-                if (g.Visible) glyphs.emplace(std::make_pair(g.U0, g.V0), std::make_pair(&g, font));
         std::vector<DrawnGlyph> out;
-        const ImDrawData* data = ImGui::GetDrawData();
-        for (int l = 0; l < data->CmdListsCount; ++l) {
-            const ImVector<ImDrawVert>& v = data->CmdLists[l]->VtxBuffer;
-            for (int i = 0; i + 3 < v.Size; ++i) {
-                auto it = glyphs.find({v[i].uv.x, v[i].uv.y});
-                if (it == glyphs.end()) continue;
-                const auto [g, font] = it->second;
-                if (v[i + 1].uv.x != g->U1 || v[i + 2].uv.y != g->V1 || v[i + 3].uv.x != g->U0) continue;
-                const float scale = (v[i + 2].pos.y - v[i].pos.y) / (g->Y1 - g->Y0);
-                out.push_back({g->Codepoint, font, font->FontSize * scale});
-                i += 3;
-            }
-        }
+        for_each_drawn_glyph([&](int, const ImDrawVert* quad, const ImFontGlyph& g, const ImFont* font) {
+            const float scale = (quad[2].pos.y - quad[0].pos.y) / (g.Y1 - g.Y0);
+            out.push_back({g.Codepoint, font, font->FontSize * scale});
+        });
         return out;
     }
     // A click of the left button at a point: down on one frame, up on the next.
@@ -197,26 +184,35 @@ private:
         return {};
     }
 
-    std::map<std::pair<int, int>, std::vector<DrawnChar>> drawn_lines() const {
-        std::map<std::pair<float, float>, std::pair<const ImFontGlyph*, float>> glyphs;  // (u0, v0) -> glyph, font size
+    // Calls f(draw list, the quad's four vertices, glyph, bake) for every
+    // glyph quad of the last frame, found by its texture corners.
+    template <class F>
+    static void for_each_drawn_glyph(F&& f) {
+        std::map<std::pair<float, float>, std::pair<const ImFontGlyph*, const ImFont*>> glyphs;  // (u0, v0) ->
         for (const ImFont* font : ImGui::GetIO().Fonts->Fonts)
             for (const ImFontGlyph& g : font->Glyphs)
-                if (g.Visible) glyphs.emplace(std::make_pair(g.U0, g.V0), std::make_pair(&g, font->FontSize));
-        std::map<std::pair<int, int>, std::vector<DrawnChar>> lines;  // (list, baseline) -> glyphs
+                if (g.Visible) glyphs.emplace(std::make_pair(g.U0, g.V0), std::make_pair(&g, font));
         const ImDrawData* data = ImGui::GetDrawData();
         for (int l = 0; l < data->CmdListsCount; ++l) {
             const ImVector<ImDrawVert>& v = data->CmdLists[l]->VtxBuffer;
             for (int i = 0; i + 3 < v.Size; ++i) {
                 auto it = glyphs.find({v[i].uv.x, v[i].uv.y});
                 if (it == glyphs.end()) continue;
-                const ImFontGlyph& g = *it->second.first;
-                if (v[i + 1].uv.x != g.U1 || v[i + 2].uv.y != g.V1 || v[i + 3].uv.x != g.U0) continue;
-                const float scale = g.X1 > g.X0 ? (v[i + 1].pos.x - v[i].pos.x) / (g.X1 - g.X0) : 1.0f;
-                const float baseline = v[i].pos.y - g.Y0 * scale + it->second.second * scale * 0.8f;
-                lines[{l, int(std::lround(baseline))}].push_back({v[i].pos.x, v[i].pos.y, g.Codepoint, v[i].col});
+                const auto [g, font] = it->second;
+                if (v[i + 1].uv.x != g->U1 || v[i + 2].uv.y != g->V1 || v[i + 3].uv.x != g->U0) continue;
+                f(l, &v[i], *g, font);
                 i += 3;
             }
         }
+    }
+
+    std::map<std::pair<int, int>, std::vector<DrawnChar>> drawn_lines() const {
+        std::map<std::pair<int, int>, std::vector<DrawnChar>> lines;  // (list, baseline) -> glyphs
+        for_each_drawn_glyph([&](int l, const ImDrawVert* quad, const ImFontGlyph& g, const ImFont* font) {
+            const float scale = g.X1 > g.X0 ? (quad[1].pos.x - quad[0].pos.x) / (g.X1 - g.X0) : 1.0f;
+            const float baseline = quad[0].pos.y - g.Y0 * scale + font->FontSize * scale * 0.8f;
+            lines[{l, int(std::lround(baseline))}].push_back({quad[0].pos.x, quad[0].pos.y, g.Codepoint, quad[0].col});
+        });
         for (auto& [where, chars] : lines) std::stable_sort(chars.begin(), chars.end());
         return lines;
     }

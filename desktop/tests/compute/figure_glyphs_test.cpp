@@ -17,6 +17,7 @@
 
 #include "app/fonts/fonts.hpp"
 #include "compute/rasterise.hpp"
+#include "../fonts/ink_distance.hpp"
 
 namespace velmor {
 namespace {
@@ -56,25 +57,10 @@ Ink cut(int x0, int y0, int x1, int y1, int pen_x, int pen_y, Coverage&& coverag
     return ink;
 }
 
-// The coverage that differs over the larger total, both drawn from the same
-// pen and shifted by up to a pixel each way (the renderer places glyphs between
-// pixels): 0 for the same picture, 1 for pictures that share no ink.
+// Both drawn from the same pen, with two pixels of room for the shifts.
 float distance(const Ink& a, const Ink& b) {
-    const int x0 = std::min(a.left, b.left) - 2, y0 = std::min(a.top, b.top) - 2;
-    const int x1 = std::max(a.left + a.width, b.left + b.width) + 2;
-    const int y1 = std::max(a.top + a.height, b.top + b.height) + 2;
-    float best = 1.0f;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            float differ = 0, ink_a = 0, ink_b = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) {
-                    const float p = a.at(x, y), q = b.at(x + dx, y + dy);
-                    differ += std::fabs(p - q), ink_a += p, ink_b += q;
-                }
-            if (ink_a + ink_b > 0) best = std::min(best, differ / std::max(ink_a, ink_b));
-        }
-    return best;
+    return ink_distance(a, b, std::min(a.left, b.left) - 2, std::min(a.top, b.top) - 2,
+                        std::max(a.left + a.width, b.left + b.width) + 2, std::max(a.top + a.height, b.top + b.height) + 2);
 }
 
 // Every printable character in a cell of its own, in one style of text.

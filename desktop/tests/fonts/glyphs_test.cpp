@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/fonts/fonts.hpp"
+#include "ink_distance.hpp"
 
 namespace velmor {
 namespace {
@@ -124,27 +125,10 @@ private:
     std::vector<FT_Face> faces_;
 };
 
-// How far apart two pictures of ink are: the coverage that differs over the
-// larger total, 0 for the same picture, 1 for pictures that share no ink. The
-// best of the shifts by up to a pixel each way counts.
+// Only where either has ink, and a pixel round it for the shifts.
 float distance(const Coverage& a, const Coverage& b) {
-    // Only where either has ink, and a pixel round it for the shifts.
-    const int x0 = std::min(a.x0, b.x0) - 1, y0 = std::min(a.y0, b.y0) - 1;
-    const int x1 = std::max(a.x1, b.x1) + 1, y1 = std::max(a.y1, b.y1) + 1;
-    float best = 1.0f;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            float differ = 0, ink_a = 0, ink_b = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) {
-                    const float p = a.at(x, y), q = b.at(x + dx, y + dy);
-                    differ += std::fabs(p - q);
-                    ink_a += p;
-                    ink_b += q;
-                }
-            if (ink_a + ink_b > 0) best = std::min(best, differ / std::max(ink_a, ink_b));
-        }
-    return best;
+    return ink_distance(a, b, std::min(a.x0, b.x0) - 1, std::min(a.y0, b.y0) - 1, std::max(a.x1, b.x1) + 1,
+                        std::max(a.y1, b.y1) + 1);
 }
 
 // Besides the other printable characters, the glyphs the small text was seen
