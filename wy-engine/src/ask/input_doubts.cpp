@@ -136,16 +136,18 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
         if (key == s.procedure.key) continue;
         const Procedure* sibling = pack_find_procedure(s.pack.procedures, key);
         if (!sibling) continue;
+        // The result is named whole: every word of its symbol is said ("odd"
+        // of odd_vertices too). Only such a result can be the asked one.
+        auto named_whole = [&](const OutputDecl& o) {
+            const WordSet symbol_words = ask_input_words(o.symbol, "");
+            return std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; });
+        };
+        if (std::none_of(sibling->outputs.begin(), sibling->outputs.end(), named_whole)) continue;
         const std::optional<std::string> asked = ask_asked_output(*sibling, s.tokens);
         if (!asked) continue;
         const auto output = std::find_if(sibling->outputs.begin(), sibling->outputs.end(),
                                          [&](const OutputDecl& o) { return o.symbol == *asked; });
-        if (output == sibling->outputs.end()) continue;
-        // The result is named whole: every word of its symbol is said ("odd"
-        // of odd_vertices too).
-        const WordSet symbol_words = ask_input_words(output->symbol, "");
-        if (!std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; }))
-            continue;
+        if (output == sibling->outputs.end() || !named_whole(*output)) continue;
         const WordSet words = ask_input_words(output->symbol, output->meaning);
         if (std::all_of(name_said.begin(), name_said.end(), [&](const std::string& w) { return words.count(w) > 0; }))
             return sibling->name;
