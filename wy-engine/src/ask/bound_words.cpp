@@ -161,15 +161,6 @@ std::optional<long long> ask_bound_value(BoundKind input, BoundKind written, lon
     return written_strict ? n + inwards : n - inwards;
 }
 
-std::string ask_bound_text(const QuestionTokens& tokens, const WrittenBound& bound) {
-    std::string out;
-    for (size_t i = bound.first; i < bound.last && i < tokens.size(); ++i) {
-        if (!out.empty() && tokens[i].space_before) out += ' ';
-        out += tokens[i].raw;
-    }
-    return out;
-}
-
 QuestionTokens ask_bound_notation(QuestionTokens&& tokens) {
     std::vector<std::pair<size_t, WrittenBound>> bounds;  // by number position
     for (size_t p = 0; p < tokens.size(); ++p) {

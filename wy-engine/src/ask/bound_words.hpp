@@ -41,9 +41,6 @@ std::optional<BoundKind> ask_input_bound(const Procedure& procedure, const Input
 // when the two bound opposite sides.
 std::optional<long long> ask_bound_value(BoundKind input, BoundKind written, long long n);
 
-// The words of a bound as the question writes them ("less than", "or less").
-std::string ask_bound_text(const QuestionTokens& tokens, const WrittenBound& bound);
-
 // The tokens with every bound written on a number in one notation per side:
 // "below 100", "up to 100", "100 or less" as "≤ 100"; "after 100", "at least
 // 100" as "≥ 100". A range ("from 1 to 100", "between 3 and 2") stays as
