@@ -135,17 +135,11 @@ DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& l
             names_alike(l.output->name, r.output->name))
             chosen.push_back(&l);
 
+    // The bars are the list's entries, so they are named by their places in
+    // it: a list of texts as long as this one (the variables p, q, r beside the
+    // true rows 0, 5, 7) names something else.
     std::vector<std::string> labels;
-    for (const OutputRecord& o : plan.outputs)
-        if (o.value.is_array() && o.value.items().size() == n &&
-            std::all_of(o.value.items().begin(), o.value.items().end(), [](const JsonValue& v) { return v.is_string(); })) {
-            std::vector<std::string> names;
-            for (const JsonValue& v : o.value.items()) names.push_back(v.as_string());
-            labels = fig_distinct_shorten(names, 10);
-            break;
-        }
-    if (labels.empty())
-        for (size_t i = 1; i <= n; ++i) labels.push_back(std::to_string(i));
+    for (size_t i = 1; i <= n; ++i) labels.push_back(std::to_string(i));
 
     const std::string y_label = chosen.size() == 1 ? fig_series_label(plan.outputs, {r.output->name, {}})
                                                    : "Value" + fig_unit_label_suffix(r.output->unit);

@@ -42,6 +42,14 @@ std::optional<SweepCandidate> whole_input(const NamedInput& in, const FigureInpu
     return c;
 }
 
+// Whether a list's entries are counts rather than measures: a list of a kind
+// without a unit whose entries are all written as whole numbers. Its entries
+// are varied in whole steps, so a sweep never asks for the 2.8th group.
+bool whole_entries(const FigureInputInfo& info, const std::vector<double>& entries) {
+    return (info.unit.empty() || info.unit == "1") &&
+           std::all_of(entries.begin(), entries.end(), [](double v) { return v == std::trunc(v) && std::fabs(v) <= 1e15; });
+}
+
 SweepCandidate element(const NamedInput& in, const FigureInputInfo& info, const std::vector<double>& entries,
                        size_t position, std::string label) {
     SweepCandidate c;
@@ -52,6 +60,7 @@ SweepCandidate element(const NamedInput& in, const FigureInputInfo& info, const 
     c.unit = info.unit;
     c.elements = entries;
     c.value = entries[position];
+    c.integer = whole_entries(info, entries);
     return c;
 }
 

@@ -75,11 +75,14 @@ private:
     }
 
     void evaluate(double x) {
+        const uint64_t before = ctx_.evaluations;
         std::optional<Answer> answer = fig_budgeted_solve(ctx_, fig_inputs_at_sample(plan_.given, axis_, x));
         if (answer) {
             points_.push_back(read(fig_answer_outputs(*ctx_.model, ctx_.key, *answer), x));
         } else if (ctx_.limit_hit) {
             too_long_.push_back(x);
+        } else if (ctx_.evaluations == before) {
+            return;  // the budget ran out before the solve: nothing is known of x
         } else {
             SweepPoint none;  // the inputs admit no answer here
             none.x = x;

@@ -20,7 +20,8 @@ std::string number_list_text(const SweepCandidate& c, double x) {
     std::string text;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0) text += !c.matrix ? ", " : (i % row == 0 ? "; " : " ");
-        text += num_float_repr(entries[i]);
+        // Whole entries stay whole: "2, 4, 5", not "2.0, 4.0, 5.0".
+        text += c.integer ? std::to_string(fig_round_whole(entries[i])) : num_float_repr(entries[i]);
     }
     return text;
 }
@@ -142,6 +143,15 @@ std::vector<size_t> fig_bisection_order(size_t n) {
 
 bool fig_sweep_allowed(const std::vector<std::string>& vertex_names, const std::vector<FigureInputInfo>& infos,
                        const SweepCandidate& candidate) {
+    if (candidate.holding) {
+        // A number written in a text is a vertex's name when the word holding it is one ("1" in the source "1").
+        const std::string& t = candidate.holding->text;
+        auto separator = [](char c) { return c == ',' || c == ';' || c == ' '; };
+        size_t start = candidate.holding->start, end = candidate.holding->end;
+        while (start > 0 && !separator(t[start - 1])) --start;
+        while (end < t.size() && !separator(t[end])) ++end;
+        return std::find(vertex_names.begin(), vertex_names.end(), t.substr(start, end - start)) == vertex_names.end();
+    }
     const double v = candidate.value;
     if (!std::isfinite(v) || v != std::trunc(v)) return true;
     const std::string text = std::to_string(fig_round_whole(v));

@@ -23,7 +23,9 @@ std::vector<double> fig_sweep_samples(const SweepCandidate& candidate, size_t co
 std::vector<double> fig_subsample_evenly(const std::vector<double>& values, size_t n);
 // 0, n - 1, then midpoints breadth first.
 std::vector<size_t> fig_bisection_order(size_t n);
-// False for a whole-number value that names a vertex, on an input of type "number" or "vector".
+// False for a whole-number value that names a vertex, on an input of type
+// "number" or "vector", and for a number written in a text inside a word that
+// names a vertex (the source "1" on the vertices 1, 2, 3): a name is no quantity.
 bool fig_sweep_allowed(const std::vector<std::string>& vertex_names, const std::vector<FigureInputInfo>& infos,
                        const SweepCandidate& candidate);
 

@@ -4,6 +4,8 @@
 
 #include "figure_fixture.hpp"
 #include "figures/drawers.hpp"
+#include "figures/label_texts.hpp"
+#include "figures/sweep_sampling.hpp"
 #include "figures/planner.hpp"
 
 namespace wy {
@@ -93,6 +95,37 @@ TEST_F(Sweep, SaysWhichValuesWouldTakeTooLong) {
     EXPECT_NE(f->caption.find("(2 solutions)"), std::string::npos);
 }
 
+// An entry of a list of counts (a unitless list written in whole numbers) is
+// varied in whole steps and written back whole, so every sample has an answer
+// unless the capability itself refuses it, and only those are said to have
+// none: the sizes 2, x, 5 repeat a size for x = 2 and 5, and add up to more
+// than 12 from x = 6 on (past the last answer, so out of the figure's range).
+TEST_F(Sweep, AnEntryOfAListOfCountsTakesWholeNumbers) {
+    const std::vector<NamedInput> given = {{"counts", InputValue::text("2, 3, 5")}};
+    const FigurePlan plan = plan_of({{"ways", n(38), ""}}, given, "groups");
+    std::vector<SweepCandidate> candidates = fig_raw_candidates(plan);
+    ASSERT_EQ(candidates.size(), 3u);
+    for (const SweepCandidate& c : candidates) EXPECT_TRUE(c.integer) << c.label;
+    EXPECT_EQ(fig_input_text(fig_inputs_at_sample(given, candidates[1], 4)[0].value), "2, 4, 5");
+
+    FigureEvalContext ctx = context("groups");
+    SweepCandidate& c = candidates[1];
+    c.plotted = {{"ways", {}}};
+    std::optional<DrawnFigure> f = fig_draw_sweep(plan, ctx, c, 20);
+    ASSERT_TRUE(f);
+    for (double k : meter.flat_inputs) EXPECT_EQ(k, std::trunc(k));
+    EXPECT_EQ(f->caption, "The sum of their squares as counts[2] runs from 0 to 4, every other input as you entered it "
+                          "(4 solutions). Values in this range where the inputs admit no answer (1 of 5) are left out. "
+                          "Marked: your counts[2] = 3 gives ways = 38.") << f->caption;
+
+    // A list of a kind with a unit measures something: its entries are varied finely.
+    const FigurePlan plane = plan_of({{"labels", JsonValue::string("x"), ""}}, {{"w", InputValue::text("1 2")}}, "plane");
+    for (const SweepCandidate& m : fig_raw_candidates(plane)) EXPECT_FALSE(m.integer) << m.label;
+    // So are the entries of a unitless list written with fractions.
+    const FigurePlan halves = plan_of({{"ways", n(1), ""}}, {{"counts", InputValue::text("2, 0.5")}}, "groups");
+    for (const SweepCandidate& m : fig_raw_candidates(halves)) EXPECT_FALSE(m.integer) << m.label;
+}
+
 TEST(SideBySide, TheLargestGroupOfOneUnit) {
     const FigurePlan mms = plan_of({{"a", n(1), "m"}, {"b", n(2), "m"}, {"c", n(3), "s"}});
     std::optional<DrawnFigure> f = fig_draw_values_side_by_side(mms, 2);
@@ -160,10 +193,13 @@ TEST(ListOutputs, EveryEntry) {
     EXPECT_GT(count(fig_draw_list_outputs(plan_of({{"v", numbers(forty), ""}}))->body, "wyp-b\" x"), 0u);  // bars
     EXPECT_EQ(count(fig_draw_list_outputs(plan_of({{"v", numbers(forty_one), ""}}))->body, "<path class=\"wyp-c\""), 1u);
 
-    // An output of as many short texts labels the entries.
-    std::vector<JsonValue> names = {JsonValue::string("first"), JsonValue::string("a rather long name")};
-    f = fig_draw_list_outputs(plan_of({{"v", numbers({3, 4}), ""}, {"names", JsonValue::array(names), ""}}));
-    EXPECT_NE(f->body.find(">a rathe...</text>"), std::string::npos);
+    // The bars are named by their places in the list: texts of another output,
+    // as many as the entries (the variables beside the true rows), name something else.
+    std::vector<JsonValue> names = {JsonValue::string("p"), JsonValue::string("q"), JsonValue::string("r")};
+    f = fig_draw_list_outputs(plan_of({{"variables", JsonValue::array(names), ""}, {"minterms", numbers({0, 5, 7}), ""}}));
+    ASSERT_TRUE(f);
+    for (const char* entry : {">1</text>", ">2</text>", ">3</text>"}) EXPECT_NE(f->body.find(entry), std::string::npos) << entry;
+    EXPECT_EQ(f->body.find(">p</text>"), std::string::npos) << f->body;
     EXPECT_FALSE(fig_draw_list_outputs(plan_of({{"v", numbers({3}), ""}, {"s", JsonValue::string("x"), ""}})));
 }
 

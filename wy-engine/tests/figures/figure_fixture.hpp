@@ -27,7 +27,7 @@ struct Meter {
     int64_t now_us = 0;         // the fake clock
     int64_t us_per_solve = 0;   // how far each solve moves it
     std::vector<int64_t> starts;  // the clock when each solve started
-    std::vector<double> flat_inputs;  // the n of each solve of "flat"
+    std::vector<double> flat_inputs;  // the n of each solve of "flat", the sizes of each of "groups"
     std::vector<std::string> texts;   // the values of each solve of "evaluate"
 };
 inline thread_local Meter meter;
@@ -275,9 +275,24 @@ inline RunOutcome fake_quadrant(const InputMap& in) {
     return RunOutcome::solved({{"side", JsonValue::string(side)}, {"sum", number(x + y)}}, 0);
 }
 
+// groups: the sum of the sizes' squares, for distinct whole sizes adding up to at most 12.
+inline RunOutcome fake_groups(const InputMap& in) {
+    double sum = 0, squares = 0;
+    const std::vector<double>& sizes = std::get<CoercedInput::Vector>(in.at("counts").v).values;
+    for (double k : sizes) {
+        meter.flat_inputs.push_back(k);
+        if (k != std::trunc(k) || k < 0) return RunOutcome::invalid_input("sizes are whole numbers");
+        if (std::count(sizes.begin(), sizes.end(), k) > 1) return RunOutcome::invalid_input("two groups of one size");
+        sum += k;
+        squares += k * k;
+    }
+    if (sum > 12) return RunOutcome::invalid_input("the sizes add up to more than 12");
+    return RunOutcome::solved({{"ways", number(squares)}}, 0);
+}
+
 using FakeCapability = RunOutcome (*)(const InputMap&);
 inline constexpr std::pair<std::string_view, FakeCapability> kFakes[] = {
-    {"caesar", fake_caesar},     {"evaluate", fake_evaluate}, {"genes", fake_genes},
+    {"caesar", fake_caesar},     {"evaluate", fake_evaluate}, {"genes", fake_genes},      {"groups", fake_groups},
     {"implies", fake_implies},   {"quadrant", fake_quadrant}, {"reach", fake_reach},
     {"roots", fake_roots},       {"rows", fake_tally},        {"satisfiable", fake_satisfiable},
     {"shape", fake_shape},       {"tally", fake_tally},       {"vowels", fake_vowels},

@@ -2,8 +2,11 @@
 // layout, and which nodes it fills, rings and labels.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "figure_fixture.hpp"
 #include "figures/drawers.hpp"
+#include "figures/text_width.hpp"
 
 namespace wy {
 namespace {
@@ -61,11 +64,71 @@ TEST(GraphFigure, LimitsOfNodesEdgesAndWeights) {
     ASSERT_TRUE(f);
     EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 0u);
     EXPECT_EQ(f->caption, "The 31 edges as given, drawn with the nodes on a circle.");
-    EXPECT_NE(reach("Delta-Bob")->body.find(">D...</text>"), std::string::npos);
-    EXPECT_NE(reach("Delta-Bob")->body.find(">Bob</text>"), std::string::npos);
-    // Two long names that would both read "D..." keep their last letters too.
-    EXPECT_NE(reach("Delta-Dennis")->body.find(">D..a</text>"), std::string::npos);
-    EXPECT_NE(reach("Delta-Dennis")->body.find(">D..s</text>"), std::string::npos);
+}
+
+// The texts of one class in a body, each with its box (13 units high, from the
+// anchor and the width of the bold face the names are set in).
+struct Placed {
+    std::string text;
+    double left, top, right, bottom;
+};
+std::vector<Placed> texts_of(const std::string& body, const std::string& css) {
+    std::vector<Placed> out;
+    const std::regex text("<text class=\"" + css + "( wyp-halo)?\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" text-anchor=\"(\\w+)\">([^<]*)</text>");
+    for (auto it = std::sregex_iterator(body.begin(), body.end(), text); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        const double x = std::stod(m[2]), y = std::stod(m[3]), w = fig_text_width(m[5].str(), FigFace::Bold, 13);
+        const double left = m[4] == "start" ? x : m[4] == "end" ? x - w : x - w / 2;
+        out.push_back({m[5], left, y - 10, left + w, y + 3});
+    }
+    return out;
+}
+
+// A name wider than its node stands beside it, whole, on the card's text
+// colour; no two names read alike, none leaves the figure or covers a node.
+TEST(GraphFigure, NamesTooWideForTheirNodesStandBesideThemWhole) {
+    auto names = [](const std::string& edges) {
+        const std::optional<DrawnFigure> f = reach(edges);
+        EXPECT_EQ(count(f->body, "wyp-nt"), 0u) << edges;
+        std::vector<Placed> placed = texts_of(f->body, "wyp-bt");
+        const std::regex circle("<circle class=\"wyp-d4\" cx=\"([-0-9.]+)\" cy=\"([-0-9.]+)\" r=\"([0-9]+)\"/>");
+        for (auto it = std::sregex_iterator(f->body.begin(), f->body.end(), circle); it != std::sregex_iterator(); ++it) {
+            const double x = std::stod((*it)[1]), y = std::stod((*it)[2]), r = std::stod((*it)[3]);
+            for (const Placed& p : placed)
+                EXPECT_FALSE(p.left < x + r && x - r < p.right && p.top < y + r && y - r < p.bottom) << p.text << " covers a node";
+        }
+        std::vector<std::string> out;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const Placed& p = placed[i];
+            EXPECT_TRUE(p.left >= 0 && p.right <= 520 && p.top >= 0 && p.bottom <= 340) << p.text;
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_NE(p.text, placed[j].text);
+                EXPECT_FALSE(p.left < placed[j].right && placed[j].left < p.right && p.top < placed[j].bottom &&
+                             placed[j].top < p.bottom) << p.text << " runs into " << placed[j].text;
+            }
+            out.push_back(p.text);
+        }
+        return out;
+    };
+    using N = std::vector<std::string>;
+    EXPECT_EQ(names("Delta-Bob"), (N{"Delta", "Bob"}));
+    EXPECT_EQ(names("Delta-Dennis"), (N{"Delta", "Dennis"}));
+    EXPECT_EQ(names("shirt-tie, tie-jacket, shirt-belt, belt-jacket, trousers-belt, trousers-shoes, undershorts-trousers, "
+                    "undershorts-shoes, socks-shoes"),
+              (N{"shirt", "tie", "jacket", "belt", "trousers", "shoes", "undershorts", "socks"}));
+    // Twelve long names that begin alike are cut, each keeping its own end.
+    std::string long_names;
+    for (int i = 1; i <= 12; ++i)
+        long_names += (i > 1 ? ", " : "") + std::string("the_vertex_named_number_") + std::to_string(i) + "-hub";
+    const N cut = names(long_names);
+    ASSERT_EQ(cut.size(), 13u);
+    EXPECT_EQ(cut[1], "hub");
+    for (size_t i : {0, 2, 12}) {
+        EXPECT_NE(cut[i].find(".."), std::string::npos) << cut[i];
+        EXPECT_TRUE(cut[i].ends_with("_" + std::to_string(i == 0 ? 1 : i))) << cut[i];
+    }
+    // Names that fit stay inside their nodes: "A", "10".
+    EXPECT_EQ(count(reach("A-10")->body, "<text class=\"wyp-nt\""), 2u);
 }
 
 // A weight stands over every line; one a line runs through is on a background.
@@ -93,20 +156,42 @@ TEST(GraphFigure, FillsTheNodesTheAnswerNames) {
     EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}), " Filled: nodes named by the answer (A, B).");
     EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}, "A-B"), "");  // every node
     EXPECT_EQ(filled({{"order", strings({"A", "B", "C", "D"}), ""}}), "");
+    // A number never names a node: sizes [2, 1, 1] on nodes named 1 to 4 fill nothing.
+    std::vector<JsonValue> sizes;
+    for (int64_t k : {2, 1, 1}) sizes.push_back(JsonValue::number(k));
+    EXPECT_EQ(filled({{"sizes", JsonValue::array(sizes), ""}}, "3-4, 4-3, 4-1, 1-2"), "");
+    EXPECT_EQ(filled({{"farthest", JsonValue::number(int64_t{2}), ""}}, "3-4, 4-1, 1-2"), "");
+    EXPECT_EQ(filled({{"points", strings({"1", "3"}), ""}}, "3-4, 4-1, 1-2"), " Filled: nodes named by the answer (1, 3).");
 }
 
-TEST(GraphFigure, WritesOneNumberUnderEachNode) {
-    std::optional<DrawnFigure> f = reach("A-B, B-C, C-D", {{"level", numbers({0.5, 1, 2, 3}), ""}});
+JsonValue keyed(std::vector<std::pair<const char*, double>> entries) {
+    std::vector<JsonValue::Member> members;
+    for (const auto& [key, x] : entries) members.push_back({key, figure_fixture::number(x)});
+    return JsonValue::object(members);
+}
+
+// The numbers written by the nodes come from an output keyed by node name,
+// each by the node it names; a list of numbers names no node, however long.
+TEST(GraphFigure, WritesTheNumberTheAnswerKeysByEachNode) {
+    std::optional<DrawnFigure> f = reach("A-B, B-C, C-D", {{"level", keyed({{"D", 3}, {"A", 0.5}, {"B", 1}, {"C", 2}}), ""}});
     EXPECT_EQ(f->caption, "The 3 edges as given, drawn with the nodes on a circle. Under each node: its level.");
     EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"300.0\" y=\"84.0\" text-anchor=\"middle\">0.5</text>"), std::string::npos);
-    // On nodes named 1 to 4 the numbers 2, 1, 3, 2 are node names.
-    std::vector<JsonValue> names;
-    for (int64_t k : {2, 1, 3, 2}) names.push_back(JsonValue::number(k));
-    f = reach("1-2, 2-3, 3-4", {{"level", JsonValue::array(names), ""}});
-    EXPECT_EQ(count(f->body, "wyp-vt"), 0u);
+    EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"163.8\" y=\"193.0\" text-anchor=\"middle\">3</text>"), std::string::npos)
+        << f->body;  // D, the last node
+    // Nodes the output has no entry for get no number, and the caption says whose they are.
+    f = reach("1-2, 2-3, 3-4", {{"distance", keyed({{"1", 0}, {"2", 1}}), ""}});
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt\""), 2u);
+    EXPECT_NE(f->caption.find(" Under each node distance names: its value there."), std::string::npos) << f->caption;
+    // Lists, and tables keyed by anything but nodes, write nothing.
+    for (const JsonValue& other : {numbers({2, 1, 3, 2}), numbers({0.5, 1, 2, 3}), keyed({{"1", 0}, {"9", 1}}),
+                                   JsonValue::object({{"1", JsonValue::string("x")}})}) {
+        f = reach("1-2, 2-3, 3-4", {{"level", other, ""}});
+        EXPECT_EQ(count(f->body, "wyp-vt"), 0u) << json_write(other);
+        EXPECT_EQ(f->caption.find("Under"), std::string::npos);
+    }
     // A number is not written over an edge: with the edge A-C running down from
     // the top node, A's number goes above it; D's stays under D, where no edge runs.
-    f = reach("A-B, A-C, B-C, C-D", {{"degree", numbers({3, 2, 2, 1}), ""}});
+    f = reach("A-B, A-C, B-C, C-D", {{"degree", keyed({{"A", 3}, {"B", 2}, {"C", 2}, {"D", 1}}), ""}});
     EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"300.0\" y=\"37.0\" text-anchor=\"middle\">3</text>"),
               std::string::npos) << f->body;
     EXPECT_NE(f->body.find("<text class=\"wyp-vt\" x=\"163.8\" y=\"193.0\" text-anchor=\"middle\">1</text>"),
@@ -119,9 +204,13 @@ TEST(GraphFigure, RingsTheNodesOtherInputsName) {
     EXPECT_EQ(count(reach("A-B, B-C, C-A", {}, "A")->body, "r=\"18.0\""), 1u);
     EXPECT_EQ(reach("A-B, B-C, C-A", {}, "A B, C")->caption.find("Ringed"), std::string::npos);  // every node
     EXPECT_EQ(reach("A-B, B-C, C-A", {}, "Z")->caption.find("Ringed"), std::string::npos);
+    // A number input names no node, though its value is a node's name (a walk's length 3 on nodes 3, 4, 5).
     const FigurePlan number = plan_of({{"out", figure_fixture::number(1), ""}},
                                       {{"g", InputValue::text("3-4, 4-5")}, {"k", InputValue::text(" 3 ")}}, "mixed");
-    EXPECT_NE(fig_draw_graph(number)->caption.find("Ringed: nodes named in the inputs (3)."), std::string::npos);
+    EXPECT_EQ(fig_draw_graph(number)->caption.find("Ringed"), std::string::npos);
+    const FigurePlan text = plan_of({{"out", figure_fixture::number(1), ""}},
+                                    {{"g", InputValue::text("3-4, 4-5")}, {"words", InputValue::text("3")}}, "mixed");
+    EXPECT_NE(fig_draw_graph(text)->caption.find("Ringed: nodes named in the inputs (3)."), std::string::npos);
 }
 
 // A directed graph's edges end in arrowheads whose tips touch the target's

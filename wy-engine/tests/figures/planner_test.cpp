@@ -79,9 +79,12 @@ TEST(SweepCandidates, ReadFromTheDeclaredTypes) {
     EXPECT_EQ(raw({{"m", InputValue::text("1 2; 3 4")}, {"k", InputValue::text("2")}}), (L{"a number"}));
     std::vector<NamedInput> twelve(12, NamedInput{"k", InputValue::text("2.5")});
     EXPECT_EQ(raw(twelve).size(), 10u);
-    // A number that names a vertex of a graph input is no quantity.
+    // A number that names a vertex of a graph input is no quantity, in a number
+    // input or as a word of a text; inside a longer word it is.
     EXPECT_EQ(raw({{"g", InputValue::text("3-A, A-B")}, {"k", InputValue::text("3")}, {"words", InputValue::text("3 a")}}),
-              (L{"the number 3 in words (3 a)"}));
+              (L{}));
+    EXPECT_EQ(raw({{"g", InputValue::text("3-A, A-B")}, {"words", InputValue::text("B, 3rd")}}),
+              (L{"the number 3 in words (B, 3rd)"}));
 }
 
 // Probing tries nearby values in a fixed order and drops a candidate that never responds.
