@@ -229,9 +229,10 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
     if (!marks.ringed.empty()) figure.caption += " Ringed: nodes named in the inputs (" + fig_join(marks.ringed, ", ") + ").";
     if (marks.values) {
         const bool in_nodes = std::any_of(values.begin(), values.end(), [](const auto& v) { return v && v->in_node; });
-        const std::string where = in_nodes ? " In each node" : " Under each node";
-        figure.caption += marks.values->every_node ? where + ": its " + marks.values->output + "."
-                                                   : where + " " + marks.values->output + " names: its value there.";
+        const size_t keyed = static_cast<size_t>(std::count_if(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }));
+        const std::string where = in_nodes ? " In each " : " Under each ";
+        const std::string which = marks.values->every_node ? "node" : "of the " + std::to_string(keyed) + " nodes in " + marks.values->output;
+        figure.caption += where + which + ": its " + marks.values->output + ".";
     }
     return figure;
 }

@@ -181,7 +181,7 @@ TEST(GraphFigure, WritesTheNumberTheAnswerKeysByEachNode) {
     // Nodes the output has no entry for get no number, and the caption says whose they are.
     f = reach("1-2, 2-3, 3-4", {{"distance", keyed({{"1", 0}, {"2", 1}}), ""}});
     EXPECT_EQ(count(f->body, "<text class=\"wyp-vt\""), 2u);
-    EXPECT_NE(f->caption.find(" Under each node distance names: its value there."), std::string::npos) << f->caption;
+    EXPECT_NE(f->caption.find(" Under each of the 2 nodes in distance: its distance."), std::string::npos) << f->caption;
     // Lists, and tables keyed by anything but nodes, write nothing.
     for (const JsonValue& other : {numbers({2, 1, 3, 2}), numbers({0.5, 1, 2, 3}), keyed({{"1", 0}, {"9", 1}}),
                                    JsonValue::object({{"1", JsonValue::string("x")}})}) {

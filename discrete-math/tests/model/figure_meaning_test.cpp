@@ -1,0 +1,297 @@
+// A figure marks and labels only what the answer says: a number written by a
+// node is the answer's value for that node, a filled node is one the answer
+// names as a vertex (never a size or a count that equals a node's name), and
+// the labels under bars name what the bars are. Checked over every worked
+// example and over requests where an output of another meaning matches the
+// picture's shape (as many numbers as nodes, numbers equal to node names, as
+// many texts as bars), with what each of those figures must show.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "figures/figures.hpp"
+
+namespace wy::dm {
+namespace {
+
+struct Figure {
+    std::string slug, svg, caption;
+};
+
+std::vector<Figure> figures_of(const std::string& request) {
+    std::vector<Figure> out;
+    JsonParseResult parsed = json_parse(fig_figures_for_request(dm_model(), request));
+    if (!parsed.ok()) return out;
+    for (const JsonValue& f : parsed.value->items())
+        out.push_back({f.find("slug")->as_string(), f.find("svg")->as_string(), f.find("caption")->as_string()});
+    return out;
+}
+
+// Every worked example of the descriptor as the desktop sends it: each value as its text, its unit after it.
+std::vector<std::string> worked_examples() {
+    std::ifstream file(DM_DOCUMENTS_DIR "/descriptor.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    JsonParseResult parsed = json_parse(text.str());
+    std::vector<std::string> out;
+    const JsonValue* caps = parsed.ok() ? parsed.value->find("caps") : nullptr;
+    if (!caps) return out;
+    for (const auto& [key, cap] : caps->members()) {
+        JsonValue inputs = JsonValue::object();
+        for (const auto& [symbol, value_unit] : cap.find("example")->members()) {
+            std::string value = value_unit.items()[0].as_string();
+            if (!value_unit.items()[1].as_string().empty()) value += " " + value_unit.items()[1].as_string();
+            inputs.set(symbol, JsonValue::string(value));
+        }
+        out.push_back(R"({"key": )" + json_quote(key) + R"(, "inputs": )" + json_write(inputs) + R"(, "target": null})");
+    }
+    return out;
+}
+
+std::string unescaped(std::string s) {
+    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+        for (size_t at; (at = s.find(entity)) != std::string::npos;) s.replace(at, std::string(entity).size(), c);
+    return s;
+}
+
+// One element of a figure's body: its tag, its attributes and, for a text, its content unescaped.
+struct Element {
+    std::string tag;
+    std::map<std::string, std::string> attributes;
+    std::string content;
+
+    std::string at(const std::string& name) const {
+        const auto it = attributes.find(name);
+        return it == attributes.end() ? std::string() : it->second;
+    }
+};
+
+// The elements in document order (the figures write attributes in double quotes).
+std::vector<Element> elements(const std::string& svg) {
+    std::vector<Element> out;
+    for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        if (at + 1 >= svg.size() || svg[at + 1] == '/' || svg[at + 1] == '!' || svg[at + 1] == '?') continue;
+        const size_t end = svg.find('>', at);
+        Element e;
+        size_t a = at + 1;
+        while (a < end && svg[a] != ' ' && svg[a] != '/') e.tag += svg[a++];
+        while (a < end) {
+            const size_t eq = svg.find("=\"", a);
+            if (eq == std::string::npos || eq > end) break;
+            const size_t close = svg.find('"', eq + 2);
+            const size_t name = svg.find_first_not_of(' ', a);
+            e.attributes[svg.substr(name, eq - name)] = svg.substr(eq + 2, close - eq - 2);
+            a = close + 1;
+        }
+        if (e.tag == "text") e.content = unescaped(svg.substr(end + 1, svg.find("</text>", end) - end - 1));
+        out.push_back(std::move(e));
+        at = end;
+    }
+    return out;
+}
+
+// One node of a graph figure: its name as drawn, whether it is filled or
+// ringed, and the number written by it.
+struct Node {
+    std::string name;
+    bool filled = false, ringed = false;
+    std::optional<std::string> value;
+};
+
+// The nodes in drawing order: the circle of a node's fill (radius 13 or 9),
+// its name right after it, then its number when it has one.
+std::vector<Node> nodes_of(const std::string& svg) {
+    const std::vector<Element> all = elements(svg);
+    std::vector<Node> out;
+    for (size_t i = 0; i + 1 < all.size(); ++i) {
+        const Element& e = all[i];
+        const std::string css = e.at("class");
+        if (e.tag != "circle" || (css != "wyp-d" && css != "wyp-d4") || (e.at("r") != "13" && e.at("r") != "9") ||
+            all[i + 1].tag != "text")
+            continue;
+        const bool ringed = i > 0 && all[i - 1].tag == "circle" && all[i - 1].at("class") == "wyp-k";
+        Node node{all[i + 1].content, css == "wyp-d", ringed, std::nullopt};
+        if (i + 2 < all.size() && all[i + 2].tag == "text") node.value = all[i + 2].content;
+        out.push_back(std::move(node));
+    }
+    return out;
+}
+
+// The category labels under a bar chart's frame.
+std::vector<std::string> bar_labels(const std::string& svg) {
+    std::vector<std::string> out;
+    if (svg.find("<rect class=\"wyp-b") == std::string::npos) return out;
+    for (const Element& e : elements(svg))
+        if (e.tag == "text" && e.at("class") == "wyp-t" && e.at("y") == "298") out.push_back(e.content);
+    return out;
+}
+
+// "A=2 B* (C)": each node's name, "*" when filled, in brackets when ringed, "=" and its number when it has one.
+std::string shown(const std::vector<Node>& nodes) {
+    std::string s;
+    for (const Node& n : nodes)
+        s += (s.empty() ? "" : " ") + (n.ringed ? "(" + n.name + ")" : n.name) + (n.filled ? "*" : "") +
+             (n.value ? "=" + *n.value : "");
+    return s;
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string s;
+    for (const std::string& i : items) s += (s.empty() ? "" : " ") + i;
+    return s;
+}
+
+bool names_text(const JsonValue& value, const std::string& name) {
+    if (value.is_string()) return value.as_string() == name;
+    if (!value.is_array()) return false;
+    for (const JsonValue& item : value.items())
+        if (item.is_string() && item.as_string() == name) return true;
+    return false;
+}
+
+// What every figure of the answer must hold, whatever the request.
+void expect_marks_from_the_answer(const std::string& request, const std::vector<JsonValue>& names,
+                                  const std::vector<JsonValue>& values, const std::vector<Figure>& figures) {
+    const Procedure* procedure = pack_find_procedure(dm_model().procedures, json_parse(request).value->find("key")->as_string());
+    ASSERT_TRUE(procedure);
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(f.slug + ": " + f.caption);
+        const std::vector<Node> nodes = nodes_of(f.svg);
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const Node& node = nodes[i];
+            for (size_t j = 0; j < i; ++j) EXPECT_NE(node.name, nodes[j].name) << "two nodes read alike";
+            if (node.ringed) {
+                // Ringed: named, as a word, by a text input (a vertex's name is a text; a count is not).
+                bool named = false;
+                const JsonParseResult parsed = json_parse(request);
+                for (const auto& [input, value] : parsed.value->find("inputs")->members()) {
+                    const auto decl = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
+                                                   [&](const InputDecl& d) { return d.symbol == input; });
+                    if (decl == procedure->inputs.end() || decl->type != "text" || !value.is_string()) continue;
+                    std::istringstream words(std::regex_replace(value.as_string(), std::regex("[,;]"), " "));
+                    for (std::string w; words >> w;) named = named || w == node.name;
+                }
+                EXPECT_TRUE(named) << node.name << " is ringed, but no text input names it";
+            }
+            if (node.filled) {
+                bool named = false;
+                for (const JsonValue& v : values) named = named || names_text(v, node.name);
+                EXPECT_TRUE(named) << node.name << " is filled, but no output names it as a vertex";
+            }
+            if (node.value) {
+                // Written by the node: the value the caption's output gives this very node.
+                const size_t at = f.caption.find(": its ", f.caption.find(" each "));
+                ASSERT_NE(at, std::string::npos);
+                const std::string output = f.caption.substr(at + 6, f.caption.find('.', at) - at - 6);
+                const JsonValue* table = nullptr;
+                for (size_t k = 0; k < names.size(); ++k)
+                    if (names[k].as_string() == output) table = &values[k];
+                ASSERT_TRUE(table && table->is_object()) << output;
+                const JsonValue* entry = table->find(node.name);
+                ASSERT_TRUE(entry) << output << " has no entry for " << node.name;
+                EXPECT_EQ(*node.value, json_write(*entry)) << node.name;
+            }
+        }
+        // A bar is named by an output, a key of an object output, its entry number, a choice, or
+        // (a letter's shift) a letter of the inputs and the one the answer wrote for it.
+        for (const std::string& label : bar_labels(f.svg)) {
+            bool names_the_bar = label.find_first_not_of("0123456789") == std::string::npos && std::stoul(label) >= 1;
+            for (size_t k = 0; k < names.size(); ++k)
+                names_the_bar = names_the_bar || names[k].as_string() == label ||
+                                (values[k].is_object() && values[k].find(label) != nullptr);
+            for (const InputDecl& in : procedure->inputs)
+                names_the_bar = names_the_bar || std::find(in.choices.begin(), in.choices.end(), label) != in.choices.end();
+            if (!names_the_bar && label.size() == 2 && f.slug.find("live") != std::string::npos) {
+                const std::string letters = request;
+                std::string written;
+                for (const JsonValue& v : values)
+                    if (v.is_string()) written += v.as_string();
+                names_the_bar = letters.find(label[0]) != std::string::npos && written.find(label[1]) != std::string::npos &&
+                                f.caption.find("letter") != std::string::npos;
+            }
+            EXPECT_TRUE(names_the_bar) << "the bar label " << label << " names nothing the bars show";
+        }
+        // A sweep of a whole-number input runs over whole numbers.
+        static const std::regex range(R"re( runs from (-?[0-9 ]+)(\.[0-9]+)? to (-?[0-9 ]+)(\.[0-9]+)?)re");
+        std::smatch m;
+        if (std::regex_search(f.caption, m, range)) {
+            EXPECT_FALSE(m[2].matched || m[4].matched) << m[0];
+        }
+    }
+}
+
+TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
+    struct Case {
+        const char* request;
+        const char* nodes;  // shown(): the graph figure's nodes, "" for no graph figure
+        const char* bars;   // the list figure's bar labels, "" for no bar chart
+        bool no_answer_said = false;  // some sweep says some inputs admit no answer
+    };
+    const Case cases[] = {
+        // The numbers by the nodes are the degrees of those nodes, not the sorted degree sequence.
+        {R"({"key":"graph_degrees","inputs":{"edges":"A-B, A-C, B-C, C-D"},"target":null})", "A=2 B=2 C=3 D=1", "1 2 3 4"},
+        {R"({"key":"graph_degrees","inputs":{"edges":"1-2, 1-3, 2-3, 3-4"},"target":null})", "1=2 2=2 3=3 4=1", "1 2 3 4"},
+        // Sizes [2, 1, 1] equal the names of nodes 1 and 2, and fill neither.
+        {R"({"key":"strongly_connected","inputs":{"edges":"3 4, 4 3, 4 1, 1 2"},"target":null})", "3 4 1 2", "1 2 3"},
+        {R"({"key":"connected_components","inputs":{"edges":"1-2, 2-3, 4-5"},"target":null})", "1 2 3 4 5", "1 2"},
+        // The minterms' bars are entries 1 to 3, not the variables p, q, r.
+        {R"({"key":"truth_table","inputs":{"formula":"p & q & r | ~p & ~q & ~r | p & ~q & r"},"target":null})", "", "1 2 3"},
+        {R"({"key":"truth_table","inputs":{"formula":"p <-> ~q"},"target":null})", "", "1 2"},
+        // Every size from 0 to 9 has an answer.
+        {R"({"key":"multinomial","inputs":{"counts":"2, 3, 5"},"target":null})", "", ""},
+        // Names that share letters, and names wider than a node, are drawn whole.
+        {R"({"key":"topological_sort","inputs":{"edges":"shirt->tie, tie->jacket, shirt->belt, belt->jacket, )"
+         R"(trousers->belt, trousers->shoes, undershorts->trousers, undershorts->shoes, socks->shoes"},"target":null})",
+         "shirt tie jacket belt trousers shoes undershorts socks", ""},
+        // Vertex names the answer writes fill their nodes; a walk's length 3 rings no node 3.
+        {R"({"key":"independence_number","inputs":{"edges":"1-2, 2-3, 3-4, 4-5, 5-1"},"target":null})", "1* 2 3* 4 5", ""},
+        {R"({"key":"articulation_points","inputs":{"edges":"1-2, 2-3, 3-1, 3-4, 4-5"},"target":null})", "1 2 3* 4* 5", ""},
+        {R"({"key":"walks_count","inputs":{"edges":"1-2, 2-3, 3-1","source":"1","target":"2","length":"3"},"target":null})",
+         "(1) (2) 3", ""},
+        // Distances by the nodes they reach, and a colouring by every node.
+        {R"({"key":"bfs_order","inputs":{"edges":"1-2, 2-3, 4-5","source":"2"},"target":null})", "1*=1 (2)*=0 3*=1 4 5", ""},
+        {R"({"key":"chromatic_number","inputs":{"edges":"1-2, 2-3, 3-1, 3-4"},"target":null})", "1=1 2=2 3=3 4=1", ""},
+        // The Prüfer sequence's numbers are no vertex names the answer wrote.
+        {R"({"key":"prufer_encode","inputs":{"edges":"1-4, 2-4, 3-4, 4-5, 5-6"},"target":null})", "1 4 2 3 5 6", "1 2 3 4"},
+    };
+
+    std::vector<std::pair<std::string, const Case*>> requests;
+    for (const Case& c : cases) requests.push_back({c.request, &c});
+    const std::vector<std::string> examples = worked_examples();
+    ASSERT_GT(examples.size(), 90u) << "the shipped descriptor is not in " DM_DOCUMENTS_DIR;
+    for (const std::string& request : examples) requests.push_back({request, nullptr});
+
+    for (const auto& [request, c] : requests) {
+        SCOPED_TRACE(request);
+        const testing::Answer a = testing::answer_request(request);
+        ASSERT_EQ(a.outcome, "SOLVED");
+        std::vector<JsonValue> names, values;
+        const JsonParseResult rows = json_parse(a.values_json);
+        for (const JsonValue& row : rows.value->items()) {
+            names.push_back(row.items()[0]);
+            values.push_back(row.items()[1]);
+        }
+        const std::vector<Figure> figures = figures_of(request);
+        expect_marks_from_the_answer(request, names, values, figures);
+        if (!c) continue;
+        std::string graph, bars;
+        bool no_answer_said = false;
+        for (const Figure& f : figures) {
+            if (graph.empty()) graph = shown(nodes_of(f.svg));
+            if (bars.empty() && f.caption.rfind("Every entry of ", 0) == 0) bars = joined(bar_labels(f.svg));
+            no_answer_said = no_answer_said || f.caption.find("admit no answer") != std::string::npos;
+        }
+        EXPECT_EQ(graph, c->nodes);
+        EXPECT_EQ(bars, c->bars);
+        EXPECT_EQ(no_answer_said, c->no_answer_said);
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm
