@@ -225,7 +225,14 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
     figure.caption = "The " + std::to_string(edges.size()) + " edges as given" +
                      (weights ? " (weights written on them)" : "") + ", drawn " +
                      (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
-    if (!marks.filled.empty()) figure.caption += " Filled: nodes named by the answer (" + fig_join(marks.filled, ", ") + ").";
+    if (marks.filled_by.size() == 1) {
+        figure.caption += " Filled: nodes named by the answer (" + fig_join(marks.filled, ", ") + ").";
+    } else if (!marks.filled_by.empty()) {
+        // Nodes filled alike from several outputs: the caption tells which output named which.
+        std::vector<std::string> parts;
+        for (const auto& [output, names] : marks.filled_by) parts.push_back(output + ": " + fig_join(names, ", "));
+        figure.caption += " Filled: nodes named by the answer (" + fig_join(parts, "; ") + ").";
+    }
     if (!marks.ringed.empty()) figure.caption += " Ringed: nodes named in the inputs (" + fig_join(marks.ringed, ", ") + ").";
     if (marks.values) {
         const bool in_nodes = std::any_of(values.begin(), values.end(), [](const auto& v) { return v && v->in_node; });

@@ -69,12 +69,14 @@ GraphMarks fig_graph_marks(const FigurePlan& plan, const std::vector<std::string
             if (!names || names->size() >= nodes.size()) continue;
             for (const std::string& name : *names)
                 if (!contains(marks.filled, name)) marks.filled.push_back(name);
+            marks.filled_by.push_back({o.name, *names});
         } else if (o.value.is_object()) {
             if (!marks.values) marks.values = node_values(o, nodes);
         } else if (o.value.is_string() && contains(nodes, o.value.as_string())) {
             for (const char* word : {"best", "most", "node", "nearest", "farthest"})
                 if (o.name.find(word) != std::string::npos) {
                     marks.filled.push_back(o.value.as_string());
+                    marks.filled_by.push_back({o.name, {o.value.as_string()}});
                     break;
                 }
         }

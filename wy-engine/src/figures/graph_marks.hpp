@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "figures/figure_plan.hpp"
@@ -27,6 +28,7 @@ struct GraphNodeValues {
 
 struct GraphMarks {
     std::vector<std::string> filled;  // named by the answer, in the order found (an output naming one node may repeat it)
+    std::vector<std::pair<std::string, std::vector<std::string>>> filled_by;  // each filling output and the names it gave
     std::vector<std::string> ringed;  // named by a text input other than the graph's own, once each
     std::optional<GraphNodeValues> values;
 };

@@ -152,7 +152,11 @@ TEST(GraphFigure, FillsTheNodesTheAnswerNames) {
     };
     EXPECT_EQ(filled({{"farthest", s("C"), ""}}), " Filled: nodes named by the answer (C).");
     EXPECT_EQ(filled({{"answer", s("C"), ""}}), "");
-    EXPECT_EQ(filled({{"farthest", s("C"), ""}, {"best_node", s("C"), ""}}), " Filled: nodes named by the answer (C, C).");
+    // Nodes filled from several outputs: the caption says which named which.
+    EXPECT_EQ(filled({{"farthest", s("C"), ""}, {"best_node", s("C"), ""}}),
+              " Filled: nodes named by the answer (farthest: C; best_node: C).");
+    EXPECT_EQ(filled({{"center", strings({"B", "C"}), ""}, {"periphery", strings({"A", "D"}), ""}}),
+              " Filled: nodes named by the answer (center: B, C; periphery: A, D).");
     EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}), " Filled: nodes named by the answer (A, B).");
     EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}, "A-B"), "");  // every node
     EXPECT_EQ(filled({{"order", strings({"A", "B", "C", "D"}), ""}}), "");
