@@ -186,6 +186,13 @@ TEST(GraphFigure, WritesTheNumberTheAnswerKeysByEachNode) {
     f = reach("1-2, 2-3, 3-4", {{"distance", keyed({{"1", 0}, {"2", 1}}), ""}});
     EXPECT_EQ(count(f->body, "<text class=\"wyp-vt\""), 2u);
     EXPECT_NE(f->caption.find(" Under each of the 2 nodes in distance: its distance."), std::string::npos) << f->caption;
+    // Names beside their nodes leave the nodes for the numbers.
+    f = reach("shirt-tie, tie-belt", {{"level", keyed({{"shirt", 1}, {"tie", 2}, {"belt", 10}}), ""}});
+    EXPECT_NE(f->caption.find(" In each node: its level."), std::string::npos) << f->caption;
+    EXPECT_NE(f->body.find("r=\"13\"/><text class=\"wyp-bt\" x=\"264.7\" y=\"38.0\" text-anchor=\"middle\">shirt</text>"
+                           "<text class=\"wyp-nt\" x=\"264.7\" y=\"60.5\" text-anchor=\"middle\">1</text>"),
+              std::string::npos) << f->body;
+    EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 0u);
     // Lists, and tables keyed by anything but nodes, write nothing.
     for (const JsonValue& other : {numbers({2, 1, 3, 2}), numbers({0.5, 1, 2, 3}), keyed({{"1", 0}, {"9", 1}}),
                                    JsonValue::object({{"1", JsonValue::string("x")}})}) {
