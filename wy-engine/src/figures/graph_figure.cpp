@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "figures/document.hpp"
 #include "figures/drawers.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/planner.hpp"
@@ -186,7 +187,7 @@ std::optional<std::vector<std::pair<double, double>>> given_coordinates(const Fi
 template <class PointOf>
 std::pair<double, double> value_place(std::pair<double, double> node, double r, const std::string& text,
                                       const std::vector<Edge>& edges, const PointOf& point) {
-    const double half = fig_text_width(text, FigFace::Mono, 13) / 2 + 1;
+    const double half = fig_text_width(text, FigFace::Mono, FIG_SMALL_SIZE) / 2 + 1;
     const double beside = r + 4 + half;
     const std::pair<double, double> offsets[] = {{0, r + 15},        {0, -r - 6},       {beside, 4},
                                                  {-beside, 4},      {beside, r + 10},  {-beside, r + 10},
@@ -315,7 +316,7 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
             const auto [x2, y2] = point(e.v);
             const double x = (x1 + x2) / 2 + 4, y = (y1 + y2) / 2 - 4;
             const std::string text = fig_number(*e.weight);
-            const double half = fig_text_width(text, FigFace::Mono, 13) / 2;
+            const double half = fig_text_width(text, FigFace::Mono, FIG_SMALL_SIZE) / 2;
             const bool crossed = std::any_of(edges.begin(), edges.end(), [&](const Edge& other) {
                 return fig_segment_crosses_box(x - half, y - 9, x + half, y + 2, point(other.u), point(other.v));
             });

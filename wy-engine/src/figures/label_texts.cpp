@@ -173,7 +173,7 @@ std::optional<std::pair<double, std::string>> fig_read_number_with_unit(std::str
 std::string fig_series_label(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
     const OutputRecord* o = fig_find_output(outputs, selector.name);
     std::string label = o && !o->meaning.empty() ? o->meaning : selector.name;
-    std::string text = fig_shorten(fig_capitalize_first(label), 48);
+    std::string text = fig_capitalize_first(label);
     if (selector.element) text += ", entry " + std::to_string(*selector.element + 1);
     if (o) text += fig_unit_label_suffix(o->unit);
     return text;
@@ -198,11 +198,8 @@ std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>
 }
 
 std::string fig_sweep_axis_label(const SweepCandidate& candidate) {
-    // Too long a label gives up its aside in brackets before it is cut, so a
-    // list element keeps its ", entry k".
-    std::string label = fig_capitalize_first(candidate.label);
-    if (utf8_length(label) > 52) label = fig_title_phrase(label);
-    return fig_shorten(label, 52) + fig_unit_label_suffix(candidate.unit);
+    // Whole: the axis that shows it cuts it to its room.
+    return fig_capitalize_first(candidate.label) + fig_unit_label_suffix(candidate.unit);
 }
 
 std::string fig_sweep_element_name(const SweepCandidate& candidate) {
@@ -354,7 +351,7 @@ std::string fig_title_phrase(std::string_view label) {
 }
 
 std::string fig_computed_title(std::string_view text) {
-    std::string s = fig_shorten(text, 70);
+    const std::string s(text);
     // "The computed" goes before a bare noun ("degrees in descending order"); a
     // text that brings its own article or question word, or starts with a
     // formula, reads as itself: "An optimal colouring, as computed".

@@ -46,8 +46,9 @@ std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, co
     for (const std::vector<double>& row : rows)
         for (double v : row)
             if (std::isfinite(v)) M = std::max(M, std::fabs(v));
-    const double f = std::clamp(0.32 * s, 8.0, 14.0);
-    const bool values = C * R <= 144;
+    // Values at the least figure text size, in cells that hold a line of it.
+    const double f = FIG_LEAST_TEXT_SIZE;
+    const bool values = C * R <= 144 && s >= 18;
 
     for (size_t r = 0; r < R; ++r)
         for (size_t k = 0; k < rows[r].size(); ++k) {
