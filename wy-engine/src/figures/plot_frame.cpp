@@ -147,21 +147,23 @@ void fig_draw_headline(std::string& body, std::string_view headline) {
 }
 
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
-    // Each entry takes its swatch (12), the gap to its text (4), the text as
-    // drawn and 6 before the next entry's swatch: entries never run together.
+    // The last four named entries, right to left above the frame. Each takes its
+    // swatch (12), the gap to its text (4), its text as drawn and 6 before the
+    // next entry's swatch; the names are whole while the row over the frame
+    // holds them all, else each is cut to an equal share of it.
+    std::vector<const LegendEntry*> shown;
+    for (size_t i = entries.size(); i-- > 0 && shown.size() < 4;)
+        if (!entries[i].name.empty()) shown.push_back(&entries[i]);
+    double whole = 0;
+    for (const LegendEntry* e : shown) whole += fig_text_width(e->name, FigFace::Sans, FIG_SMALL_SIZE) + 22;
+    const double share = FRAME_WIDTH / static_cast<double>(std::max<size_t>(shown.size(), 1)) - 22;
     double cursor = FRAME_LEFT + FRAME_WIDTH;
-    size_t drawn = 0;
-    for (size_t i = entries.size(); i-- > 0 && drawn < 4;) {
-        if (entries[i].name.empty()) continue;
-        const std::string name = fig_shorten(entries[i].name, 22);
-        const double width = fig_text_width(name, FigFace::Sans, FIG_SMALL_SIZE) + 22;
-        // An entry that would start past the document's left edge is left out with those before it.
-        if (cursor - width < 4) break;
-        cursor -= width;
-        body += "<rect class=\"" + entries[i].css_class + "\" x=\"" + fig_coord(cursor) +
+    for (const LegendEntry* e : shown) {
+        const std::string name = whole <= FRAME_WIDTH ? e->name : fig_fit_text(e->name, FigFace::Sans, FIG_SMALL_SIZE, share);
+        cursor -= fig_text_width(name, FigFace::Sans, FIG_SMALL_SIZE) + 22;
+        body += "<rect class=\"" + e->css_class + "\" x=\"" + fig_coord(cursor) +
                 "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"" + fig_coord(cursor + 16) +
                 "\" y=\"37\">" + fig_xml_escape(name) + "</text>";
-        ++drawn;
     }
 }
 

@@ -72,7 +72,8 @@ void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, con
                    std::string_view x_label, std::string_view y_label, std::string_view headline);
 // The headline at the top left, when not empty.
 void fig_draw_headline(std::string& body, std::string_view headline);
-// The last four named entries, right-aligned in a row above the frame.
+// The last four named entries, right-aligned in a row above the frame, whole
+// while the row holds them, else each cut to an equal share of it.
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries);
 // The d attribute of a series; a new subpath after a gap or a jump through a pole.
 std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis);

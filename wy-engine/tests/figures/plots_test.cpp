@@ -142,6 +142,13 @@ TEST(PlotFrame, HeadlineStaysInsideTheDocument) {
 }
 
 TEST(PlotFrame, LegendShowsTheLastFourNamedEntriesFromTheRight) {
+    // Four names too long for the row over the frame share it, each cut to a quarter.
+    std::vector<LegendEntry> long_names(4, LegendEntry{std::string(40, 'w'), "wyp-b"});
+    std::string cut;
+    fig_draw_legend(cut, long_names);
+    EXPECT_EQ(count(cut, "...<"), 4u);
+    EXPECT_GE(std::stod(cut.substr(cut.find(" x=\"", cut.rfind("<rect")) + 4)), FRAME_LEFT);
+
     std::vector<LegendEntry> entries;
     for (const std::string& name : {std::string("a"), std::string("b"), std::string(), std::string(30, 'n'),
                                      std::string("cc"), std::string("d"), std::string("e")})
@@ -150,7 +157,7 @@ TEST(PlotFrame, LegendShowsTheLastFourNamedEntriesFromTheRight) {
     fig_draw_legend(body, entries);
     EXPECT_EQ(count(body, "<rect"), 4u);
     EXPECT_EQ(count(body, ">b<"), 0u);
-    EXPECT_NE(body.find(std::string(19, 'n') + "...<"), std::string::npos);
+    EXPECT_NE(body.find(">" + std::string(30, 'n') + "<"), std::string::npos);  // whole: the row has room
     // Each entry takes its swatch, the gap, its text as drawn and 6 to the next
     // one: e ends 6 short of the frame's right edge, and no text runs into the
     // swatch after it.
