@@ -1,7 +1,6 @@
-// The plot frame: ticks, grid lines, tick labels, axis labels, headline, legend
+// The plot frame: grid lines and tick labels, axis labels, headline, legend
 // and series paths.
-#include <charconv>
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,55 +8,11 @@
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
 #include "figures/text_width.hpp"
-#include "num/number_text.hpp"
 #include "py/math/pymath.hpp"
-#include "text/utf8.hpp"
 
 namespace wy {
 
 namespace {
-
-// 10^k correctly rounded, read from its decimal text.
-double pow10(int k) {
-    std::string text = "1e" + std::to_string(k);
-    double x = 0;
-    std::from_chars(text.data(), text.data() + text.size(), x);
-    return x;
-}
-
-int saturating_int(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(x);
-}
-
-std::vector<double> log_ticks(const PlotAxis& axis) {
-    const int g = saturating_int(std::ceil(soft_log10(axis.lower)));
-    const int h = saturating_int(std::floor(soft_log10(axis.upper)));
-    if (h < g) return {axis.lower * std::sqrt(axis.upper / axis.lower)};
-    const int64_t count = int64_t{h} - g + 1 >= 2 ? int64_t{h} - g + 1 : 1;
-    const int64_t m = std::max<int64_t>((count + 5) / 6, 1);
-    std::vector<double> ticks;
-    for (int64_t k = g; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
-    return ticks;
-}
-
-std::vector<double> linear_ticks(const PlotAxis& axis) {
-    const double span = axis.upper - axis.lower;
-    if (!(span > 0) || !std::isfinite(span)) return {axis.lower};
-    const double raw = span / 5;
-    const double e = pow10(saturating_int(std::floor(soft_log10(raw))));
-    const double f = raw / e;
-    const double nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
-    const double step = e * nice;
-    const double eps = 1e-9 * step;
-    std::vector<double> ticks;
-    // The step is added, not multiplied: that is what puts the last tick within eps of the end.
-    for (double v = std::ceil(axis.lower / step) * step; v <= axis.upper + eps && ticks.size() < 12; v += step)
-        ticks.push_back(std::fabs(v) < eps ? 0.0 : v);
-    return ticks;
-}
 
 constexpr double kXLabelRoom = 432;  // centred on 300, 4 short of the right edge on each side
 constexpr double kYLabelRoom = 314;  // centred on 161, 4 short of the top on each side
@@ -84,8 +39,6 @@ double fig_axis_map(const PlotAxis& a, double v) {
                      : (v - a.lower) / (a.upper - a.lower);
     return a.pixel_lower + t * (a.pixel_upper - a.pixel_lower);
 }
-
-std::vector<double> fig_axis_ticks(const PlotAxis& axis) { return axis.log ? log_ticks(axis) : linear_ticks(axis); }
 
 void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, const std::optional<PlotAxis>& y_axis,
                    std::string_view x_label, std::string_view y_label, std::string_view headline) {

@@ -1,13 +1,15 @@
-// The texts under an axis's ticks. Every tick label is measured where it stands:
-// on the x axis no two labels come within a gap of each other and none leaves
-// the document; on the y axis each ends 6 left of the frame and starts inside
-// the document. The values are written as they are where that fits (a whole
-// number by its grouped digits), else with fewer ticks (x), else divided by the
-// step's power of ten, else less a common base; the axis label then says which.
+// An axis's ticks and the texts under them. Every tick label is measured where
+// it stands: on the x axis no two labels come within a gap of each other and
+// none leaves the document; on the y axis each ends 6 left of the frame and
+// starts inside the document. The values are written as they are where that
+// fits (a whole number by its grouped digits), else with fewer ticks (x), else
+// divided by the step's power of ten, else less a common base; a note then
+// says which.
 #include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "figures/document.hpp"
@@ -60,23 +62,37 @@ std::vector<double> ticks_at(const PlotAxis& axis, double step) {
 // One of the steps 1, 2, 5 times a power of ten, with that power.
 struct Step {
     double value = 1;
-    int exponent = 0;  // value = nice × 10^exponent, nice 1, 2 or 5
-    int nice = 1;
+    int exponent = 0;  // value = nice × 10^exponent
+    int nice = 1;      // 1, 2 or 5
 
-    Step next() const { return nice == 5 ? Step{pow10(exponent + 1), exponent + 1, 1} : Step{(nice == 1 ? 2 : 5) * pow10(exponent), exponent, nice == 1 ? 2 : 5}; }
+    Step next() const {
+        if (nice == 5) return {pow10(exponent + 1), exponent + 1, 1};
+        const int larger = nice == 1 ? 2 : 5;
+        return {larger * pow10(exponent), exponent, larger};
+    }
 };
 
-// The step that puts about five ticks on the axis.
+// The step that puts about five ticks on the axis: a fifth of the span, up to
+// 1, 2, 5 or 10 times its power of ten (the 10 written as the next power's 1,
+// its value as 10 times the power).
 Step first_step(const PlotAxis& axis) {
     const double raw = (axis.upper - axis.lower) / 5;
-    int e = saturating_int(std::floor(soft_log10(raw)));
+    const int e = saturating_int(std::floor(soft_log10(raw)));
     const double f = raw / pow10(e);
-    int nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
-    if (nice == 10) {
-        nice = 1;
-        ++e;
-    }
-    return {nice * pow10(e), e, nice};
+    const int nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
+    const double value = nice * pow10(e);
+    return nice == 10 ? Step{value, e + 1, 1} : Step{value, e, nice};
+}
+
+std::vector<double> log_ticks(const PlotAxis& axis) {
+    const int g = saturating_int(std::ceil(soft_log10(axis.lower)));
+    const int h = saturating_int(std::floor(soft_log10(axis.upper)));
+    if (h < g) return {axis.lower * std::sqrt(axis.upper / axis.lower)};
+    const int64_t count = int64_t{h} - g + 1 >= 2 ? int64_t{h} - g + 1 : 1;
+    const int64_t m = std::max<int64_t>((count + 5) / 6, 1);
+    std::vector<double> ticks;
+    for (int64_t k = g; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
+    return ticks;
 }
 
 // 4 significant digits, more where 4 would write two ticks alike: ticks 999990
@@ -199,7 +215,7 @@ AxisTicks linear_tick_texts(const PlotAxis& axis, bool horizontal) {
 // "0.01"), else all as powers ("10⁵").
 AxisTicks log_tick_texts(const PlotAxis& axis) {
     AxisTicks t;
-    t.values = fig_axis_ticks(axis);
+    t.values = log_ticks(axis);
     const auto exponent_of = [](double v) { return saturating_int(std::floor(soft_log10(v))); };
     if (t.values.size() == 1 && t.values[0] != pow10(exponent_of(t.values[0]))) {
         const double v = t.values[0];
@@ -222,6 +238,13 @@ const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u
                                      "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
 
 }  // namespace
+
+std::vector<double> fig_axis_ticks(const PlotAxis& axis) {
+    if (axis.log) return log_ticks(axis);
+    const double span = axis.upper - axis.lower;
+    if (!(span > 0) || !std::isfinite(span)) return {axis.lower};
+    return ticks_at(axis, first_step(axis).value);
+}
 
 std::string fig_power_of_ten(int exponent) {
     std::string digits = std::to_string(exponent), out = "10";
