@@ -40,6 +40,18 @@ bool takes_part(std::string_view unit) { return !unit.empty() && unit != "1"; }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the character at byte `at` is a digit or the narrow space between a number's digit groups.
+bool digit_or_group_space(std::string_view text, size_t at) {
+    return is_ascii_digit(text[at]) || text.substr(at, 3) == "\u202f";
+}
+
+// The byte where the character before byte `at` starts.
+size_t previous_character(std::string_view text, size_t at) {
+    do --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
 }  // namespace
 
 std::string fig_join(const std::vector<std::string>& items, std::string_view separator) {
@@ -80,9 +92,16 @@ std::string fig_shorten(std::string_view text, size_t n) {
         const size_t blank = kept.rfind(' ');
         if (blank != std::string_view::npos && blank >= kept.size() / 2) kept = kept.substr(0, blank);
     }
+    // Never inside a number: "result = 235 042 0..." would read as another
+    // number. Its digits and the narrow spaces between their groups go whole.
+    if (kept.size() < text.size() && digit_or_group_space(text, kept.size())) {
+        size_t start = kept.size();
+        while (start > 0 && digit_or_group_space(text, previous_character(text, start))) start = previous_character(text, start);
+        if (start > 0) kept = kept.substr(0, start);
+    }
     while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',' || kept.back() == ';' || kept.back() == ':'))
         kept.remove_suffix(1);
-    if (kept.empty()) kept = hard;  // a text that opens with its bracket: cut where it must
+    if (kept.empty()) kept = hard;  // a text that opens with its bracket or its number: cut where it must
     return std::string(kept) + "...";
 }
 
