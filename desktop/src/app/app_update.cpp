@@ -1,4 +1,6 @@
 // The frame update.
+#include <algorithm>
+
 #include "app/app_view.hpp"
 #include "app/page_actions.hpp"
 
@@ -45,9 +47,13 @@ void app_update(App& app) {
     app_top_bar(app, palette.accent);
     ui_panel_end();
 
+    // The search panel gives up width in a narrow window (down to its least,
+    // 250, at 760): the page keeps 510, where a figure's text reads as large
+    // as the window's own smallest.
+    const float side = std::clamp(ImGui::GetIO().DisplaySize.x - 510.0f, 250.0f, 330.0f);
     ui_side_panel_begin("##left", {.fill = palette.panel_bg, .stroke = palette.card_stroke, .stroke_width = 1.0f,
                                    .margin = {12.0f, 12.0f}},
-                        330.0f, 250.0f, 560.0f);
+                        side, 250.0f, 560.0f);
     app_search_panel(app, palette);
     ui_panel_end();
 

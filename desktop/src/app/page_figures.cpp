@@ -20,10 +20,14 @@ void figure_cell(const PageFigure& figure, const Palette& palette) {
     if (!figure.texture) {
         ui_label("This figure could not be drawn.", app_text(TextStyle::Body, palette.error));
     } else {
-        const float available = ImGui::GetContentRegionAvail().x;
+        // The picture may take the card's side margins too (all but the card's
+        // outline): in the narrowest window that is what shows its smallest
+        // text as large as the window's own smallest.
+        const float margin = app_card(palette).margin.x - 1.0f;
+        const float available = ImGui::GetContentRegionAvail().x + 2.0f * margin;
         const ImVec2 size = app_figure_display_size(figure.texture->size(), available);
         const ImVec2 at = ImGui::GetCursorScreenPos();
-        ImGui::SetCursorScreenPos(ImVec2(at.x + std::fmax((available - size.x) * 0.5f, 0.0f), at.y));
+        ImGui::SetCursorScreenPos(ImVec2(at.x - margin + std::fmax((available - size.x) * 0.5f, 0.0f), at.y));
         ui_image(*figure.texture, size);
     }
     if (!figure.caption.empty()) ui_label(figure.caption, app_text(TextStyle::Small, palette.muted));

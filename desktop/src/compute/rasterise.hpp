@@ -57,14 +57,15 @@ void compute_flush_number_token(std::string& token, std::string& out);
 std::string compute_format_number(double x);
 
 // The figure's colours for the theme: the numbers drawn on cells (the rules
-// ".wyp-ht{fill:#7f7c8a" and ".wyp-bt{fill:#7f7c8a") in the theme's text colour,
-// #1d1b24 light or #f4f3f8 dark; a label's background (the rule
-// ".wyp-halo{paint-order:stroke;stroke:#ffffff") in the card's colour, #1d1c25
-// dark; then, dark, compute_recolour_dark.
+// ".wyp-ht{fill:#65626f" and ".wyp-bt{fill:#65626f") in a text colour, #0d0c12
+// light or #f4f3f8 dark; a label's background (the rules
+// ".wyp-halo{paint-order:stroke;stroke:#ffffff" and ".wyp-bg{fill:#ffffff") in
+// the card's colour, #1d1c25 dark; then, dark, compute_recolour_dark.
 void compute_recolour(std::string& svg, bool dark);
 
-// The dark theme's greys: #85828f -> #b4b1bf, #7f7c8a -> #b9b6c4, #8a8794 -> #a19eac,
-// every occurrence, case-sensitive (so #8a879455 becomes #a19eac55).
+// The dark theme's greys and text green: #6b6878 -> #b4b1bf, #65626f -> #b9b6c4,
+// #8a8794 -> #a19eac, #0e7c55 -> #18a874, every occurrence, case-sensitive (so
+// #8a879455 becomes #a19eac55).
 void compute_recolour_dark(std::string& svg);
 
 // A premultiplied pixel (as the renderer gives it) in straight alpha:

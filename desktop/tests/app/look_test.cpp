@@ -36,6 +36,76 @@ TEST(Look, AFigureLabelsHaloIsTheCardsColour) {
     }
 }
 
+// A figure colour as the recoloured style sheet gives it for a class: its fill
+// (or, for the label background, its stroke), red, green, blue and alpha 0 to 1.
+struct Colour {
+    double r = 0, g = 0, b = 0, a = 1;
+};
+
+Colour sheet_colour(const std::string& sheet, const std::string& css) {
+    for (size_t at = 0; (at = sheet.find("." + css, at)) != std::string::npos; ++at) {
+        const char next = sheet[at + css.size() + 1];
+        if (next != '{' && next != ',') continue;
+        const size_t fill = sheet.find("fill:#", at);
+        if (fill == std::string::npos || fill > sheet.find('}', at)) continue;
+        const std::string hex = sheet.substr(fill + 6, sheet.find_first_of(";}", fill) - fill - 6);
+        auto channel = [&](size_t i) { return std::stoi(hex.substr(i, 2), nullptr, 16) / 255.0; };
+        return {channel(0), channel(2), channel(4), hex.size() == 8 ? channel(6) : 1.0};
+    }
+    ADD_FAILURE() << "no fill for " << css;
+    return {};
+}
+
+Colour card_colour(bool dark) {
+    const ImU32 c = app_palette(dark).card_fill;
+    return {((c >> IM_COL32_R_SHIFT) & 0xff) / 255.0, ((c >> IM_COL32_G_SHIFT) & 0xff) / 255.0,
+            ((c >> IM_COL32_B_SHIFT) & 0xff) / 255.0, 1};
+}
+
+// A translucent colour over an opaque one, as the renderer paints it.
+Colour over(const Colour& top, double opacity, const Colour& under) {
+    const double a = top.a * opacity;
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a), top.b * a + under.b * (1 - a), 1};
+}
+
+double luminance(const Colour& c) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrast(const Colour& a, const Colour& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every figure text stands out from what it is drawn on at least 4.5 : 1, in
+// either theme, as the desktop recolours the style sheet: the card (and the
+// label backgrounds, which take its colour), the cells and bars a value is
+// written on, at their faintest and strongest, and a graph's node fills.
+TEST(Look, FigureTextsStandOutFromWhatTheyAreDrawnOn) {
+    struct Ground {
+        const char* text;
+        const char* fill;  // a class of the sheet, or "" for the card
+        double opacity;
+    };
+    const Ground grounds[] = {
+        {"wyp-t", "", 1},    {"wyp-l", "", 1},     {"wyp-mt", "", 1},    {"wyp-lt", "", 1},   {"wyp-vt", "", 1},
+        {"wyp-bt", "", 1},   {"wyp-bt", "wyp-b", 1},  {"wyp-bt", "wyp-b2", 1}, {"wyp-bt", "wyp-b3", 1}, {"wyp-bt", "wyp-b4", 1},
+        {"wyp-ht", "wyp-hp", 0.12}, {"wyp-ht", "wyp-hp", 0.9}, {"wyp-ht", "wyp-hn", 0.12}, {"wyp-ht", "wyp-hn", 0.9},
+        {"wyp-nt", "wyp-d", 1}, {"wyp-nt", "wyp-d4", 1},
+    };
+    for (bool dark : {false, true}) {
+        std::string sheet(wy::FIGURE_STYLE_SHEET);
+        compute_recolour(sheet, dark);
+        const Colour card = card_colour(dark);
+        for (const Ground& g : grounds) {
+            const Colour under = *g.fill ? over(sheet_colour(sheet, g.fill), g.opacity, card) : card;
+            EXPECT_GE(contrast(sheet_colour(sheet, g.text), under), 4.5)
+                << g.text << " on " << (*g.fill ? g.fill : "the card") << " at " << g.opacity << ", dark " << dark;
+        }
+    }
+}
+
 TEST(Look, SwitchingBackGivesThePaletteAgainNotTheToolkitsColours) {
     ImGuiContext* context = ImGui::CreateContext();
     ImGui::StyleColorsDark();

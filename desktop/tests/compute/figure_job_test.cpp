@@ -12,7 +12,7 @@ namespace {
 // A figure filled with the grey that figure texts use.
 const std::string kGreyFigure =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="520" height="340" viewBox="0 0 520 340">)"
-    R"(<rect x="0" y="0" width="520" height="340" fill="#85828f"/></svg>)";
+    R"(<rect x="0" y="0" width="520" height="340" fill="#6b6878"/></svg>)";
 
 std::array<uint8_t, 4> centre(const FigureImage& img) {
     const size_t i = (static_cast<size_t>(img.height / 2) * img.width + img.width / 2) * 4;
@@ -47,7 +47,7 @@ TEST(ComputeFigures, OneFigurePerRecordInOrder) {
     ASSERT_TRUE(figs[0].image);
     EXPECT_EQ(figs[0].image->width, 520u);  // scale 1.0
     EXPECT_EQ(figs[0].image->height, 340u);
-    EXPECT_EQ(centre(*figs[0].image), (std::array<uint8_t, 4>{0x85, 0x82, 0x8f, 255}));  // light: unchanged
+    EXPECT_EQ(centre(*figs[0].image), (std::array<uint8_t, 4>{0x6b, 0x68, 0x78, 255}));  // light: unchanged
 
     EXPECT_EQ(figs[1].title, "T b");  // an empty svg keeps its texts, has no image
     EXPECT_FALSE(figs[1].image);

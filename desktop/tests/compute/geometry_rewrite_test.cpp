@@ -93,35 +93,39 @@ TEST(ReadDecimal, AcceptsTheDecimalGrammarOnly) {
         EXPECT_FALSE(compute_read_decimal(bad).has_value()) << bad;
 }
 
-TEST(RecolourDark, ReplacesTheThreeGreysExactly) {
-    std::string svg = ".wyp-t{fill:#85828f}.wyp-g{stroke:#8a879455}.wyp-l{fill:#7f7c8a}.x{fill:#85828F}";
+TEST(RecolourDark, ReplacesTheGreysAndTheTextGreenExactly) {
+    std::string svg =
+        ".wyp-t{fill:#6b6878}.wyp-g{stroke:#8a879455}.wyp-l{fill:#65626f}.wyp-mt{fill:#0e7c55}.wyp-m{fill:#18a874}"
+        ".x{fill:#6B6878}";
     compute_recolour_dark(svg);
-    EXPECT_EQ(svg, ".wyp-t{fill:#b4b1bf}.wyp-g{stroke:#a19eac55}.wyp-l{fill:#b9b6c4}.x{fill:#85828F}");
+    EXPECT_EQ(svg, ".wyp-t{fill:#b4b1bf}.wyp-g{stroke:#a19eac55}.wyp-l{fill:#b9b6c4}.wyp-mt{fill:#18a874}.wyp-m{fill:#18a874}"
+                   ".x{fill:#6B6878}");
 }
 
 // The numbers drawn on cells take the theme's text colour; the other uses of the
 // same grey keep theirs (lightened in the dark theme).
 TEST(Recolour, NumbersOnCellsTakeTheThemesTextColour) {
     const std::string sheet =
-        ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#7f7c8a;font-family:monospace}.wyp-bt{fill:#7f7c8a}";
+        ".wyp-lt{fill:#65626f;font-size:14px}.wyp-ht{fill:#65626f;font-family:monospace}.wyp-bt{fill:#65626f}";
     std::string light = sheet, dark = sheet;
     compute_recolour(light, false);
     compute_recolour(dark, true);
-    EXPECT_EQ(light, ".wyp-lt{fill:#7f7c8a;font-size:13px}.wyp-ht{fill:#1d1b24;font-family:monospace}.wyp-bt{fill:#1d1b24}");
-    EXPECT_EQ(dark, ".wyp-lt{fill:#b9b6c4;font-size:13px}.wyp-ht{fill:#f4f3f8;font-family:monospace}.wyp-bt{fill:#f4f3f8}");
+    EXPECT_EQ(light, ".wyp-lt{fill:#65626f;font-size:14px}.wyp-ht{fill:#0d0c12;font-family:monospace}.wyp-bt{fill:#0d0c12}");
+    EXPECT_EQ(dark, ".wyp-lt{fill:#b9b6c4;font-size:14px}.wyp-ht{fill:#f4f3f8;font-family:monospace}.wyp-bt{fill:#f4f3f8}");
     // The rules as the figures' style sheet writes them.
-    for (const char* rule : {".wyp-ht{fill:#7f7c8a;", ".wyp-bt{fill:#7f7c8a;", ".wyp-halo{paint-order:stroke;stroke:#ffffff;"})
+    for (const char* rule : {".wyp-ht{fill:#65626f;", ".wyp-bt{fill:#65626f;", ".wyp-halo{paint-order:stroke;stroke:#ffffff;",
+                             ".wyp-bg{fill:#ffffff}"})
         EXPECT_NE(std::string(wy::FIGURE_STYLE_SHEET).find(rule), std::string::npos) << rule;
 }
 
-// A label's background is the card's colour in either theme, and only that rule changes.
+// A label's background is the card's colour in either theme, and only those rules change.
 TEST(Recolour, ALabelsBackgroundIsTheCardsColour) {
-    const std::string sheet = ".wyp-halo{paint-order:stroke;stroke:#ffffff;stroke-width:5}.x{fill:#ffffff}";
+    const std::string sheet = ".wyp-halo{paint-order:stroke;stroke:#ffffff;stroke-width:5}.wyp-bg{fill:#ffffff}.x{fill:#ffffff}";
     std::string light = sheet, dark = sheet;
     compute_recolour(light, false);
     compute_recolour(dark, true);
     EXPECT_EQ(light, sheet);
-    EXPECT_EQ(dark, ".wyp-halo{paint-order:stroke;stroke:#1d1c25;stroke-width:5}.x{fill:#ffffff}");
+    EXPECT_EQ(dark, ".wyp-halo{paint-order:stroke;stroke:#1d1c25;stroke-width:5}.wyp-bg{fill:#1d1c25}.x{fill:#ffffff}");
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ std::string figure(const std::string& body, int width = 520, int height = 340) {
            "\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, sans-serif\" font-size=\"12\""
            " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\">"
            "<style>.wyp-g{stroke:#8a879455;stroke-width:1}"
-           ".wyp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
-           ".wyp-l{fill:#7f7c8a;font-size:15px;font-weight:600}</style>" +
+           ".wyp-t{fill:#6b6878;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+           ".wyp-l{fill:#65626f;font-size:15px;font-weight:600}</style>" +
            body + "</svg>";
 }
 
@@ -101,7 +101,7 @@ TEST(Rasterise, DarkThemeLightensTheStyleSheetGreys) {
     FigureImageRef light = compute_rasterise_svg(doc, false, 1.0f);
     FigureImageRef dark = compute_rasterise_svg(doc, true, 1.0f);
     ASSERT_TRUE(light && dark);
-    EXPECT_EQ(pixel(*light, 5, 5), (std::array<uint8_t, 4>{0x85, 0x82, 0x8f, 255}));
+    EXPECT_EQ(pixel(*light, 5, 5), (std::array<uint8_t, 4>{0x6b, 0x68, 0x78, 255}));
     EXPECT_EQ(pixel(*dark, 5, 5), (std::array<uint8_t, 4>{0xb4, 0xb1, 0xbf, 255}));
 }
 

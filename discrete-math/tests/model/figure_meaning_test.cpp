@@ -126,7 +126,9 @@ std::vector<Node> nodes_of(const std::string& svg) {
 // The category labels under a bar chart's frame.
 std::vector<std::string> bar_labels(const std::string& svg) {
     std::vector<std::string> out;
-    if (svg.find("<rect class=\"wyp-b") == std::string::npos) return out;
+    // A bar's class is wyp-b with its series number; wyp-bg is a label's ground.
+    static const std::regex bar(R"re(<rect class="wyp-b[0-9]*")re");
+    if (!std::regex_search(svg, bar)) return out;
     for (const Element& e : elements(svg))
         if (e.tag == "text" && e.at("class") == "wyp-t" && e.at("y") == "298") out.push_back(e.content);
     return out;

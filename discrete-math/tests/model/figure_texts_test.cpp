@@ -1,105 +1,18 @@
 // The figures of the model's answers show what was computed: a whole number by
 // its own digits, a directed graph's edges as arrows, every table header whole
-// and distinct, and a label on the data either clear of the curves or on a
-// background. Checked over every worked example (sent as the desktop sends it)
+// and distinct. Checked over every worked example (sent as the desktop sends it)
 // and over requests that bring out each fault.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "answer.hpp"
-#include "figures/figures.hpp"
-#include "figures/plots.hpp"
-#include "figures/text_width.hpp"
+#include "figure_documents.hpp"
 
 namespace wy::dm {
 namespace {
 
-// One figure as its document reads.
-struct Figure {
-    std::string slug, svg, caption;
-};
-
-// The figures drawn right after the computation, as the desktop asks for them.
-std::vector<Figure> figures_of(const std::string& request) {
-    EXPECT_EQ(testing::answer_request(request).outcome, "SOLVED") << request;
-    std::vector<Figure> out;
-    JsonParseResult parsed = json_parse(fig_figures_for_request(dm_model(), request));
-    if (!parsed.ok()) return out;
-    for (const JsonValue& f : parsed.value->items())
-        out.push_back({f.find("slug")->as_string(), f.find("svg")->as_string(), f.find("caption")->as_string()});
-    return out;
-}
-
-// Every worked example of the descriptor as a request: each value as its text, its unit after it.
-std::vector<std::string> worked_examples() {
-    std::ifstream file(DM_DOCUMENTS_DIR "/descriptor.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    JsonParseResult parsed = json_parse(text.str());
-    std::vector<std::string> out;
-    const JsonValue* caps = parsed.ok() ? parsed.value->find("caps") : nullptr;
-    if (!caps) return out;
-    for (const auto& [key, cap] : caps->members()) {
-        JsonValue inputs = JsonValue::object();
-        for (const auto& [symbol, value_unit] : cap.find("example")->members()) {
-            std::string value = value_unit.items()[0].as_string();
-            if (!value_unit.items()[1].as_string().empty()) value += " " + value_unit.items()[1].as_string();
-            inputs.set(symbol, JsonValue::string(value));
-        }
-        out.push_back(R"({"key": )" + json_quote(key) + R"(, "inputs": )" + json_write(inputs) + R"(, "target": null})");
-    }
-    return out;
-}
-
-// One element of a figure's body: its attributes and, for a text, its content unescaped.
-struct Element {
-    std::map<std::string, std::string> attributes;
-    std::string content;
-
-    std::string at(const std::string& name) const {
-        const auto it = attributes.find(name);
-        return it == attributes.end() ? std::string() : it->second;
-    }
-    double number(const std::string& name) const { return std::stod(at(name)); }
-};
-
-std::string unescaped(std::string s) {
-    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (size_t at; (at = s.find(entity)) != std::string::npos;) s.replace(at, std::string(entity).size(), c);
-    return s;
-}
-
-// The elements of one tag name in document order (the figures write attributes in double quotes).
-std::vector<Element> elements(const std::string& svg, const std::string& tag) {
-    std::vector<Element> out;
-    for (size_t at = 0; (at = svg.find("<" + tag + " ", at)) != std::string::npos;) {
-        const size_t end = svg.find('>', at);
-        Element e;
-        for (size_t a = at + tag.size() + 2; a < end;) {
-            const size_t eq = svg.find("=\"", a);
-            if (eq == std::string::npos || eq > end) break;
-            const size_t close = svg.find('"', eq + 2);
-            e.attributes[svg.substr(a, eq - a)] = svg.substr(eq + 2, close - eq - 2);
-            a = close + 2;
-        }
-        if (tag == "text") e.content = unescaped(svg.substr(end + 1, svg.find("</text>", end) - end - 1));
-        out.push_back(std::move(e));
-        at = end;
-    }
-    return out;
-}
-
-bool has_class(const Element& e, std::string_view css) {
-    std::istringstream classes(e.at("class"));
-    for (std::string c; classes >> c;)
-        if (c == css) return true;
-    return false;
-}
+using namespace figure_documents;
 
 // A number in a float's exponent form ("1e+06", "2.5e-3").
 bool float_form(std::string_view text) {
@@ -111,8 +24,8 @@ bool float_form(std::string_view text) {
 }
 
 TEST(FigureTexts, WholeNumbersAreWrittenWithTheirOwnDigits) {
-    // A figure label of an exact whole number is never a rounded float form;
-    // only an axis's ticks (class wyp-t at the frame's edges) keep theirs.
+    // A figure text of an exact whole number is never a rounded float form, an
+    // axis's ticks included.
     const std::string G = "\u202f";
     struct Case {
         const char* request;
@@ -143,9 +56,7 @@ TEST(FigureTexts, WholeNumbersAreWrittenWithTheirOwnDigits) {
         for (const Figure& f : figures_of(request)) {
             SCOPED_TRACE(f.slug);
             EXPECT_FALSE(float_form(f.caption)) << f.caption;
-            for (const Element& t : elements(f.svg, "text")) {
-                if (!has_class(t, "wyp-t")) { EXPECT_FALSE(float_form(t.content)) << t.content; }
-            }
+            for (const Element& t : elements(f.svg, "text")) EXPECT_FALSE(float_form(t.content)) << t.content;
         }
 }
 
@@ -211,50 +122,6 @@ TEST(FigureTexts, TableHeadersAreWholeAndDistinct) {
                 for (size_t j = 0; j < i; ++j) EXPECT_NE(headers[i], headers[j]);
             }
         }
-}
-
-// The document points of the curves' paths ("M1,2 L3,4 M5,6" is two runs).
-std::vector<std::vector<std::pair<double, double>>> curve_runs(const std::string& svg) {
-    std::vector<std::vector<std::pair<double, double>>> runs;
-    for (const Element& p : elements(svg, "path")) {
-        if (p.at("class").rfind("wyp-c", 0) != 0) continue;
-        std::istringstream d(p.at("d"));
-        for (std::string command; d >> command;) {
-            const size_t comma = command.find(',');
-            if (command[0] == 'M' || runs.empty()) runs.emplace_back();
-            runs.back().push_back({std::stod(command.substr(1, comma - 1)), std::stod(command.substr(comma + 1))});
-        }
-    }
-    return runs;
-}
-
-TEST(FigureTexts, NoLabelOnTheDataIsStruckThroughByACurve) {
-    // The mark's label (the bold green text other than the headline at y 20)
-    // and the bands' legend (at x 120): each clear of every curve, or on a background.
-    size_t labels = 0, on_background = 0;
-    for (const std::string& request : worked_examples())
-        for (const Figure& f : figures_of(request)) {
-            const auto runs = curve_runs(f.svg);
-            if (runs.empty()) continue;
-            for (const Element& t : elements(f.svg, "text")) {
-                const bool mark = has_class(t, "wyp-mt") && t.at("y") != "20";
-                const bool band = has_class(t, "wyp-lt") && t.at("x") == "120";
-                if (!mark && !band) continue;
-                ++labels;
-                if (has_class(t, "wyp-halo")) {
-                    ++on_background;
-                    continue;
-                }
-                const double width = mark ? fig_text_width(t.content, FigFace::Mono, 15) : fig_text_width(t.content, FigFace::Sans, 13);
-                const std::string anchor = t.at("text-anchor");
-                const double x = t.number("x"), y = t.number("y");
-                const double left = anchor == "end" ? x - width : anchor == "middle" ? x - width / 2 : x;
-                const FigBox box{left, y - (mark ? 11 : 9), left + width, y + 3};
-                EXPECT_FALSE(fig_runs_cross_box(runs, box)) << f.slug << ": \"" << t.content << "\" is crossed by a curve";
-            }
-        }
-    EXPECT_GT(labels, 50u);
-    EXPECT_GT(on_background, 0u);  // mod_pow's, prime_factorization's and is_prime's among them
 }
 
 }  // namespace

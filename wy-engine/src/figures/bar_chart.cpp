@@ -7,6 +7,7 @@
 #include "figures/document.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
+#include "figures/text_width.hpp"
 #include "py/math/pymath.hpp"
 
 namespace wy {
@@ -63,12 +64,23 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
     const double w = std::min(0.78 * slot / groups, 60.0);
     const double base = axis.log ? FRAME_TOP + FRAME_HEIGHT : row_of(axis, 0);
     const bool with_values = groups * static_cast<double>(C) <= 16;
-    const size_t label_step = std::max<size_t>((C + 13) / 14, 1);
-    const std::vector<std::string> labels = fig_distinct_shorten(categories, C <= 8 ? 12 : 6);
+    // Category labels every label_step-th slot, each cut to the room from its
+    // neighbours' (a gap of 8 between): no two run together.
+    const double tick_char = fig_text_width("0", FigFace::Mono, FIG_TICK_SIZE);
+    size_t label_step = std::max<size_t>((C + 13) / 14, 1);
+    std::vector<std::string> labels;
+    for (;; ++label_step) {
+        const double room = slot * static_cast<double>(label_step) - 8;
+        labels = fig_distinct_shorten(categories, std::max<size_t>(static_cast<size_t>(room / tick_char), 4));
+        if (std::all_of(labels.begin(), labels.end(), [&](const std::string& l) { return fig_text_width(l, FigFace::Mono, FIG_TICK_SIZE) <= room; }) ||
+            label_step >= C)
+            break;
+    }
     const bool highlighting = S == 1 && !highlighted.empty();
     // A value text has the room from its bar's centre to the next one's, in
-    // digits of the bold 13-unit face (9.05 units each).
-    const size_t room = static_cast<size_t>(std::max((S <= 1 ? slot : w) - 2, 0.0) / 9.1);
+    // digits of the wyp-bt class's bold face.
+    const double digit = fig_text_width("0", FigFace::Bold, FIG_SMALL_SIZE);
+    const size_t room = static_cast<size_t>(std::max((S <= 1 ? slot : w) - 2, 0.0) / digit);
 
     for (size_t k = 0; k < C; ++k) {
         const double cx = FRAME_LEFT + (static_cast<double>(k) + 0.5) * slot;

@@ -102,7 +102,7 @@ std::optional<DrawnFigure> fig_draw_category_map(const FigurePlan& plan, FigureE
 
     const std::string label = fig_capitalize_first(fig_output_display_name(plan.outputs, tracked));
     const std::string a_name = fig_sweep_element_name(first), b_name = fig_sweep_element_name(second);
-    figure.title = fig_shorten(label, 50) + " over " + a_name + " and " + b_name;
+    figure.title = label + " over " + a_name + " and " + b_name;
     figure.caption = label + " for " + std::to_string(cells.size()) + " " + std::to_string(as.size()) + " x " +
                      std::to_string(bs.size()) + " combinations of " + a_name + " and " + b_name +
                      " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +

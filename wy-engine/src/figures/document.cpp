@@ -12,19 +12,23 @@ namespace wy {
 namespace {
 
 // One rule per class a drawer may use; every document carries all of them, so a
-// document reads the same whichever drawer made it.
+// document reads the same whichever drawer made it. The text classes are
+// coloured for the light theme's white card, each at least 4.5 : 1 against it
+// (the greys #6b6878 and #65626f, the text green #0e7c55, darker than the
+// marker's and the second series' #18a874); the desktop recolours them for the
+// dark card. Every text is at least 14 units high.
 constexpr std::string_view kStyleSheet =
     ".wyp-g{stroke:#8a879455;stroke-width:1}"
     ".wyp-f{fill:none;stroke:#8a8794}"
-    ".wyp-t{fill:#85828f;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
-    ".wyp-l{fill:#7f7c8a;font-size:15px;font-weight:600}"
+    ".wyp-t{fill:#6b6878;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
+    ".wyp-l{fill:#65626f;font-size:15px;font-weight:600}"
     ".wyp-c{fill:none;stroke:#e0306f;stroke-width:2.6;stroke-linejoin:round;stroke-linecap:round}"
     ".wyp-c2,.wyp-c3,.wyp-c4{fill:none;stroke-width:2.4;stroke-linejoin:round;stroke-linecap:round}"
     ".wyp-c2{stroke:#18a874}"
     ".wyp-c3{stroke:#7a5cf0}"
     ".wyp-c4{stroke:#8a8794;stroke-width:1.8}"
     ".wyp-m{fill:#18a874;stroke:#8a8794;stroke-width:1}"
-    ".wyp-mt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
+    ".wyp-mt{fill:#0e7c55;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:15px;font-weight:600}"
     ".wyp-d{fill:#e0306f}"
     ".wyp-d2{fill:#18a874}"
     ".wyp-d3{fill:#7a5cf0}"
@@ -37,24 +41,29 @@ constexpr std::string_view kStyleSheet =
     ".wyp-s2{fill:#18a87440}"
     ".wyp-s3{fill:#7a5cf040}"
     ".wyp-s4{fill:#8a879440}"
-    ".wyp-bt{fill:#7f7c8a;font-size:13px;font-weight:600}"
-    ".wyp-lt{fill:#7f7c8a;font-size:13px}"
+    ".wyp-bt{fill:#65626f;font-size:14px;font-weight:600}"
+    ".wyp-lt{fill:#65626f;font-size:14px}"
     ".wyp-k{fill:none;stroke:#8a8794;stroke-width:2}"
-    ".wyp-vt{fill:#18a874;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:13px}"
+    ".wyp-vt{fill:#0e7c55;font-family:ui-monospace,Menlo,Consolas,monospace;font-size:14px}"
     ".wyp-hp{fill:#e0306f}"
     ".wyp-hn{fill:#7a5cf0}"
-    ".wyp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}"
-    // Text on a filled mark (a graph's node): one dark colour that stands out on
-    // the grey and the pink fill alike, in the light and the dark theme, where
-    // the greys of the other text classes vanish into the grey fill.
-    ".wyp-nt{fill:#1d1b24;font-size:13px;font-weight:600}"
+    ".wyp-ht{fill:#65626f;font-family:ui-monospace,Menlo,Consolas,monospace}"
+    // Text on a filled mark (a graph's node): black, which stands out on the
+    // grey and the pink fill alike (at least 4.8 : 1), in the light and the dark
+    // theme, where the greys of the other text classes vanish into the grey fill.
+    ".wyp-nt{fill:#000000;font-size:14px;font-weight:600}"
     // A directed edge's arrowhead, in the grey of the edge's line.
     ".wyp-ah{fill:#8a8794}"
     // A background for a label that no free place could keep clear of the data:
     // an outline in the colour the figure is shown on (the light theme's white
     // card), painted under the glyphs, that cuts the lines crossing them. The
     // desktop gives it the dark card's colour in the dark theme.
-    ".wyp-halo{paint-order:stroke;stroke:#ffffff;stroke-width:5;stroke-linejoin:round}";
+    ".wyp-halo{paint-order:stroke;stroke:#ffffff;stroke-width:5;stroke-linejoin:round}"
+    // The ground of a label standing inside a plot (the marked point's, the
+    // bands' legend): a box in the card's colour under the whole label, which
+    // hides the grid lines under it, between the words too. Placed off the
+    // data, it hides nothing else. The desktop gives it the dark card's colour.
+    ".wyp-bg{fill:#ffffff}";
 
 constexpr std::string_view kSvgNamespace = "http://www.w3.org/2000/svg";
 

@@ -34,8 +34,17 @@ struct FigureRecord {
 
 inline constexpr size_t MAX_FIGURES = 4;
 
-// The 33 rules every document carries, 1384 bytes.
+// The 34 rules every document carries.
 extern const std::string_view FIGURE_STYLE_SHEET;
+
+// The font sizes of the style sheet's text classes, for measuring what they
+// draw. No figure text is smaller than FIG_LEAST_TEXT_SIZE: shown in the
+// narrowest window (the figure about 450 pixels wide) it is still as large as
+// the window's own smallest text.
+inline constexpr double FIG_LEAST_TEXT_SIZE = 14;
+inline constexpr double FIG_TICK_SIZE = 14;   // .wyp-t, monospace
+inline constexpr double FIG_LABEL_SIZE = 15;  // .wyp-l (bold) and .wyp-mt (monospace, bold)
+inline constexpr double FIG_SMALL_SIZE = 14;  // .wyp-bt, .wyp-lt, .wyp-vt, .wyp-nt
 
 // "&" first, then "<", ">" and the double quote become entities; the apostrophe stays.
 std::string fig_xml_escape(std::string_view text);

@@ -96,7 +96,7 @@ std::optional<DrawnFigure> bar_figure(const FigurePlan& plan, FigureEvalContext&
     DrawnFigure figure;
     figure.body = fig_draw_bar_chart(categories, {bars}, highlighted, "Genotype of one gene of " + g.name, label,
                                      plan.summary);
-    figure.title = fig_shorten(fig_capitalize_first(phrase), 50) + " for each genotype of each gene of " + g.name;
+    figure.title = fig_capitalize_first(phrase) + " for each genotype of each gene of " + g.name;
     figure.caption = "Each bar: " + fig_lowercase_leading_word(phrase) + " with one gene of " + g.name +
                      " changed to the genotype under it, every other gene and input as you entered them. "
                      "Highlighted: your " + g.name + " = " + g.text + ", which gives " + fig_selector_name(plotted) +
@@ -132,7 +132,7 @@ std::optional<DrawnFigure> grid_figure(const FigurePlan& plan, FigureEvalContext
     for (const std::string& c : columns) column_labels.push_back(b.name + " " + c);
     DrawnFigure figure;
     figure.body = fig_draw_value_grid(grid, row_labels, column_labels, plan.summary);
-    figure.title = fig_shorten(fig_capitalize_first(phrase), 40) + " for every genotype of the first gene of " + a.name +
+    figure.title = fig_capitalize_first(phrase) + " for every genotype of the first gene of " + a.name +
                    " and " + b.name;
     figure.caption = "Each cell: " + fig_lowercase_leading_word(phrase) + " with the first gene of " + a.name +
                      " (row) and of " + b.name + " (column) as labelled, every other gene and input as you entered them (your " +

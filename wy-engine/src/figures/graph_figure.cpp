@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "figures/document.hpp"
 #include "figures/drawers.hpp"
 #include "figures/graph_layout.hpp"
 #include "figures/graph_marks.hpp"
@@ -197,7 +198,7 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
             const auto [x2, y2] = point(e.v);
             const double x = (x1 + x2) / 2 + 4, y = (y1 + y2) / 2 - 4;
             const std::string text = fig_number(*e.weight);
-            const double half = fig_text_width(text, FigFace::Mono, 13) / 2;
+            const double half = fig_text_width(text, FigFace::Mono, FIG_SMALL_SIZE) / 2;
             const bool crossed = std::any_of(edges.begin(), edges.end(), [&](const Edge& other) {
                 return fig_segment_crosses_box(x - half, y - 9, x + half, y + 2, point(other.u), point(other.v));
             });

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/document.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
 #include "figures/text_width.hpp"
@@ -13,8 +14,8 @@ namespace wy {
 
 namespace {
 
-constexpr double kNameSize = 13;  // the names' class, bold
-constexpr double kValueSize = 13;  // the numbers' class, monospace
+constexpr double kNameSize = FIG_SMALL_SIZE;  // the names' class, bold
+constexpr double kValueSize = FIG_SMALL_SIZE;  // the numbers' class, monospace
 constexpr double kLeft = 6, kRight = 514, kTop = 4, kBottom = 336;  // the room texts may take
 constexpr double kCentreY = 165, kHalfHeight = 109;
 constexpr double kCentreX = 300, kHalfWidth = 136.25;
@@ -101,7 +102,7 @@ Obstacles obstacles(const GraphLayout& layout, const std::vector<std::string>& n
         const double d = reach(layout, ringed, i);
         o.boxes.push_back({layout.at[i].first - d, layout.at[i].second - d, layout.at[i].first + d, layout.at[i].second + d});
     }
-    if (!headline.empty()) o.boxes.push_back({96, 8, 96 + std::min(fig_text_width(headline, FigFace::Mono, 15), 420.0), 24});
+    if (!headline.empty()) o.boxes.push_back({96, 8, 96 + std::min(fig_text_width(headline, FigFace::Mono, FIG_LABEL_SIZE), 420.0), 24});
     return o;
 }
 

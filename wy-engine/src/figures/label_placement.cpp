@@ -12,20 +12,28 @@ namespace wy {
 
 namespace {
 
+constexpr double kHaloPad = 2.5;
+
 using Point = std::pair<double, double>;
 using Runs = std::vector<std::vector<Point>>;
 
-// The box of a 15-unit label with its baseline at y: cap height above, descenders below.
-FigBox box_of(const MarkerLabelPlace& p, double width) {
+// The box a label of 15-unit lines takes with its first baseline at y: cap
+// height above, descenders below, and around the glyphs the ground they are
+// drawn on (".wyp-bg", 2.5 units).
+FigBox box_of(const MarkerLabelPlace& p, double width, int lines) {
     const double left = p.anchor == std::string_view("start") ? p.x
                         : p.anchor == std::string_view("end") ? p.x - width
                                                               : p.x - width / 2;
-    return {left - 2, p.y - 12, left + width + 2, p.y + 4};
+    return {left - kHaloPad, p.y - 11 - kHaloPad, left + width + kHaloPad,
+            p.y + 3.5 + kHaloPad + FIG_LINE_STEP * (lines - 1)};
 }
 
+// Inside the frame's outline (half its stroke, and a little more, in from its edges).
+constexpr double kInset = 1;
+
 bool inside_frame(const FigBox& b) {
-    return b.left >= FRAME_LEFT && b.right <= FRAME_LEFT + FRAME_WIDTH && b.top >= FRAME_TOP &&
-           b.bottom <= FRAME_TOP + FRAME_HEIGHT;
+    return b.left >= FRAME_LEFT + kInset && b.right <= FRAME_LEFT + FRAME_WIDTH - kInset && b.top >= FRAME_TOP + kInset &&
+           b.bottom <= FRAME_TOP + FRAME_HEIGHT - kInset;
 }
 
 // A curve's ink is 2.6 units wide: a label keeps this far from the line it avoids.
@@ -110,15 +118,16 @@ std::optional<std::pair<double, double>> extent_in_rows(Point a, Point b, double
 // the one nearest the point (X, Y), and among equally near the one most
 // nearly centred over it. In each row the blocked left edges are intervals,
 // so the free ones are found exactly rather than tried one by one.
-std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double width, const Runs& lines,
-                                                   const std::vector<FigBox>& drawn) {
-    const double W = width + 4, H = 16;  // the box of box_of
-    const double lowest_left = FRAME_LEFT, highest_left = FRAME_LEFT + FRAME_WIDTH - W;
+std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double width, int text_lines,
+                                                   const Runs& lines, const std::vector<FigBox>& drawn) {
+    // The box of box_of.
+    const double W = width + 2 * kHaloPad, H = 14.5 + 2 * kHaloPad + FIG_LINE_STEP * (text_lines - 1);
+    const double lowest_left = FRAME_LEFT + kInset, highest_left = FRAME_LEFT + FRAME_WIDTH - kInset - W;
     if (highest_left < lowest_left) return std::nullopt;
     std::optional<MarkerLabelPlace> best;
     double best_distance = INFINITY, best_offset = INFINITY;
     std::vector<std::pair<double, double>> blocked;
-    for (double top = FRAME_TOP; top + H <= FRAME_TOP + FRAME_HEIGHT; top += 1) {
+    for (double top = FRAME_TOP + kInset; top + H <= FRAME_TOP + FRAME_HEIGHT - kInset; top += 1) {
         const double row_top = top - kClearance, row_bottom = top + H + kClearance;
         blocked.clear();
         // The box's left edge L collides with an extent [x0, x1] when L - c <= x1 and L + W + c >= x0.
@@ -142,7 +151,7 @@ std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double wi
             if (distance < best_distance || (distance == best_distance && offset < best_offset)) {
                 best_distance = distance;
                 best_offset = offset;
-                best = MarkerLabelPlace{L + 2, top + 12, "start"};
+                best = MarkerLabelPlace{L + kHaloPad, top + 11 + kHaloPad, "start"};
             }
         };
         // The free stretches between the blocked intervals, a tenth away from each.
@@ -160,29 +169,32 @@ std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double wi
 }  // namespace
 
 MarkerLabelPlace fig_place_marker_label(double X, double Y, double width, const Runs& lines,
-                                        const std::vector<FigBox>& drawn_boxes) {
+                                        const std::vector<FigBox>& drawn_boxes, int text_lines) {
     // The marker's own dot (radius 6) counts as drawn.
     std::vector<FigBox> drawn = drawn_boxes;
     drawn.push_back({X - 6, Y - 6, X + 6, Y + 6});
+    const double below = FIG_LINE_STEP * (text_lines - 1);  // how far the last line is below the first
 
     const double right_edge = FRAME_LEFT + FRAME_WIDTH;
-    const double centred = std::min(right_edge - width / 2 - 2, std::max(FRAME_LEFT + width / 2 + 2, X));
+    const double centred =
+        std::min(right_edge - kInset - width / 2 - kHaloPad, std::max(FRAME_LEFT + kInset + width / 2 + kHaloPad, X));
     // Beside the point first (right, then left; above, then below), then
     // farther up or down, then the frame's corners.
     std::vector<MarkerLabelPlace> places;
     for (double dy : {-10.0, 22.0, -28.0, 40.0, -46.0, 58.0}) {
-        places.push_back({X + 10, Y + dy, "start"});
-        places.push_back({X - 10, Y + dy, "end"});
-        places.push_back({centred, Y + dy, "middle"});
+        const double y = Y + (dy < 0 ? dy - below : dy);  // a label above the point ends above it
+        places.push_back({X + 10, y, "start"});
+        places.push_back({X - 10, y, "end"});
+        places.push_back({centred, y, "middle"});
     }
-    for (double y : {FRAME_TOP + 16, FRAME_TOP + FRAME_HEIGHT - 8}) {
+    for (double y : {FRAME_TOP + 16, FRAME_TOP + FRAME_HEIGHT - 8 - below}) {
         places.push_back({FRAME_LEFT + 8, y, "start"});
         places.push_back({right_edge - 8, y, "end"});
     }
     const MarkerLabelPlace* best = nullptr;
     size_t fewest = SIZE_MAX;
     for (const MarkerLabelPlace& p : places) {
-        const FigBox box = box_of(p, width);
+        const FigBox box = box_of(p, width, text_lines);
         if (!inside_frame(box)) continue;
         const size_t n = collisions(box, lines, drawn);
         if (n == 0) return p;
@@ -191,14 +203,14 @@ MarkerLabelPlace fig_place_marker_label(double X, double Y, double width, const 
             best = &p;
         }
     }
-    if (std::optional<MarkerLabelPlace> free = nearest_free_place(X, Y, width, lines, drawn)) return *free;
+    if (std::optional<MarkerLabelPlace> free = nearest_free_place(X, Y, width, text_lines, lines, drawn)) return *free;
     if (best) {
         MarkerLabelPlace crossed = *best;
         crossed.clear = false;
         return crossed;
     }
     // Wider than the frame: centred on it, above the point (below it near the top).
-    return {std::min(right_edge - width / 2, std::max(FRAME_LEFT + width / 2, 300.0)), Y < 74 ? Y + 22 : Y - 10,
+    return {std::min(right_edge - width / 2, std::max(FRAME_LEFT + width / 2, 300.0)), Y < 74 ? Y + 22 : Y - 10 - below,
             "middle", false};
 }
 

@@ -40,6 +40,18 @@ bool takes_part(std::string_view unit) { return !unit.empty() && unit != "1"; }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Whether the character at byte `at` is a digit or the narrow space between a number's digit groups.
+bool digit_or_group_space(std::string_view text, size_t at) {
+    return is_ascii_digit(text[at]) || text.substr(at, 3) == "\u202f";
+}
+
+// The byte where the character before byte `at` starts.
+size_t previous_character(std::string_view text, size_t at) {
+    do --at;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80);
+    return at;
+}
+
 }  // namespace
 
 std::string fig_join(const std::vector<std::string>& items, std::string_view separator) {
@@ -80,9 +92,16 @@ std::string fig_shorten(std::string_view text, size_t n) {
         const size_t blank = kept.rfind(' ');
         if (blank != std::string_view::npos && blank >= kept.size() / 2) kept = kept.substr(0, blank);
     }
+    // Never inside a number: "result = 235 042 0..." would read as another
+    // number. Its digits and the narrow spaces between their groups go whole.
+    if (kept.size() < text.size() && digit_or_group_space(text, kept.size())) {
+        size_t start = kept.size();
+        while (start > 0 && digit_or_group_space(text, previous_character(text, start))) start = previous_character(text, start);
+        if (start > 0) kept = kept.substr(0, start);
+    }
     while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',' || kept.back() == ';' || kept.back() == ':'))
         kept.remove_suffix(1);
-    if (kept.empty()) kept = hard;  // a text that opens with its bracket: cut where it must
+    if (kept.empty()) kept = hard;  // a text that opens with its bracket or its number: cut where it must
     return std::string(kept) + "...";
 }
 
@@ -173,7 +192,7 @@ std::optional<std::pair<double, std::string>> fig_read_number_with_unit(std::str
 std::string fig_series_label(const std::vector<OutputRecord>& outputs, const SeriesSelector& selector) {
     const OutputRecord* o = fig_find_output(outputs, selector.name);
     std::string label = o && !o->meaning.empty() ? o->meaning : selector.name;
-    std::string text = fig_shorten(fig_capitalize_first(label), 48);
+    std::string text = fig_capitalize_first(label);
     if (selector.element) text += ", entry " + std::to_string(*selector.element + 1);
     if (o) text += fig_unit_label_suffix(o->unit);
     return text;
@@ -198,11 +217,8 @@ std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>
 }
 
 std::string fig_sweep_axis_label(const SweepCandidate& candidate) {
-    // Too long a label gives up its aside in brackets before it is cut, so a
-    // list element keeps its ", entry k".
-    std::string label = fig_capitalize_first(candidate.label);
-    if (utf8_length(label) > 52) label = fig_title_phrase(label);
-    return fig_shorten(label, 52) + fig_unit_label_suffix(candidate.unit);
+    // Whole: the axis that shows it cuts it to its room.
+    return fig_capitalize_first(candidate.label) + fig_unit_label_suffix(candidate.unit);
 }
 
 std::string fig_sweep_element_name(const SweepCandidate& candidate) {
@@ -354,7 +370,7 @@ std::string fig_title_phrase(std::string_view label) {
 }
 
 std::string fig_computed_title(std::string_view text) {
-    std::string s = fig_shorten(text, 70);
+    const std::string s(text);
     // "The computed" goes before a bare noun ("degrees in descending order"); a
     // text that brings its own article or question word, or starts with a
     // formula, reads as itself: "An optimal colouring, as computed".

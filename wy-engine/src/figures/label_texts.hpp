@@ -21,9 +21,10 @@
 namespace wy {
 
 // The text when it has at most n characters, else at most its first n - 3 and
-// "...": cut before a bracket the kept part would leave open, and back to the
-// last blank when the cut falls inside a word and a blank lies in the kept
-// part's second half ("the modulus (at least 1)" cut to 20 is "the modulus...").
+// "...": cut before a bracket the kept part would leave open, before a number
+// (its digits and group spaces) the cut would split, and back to the last blank
+// when the cut falls inside a word and a blank lies in the kept part's second
+// half ("the modulus (at least 1)" cut to 20 is "the modulus...").
 std::string fig_shorten(std::string_view text, size_t n);
 // The text when it has at most n characters, else ".." and its last n - 2.
 std::string fig_shorten_tail(std::string_view text, size_t n);

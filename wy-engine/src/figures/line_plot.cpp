@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "figures/document.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
 #include "figures/text_width.hpp"
+#include "py/math/pymath.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -44,14 +46,29 @@ PlotAxis x_axis_of(double xlo, double xhi, bool whole_x, bool log_x) {
     return {xlo, xhi, FRAME_LEFT, FRAME_LEFT + FRAME_WIDTH, log};
 }
 
-// The y range of the values (NaN left out); none when there is no value.
-std::optional<PlotAxis> y_axis_of(std::vector<double> values, const PlotMarker& marker) {
+// The y range of the values (NaN left out); none when there is no value. The
+// pads (document units) keep free bands at the frame's top and bottom: the
+// range grows so that the data lie between them.
+std::optional<PlotAxis> y_axis_of(std::vector<double> values, const PlotMarker& marker, double top_pad,
+                                  double bottom_pad) {
     std::erase_if(values, [](double v) { return std::isnan(v); });
     if (values.empty()) return std::nullopt;
     auto [lo_it, hi_it] = std::minmax_element(values.begin(), values.end());
     double lo = *lo_it, hi = *hi_it;
     const double bottom = FRAME_TOP + FRAME_HEIGHT;
-    if (lo > 0 && hi / lo > 1000) return PlotAxis{lo / 1.3, std::max(hi, 10 * lo) * 1.3, bottom, FRAME_TOP, true};
+    const double share = (top_pad + bottom_pad) / (FRAME_HEIGHT - top_pad - bottom_pad);
+    const double top_share = top_pad / (FRAME_HEIGHT - top_pad - bottom_pad);
+    if (lo > 0 && hi / lo > 1000) {
+        // Held to the largest double: a value near it (170!) would make the end infinite.
+        const double most = std::numeric_limits<double>::max();
+        const PlotAxis plain{lo / 1.3, std::min(std::max(hi, 10 * lo) * 1.3, most), bottom, FRAME_TOP, true};
+        if (share == 0) return plain;
+        double a = soft_log10(plain.lower), b = soft_log10(plain.upper);
+        const double span = b - a;
+        b += span * top_share;
+        a -= span * (share - top_share);
+        return PlotAxis{std::pow(10.0, a), std::min(std::pow(10.0, b), most), bottom, FRAME_TOP, true};
+    }
     if (values.size() > 9) {
         // A few far outliers would flatten everything else: keep the middle 80 %
         // and its spread, but never lose the user's own point.
@@ -69,7 +86,10 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, const PlotMarker& 
     }
     open_up(lo, hi);
     const double d = 0.06 * (hi - lo);
-    return PlotAxis{lo - d, hi + d, bottom, FRAME_TOP, false};
+    lo -= d;
+    hi += d;
+    const double span = hi - lo;
+    return PlotAxis{lo - span * (share - top_share), hi + span * top_share, bottom, FRAME_TOP, false};
 }
 
 void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const PlotAxis& x_axis,
@@ -97,33 +117,50 @@ void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const 
 }
 
 // The bands' legend, in the frame's lower left corner: each entry's swatch and
-// text, and the box the text takes.
+// text, and the box the text takes with its background.
 struct BandLegendEntry {
     double row = 0;
     std::string text;
     FigBox box;
 };
 
+constexpr double kHaloPad = 2.5;  // the ground's reach around a label's glyphs (".wyp-bg")
+
 std::vector<BandLegendEntry> band_legend(const std::vector<std::string>& distinct) {
     std::vector<BandLegendEntry> entries;
     const size_t m = std::min<size_t>(distinct.size(), 4);
     for (size_t i = 0; i < m; ++i) {
         const double row = 270 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(i);
-        std::string text = fig_shorten(distinct[i], 40);
-        const FigBox box{104, row - 10, 120 + fig_text_width(text, FigFace::Sans, 13), row + 3};
+        // As long as the frame allows right of the swatch.
+        std::string text = fig_fit_text(distinct[i], FigFace::Sans, FIG_SMALL_SIZE, FRAME_LEFT + FRAME_WIDTH - 124);
+        const FigBox box{104, row - 10.5 - kHaloPad, 120 + fig_text_width(text, FigFace::Sans, FIG_SMALL_SIZE) + kHaloPad,
+                         row + 3 + kHaloPad};
         entries.push_back({row, std::move(text), box});
     }
     return entries;
 }
 
-// Draws the legend over the curves; a text a curve crosses gets a background.
-void draw_band_legend(std::string& body, const std::vector<BandLegendEntry>& entries, const Runs& runs) {
+// A label's ground: a box in the card's colour under it.
+void draw_ground(std::string& body, const FigBox& b) {
+    body += "<rect class=\"wyp-bg\" x=\"" + fig_coord(b.left) + "\" y=\"" + fig_coord(b.top) + "\" width=\"" +
+            fig_coord(b.right - b.left) + "\" height=\"" + fig_coord(b.bottom - b.top) + "\" rx=\"3\"/>";
+}
+
+// The legend over the curves, on one ground.
+void draw_band_legend(std::string& body, const std::vector<BandLegendEntry>& entries) {
+    if (entries.empty()) return;
+    FigBox ground = entries.front().box;
+    for (const BandLegendEntry& e : entries) {
+        ground.right = std::max(ground.right, e.box.right);
+        ground.bottom = std::max(ground.bottom, e.box.bottom);
+    }
+    ground.left -= kHaloPad;
+    draw_ground(body, ground);
     for (size_t i = 0; i < entries.size(); ++i) {
         const BandLegendEntry& e = entries[i];
-        const bool crossed = fig_runs_cross_box(runs, {120, e.box.top, e.box.right, e.box.bottom});
         body += "<rect class=\"" + fig_series_class("wyp-s", i) + "\" x=\"104\" y=\"" + fig_coord(e.row - 9) +
-                "\" width=\"12\" height=\"10\"/><text class=\"wyp-lt" + std::string(crossed ? " wyp-halo" : "") +
-                "\" x=\"120\" y=\"" + fig_coord(e.row) + "\">" + fig_xml_escape(e.text) + "</text>";
+                "\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"120\" y=\"" + fig_coord(e.row) + "\">" +
+                fig_xml_escape(e.text) + "</text>";
     }
 }
 
@@ -143,40 +180,86 @@ void add_runs(std::string_view d, Runs& runs) {
     }
 }
 
-// Draws the curves and dots; returns the runs of points they draw, for the marker's label to avoid.
-Runs draw_curves(std::string& body, const std::vector<PlotSeries>& series, const PlotAxis& x_axis,
-                 const PlotAxis& y_axis, bool whole_x) {
-    Runs runs;
-    body += FRAME_CLIP_OPEN;
-    for (size_t i = 0; i < series.size(); ++i) {
-        const std::string d = fig_path_data(series[i].points, x_axis, y_axis);
-        if (!d.empty()) body += "<path class=\"" + fig_series_class("wyp-c", i) + "\" d=\"" + d + "\"/>";
-        add_runs(d, runs);
-        const size_t present = std::count_if(series[i].points.begin(), series[i].points.end(),
-                                             [](const PathPoint& p) { return p.present; });
+// What the curves draw: each series' path data and the centres of its dots.
+struct Curves {
+    std::vector<std::string> paths;
+    std::vector<std::vector<std::pair<double, double>>> dots;
+    Runs runs;                // every path's runs of points, for the texts to avoid
+    std::vector<FigBox> dot_boxes;  // each dot with the reach of a background around it
+};
+
+Curves curves_of(const std::vector<PlotSeries>& series, const PlotAxis& x_axis, const PlotAxis& y_axis, bool whole_x) {
+    constexpr double kDotRadius = 3;
+    Curves c;
+    for (const PlotSeries& s : series) {
+        c.paths.push_back(fig_path_data(s.points, x_axis, y_axis));
+        add_runs(c.paths.back(), c.runs);
+        c.dots.emplace_back();
+        const size_t present =
+            std::count_if(s.points.begin(), s.points.end(), [](const PathPoint& p) { return p.present; });
         if (!whole_x && present > 12) continue;
-        size_t dots = 0;
-        for (const PathPoint& p : series[i].points) {
-            if (dots == 64) break;
+        for (const PathPoint& p : s.points) {
+            if (c.dots.back().size() == 64) break;
             if (!p.present || (y_axis.log && !(p.y > 0))) continue;
-            body += "<circle class=\"" + fig_series_class("wyp-d", i) + "\" cx=\"" + fig_coord(fig_axis_map(x_axis, p.x)) +
-                    "\" cy=\"" + fig_coord(fig_axis_map(y_axis, p.y)) + "\" r=\"3\"/>";
-            ++dots;
+            const double X = fig_axis_map(x_axis, p.x), Y = fig_axis_map(y_axis, p.y);
+            c.dots.back().push_back({X, Y});
+            const double reach = kDotRadius + kHaloPad;
+            c.dot_boxes.push_back({X - reach, Y - reach, X + reach, Y + reach});
         }
     }
-    body += "</g>";
-    return runs;
+    return c;
 }
 
-void draw_marker(std::string& body, const PlotMarker& marker, std::string_view marker_label, const PlotAxis& x_axis,
-                 const PlotAxis& y_axis, const Runs& runs, const std::vector<FigBox>& legend) {
-    const double X = fig_axis_map(x_axis, marker.x), Y = fig_axis_map(y_axis, marker.y);
-    // As long as the frame allows: "divisible_by_any = 543 at divisors[1] = 3" is read whole.
-    const std::string label = fig_fit_text(marker_label, FigFace::Mono, 15, FRAME_WIDTH - 4);
-    const MarkerLabelPlace place = fig_place_marker_label(X, Y, fig_text_width(label, FigFace::Mono, 15), runs, legend);
-    body += "<circle class=\"wyp-m\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) + "\" r=\"6\"/><text class=\"wyp-mt" +
-            std::string(place.clear ? "" : " wyp-halo") + "\" x=\"" + fig_coord(place.x) + "\" y=\"" + fig_coord(place.y) +
-            "\" text-anchor=\"" + std::string(place.anchor) + "\">" + fig_xml_escape(label) + "</text>";
+// The curves and dots, inside the frame's clip.
+void draw_curves(std::string& body, const Curves& c) {
+    body += FRAME_CLIP_OPEN;
+    for (size_t i = 0; i < c.paths.size(); ++i) {
+        if (!c.paths[i].empty()) body += "<path class=\"" + fig_series_class("wyp-c", i) + "\" d=\"" + c.paths[i] + "\"/>";
+        for (const auto& [X, Y] : c.dots[i])
+            body += "<circle class=\"" + fig_series_class("wyp-d", i) + "\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) +
+                    "\" r=\"3\"/>";
+    }
+    body += "</g>";
+}
+
+bool overlaps(const FigBox& a, const FigBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Whether a text's box is clear of every curve and dot.
+bool clear_of(const FigBox& box, const Curves& c) {
+    if (fig_runs_cross_box(c.runs, box)) return false;
+    return std::none_of(c.dot_boxes.begin(), c.dot_boxes.end(), [&](const FigBox& d) { return overlaps(box, d); });
+}
+
+// The marked point's label in its lines: one while it fits the frame, else two,
+// before and from its " at " ("divisible_by_any = 543" / "at divisors[1] = 3").
+std::vector<std::string> marker_lines(std::string_view label) {
+    constexpr double kRoom = FRAME_WIDTH - 2 * kHaloPad - 2;
+    if (fig_text_width(label, FigFace::Mono, FIG_LABEL_SIZE) <= kRoom) return {std::string(label)};
+    const size_t at = label.find(" at ");
+    if (at == std::string_view::npos) return {fig_fit_text(label, FigFace::Mono, FIG_LABEL_SIZE, kRoom)};
+    return {fig_fit_text(label.substr(0, at), FigFace::Mono, FIG_LABEL_SIZE, kRoom),
+            fig_fit_text(label.substr(at + 1), FigFace::Mono, FIG_LABEL_SIZE, kRoom)};
+}
+
+double widest(const std::vector<std::string>& lines) {
+    double w = 0;
+    for (const std::string& line : lines) w = std::max(w, fig_text_width(line, FigFace::Mono, FIG_LABEL_SIZE));
+    return w;
+}
+
+void draw_marker(std::string& body, double X, double Y, const std::vector<std::string>& lines,
+                 const MarkerLabelPlace& place) {
+    body += "<circle class=\"wyp-m\" cx=\"" + fig_coord(X) + "\" cy=\"" + fig_coord(Y) + "\" r=\"6\"/>";
+    const double width = widest(lines);
+    const double left = place.anchor == "start" ? place.x : place.anchor == "end" ? place.x - width : place.x - width / 2;
+    draw_ground(body, {left - kHaloPad, place.y - 11 - kHaloPad, left + width + kHaloPad,
+                       place.y + 3.5 + kHaloPad + FIG_LINE_STEP * static_cast<double>(lines.size() - 1)});
+    for (size_t i = 0; i < lines.size(); ++i)
+        body += "<text class=\"wyp-mt\" x=\"" + fig_coord(place.x) + "\" y=\"" +
+                fig_coord(place.y + FIG_LINE_STEP * static_cast<double>(i)) + "\" text-anchor=\"" +
+                std::string(place.anchor) + "\">" + fig_xml_escape(lines[i]) + "</text>";
 }
 
 }  // namespace
@@ -191,35 +274,76 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
             if (p.present) values.push_back(p.y);
     if (marker.present) values.push_back(marker.y);
     const PlotAxis x_axis = x_axis_of(xlo, xhi, whole_x, log_x);
-    const std::optional<PlotAxis> y_axis = y_axis_of(std::move(values), marker);
 
-    std::string body;
+    std::string bands;
     std::vector<BandLegendEntry> legend;
     if (!shades.empty()) {
         std::vector<std::string> distinct;
-        draw_bands(body, shades, x_axis, distinct);
+        draw_bands(bands, shades, x_axis, distinct);
         legend = band_legend(distinct);
     }
+    std::vector<FigBox> legend_boxes;
+    for (const BandLegendEntry& e : legend) legend_boxes.push_back(e.box);
+    const std::vector<std::string> lines = marker_lines(marker_label);
+    const int line_count = static_cast<int>(lines.size());
+
+    // Lay the data out, and again with free bands where the texts found no place
+    // off it: the label's at the top, or at the bottom where the top cannot
+    // grow (a range that reaches the largest double), the legend's at the bottom.
+    double top_pad = 0, bottom_pad = 0, legend_pad = 0;
+    std::optional<PlotAxis> y_axis;
+    Curves curves;
+    std::optional<MarkerLabelPlace> place;
+    bool marked = false;
+    double X = 0, Y = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+        y_axis = y_axis_of(values, marker, top_pad, bottom_pad);
+        curves = y_axis ? curves_of(series, x_axis, *y_axis, whole_x) : Curves{};
+        marked = y_axis && marker.present && !(y_axis->log && !(marker.y > 0));
+        if (marked) {
+            X = fig_axis_map(x_axis, marker.x);
+            Y = fig_axis_map(*y_axis, marker.y);
+        }
+        const FigBox marker_dot{X - 6 - kHaloPad, Y - 6 - kHaloPad, X + 6 + kHaloPad, Y + 6 + kHaloPad};
+        const bool legend_clear = std::all_of(legend.begin(), legend.end(), [&](const BandLegendEntry& e) {
+            return clear_of(e.box, curves) && !(marked && overlaps(e.box, marker_dot));
+        });
+        if (marked) {
+            std::vector<FigBox> drawn = legend_boxes;
+            drawn.insert(drawn.end(), curves.dot_boxes.begin(), curves.dot_boxes.end());
+            place = fig_place_marker_label(X, Y, widest(lines), curves.runs, drawn, line_count);
+        }
+        const bool label_clear = !marked || place->clear;
+        if (legend_clear && label_clear) break;
+        const double label_pad = 14.5 + 2 * kHaloPad + FIG_LINE_STEP * (line_count - 1) + 10;
+        if (pass == 0) {
+            if (!legend_clear) legend_pad = 16.0 * static_cast<double>(legend.size()) + 8;
+            top_pad = label_clear ? 0 : label_pad;
+            bottom_pad = legend_pad;
+        } else if (pass == 1 && !label_clear && top_pad > 0) {
+            top_pad = 0;
+            bottom_pad = legend_pad + label_pad;
+        } else {
+            break;
+        }
+    }
+
+    std::string body = std::move(bands);
     fig_draw_axes(body, x_axis, y_axis, x_label, y_label, headline);
-    Runs runs;
     if (y_axis) {
-        runs = draw_curves(body, series, x_axis, *y_axis, whole_x);
+        draw_curves(body, curves);
         if (series.size() >= 2) {
             std::vector<LegendEntry> entries;
             for (size_t i = 0; i < series.size(); ++i) entries.push_back({series[i].name, fig_series_class("wyp-b", i)});
             fig_draw_legend(body, entries);
         }
     }
-    draw_band_legend(body, legend, runs);
-    if (y_axis) {
-        if (marker.present && !(y_axis->log && !(marker.y > 0))) {
-            std::vector<FigBox> boxes;
-            for (const BandLegendEntry& e : legend) boxes.push_back(e.box);
-            draw_marker(body, marker, marker_label, x_axis, *y_axis, runs, boxes);
-        }
-    } else if (marker.present) {
-        const std::string X = fig_coord(fig_axis_map(x_axis, marker.x));
-        body += "<line class=\"wyp-k\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/>";
+    draw_band_legend(body, legend);
+    if (marked) {
+        draw_marker(body, X, Y, lines, *place);
+    } else if (!y_axis && marker.present) {
+        const std::string mx = fig_coord(fig_axis_map(x_axis, marker.x));
+        body += "<line class=\"wyp-k\" x1=\"" + mx + "\" y1=\"44\" x2=\"" + mx + "\" y2=\"278\"/>";
     }
     return body;
 }

@@ -117,8 +117,7 @@ DrawnFigure against(const FigurePlan& plan, const NumberList& x, const std::vect
         for (size_t j = 0; j < series.size(); ++j) entries.push_back({series[j].name, fig_series_class("wyp-b", j)});
         fig_draw_legend(body, entries);
     }
-    figure.title = fig_shorten(fig_strip_paren_suffix(y_label), 50) + " against " +
-                   fig_lowercase_leading_word(fig_shorten(fig_strip_paren_suffix(x_label), 50));
+    figure.title = fig_strip_paren_suffix(y_label) + " against " + fig_lowercase_leading_word(fig_strip_paren_suffix(x_label));
     std::string names;
     for (const NumberList* y : ys) names += (names.empty() ? "" : " and ") + y->output->name;
     figure.caption = "The computed " + names + " plotted against " + x.output->name + " (" +

@@ -19,7 +19,7 @@ std::optional<DrawnFigure> fig_draw_matrix_heat_map(const FigurePlan& plan) {
         for (size_t j = 1; j <= C; ++j) column_labels.push_back(std::to_string(j));
         DrawnFigure figure;
         figure.body = fig_draw_value_grid(*rows, row_labels, column_labels, plan.summary);
-        figure.title = fig_computed_title(fig_shorten(o.meaning.empty() ? o.name : o.meaning, 60)) + " (" +
+        figure.title = fig_computed_title(o.meaning.empty() ? o.name : o.meaning) + " (" +
                        std::to_string(R) + " x " + std::to_string(C) + ")";
         figure.caption = "Each cell is one entry of " + o.name + " for your inputs (row by row; shade by size and sign).";
         return figure;

@@ -152,7 +152,7 @@ std::string read_inputs_line(const std::vector<NamedInput>& given) {
     std::string items;
     for (size_t i = 0; i < given.size() && i < 8; ++i) {
         if (i > 0) items += ", ";
-        items += given[i].name + " = " + fig_shorten(fig_input_text(given[i].value).value_or("(list)"), 28);
+        items += given[i].name + " = " + fig_shorten(fig_input_text(given[i].value).value_or("(list)"), 120);
     }
     return " Your inputs: " + items + ".";
 }

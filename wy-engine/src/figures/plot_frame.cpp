@@ -1,7 +1,6 @@
-// The plot frame: ticks, grid lines, tick labels, axis labels, headline, legend
+// The plot frame: grid lines and tick labels, axis labels, headline, legend
 // and series paths.
-#include <charconv>
-#include <climits>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,74 +8,29 @@
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
 #include "figures/text_width.hpp"
-#include "num/number_text.hpp"
 #include "py/math/pymath.hpp"
-#include "text/utf8.hpp"
 
 namespace wy {
 
 namespace {
 
-// 10^k correctly rounded, read from its decimal text.
-double pow10(int k) {
-    std::string text = "1e" + std::to_string(k);
-    double x = 0;
-    std::from_chars(text.data(), text.data() + text.size(), x);
-    return x;
-}
-
-int saturating_int(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(x);
-}
-
-std::vector<double> log_ticks(const PlotAxis& axis) {
-    const int g = saturating_int(std::ceil(soft_log10(axis.lower)));
-    const int h = saturating_int(std::floor(soft_log10(axis.upper)));
-    if (h < g) return {axis.lower * std::sqrt(axis.upper / axis.lower)};
-    const int64_t count = int64_t{h} - g + 1 >= 2 ? int64_t{h} - g + 1 : 1;
-    const int64_t m = std::max<int64_t>((count + 5) / 6, 1);
-    std::vector<double> ticks;
-    for (int64_t k = g; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
-    return ticks;
-}
-
-std::vector<double> linear_ticks(const PlotAxis& axis) {
-    const double span = axis.upper - axis.lower;
-    if (!(span > 0) || !std::isfinite(span)) return {axis.lower};
-    const double raw = span / 5;
-    const double e = pow10(saturating_int(std::floor(soft_log10(raw))));
-    const double f = raw / e;
-    const double nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
-    const double step = e * nice;
-    const double eps = 1e-9 * step;
-    std::vector<double> ticks;
-    // The step is added, not multiplied: that is what puts the last tick within eps of the end.
-    for (double v = std::ceil(axis.lower / step) * step; v <= axis.upper + eps && ticks.size() < 12; v += step)
-        ticks.push_back(std::fabs(v) < eps ? 0.0 : v);
-    return ticks;
-}
-
-// Tick labels in the compact form of 4 significant digits ("2e+05", "0.25"),
-// with more digits where 4 would write two ticks alike: ticks 999990 to
-// 1000010 are not all "1e+06", which would round each of them.
-std::vector<std::string> tick_labels(const std::vector<double>& ticks) {
-    std::vector<std::string> labels;
-    for (int digits = 4; digits <= 17; ++digits) {
-        labels.clear();
-        for (double v : ticks) labels.push_back(num_format_significant(v, digits));
-        bool distinct = true;
-        for (size_t i = 1; i < labels.size(); ++i) distinct = distinct && labels[i] != labels[i - 1];
-        if (distinct) break;
-    }
-    return labels;
-}
-
-constexpr double kLabelSize = 15;    // the wyp-l class
 constexpr double kXLabelRoom = 432;  // centred on 300, 4 short of the right edge on each side
 constexpr double kYLabelRoom = 314;  // centred on 161, 4 short of the top on each side
+
+// An axis label with the ticks' note in brackets after it, cut to its room:
+// first its aside in brackets goes, then the end of what remains; the note
+// stays whole.
+std::string axis_label(std::string_view label, std::string_view tick_note, double room) {
+    const std::string note = tick_note.empty() ? "" : " (" + std::string(tick_note) + ")";
+    if (label.empty()) return tick_note.empty() ? "" : note.substr(1);
+    const double left = room - fig_text_width(note, FigFace::Bold, FIG_LABEL_SIZE);
+    std::string text(label);
+    if (fig_text_width(text, FigFace::Bold, FIG_LABEL_SIZE) > left) {
+        const std::string bare = fig_title_phrase(text);  // a list element keeps its ", entry k"
+        if (!bare.empty()) text = bare;
+    }
+    return fig_fit_text(text, FigFace::Bold, FIG_LABEL_SIZE, left) + std::string(note);
+}
 
 }  // namespace
 
@@ -86,70 +40,83 @@ double fig_axis_map(const PlotAxis& a, double v) {
     return a.pixel_lower + t * (a.pixel_upper - a.pixel_lower);
 }
 
-std::vector<double> fig_axis_ticks(const PlotAxis& axis) { return axis.log ? log_ticks(axis) : linear_ticks(axis); }
-
 void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, const std::optional<PlotAxis>& y_axis,
                    std::string_view x_label, std::string_view y_label, std::string_view headline) {
+    std::string x_note, y_note;
     if (x_axis) {
-        const std::vector<double> ticks = fig_axis_ticks(*x_axis);
-        const std::vector<std::string> labels = tick_labels(ticks);
-        for (size_t i = 0; i < ticks.size(); ++i) {
-            const std::string X = fig_coord(fig_axis_map(*x_axis, ticks[i]));
+        const AxisTicks ticks = fig_axis_tick_texts(*x_axis, true);
+        for (size_t i = 0; i < ticks.values.size(); ++i) {
+            const std::string X = fig_coord(fig_axis_map(*x_axis, ticks.values[i]));
             body += "<line class=\"wyp-g\" x1=\"" + X + "\" y1=\"44\" x2=\"" + X + "\" y2=\"278\"/><text class=\"wyp-t\" x=\"" +
-                    X + "\" y=\"298\" text-anchor=\"middle\">" + fig_xml_escape(labels[i]) + "</text>";
+                    fig_coord(ticks.label_x[i]) + "\" y=\"298\" text-anchor=\"middle\">" + fig_xml_escape(ticks.labels[i]) +
+                    "</text>";
         }
+        x_note = ticks.note;
     }
     if (y_axis) {
-        const std::vector<double> ticks = fig_axis_ticks(*y_axis);
-        const std::vector<std::string> labels = tick_labels(ticks);
-        for (size_t i = 0; i < ticks.size(); ++i) {
-            const double Y = fig_axis_map(*y_axis, ticks[i]);
+        const AxisTicks ticks = fig_axis_tick_texts(*y_axis, false);
+        for (size_t i = 0; i < ticks.values.size(); ++i) {
+            const double Y = fig_axis_map(*y_axis, ticks.values[i]);
             body += "<line class=\"wyp-g\" x1=\"96\" y1=\"" + fig_coord(Y) + "\" x2=\"504\" y2=\"" + fig_coord(Y) +
                     "\"/><text class=\"wyp-t\" x=\"90\" y=\"" + fig_coord(Y + 5) + "\" text-anchor=\"end\">" +
-                    fig_xml_escape(labels[i]) + "</text>";
+                    fig_xml_escape(ticks.labels[i]) + "</text>";
+        }
+        y_note = ticks.note;
+        // Above the tick labels, where it fits there ("× 10⁸"), else after the axis label.
+        if (!y_note.empty() && fig_text_width(y_note, FigFace::Mono, FIG_TICK_SIZE) <= 86) {
+            body += "<text class=\"wyp-t\" x=\"90\" y=\"36\" text-anchor=\"end\">" + fig_xml_escape(y_note) + "</text>";
+            y_note.clear();
         }
     }
     body += "<rect class=\"wyp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
     // Axis labels are cut to the room they have, centred where they stand: the
     // x label on 300 (220 to the document's right edge), the y label on 161.
-    if (!x_label.empty())
+    if (!x_label.empty() || !x_note.empty())
         body += "<text class=\"wyp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-                fig_xml_escape(fig_fit_text(fig_shorten(x_label, 62), FigFace::Bold, kLabelSize, kXLabelRoom)) + "</text>";
-    if (!y_label.empty())
+                fig_xml_escape(axis_label(x_label, x_note, kXLabelRoom)) + "</text>";
+    if (!y_label.empty() || !y_note.empty())
         body += "<text class=\"wyp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-                fig_xml_escape(fig_fit_text(fig_shorten(y_label, 34), FigFace::Bold, kLabelSize, kYLabelRoom)) + "</text>";
+                fig_xml_escape(axis_label(y_label, y_note, kYLabelRoom)) + "</text>";
     fig_draw_headline(body, headline);
 }
 
 void fig_draw_headline(std::string& body, std::string_view headline) {
     if (headline.empty()) return;
-    // From x 96 to 4 short of the right edge: a long headline is set smaller,
-    // down to 10.5, and only then cut, so it never runs past the figure.
-    constexpr double kRoom = 420, kSize = 15, kSmallest = 10.5;
-    const double width = fig_text_width(headline, FigFace::Mono, kSize);
-    if (width <= kRoom) {
+    // From x 96 to 4 short of the right edge. A long headline is set smaller,
+    // down to the least figure text size, then starts left of the frame (right
+    // of the y label's column), and only then is cut: so it never runs past
+    // the figure nor shrinks below what a narrow window can show.
+    constexpr double kFrameLeft = 96, kFarLeft = 24, kRight = 516;
+    const double width = fig_text_width(headline, FigFace::Mono, FIG_LABEL_SIZE);
+    if (width <= kRight - kFrameLeft) {
         body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + fig_xml_escape(headline) + "</text>";
         return;
     }
-    const double size = std::max(kSmallest, std::floor(kSize * kRoom / width * 10) / 10);
+    const double size = std::max(FIG_LEAST_TEXT_SIZE, std::floor(FIG_LABEL_SIZE * (kRight - kFrameLeft) / width * 10) / 10);
+    const double x = std::max(kFarLeft, std::min(kFrameLeft, kRight - fig_text_width(headline, FigFace::Mono, size)));
     // A style, not a font-size attribute: the class's own size would win over an attribute.
-    body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\" style=\"font-size:" + fig_shortest(size) + "px\">" +
-            fig_xml_escape(fig_fit_text(headline, FigFace::Mono, size, kRoom)) + "</text>";
+    body += "<text class=\"wyp-mt\" x=\"" + fig_coord(x) + "\" y=\"20\" style=\"font-size:" + fig_shortest(size) +
+            "px\">" + fig_xml_escape(fig_fit_text(headline, FigFace::Mono, size, kRight - x)) + "</text>";
 }
 
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries) {
+    // The last four named entries, right to left above the frame. Each takes its
+    // swatch (12), the gap to its text (4), its text as drawn and 6 before the
+    // next entry's swatch; the names are whole while the row over the frame
+    // holds them all, else each is cut to an equal share of it.
+    std::vector<const LegendEntry*> shown;
+    for (size_t i = entries.size(); i-- > 0 && shown.size() < 4;)
+        if (!entries[i].name.empty()) shown.push_back(&entries[i]);
+    double whole = 0;
+    for (const LegendEntry* e : shown) whole += fig_text_width(e->name, FigFace::Sans, FIG_SMALL_SIZE) + 22;
+    const double share = FRAME_WIDTH / static_cast<double>(std::max<size_t>(shown.size(), 1)) - 22;
     double cursor = FRAME_LEFT + FRAME_WIDTH;
-    size_t drawn = 0;
-    for (size_t i = entries.size(); i-- > 0 && drawn < 4;) {
-        if (entries[i].name.empty()) continue;
-        const std::string name = fig_shorten(entries[i].name, 22);
-        // An entry that would start past the document's left edge is left out with those before it.
-        if (cursor - (7.0 * static_cast<double>(utf8_length(name)) + 22) < 4) break;
-        cursor -= 7.0 * static_cast<double>(utf8_length(name)) + 22;
-        body += "<rect class=\"" + entries[i].css_class + "\" x=\"" + fig_coord(cursor) +
+    for (const LegendEntry* e : shown) {
+        const std::string name = whole <= FRAME_WIDTH ? e->name : fig_fit_text(e->name, FigFace::Sans, FIG_SMALL_SIZE, share);
+        cursor -= fig_text_width(name, FigFace::Sans, FIG_SMALL_SIZE) + 22;
+        body += "<rect class=\"" + e->css_class + "\" x=\"" + fig_coord(cursor) +
                 "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"" + fig_coord(cursor + 16) +
                 "\" y=\"37\">" + fig_xml_escape(name) + "</text>";
-        ++drawn;
     }
 }
 

@@ -19,6 +19,8 @@ inline constexpr double FRAME_LEFT = 96;
 inline constexpr double FRAME_TOP = 44;
 inline constexpr double FRAME_WIDTH = 408;
 inline constexpr double FRAME_HEIGHT = 234;
+// From one line of a label to the next.
+inline constexpr double FIG_LINE_STEP = 17;
 
 // Opens a group that nothing drawn inside it leaves the frame; "</g>" closes it.
 inline constexpr std::string_view FRAME_CLIP_OPEN =
@@ -46,12 +48,32 @@ struct PathPoint {
 double fig_axis_map(const PlotAxis& axis, double v);
 // Tick values, ascending, at most 12 (a linear axis) or powers of ten (a log axis).
 std::vector<double> fig_axis_ticks(const PlotAxis& axis);
+// What an axis writes under its ticks: the tick values, their labels, and the
+// note that turns a label into its value ("" when the labels are the values
+// themselves). No two x labels come near each other or leave the document,
+// and every y label ends left of the frame inside the document: where the
+// values do not fit as they are, the x axis takes fewer ticks, then the labels
+// are the values divided by a power of ten (note "× 10⁸"), then the values
+// less a common base (note "+ 999 999 990").
+//   x over [999 999 985, 1 000 000 029] -> 1 000 000 000 and 1 000 000 020, no note
+//   y over [0, 7.5e8]                    -> 0, 1, ..., 7, note "× 10⁸"
+struct AxisTicks {
+    std::vector<double> values;
+    std::vector<std::string> labels;
+    std::string note;
+    std::vector<double> label_x;  // x axis: where each label is centred (under its tick, or moved in from an edge)
+};
+AxisTicks fig_axis_tick_texts(const PlotAxis& axis, bool horizontal);
+// "10" and the exponent in superscript digits: 8 -> "10⁸", -5 -> "10⁻⁵".
+std::string fig_power_of_ten(int exponent);
+
 // Ticks of the given axes, the frame, the axis labels and the headline.
 void fig_draw_axes(std::string& body, const std::optional<PlotAxis>& x_axis, const std::optional<PlotAxis>& y_axis,
                    std::string_view x_label, std::string_view y_label, std::string_view headline);
 // The headline at the top left, when not empty.
 void fig_draw_headline(std::string& body, std::string_view headline);
-// The last four named entries, right-aligned in a row above the frame.
+// The last four named entries, right-aligned in a row above the frame, whole
+// while the row holds them, else each cut to an equal share of it.
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries);
 // The d attribute of a series; a new subpath after a gap or a jump through a pole.
 std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis);
@@ -83,8 +105,7 @@ struct PlotMarker {
 };
 
 // Where the marked point's label stands: its baseline point and text anchor,
-// and whether the place is clear of every drawn line and box (a label in a
-// place that is not gets a background, the style sheet's "wyp-halo").
+// and whether the place is clear of every drawn line and box.
 struct MarkerLabelPlace {
     double x = 0, y = 0;
     std::string_view anchor;  // "start", "end" or "middle"
@@ -104,22 +125,27 @@ struct FigBox {
 // counting too) passes through the box.
 bool fig_runs_cross_box(const std::vector<std::vector<std::pair<double, double>>>& runs, const FigBox& box);
 
-// The place for a label of the given width beside the point (X, Y): the first
-// of a fixed list (right above first, then left, below, farther off, the
-// frame's corners) whose box lies inside the frame and comes near none of the
+// The place for a label of the given width and number of lines beside the
+// point (X, Y): the first of a fixed list (right above first, then left,
+// below, farther off, the frame's corners) whose box (the glyphs and the
+// background around them) lies inside the frame and comes near none of the
 // drawn lines (each a run of document points, crossed anywhere between its
 // points), the drawn boxes nor the point's dot; when none of those is free,
 // the free place nearest the point anywhere in the frame; when the frame has
-// no free place, the listed place that crosses the fewest.
+// no free place, the listed place that crosses the fewest (clear is then false).
 MarkerLabelPlace fig_place_marker_label(double X, double Y, double width,
                                         const std::vector<std::vector<std::pair<double, double>>>& lines,
-                                        const std::vector<FigBox>& drawn_boxes = {});
+                                        const std::vector<FigBox>& drawn_boxes = {}, int text_lines = 1);
 
 // Bands for runs of equal categories, the frame and axes, the curves and dots
 // inside the clip "CLIPID", the legends and the marked point. The bands'
-// legend and the marked point's label come after the curves, and a text of
-// theirs that a curve crosses gets a background ("wyp-halo"). whole_x widens the
-// x range by a margin; log_x asks for a logarithmic x axis over a positive range.
+// legend and the marked point's label come after the curves, on a ground
+// (".wyp-bg") that hides the grid lines under them, and off the data: where
+// no free place is left, the y range grows to leave a free band for them (the
+// label's at the top, the legend's at the bottom), so that no text stands on a
+// curve or hides a dot. A label too long for one line of the frame is set in
+// two, before and from its " at ". whole_x widens the x range by a margin;
+// log_x asks for a logarithmic x axis over a positive range.
 std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std::vector<ShadePoint>& shades,
                                std::string_view x_label, double xlo, double xhi, std::string_view y_label,
                                const PlotMarker& marker, std::string_view marker_label, std::string_view headline,

@@ -231,7 +231,8 @@ std::optional<DrawnFigure> Sweep::draw(size_t n) {
         const std::string unit = primary_output ? fig_unit_label_suffix(primary_output->unit) : std::string();
         if (selectors.size() == 1 || series.size() == 1) {
             const std::string label = fig_series_label(plan_.outputs, selectors[0]);
-            y_label = utf8_length(label) <= 34 ? label : fig_selector_name(selectors[0]) + unit;
+            // The label while it reads in 34 characters without its aside, which the axis drops where it has no room.
+            y_label = utf8_length(fig_title_phrase(label)) <= 34 ? label : fig_selector_name(selectors[0]) + unit;
         } else {
             y_label = !selectors[0].element && !unit.empty() ? "Value" + unit : "Value";
         }
@@ -242,8 +243,9 @@ std::optional<DrawnFigure> Sweep::draw(size_t n) {
                                      marker_label, plan_.summary, axis_.step || axis_.integer, axis_.scale);
 
     // Title and caption name the output by its whole meaning without the aside
-    // in brackets, cut only then, and the input without its range in brackets
-    // ("the modulus", not "the modulus (at least 1)"): the axis gives the range.
+    // in brackets, and the input without its range in brackets ("the modulus",
+    // not "the modulus (at least 1)"): the axis gives the range. Neither is
+    // cut: the window wraps a title.
     std::string subject;
     if (!flat && !selectors.empty()) {
         subject = fig_output_display_name(plan_.outputs, selectors[0].name);
@@ -251,8 +253,8 @@ std::optional<DrawnFigure> Sweep::draw(size_t n) {
     } else if (axis_.responsive_label) {
         subject = fig_output_display_name(plan_.outputs, *axis_.responsive_label);
     }
-    figure.title = fig_capitalize_first(fig_shorten(fig_title_phrase(subject), 60)) + " as " +
-                   fig_lowercase_leading_word(fig_shorten(fig_title_phrase(axis_.label), 50)) + " varies";
+    figure.title = fig_capitalize_first(fig_title_phrase(subject)) + " as " +
+                   fig_lowercase_leading_word(fig_title_phrase(axis_.label)) + " varies";
     size_t no_answer = 0;
     for (const SweepPoint* p : kept) no_answer += !p->defined();
     figure.caption =

@@ -58,7 +58,7 @@ std::optional<DrawnFigure> prefix_line(const FigurePlan& plan, FigureEvalContext
     figure.body = fig_draw_line_plot({series}, {}, "Length of the prefix of " + input.name, 1, static_cast<double>(n),
                                      description, PlotMarker{true, static_cast<double>(n), *own}, "your full input",
                                      plan.summary, true, false);
-    figure.title = fig_shorten(subject, 50) + " for growing prefixes of " + input.name;
+    figure.title = subject + " for growing prefixes of " + input.name;
     figure.caption = fig_capitalize_first(subject) + " for the first 1, 2, ... letters of " + input.name +
                      "; the last point is your full input (" + quantity.name + " = " +
                      fig_json_number_text(*fig_selector_json(plan.outputs, quantity)).value_or(fig_number(*own)) + ").";
@@ -96,7 +96,7 @@ std::optional<DrawnFigure> prefix_grid(const FigurePlan& plan, FigureEvalContext
     DrawnFigure figure;
     figure.body = fig_draw_value_grid(grid, fig_prefix_labels(rows, a.text), fig_prefix_labels(columns, b.text),
                                       plan.summary);
-    figure.title = fig_shorten(subject, 50) + " for the prefixes of " + a.name + " and " + b.name;
+    figure.title = subject + " for the prefixes of " + a.name + " and " + b.name;
     figure.caption = "Each cell: " + fig_lowercase_first(subject) + " for the first letters of " + a.name +
                      " (row, its last letters shown) and of " + b.name +
                      " (column); the bottom-right cell is your full input.";

@@ -42,9 +42,9 @@ struct TableLayout {
     std::vector<std::string> legend;
 };
 
-// Headers are measured at 13 units at least (the wyp-bt class wins over a
-// smaller font-size) and at most 14 (the grid's largest): room for 14 is room.
-constexpr double kHeaderSize = 13, kLargestHeaderSize = 14;
+// Headers and values are measured at the wyp-bt class's size, which wins over
+// the grid's font-size attribute.
+constexpr double kHeaderSize = FIG_SMALL_SIZE, kLargestHeaderSize = FIG_SMALL_SIZE;
 constexpr double kMostTableWidth = 480;   // 20 to spare on either side of the figure
 constexpr double kLeastVariableWidth = 32, kLeastValueWidth = 40;
 constexpr double kLegendLine = 16;
@@ -116,6 +116,33 @@ TableLayout table_layout(const std::vector<std::string>& variables, const std::v
     return layout;
 }
 
+// The map's variable names: the columns' centred above their Gray codes, the
+// rows' right-aligned over the rows' Gray codes, on the line of the columns'
+// codes; a row name too long for the room left of the map stands upright
+// beside the rows' codes. Each is cut only where its room ends.
+std::string variable_names(const std::vector<std::string>& variables, size_t a, double xL, double s, size_t columns,
+                           size_t rows) {
+    constexpr double kLeft = 4, kRight = 516;
+    const double centre = xL + static_cast<double>(columns) * s / 2;
+    const std::string column_names = fig_join({variables.begin() + static_cast<std::ptrdiff_t>(a), variables.end()}, " ");
+    const std::string row_names = fig_join({variables.begin(), variables.begin() + static_cast<std::ptrdiff_t>(a)}, " ");
+    std::string body = "<text class=\"wyp-l\" x=\"" + fig_coord(centre) + "\" y=\"48\" text-anchor=\"middle\">" +
+                       fig_xml_escape(fig_fit_text(column_names, FigFace::Bold, FIG_LABEL_SIZE,
+                                                   2 * std::min(centre - kLeft, kRight - centre))) +
+                       "</text>";
+    const double beside = xL - 6;
+    if (fig_text_width(row_names, FigFace::Bold, FIG_LABEL_SIZE) <= beside - kLeft)
+        return body + "<text class=\"wyp-l\" x=\"" + fig_coord(beside) + "\" y=\"68.0\" text-anchor=\"end\">" +
+               fig_xml_escape(row_names) + "</text>";
+    // Upright, its baseline right of the document's edge and left of the rows' codes.
+    const double codes = fig_text_width(std::string(a, '0'), FigFace::Sans, FIG_SMALL_SIZE);
+    const double x = std::max(kLeft + 12, beside - codes - 8);
+    const double middle = 74 + static_cast<double>(rows) * s / 2;
+    return body + "<text class=\"wyp-l\" transform=\"translate(" + fig_coord(x) + "," + fig_coord(middle) +
+           ") rotate(-90)\" text-anchor=\"middle\">" +
+           fig_xml_escape(fig_fit_text(row_names, FigFace::Bold, FIG_LABEL_SIZE, static_cast<double>(rows) * s)) + "</text>";
+}
+
 }  // namespace
 
 std::string fig_binary_digits(size_t number, size_t n) {
@@ -182,8 +209,8 @@ std::string fig_truth_table_grid(const std::vector<std::string>& variables, cons
     std::vector<std::string> legend;
     double legend_x = x0;
     for (const std::string& line : layout.legend) {
-        legend.push_back(fig_fit_text(line, FigFace::Sans, 13, kMostTableWidth));
-        legend_x = std::min(legend_x, (520 + kMostTableWidth) / 2 - fig_text_width(legend.back(), FigFace::Sans, 13));
+        legend.push_back(fig_fit_text(line, FigFace::Sans, FIG_SMALL_SIZE, kMostTableWidth));
+        legend_x = std::min(legend_x, (520 + kMostTableWidth) / 2 - fig_text_width(legend.back(), FigFace::Sans, FIG_SMALL_SIZE));
     }
     for (size_t i = 0; i < legend.size(); ++i)
         body += "<text class=\"wyp-lt\" x=\"" + fig_coord(std::max(legend_x, (520 - kMostTableWidth) / 2)) + "\" y=\"" +
@@ -199,15 +226,14 @@ std::string fig_karnaugh_map_grid(const std::vector<std::string>& variables,
     fig_draw_headline(body, headline);
     const size_t n = variables.size(), a = n / 2, b = n - a;
     const size_t rows = size_t{1} << a, columns = size_t{1} << b;
-    const double s = std::min({380 / static_cast<double>(columns), 240 / static_cast<double>(rows), 48.0});
+    // Down to 4 short of the document's foot: eight rows of 32.5, where a row's
+    // three-digit Gray codes keep a gap between them.
+    const double s = std::min({380 / static_cast<double>(columns), 262 / static_cast<double>(rows), 48.0});
     const double f = std::min(std::max(0.4 * s, 8.0), 14.0);
     const std::string font = fig_shortest(f);
     const double xL = (380 - static_cast<double>(columns) * s) / 2 + 120;
 
-    body += "<text class=\"wyp-l\" x=\"" + fig_coord(xL + static_cast<double>(columns) * s / 2) +
-            "\" y=\"48\" text-anchor=\"middle\">" + fig_xml_escape(fig_join({variables.begin() + a, variables.end()}, " ")) +
-            "</text><text class=\"wyp-l\" x=\"" + fig_coord(xL - 40) + "\" y=\"" + fig_coord(68) +
-            "\" text-anchor=\"end\">" + fig_xml_escape(fig_join({variables.begin(), variables.begin() + a}, " ")) + "</text>";
+    body += variable_names(variables, a, xL, s, columns, rows);
     for (size_t j = 0; j < columns; ++j)
         body += "<text class=\"wyp-lt\" x=\"" + fig_coord(xL + (static_cast<double>(j) + 0.5) * s) + "\" y=\"" +
                 fig_coord(68) + "\" text-anchor=\"middle\">" + fig_binary_digits(gray(j), b) + "</text>";

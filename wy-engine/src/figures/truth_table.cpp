@@ -124,13 +124,14 @@ std::optional<DrawnFigure> assignment_table(const FigurePlan& plan, FigureEvalCo
     const std::optional<double> own = usable(shown.value);
     DrawnFigure figure;
     figure.body = grid(variables, {column}, given_row, plan.summary);
-    figure.title = "Truth table: " + shown.name + " for every value of " + fig_shorten(fig_join(variables, ", "), 40);
+    // Titles and captions are not cut: the window wraps them, and six variables are few.
+    figure.title = "Truth table: " + shown.name + " for every value of " + fig_join(variables, ", ");
     figure.caption = sentence_label(plan, shown.name) + " for each of the " + std::to_string(R) +
                      " assignments of 0 and 1 to " + fig_join(variables, ", ") +
                      (map ? " (cells ordered as a Karnaugh map)" : "") + ", each computed with that assignment as " +
                      input.name + " and your other inputs as entered; " + std::to_string(nonzero(column)) + " of " +
                      std::to_string(R) + " give a nonzero value. " + (map ? "Ringed cell" : "Ringed row") + ": your " +
-                     input.name + " (" + fig_shorten(input.text, 40) + ") gives " + shown.name + " = " +
+                     input.name + " (" + fig_shorten(input.text, 120) + ") gives " + shown.name + " = " +
                      (own ? fig_number(*own) : "") + ".";
     return figure;
 }
@@ -275,8 +276,7 @@ std::optional<DrawnFigure> formula_table(const FigurePlan& plan, FigureEvalConte
 
     DrawnFigure figure;
     figure.body = grid(variables, columns, ring ? std::optional<size_t>(ring->second) : std::nullopt, plan.summary);
-    figure.title = "Truth table of " + fig_shorten(fig_join(names, " and "), 30) + " over " +
-                   fig_shorten(fig_join(variables, ", "), 30);
+    figure.title = "Truth table of " + fig_join(names, " and ") + " over " + fig_join(variables, ", ");
     std::string& caption = figure.caption;
     caption = "Every assignment of true (1) and false (0) to " + fig_join(variables, ", ") + " (" + std::to_string(R) +
               (map ? " cells, ordered as a Karnaugh map" : " rows") + "), each computed with the variables of " +

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "figures/document.hpp"
+#include "figures/text_width.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
 #include "num/number_text.hpp"
@@ -46,8 +47,9 @@ std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, co
     for (const std::vector<double>& row : rows)
         for (double v : row)
             if (std::isfinite(v)) M = std::max(M, std::fabs(v));
-    const double f = std::clamp(0.32 * s, 8.0, 14.0);
-    const bool values = C * R <= 144;
+    // Values at the least figure text size, in cells that hold a line of it.
+    const double f = FIG_LEAST_TEXT_SIZE;
+    const bool values = C * R <= 144 && s >= 18;
 
     for (size_t r = 0; r < R; ++r)
         for (size_t k = 0; k < rows[r].size(); ++k) {
@@ -69,17 +71,31 @@ std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, co
         }
 
     const double g = std::clamp(0.6 * s, 8.0, 12.0);
-    const std::vector<std::string> rows_shown = fig_distinct_shorten(row_labels, 10);
+    // Row labels as long as the room left of the grid.
+    const double digit = fig_text_width("0", FigFace::Sans, FIG_SMALL_SIZE);
+    std::vector<std::string> rows_shown;
+    for (size_t chars = std::max<size_t>(static_cast<size_t>((x0 - 9) / digit), 4);; --chars) {
+        rows_shown = fig_distinct_shorten(row_labels, chars);
+        if (chars == 4 || std::all_of(rows_shown.begin(), rows_shown.end(), [&](const std::string& l) {
+                return fig_text_width(l, FigFace::Sans, FIG_SMALL_SIZE) <= x0 - 9;
+            }))
+            break;
+    }
     for (size_t i = 0, step = label_step(R); i < row_labels.size(); i += step)
         body += "<text class=\"wyp-lt\" x=\"" + fig_coord(x0 - 5) + "\" y=\"" +
                 fig_coord(kTop + (static_cast<double>(i) + 0.5) * s + 4) + "\" text-anchor=\"end\" font-size=\"" +
                 fig_shortest(g) + "\">" + fig_xml_escape(rows_shown[i]) + "</text>";
     const size_t step = label_step(C);
-    const size_t n = std::clamp<size_t>(static_cast<size_t>(s * static_cast<double>(step) / 7.5), 2, 8);
-    for (size_t j = 0; j < column_labels.size(); j += step)
+    const double room = s * static_cast<double>(step) - 4;
+    for (size_t j = 0; j < column_labels.size(); j += step) {
+        // Its end, at most 8 characters, as many as its columns hold.
+        size_t n = 8;
+        std::string shown = fig_shorten_tail(column_labels[j], n);
+        while (n > 2 && fig_text_width(shown, FigFace::Sans, FIG_SMALL_SIZE) > room) shown = fig_shorten_tail(column_labels[j], --n);
         body += "<text class=\"wyp-lt\" x=\"" + fig_coord(x0 + (static_cast<double>(j) + 0.5) * s) + "\" y=\"" +
                 fig_coord(kTop + static_cast<double>(R) * s + 15) + "\" text-anchor=\"middle\" font-size=\"" +
-                fig_shortest(g) + "\">" + fig_xml_escape(fig_shorten_tail(column_labels[j], n)) + "</text>";
+                fig_shortest(g) + "\">" + fig_xml_escape(shown) + "</text>";
+    }
     return body;
 }
 

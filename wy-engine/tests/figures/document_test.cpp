@@ -6,9 +6,9 @@
 namespace wy {
 namespace {
 
-TEST(FigureDocument, StyleSheetIsThirtyThreeRulesOf1384Bytes) {
-    EXPECT_EQ(FIGURE_STYLE_SHEET.size(), 1384u);
-    EXPECT_EQ(std::count(FIGURE_STYLE_SHEET.begin(), FIGURE_STYLE_SHEET.end(), '}'), 33);
+TEST(FigureDocument, StyleSheetIsThirtyFourRulesOf1405Bytes) {
+    EXPECT_EQ(FIGURE_STYLE_SHEET.size(), 1405u);
+    EXPECT_EQ(std::count(FIGURE_STYLE_SHEET.begin(), FIGURE_STYLE_SHEET.end(), '}'), 34);
     EXPECT_EQ(FIGURE_STYLE_SHEET.substr(0, 40), ".wyp-g{stroke:#8a879455;stroke-width:1}.");
 }
 

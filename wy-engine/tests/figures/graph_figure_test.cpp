@@ -189,8 +189,8 @@ TEST(GraphFigure, WritesTheNumberTheAnswerKeysByEachNode) {
     // Names beside their nodes leave the nodes for the numbers.
     f = reach("shirt-tie, tie-belt", {{"level", keyed({{"shirt", 1}, {"tie", 2}, {"belt", 10}}), ""}});
     EXPECT_NE(f->caption.find(" In each node: its level."), std::string::npos) << f->caption;
-    EXPECT_NE(f->body.find("r=\"13\"/><text class=\"wyp-bt\" x=\"264.7\" y=\"38.0\" text-anchor=\"middle\">shirt</text>"
-                           "<text class=\"wyp-nt\" x=\"264.7\" y=\"60.5\" text-anchor=\"middle\">1</text>"),
+    EXPECT_NE(f->body.find("r=\"13\"/><text class=\"wyp-bt\" x=\"265.0\" y=\"38.0\" text-anchor=\"middle\">shirt</text>"
+                           "<text class=\"wyp-nt\" x=\"265.0\" y=\"60.5\" text-anchor=\"middle\">1</text>"),
               std::string::npos) << f->body;
     EXPECT_EQ(count(f->body, "<text class=\"wyp-vt"), 0u);
     // Lists, and tables keyed by anything but nodes, write nothing.

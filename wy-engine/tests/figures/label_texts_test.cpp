@@ -12,7 +12,8 @@ TEST(LabelTexts, Cutting) {
     EXPECT_EQ(fig_shorten("abcdefghij", 4), "a...");
     EXPECT_EQ(fig_shorten("ααααα", 4), "α...");  // characters, not bytes
     EXPECT_EQ(fig_shorten_tail("abcdefghij", 6), "..ghij");
-    // A cut never leaves a bracket open, and ends at a word where one ends in the kept half.
+    // A cut never leaves a bracket open nor a number in part, and ends at a word
+    // where one ends in the kept half.
     struct Cut {
         const char* text;
         size_t n;
@@ -23,6 +24,9 @@ TEST(LabelTexts, Cutting) {
         {"the pattern read as an unsigned integer (n mod 2^b)", 36, "the pattern read as an unsigned..."},
         {"ceil(n / k): the largest load every placement has", 34, "ceil(n / k): the largest load..."},
         {"(a very long text inside one bracket pair)", 26, "(a very long text insid..."},  // no place outside it
+        // Never inside a number, whatever the half: "235 042 0..." would be another number.
+        {"n = 123\u202f456\u202f789\u202f012\u202f345\u202f678", 20, "n =..."},
+        {"12345678901234567890", 10, "1234567..."},  // a text that is its number: cut where it must
     };
     for (const Cut& c : cuts) EXPECT_EQ(fig_shorten(c.text, c.n), c.cut) << c.text;
 

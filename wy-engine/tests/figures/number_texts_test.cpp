@@ -64,13 +64,12 @@ TEST(NumberTexts, ALongWholeNumberIsCutVisiblyToItsRoom) {
 }
 
 // A bar's value is the answer's own digits, cut to the bar's room, and a grid
-// cell's to the cell's; the axis's ticks keep their compact form, with the
-// digits that tell them apart.
+// cell's to the cell's; an axis's whole ticks are their own digits too.
 TEST(NumberTexts, BarValuesGridCellsAndTicks) {
     BarSeries exact{"", {1.0, 1999998.0}, {"1", "1999998"}};
     EXPECT_NE(fig_draw_bar_chart({"1", "2"}, {exact}, {}, "", "", "").find(">1" G "999" G "998</text>"), std::string::npos);
     BarSeries big{"", {1.0, 1.2676506002282294e30}, {"1", "1267650600228229401496703205376"}};
-    EXPECT_NE(fig_draw_bar_chart({"1", "2"}, {big}, {}, "", "", "").find(">126765" E "376 (31 digits)</text>"), std::string::npos);
+    EXPECT_NE(fig_draw_bar_chart({"1", "2"}, {big}, {}, "", "", "").find(">1267" E "376 (31 digits)</text>"), std::string::npos);
     BarSeries sixteen{"", std::vector<std::optional<double>>(16, 123456789.0)};
     EXPECT_NE(fig_draw_bar_chart(std::vector<std::string>(16, "c"), {sixteen}, {}, "", "", "").find(">1" E "9</text>"),
               std::string::npos);  // 16 bars leave 3 characters each
@@ -82,7 +81,7 @@ TEST(NumberTexts, BarValuesGridCellsAndTicks) {
 
     std::string body;
     fig_draw_axes(body, PlotAxis{999990, 1000010, 96, 504, false}, std::nullopt, "", "", "");
-    for (const char* tick : {">999990<", ">999995<", ">1000000<", ">1000005<", ">1000010<"})
+    for (const std::string tick : {">999" G "990<", ">1" G "000" G "000<", ">1" G "000" G "010<"})
         EXPECT_NE(body.find(tick), std::string::npos) << tick << " in " << body;
     EXPECT_EQ(body.find("e+06"), std::string::npos);
 }

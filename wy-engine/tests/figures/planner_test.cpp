@@ -45,9 +45,9 @@ TEST(FigurePlanReading, InputsLineAndInfos) {
     std::vector<NamedInput> given;
     for (int i = 0; i < 9; ++i) given.push_back({"i" + std::to_string(i), InputValue::integer(i)});
     given[1].value = InputValue::json(JsonValue::array());
-    given[2].value = InputValue::text(std::string(30, 't'));
+    given[2].value = InputValue::text(std::string(130, 't'));  // the caption wraps: only a very long value is cut
     const FigurePlan plan = plan_of({{"side", n(3), "m"}}, given);
-    EXPECT_EQ(plan.inputs_line, " Your inputs: i0 = 0, i1 = (list), i2 = " + std::string(25, 't') +
+    EXPECT_EQ(plan.inputs_line, " Your inputs: i0 = 0, i1 = (list), i2 = " + std::string(117, 't') +
                                     "..., i3 = 3, i4 = 4, i5 = 5, i6 = 6, i7 = 7.");
     EXPECT_EQ(plan_of({{"side", n(3), "m"}}).inputs_line, "");
     ASSERT_EQ(plan.inputs.size(), 1u);

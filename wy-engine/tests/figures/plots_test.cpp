@@ -1,10 +1,13 @@
 // The plot frame, the line plot and the bar chart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 
 #include "figure_fixture.hpp"
 #include "figures/plots.hpp"
+#include "figures/text_width.hpp"
 
 namespace wy {
 namespace {
@@ -12,6 +15,9 @@ namespace {
 using figure_fixture::count;
 
 const PlotAxis kX{0, 10, 96, 504, false};
+
+// The x attribute of the element starting at `at`.
+double x_of(const std::string& body, size_t at) { return std::stod(body.substr(body.find(" x=\"", at) + 4)); }
 const PlotAxis kY{0, 10, 278, 44, false};
 
 TEST(PlotFrame, Ticks) {
@@ -38,6 +44,63 @@ TEST(PlotFrame, Ticks) {
     for (const char* label : {">0<", ">0.2<", ">0.4<", ">0.6<", ">0.8<", ">1<"}) EXPECT_EQ(count(body, label), 1u) << label;
 }
 
+// Tick labels are the values as they are where they fit (a whole number by its
+// grouped digits); else fewer ticks, else the values over a power of ten, else
+// less a common base; the note says which. Never an exponent form.
+TEST(PlotFrame, TickLabelsCanBeReadAndNeverRunTogether) {
+    struct Case {
+        const char* what;
+        PlotAxis axis;
+        bool horizontal;
+        std::vector<std::string> labels;
+        std::string note;
+    };
+    const std::string G = "\u202f";
+    const Case cases[] = {
+        {"a modulus near 10^9: two ticks, whole", {999999984.6, 1000000029.4, 96, 504, false}, true,
+         {"1" + G + "000" + G + "000" + G + "000", "1" + G + "000" + G + "000" + G + "020"}, ""},
+        {"residues up to 7.5e8: a factor", {0, 7.5e8, 278, 44, false}, false, {"0", "2", "4", "6"}, "\u00d7 10\u2078"},
+        {"counts near 6e11: a base", {600851475120.6, 600851475165.4, 278, 44, false}, false, {"0", "10", "20", "30"},
+         "+ 600" + G + "851" + G + "475" + G + "130"},
+        {"a few thousandths", {0, 5e-5, 96, 504, false}, true, {"0", "1", "2", "3", "4", "5"}, "\u00d7 10\u207b\u2075"},
+        {"decades by their digits", {1, 1000, 278, 44, true}, false, {"1", "10", "100", "1000"}, ""},
+        {"decades as powers", {0.7, 3e9, 278, 44, true}, false,
+         {"10\u2070", "10\u00b2", "10\u2074", "10\u2076", "10\u2078"}, ""},
+    };
+    for (const Case& c : cases) {
+        const AxisTicks t = fig_axis_tick_texts(c.axis, c.horizontal);
+        EXPECT_EQ(t.labels, c.labels) << c.what;
+        EXPECT_EQ(t.note, c.note) << c.what;
+    }
+    // Over ranges of every size and place (wider than a millionth of their
+    // values, as a plot makes them): no exponent form, x labels apart and
+    // inside the document, y labels inside it left of the frame.
+    for (double lower : {0.0, -3.0, 7.0, 123456.0, 999999990.0, 6.00851475e11, 1e15, -2e12})
+        for (double span : {1e-6, 0.3, 7.0, 44.8, 1000.0, 2.5e5, 3e9, 1e15}) {
+            if (span < 1e-6 * std::fabs(lower)) continue;
+            const AxisTicks x = fig_axis_tick_texts({lower, lower + span, 96, 504, false}, true);
+            const AxisTicks y = fig_axis_tick_texts({lower, lower + span, 278, 44, false}, false);
+            SCOPED_TRACE(std::to_string(lower) + " + " + std::to_string(span));
+            for (const AxisTicks* t : {&x, &y})
+                for (const std::string& label : t->labels) EXPECT_EQ(label.find('e'), std::string::npos) << label;
+            ASSERT_EQ(x.label_x.size(), x.labels.size());
+            double right = -1e9;
+            for (size_t i = 0; i < x.labels.size(); ++i) {
+                const double w = fig_text_width(x.labels[i], FigFace::Mono, 14);
+                EXPECT_GE(x.label_x[i] - w / 2, std::max(right + 8, 0.0)) << x.labels[i];
+                EXPECT_LE(x.label_x[i] + w / 2, 520) << x.labels[i];
+                right = x.label_x[i] + w / 2;
+            }
+            for (const std::string& label : y.labels) EXPECT_LE(fig_text_width(label, FigFace::Mono, 14), 88) << label;
+        }
+    // The note: above the y ticks where it fits there, else after the axis's label.
+    std::string body;
+    fig_draw_axes(body, PlotAxis{0, 5e-5, 96, 504, false}, PlotAxis{0, 7.5e8, 278, 44, false}, "Step", "Residue", "");
+    EXPECT_NE(body.find("<text class=\"wyp-t\" x=\"90\" y=\"36\" text-anchor=\"end\">\u00d7 10\u2078</text>"), std::string::npos);
+    EXPECT_NE(body.find(">Step (\u00d7 10\u207b\u2075)</text>"), std::string::npos);
+    EXPECT_NE(body.find(">Residue</text>"), std::string::npos);
+}
+
 // Axis labels are cut to the room they have in the document (432 units wide
 // for the x label, 314 high for the y label, at 15 units bold: 42 "x" and 30
 // "y" with the dots), then escaped.
@@ -56,7 +119,8 @@ TEST(PlotFrame, AxisLabelsAreCutToTheirRoomAndEscaped) {
     EXPECT_NE(body.find(">C(n, k) = n! / (k! (n-k)!)</text>"), std::string::npos);
 }
 
-// A long headline is set smaller to stay inside the document, and cut only past the smallest size.
+// A long headline is set smaller to stay inside the document, down to the
+// least figure text size, then starts left of the frame, and is cut only past that.
 TEST(PlotFrame, HeadlineStaysInsideTheDocument) {
     struct Case {
         std::string headline, expected;
@@ -65,8 +129,9 @@ TEST(PlotFrame, HeadlineStaysInsideTheDocument) {
     const Case cases[] = {
         {"x = 4", "<text class=\"wyp-mt\" x=\"96\" y=\"20\">x = 4</text>"},
         {std::string(46, 'a'), "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + std::string(46, 'a') + "</text>"},
-        {mid, "<text class=\"wyp-mt\" x=\"96\" y=\"20\" style=\"font-size:12.2px\">" + mid + "</text>"},
-        {std::string(80, 'b'), "<text class=\"wyp-mt\" x=\"96\" y=\"20\" style=\"font-size:10.5px\">" + std::string(63, 'b') +
+        {std::string(48, 'a'), "<text class=\"wyp-mt\" x=\"96.0\" y=\"20\" style=\"font-size:14.5px\">" + std::string(48, 'a') + "</text>"},
+        {mid, "<text class=\"wyp-mt\" x=\"35.6\" y=\"20\" style=\"font-size:14px\">" + mid + "</text>"},
+        {std::string(80, 'b'), "<text class=\"wyp-mt\" x=\"24.0\" y=\"20\" style=\"font-size:14px\">" + std::string(55, 'b') +
                                    "...</text>"},
     };
     for (const Case& c : cases) {
@@ -77,6 +142,13 @@ TEST(PlotFrame, HeadlineStaysInsideTheDocument) {
 }
 
 TEST(PlotFrame, LegendShowsTheLastFourNamedEntriesFromTheRight) {
+    // Four names too long for the row over the frame share it, each cut to a quarter.
+    std::vector<LegendEntry> long_names(4, LegendEntry{std::string(40, 'w'), "wyp-b"});
+    std::string cut;
+    fig_draw_legend(cut, long_names);
+    EXPECT_EQ(count(cut, "...<"), 4u);
+    EXPECT_GE(std::stod(cut.substr(cut.find(" x=\"", cut.rfind("<rect")) + 4)), FRAME_LEFT);
+
     std::vector<LegendEntry> entries;
     for (const std::string& name : {std::string("a"), std::string("b"), std::string(), std::string(30, 'n'),
                                      std::string("cc"), std::string("d"), std::string("e")})
@@ -85,10 +157,20 @@ TEST(PlotFrame, LegendShowsTheLastFourNamedEntriesFromTheRight) {
     fig_draw_legend(body, entries);
     EXPECT_EQ(count(body, "<rect"), 4u);
     EXPECT_EQ(count(body, ">b<"), 0u);
-    // e takes 7 + 22 units from 504, d the next 29, cc 36, the cut name 7 × 22 + 22.
-    EXPECT_NE(body.find("x=\"475.0\" y=\"28\""), std::string::npos);
-    EXPECT_NE(body.find("x=\"234.0\" y=\"28\""), std::string::npos);
-    EXPECT_NE(body.find(std::string(19, 'n') + "...<"), std::string::npos);
+    EXPECT_NE(body.find(">" + std::string(30, 'n') + "<"), std::string::npos);  // whole: the row has room
+    // Each entry takes its swatch, the gap, its text as drawn and 6 to the next
+    // one: e ends 6 short of the frame's right edge, and no text runs into the
+    // swatch after it.
+    std::vector<double> swatches, text_ends;
+    for (size_t at = 0; (at = body.find("<rect class=\"wyp-b\"", at)) != std::string::npos; ++at)
+        swatches.push_back(x_of(body, at));
+    for (size_t at = 0; (at = body.find("<text class=\"wyp-lt\"", at)) != std::string::npos; ++at) {
+        const size_t open = body.find('>', at) + 1;
+        text_ends.push_back(x_of(body, at) + fig_text_width(body.substr(open, body.find('<', open) - open), FigFace::Sans, 14));
+    }
+    ASSERT_EQ(swatches.size(), 4u);
+    EXPECT_NEAR(text_ends[0], 504 - 6, 0.1);
+    for (size_t i = 1; i < swatches.size(); ++i) EXPECT_LE(text_ends[i] + 6, swatches[i - 1] + 0.1) << i;
 }
 
 TEST(PlotFrame, PathData) {
@@ -241,27 +323,102 @@ TEST(MarkerLabel, AFrameFullOfLinesStillGetsAPlaceInsideIt) {
     EXPECT_FALSE(p.clear);  // a line crosses it wherever it goes
 }
 
-// A label no free place could keep clear of the curves is drawn over them with
-// a background; one in a free place, and texts no curve reaches, have none.
-TEST(LinePlot, ALabelACurveCrossesGetsABackground) {
-    std::vector<double> saw;
-    for (int i = 0; i <= 40; ++i) saw.push_back(i % 2 ? 10 : 0);
-    const std::string crossed = plot({ramp(saw)}, PlotMarker{true, 20, 0}, "result = 9 at exponent = 200", 0, 40, true);
-    EXPECT_EQ(count(crossed, "<text class=\"wyp-mt wyp-halo\""), 1u) << crossed;
-    const std::string free = plot({ramp({0, 10})}, PlotMarker{true, 1, 1}, "short");
-    EXPECT_EQ(count(free, "wyp-halo"), 0u);
-    EXPECT_EQ(count(free, "<text class=\"wyp-mt\""), 1u);
+// The texts on a plot (element by element: the marked point's label lines and
+// the bands' legend) as boxes, with the grounds drawn under them.
+struct PlotTexts {
+    std::vector<LabelBox> labels, legend, grounds;
+    std::vector<std::pair<double, double>> dots;  // the series' dots
+};
 
-    // The bands' legend stands over the curves: a curve along the frame's
-    // bottom crosses its lower entry ("no"), a curve along its top neither.
-    const std::vector<ShadePoint> shades = {{0, "yes"}, {1, "no"}, {2, "yes"}};
-    for (double level : {0.0, 10.0}) {
-        PlotSeries flat = ramp({level, level, level});
-        flat.points.push_back({true, 3, 10 - level});  // keeps the y range 0 to 10
-        const std::string body = fig_draw_line_plot({flat}, shades, "x", 0, 3, "y", {}, "", "", true, false);
-        EXPECT_EQ(count(body, "<text class=\"wyp-lt wyp-halo\""), level == 0 ? 1u : 0u) << level;
-        EXPECT_EQ(count(body, "wyp-halo\" x=\"120\" y=\"270.0\">no</text>"), level == 0 ? 1u : 0u) << level;
-        EXPECT_GT(body.find(">yes</text>"), body.find("</g>"));  // after the curves' group
+double attribute(const std::string& element, const std::string& name) {
+    const size_t at = element.find(" " + name + "=\"");
+    return at == std::string::npos ? NAN : std::stod(element.substr(at + name.size() + 3));
+}
+
+PlotTexts plot_texts(const std::string& body) {
+    PlotTexts t;
+    for (size_t at = 0; (at = body.find('<', at)) != std::string::npos; ++at) {
+        const std::string element = body.substr(at, body.find('>', at) - at);
+        const double x = attribute(element, "x"), y = attribute(element, "y");
+        if (element.rfind("<rect class=\"wyp-bg\"", 0) == 0) {
+            t.grounds.push_back({x, y, x + attribute(element, "width"), y + attribute(element, "height")});
+        } else if (element.rfind("<circle class=\"wyp-d", 0) == 0) {
+            t.dots.push_back({attribute(element, "cx"), attribute(element, "cy")});
+        } else if (element.rfind("<text class=\"wyp-mt\"", 0) == 0 && y != 20) {
+            const size_t open = at + element.size() + 1;
+            const double w = fig_text_width(body.substr(open, body.find('<', open) - open), FigFace::Mono, 15);
+            const std::string anchor = element.find("\"end\"") != std::string::npos      ? "end"
+                                       : element.find("\"middle\"") != std::string::npos ? "middle"
+                                                                                         : "start";
+            t.labels.push_back(label_box({x, y, anchor}, w));
+        } else if (element.rfind("<text class=\"wyp-lt\" x=\"120\"", 0) == 0) {
+            const size_t open = at + element.size() + 1;
+            t.legend.push_back({x, y - 10.5, x + fig_text_width(body.substr(open, body.find('<', open) - open), FigFace::Sans, 14), y + 3});
+        }
+    }
+    return t;
+}
+
+bool inside(const LabelBox& inner, const LabelBox& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top && inner.bottom <= outer.bottom;
+}
+
+// Every text standing on a plot is clear of the curves and the dots (so its
+// ground hides no data) and stands on a ground (which hides the grid lines
+// under it): where no free place is left, the range grows to make one.
+TEST(LinePlot, TextsOnAPlotStandOffTheDataOnAGround) {
+    struct Case {
+        const char* what;
+        std::vector<PlotSeries> series;
+        std::vector<ShadePoint> shades;
+        PlotMarker marker;
+        std::string label;
+        size_t label_lines;
+    };
+    std::vector<double> saw, steps;
+    for (int i = 0; i <= 40; ++i) saw.push_back(i % 2 ? 10 : 0);  // fills the frame from side to side
+    PlotSeries low = ramp({0, 0, 0}), high = ramp({10, 10, 10});
+    low.points.push_back({true, 3, 10});  // keeps the range 0 to 10, the curve along the bottom
+    const std::vector<ShadePoint> shades = {{0, "yes"}, {1, "no"}, {2, "yes"}, {3, "no"}};
+    const Case cases[] = {
+        {"a saw with no room for the label", {ramp(saw)}, {}, {true, 20, 0}, "result = 9 at exponent = 200", 1},
+        {"a free place beside the point", {ramp({0, 10})}, {}, {true, 1, 1}, "short", 1},
+        {"a label too long for one line",
+         {ramp(saw)}, {}, {true, 20, 10}, "result = 235 042 059 at modulus = 1 000 000 007 (the default)", 2},
+        {"the bands' legend over a curve along the bottom", {low}, shades, {}, "", 0},
+        {"the bands' legend under a curve along the top", {high}, shades, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string body = fig_draw_line_plot(c.series, c.shades, "x", 0, c.series[0].points.size() - 1.0, "y",
+                                                    c.marker, c.label, "", true, false);
+        const PlotTexts t = plot_texts(body);
+        ASSERT_EQ(t.labels.size(), c.label_lines);
+        Runs runs;
+        for (size_t at = 0; (at = body.find(" d=\"", at)) != std::string::npos; ++at) {
+            std::istringstream d(body.substr(at + 4, body.find('"', at + 4) - at - 4));
+            for (std::string command; d >> command;) {
+                if (command[0] == 'M') runs.emplace_back();
+                const size_t comma = command.find(',');
+                runs.back().push_back({std::stod(command.substr(1, comma - 1)), std::stod(command.substr(comma + 1))});
+            }
+        }
+        std::vector<LabelBox> texts = t.labels;
+        texts.insert(texts.end(), t.legend.begin(), t.legend.end());
+        for (const LabelBox& box : texts) {
+            EXPECT_TRUE(std::any_of(t.grounds.begin(), t.grounds.end(), [&](const LabelBox& g) { return inside(box, g); }));
+            for (const auto& run : runs)
+                for (size_t i = 1; i < run.size(); ++i) EXPECT_GT(nearest_approach(box, run[i - 1], run[i]), 1.3);
+        }
+        for (const LabelBox& g : t.grounds)
+            for (const auto& dot : t.dots) EXPECT_GT(nearest_approach(g, dot, dot), 3) << dot.first << "," << dot.second;
+        // The whole label is shown, in as many lines as it needs.
+        std::string shown;
+        for (size_t at = 0; (at = body.find("<text class=\"wyp-mt\"", at)) != std::string::npos; ++at) {
+            const size_t open = body.find('>', at) + 1;
+            shown += (shown.empty() ? "" : " ") + body.substr(open, body.find('<', open) - open);
+        }
+        EXPECT_EQ(shown, c.label);
     }
 }
 
@@ -305,11 +462,22 @@ TEST(BarChart, LabelsValuesHighlightsAndGroups) {
     };
     EXPECT_EQ(count(chart(4, 4), "wyp-bt"), 16u);  // 16 bars carry their values, 17 do not
     EXPECT_EQ(count(chart(17, 1), "wyp-bt"), 0u);
-    EXPECT_EQ(count(chart(8, 1), ">Category<"), 8u);
-    EXPECT_EQ(count(chart(9, 1), ">Cat...<"), 9u);
-    EXPECT_EQ(count(chart(14, 1), "class=\"wyp-t\" x"), 14u + 6u);  // every label, and six value ticks
-    EXPECT_EQ(count(chart(15, 1), ">Cat...<"), 8u);                 // every second
-    EXPECT_EQ(count(chart(29, 1), ">Cat...<"), 10u);                // every third
+    // Category labels: each cut to the room its neighbours leave it, none
+    // running into the next; where even four characters have no room, only
+    // every second or third slot is labelled.
+    struct Labels {
+        size_t categories, shown;
+        const char* text;
+    };
+    for (const Labels& c : {Labels{4, 4, "Category"}, Labels{8, 8, "Ca..."}, Labels{14, 7, "Ca..."}, Labels{29, 10, "C..."}}) {
+        const std::string body = chart(c.categories, 1);
+        EXPECT_EQ(count(body, std::string(">") + c.text + "<"), c.shown) << c.categories << "\n" << body;
+        std::vector<double> centres;
+        for (size_t at = 0; (at = body.find("<text class=\"wyp-t\"", at)) != std::string::npos; ++at)
+            if (body.find("y=\"298\"", at) < body.find('>', at)) centres.push_back(x_of(body, at));
+        const double width = fig_text_width(c.text, FigFace::Mono, 14);
+        for (size_t i = 1; i < centres.size(); ++i) EXPECT_GE(centres[i] - centres[i - 1], width + 8) << c.categories;
+    }
     // One category of four series: 60 wide, the group centred on 300.
     EXPECT_NE(chart(1, 4).find("<rect class=\"wyp-b\" x=\"180.0\" y=\"56.5\" width=\"59.0\""), std::string::npos);
     EXPECT_EQ(count(chart(3, 1, {1}), "wyp-b4\" x"), 2u);

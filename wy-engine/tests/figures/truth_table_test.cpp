@@ -109,11 +109,16 @@ TEST(TruthTableGrid, KarnaughMapsInGrayCodeOrder) {
     EXPECT_NE(body.find("<rect class=\"wyp-b\" x=\"262.5\" y=\"169.0\" width=\"45.5\" height=\"45.5\"/>"), std::string::npos);
     EXPECT_NE(body.find("<rect class=\"wyp-k\" x=\"260.5\" y=\"167.0\" width=\"49.5\" height=\"49.5\"/>"), std::string::npos);
     EXPECT_EQ(count(body, "<rect class=\"wyp-f\""), 31u);
-    EXPECT_NE(body.find("text-anchor=\"middle\">c d e</text><text class=\"wyp-l\" x=\"80.0\" y=\"68.0\" text-anchor=\"end\">a b</text>"),
+    // The row variables head the rows' codes, on the line of the columns' codes.
+    EXPECT_NE(body.find("text-anchor=\"middle\">c d e</text><text class=\"wyp-l\" x=\"114.0\" y=\"68.0\" text-anchor=\"end\">a b</text>"),
               std::string::npos);
-    // Six variables: 8 by 8 cells of 30 from x 190.
-    EXPECT_NE(fig_karnaugh_map_grid({"a", "b", "c", "d", "e", "f"}, {}, std::nullopt, "").find("x=\"190.0\" y=\"74.0\" width=\"28.0\""),
+    // Six variables: 8 by 8 cells of 32.75 from x 179.
+    EXPECT_NE(fig_karnaugh_map_grid({"a", "b", "c", "d", "e", "f"}, {}, std::nullopt, "").find("x=\"179.0\" y=\"74.0\" width=\"30.8\""),
               std::string::npos);
+    // Names too long for the room left of the map stand upright beside the rows'
+    // codes, whole: "alpha beta" is never cut at the document's left edge.
+    const std::string upright = fig_karnaugh_map_grid({"alphabet", "bravado", "c", "d", "e"}, cells, std::nullopt, "");
+    EXPECT_NE(upright.find("rotate(-90)\" text-anchor=\"middle\">alphabet bravado</text>"), std::string::npos) << upright;
 }
 
 class TruthTable : public ::testing::Test {

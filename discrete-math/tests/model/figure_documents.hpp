@@ -1,0 +1,162 @@
+#pragma once
+// What the tests over the model's figure documents share: the figures of a
+// request drawn as the desktop asks for them (right after the computation, on
+// the same thread), the requests of every worked example and of every
+// capability at its largest inputs, and a reader of a document's elements.
+//
+//   figures_of(R"({"key":"catalan","inputs":{"n":"10"},"target":null})")  -> its figures
+//   elements(svg, "text")  -> every <text> with its attributes and its content unescaped
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "figures/figures.hpp"
+
+namespace wy::dm::figure_documents {
+
+// One figure as its record reads.
+struct Figure {
+    std::string slug, title, svg, caption;
+};
+
+// The figures drawn right after the computation of a request (none when it is not solved).
+inline std::vector<Figure> figures_of(const std::string& request) {
+    if (testing::answer_request(request).outcome != "SOLVED") return {};
+    std::vector<Figure> out;
+    JsonParseResult parsed = json_parse(fig_figures_for_request(dm_model(), request));
+    if (!parsed.ok()) return out;
+    for (const JsonValue& f : parsed.value->items())
+        out.push_back({f.find("slug")->as_string(), f.find("title")->as_string(), f.find("svg")->as_string(),
+                       f.find("caption")->as_string()});
+    return out;
+}
+
+inline JsonValue document(const char* name) {
+    std::ifstream file(std::string(DM_DOCUMENTS_DIR "/") + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    JsonParseResult parsed = json_parse(text.str());
+    return parsed.ok() ? *parsed.value : JsonValue::object();
+}
+
+inline std::string request(const std::string& key, const JsonValue& inputs) {
+    return R"({"key": )" + json_quote(key) + R"(, "inputs": )" + json_write(inputs) + R"(, "target": null})";
+}
+
+// Every worked example of the descriptor as a request: each value as its text, its unit after it.
+inline std::vector<std::string> worked_examples() {
+    const JsonValue descriptor = document("descriptor.json");
+    std::vector<std::string> out;
+    const JsonValue* caps = descriptor.find("caps");
+    if (!caps) return out;
+    for (const auto& [key, cap] : caps->members()) {
+        JsonValue inputs = JsonValue::object();
+        for (const auto& [symbol, value_unit] : cap.find("example")->members()) {
+            std::string value = value_unit.items()[0].as_string();
+            if (!value_unit.items()[1].as_string().empty()) value += " " + value_unit.items()[1].as_string();
+            inputs.set(symbol, JsonValue::string(value));
+        }
+        out.push_back(request(key, inputs));
+    }
+    return out;
+}
+
+// Every capability at its largest inputs: from its worked example, each whole
+// number input at its declared largest value in turn, and all of them at once.
+inline std::vector<std::string> largest_inputs() {
+    const JsonValue descriptor = document("descriptor.json"), pack = document("forms.json");
+    std::vector<std::string> out;
+    const JsonValue* caps = descriptor.find("caps");
+    const JsonValue* procedures = pack.find("procedures");
+    if (!caps || !procedures) return out;
+    for (const JsonValue& p : procedures->items()) {
+        const std::string key = p.find("key")->as_string();
+        const JsonValue* cap = caps->find(key);
+        if (!cap) continue;
+        JsonValue example = JsonValue::object();
+        for (const auto& [symbol, value_unit] : cap->find("example")->members())
+            example.set(symbol, JsonValue::string(value_unit.items()[0].as_string()));
+        JsonValue all = example;
+        size_t bounded = 0;
+        for (const JsonValue& in : p.find("inputs")->items()) {
+            const JsonValue* type = in.find("type");
+            const JsonValue* max = in.find("max");
+            const std::string symbol = in.find("symbol")->as_string();
+            if (!type || type->as_string() != "integer" || !max || !example.find(symbol)) continue;
+            JsonValue one = example;
+            one.set(symbol, JsonValue::string(max->number_text()));
+            all.set(symbol, JsonValue::string(max->number_text()));
+            out.push_back(request(key, one));
+            ++bounded;
+        }
+        if (bounded > 1) out.push_back(request(key, all));
+    }
+    return out;
+}
+
+// One element of a figure's body: its attributes and, for a text, its content unescaped.
+struct Element {
+    std::map<std::string, std::string> attributes;
+    std::string content;
+
+    std::string at(const std::string& name) const {
+        const auto it = attributes.find(name);
+        return it == attributes.end() ? std::string() : it->second;
+    }
+    double number(const std::string& name) const { return std::stod(at(name)); }
+};
+
+inline std::string unescaped(std::string s) {
+    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
+        for (size_t at; (at = s.find(entity)) != std::string::npos;) s.replace(at, std::string(entity).size(), c);
+    return s;
+}
+
+// The elements of one tag name in document order (the figures write attributes in double quotes).
+inline std::vector<Element> elements(const std::string& svg, const std::string& tag) {
+    std::vector<Element> out;
+    for (size_t at = 0; (at = svg.find("<" + tag + " ", at)) != std::string::npos;) {
+        const size_t end = svg.find('>', at);
+        Element e;
+        for (size_t a = at + tag.size() + 2; a < end;) {
+            const size_t eq = svg.find("=\"", a);
+            if (eq == std::string::npos || eq > end) break;
+            const size_t close = svg.find('"', eq + 2);
+            e.attributes[svg.substr(a, eq - a)] = svg.substr(eq + 2, close - eq - 2);
+            a = close + 2;
+        }
+        if (tag == "text") e.content = unescaped(svg.substr(end + 1, svg.find("</text>", end) - end - 1));
+        out.push_back(std::move(e));
+        at = end;
+    }
+    return out;
+}
+
+inline bool has_class(const Element& e, std::string_view css) {
+    std::istringstream classes(e.at("class"));
+    for (std::string c; classes >> c;)
+        if (c == css) return true;
+    return false;
+}
+
+// The document points of the curves' paths ("M1,2 L3,4 M5,6" is two runs).
+inline std::vector<std::vector<std::pair<double, double>>> curve_runs(const std::string& svg) {
+    std::vector<std::vector<std::pair<double, double>>> runs;
+    for (const Element& p : elements(svg, "path")) {
+        if (p.at("class").rfind("wyp-c", 0) != 0) continue;
+        std::istringstream d(p.at("d"));
+        for (std::string command; d >> command;) {
+            const size_t comma = command.find(',');
+            if (command[0] == 'M' || runs.empty()) runs.emplace_back();
+            runs.back().push_back({std::stod(command.substr(1, comma - 1)), std::stod(command.substr(comma + 1))});
+        }
+    }
+    return runs;
+}
+
+}  // namespace wy::dm::figure_documents
