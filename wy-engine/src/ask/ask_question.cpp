@@ -9,6 +9,7 @@
 #include "ask/input_reader.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/typed_text.hpp"
 
 namespace wy {
 
@@ -90,6 +91,14 @@ JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const s
     for (const FormHit& h : hits) keys.push_back(hit_key(h));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // A documented refusal stands as documented before an answered form that
+    // reads a text of its own in it ("Evaluate p & q when p = true.").
+    std::vector<FormHit> own;
+    if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.form->key.empty(); })) {
+        for (const FormHit& h : hits)
+            if (!ask_reads_typed_text(*h.form, h.inputs)) own.push_back({h.form, clone_named_inputs(h.inputs), h.as_written});
+        if (own.size() < hits.size()) return answer_form_hits(pack, index, own, tokens);
+    }
     bool agree = std::all_of(hits.begin(), hits.end(), [&](const FormHit& h) { return hits_agree(hits[0], h); });
     const FormHit* first = &hits[0];
     if (keys.size() != 1 || !agree) first = refusal_under_one_capability(hits);

@@ -137,9 +137,14 @@ void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vec
 
 // Every word and sign of the form that could not go unsaid must stand in the
 // question: most forms fail this before any alignment is tried.
+// A text's words are the documented text's own: the question types its own there.
 bool could_match(const FormEntry& form, const std::unordered_set<std::string_view>& written) {
-    for (const QuestionToken& t : form.tokens) {
-        if (value_token(t) || (t.kind == TokenKind::WordToken &&
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& t = form.tokens[i];
+        const bool text = std::any_of(form.texts.begin(), form.texts.end(), [&](const FormText& x) {
+            return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
+        });
+        if (text || value_token(t) || (t.kind == TokenKind::WordToken &&
                                (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
         if (!written.count(t.text)) return false;

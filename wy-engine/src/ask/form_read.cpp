@@ -8,6 +8,7 @@
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/typed_text.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -314,6 +315,7 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
         }
     }
     if (const JsonValue* target = form.find("target"); target && target->is_string()) entry.target = target->as_string();
+    if (!relation) entry.texts = ask_form_texts(entry, procedure, *inputs);
     return entry;
 }
 

@@ -1,0 +1,214 @@
+// Laying a question's words over a documented form when they need not stand
+// one for one: filler words of either side left out, and a text the form
+// writes (a message, a key, a formula) read in its place as the question types
+// it. A number, list or sign is never filler, so every alignment pairs them
+// alike; a text may end in more than one place, and where the alignments read
+// it differently the form reads nothing.
+#include <algorithm>
+#include <set>
+
+#include "ask/forms.hpp"
+#include "ask/typed_text.hpp"
+
+namespace wy {
+
+namespace {
+
+class Aligner {
+public:
+    Aligner(const FormEntry& entry, TokenSpan q, const std::vector<bool>* filler, const std::vector<bool>* form_filler,
+            bool capitals)
+        : e_(entry), q_(q), filler_(filler), form_filler_(form_filler), capitals_(capitals), n_(entry.tokens.size()),
+          m_(q.size()), text_at_(n_ + 1, -1), inside_(n_ + 1, -1), ends_(entry.texts.size()) {
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            const FormText& text = e_.texts[t];
+            text_at_[text.first] = static_cast<int>(t);
+            for (size_t i = text.first; i < text.last; ++i) inside_[i] = static_cast<int>(t);
+        }
+        for (const auto& [name, input] : e_.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input)) slot_.push_back(s->position);
+    }
+
+    std::optional<std::vector<NamedInput>> run(std::vector<size_t>* skipped) {
+        if (!filler_ && !ends_agree()) return std::nullopt;
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            ends_[t].resize(m_ + 1);
+            for (size_t j = 0; j < m_; ++j) ends_[t][j] = ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
+        }
+        can_.assign(n_ + 1, std::vector<char>(m_ + 1, 0));
+        can_[n_][m_] = 1;
+        for (size_t i = n_ + 1; i-- > 0;)
+            for (size_t j = m_ + 1; j-- > 0;)
+                if (i != n_ || j != m_) can_[i][j] = step_agree(i, j) || step_text(i, j) || step_skip(i, j) || step_unsaid(i, j);
+        if (!can_[0][0]) return std::nullopt;
+        std::vector<std::string> typed;
+        if (!texts_read_alike(typed)) return std::nullopt;
+        return read(typed, skipped);
+    }
+
+private:
+    bool is_slot(size_t i) const { return std::find(slot_.begin(), slot_.end(), i) != slot_.end(); }
+
+    bool agree(size_t i, size_t j) const {
+        if (is_slot(i)) return e_.tokens[i].kind == q_[j].kind;
+        return ask_form_word_agrees(e_, i, q_[j], capitals_);
+    }
+
+    // A word beside a text that could belong to it is never left out.
+    bool borders_text(size_t i, size_t j) const {
+        for (const FormText& t : e_.texts)
+            if ((t.first == i || t.last == i) && ask_continues_text(t.shape, q_[j])) return true;
+        return false;
+    }
+
+    bool step_agree(size_t i, size_t j) const {
+        return i < n_ && j < m_ && inside_[i] < 0 && can_[i + 1][j + 1] && agree(i, j);
+    }
+    bool step_text(size_t i, size_t j) const {
+        if (i >= n_ || text_at_[i] < 0 || j >= m_) return false;
+        const FormText& t = e_.texts[static_cast<size_t>(text_at_[i])];
+        for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
+            if (can_[t.last][k]) return true;
+        return false;
+    }
+    bool step_skip(size_t i, size_t j) const {
+        return filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j) && can_[i][j + 1];
+    }
+    bool step_unsaid(size_t i, size_t j) const {
+        return form_filler_ && i < n_ && (*form_filler_)[i] && inside_[i] < 0 && can_[i + 1][j];
+    }
+
+    // Without fillers, the form's words before its first text and after its
+    // last stand at the question's ends: most forms fail this at once.
+    bool ends_agree() const {
+        if (e_.texts.empty()) return n_ == m_;
+        const size_t head = e_.texts.front().first, tail = n_ - e_.texts.back().last;
+        if (head + tail > m_) return false;
+        for (size_t i = 0; i < head; ++i)
+            if (!agree(i, i)) return false;
+        for (size_t k = 1; k <= tail; ++k)
+            if (!agree(n_ - k, m_ - k)) return false;
+        return true;
+    }
+
+    // Every alignment from the start to a text and on from it to the end: the
+    // text each reads must be one and the same.
+    bool texts_read_alike(std::vector<std::string>& typed) const {
+        std::vector<std::vector<char>> reach(n_ + 1, std::vector<char>(m_ + 1, 0));
+        reach[0][0] = 1;
+        for (size_t i = 0; i <= n_; ++i)
+            for (size_t j = 0; j <= m_; ++j) {
+                if (!reach[i][j]) continue;
+                if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) reach[i][j + 1] = 1;
+                if (form_filler_ && i < n_ && (*form_filler_)[i] && inside_[i] < 0) reach[i + 1][j] = 1;
+                if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) reach[i + 1][j + 1] = 1;
+                if (i < n_ && text_at_[i] >= 0 && j < m_)
+                    for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
+                        reach[e_.texts[static_cast<size_t>(text_at_[i])].last][k] = 1;
+            }
+        typed.assign(e_.texts.size(), {});
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            std::set<std::string> values;
+            const FormText& text = e_.texts[t];
+            for (size_t j = 0; j < m_; ++j) {
+                if (!reach[text.first][j]) continue;
+                for (size_t k : ends_[t][j])
+                    if (can_[text.last][k]) values.insert(ask_typed_text(q_, j, k));
+            }
+            if (values.size() != 1) return false;
+            typed[t] = *values.begin();
+        }
+        return true;
+    }
+
+    // One alignment, the question's words laid over the form's: a form's own
+    // filler standing for itself where the question leaves it out, and a text
+    // by the form's own words (its value is the one typed).
+    std::optional<std::vector<NamedInput>> read(const std::vector<std::string>& typed, std::vector<size_t>* skipped) {
+        QuestionTokens kept;
+        kept.reserve(n_);
+        std::vector<std::string_view> left_out, unsaid;
+        size_t i = 0, j = 0;
+        while (i < n_ || j < m_) {
+            if (step_agree(i, j)) {
+                kept.push_back(q_[j++]);
+                ++i;
+            } else if (step_text(i, j)) {
+                const size_t t = static_cast<size_t>(text_at_[i]);
+                const size_t last = e_.texts[t].last;
+                for (size_t k : ends_[t][j])
+                    if (can_[last][k]) {
+                        j = k;
+                        break;
+                    }
+                for (; i < last; ++i) kept.push_back(e_.tokens[i]);
+            } else if (step_skip(i, j)) {
+                left_out.push_back(q_[j].text);
+                if (skipped) skipped->push_back(j);
+                ++j;
+            } else if (step_unsaid(i, j)) {
+                unsaid.push_back(e_.tokens[i].text);
+                kept.push_back(e_.tokens[i++]);
+            } else {
+                return std::nullopt;  // not reached: can_[0][0] holds
+            }
+        }
+        // "convert 255 to base 16" is not "convert 255 from base 16": a relation
+        // the form leaves unsaid is not said otherwise by its opposite, nor moved
+        // to another place ("convert 255 to base 16 and base 2" is no "convert 255
+        // base 16 to base 2").
+        for (std::string_view l : left_out)
+            for (std::string_view u : unsaid)
+                if (ask_one_relation(l, u)) return std::nullopt;
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form_words(e_, kept, capitals_);
+        if (!inputs) return std::nullopt;
+        const bool in_capitals = ask_typed_in_capitals(q_);
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            if (e_.texts[t].shape == FormText::Shape::Verbatim) continue;
+            for (NamedInput& in : *inputs) {
+                if (in.name != e_.texts[t].name) continue;
+                // In a question typed in capitals the case says nothing: its
+                // "(P -> Q)" is the documented "(p -> q)", and a formula of its
+                // own has the variables of its lower case.
+                const auto* documented = std::get_if<InputValue::Text>(&in.value.v);
+                if (in_capitals && documented && ask_lower(documented->text) == ask_lower(typed[t])) continue;
+                const bool variables = e_.texts[t].shape == FormText::Shape::Formula ||
+                                       e_.texts[t].shape == FormText::Shape::Assignment;
+                in.value = InputValue::text(in_capitals && variables ? ask_lower(typed[t]) : typed[t]);
+            }
+        }
+        return inputs;
+    }
+
+    const FormEntry& e_;
+    TokenSpan q_;
+    const std::vector<bool>* filler_;
+    const std::vector<bool>* form_filler_;
+    bool capitals_;
+    size_t n_, m_;
+    std::vector<int> text_at_;  // by form position: the text that starts there
+    std::vector<int> inside_;   // by form position: the text it belongs to
+    std::vector<std::vector<std::vector<size_t>>> ends_;  // by text and question position
+    std::vector<size_t> slot_;
+    std::vector<std::vector<char>> can_;  // can_[i][j]: the form from i on lays over the question from j on
+};
+
+}  // namespace
+
+std::optional<std::vector<NamedInput>> ask_align_form(const FormEntry& entry, TokenSpan tokens,
+                                                      const std::vector<bool>* filler,
+                                                      const std::vector<bool>* form_filler, bool capitals,
+                                                      std::vector<size_t>* skipped) {
+    if ((filler && filler->size() != tokens.size()) || (form_filler && form_filler->size() != entry.tokens.size()))
+        return std::nullopt;
+    return Aligner(entry, tokens, filler, form_filler, capitals).run(skipped);
+}
+
+std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
+                                                                  const std::vector<bool>& filler,
+                                                                  const std::vector<bool>& form_filler,
+                                                                  std::vector<size_t>* skipped) {
+    return ask_align_form(entry, tokens, &filler, &form_filler, false, skipped);
+}
+
+}  // namespace wy
