@@ -10,6 +10,7 @@
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
+#include "ask/written_power.hpp"
 
 namespace wy {
 
@@ -162,6 +163,14 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         hits.push_back({&form, std::move(*inputs), as_written});
         if (hits.size() > ASK_FORM_HIT_LIMIT) break;
     }
+    // "Is 2^31 - 1 prime?" is "Is 97 prime?" with the number the power writes,
+    // for a documented question that writes no power of its own.
+    if (hits.empty())
+        if (const std::optional<QuestionTokens> powers = ask_with_written_powers(core))
+            for (const FormEntry& form : index->forms)
+                if (!ask_writes_power(form.tokens))
+                    if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *powers, capitals))
+                        if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
     if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);

@@ -43,6 +43,8 @@ bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, 
     if (verbatim) return f.raw == q.raw;
     if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
+    // A number by its digits, however it is written ("1000" and "1,000").
+    if (f.kind == TokenKind::NumberToken && q.kind == TokenKind::NumberToken) return f.raw == q.raw;
     return f.kind == TokenKind::ListToken && q.kind == TokenKind::ListToken &&
            ask_strip_white_space(f.text) == ask_strip_white_space(q.text);
 }

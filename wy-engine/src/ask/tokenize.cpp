@@ -10,6 +10,7 @@
 
 #include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "ask/written_numbers.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -263,6 +264,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
         t.at = static_cast<uint16_t>(out.size());
         out.push_back(std::move(t));
     }
+    ask_merge_written_numbers(out);
     return out;
 }
 

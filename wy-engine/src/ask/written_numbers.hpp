@@ -1,0 +1,25 @@
+#pragma once
+// Numbers as people write them, each read as one number: digits in groups of
+// three ("1,000,037", "10 000", "1_000_003") and a count of a scale word ("10
+// million", "2.5 billion", "ten thousand", "a million").
+//
+//   "Is 1,000,037 prime?"      -> word is, number 1000037 (text "1,000,037"), word prime
+//   "primes below 10 million"  -> word primes, word below, number 10000000 (text "10 million")
+//   "gcd of 1,0000"            -> unchanged: 0000 is no group of three
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// Merges the tokens of each such number into one NumberToken: `raw` its plain
+// digits (a fraction kept: "2.5 thousand" is 2500, "1.2345 thousand" 1234.5),
+// `text` the number as written, lower-cased. Tokens without one are left alone.
+void ask_merge_written_numbers(QuestionTokens& tokens);
+
+// A number written in groups of digits ("1,024", "10 000").
+bool ask_written_in_groups(const QuestionToken& token);
+
+// Groups separated by blanks of which each could be a number of its own
+// ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
+bool ask_blank_groups_stand_alone(const QuestionToken& token);
+
+}  // namespace wy
