@@ -54,10 +54,16 @@ private:
         return ask_form_word_agrees(e_, i, q_[j], capitals_);
     }
 
-    // A word beside a text that could belong to it is never left out.
+    // A word beside a text that could belong to it is never left out: not
+    // where the form's text begins or ends, nor in a run of such words ("A x &
+    // ~B" is no "x & ~B" with "A" left out).
     bool borders_text(size_t i, size_t j) const {
-        for (const FormText& t : e_.texts)
-            if ((t.first == i || t.last == i) && ask_continues_text(t.shape, q_[j])) return true;
+        for (const FormText& t : e_.texts) {
+            if (!ask_continues_text(t.shape, q_[j])) continue;
+            if (t.first == i || t.last == i) return true;
+            if ((j > 0 && ask_continues_text(t.shape, q_[j - 1])) || (j + 1 < m_ && ask_continues_text(t.shape, q_[j + 1])))
+                return true;
+        }
         return false;
     }
 
@@ -74,8 +80,19 @@ private:
     bool step_skip(size_t i, size_t j) const {
         return filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j) && can_[i][j + 1];
     }
-    bool step_unsaid(size_t i, size_t j) const {
-        return form_filler_ && i < n_ && (*form_filler_)[i] && inside_[i] < 0 && can_[i + 1][j];
+    bool step_unsaid(size_t i, size_t j) const { return unsaid_ok(i, j) && can_[i + 1][j]; }
+
+    // A form's filler word the question may leave out: not one inside a text,
+    // nor one framing it that the text would take in ("is p & a contradiction"
+    // is no "is <p & a> contradiction" with "a" left out).
+    bool unsaid_ok(size_t i, size_t j) const {
+        if (!form_filler_ || i >= n_ || !(*form_filler_)[i] || inside_[i] >= 0) return false;
+        for (const FormText& t : e_.texts) {
+            if (t.shape == FormText::Shape::Verbatim) continue;
+            if (i == t.last && j > 0 && agree(i, j - 1)) return false;
+            if (i + 1 == t.first && j < m_ && agree(i, j)) return false;
+        }
+        return true;
     }
 
     // Without fillers, the form's words before its first text and after its
@@ -100,7 +117,7 @@ private:
             for (size_t j = 0; j <= m_; ++j) {
                 if (!reach[i][j]) continue;
                 if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) reach[i][j + 1] = 1;
-                if (form_filler_ && i < n_ && (*form_filler_)[i] && inside_[i] < 0) reach[i + 1][j] = 1;
+                if (unsaid_ok(i, j)) reach[i + 1][j] = 1;
                 if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) reach[i + 1][j + 1] = 1;
                 if (i < n_ && text_at_[i] >= 0 && j < m_)
                     for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
