@@ -10,6 +10,7 @@
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
+#include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 
 namespace wy {
@@ -163,6 +164,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         hits.push_back({&form, std::move(*inputs), as_written});
         if (hits.size() > ASK_FORM_HIT_LIMIT) break;
     }
+    // "gcd of 120,180" is a list typed without blanks.
+    if (hits.empty())
+        if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))
+            for (const FormEntry& form : index->forms)
+                if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
+                    if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     // "Is 2^31 - 1 prime?" is "Is 97 prime?" with the number the power writes,
     // for a documented question that writes no power of its own.
     if (hits.empty())

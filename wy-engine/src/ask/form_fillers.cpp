@@ -16,6 +16,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/written_numbers.hpp"
 
 namespace wy {
 
@@ -181,7 +182,17 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
     return filler;
 }
 
+static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core);
+
 std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
+    std::optional<FormReading> found = read_with_fillers(pack, index, core);
+    // "gcd of 120,180": a list typed without blanks, as documented questions write lists.
+    if (!found)
+        if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core)) found = read_with_fillers(pack, index, *lists);
+    return found;
+}
+
+static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
     size_t numbers = 0;
     for (const QuestionToken& t : core) numbers += value_token(t);
     std::unordered_map<std::string_view, size_t> capability_of;

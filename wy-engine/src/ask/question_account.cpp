@@ -176,6 +176,7 @@ void unreadable_numbers(Account& a) {
             const bool list = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                                          [](const InputDecl& d) { return d.type == "vector"; });
             if (!list && !ask_blank_groups_stand_alone(n)) continue;
+            if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
             const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
                                       return c == ',' || c == '_' || c == ' ';
                                   }));

@@ -135,12 +135,16 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         start = comma + 1;
     }
     if (pieces.size() < 2) return false;
-    // "(1,000)" writes one number in groups of three, not the pair (1, 0).
+    // "(1,000)" writes one number in groups of three, not the pair (1, 0): a
+    // group led by a zero is no number of its own ("(120,180)" stays a pair).
     bool groups = pieces.front().size() >= 1 && pieces.front().size() <= 3 && pieces.front()[0] != U'0' &&
                   inner.find_first_of(U" \t") == std::u32string_view::npos;
-    for (size_t i = 0; i < pieces.size() && groups; ++i)
+    bool zero_led = false;
+    for (size_t i = 0; i < pieces.size() && groups; ++i) {
         for (char32_t c : pieces[i]) groups = groups && digit(c) && (i == 0 || pieces[i].size() == 3);
-    if (groups) return false;
+        zero_led = zero_led || (i > 0 && pieces[i][0] == U'0');
+    }
+    if (groups && zero_led) return false;
     raw.clear();
     raw.push_back('(');
     for (size_t i = 0; i < pieces.size(); ++i) {

@@ -6,7 +6,10 @@
 // whose `text` keeps the number as written.
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "ask/tokens.hpp"
 #include "ask/written_numbers.hpp"
@@ -43,7 +46,8 @@ constexpr std::array<Scale, 5> kScales = {{{"hundred", 2}, {"thousand", 3}, {"mi
 std::optional<int> scale_of(const QuestionToken& t) {
     if (t.kind != TokenKind::WordToken) return std::nullopt;
     for (const Scale& s : kScales)
-        if (t.text == s.word) return s.zeros;
+        if (t.text == s.word || (t.text.size() == s.word.size() + 1 && t.text.starts_with(s.word) && t.text.back() == 's'))
+            return s.zeros;  // "10 millions" is written too
     return std::nullopt;
 }
 
@@ -197,6 +201,60 @@ void ask_merge_written_numbers(QuestionTokens& t) {
 bool ask_written_in_groups(const QuestionToken& token) {
     return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_ ") != std::string::npos &&
            std::none_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::vector<std::string> ask_comma_list(const QuestionTokens& t, size_t i) {
+    const QuestionToken& n = t[i];
+    if (!ask_written_in_groups(n) || n.text.find(',') == std::string::npos || n.text.find('.') != std::string::npos)
+        return {};
+    std::vector<std::string> groups;
+    for (size_t from = 0;;) {
+        const size_t comma = n.text.find(',', from);
+        groups.push_back(n.text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    for (size_t g = 1; g < groups.size(); ++g)
+        if (groups[g][0] == '0') return {};
+    // Joined to another number by a comma or "and", the commas are digit groups of a number in a list.
+    auto joiner = [&](size_t k) {
+        return k < t.size() && ((t[k].kind == TokenKind::PunctToken && t[k].raw == ",") ||
+                                (t[k].kind == TokenKind::WordToken && (t[k].text == "and" || t[k].text == "or")));
+    };
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    if ((i >= 2 && joiner(i - 1) && number(i - 2)) || (joiner(i + 1) && number(i + 2))) return {};
+    return groups;
+}
+
+std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> tokens) {
+    const QuestionTokens t(tokens.begin(), tokens.end());
+    QuestionTokens out;
+    bool split = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const std::vector<std::string> groups = ask_comma_list(t, i);
+        if (groups.empty()) {
+            out.push_back(t[i]);
+            continue;
+        }
+        split = true;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (g > 0) {
+                QuestionToken comma = t[i];
+                comma.kind = TokenKind::PunctToken;
+                comma.raw = comma.text = ",";
+                comma.value = std::numeric_limits<double>::quiet_NaN();
+                comma.space_before = false;
+                out.push_back(std::move(comma));
+            }
+            QuestionToken n = t[i];
+            n.raw = n.text = groups[g];
+            n.value = ask_read_decimal(groups[g]).value_or(n.value);
+            n.space_before = g == 0 && t[i].space_before;
+            out.push_back(std::move(n));
+        }
+    }
+    if (!split) return std::nullopt;
+    return out;
 }
 
 bool ask_blank_groups_stand_alone(const QuestionToken& token) {

@@ -6,6 +6,11 @@
 //   "Is 1,000,037 prime?"      -> word is, number 1000037 (text "1,000,037"), word prime
 //   "primes below 10 million"  -> word primes, word below, number 10000000 (text "10 million")
 //   "gcd of 1,0000"            -> unchanged: 0000 is no group of three
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "ask/tokens.hpp"
 
 namespace wy {
@@ -17,6 +22,16 @@ void ask_merge_written_numbers(QuestionTokens& tokens);
 
 // A number written in groups of digits ("1,024", "10 000").
 bool ask_written_in_groups(const QuestionToken& token);
+
+// The groups of a number written with commas that may as well be a list typed
+// without blanks ("gcd of 120,180"): no group led by a zero, and no other number
+// joined to it by a comma or "and" (in "gcd of 1,234 and 5,678" the commas
+// are digit groups). Empty for any other token.
+std::vector<std::string> ask_comma_list(const QuestionTokens& tokens, size_t i);
+
+// The tokens with each such list typed without blanks cut into its numbers
+// and commas, as a documented question writes a list; none when there is none.
+std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> tokens);
 
 // Groups separated by blanks of which each could be a number of its own
 // ("12 345": two numbers or one), unlike "10 000", whose "000" is none.

@@ -137,8 +137,9 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many primes are there below 10 000?", "prime_counting", R"({"x":9999})", "count", "1229", {"10", "0"}},
         {"What is the largest prime below 100,000?", "previous_prime", R"({"n":100000})", "prime", "99991", {"100"}},
         {"Compute phi(1 000 000).", "euler_phi", R"({"n":1000000})", "phi", "400000", {"1", "0"}},
-        {"What is 1,234,567 mod 1,000?", "mod_reduce", R"({"a":1234567,"m":1000})", "remainder", "567",
-         {"1", "234", "567", "0"}},
+        {"What is 1,000,037 mod 1,000?", "mod_reduce", R"({"a":1000037,"m":1000})", "remainder", "37", {"1", "0"}},
+        // Commas between groups none of which is led by a zero stay apart, as a list typed without blanks.
+        {"gcd of 120,180", "gcd_lcm", R"({"numbers":[120,180]})", "gcd", "60", {}},
         // A count of a scale word.
         {"What is the next prime after 10 million?", "next_prime", R"({"n":10000000})", "prime", "10000019", {"10"}},
         {"How many primes are there up to one million?", "prime_counting", R"({"x":1000000})", "count", "78498", {}},
@@ -226,6 +227,9 @@ TEST(AskNumbers, GroupedDigitsKeepTheBareReading) {
                                    q.substr(open, close - open).find(',') != std::string::npos;
                 bool one_number = !list && !tuple && sep == ',';
                 for (size_t k = 1; k < fragments.size(); ++k) one_number = one_number || (!list && !tuple && fragments[k][0] == '0');
+                // A list typed without blanks ("gcd of 120,180") reads as that list.
+                const bool typed_list = list && sep == ',' &&
+                                        std::none_of(fragments.begin() + 1, fragments.end(), [](const std::string& g) { return g[0] == '0'; });
                 const std::string changed = q.substr(0, i) + grouped + q.substr(j);
                 JsonValue r = ask_question(dm_model(), changed);
                 ++tried;
@@ -233,13 +237,13 @@ TEST(AskNumbers, GroupedDigitsKeepTheBareReading) {
                 const bool same = text_at(r, "outcome") == text_at(bare, "outcome") &&
                                   text_at(r, "capability") == text_at(bare, "capability") && in && bare.find("inputs") &&
                                   same_values(*in, *bare.find("inputs"));
-                if ((one_number && !same) || (!same && text_at(r, "outcome") == "SOLVED"))
+                if ((one_number && !same) || (!same && !typed_list && text_at(r, "outcome") == "SOLVED"))
                     wrong.push_back(changed + " -> " + text_at(r, "outcome") + " " + text_at(r, "inputs"));
                 std::vector<std::string> read, was;
                 if (in) numbers_in(*in, read);
                 if (bare.find("inputs")) numbers_in(*bare.find("inputs"), was);
                 for (const std::string& n : read)
-                    for (const std::string& g : fragments)
+                    for (const std::string& g : typed_list ? std::vector<std::string>{} : fragments)
                         if (std::stod(n) == std::stod(g) && std::find(was.begin(), was.end(), n) == was.end())
                             wrong.push_back(changed + " prefills the fragment " + g);
             }
