@@ -87,6 +87,31 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
     return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
 }
 
+// A question in the words of a documented one but for its text, which does not
+// read whole as typed ("Encrypt HELLO the WORLD with a Caesar shift of 3."): it
+// asks for that text by name, with the form's other values read.
+std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& index, TokenSpan core,
+                                      const QuestionTokens& tokens, bool capitals) {
+    std::optional<TextsNotReadWhole> found;
+    const FormEntry* form = nullptr;
+    for (const FormEntry& f : index.forms) {
+        std::optional<TextsNotReadWhole> t = ask_texts_not_read_whole(f, core, capitals);
+        if (!t) continue;
+        if (form && form->key != f.key) return std::nullopt;  // the words do not say which
+        if (!form) form = &f, found = std::move(t);
+    }
+    if (!form) return std::nullopt;
+    Reading reading;
+    reading.key = form->key;
+    reading.inputs = std::move(found->inputs);
+    for (auto& [name, why] : found->written) {
+        reading.needs.push_back(name);
+        reading.doubt.push_back(std::move(why));
+    }
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
+    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
+}
+
 JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const std::vector<FormHit>& hits,
                            const QuestionTokens& tokens) {
     std::vector<std::string> keys;
@@ -212,6 +237,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             JsonValue through_form = answer_form_reading(pack, *index, *form->form, form->inputs, tokens, form->skipped);
             if (!asks_the_user(through_form)) return through_form;
         }
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> text = ask_for_text(pack, *index, core, tokens, capitals)) return *text;
     return reply;
 }
 

@@ -9,6 +9,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/typed_text.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -33,7 +34,8 @@ public:
         if (!filler_ && !ends_agree()) return std::nullopt;
         for (size_t t = 0; t < e_.texts.size(); ++t) {
             ends_[t].resize(m_ + 1);
-            for (size_t j = 0; j < m_; ++j) ends_[t][j] = ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
+            for (size_t j = 0; j < m_; ++j)
+                ends_[t][j] = loose_ ? any_words(j) : ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
         }
         can_.assign(n_ + 1, std::vector<char>(m_ + 1, 0));
         can_[n_][m_] = 1;
@@ -41,12 +43,25 @@ public:
             for (size_t j = m_ + 1; j-- > 0;)
                 if (i != n_ || j != m_) can_[i][j] = step_agree(i, j) || step_text(i, j) || step_skip(i, j) || step_unsaid(i, j);
         if (!can_[0][0]) return std::nullopt;
-        std::vector<std::string> typed;
-        if (!texts_read_alike(typed)) return std::nullopt;
-        return read(typed, skipped);
+        if (!texts_read_alike(typed_)) return std::nullopt;
+        return read(typed_, skipped);
     }
 
+    // Any run of words stands for a text: what the question writes where the form writes its text.
+    Aligner& loosely() {
+        loose_ = true;
+        return *this;
+    }
+    const std::vector<std::string>& typed() const { return typed_; }
+
 private:
+    std::vector<size_t> any_words(size_t j) const {
+        std::vector<size_t> ends;
+        for (size_t k = j; k < m_ && q_[k].kind != TokenKind::NumberToken && q_[k].kind != TokenKind::ListToken; ++k)
+            ends.push_back(k + 1);
+        return ends;
+    }
+
     bool is_slot(size_t i) const { return std::find(slot_.begin(), slot_.end(), i) != slot_.end(); }
 
     bool agree(size_t i, size_t j) const {
@@ -208,6 +223,8 @@ private:
     std::vector<std::vector<std::vector<size_t>>> ends_;  // by text and question position
     std::vector<size_t> slot_;
     std::vector<std::vector<char>> can_;  // can_[i][j]: the form from i on lays over the question from j on
+    bool loose_ = false;
+    std::vector<std::string> typed_;  // by text, as the question types it
 };
 
 }  // namespace
@@ -219,6 +236,41 @@ std::optional<std::vector<NamedInput>> ask_align_form(const FormEntry& entry, To
     if ((filler && filler->size() != tokens.size()) || (form_filler && form_filler->size() != entry.tokens.size()))
         return std::nullopt;
     return Aligner(entry, tokens, filler, form_filler, capitals).run(skipped);
+}
+
+std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry, TokenSpan tokens, bool capitals) {
+    if (entry.texts.empty() || entry.key.empty() || ask_match_form(entry, tokens, capitals)) return std::nullopt;
+    Aligner loose(entry, tokens, nullptr, nullptr, capitals);
+    std::optional<std::vector<NamedInput>> inputs = loose.loosely().run(nullptr);
+    if (!inputs) return std::nullopt;
+    TextsNotReadWhole out;
+    for (size_t t = 0; t < entry.texts.size(); ++t) {
+        const QuestionTokens own = ask_tokenize(loose.typed()[t]);
+        const std::vector<size_t> ends = ask_typed_text_ends(entry, entry.texts[t], own, 0, capitals);
+        if (own.empty() || std::find(ends.begin(), ends.end(), own.size()) != ends.end()) continue;
+        const FormText& text = entry.texts[t];
+        // Only a text that begins and ends as one of its shape is named: in
+        // "the formula (p | q) & ~p" the words before the formula are no part of it.
+        const bool framed = ask_continues_text(text.shape, own.front()) && ask_continues_text(text.shape, own.back());
+        const bool lower_words =
+            text.shape == FormText::Shape::Capitals && std::all_of(own.begin(), own.end(), [&](const QuestionToken& w) {
+                return w.kind == TokenKind::WordToken && !ask_continues_text(text.shape, w);
+            });
+        if (text.shape == FormText::Shape::Verbatim || (!framed && !lower_words)) return std::nullopt;
+        std::string why = "'" + text_echo(loose.typed()[t]) + "' does not read whole as the " + text.name;
+        switch (text.shape) {
+            case FormText::Shape::Capitals: why += ": type it in capitals or between quotes"; break;
+            case FormText::Shape::Formula: why += ": it is no formula of one-letter variables and ~ & | ^ -> <->"; break;
+            case FormText::Shape::Assignment: why += ": give each variable true or false, as in 'p = true, q = 0'"; break;
+            case FormText::Shape::Verbatim: break;
+        }
+        out.written.emplace_back(text.name, std::move(why));
+    }
+    if (out.written.empty()) return std::nullopt;
+    for (NamedInput& in : *inputs)
+        if (std::none_of(out.written.begin(), out.written.end(), [&](const auto& w) { return w.first == in.name; }))
+            out.inputs.push_back(std::move(in));
+    return out;
 }
 
 std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/forms.hpp"
@@ -45,6 +46,16 @@ bool ask_reads_typed_text(const FormEntry& entry, const std::vector<NamedInput>&
 // such a text as a word to leave out ("ATTACK AT DAWN" is no "ATTACK DAWN" with
 // "AT" left out).
 bool ask_continues_text(FormText::Shape shape, const QuestionToken& token);
+
+// Where the question writes a form's words word for word but its text in a
+// shape that does not read whole ("Encrypt HELLO the WORLD with a Caesar shift
+// of 3."): each such text input and what the question writes in its place.
+// None when the form matches as it is, or does not match even so.
+struct TextsNotReadWhole {
+    std::vector<NamedInput> inputs;                              // the form's other inputs, as read
+    std::vector<std::pair<std::string, std::string>> written;    // input, the doubt that names what the question writes for it
+};
+std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry, TokenSpan tokens, bool capitals);
 
 // A well-formed formula of propositional logic over one-letter variables
 // (operators ~ ! & | ^ -> <-> => <=> and their words, parentheses).

@@ -84,6 +84,31 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
     }
 }
 
+TEST(AskTypedText, ATextThatDoesNotReadWholeIsAskedForByName) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;  // the other values, read
+        const char* doubt;
+    };
+    const Case cases[] = {
+        {"Encrypt HELLO the WORLD with a Caesar shift of 3.", "caesar_cipher", R"({"shift":3,"mode":"encrypt"})",
+         "'HELLO the WORLD' does not read whole as the message"},
+        {"Give the truth table of (p -> the q) & (q -> r).", "truth_table", "{}",
+         "'(p -> the q) & (q -> r)' does not read whole as the formula"},
+        {"Evaluate (p -> q) & ~r when p = true, q = the false, r = false.", "logic_evaluate",
+         R"({"formula":"(p -> q) & ~r"})", "'p = true, q = the false, r = false' does not read whole as the assignment"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_NE(text_at(r, "message").find(c.doubt), std::string::npos) << text_at(r, "message");
+    }
+}
+
 TEST(AskTypedText, ATextThatDoesNotComputeIsRefusedAsTyped) {
     // The assignment gives no value for r: the capability says so of the text typed.
     JsonValue r = ask_question(dm_model(), "Evaluate (p -> q) & ~r when p = true, q = false.");
