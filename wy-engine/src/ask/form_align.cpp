@@ -31,7 +31,6 @@ public:
     }
 
     std::optional<std::vector<NamedInput>> run(std::vector<size_t>* skipped) {
-        if (!filler_ && !ends_agree()) return std::nullopt;
         for (size_t t = 0; t < e_.texts.size(); ++t) {
             ends_[t].resize(m_ + 1);
             for (size_t j = 0; j < m_; ++j)
@@ -107,19 +106,6 @@ private:
             if (i == t.last && j > 0 && agree(i, j - 1)) return false;
             if (i + 1 == t.first && j < m_ && agree(i, j)) return false;
         }
-        return true;
-    }
-
-    // Without fillers, the form's words before its first text and after its
-    // last stand at the question's ends: most forms fail this at once.
-    bool ends_agree() const {
-        if (e_.texts.empty()) return n_ == m_;
-        const size_t head = e_.texts.front().first, tail = n_ - e_.texts.back().last;
-        if (head + tail > m_) return false;
-        for (size_t i = 0; i < head; ++i)
-            if (!agree(i, i)) return false;
-        for (size_t k = 1; k <= tail; ++k)
-            if (!agree(n_ - k, m_ - k)) return false;
         return true;
     }
 
@@ -229,17 +215,39 @@ private:
 
 }  // namespace
 
+// Word for word, the form's words before its first text and after its last
+// stand at the question's ends: the test most forms fail, made before anything is built.
+static bool ends_agree(const FormEntry& e, TokenSpan q, bool capitals) {
+    if (e.texts.empty()) return e.tokens.size() == q.size();
+    const size_t n = e.tokens.size(), m = q.size();
+    const size_t head = e.texts.front().first, tail = n - e.texts.back().last;
+    if (head + tail > m) return false;
+    auto agree = [&](size_t i, size_t j) {
+        for (const auto& [name, input] : e.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input); s && s->position == i) return e.tokens[i].kind == q[j].kind;
+        return ask_form_word_agrees(e, i, q[j], capitals);
+    };
+    for (size_t i = 0; i < head; ++i)
+        if (!agree(i, i)) return false;
+    for (size_t k = 1; k <= tail; ++k)
+        if (!agree(n - k, m - k)) return false;
+    return true;
+}
+
 std::optional<std::vector<NamedInput>> ask_align_form(const FormEntry& entry, TokenSpan tokens,
                                                       const std::vector<bool>* filler,
                                                       const std::vector<bool>* form_filler, bool capitals,
                                                       std::vector<size_t>* skipped) {
     if ((filler && filler->size() != tokens.size()) || (form_filler && form_filler->size() != entry.tokens.size()))
         return std::nullopt;
+    if (!filler && !ends_agree(entry, tokens, capitals)) return std::nullopt;
     return Aligner(entry, tokens, filler, form_filler, capitals).run(skipped);
 }
 
 std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry, TokenSpan tokens, bool capitals) {
-    if (entry.texts.empty() || entry.key.empty() || ask_match_form(entry, tokens, capitals)) return std::nullopt;
+    if (entry.texts.empty() || entry.key.empty() || !ends_agree(entry, tokens, capitals) ||
+        ask_match_form(entry, tokens, capitals))
+        return std::nullopt;
     Aligner loose(entry, tokens, nullptr, nullptr, capitals);
     std::optional<std::vector<NamedInput>> inputs = loose.loosely().run(nullptr);
     if (!inputs) return std::nullopt;

@@ -231,6 +231,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
     blank_emoticons(cs);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QuestionTokens out;
+    bool written_number = false;  // some token may be part of a number written in groups or words
     size_t p = 0;
     while (p < cs.size() && out.size() < ASK_TOKEN_LIMIT) {
         if (white(cs[p])) {
@@ -268,13 +269,15 @@ QuestionTokens ask_tokenize(std::string_view text) {
             end = p + 1;
         }
         t.raw = encode(cs, p, end);
-        t.text = t.kind == TokenKind::WordToken ? ask_without_marks(ask_lower(t.raw)) : ask_lower(t.raw);
+        t.text = ask_lower(t.raw);
+        if (t.kind == TokenKind::WordToken && !ascii(t.text)) t.text = ask_without_marks(t.text);  // ASCII has no marks
         if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
         p = end;
         t.at = static_cast<uint16_t>(out.size());
+        written_number = written_number || ask_may_write_number(out, t);
         out.push_back(std::move(t));
     }
-    ask_merge_written_numbers(out);
+    if (written_number) ask_merge_written_numbers(out);
     return out;
 }
 

@@ -167,6 +167,11 @@ std::vector<FormText> ask_form_texts(const FormEntry& entry, const Procedure* pr
         FormText text;
         text.name = name;
         for (size_t s = 0; s < t.size(); ++s) {
+            // The text starts with this token's characters, or not here (most tokens).
+            const std::string_view head = t[s].raw;
+            if (head.empty() || head[0] != wanted[0] || wanted.compare(0, std::min(head.size(), wanted.size()), head, 0,
+                                                                        std::min(head.size(), wanted.size())) != 0)
+                if (head.find_first_of(" \t") == std::string_view::npos) continue;
             std::string written;
             for (size_t e = s; e < t.size() && written.size() < wanted.size(); ++e) {
                 written += without_white_space(t[e].raw);

@@ -44,7 +44,10 @@ struct Scale {
 constexpr std::array<Scale, 5> kScales = {{{"hundred", 2}, {"thousand", 3}, {"million", 6}, {"billion", 9}, {"trillion", 12}}};
 
 std::optional<int> scale_of(const QuestionToken& t) {
-    if (t.kind != TokenKind::WordToken) return std::nullopt;
+    // Most words are no scale word: their first letter or length says so at once.
+    if (t.kind != TokenKind::WordToken || t.text.size() < 7 || t.text.size() > 9) return std::nullopt;
+    const char c = t.text[0];
+    if (c != 'h' && c != 't' && c != 'm' && c != 'b') return std::nullopt;
     for (const Scale& s : kScales)
         if (t.text == s.word || (t.text.size() == s.word.size() + 1 && t.text.starts_with(s.word) && t.text.back() == 's'))
             return s.zeros;  // "10 millions" is written too
@@ -148,14 +151,20 @@ size_t groups_at(const QuestionTokens& t, size_t i, std::string& number) {
 
 // Whether any number or count word could start a written number: most token lists have none.
 bool any_candidate(const QuestionTokens& t) {
+    auto three_digits = [&](size_t k) {
+        return k < t.size() && t[k].kind == TokenKind::NumberToken && t[k].raw.size() >= 3 && t[k].raw[0] >= '0' &&
+               t[k].raw[0] <= '9';
+    };
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         const QuestionToken& a = t[i];
         const QuestionToken& b = t[i + 1];
-        if (a.kind == TokenKind::NumberToken &&
-            ((b.kind == TokenKind::PunctToken && (b.raw == "," || b.raw == "_") && !b.space_before) ||
-             b.kind == TokenKind::NumberToken || scale_of(b)))
+        if (a.kind == TokenKind::NumberToken) {
+            const bool glued_mark = b.kind == TokenKind::PunctToken && (b.raw == "," || b.raw == "_") && !b.space_before;
+            if ((glued_mark && three_digits(i + 2) && !t[i + 2].space_before) || three_digits(i + 1) || scale_of(b))
+                return true;
+        } else if (b.kind == TokenKind::WordToken && scale_of(b) && count_word(a)) {
             return true;
-        if (a.kind == TokenKind::WordToken && scale_of(b) && count_word(a)) return true;
+        }
     }
     return false;
 }
@@ -203,7 +212,7 @@ bool ask_written_in_groups(const QuestionToken& token) {
            std::none_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::vector<std::string> ask_comma_list(const QuestionTokens& t, size_t i) {
+std::vector<std::string> ask_comma_list(std::span<const QuestionToken> t, size_t i) {
     const QuestionToken& n = t[i];
     if (!ask_written_in_groups(n) || n.text.find(',') == std::string::npos || n.text.find('.') != std::string::npos)
         return {};
@@ -226,8 +235,10 @@ std::vector<std::string> ask_comma_list(const QuestionTokens& t, size_t i) {
     return groups;
 }
 
-std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> tokens) {
-    const QuestionTokens t(tokens.begin(), tokens.end());
+std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> t) {
+    bool any = false;
+    for (size_t i = 0; i < t.size() && !any; ++i) any = t[i].kind == TokenKind::NumberToken && ask_written_in_groups(t[i]);
+    if (!any) return std::nullopt;
     QuestionTokens out;
     bool split = false;
     for (size_t i = 0; i < t.size(); ++i) {

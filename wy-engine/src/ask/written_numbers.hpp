@@ -20,6 +20,20 @@ namespace wy {
 // `text` the number as written, lower-cased. Tokens without one are left alone.
 void ask_merge_written_numbers(QuestionTokens& tokens);
 
+// Whether `next`, following `before`, may be part of such a number: a number
+// after a number, a "," or "_" glued to a number, or a word that may be a
+// scale word. A cheap test made while tokenizing, so that most texts skip the merge.
+inline bool ask_may_write_number(const QuestionTokens& before, const QuestionToken& next) {
+    if (next.kind == TokenKind::WordToken) {
+        const size_t n = next.text.size();
+        const char c = n ? next.text[0] : '\0';
+        return n >= 7 && n <= 9 && (c == 'h' || c == 't' || c == 'm' || c == 'b');
+    }
+    if (before.empty() || before.back().kind != TokenKind::NumberToken) return false;
+    return next.kind == TokenKind::NumberToken ||
+           (next.kind == TokenKind::PunctToken && !next.space_before && (next.raw == "," || next.raw == "_"));
+}
+
 // A number written in groups of digits ("1,024", "10 000").
 bool ask_written_in_groups(const QuestionToken& token);
 
@@ -27,7 +41,7 @@ bool ask_written_in_groups(const QuestionToken& token);
 // without blanks ("gcd of 120,180"): no group led by a zero, and no other number
 // joined to it by a comma or "and" (in "gcd of 1,234 and 5,678" the commas
 // are digit groups). Empty for any other token.
-std::vector<std::string> ask_comma_list(const QuestionTokens& tokens, size_t i);
+std::vector<std::string> ask_comma_list(std::span<const QuestionToken> tokens, size_t i);
 
 // The tokens with each such list typed without blanks cut into its numbers
 // and commas, as a documented question writes a list; none when there is none.
