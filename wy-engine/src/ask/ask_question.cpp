@@ -9,6 +9,9 @@
 #include "ask/input_reader.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/typed_text.hpp"
+#include "ask/written_numbers.hpp"
+#include "ask/written_power.hpp"
 
 namespace wy {
 
@@ -84,12 +87,45 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
     return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
 }
 
+// A question in the words of a documented one but for its text, which does not
+// read whole as typed ("Encrypt HELLO the WORLD with a Caesar shift of 3."): it
+// asks for that text by name, with the form's other values read.
+std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& index, TokenSpan core,
+                                      const QuestionTokens& tokens, bool capitals) {
+    std::optional<TextsNotReadWhole> found;
+    const FormEntry* form = nullptr;
+    for (const FormEntry& f : index.forms) {
+        std::optional<TextsNotReadWhole> t = ask_texts_not_read_whole(f, core, capitals);
+        if (!t) continue;
+        if (form && form->key != f.key) return std::nullopt;  // the words do not say which
+        if (!form) form = &f, found = std::move(t);
+    }
+    if (!form) return std::nullopt;
+    Reading reading;
+    reading.key = form->key;
+    reading.inputs = std::move(found->inputs);
+    for (auto& [name, why] : found->written) {
+        reading.needs.push_back(name);
+        reading.doubt.push_back(std::move(why));
+    }
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
+    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
+}
+
 JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const std::vector<FormHit>& hits,
                            const QuestionTokens& tokens) {
     std::vector<std::string> keys;
     for (const FormHit& h : hits) keys.push_back(hit_key(h));
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // A documented refusal stands as documented before an answered form that
+    // reads a text of its own in it ("Evaluate p & q when p = true.").
+    std::vector<FormHit> own;
+    if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.form->key.empty(); })) {
+        for (const FormHit& h : hits)
+            if (!ask_reads_typed_text(*h.form, h.inputs)) own.push_back({h.form, clone_named_inputs(h.inputs), h.as_written});
+        if (own.size() < hits.size()) return answer_form_hits(pack, index, own, tokens);
+    }
     bool agree = std::all_of(hits.begin(), hits.end(), [&](const FormHit& h) { return hits_agree(hits[0], h); });
     const FormHit* first = &hits[0];
     if (keys.size() != 1 || !agree) first = refusal_under_one_capability(hits);
@@ -153,6 +189,20 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         hits.push_back({&form, std::move(*inputs), as_written});
         if (hits.size() > ASK_FORM_HIT_LIMIT) break;
     }
+    // "gcd of 120,180" is a list typed without blanks.
+    if (hits.empty())
+        if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))
+            for (const FormEntry& form : index->forms)
+                if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
+                    if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
+    // "Is 2^31 - 1 prime?" is "Is 97 prime?" with the number the power writes,
+    // for a documented question that writes no power of its own.
+    if (hits.empty())
+        if (const std::optional<QuestionTokens> powers = ask_with_written_powers(core))
+            for (const FormEntry& form : index->forms)
+                if (!ask_writes_power(form.tokens))
+                    if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *powers, capitals))
+                        if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
     if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
@@ -187,6 +237,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             JsonValue through_form = answer_form_reading(pack, *index, *form->form, form->inputs, tokens, form->skipped);
             if (!asks_the_user(through_form)) return through_form;
         }
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> text = ask_for_text(pack, *index, core, tokens, capitals)) return *text;
     return reply;
 }
 

@@ -16,6 +16,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/written_numbers.hpp"
 
 namespace wy {
 
@@ -137,9 +138,14 @@ void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vec
 
 // Every word and sign of the form that could not go unsaid must stand in the
 // question: most forms fail this before any alignment is tried.
+// A text's words are the documented text's own: the question types its own there.
 bool could_match(const FormEntry& form, const std::unordered_set<std::string_view>& written) {
-    for (const QuestionToken& t : form.tokens) {
-        if (value_token(t) || (t.kind == TokenKind::WordToken &&
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& t = form.tokens[i];
+        const bool text = std::any_of(form.texts.begin(), form.texts.end(), [&](const FormText& x) {
+            return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
+        });
+        if (text || value_token(t) || (t.kind == TokenKind::WordToken &&
                                (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
         if (!written.count(t.text)) return false;
@@ -176,7 +182,17 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
     return filler;
 }
 
+static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core);
+
 std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
+    std::optional<FormReading> found = read_with_fillers(pack, index, core);
+    // "gcd of 120,180": a list typed without blanks, as documented questions write lists.
+    if (!found)
+        if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core)) found = read_with_fillers(pack, index, *lists);
+    return found;
+}
+
+static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
     size_t numbers = 0;
     for (const QuestionToken& t : core) numbers += value_token(t);
     std::unordered_map<std::string_view, size_t> capability_of;

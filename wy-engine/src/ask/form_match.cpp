@@ -43,6 +43,8 @@ bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, 
     if (verbatim) return f.raw == q.raw;
     if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
+    // A number by its digits, however it is written ("1000" and "1,000").
+    if (f.kind == TokenKind::NumberToken && q.kind == TokenKind::NumberToken) return f.raw == q.raw;
     return f.kind == TokenKind::ListToken && q.kind == TokenKind::ListToken &&
            ask_strip_white_space(f.text) == ask_strip_white_space(q.text);
 }
@@ -190,7 +192,17 @@ std::string ask_strip_white_space(std::string_view text) {
     return out;
 }
 
+bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals) {
+    const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+    return words_agree(entry.tokens[i], q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case);
+}
+
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
+    if (!entry.texts.empty()) return ask_align_form(entry, tokens, nullptr, nullptr, capitals, nullptr);
+    return ask_match_form_words(entry, tokens, capitals);
+}
+
+std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& entry, TokenSpan tokens, bool capitals) {
     const size_t n = entry.tokens.size();
     if (n != tokens.size()) return std::nullopt;
     std::unordered_map<size_t, std::vector<const SlotHow*>> slots;
@@ -238,66 +250,6 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
         out.push_back({name, std::move(*v)});
     }
     return out;
-}
-
-std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
-                                                                  const std::vector<bool>& filler,
-                                                                  const std::vector<bool>& form_filler,
-                                                                  std::vector<size_t>* skipped) {
-    const size_t n = entry.tokens.size(), m = tokens.size();
-    if (filler.size() != m || form_filler.size() != n) return std::nullopt;
-    std::vector<bool> slot(n, false);
-    for (const auto& [name, input] : entry.inputs)
-        if (const FormSlot* s = std::get_if<FormSlot>(&input)) slot[s->position] = true;
-    auto agree = [&](size_t i, size_t j) {
-        const QuestionToken& f = entry.tokens[i];
-        const QuestionToken& q = tokens[j];
-        if (slot[i]) return f.kind == q.kind;
-        return words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], i < entry.any_case.size() && entry.any_case[i]);
-    };
-    // can[i][j]: the form's words from i on are laid over the question's words
-    // from j on, filler words of either left out. A number, list or sign is
-    // never filler, so every alignment pairs them alike and reads the same values.
-    std::vector<std::vector<char>> can(n + 1, std::vector<char>(m + 1, 0));
-    can[n][m] = 1;
-    for (size_t i = n + 1; i-- > 0;)
-        for (size_t j = m + 1; j-- > 0;) {
-            if (i == n && j == m) continue;
-            can[i][j] = (j < m && filler[j] && can[i][j + 1]) || (i < n && form_filler[i] && can[i + 1][j]) ||
-                        (i < n && j < m && can[i + 1][j + 1] && agree(i, j));
-        }
-    if (!can[0][0]) return std::nullopt;
-    // The question's words laid over the form's, a form's own filler standing
-    // for itself where the question leaves it out.
-    QuestionTokens kept;
-    kept.reserve(n);
-    std::vector<std::string_view> left_out, unsaid;  // the question's filler words, the form's unsaid ones
-    size_t j = 0;
-    for (size_t i = 0; i < n;) {
-        if (j < m && can[i + 1][j + 1] && agree(i, j)) {
-            kept.push_back(tokens[j++]);
-            ++i;
-        } else if (j < m && filler[j] && can[i][j + 1]) {
-            left_out.push_back(tokens[j].text);
-            if (skipped) skipped->push_back(j);
-            ++j;
-        } else {
-            unsaid.push_back(entry.tokens[i].text);
-            kept.push_back(entry.tokens[i++]);
-        }
-    }
-    for (; j < m; ++j) {  // filler after the form's last word
-        left_out.push_back(tokens[j].text);
-        if (skipped) skipped->push_back(j);
-    }
-    // "convert 255 to base 16" is not "convert 255 from base 16": a relation
-    // the form leaves unsaid is not said otherwise by its opposite, nor moved
-    // to another place ("convert 255 to base 16 and base 2" is no "convert 255
-    // base 16 to base 2").
-    for (std::string_view q : left_out)
-        for (std::string_view f : unsaid)
-            if (ask_one_relation(q, f)) return std::nullopt;
-    return ask_match_form(entry, kept);
 }
 
 JsonValue ask_input_value_to_json(const InputValue& value) {

@@ -120,6 +120,7 @@ bool ask_values_agree(const JsonValue& a, const JsonValue& b, bool relation) {
     if (a.is_number() && b.is_number())
         return ask_close(ask_json_number_value(a), ask_json_number_value(b), ASK_PROOF_TOLERANCE);
     if (a.is_string() && b.is_string()) {
+        if (a.as_string() == b.as_string()) return true;  // a text a check keeps as documented: nothing to read
         std::optional<JsonValue> la = list_of_text(a.as_string()), lb = list_of_text(b.as_string());
         if (la && lb) return ask_values_agree(*la, *lb, false);
         QuestionTokens ta = ask_tokenize(a.as_string()), tb = ask_tokenize(b.as_string());

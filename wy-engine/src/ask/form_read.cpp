@@ -8,6 +8,7 @@
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/typed_text.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -62,6 +63,10 @@ std::optional<SlotHow> number_candidate(const QuestionTokens& tokens, size_t pos
         return std::nullopt;
     }
     if (!doc.is_string()) return std::nullopt;
+    // A text that does not begin with a number ("HELLO WORLD", "p -> q") needs no tokens to tell.
+    const std::string_view lead = trim_white_space(doc.as_string());
+    if (lead.empty() || !((lead[0] >= '0' && lead[0] <= '9') || lead[0] == '+' || lead[0] == '-' || lead[0] == '.'))
+        return std::nullopt;
     QuestionTokens own = ask_tokenize(doc.as_string());
     if (own.empty() || own[0].kind != TokenKind::NumberToken || !close(own[0].value, num)) return std::nullopt;
     std::string_view t = trim_white_space(doc.as_string());
@@ -314,6 +319,7 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
         }
     }
     if (const JsonValue* target = form.find("target"); target && target->is_string()) entry.target = target->as_string();
+    if (!relation) entry.texts = ask_form_texts(entry, procedure, *inputs);
     return entry;
 }
 

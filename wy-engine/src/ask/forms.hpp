@@ -50,6 +50,15 @@ struct FormSlot {
 };
 using FormInput = std::variant<FormFixed, FormSlot>;
 
+// A text input that the form writes as a run of its words [first, last): a
+// question states its own text there, read whole as typed (typed_text.hpp).
+struct FormText {
+    enum class Shape : uint8_t { Capitals, Formula, Assignment, Verbatim };
+    std::string name;
+    size_t first = 0, last = 0;
+    Shape shape = Shape::Verbatim;
+};
+
 struct FormEntry {
     QuestionTokens tokens;      // core tokens of the form's "q"
     std::vector<bool> verbatim; // unit words after a slot's number: compared by raw text
@@ -58,6 +67,7 @@ struct FormEntry {
     std::string key;            // empty unless SOLVED
     std::vector<std::pair<std::string, FormInput>> inputs;  // an input's InList slots stand together
     std::optional<std::string> target;
+    std::vector<FormText> texts;  // in the order of their words
 };
 
 using TokenSpan = std::span<const QuestionToken>;
@@ -94,7 +104,13 @@ QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end)
 // The inputs a question's core tokens give through the form, or none. In a
 // question typed in capitals (`ask_typed_in_capitals` of the whole question)
 // symbol words compare without their case.
+// A form that writes a text input (`texts`) reads the question's own text in
+// its place, whole as typed: the question may then have more or fewer words.
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals = false);
+// The same word for word, position by position, a text input's words compared
+// like any others and its documented value kept.
+std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& entry, TokenSpan tokens,
+                                                            bool capitals = false);
 
 // The same for a question that writes the form's words in order with filler
 // words around and between them: `filler` flags the question's tokens, and
@@ -104,10 +120,23 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
 //   "how many permutations of 10 items taken 3 at a time" -> n = 10, k = 3
 // `skipped`, when given, receives the positions in `tokens` of the filler
 // words the match left out.
+// No filler word stands inside a form's text, nor is one of its words left
+// unsaid: the text is read whole as typed (typed_text.hpp).
 std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
                                                                   const std::vector<bool>& filler,
                                                                   const std::vector<bool>& form_filler,
                                                                   std::vector<size_t>* skipped = nullptr);
+
+// The alignment behind both: `filler` and `form_filler` null for a word-for-word
+// match (a form's texts still read as typed).
+std::optional<std::vector<NamedInput>> ask_align_form(const FormEntry& entry, TokenSpan tokens,
+                                                      const std::vector<bool>* filler,
+                                                      const std::vector<bool>* form_filler, bool capitals,
+                                                      std::vector<size_t>* skipped);
+
+// The form's word at position i agrees with the question's word q, as
+// ask_match_form_words compares a word without slot.
+bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals);
 
 // Two words of one relation between values: the same word or its opposite
 // ("to" and "to", "to" and "from", "after" and "before").

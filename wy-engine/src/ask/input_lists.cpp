@@ -3,6 +3,7 @@
 // before them when that settles every list, otherwise in order.
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_numbers.hpp"
 
 namespace wy {
 
@@ -92,6 +93,12 @@ void ask_find_lists(InputReaderState& s) {
             if (t[b].raw.rfind("(", 0) == 0 && tuples >= 2) s.doubt("points written as pairs are read only by a documented form");
             if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list)});
             else s.doubt("a list that is not a list of numbers");
+            s.used[b] = true;
+        } else if (t[b].kind == TokenKind::NumberToken && has_list_input && !ask_comma_list(t, b).empty()) {
+            // "gcd of 120,180": a list typed without blanks.
+            JsonValue array = JsonValue::array();
+            for (const std::string& g : ask_comma_list(t, b)) array.push_back(ask_json_number_from_text(g, std::stod(g)));
+            s.lists.push_back({b, std::move(array)});
             s.used[b] = true;
         } else if (t[b].kind == TokenKind::NumberToken && has_list_input) {
             std::vector<size_t> run = number_run(s, b);

@@ -11,6 +11,8 @@
 #include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_power.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -24,14 +26,21 @@ struct StatedNumber {
     bool percent = false;
     std::vector<ContextWord> context;
     bool pure = true;
+    std::optional<QuestionToken> written;  // "2^31 - 1" read as the one number it is
+    size_t last = 0;                       // its last token
 };
 
 bool whole(double v) { return std::isfinite(v) && v == std::trunc(v); }
 
+// The number as the reader takes it: the token, or the value of a written power.
+const QuestionToken& number_token(const InputReaderState& s, const StatedNumber& n) {
+    return n.written ? *n.written : s.tokens[n.position];
+}
+
 bool compatible(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     const Dimension* dim = ask_physical_dimension(s.pack, in.kind);
     bool ok = dim ? n.unit && ask_same_dimension(n.unit->unit.dim, *dim) : n.pure;
-    if (ok && in.type == "integer") ok = whole(s.tokens[n.position].value) && !n.percent;
+    if (ok && in.type == "integer") ok = whole(number_token(s, n).value) && !n.percent;
     return ok;
 }
 
@@ -44,7 +53,7 @@ bool generic_meaning(const InputDecl& in) {
 // The lone-number rule's conditions for the number and the required input.
 bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     if (ask_physical_dimension(s.pack, in.kind)) return false;
-    if (in.type == "integer" && !whole(s.tokens[n.position].value)) return false;
+    if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
     if (!n.pure || !generic_meaning(in)) return false;
     for (const OutputDecl& o : s.procedure.outputs)
         if (ask_context_score(n.context, ask_word_set(ask_words(o.meaning)), s.index.word_weights) > 0) return false;
@@ -52,7 +61,7 @@ bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const In
 }
 
 void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
-    const QuestionToken& t = s.tokens[n.position];
+    const QuestionToken& t = number_token(s, n);
     if (ask_physical_dimension(s.pack, in.kind)) {
         s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text));
         for (size_t k = n.position; k <= n.position + n.unit->span && k < s.used.size(); ++k) s.used[k] = true;
@@ -67,7 +76,7 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
     }
     s.store(in.symbol, std::move(*value));
     const size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
-    for (size_t k = n.position; k <= n.position + span && k < s.used.size(); ++k) s.used[k] = true;
+    for (size_t k = n.position; k <= std::max(n.position + span, n.last) && k < s.used.size(); ++k) s.used[k] = true;
 }
 
 // "13 base 3": an input's name written between two numbers, right before the
@@ -90,7 +99,7 @@ bool reduced_modulo(const QuestionTokens& t, size_t p) {
 
 StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
     StatedNumber n;
-    n.position = p;
+    n.position = n.last = p;
     n.unit = ask_unit_of_number(t, p);
     n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
@@ -232,8 +241,31 @@ void ask_place_numbers(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     std::vector<StatedNumber> numbers;
     std::vector<size_t> exponents;  // numbers written after "^"
+    // Where no input takes an exponent, "2^31 - 1" is the number it writes.
+    const bool exponent_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                            [](const InputDecl& in) { return ask_is_exponent_input(in); });
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
+        if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
+            for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
+            if (!power->value) {
+                s.doubt("the number '" + text_echo(power->written) + "' is not read: it is beyond 64 bits or more than one sum");
+                ++s.reading.unread;
+                p = power->last;
+                continue;
+            }
+            StatedNumber n = stated_number(s.procedure, t, p);
+            n.written = t[p];
+            n.written->raw = *power->value;
+            n.written->value = ask_read_decimal(*power->value).value_or(n.written->value);
+            n.last = power->last;
+            n.unit = std::nullopt;
+            n.pure = true;
+            n.context = ask_context_words(t, p, power->last - p);
+            numbers.push_back(std::move(n));
+            p = power->last;
+            continue;
+        }
         if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") {
             exponents.push_back(p);
             continue;

@@ -13,6 +13,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/question_account.hpp"
+#include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -168,6 +169,21 @@ bool operator_after(const QuestionTokens& t, size_t i) {
 // two squares").
 void unreadable_numbers(Account& a) {
     for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        // Digits in groups are one number where nothing takes a list of them;
+        // "gcd of 1,024 and 768" may mean 1024 or 1 and 24.
+        if (u.grouped) {
+            const QuestionToken& n = a.t[u.token];
+            const bool list = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                                         [](const InputDecl& d) { return d.type == "vector"; });
+            if (!list && !ask_blank_groups_stand_alone(n)) continue;
+            if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
+            const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
+                                      return c == ',' || c == '_' || c == ' ';
+                                  }));
+            a.doubt("'" + text_echo(n.text) + "' could be one number or " +
+                    (groups == 2 ? "two" : groups == 3 ? "three" : "several"));
+            continue;
+        }
         // A root is read only by a capability of roots ("continued fraction of
         // √23"); a factorial by none.
         if (u.operated) {
@@ -429,6 +445,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     };
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
+        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
         // a variable of a written expression ("2x + 1") or the next factor after
         // a power ("x^3y^4").

@@ -54,6 +54,7 @@ struct QuestionFacts {
         size_t token = 0;            // the one that does not read
         bool list_entry = false;
         bool operated = false;       // "√9", "5!": the value is not the number written
+        bool grouped = false;        // "1,024", "12 345": one number, or a list of its groups
     };
 
     const QuestionTokens& tokens;

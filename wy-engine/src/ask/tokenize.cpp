@@ -10,6 +10,7 @@
 
 #include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "ask/written_numbers.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -134,6 +135,16 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         start = comma + 1;
     }
     if (pieces.size() < 2) return false;
+    // "(1,000)" writes one number in groups of three, not the pair (1, 0): a
+    // group led by a zero is no number of its own ("(120,180)" stays a pair).
+    bool groups = pieces.front().size() >= 1 && pieces.front().size() <= 3 && pieces.front()[0] != U'0' &&
+                  inner.find_first_of(U" \t") == std::u32string_view::npos;
+    bool zero_led = false;
+    for (size_t i = 0; i < pieces.size() && groups; ++i) {
+        for (char32_t c : pieces[i]) groups = groups && digit(c) && (i == 0 || pieces[i].size() == 3);
+        zero_led = zero_led || (i > 0 && pieces[i][0] == U'0');
+    }
+    if (groups && zero_led) return false;
     raw.clear();
     raw.push_back('(');
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -220,6 +231,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
     blank_emoticons(cs);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QuestionTokens out;
+    bool written_number = false;  // some token may be part of a number written in groups or words
     size_t p = 0;
     while (p < cs.size() && out.size() < ASK_TOKEN_LIMIT) {
         if (white(cs[p])) {
@@ -257,12 +269,15 @@ QuestionTokens ask_tokenize(std::string_view text) {
             end = p + 1;
         }
         t.raw = encode(cs, p, end);
-        t.text = t.kind == TokenKind::WordToken ? ask_without_marks(ask_lower(t.raw)) : ask_lower(t.raw);
+        t.text = ask_lower(t.raw);
+        if (t.kind == TokenKind::WordToken && !ascii(t.text)) t.text = ask_without_marks(t.text);  // ASCII has no marks
         if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
         p = end;
         t.at = static_cast<uint16_t>(out.size());
+        written_number = written_number || ask_may_write_number(out, t);
         out.push_back(std::move(t));
     }
+    if (written_number) ask_merge_written_numbers(out);
     return out;
 }
 

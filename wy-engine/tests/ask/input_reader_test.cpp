@@ -199,7 +199,7 @@ TEST(InputReader, ListsPlacedByWords) {
 
 TEST(InputReader, Numbers) {
     const ValueCase cases[] = {
-        {"tally", "2^10", "need:n unread:1"},                        // the power is stated, not its base
+        {"tally", "2^10", "n=1024"},                                 // the power is stated, not its base
         {"modpow", "the base 7^222 and the modulus of the ring 1000", "base=7 e=222 m=1000"},  // but an exponent's
         {"modpow", "the base 3^4 and the modulus of the ring 7^2", "need:base need:e need:m unread:2"},  // two: none
         {"modpow", "the base 3^e and the modulus of the ring 7", "base=3 m=7 need:e"},  // the unknown exponent

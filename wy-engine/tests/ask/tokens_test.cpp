@@ -52,7 +52,17 @@ TEST(Tokenize, TypedTexts) {
         {"(1, , 2)", "p:( n:1 p:, p:, n:2 p:)"},
         {"[[1, 2], [3]] and [4", "l:[[1, 2], [3]] w:and p:[ n:4"},
         {"1.2.3", "n:1.2 n:.3"},
-        {"1,000", "n:1 p:, n:000"},
+        // Digits in groups of three, and a count of a scale word, are one number.
+        {"1,000", "n:1000"},
+        {"-1,000,037 and 1_000_003", "n:-1000037 w:and n:1000003"},
+        {"10 000 or 1 048 576", "n:10000 w:or n:1048576"},
+        {"12 345.5", "n:12345.5"},
+        {"10 million, 2.5 billion, a hundred thousand", "n:10000000 p:, n:2500000000 p:, n:100000"},
+        {"ten thousand and fifty-two thousand", "n:10000 w:and n:52000"},
+        {"1,0000 1,00 1,000,2", "n:1 p:, n:0000 n:1 p:, n:00 n:1 p:, n:000 p:, n:2"},  // groups of three only
+        {"3 3 300, 1, 000 and 012,345", "n:3 n:3 n:300 p:, n:1 p:, n:000 w:and n:012 p:, n:345"},
+        {"(1,000), (1,000, 3), (120,180)", "p:( n:1000 p:) p:, l:(1, 000, 3) p:, l:(120, 180)"},  // a pair: no group led by 0
+        {"2^10 thousand, a book", "n:2 p:^ n:10 w:thousand p:, w:a w:book"},
         {"\u22125 \u2264 x \u00d7 2", "n:-5 p:< p:= w:x p:* n:2"},  // minus, less-or-equal, times signs
         {"\u201cq\u201d it\u2019s", "p:\" w:q p:\" w:it's"},
         {"C(52, 5)", "w:C l:(52, 5)"},
@@ -78,15 +88,18 @@ TEST(Tokenize, ControlCharactersAndAccents) {
 
 TEST(Tokenize, ValuesTextsAndBlanks) {
     QuestionTokens t = ask_tokenize("x = -2.5e3 1,000 1e999 ΣΑΣ");
-    ASSERT_EQ(t.size(), 8u);
+    ASSERT_EQ(t.size(), 6u);
     EXPECT_TRUE(std::isnan(t[0].value));
     EXPECT_EQ(t[2].value, -2500.0);
     EXPECT_TRUE(t[2].space_before);
-    EXPECT_EQ(t[5].value, 0.0);  // "000"
-    EXPECT_FALSE(t[5].space_before);
-    EXPECT_TRUE(std::isinf(t[6].value));      // an exponent too large reads as infinity
-    EXPECT_EQ(t[7].text, "σας");              // a capital sigma ending a word becomes final
-    EXPECT_EQ(t[7].raw, "ΣΑΣ");
+    EXPECT_EQ(t[3].value, 1000.0);  // "1,000": its text is as written, its raw the digits
+    EXPECT_EQ(t[3].text, "1,000");
+    EXPECT_EQ(t[3].raw, "1000");
+    EXPECT_EQ(t[3].at, 3u);
+    EXPECT_TRUE(std::isinf(t[4].value));      // an exponent too large reads as infinity
+    EXPECT_EQ(t[5].text, "σας");              // a capital sigma ending a word becomes final
+    EXPECT_EQ(t[5].raw, "ΣΑΣ");
+    EXPECT_EQ(ask_tokenize("below 10 million")[1].text, "10 million");
     EXPECT_TRUE(std::isnan(ask_tokenize("( 3,4 )")[0].value));
 }
 

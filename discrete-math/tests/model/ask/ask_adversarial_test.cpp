@@ -182,11 +182,11 @@ TEST(AskAdversarial, UnreadableNumbers) {
     const Tempting table[] = {
         {"nth prime for n = 1e2", "nth_prime", "prime", "541"},
         {"is the sequence 3, 3, 3, 3 graphical", "graphical_sequence", "is_graphical", "true"},
-        {"is 1,000,003 prime"},
-        {"\u03C6(1,024)"},
-        {"phi of 2^10"},
+        {"is 1,000,003 prime", "is_prime", "is_prime", "true"},  // digits in groups are one number
+        {"\u03C6(1,024)", "euler_phi", "phi", "512"},
+        {"phi of 2^10", "euler_phi", "phi", "512"},  // a power no input takes is its value
         {"gcd of 12 and 18 and x"},
-        {"next prime after one hundred"},
+        {"next prime after one hundred", "next_prime", "prime", "101"},  // a count of a scale word
         {"Is \u00B9\u2077 prime"},
         {"C(10, three)"},
         {"crt x = 2 mod 3, x = 3 mod five"},

@@ -2,19 +2,45 @@
 // input: a whole number beyond 64 bits stays unread with a doubt saying why,
 // and one within 64 bits that a double cannot hold keeps all its digits,
 // whichever path reads it (a documented question's slot, a written
-// assignment, the words next to it, a list).
+// assignment, the words next to it, a list). A number is read as written:
+// digits in groups, a count of a scale word and a power no input takes are one
+// number each, never their fragments.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
+using testing::output_value;
+using testing::same_values;
 using testing::text_at;
+
+// Every number among a reply's inputs, list elements included.
+void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
+    if (v.is_number()) out.push_back(json_write(v));
+    if (v.is_array())
+        for (const JsonValue& e : v.items()) numbers_in(e, out);
+    if (v.is_object())
+        for (const auto& [key, member] : v.members()) numbers_in(member, out);
+}
+
+// A reply prefills none of the fragments ("37" of "1,000,037", "10" of "10 million").
+void expect_no_fragment(const JsonValue& reply, const std::vector<std::string>& fragments) {
+    const JsonValue* inputs = reply.find("inputs");
+    std::vector<std::string> numbers;
+    if (inputs) numbers_in(*inputs, numbers);
+    for (const std::string& n : numbers)
+        for (const std::string& f : fragments)
+            EXPECT_NE(std::stod(n), std::stod(f)) << "a fragment is prefilled: " << text_at(reply, "inputs");
+}
 
 bool mentions(const JsonValue& reply, std::string_view part) {
     return text_at(reply, "message").find(part) != std::string::npos;
@@ -92,6 +118,141 @@ TEST(AskNumbers, DigitsADoubleWouldRoundAreKept) {
     EXPECT_EQ(text_at(r, "outcome"), "INVALID_INPUT");
     EXPECT_EQ(text_at(r, "message"),
               "Greatest common divisor and least common multiple: numbers must be at most 1000000000000000 in size.");
+}
+
+TEST(AskNumbers, ReadAsWritten) {
+    struct Case {
+        const char* question;
+        const char* capability;
+        const char* inputs;
+        const char* output;  // nullptr: the reply asks, and its message says `doubt`
+        const char* value;
+        std::vector<std::string> fragments;
+        const char* doubt = nullptr;
+    };
+    const Case cases[] = {
+        // Digits in groups of three, with commas, blanks or underscores.
+        {"Is 1,000,037 prime?", "is_prime", R"({"n":1000037})", "is_prime", "true", {"1", "0", "37"}},
+        {"Is 1_000_003 prime?", "is_prime", R"({"n":1000003})", "is_prime", "true", {"1", "3"}},
+        {"How many primes are there below 10 000?", "prime_counting", R"({"x":9999})", "count", "1229", {"10", "0"}},
+        {"What is the largest prime below 100,000?", "previous_prime", R"({"n":100000})", "prime", "99991", {"100"}},
+        {"Compute phi(1 000 000).", "euler_phi", R"({"n":1000000})", "phi", "400000", {"1", "0"}},
+        {"What is 1,000,037 mod 1,000?", "mod_reduce", R"({"a":1000037,"m":1000})", "remainder", "37", {"1", "0"}},
+        // Commas between groups none of which is led by a zero stay apart, as a list typed without blanks.
+        {"gcd of 120,180", "gcd_lcm", R"({"numbers":[120,180]})", "gcd", "60", {}},
+        // A count of a scale word.
+        {"What is the next prime after 10 million?", "next_prime", R"({"n":10000000})", "prime", "10000019", {"10"}},
+        {"How many primes are there up to one million?", "prime_counting", R"({"x":1000000})", "count", "78498", {}},
+        {"How many ways can I choose 3 items out of a hundred?", "combinations", R"({"n":100,"k":3})", "combinations",
+         "161700", {}},
+        // A power no input takes an exponent of is its value; one an input takes stays its parts.
+        {"Is 2^31 - 1 prime?", "is_prime", R"({"n":2147483647})", "is_prime", "true", {"2", "31", "1"}},
+        {"Is 10^9 + 9 a prime?", "is_prime", R"({"n":1000000009})", "is_prime", "true", {"10", "9"}},
+        {"Factor 2^16 - 1.", "prime_factorization", R"({"n":65535})", "factorization", "[[3,1],[5,1],[17,1],[257,1]]",
+         {"2", "16"}},
+        {"What is 2^10 mod 1,000?", "mod_pow", R"({"base":2,"exponent":10,"modulus":1000})", "result", "24", {"0"}},
+        // Where the groups could be a list, or the power does not read, the reply says so.
+        {"gcd of 1,024 and 768", "gcd_lcm", nullptr, nullptr, nullptr, {"1", "24"}, "'1,024' could be one number or two"},
+        {"Find the gcd of 12 345 and 54 321.", "gcd_lcm", nullptr, nullptr, nullptr, {"12", "345", "54", "321"},
+         "'12 345' could be one number or two"},
+        {"Is 2^100 + 1 prime?", nullptr, R"({})", nullptr, nullptr, {"2", "100", "1"}, "the number '2^100 + 1' is not read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        JsonValue r = ask_question(dm_model(), c.question);
+        if (c.capability) {
+            EXPECT_EQ(text_at(r, "capability"), c.capability);
+        }
+        if (c.inputs) {
+            JsonParseResult expected = json_parse(c.inputs);
+            EXPECT_TRUE(expected.ok() && r.find("inputs") && same_values(*r.find("inputs"), *expected.value))
+                << text_at(r, "inputs");
+        }
+        expect_no_fragment(r, c.fragments);
+        if (!c.output) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+            EXPECT_TRUE(mentions(r, c.doubt)) << text_at(r, "message");
+            continue;
+        }
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(output_value(r, c.output), c.value);
+    }
+    // 10 million is 10000000 where the input takes one number, though beyond its bound.
+    JsonValue r = ask_question(dm_model(), "primes below 10 million");
+    EXPECT_EQ(text_at(r, "inputs"), R"({"x":9999999})");
+    EXPECT_EQ(text_at(r, "outcome"), "INVALID_INPUT");
+}
+
+// Every documented question answered with a whole number of four digits or
+// more, the number written in groups: where no input takes a list it keeps
+// the bare reading (with blanks, when a group led by a zero shows it is one
+// number); it never gets another answer, nor a group as a value of its own.
+TEST(AskNumbers, GroupedDigitsKeepTheBareReading) {
+    size_t tried = 0;
+    std::vector<std::string> wrong;
+    for (const JsonValue& f : dm_model().forms) {
+        if (text_at(f, "outcome") != "SOLVED") continue;
+        const std::string q = text_at(f, "q");
+        const Procedure* p = pack_find_procedure(dm_model().procedures, text_at(f, "key"));
+        if (!p) continue;
+        const bool list = std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.type == "vector"; });
+        for (size_t i = 0; i < q.size();) {
+            size_t j = i;
+            while (j < q.size() && q[j] >= '0' && q[j] <= '9') ++j;
+            if (j == i) {
+                ++i;
+                continue;
+            }
+            const std::string digits = q.substr(i, j - i);
+            const char before = i ? q[i - 1] : ' ', after = j < q.size() ? q[j] : ' ';
+            const bool alone = (before == ' ' || before == '(') && (after == ' ' || after == '?' || after == '.' || after == ')');
+            if (!alone || digits.size() < 4 || digits[0] == '0') {
+                i = j;
+                continue;
+            }
+            JsonValue bare = ask_question(dm_model(), q);
+            std::vector<std::string> fragments;
+            for (const char sep : {',', ' '}) {
+                std::string grouped;
+                fragments.clear();
+                const size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+                for (size_t k = 0; k < digits.size(); k += (k == 0 ? head : 3)) {
+                    const std::string group = digits.substr(k, k == 0 ? head : 3);
+                    grouped += (k ? std::string(1, sep) : "") + group;
+                    fragments.push_back(group);
+                }
+                // Inside a tuple with other numbers, "3,120" may be two of its entries.
+                const size_t open = q.rfind('(', i), close = q.find(')', j);
+                const bool tuple = open != std::string::npos && close != std::string::npos &&
+                                   q.substr(open, close - open).find(',') != std::string::npos;
+                bool one_number = !list && !tuple && sep == ',';
+                for (size_t k = 1; k < fragments.size(); ++k) one_number = one_number || (!list && !tuple && fragments[k][0] == '0');
+                // A list typed without blanks ("gcd of 120,180") reads as that list.
+                const bool typed_list = list && sep == ',' &&
+                                        std::none_of(fragments.begin() + 1, fragments.end(), [](const std::string& g) { return g[0] == '0'; });
+                const std::string changed = q.substr(0, i) + grouped + q.substr(j);
+                JsonValue r = ask_question(dm_model(), changed);
+                ++tried;
+                const JsonValue* in = r.find("inputs");
+                const bool same = text_at(r, "outcome") == text_at(bare, "outcome") &&
+                                  text_at(r, "capability") == text_at(bare, "capability") && in && bare.find("inputs") &&
+                                  same_values(*in, *bare.find("inputs"));
+                if ((one_number && !same) || (!same && !typed_list && text_at(r, "outcome") == "SOLVED"))
+                    wrong.push_back(changed + " -> " + text_at(r, "outcome") + " " + text_at(r, "inputs"));
+                std::vector<std::string> read, was;
+                if (in) numbers_in(*in, read);
+                if (bare.find("inputs")) numbers_in(*bare.find("inputs"), was);
+                for (const std::string& n : read)
+                    for (const std::string& g : typed_list ? std::vector<std::string>{} : fragments)
+                        if (std::stod(n) == std::stod(g) && std::find(was.begin(), was.end(), n) == was.end())
+                            wrong.push_back(changed + " prefills the fragment " + g);
+            }
+            i = j;
+        }
+    }
+    std::string shown;
+    for (size_t k = 0; k < wrong.size() && k < 12; ++k) shown += "\n  " + wrong[k];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << tried << ":" << shown;
 }
 
 }  // namespace

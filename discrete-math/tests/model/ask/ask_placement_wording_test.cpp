@@ -35,8 +35,8 @@ const Worded kPlaced[] = {
     {"logarithm of 13 base 3 modulo 17", "discrete_log", R"({"base":3})", nullptr, nullptr},
     {"log base 3 of 13 mod 17", "discrete_log", R"({"base":3,"target":13,"modulus":17})", "x", "4"},
     // A power whose exponent no input takes is one value, not its base.
-    {"prime factors of 2^16 + 1", "prime_factorization", "{}", nullptr, nullptr},
-    {"euler phi of 2^10", "euler_phi", "{}", nullptr, nullptr},
+    {"prime factors of 2^16 + 1", "prime_factorization", R"({"n":65537})", "factorization", "[[65537,1]]"},
+    {"euler phi of 2^10", "euler_phi", R"({"n":1024})", "phi", "512"},
     {"3^100 mod 7", "mod_pow", R"({"base":3,"exponent":100,"modulus":7})", "result", "4"},
     {"solve 2^x = 5 mod 11", "discrete_log", R"({"base":2,"target":5,"modulus":11})", "x", "4"},
     // "and 4 variables": the number after "and" states the variables, not a minterm.

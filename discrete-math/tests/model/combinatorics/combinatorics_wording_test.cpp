@@ -145,7 +145,7 @@ const Worded kWorded[] = {
     {"number of ways to choose 6 donuts from 4 varieties", "multisets", R"({"n":4,"k":6})", "multisets", "84"},
     // word_arrangements: the word is read only where it is written as word = ...; otherwise the page asks for it
     {"How many anagrams of the word LEVEL are there?", "word_arrangements", R"({})", nullptr, nullptr},
-    {"number of distinct arrangements of the letters in COMMITTEE", "word_arrangements", R"({})", nullptr, nullptr},
+    {"number of distinct arrangements of the letters in COMMITTEE", "word_arrangements", R"({"word":"COMMITTEE"})", "arrangements", R"(45360)"},
     {"number of arrangements of the letters of word = pepper", "word_arrangements",
      R"({"word":"pepper"})", "arrangements", "60"},
     {"distinct permutations of the letters of ASSESS", "word_arrangements", R"({})", nullptr, nullptr},
@@ -160,7 +160,7 @@ const Worded kWorded[] = {
     {"arrangements of the letters of MISSISSIPPI", "word_arrangements", R"({})", nullptr, nullptr},
     {"How many different words can be formed from the letters of PARALLEL?", "word_arrangements",
      R"({})", nullptr, nullptr},
-    {"anagrams of TENNESSEE", "word_arrangements", R"({})", nullptr, nullptr},
+    {"anagrams of TENNESSEE", "word_arrangements", R"({"word":"TENNESSEE"})", "arrangements", R"(3780)"},
     {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements",
      R"({})", nullptr, nullptr},
     {"number of distinguishable arrangements of the letters in ALGEBRA", "word_arrangements",

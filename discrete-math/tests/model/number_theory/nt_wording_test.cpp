@@ -524,7 +524,7 @@ const Worded kWorded[] = {
     {"integer square root of 99", "integer_sqrt", R"({"n":99})", "isqrt", R"(9)"},
     {"floor of the square root of 50", "integer_sqrt", R"({"n":50})", "isqrt", R"(7)"},
     {"is 1000000 a square number", "integer_sqrt", R"({"n":1000000})", "is_square", R"(true)"},
-    {"What is the integer square root of 10^12?", "integer_sqrt", R"({})", nullptr, nullptr},
+    {"What is the integer square root of 10^12?", "integer_sqrt", R"({"n":1000000000000})", "isqrt", R"(1000000)"},
     {"Is 1024 a perfect square?", "integer_sqrt", R"({"n":1024})", "is_square", R"(true)"},
     {"floor of sqrt of 1000000007", "integer_sqrt", R"({"n":1000000007})", "isqrt", R"(31622)"},
     {"Check whether 4096 is a perfect square.", "integer_sqrt", R"({"n":4096})", "is_square", R"(true)"},

@@ -1,0 +1,279 @@
+// Numbers as people write them: digits in groups of three ("1,000,037",
+// "10 000", "1_000_003") and a count of a scale word ("10 million", "2.5
+// billion", "ten thousand", "a million") are one number each, never its
+// fragments (1, 000 and 037; 10 and a word). The tokenizer's numbers are
+// merged here into one NumberToken whose `raw` holds the plain digits and
+// whose `text` keeps the number as written.
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/tokens.hpp"
+#include "ask/written_numbers.hpp"
+
+namespace wy {
+
+namespace {
+
+bool digits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
+// The first group: an optional sign and one to three digits, not led by a zero.
+bool first_group(const QuestionToken& t) {
+    if (t.kind != TokenKind::NumberToken) return false;
+    std::string_view r = t.raw;
+    if (!r.empty() && (r[0] == '+' || r[0] == '-')) r.remove_prefix(1);
+    return digits(r) && r.size() <= 3 && r[0] != '0';
+}
+
+// A later group: exactly three digits; the last may carry a fraction ("1,234.5").
+bool later_group(const QuestionToken& t, bool& fraction) {
+    if (t.kind != TokenKind::NumberToken) return false;
+    std::string_view r = t.raw;
+    const size_t dot = r.find('.');
+    fraction = dot != std::string_view::npos;
+    return digits(r.substr(0, 3)) && (r.size() == 3 || (dot == 3 && digits(r.substr(4))));
+}
+
+struct Scale {
+    std::string_view word;
+    int zeros;
+};
+constexpr std::array<Scale, 5> kScales = {{{"hundred", 2}, {"thousand", 3}, {"million", 6}, {"billion", 9}, {"trillion", 12}}};
+
+std::optional<int> scale_of(const QuestionToken& t) {
+    // Most words are no scale word: their first letter or length says so at once.
+    if (t.kind != TokenKind::WordToken || t.text.size() < 7 || t.text.size() > 9) return std::nullopt;
+    const char c = t.text[0];
+    if (c != 'h' && c != 't' && c != 'm' && c != 'b') return std::nullopt;
+    for (const Scale& s : kScales)
+        if (t.text == s.word || (t.text.size() == s.word.size() + 1 && t.text.starts_with(s.word) && t.text.back() == 's'))
+            return s.zeros;  // "10 millions" is written too
+    return std::nullopt;
+}
+
+// A count written in words before a scale word: "a", "one" to "nineteen", a
+// ten, or a ten and a unit ("fifty-two").
+std::optional<int> count_word(const QuestionToken& t) {
+    static constexpr std::array<std::string_view, 20> kUnits = {
+        "zero",    "one",     "two",       "three",    "four",     "five",    "six",
+        "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+        "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+    static constexpr std::array<std::string_view, 8> kTens = {"twenty", "thirty", "forty", "fifty",
+                                                              "sixty",  "seventy", "eighty", "ninety"};
+    if (t.kind != TokenKind::WordToken) return std::nullopt;
+    if (t.text == "a") return 1;
+    auto unit = [&](std::string_view w) -> std::optional<int> {
+        for (size_t i = 1; i < kUnits.size(); ++i)
+            if (w == kUnits[i]) return static_cast<int>(i);
+        return std::nullopt;
+    };
+    if (std::optional<int> u = unit(t.text)) return u;
+    const std::string_view w = t.text;
+    const size_t dash = w.find('-');
+    for (size_t i = 0; i < kTens.size(); ++i) {
+        if (w.substr(0, dash) != kTens[i]) continue;
+        const int ten = static_cast<int>(20 + 10 * i);
+        if (dash == std::string_view::npos) return ten;
+        std::optional<int> u = unit(w.substr(dash + 1));
+        return u && *u < 10 ? std::optional<int>(ten + *u) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The decimal `number` (optional sign, digits, optional fraction) times 10^zeros, exactly.
+std::string shifted(std::string number, int zeros) {
+    std::string sign;
+    if (!number.empty() && (number[0] == '-' || number[0] == '+')) {
+        if (number[0] == '-') sign = "-";
+        number.erase(0, 1);
+    }
+    size_t dot = number.find('.');
+    std::string whole = number.substr(0, dot), fraction = dot == std::string::npos ? "" : number.substr(dot + 1);
+    for (int k = 0; k < zeros; ++k) {
+        whole += fraction.empty() ? '0' : fraction[0];
+        if (!fraction.empty()) fraction.erase(0, 1);
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    while (whole.size() > 1 && whole[0] == '0') whole.erase(0, 1);
+    return sign + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+QuestionToken merged(const QuestionTokens& t, size_t from, size_t to, std::string raw) {
+    QuestionToken m = t[from];
+    std::string written;
+    for (size_t k = from; k < to; ++k) {
+        if (k > from && t[k].space_before) written += ' ';
+        written += t[k].raw;
+    }
+    m.kind = TokenKind::NumberToken;
+    m.text = ask_lower(written);
+    m.raw = std::move(raw);
+    m.value = ask_read_decimal(m.raw).value_or(m.value);
+    return m;
+}
+
+// The digit groups from i: the tokens they take and their digits, or 0 tokens.
+size_t groups_at(const QuestionTokens& t, size_t i, std::string& number) {
+    if (!first_group(t[i]) || (i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == "."))
+        return 0;
+    // Blanks between groups: the first group stands after no number of its own ("3 3 300" is a list).
+    const bool after_number = i > 0 && t[i - 1].kind == TokenKind::NumberToken;
+    size_t k = i + 1, groups = 0;
+    std::string sep;
+    number = t[i].raw;
+    bool fraction = false;
+    while (k < t.size() && !fraction) {
+        const QuestionToken& s = t[k];
+        const bool glued_mark = s.kind == TokenKind::PunctToken && !s.space_before && (s.raw == "," || s.raw == "_") &&
+                                k + 1 < t.size() && !t[k + 1].space_before;
+        std::string here = glued_mark ? s.raw : (s.space_before && !after_number ? " " : "");
+        if (here.empty() || (!sep.empty() && here != sep)) break;
+        const size_t g = glued_mark ? k + 1 : k;
+        if (!later_group(t[g], fraction)) {
+            // "1,0000" or "1,00": a glued mark before digits that are no group makes no number.
+            if (glued_mark && t[g].kind == TokenKind::NumberToken) return 0;
+            break;
+        }
+        sep = here;
+        number += t[g].raw;
+        k = g + 1;
+        ++groups;
+    }
+    // A glued mark after the last group ("1,000,2") leaves the groups a list.
+    if (groups > 0 && sep != " " && k + 1 < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == sep &&
+        !t[k].space_before && t[k + 1].kind == TokenKind::NumberToken && !t[k + 1].space_before)
+        return 0;
+    return groups > 0 ? k - i : 0;
+}
+
+// Whether any number or count word could start a written number: most token lists have none.
+bool any_candidate(const QuestionTokens& t) {
+    auto three_digits = [&](size_t k) {
+        return k < t.size() && t[k].kind == TokenKind::NumberToken && t[k].raw.size() >= 3 && t[k].raw[0] >= '0' &&
+               t[k].raw[0] <= '9';
+    };
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        const QuestionToken& a = t[i];
+        const QuestionToken& b = t[i + 1];
+        if (a.kind == TokenKind::NumberToken) {
+            const bool glued_mark = b.kind == TokenKind::PunctToken && (b.raw == "," || b.raw == "_") && !b.space_before;
+            if ((glued_mark && three_digits(i + 2) && !t[i + 2].space_before) || three_digits(i + 1) || scale_of(b))
+                return true;
+        } else if (b.kind == TokenKind::WordToken && scale_of(b) && count_word(a)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void ask_merge_written_numbers(QuestionTokens& t) {
+    if (!any_candidate(t)) return;
+    QuestionTokens out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        const bool exponent = i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == "^";
+        std::string number;
+        size_t taken = t[i].kind == TokenKind::NumberToken ? groups_at(t, i, number) : 0;
+        if (taken == 0 && t[i].kind == TokenKind::NumberToken) number = t[i].raw, taken = 1;
+        std::optional<int> count = taken == 0 ? count_word(t[i]) : std::nullopt;
+        if (count) number = std::to_string(*count), taken = 1;
+        // "10 million", "2.5 billion", "a hundred thousand": scale words after the count.
+        int zeros = 0;
+        size_t end = i + taken;
+        const bool plain = !number.empty() && number.find_first_of("eE") == std::string::npos && !exponent;
+        while (plain && end < t.size() && t[end].space_before) {
+            std::optional<int> z = scale_of(t[end]);
+            if (!z) break;
+            zeros += *z;
+            ++end;
+        }
+        if (end > i + taken) {
+            out.push_back(merged(t, i, end, shifted(number, zeros)));
+            i = end;
+        } else if (taken > 1) {
+            out.push_back(merged(t, i, i + taken, shifted(number, 0)));
+            i += taken;
+        } else {
+            out.push_back(t[i]);  // a copy: the tokens before are looked at again
+            ++i;
+        }
+    }
+    for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
+    t = std::move(out);
+}
+
+bool ask_written_in_groups(const QuestionToken& token) {
+    return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_ ") != std::string::npos &&
+           std::none_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::vector<std::string> ask_comma_list(std::span<const QuestionToken> t, size_t i) {
+    const QuestionToken& n = t[i];
+    if (!ask_written_in_groups(n) || n.text.find(',') == std::string::npos || n.text.find('.') != std::string::npos)
+        return {};
+    std::vector<std::string> groups;
+    for (size_t from = 0;;) {
+        const size_t comma = n.text.find(',', from);
+        groups.push_back(n.text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    for (size_t g = 1; g < groups.size(); ++g)
+        if (groups[g][0] == '0') return {};
+    // Joined to another number by a comma or "and", the commas are digit groups of a number in a list.
+    auto joiner = [&](size_t k) {
+        return k < t.size() && ((t[k].kind == TokenKind::PunctToken && t[k].raw == ",") ||
+                                (t[k].kind == TokenKind::WordToken && (t[k].text == "and" || t[k].text == "or")));
+    };
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    if ((i >= 2 && joiner(i - 1) && number(i - 2)) || (joiner(i + 1) && number(i + 2))) return {};
+    return groups;
+}
+
+std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> t) {
+    bool any = false;
+    for (size_t i = 0; i < t.size() && !any; ++i) any = t[i].kind == TokenKind::NumberToken && ask_written_in_groups(t[i]);
+    if (!any) return std::nullopt;
+    QuestionTokens out;
+    bool split = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const std::vector<std::string> groups = ask_comma_list(t, i);
+        if (groups.empty()) {
+            out.push_back(t[i]);
+            continue;
+        }
+        split = true;
+        for (size_t g = 0; g < groups.size(); ++g) {
+            if (g > 0) {
+                QuestionToken comma = t[i];
+                comma.kind = TokenKind::PunctToken;
+                comma.raw = comma.text = ",";
+                comma.value = std::numeric_limits<double>::quiet_NaN();
+                comma.space_before = false;
+                out.push_back(std::move(comma));
+            }
+            QuestionToken n = t[i];
+            n.raw = n.text = groups[g];
+            n.value = ask_read_decimal(groups[g]).value_or(n.value);
+            n.space_before = g == 0 && t[i].space_before;
+            out.push_back(std::move(n));
+        }
+    }
+    if (!split) return std::nullopt;
+    return out;
+}
+
+bool ask_blank_groups_stand_alone(const QuestionToken& token) {
+    if (!ask_written_in_groups(token) || token.text.find(' ') == std::string::npos) return false;
+    // "10 000" and "1 048 576": a group led by a zero is no number of its own.
+    for (size_t at = token.text.find(' '); at != std::string::npos; at = token.text.find(' ', at + 1))
+        if (at + 1 < token.text.size() && token.text[at + 1] == '0') return false;
+    return true;
+}
+
+}  // namespace wy

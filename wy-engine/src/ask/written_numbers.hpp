@@ -1,0 +1,54 @@
+#pragma once
+// Numbers as people write them, each read as one number: digits in groups of
+// three ("1,000,037", "10 000", "1_000_003") and a count of a scale word ("10
+// million", "2.5 billion", "ten thousand", "a million").
+//
+//   "Is 1,000,037 prime?"      -> word is, number 1000037 (text "1,000,037"), word prime
+//   "primes below 10 million"  -> word primes, word below, number 10000000 (text "10 million")
+//   "gcd of 1,0000"            -> unchanged: 0000 is no group of three
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// Merges the tokens of each such number into one NumberToken: `raw` its plain
+// digits (a fraction kept: "2.5 thousand" is 2500, "1.2345 thousand" 1234.5),
+// `text` the number as written, lower-cased. Tokens without one are left alone.
+void ask_merge_written_numbers(QuestionTokens& tokens);
+
+// Whether `next`, following `before`, may be part of such a number: a number
+// after a number, a "," or "_" glued to a number, or a word that may be a
+// scale word. A cheap test made while tokenizing, so that most texts skip the merge.
+inline bool ask_may_write_number(const QuestionTokens& before, const QuestionToken& next) {
+    if (next.kind == TokenKind::WordToken) {
+        const size_t n = next.text.size();
+        const char c = n ? next.text[0] : '\0';
+        return n >= 7 && n <= 9 && (c == 'h' || c == 't' || c == 'm' || c == 'b');
+    }
+    if (before.empty() || before.back().kind != TokenKind::NumberToken) return false;
+    return next.kind == TokenKind::NumberToken ||
+           (next.kind == TokenKind::PunctToken && !next.space_before && (next.raw == "," || next.raw == "_"));
+}
+
+// A number written in groups of digits ("1,024", "10 000").
+bool ask_written_in_groups(const QuestionToken& token);
+
+// The groups of a number written with commas that may as well be a list typed
+// without blanks ("gcd of 120,180"): no group led by a zero, and no other number
+// joined to it by a comma or "and" (in "gcd of 1,234 and 5,678" the commas
+// are digit groups). Empty for any other token.
+std::vector<std::string> ask_comma_list(std::span<const QuestionToken> tokens, size_t i);
+
+// The tokens with each such list typed without blanks cut into its numbers
+// and commas, as a documented question writes a list; none when there is none.
+std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> tokens);
+
+// Groups separated by blanks of which each could be a number of its own
+// ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
+bool ask_blank_groups_stand_alone(const QuestionToken& token);
+
+}  // namespace wy
