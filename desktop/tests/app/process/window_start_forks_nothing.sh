@@ -6,14 +6,16 @@
 # threads run while the window opens; a copy made beside them inherits the
 # locks they hold, and the D-Bus helper that SDL's video start forked so hung
 # now and then in the allocator under AddressSanitizer, and the window never
-# opened. The check reads what the program did, not how long it took.
+# opened. The threads themselves start only once SDL's video has started, which
+# connects to the X server first: no thread comes before that connection. The
+# checks read what the program did, not how long it took.
 set -u
 program=$1 title=$2
 source "$(dirname "$0")/xvfb_session.sh"
 need_tools strace
 
 xvfb_start
-app_start strace -f -qq -e trace=fork,vfork,clone,clone3 -o "$work/trace" "$program"
+app_start strace -f -qq -e trace=fork,vfork,clone,clone3,connect -o "$work/trace" "$program"
 window_find "$title"
 
 # The program is strace's child; strace itself is ended by the program's end.
@@ -34,4 +36,9 @@ app_pid=''
 threads=$(grep -cE 'clone3?\(.*CLONE_THREAD' "$work/trace")
 copies=$(grep -E '(^[0-9]+ +(fork|vfork)\()|(clone3?\()' "$work/trace" | grep -v 'CLONE_VM' || true)
 [[ -z $copies ]] || fail "the program forked while its window opened: $copies"
+first_connect=$(grep -n -m1 -E 'connect\(.*X11-unix' "$work/trace" | cut -d: -f1)
+first_thread=$(grep -n -m1 -E 'clone3?\(.*CLONE_THREAD' "$work/trace" | cut -d: -f1)
+[[ -n $first_connect ]] || fail "the program never connected to the X server: $(head -c 2000 "$work/trace")"
+[[ -z $first_thread || $first_thread -gt $first_connect ]] ||
+    fail "a thread started before SDL's video did: $(sed -n "${first_thread}p" "$work/trace")"
 echo "the window opened and closed; $threads threads started, no fork"
