@@ -160,16 +160,9 @@ bool append_list(Shown& s, const JsonValue& v) {
             return !cut;
         });
     }
-    if (shown == count && !cut) {
-        s.append("]");
-        return false;
-    }
-    if (shown == count) {  // the last entry was shortened, every one is there
-        s.append("]");
-        return true;
-    }
-    close_cut(s, shown > 0, "]", count);
-    return true;
+    if (shown < count) close_cut(s, shown > 0, "]", count);
+    else s.append("]");  // every entry is there, the last perhaps shortened
+    return cut || shown < count;
 }
 
 bool append_object(Shown& s, const JsonValue& v) {
@@ -182,12 +175,9 @@ bool append_object(Shown& s, const JsonValue& v) {
         ++shown;
         return !cut;
     });
-    if (shown == count) {
-        s.append("}");
-        return cut;
-    }
-    close_cut(s, shown > 0, "}", count);
-    return true;
+    if (shown < count) close_cut(s, shown > 0, "}", count);
+    else s.append("}");
+    return cut || shown < count;
 }
 
 bool append_shown(Shown& s, const JsonValue& v) {
