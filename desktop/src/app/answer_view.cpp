@@ -12,9 +12,13 @@ namespace velmor {
 
 namespace {
 
-// Longer value texts are cut on the card and in its hover text (laying out
-// every digit of a huge number each frame would slow the window); Copy keeps them.
-constexpr size_t kShownCharacters = 1500;
+// A value's text comes shortened from where it was computed: 1500 characters of
+// entries, then the marks that close what was cut ("…] (138121 entries)"). A
+// longer text was never shortened and is cut here, on the card and in its hover
+// text (laying out every digit of a huge number each frame would slow the
+// window); Copy keeps it whole.
+constexpr size_t kFullTextCharacters = 1500;
+constexpr size_t kShownCharacters = kFullTextCharacters + 100;
 // Room the value line leaves for the Copy button.
 constexpr float kCopyRoom = 60.0f;
 constexpr float kHoverWrap = 640.0f;
@@ -40,7 +44,7 @@ void value_row(std::span<const UiRun> line, const ResultValue& value) {
         UiRegion text(top_left.x, right - kCopyRoom);
         ui_rich_text(line);
         if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-            ui_hover_text_wrapped(app_shown_value(value.full_text), kHoverWrap);
+            ui_hover_text_wrapped(app_shown_value(app_hover_value(value)), kHoverWrap);
     }
     const float below = ImGui::GetItemRectMax().y;
     // The Copy button at the row's right edge, level with the top of the line.
@@ -94,6 +98,11 @@ std::string app_time_text(double ms) {
     else  // also a time that is not a number
         std::snprintf(text, sizeof text, "%.0f ms", ms);
     return text;
+}
+
+std::string_view app_hover_value(const ResultValue& value) {
+    const size_t cut = wy::utf8_offset_of(value.full_text, kFullTextCharacters);
+    return cut >= value.full_text.size() ? std::string_view(value.full_text) : std::string_view(value.text);
 }
 
 std::string app_shown_value(std::string_view text) {

@@ -52,22 +52,27 @@ std::optional<std::string> app_run_window(const std::string& app_name, const Win
     // are paid on threads of their own while the window and its OpenGL context
     // are made, which takes a while too. The atlas holds what a first frame
     // needs; the application completes it once that frame is on the screen.
-    std::thread warming = gl_start_warm_up();
+    // The threads start only once SDL's video has started, which may fork.
+    std::thread warming;
     std::future<std::unique_ptr<ImFontAtlas>> building;
-    try {
-        building = std::async(std::launch::async, [] { return app_build_font_atlas(FontBakes::FirstFrame); });
-    } catch (const std::system_error&) {
-        // No thread: the application creator builds the atlas itself.
-    }
+    auto start_threads = [&] {
+        warming = gl_start_warm_up();
+        try {
+            building = std::async(std::launch::async, [] { return app_build_font_atlas(FontBakes::FirstFrame); });
+        } catch (const std::system_error&) {
+            // No thread: the application creator builds the atlas itself.
+        }
+    };
     std::unique_ptr<ImFontAtlas> atlas;
-    std::optional<std::string> failure = window_run(app_name, options, create, [&]() -> ImFontAtlas* {
+    auto take_atlas = [&]() -> ImFontAtlas* {
         try {
             if (building.valid()) atlas = building.get();
         } catch (...) {
             // The build failed on its thread (out of memory): the creator tries again.
         }
         return atlas.get();
-    });
+    };
+    std::optional<std::string> failure = window_run(app_name, options, create, take_atlas, start_threads);
     // Long finished after a window's run; after a failed start it may still be
     // inside the driver, which the process's exit must not tear down under it.
     if (warming.joinable()) warming.join();

@@ -51,7 +51,8 @@ WindowOptions app_window_options();
 using WindowRunner =
     std::function<std::optional<std::string>(const std::string& app_name, const WindowOptions&, LaunchValues)>;
 
-// window_run with the font atlas built on another thread while the window opens.
+// window_run with the font atlas built and the OpenGL driver warmed up on
+// threads of their own while the window opens, started once SDL's video has.
 std::optional<std::string> app_run_window(const std::string& app_name, const WindowOptions& options,
                                           const AppCreator& create);
 

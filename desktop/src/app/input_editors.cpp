@@ -146,6 +146,9 @@ bool app_row_has_unit(const InputRow& row) { return !row.kind_unit.empty() && ro
 std::optional<std::string_view> app_field_hint(const InputRow& row) {
     if (row.type == "vector") return "e.g. 1, 2, 3";
     if (row.type == "matrix") return "e.g. [[1, 2], [3, 4]]";
+    // Numbered vertices and no weights: a graph every graph capability takes,
+    // a tree numbered from 1 included.
+    if (row.type == "edges") return "e.g. 1-2, 2-3";
     if (!row.required) return "leave empty for the default";
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "app/app_view.hpp"
 #include "app/ask_job.hpp"
 #include "app/page_sections.hpp"
+#include "json/json.hpp"
 #include "text/utf8.hpp"
 
 namespace velmor {
@@ -19,6 +20,31 @@ std::string title_of(std::string_view key, const CapData* record) {
     std::string title(key);
     std::replace(title.begin(), title.end(), '_', ' ');
     return title;
+}
+
+// A graph read from a question comes as the JSON of its edges
+// ([["A","B"],["B","C"]]), which the field's edge reader does not read: its
+// field takes the edges as the reader reads them, "A-B, B-C". Any other text
+// stays as it came.
+std::string edges_field_text(const std::string& value) {
+    const wy::JsonParseResult parsed = wy::json_parse(value);
+    if (!parsed.ok() || !parsed.value->is_array() || parsed.value->items().empty()) return value;
+    const auto name = [](const wy::JsonValue& v) -> std::optional<std::string> {
+        if (v.is_string() && !v.as_string().empty()) return v.as_string();
+        if (v.is_number()) return v.number_text();
+        return std::nullopt;
+    };
+    std::string text;
+    for (const wy::JsonValue& edge : parsed.value->items()) {
+        const std::vector<wy::JsonValue>& ends = edge.items();
+        if (!edge.is_array() || ends.size() < 2 || ends.size() > 3) return value;
+        std::optional<std::string> u = name(ends[0]), v = name(ends[1]);
+        if (!u || !v || (ends.size() == 3 && !ends[2].is_number())) return value;
+        if (!text.empty()) text += ", ";
+        text += *u + "-" + *v;
+        if (ends.size() == 3) text += " " + ends[2].number_text();
+    }
+    return text;
 }
 
 // The name of the first topic of the model's catalog entry that lists the key.
@@ -81,7 +107,7 @@ QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& readi
     for (InputRow& row : form.rows) {
         if (skipped(row)) continue;
         if (const AskInput* in = read_input(row)) {
-            row.value = in->value;
+            row.value = row.type == "edges" ? edges_field_text(in->value) : in->value;
             if (app_row_has_unit(row)) row.unit = in->unit;
         } else {
             row.value.clear();

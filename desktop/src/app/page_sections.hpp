@@ -103,9 +103,15 @@ std::string_view app_outcome_title(std::string_view outcome);
 // "0.42 ms", "12.3 ms", "250 ms".
 std::string app_time_text(double ms);
 
-// A value's text as its card shows it: at most 1500 characters (Unicode scalar
-// values), then " …".
+// A value's text as its card shows it: the text as it came, shortened already
+// where it was computed; a text longer than 1600 characters (Unicode scalar
+// values), which was not, is cut there with " …".
 std::string app_shown_value(std::string_view text);
+
+// A value's hover text: its full text (2.50 as the answer wrote it, where the
+// card shows 2.5) when that has at most 1500 characters, else the card's text,
+// shortened with its brackets closed.
+std::string_view app_hover_value(const ResultValue& value);
 
 // What Copy puts on the clipboard: every digit, then the unit after a space.
 std::string app_copied_text(const ResultValue& value);

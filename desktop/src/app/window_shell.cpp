@@ -2,6 +2,7 @@
 #include "app/window_shell.hpp"
 
 #include "app/event_batches.hpp"
+#include "app/session_bus.hpp"
 #include "app/window_placement.hpp"
 #include "widgets/widgets.hpp"
 
@@ -191,17 +192,20 @@ void set_modifiers(Uint16 mod) {
 }  // namespace
 
 std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
-                                      const AppCreator& create, const FontAtlasSource& fonts) {
+                                      const AppCreator& create, const FontAtlasSource& fonts,
+                                      const VideoStarted& video_started) {
     // Set before the video starts. SDL 2.26's X11 and Wayland drivers take the
     // window class (WM_CLASS, the Wayland app id) from these environment
     // variables when they start, not from hints.
     SDL_SetHint(SDL_HINT_APP_NAME, app_name.c_str());
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.app_id.c_str(), 1);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 1);
+    window_keep_bus_from_autolaunching();
 
     Session s;
     if (auto failure = start_video()) return failure;
     s.video = true;
+    if (video_started) video_started();
 
     // OpenGL 3.0 with GLSL 1.30, which Mesa's software renderer also provides.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

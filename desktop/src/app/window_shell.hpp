@@ -62,13 +62,22 @@ using AppCreator = std::function<std::unique_ptr<WindowApp>(CreationContext&)>;
 // no source: the context makes its own, empty atlas.
 using FontAtlasSource = std::function<ImFontAtlas*()>;
 
+// Called once SDL's video has started, before the window is made: the place
+// to start threads that work while the window opens. SDL's video start may
+// fork the process (a session bus started for it, see session_bus.hpp), and a
+// fork beside running threads can leave the copy stuck on a lock one of them
+// held; from here on SDL forks no more.
+using VideoStarted = std::function<void()>;
+
 // Opens the window, calls `create` once, then runs the event loop on the calling
 // thread until the window is closed (or the process is asked to quit). Returns
 // nothing after a normal close, or the description of why the window or its
 // drawing context could not be made. `app_name` names the program to the
-// desktop (e.g. for the screen-saver inhibition it shows).
+// desktop (e.g. for the screen-saver inhibition it shows). Call it while the
+// process has no other thread: it sets the environment SDL reads.
 std::optional<std::string> window_run(const std::string& app_name, const WindowOptions& options,
-                                      const AppCreator& create, const FontAtlasSource& fonts = {});
+                                      const AppCreator& create, const FontAtlasSource& fonts = {},
+                                      const VideoStarted& video_started = {});
 
 // Asks the event loop for another frame; callable from any thread, at any time
 // (a no-op while no window is open).

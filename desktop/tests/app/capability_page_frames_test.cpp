@@ -103,14 +103,15 @@ TEST(CapabilityPage, HugeValuesAndExplanationsDrawOnlyWhatIsSeen) {
     };
     expect_shown(shown_text(frames, t.app), {"period =", "[1, 181817, 181817"});
     const size_t unhovered = terms_drawn();
-    // The hover shows the value as shortened on its card (1500 characters), not
-    // every term: laid out whole, a huge value costs seconds a frame.
+    // The hover shows the value as shortened on its card (1600 characters for a
+    // text that came unshortened), not every term: laid out whole, a huge value
+    // costs seconds a frame.
     const std::optional<ImVec2> value = frames.drawn_at("[1, 181817");
     ASSERT_TRUE(value.has_value());
     ImGui::GetIO().MousePos = ImVec2(value->x + 20.0f, value->y + 8.0f);
     for (int i = 0; i < 4; ++i) frames.frame(t.app);  // the tooltip comes after a moment's hover
     EXPECT_GT(terms_drawn(), unhovered + 150) << "the tooltip";
-    EXPECT_LE(terms_drawn(), unhovered + 1500 / 8);
+    EXPECT_LE(terms_drawn(), unhovered + 1600 / 8);
     // Scrolled into the middle of the explanation's thousands of lines.
     ImGui::GetIO().MousePos = ImVec2(800.0f, 500.0f);
     ImGui::GetIO().MouseWheel = -60.0f;

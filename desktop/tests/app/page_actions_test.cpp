@@ -9,6 +9,7 @@
 #include "app/ask_job.hpp"
 #include "app/page_actions.hpp"
 #include "app_fixture.hpp"
+#include "compute/compute_job.hpp"
 
 namespace velmor {
 namespace {
@@ -409,6 +410,35 @@ TEST(PageActions, TheTargetRowIsNeitherFilledNorMissing) {
     const QuestionFill only_target = app_fill_from_reading(other, relation_reading("E", {{"E", "10", "J"}}), false);
     EXPECT_TRUE(only_target.compute) << "a value for the target alone fits no input: the worked example computes";
     EXPECT_EQ(other.rows[1].value, "3");
+}
+
+// A graph read from a question fills its field as the field's own reader reads
+// it: the edges' JSON there was refused ("cannot read the edge '[["A"'"), and
+// the question answered with an error.
+TEST(PageActions, AReadGraphFillsItsFieldAsTheFieldReadsIt) {
+    const struct {
+        const char* read;
+        const char* field;
+    } cases[] = {
+        {R"([["A","B"],["B","C"],["C","A"],["D","E"]])", "A-B, B-C, C-A, D-E"},
+        {"[[1,2],[2,3],[3,1],[3,4]]", "1-2, 2-3, 3-1, 3-4"},
+        {"A-B, B-C, C-A, D-E", "A-B, B-C, C-A, D-E"},  // already a text: as it came
+        {R"([["A"]])", R"([["A"]])"},                   // no edge: left for the reader to refuse
+    };
+    for (const auto& c : cases) {
+        std::optional<CapabilityForm> form = data_input_rows("is_tree");
+        ASSERT_TRUE(form);
+        AskReading reading;
+        reading.hit = search_make_hit("discrete_math", "is_tree", "", 1.0f, "");
+        reading.inputs = {{"edges", c.read, ""}};
+        reading.answered = true;
+        EXPECT_TRUE(app_fill_from_reading(*form, reading, true).compute) << c.read;
+        EXPECT_EQ(form->rows[0].value, c.field) << c.read;
+        if (std::string_view(c.read).starts_with("[[") && std::string_view(c.field) != c.read) {
+            const ComputeResult r = compute_run(MODELS[0], *form);
+            EXPECT_TRUE(r.solved) << c.read << ": " << r.message;
+        }
+    }
 }
 
 }  // namespace

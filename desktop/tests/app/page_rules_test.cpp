@@ -36,15 +36,31 @@ TEST(AnswerRules, TimeText) {
     for (const auto& [ms, text] : cases) EXPECT_EQ(app_time_text(ms), text) << ms;
 }
 
+// A card's text comes shortened, its brackets closed, 1500 characters of
+// entries and the marks after them: it is shown as it came. Only a text that
+// was never shortened is cut, by characters, not bytes.
 TEST(AnswerRules, LongValuesAreCutByCharactersNotBytes) {
-    const std::string ascii(1500, '7');
+    std::string shortened(1500, '7');
+    shortened = "[" + shortened + ", \u2026] (100000 entries)";
+    EXPECT_EQ(app_shown_value(shortened), shortened);
+    const std::string ascii(1600, '7');
     EXPECT_EQ(app_shown_value(ascii), ascii);
     EXPECT_EQ(app_shown_value(ascii + "8"), ascii + " \u2026");
     std::string wide;
-    for (int i = 0; i < 1500; ++i) wide += "\u2211";  // three bytes each
-    EXPECT_EQ(app_shown_value(wide), wide) << "1500 characters of three bytes are 1500 characters";
+    for (int i = 0; i < 1600; ++i) wide += "\u2211";  // three bytes each
+    EXPECT_EQ(app_shown_value(wide), wide) << "1600 characters of three bytes are 1600 characters";
     const std::string cut = app_shown_value(wide + "\u00e9");
     EXPECT_EQ(cut, wide + " \u2026") << "cut between characters, never inside one";
+}
+
+// A hover shows the full text where it is short and the card's shortened text,
+// brackets closed, where it is not.
+TEST(AnswerRules, HoverShowsTheFullTextOnlyWhereItIsShort) {
+    const std::string card = "[7, 7, \u2026] (1501 entries)";
+    const std::string digits(1500, '7');
+    EXPECT_EQ(app_hover_value({.text = card, .full_text = digits}), digits);
+    EXPECT_EQ(app_hover_value({.text = card, .full_text = digits + "8"}), card);
+    EXPECT_EQ(app_hover_value({.text = "2.5", .full_text = "2.50"}), "2.50");
 }
 
 TEST(AnswerRules, CopyCarriesEveryDigitAndTheUnit) {

@@ -191,7 +191,8 @@ TEST(ComputeReadShippedAnswer, AnOutputNamedLikeAnInputShowsItsOwnMeaning) {
 }
 
 // A list of a hundred thousand numbers: the value line and the explanation show
-// its first 1500 characters and " …", Copy keeps every number.
+// the numbers that fit in 1500 characters, then close the list and say how many
+// it holds; Copy keeps every number.
 TEST_F(ComputeReadAnswer, ALongListIsShownShortenedAndCopiedWhole) {
     std::string list = "[";
     for (int i = 0; i < 100000; ++i) list += std::to_string(i * 7) + ",";
@@ -201,7 +202,8 @@ TEST_F(ComputeReadAnswer, ALongListIsShownShortenedAndCopiedWhole) {
     ASSERT_EQ(r.values.size(), 2u);
     std::string spaced = list;  // the list as a value line writes it, ", " between numbers
     for (size_t at = spaced.find(','); at != std::string::npos; at = spaced.find(',', at + 2)) spaced.insert(at + 1, " ");
-    const std::string shown = spaced.substr(0, 1500) + " \u2026";
+    const size_t end = spaced[1500] == ',' ? 1500 : spaced.rfind(',', 1500);
+    const std::string shown = spaced.substr(0, end) + ", \u2026] (100000 entries)";
     EXPECT_EQ(r.values[0].text, shown);
     EXPECT_EQ(r.values[0].full_text, list);
     EXPECT_EQ(r.values[1].text, "[1, 2, 3]");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "documents.hpp"
 
@@ -15,6 +16,8 @@ namespace {
 struct Slot {
     std::string kind, name;
 };
+
+bool is_conditional(const std::string& kind) { return kind == "if" || kind == "else" || kind == "end"; }
 
 // The slots of an explanation template; a "{" that opens no well-formed slot is
 // reported as a stray brace (the templates hold no other braces).
@@ -29,11 +32,26 @@ std::vector<Slot> template_slots(const std::string& t, std::vector<size_t>& stra
         Slot s{t.substr(open + 1, colon - open - 1), t.substr(colon + 1, close - colon - 1)};
         bool name_ok = !s.name.empty() && !std::isdigit(static_cast<unsigned char>(s.name[0]));
         for (char c : s.name) name_ok = name_ok && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
-        bool kind_ok = s.kind == "in" || s.kind == "out" || s.kind == "val" || s.kind == "unit";
+        bool kind_ok = s.kind == "in" || s.kind == "out" || s.kind == "val" || s.kind == "unit" || is_conditional(s.kind);
         if (name_ok && kind_ok) out.push_back(s);
         else stray.push_back(open);
     }
     return out;
+}
+
+// What is wrong with the nesting of a template's conditional parts, or "":
+// each "{if:x}" closed by its own "{end:x}", with at most one "{else:x}" between.
+std::string nesting_fault(const std::vector<Slot>& slots) {
+    std::vector<std::pair<std::string, bool>> open;  // name, else seen
+    for (const Slot& s : slots) {
+        if (s.kind == "if") open.emplace_back(s.name, false);
+        if (s.kind != "else" && s.kind != "end") continue;
+        if (open.empty() || open.back().first != s.name) return "{" + s.kind + ":" + s.name + "} closes no {if:" + s.name + "}";
+        if (s.kind == "else" && open.back().second) return "a second {else:" + s.name + "}";
+        if (s.kind == "else") open.back().second = true;
+        else open.pop_back();
+    }
+    return open.empty() ? "" : "{if:" + open.back().first + "} is never closed";
 }
 
 TEST(DescriptorRecords, EveryRecordIsComplete) {
@@ -72,14 +90,37 @@ TEST(DescriptorRecords, TemplatesUseOnlyTheCapabilitysSlots) {
         for (const char* which : {"short", "standard"}) {
             std::string t = text(at(explain, which));
             std::vector<size_t> stray;
-            for (const Slot& s : template_slots(t, stray)) {
+            const std::vector<Slot> slots = template_slots(t, stray);
+            for (const Slot& s : slots) {
                 bool known = s.kind == "in"    ? has(ins, s.name)
                              : s.kind == "out" ? has(outs, s.name)
-                             : s.kind == "val" ? has(ins, s.name) || has(outs, s.name)
+                             : s.kind == "val" || is_conditional(s.kind) ? has(ins, s.name) || has(outs, s.name)
                                                : false;  // a unit slot never fills in a unitless model
                 EXPECT_TRUE(known) << key << " " << which << ": {" << s.kind << ":" << s.name << "}";
             }
             EXPECT_TRUE(stray.empty()) << key << " " << which << ": stray brace in " << t;
+            EXPECT_EQ(nesting_fault(slots), "") << key << " " << which;
+        }
+    }
+}
+
+// A yes or a no is no fact a sentence can stand on ("no is true, confirming
+// logical equivalence"): a boolean output or input is never written into a
+// template, only decided on, so that each answer reads as what it means.
+TEST(DescriptorRecords, TemplatesDecideOnBooleansInsteadOfWritingThem) {
+    const auto procs = procedures();
+    for (const auto& [key, explain] : at(descriptor(), "explain").members()) {
+        if (!procs.count(key)) continue;  // reported by the test above
+        std::set<std::string> booleans;
+        for (const JsonValue& out : items(at(*procs.at(key), "outputs")))
+            if (text(at(out, "kind")) == "boolean") booleans.insert(text(at(out, "symbol")));
+        for (const JsonValue& in : items(at(*procs.at(key), "inputs")))
+            if (text(at(in, "type")) == "boolean") booleans.insert(text(at(in, "symbol")));
+        for (const char* which : {"short", "standard"}) {
+            std::vector<size_t> stray;
+            for (const Slot& s : template_slots(text(at(explain, which)), stray))
+                EXPECT_FALSE(!is_conditional(s.kind) && booleans.count(s.name))
+                    << key << " " << which << " writes the yes/no {" << s.kind << ":" << s.name << "}";
         }
     }
 }

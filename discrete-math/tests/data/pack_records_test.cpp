@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "documents.hpp"
 
@@ -81,6 +82,31 @@ TEST(PackRecords, TemplatesAreDocumentedQuestions) {
             EXPECT_TRUE(questions.insert(text(q)).second) << key << ": repeated question " << text(q);
         for (const JsonValue& t : items(at(*proc, "templates")))
             EXPECT_TRUE(questions.count(text(t))) << key << ": template " << text(t);
+    }
+}
+
+// Every graph capability refuses an edge with a weight ("this capability takes
+// an unweighted graph"), so nothing that describes a graph input offers one:
+// not its meaning, shown as the field's caption, nor the worked example that
+// fills the field. "unweighted" says what is taken and may stand.
+TEST(PackRecords, GraphInputsOfferNoWeights) {
+    const std::regex weight_word("(^|[^a-z])weight", std::regex::icase);
+    const std::regex weighted_edge(R"(\S+\s*(-|–|->)\s*\S+\s+[-+]?[0-9.]+|\S+\s+\S+\s+[-+]?[0-9.]+)");
+    for (const auto& [key, proc] : procedures()) {
+        const JsonValue& example = at(at(at(descriptor(), "caps"), key), "example");
+        for (const JsonValue& in : items(at(*proc, "inputs"))) {
+            if (text(at(in, "type")) != "edges") continue;
+            const std::string sym = text(at(in, "symbol"));
+            EXPECT_FALSE(std::regex_search(text(at(in, "meaning")), weight_word)) << key << "." << sym << ": " << text(at(in, "meaning"));
+            const std::vector<JsonValue>& value_and_unit = items(at(example, sym));
+            std::string edges = value_and_unit.empty() ? std::string() : text(value_and_unit[0]);
+            for (char& c : edges)
+                if (c == ';') c = ',';
+            std::stringstream pieces(edges);
+            for (std::string piece; std::getline(pieces, piece, ',');)
+                EXPECT_FALSE(std::regex_search(piece, weighted_edge))
+                    << key << ": the worked example's edge '" << piece << "' has a weight";
+        }
     }
 }
 

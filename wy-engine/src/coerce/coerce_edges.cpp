@@ -266,8 +266,11 @@ void edges_from_text(EdgeReading& r, const InputDecl& decl, std::string_view tex
             return;
         }
         if (m == PieceMatch::NoMatch) {
+            // The example shows an edge without a weight: that form is read for
+            // every graph, while a weight is refused by each graph capability
+            // there is, so offering one would lead from one refusal to another.
             r.unreadable = decl.symbol + ": cannot read the edge " + text_echo(py_str_repr(trimmed, ECHO_BYTES)) +
-                           "; write 'A-B 4' or 'A B 4'";
+                           "; write 'A-B' or 'A B'";
             return;
         }
         r.add(items, items.size());

@@ -1,11 +1,13 @@
 // Filling one template, slot by slot, left to right.
 #include "explain/explain.hpp"
 
+#include <vector>
+
 namespace wy {
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"in", "out", "val", "unit"};
+constexpr std::string_view kKinds[] = {"in", "out", "val", "unit", "if", "else", "end"};
 
 bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
@@ -24,6 +26,35 @@ std::string unit_text(const JsonValue& entry) {
     else if (u && !u->is_null()) text = json_write(*u);
     return text == "1" ? std::string() : text;
 }
+
+// Whether a value reads as "yes" for a condition: true, a number other than
+// 0, a non-empty text, list or object. False, 0, null and the empty ones do not.
+bool holds(const JsonValue& v) {
+    switch (v.type()) {
+        case JsonValue::Type::Null: return false;
+        case JsonValue::Type::Bool: return v.as_bool();
+        case JsonValue::Type::Number: {
+            const std::string& t = v.number_text();
+            const size_t mantissa_end = t.find_first_of("eE");
+            return t.substr(0, mantissa_end).find_first_of("123456789") != std::string::npos;
+        }
+        case JsonValue::Type::String: return !v.as_string().empty();
+        case JsonValue::Type::Array:
+        case JsonValue::Type::Object: return v.item_count() > 0;
+    }
+    return false;
+}
+
+// One open condition: its name, whether the text around it is written, what
+// the condition gave, and whether its "else" part has begun.
+struct Branch {
+    std::string name;
+    bool outer_written = true;
+    bool condition = false;
+    bool in_else = false;
+
+    bool written() const { return outer_written && condition != in_else; }
+};
 
 }  // namespace
 
@@ -49,21 +80,40 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
     std::string out;
     out.reserve(t.size() + 32);
     bool resolved = true;
+    std::vector<Branch> open;  // the conditions around the current place, innermost last
+    auto written = [&] { return open.empty() || open.back().written(); };
     size_t pos = 0;
     for (;;) {
         size_t brace = t.find('{', pos);
         if (brace == std::string_view::npos) {
-            out.append(t.substr(pos));
-            return resolved ? std::optional<std::string>(std::move(out)) : std::nullopt;
+            if (written()) out.append(t.substr(pos));
+            // A condition left open is a template written wrong: no text.
+            return resolved && open.empty() ? std::optional<std::string>(std::move(out)) : std::nullopt;
         }
-        out.append(t.substr(pos, brace - pos));
+        if (written()) out.append(t.substr(pos, brace - pos));
         auto slot = explain_parse_slot(t.substr(brace + 1));
         if (!slot) {
-            out.push_back('{');  // an ordinary character
+            if (written()) out.push_back('{');  // an ordinary character
             pos = brace + 1;
             continue;
         }
         pos = brace + 1 + slot->length;
+
+        // "{else:x}" and "{end:x}" close the innermost open "{if:x}" of the same
+        // name; any other order is a template written wrong.
+        if (slot->kind == "else" || slot->kind == "end") {
+            if (open.empty() || open.back().name != slot->name || (slot->kind == "else" && open.back().in_else))
+                return std::nullopt;
+            if (slot->kind == "else") open.back().in_else = true;
+            else open.pop_back();
+            continue;
+        }
+        if (!written()) {
+            // Nothing inside a part that is not written is filled: a null there
+            // (the counterexample of an equivalence that holds) spoils nothing.
+            if (slot->kind == "if") open.push_back(Branch{slot->name, false});
+            continue;
+        }
 
         const JsonValue* entry = nullptr;
         if (slot->kind == "in") {
@@ -73,6 +123,12 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
         } else {
             entry = outputs.find(slot->name);
             if (!entry) entry = inputs.find(slot->name);
+        }
+        const JsonValue* value = entry && entry->is_object() ? entry->find("value") : nullptr;
+        if (slot->kind == "if") {
+            if (!value) resolved = false;
+            open.push_back(Branch{slot->name, true, value && holds(*value)});
+            continue;
         }
         if (!entry || !entry->is_object()) {
             resolved = false;
@@ -84,7 +140,6 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
             out += unit;
             continue;
         }
-        const JsonValue* value = entry->find("value");
         auto rendered = value ? explain_render_value_shown(*value) : std::nullopt;
         if (!rendered) {
             resolved = false;

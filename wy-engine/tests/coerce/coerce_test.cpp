@@ -310,8 +310,8 @@ TEST(CoerceEdges, TextForms) {
     EXPECT_EQ(arrows.edges.at(1).weight, 4);
     EXPECT_EQ(coerced<CoercedInput::Edges>(d, text("A - B \u22121e2; C D 4")).edges.at(0).weight, -100);
     EXPECT_EQ(outcome(d, text("A-B 1, B-C")), "e: give a weight for every edge or for none");
-    EXPECT_EQ(outcome(d, text("A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'");
-    EXPECT_EQ(outcome(d, text("A B C D")), "e: cannot read the edge 'A B C D'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(outcome(d, text("A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B' or 'A B'");
+    EXPECT_EQ(outcome(d, text("A B C D")), "e: cannot read the edge 'A B C D'; write 'A-B' or 'A B'");
     EXPECT_EQ(outcome(d, text("A-B 2.5.1")), "e: '2.5.1' is not a number");
     d.max_length = 1;
     EXPECT_EQ(outcome(d, text("A-B; B-C")), "e: allows at most 1 entry, got 2");
@@ -360,7 +360,7 @@ TEST(CoerceEdges, AllEdgesAreReadBeforeAnInvalidOneRefuses) {
     InputDecl d = decl("e", "edges");
     // An edge that cannot be read, or one that is no list, wins over an earlier invalid edge.
     EXPECT_EQ(outcome(d, json(R"([["A", ""], 5])")), "(mismatch)");
-    EXPECT_EQ(outcome(d, text("A-B 2.5.1, A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'");
+    EXPECT_EQ(outcome(d, text("A-B 2.5.1, A-B-C")), "e: cannot read the edge 'A-B-C'; write 'A-B' or 'A B'");
     EXPECT_EQ(outcome(d, json(R"([["A", ""], ["B"]])")), "e: an edge needs two node names; got ['A', '']");
     // An edge of many items shows its first ones.
     EXPECT_EQ(outcome(d, long_json("[" + numbers_json(100) + "]")),

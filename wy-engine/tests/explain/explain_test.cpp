@@ -53,6 +53,46 @@ TEST(ExplainFill, FillsEverySlotOrNothing) {
     EXPECT_EQ(fill("{in:n}", R"({"inputs": 3})"), std::nullopt);
 }
 
+// A sentence written once per case: the part for a value that holds, the part
+// for one that does not, and nothing filled inside the part left out.
+TEST(ExplainFill, ConditionalPartsFollowTheValue) {
+    const char* context = R"({
+        "inputs": {"directed": {"value": false}, "n": {"value": 7}},
+        "outputs": {"yes": {"value": true}, "no": {"value": false}, "none": {"value": null},
+                    "zero": {"value": 0}, "zero_point": {"value": 0.0}, "small": {"value": 1e-3},
+                    "empty": {"value": []}, "list": {"value": [1, 2]}, "text": {"value": ""},
+                    "dict": {"value": {}}, "row": {"value": {"p": true}}}
+    })";
+    struct Case {
+        const char* tmpl;
+        std::optional<std::string> text;
+    };
+    const Case cases[] = {
+        {"a {if:yes}tree{else:yes}forest{end:yes}.", "a tree."},
+        {"a {if:no}tree{else:no}forest{end:no}.", "a forest."},
+        {"{if:no}only when it holds{end:no}done", "done"},  // no else part
+        {"{if:none}{out:none}{else:none}no value{end:none}", "no value"},  // the null is never filled
+        {"{if:yes}{out:none}{end:yes}", std::nullopt},                      // but it is where it is written
+        {"{if:zero}x{else:zero}0{end:zero} {if:zero_point}x{else:zero_point}0.0{end:zero_point} "
+         "{if:small}1e-3{end:small}",
+         "0 0.0 1e-3"},
+        {"{if:empty}x{else:empty}[]{end:empty} {if:list}{out:list}{end:list} {if:text}x{else:text}''{end:text} "
+         "{if:dict}x{else:dict}{}{end:dict} {if:row}{out:row}{end:row}",
+         "[] [1, 2] '' {} {p: true}"},
+        {"{if:directed}one way{else:directed}both ways{end:directed}", "both ways"},  // an input
+        {"{if:yes}{if:no}a{else:no}b{if:list}c{end:list}{end:no}{else:yes}{if:missing}d{end:missing}{end:yes}",
+         "bc"},  // nested; the missing name stands in a part not written
+        {"{if:missing}a{else:missing}b{end:missing}", std::nullopt},  // a name the context lacks
+        {"{if:yes}a", std::nullopt},                                   // left open
+        {"a{end:yes}", std::nullopt},                                   // closed without opening
+        {"{if:yes}a{end:no}", std::nullopt},                            // closed under another name
+        {"{if:yes}a{else:yes}b{else:yes}c{end:yes}", std::nullopt},     // two else parts
+        {"{if:yes}{if:no}a{end:yes}{end:no}", std::nullopt},            // crossed
+        {"{If:yes}a{end}", "{If:yes}a{end}"},                           // no slots: text as written
+    };
+    for (const Case& c : cases) EXPECT_EQ(fill(c.tmpl, context), c.text) << c.tmpl;
+}
+
 TEST(ExplainParseSlot, ReadsKindNameAndLength) {
     auto slot = explain_parse_slot("val:x_1} rest");
     ASSERT_TRUE(slot);
@@ -61,6 +101,13 @@ TEST(ExplainParseSlot, ReadsKindNameAndLength) {
     EXPECT_EQ(slot->length, 8u);
     EXPECT_FALSE(explain_parse_slot("in:n"));
     EXPECT_FALSE(explain_parse_slot("in:\u00e9}"));
+    for (const char* kind : {"if", "else", "end"}) {
+        auto conditional = explain_parse_slot(std::string(kind) + ":is_tree}.");
+        ASSERT_TRUE(conditional) << kind;
+        EXPECT_EQ(conditional->kind, kind);
+        EXPECT_EQ(conditional->name, "is_tree");
+    }
+    EXPECT_FALSE(explain_parse_slot("else}"));
 }
 
 TEST(ExplainRenderValue, Texts) {
@@ -76,6 +123,8 @@ TEST(ExplainRenderValue, Texts) {
         {"3.14159265", "3.14159"},
         {"true", "yes"},
         {"false", "no"},
+        {R"({"p": true, "q": false})", "{p: true, q: false}"},  // inside, a truth value among others
+        {"[true, [false]]", "[true, [false]]"},
         {"null", std::nullopt},
         {"[1, [2, 3]]", "[1, [2, 3]]"},
         {"[1, null]", std::nullopt},
@@ -91,9 +140,53 @@ TEST(ExplainRenderValue, Texts) {
     for (const Case& c : cases) EXPECT_EQ(explain_render_value(parse(c.json)), c.text) << c.json;
 }
 
-// A long value is shown as a value line shows it: its first 1500 characters,
-// then " …"; a part without text anywhere, even past the cut, still gives none.
-TEST(ExplainRenderValue, LongValuesAreShownShortened) {
+// Whether every bracket a text opens is closed, in order.
+bool balanced(const std::string& text) {
+    std::string open;
+    for (char c : text) {
+        if (c == '[' || c == '{') open.push_back(c);
+        if (c == ']' || c == '}') {
+            if (open.empty() || open.back() != (c == ']' ? '[' : '{')) return false;
+            open.pop_back();
+        }
+    }
+    return open.empty();
+}
+
+// A long value is shown as a value line shows it: a list or an object cut
+// between its entries, closed, with the count of all its entries; a number
+// never cut inside a list; a text cut with " …". A part without text anywhere,
+// even past the cut, still gives none.
+TEST(ExplainRenderValue, LongValuesAreShownShortenedAndClosed) {
+    struct Case {
+        const char* json;
+        size_t most;
+        std::optional<std::string> shown;
+    };
+    const Case cases[] = {
+        {"[10, 200, 3000]", 15, "[10, 200, 3000]"},                          // fits whole
+        {"[10, 200, 3000, 4]", 12, "[10, 200, \u2026] (4 entries)"},          // 3000 is left out, not cut
+        {"[[1, 2, 3], [4, 5, 6]]", 10, "[[1, 2, 3], \u2026] (2 entries)"},
+        {"[[1, 2, 3, 4, 5, 6]]", 8, "[[1, 2, \u2026] (6 entries)]"},           // the inner list cut and closed
+        {"[[1, 2, 3, 4, 5, 6], [7]]", 8, "[[1, 2, \u2026] (6 entries), \u2026] (2 entries)"},
+        {R"({"a": 1, "b": 2, "c": 3})", 9, "{a: 1, \u2026} (3 entries)"},
+        {R"({"a": [1, 2, 3, 4], "b": 2})", 9, "{a: [1, 2, \u2026] (4 entries), \u2026} (2 entries)"},
+        {"[1, 2]", 0, "[\u2026] (2 entries)"},
+        {"12345678901234567890", 5, "12345\u2026 (20 digits)"},                // alone, a number says its digits
+        {"[-12345678901234567890, 1]", 5, "[-123\u2026 (20 digits), \u2026] (2 entries)"},
+        {R"(["abcdefghij", "k"])", 6, "[abcde \u2026, \u2026] (2 entries)"},
+        {R"(["ab", "cdefghij"])", 6, "[ab, \u2026] (2 entries)"},
+        {R"([1, 2, 3, 4, null])", 3, std::nullopt},                            // the null past the cut
+    };
+    for (const Case& c : cases) {
+        const std::optional<std::string> shown = explain_render_value_shown(parse(c.json), c.most);
+        EXPECT_EQ(shown, c.shown) << c.json;
+        if (shown) {
+            EXPECT_TRUE(balanced(*shown)) << *shown;
+        }
+    }
+
+    // A period of a hundred thousand terms, held as values and packed: the same text.
     std::vector<int64_t> numbers(100000);
     for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<int64_t>(i) - 7;
     const JsonValue packed = JsonValue::integers(numbers);
@@ -102,26 +195,25 @@ TEST(ExplainRenderValue, LongValuesAreShownShortened) {
     listed.back() = ']';
     const JsonValue as_values = parse(listed.c_str());
     const std::string whole = *explain_render_value(as_values);
-    const std::string cut = whole.substr(0, EXPLAIN_SHOWN_CHARACTERS) + " \u2026";
-    const std::string accents(1500, 'a');
-    std::string accented;  // 1500 two-byte characters: shown whole
-    for (int i = 0; i < 1500; ++i) accented += "\u00e9";
-    struct Case {
-        JsonValue value;
-        std::optional<std::string> shown;
-    };
-    const Case cases[] = {
-        {parse("[1, [2, 3]]"), "[1, [2, 3]]"},
-        {as_values, cut},
-        {packed, cut},
-        {JsonValue::string(accents), accents},
-        {JsonValue::string(accents + "b"), accents + " \u2026"},
-        {JsonValue::string(accented), accented},
-        {JsonValue::string(accented + "\u00e9"), accented + " \u2026"},
-        {parse(("[" + listed + ", null]").c_str()), std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(explain_render_value_shown(c.value), c.shown) << json_write(c.value).substr(0, 40);
+    // The numbers that fit whole in the first 1500 characters.
+    const size_t end = whole[EXPLAIN_SHOWN_CHARACTERS] == ',' ? EXPLAIN_SHOWN_CHARACTERS
+                                                               : whole.rfind(',', EXPLAIN_SHOWN_CHARACTERS);
+    const std::string cut = whole.substr(0, end) + ", \u2026] (100000 entries)";
+    EXPECT_EQ(explain_render_value_shown(as_values), cut);
+    EXPECT_EQ(explain_render_value_shown(packed), cut);
     EXPECT_EQ(explain_render_value(packed), whole);  // unshortened, the packed list reads as its values
+    listed.back() = ',';
+    EXPECT_EQ(explain_render_value_shown(parse((listed + "null]").c_str())), std::nullopt);
+
+    // A text is cut after its first 1500 characters, however many bytes they take.
+    const std::string accents(1500, 'a');
+    std::string accented;
+    for (int i = 0; i < 1500; ++i) accented += "\u00e9";
+    EXPECT_EQ(explain_render_value_shown(JsonValue::string(accents)), accents);
+    EXPECT_EQ(explain_render_value_shown(JsonValue::string(accents + "b")), accents + " \u2026");
+    EXPECT_EQ(explain_render_value_shown(JsonValue::string(accented)), accented);
+    EXPECT_EQ(explain_render_value_shown(JsonValue::string(accented + "\u00e9")), accented + " \u2026");
+
     // In an explanation, the slot is shortened and the rest of the text stays.
     JsonValue context = JsonValue::object(
         {{"outputs", JsonValue::object({{"period", JsonValue::object({{"value", packed}, {"unit", JsonValue::string("")}})}})}});

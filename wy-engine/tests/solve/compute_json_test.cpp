@@ -104,7 +104,7 @@ TEST(ComputeJson, InputRefusals) {
         {R"({"key": "count", "inputs": {"n": "2.5"}})", "INVALID_INPUT",
          "n: expected a whole number written exactly, got '2.5'."},
         {R"({"key": "walks", "inputs": {"graph": "A-B, A-B-C"}})", "INVALID_INPUT",
-         "graph: cannot read the edge 'A-B-C'; write 'A-B 4' or 'A B 4'."},
+         "graph: cannot read the edge 'A-B-C'; write 'A-B' or 'A B'."},
         {R"({"key": "walks", "inputs": {"graph": "A-B", "m": "1 x; 2 3"}})", "INVALID_INPUT", "m: 'x' is not a number."},
         {R"({"key": "walks", "inputs": {"graph": "A-B", "m": [[1, true]]}})", "INVALID_INPUT",
          "m: expected a number, got True."},

@@ -50,6 +50,9 @@ xvfb_start() {  # xvfb_start [<width>x<height>]: the screen's size, 1920x1080 un
     [[ -n $number ]] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY
+    # No session bus, as on a bare X server: the window opens the same whether
+    # or not the desktop that runs the tests has one.
+    unset DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR
     # The server named the display; make sure it is this server that answers there.
     for _ in $(seq 100); do
         xdpyinfo >/dev/null 2>&1 && break

@@ -1,0 +1,177 @@
+// Explanations say what was computed: each capability whose explanation
+// depends on a yes/no, a missing value or an empty list is answered both ways,
+// and both of its templates are filled from the real answer as the window
+// fills them (the typed inputs, then the answer's values).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "answer.hpp"
+#include "explain/explain.hpp"
+
+namespace wy::dm::testing {
+namespace {
+
+// The assembled descriptor's templates by capability key.
+const JsonValue& explain_records() {
+    static const JsonValue records = [] {
+        std::ifstream in(std::string(DM_DOCUMENTS_DIR) + "/descriptor.json", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        JsonParseResult r = json_parse(text.str());
+        const JsonValue* explain = r.ok() ? r.value->find("explain") : nullptr;
+        return explain ? *explain : JsonValue();
+    }();
+    return records;
+}
+
+std::string template_of(const std::string& key, const char* which) {
+    const JsonValue* record = explain_records().find(key);
+    const JsonValue* t = record ? record->find(which) : nullptr;
+    return t && t->is_string() ? t->as_string() : std::string();
+}
+
+// The context the window builds: each input as typed, each value of the answer.
+JsonValue context_of(const std::string& inputs, const std::string& answer_text) {
+    auto entries = [](const JsonValue& pairs) {
+        JsonValue out = JsonValue::object();
+        for (const JsonValue& row : pairs.items())
+            out.set(row.items()[0].as_string(), JsonValue::object({{"value", row.items()[1]}, {"unit", JsonValue::string("")}}));
+        return out;
+    };
+    const JsonValue given = *json_parse(inputs).value;
+    JsonValue typed = JsonValue::array();
+    for (const auto& [name, value] : given.members()) typed.push_back(JsonValue::array({JsonValue::string(name), value}));
+    const JsonValue answer = *json_parse(answer_text).value;
+    return JsonValue::object({{"inputs", entries(typed)}, {"outputs", entries(*answer.find("values"))}});
+}
+
+struct Reading {
+    const char* key;
+    const char* inputs;
+    const char* standard;  // a phrase the standard explanation must hold
+    const char* short_;    // and the short one
+};
+
+// Both sides of every decision a template makes. The phrases are what the
+// answer means; the old templates wrote "no is true, confirming logical
+// equivalence" for formulas that differ.
+const Reading kReadings[] = {
+    {"logic_equivalence", R"({"formula1": "p -> q", "formula2": "~p | q"})", "so the formulas are logically equivalent",
+     "are equivalent: they agree on every assignment"},
+    {"logic_equivalence", R"({"formula1": "p -> q", "formula2": "q -> p"})",
+     "differ in 2 rows, so they are not logically equivalent; the first row where they diverge is the assignment "
+     "{p: false, q: true}",
+     "are not equivalent: they differ in 2 rows, first at {p: false, q: true}"},
+    {"is_tree", R"({"edges": "A-B, B-C"})", "so it is a tree", "is a tree: it is connected"},
+    {"is_tree", R"({"edges": "A-B, B-C, C-A"})", "not a tree, because although it is connected, it has 3 edges for 3 vertices",
+     "is not a tree: it is connected but contains a cycle"},
+    {"is_tree", R"({"edges": "A-B, C-D"})", "not a tree, because it is not connected", "is not a tree: it is not connected"},
+    {"connected_components", R"({"edges": "A-B, B-C"})", "The whole graph forms a single connected unit",
+     "The graph is connected"},
+    {"connected_components", R"({"edges": "A-B, C-D"})", "The graph is not connected: it falls apart into 2",
+     "The graph is not connected: it has 2 connected components, with sizes [2, 2]"},
+    {"cycle_rank", R"({"edges": "A-B, B-C, C-A"})", "at least one cycle exists", "so the graph has at least one cycle"},
+    {"cycle_rank", R"({"edges": "A-B, B-C"})", "the graph has no cycle", "so the graph has no cycle"},
+    {"bridges", R"({"edges": "A-B, B-C"})", "there are 2 such bridges, which are reported as pairs of vertices in [[A, B], [B, C]]",
+     "identified 2 bridges"},
+    {"bridges", R"({"edges": "A-B, B-C, C-A"})", "The graph has no such edge", "The graph has no bridges"},
+    {"articulation_points", R"({"edges": "A-B, B-C"})", "identified as [B]", "listing them as [B]"},
+    {"articulation_points", R"({"edges": "A-B, B-C, C-A"})", "The graph has no such vertex", "has no articulation points"},
+    {"directed_cycle", R"({"edges": "A->B, B->C, C->A"})", "contains at least one directed cycle and is not a directed acyclic",
+     "contains a directed cycle"},
+    {"directed_cycle", R"({"edges": "A->B, B->C"})", "has no directed cycle: it is a directed acyclic graph",
+     "has no directed cycle"},
+    {"eulerian", R"({"edges": "A-B, B-C, C-A"})", "so it has an Euler circuit", "The graph has an Euler circuit"},
+    {"eulerian", R"({"edges": "A-B, B-C"})", "Euler path between them but no Euler circuit",
+     "has an Euler path but no Euler circuit"},
+    {"eulerian", R"({"edges": "A-B, A-C, A-D"})", "but with 4 odd-degree vertices it has neither",
+     "neither an Euler circuit nor an Euler path: it has 4 odd-degree vertices"},
+    {"eulerian", R"({"edges": "A-B, C-D"})", "The graph is not connected, so it has neither",
+     "neither an Euler circuit nor an Euler path: it is not connected"},
+    {"bipartite", R"({"edges": "A-B, B-C"})", "No conflict arises, so the graph defined by A-B, B-C is bipartite",
+     "is bipartite: it contains no odd cycle"},
+    {"bipartite", R"({"edges": "A-B, B-C, C-A"})", "contains an odd cycle and is not bipartite", "is not bipartite"},
+    {"graphical_sequence", R"({"degrees": [3, 3, 2, 2, 2]})", "a simple graph with exactly these degrees exists",
+     "is graphical"},
+    {"graphical_sequence", R"({"degrees": [3, 3, 3, 1]})", "no simple graph can realize", "is not graphical"},
+    {"girth", R"({"edges": "A-B, B-C, C-A"})", "The resulting value 3", "The girth of the graph is 3"},
+    {"girth", R"({"edges": "A-B, B-C"})", "has no cycle at all, so it has no girth", "has no cycle, so it has no girth"},
+    {"hamiltonian_cycle", R"({"edges": "A-B, B-C, C-A"})", "It found the cycle [A, B, C, A]",
+     "A Hamiltonian cycle [A, B, C, A] was found"},
+    {"hamiltonian_cycle", R"({"edges": "A-B, B-C"})", "so the graph has no Hamiltonian cycle",
+     "has no Hamiltonian cycle"},
+    {"dfs_order", R"({"edges": "A-B, B-C", "source": "A", "directed": true})", "each edge followed only in its direction",
+     "order is [A, B, C]"},
+    {"dfs_order", R"({"edges": "A-B, B-C", "source": "A", "directed": false})", "each edge followed both ways",
+     "order is [A, B, C]"},
+    {"logic_evaluate", R"({"formula": "p | q", "assignment": "p=1, q=0"})", "the entire statement is true",
+     "The formula p | q is true under"},
+    {"logic_evaluate", R"({"formula": "p & q", "assignment": "p=1, q=0"})", "the entire statement is false",
+     "The formula p & q is false under"},
+    {"logic_satisfiable", R"({"formula": "p & q"})", "so it is satisfiable; the assignment of the smallest such row is {p: true, q: true}",
+     "is satisfiable: it is true on 1 rows"},
+    {"logic_satisfiable", R"({"formula": "p & ~p"})", "so it is not satisfiable", "is not satisfiable"},
+    {"logic_tautology", R"({"formula": "p | ~p"})", "universally valid: a tautology", "is a tautology"},
+    {"logic_tautology", R"({"formula": "p | q"})", "is not a tautology: 1 assignments make it false, and the first of them "
+     "in standard order is {p: false, q: false}", "is not a tautology: it is false under 1 assignments"},
+    {"logic_contradiction", R"({"formula": "p & ~p"})", "so it is a contradiction", "is a contradiction"},
+    {"logic_contradiction", R"({"formula": "p & q"})", "so it is not a contradiction; the one with the smallest row number is "
+     "{p: true, q: true}", "is not a contradiction"},
+    {"truth_table", R"({"formula": "p | ~p"})", "shown here as [0, 1]", "minterms at indices [0, 1]"},
+    {"truth_table", R"({"formula": "p & ~p"})", "no true rows and no minterms", "false on every row and has no minterms"},
+    {"truth_table", R"({"formula": "1"})", "has no variables, so its truth table has a single row", "minterms at indices [0]"},
+    {"is_prime", R"({"n": 97})", "It is prime: its smallest prime factor is 97", "97 is prime"},
+    {"is_prime", R"({"n": 91})", "It is not prime: its smallest prime factor is 7", "91 is not prime"},
+    {"is_prime", R"({"n": 1})", "It is not prime: a prime is a whole number greater than 1", "1 is not prime"},
+    {"linear_diophantine", R"({"a": 6, "b": 9, "c": 15})", "Here it does", "has integer solutions, among them x = 1, y = 1"},
+    {"linear_diophantine", R"({"a": 6, "b": 9, "c": 7})", "Here it does not, so the equation has no integer solution",
+     "has no integer solutions"},
+    {"mobius", R"({"n": 30})", "The number is squarefree", "30 is squarefree"},
+    {"mobius", R"({"n": 12})", "The number is not squarefree", "12 is not squarefree"},
+    {"integer_sqrt", R"({"n": 144})", "so 144 is a perfect square", "with remainder 0"},
+    {"integer_sqrt", R"({"n": 1000})", "so 1000 is not a perfect square", "with remainder 39"},
+    {"sqrt_mod", R"({"a": 2, "p": 7})", "The roots are [3, 4], 2 in all", "are [3, 4] (2 in all)"},
+    {"sqrt_mod", R"({"a": 3, "p": 7})", "It is not: no number squares to 3 modulo 7", "no number has the square 3"},
+    {"two_squares", R"({"n": 25})", "they are [[0, 5], [3, 4]], 2 in all", "in 2 ways"},
+    {"two_squares", R"({"n": 3})", "3 has no such representation, so it is not a sum of two squares", "3 is not a sum of two squares"},
+    {"linear_congruence", R"({"a": 4, "b": 2, "m": 6})", "the smallest non-negative value is 2", "solution is 2"},
+    {"linear_congruence", R"({"a": 4, "b": 3, "m": 6})", "no integer x satisfies the congruence",
+     "no solution: gcd(4, 6) does not divide 3"},
+};
+
+// A yes, a no or a none where a fact belongs, and the old templates' tells.
+const char* const kNeverRead[] = {" yes", " no.", " no,", " no;", " no)", "None", "none", "[]", "is true,",
+                                  "a tree if it is connected"};
+
+TEST(Explanations, EachAnswerReadsAsWhatItMeans) {
+    for (const Reading& r : kReadings) {
+        const Answer a = answer(r.key, r.inputs);
+        ASSERT_EQ(a.outcome, "SOLVED") << r.key << " " << r.inputs << ": " << a.message;
+        const JsonValue context = context_of(r.inputs, a.text);
+        for (const auto& [which, phrase] : {std::pair{"standard", r.standard}, std::pair{"short", r.short_}}) {
+            const std::optional<std::string> text = explain_fill(template_of(r.key, which), context);
+            ASSERT_TRUE(text) << r.key << " " << r.inputs << ": the " << which << " template gives no text";
+            EXPECT_NE(text->find(phrase), std::string::npos) << r.key << " " << which << ": " << *text;
+            for (const char* tell : kNeverRead)
+                EXPECT_EQ(text->find(tell), std::string::npos) << r.key << " " << which << " writes '" << tell << "': " << *text;
+        }
+    }
+}
+
+// A template that decides on a value is read above on more than one answer.
+TEST(Explanations, EveryDecidingTemplateIsReadMoreThanOnce) {
+    std::map<std::string, int> read;
+    for (const Reading& r : kReadings) ++read[r.key];
+    for (const auto& [key, record] : explain_records().members())
+        for (const char* which : {"standard", "short"})
+            if (template_of(key, which).find("{if:") != std::string::npos) {
+                EXPECT_GE(read[key], 2) << key << " " << which << " decides on a value that no two answers above try";
+            }
+}
+
+}  // namespace
+}  // namespace wy::dm::testing
