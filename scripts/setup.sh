@@ -12,7 +12,7 @@ packages=(
   librsvg2-dev libcairo2-dev libfontconfig-dev
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libgl1-mesa-dri x11-utils
-  xdotool imagemagick tesseract-ocr tesseract-ocr-eng xclip
+  xdotool imagemagick tesseract-ocr tesseract-ocr-eng xclip strace
 )
 # The second compiler, for scripts/clang.sh only.
 [ "${WY_CLANG:-OFF}" = "ON" ] && packages+=(clang)

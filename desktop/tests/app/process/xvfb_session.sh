@@ -9,7 +9,7 @@ need_tools() {  # need_tools <program>...
     local missing=()
     for tool in "$@"; do command -v "$tool" >/dev/null 2>&1 || missing+=("$tool"); done
     ((${#missing[@]} == 0)) && return 0
-    echo "SKIP: not installed: ${missing[*]} (packages xvfb, x11-utils, xdotool, imagemagick, tesseract-ocr, xclip)"
+    echo "SKIP: not installed: ${missing[*]} (packages xvfb, x11-utils, xdotool, imagemagick, tesseract-ocr, xclip, strace)"
     exit 77
 }
 need_tools Xvfb xdpyinfo xwininfo
