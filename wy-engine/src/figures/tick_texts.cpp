@@ -81,6 +81,8 @@ Step first_step(const PlotAxis& axis) {
     const double f = raw / pow10(e);
     const int nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
     const double value = nice * pow10(e);
+    // A tick at 0.5 between counts labels a value nothing drawn can take.
+    if (axis.whole && value < 1) return Step{1, 0, 1};
     return nice == 10 ? Step{value, e + 1, 1} : Step{value, e, nice};
 }
 
