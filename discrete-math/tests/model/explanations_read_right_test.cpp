@@ -167,8 +167,15 @@ const Reading kReadings[] = {
      "There is 1 way to arrange 1 item from a set of 1."},
     {"permutations", R"({"n": 10, "k": 3})", "selecting 3 distinct items from a larger set of 10 unique objects",
      "There are 720 ways to arrange 3 items from a set of 10."},
-    {"stars_and_bars", R"({"total": 0, "variables": 1, "lower": 0, "upper": 5})", "resulting in 1 valid configuration",
-     "There is 1 way to distribute 0 items among 1 box."},
+    {"stars_and_bars", R"({"total": 0, "variables": 1, "lower": 0, "upper": 5})",
+     "into 1 distinct box. With an upper limit of 5 per box, inclusion-exclusion principles are applied to exclude invalid "
+     "distributions, resulting in 1 valid configuration", "There is 1 way to distribute 0 items among 1 box."},
+    // Optional inputs left empty take their defaults: no lower bound, no upper limit, an undirected graph.
+    {"stars_and_bars", R"({"total": 10, "variables": 3})", "into 3 distinct boxes. With no upper limit, this gives 66 valid configurations",
+     "There are 66 ways to distribute 10 items among 3 boxes."},
+    {"stars_and_bars", R"({"total": 10, "variables": 3, "lower": 1, "upper": 5})",
+     "where each box must contain at least 1 item. With an upper limit of 5 per box", "There are 18 ways"},
+    {"dfs_order", R"({"edges": "A-B, B-C", "source": "B"})", "each edge followed both ways", "order is [B, A, C]"},
     {"bridges", R"({"edges": "A-B, B-C, C-A, C-D"})", "there is 1 such bridge, which is reported as a pair of vertices in [[C, D]]",
      "identified 1 bridge in the graph"},
     {"bfs_order", R"({"edges": "A->B", "source": "B", "directed": true})", "1 vertex is reachable", "reaching 1 node"},

@@ -11,7 +11,8 @@
 // "{if:x}…{else:x}…{end:x}" writes its first part when x (an output, else an
 // input) is true, a number other than 0 or a non-empty text, list or object,
 // and its second part (which may be left out) when x is false, 0, null or
-// empty. "{one:x}…{else:x}…{end:x}" writes its first part when x is the count
+// empty; a name the context lacks (an optional input left empty, which
+// takes its default: none, 0 or false) reads as false. "{one:x}…{else:x}…{end:x}" writes its first part when x is the count
 // one and its second part otherwise, for a noun or a verb that agrees with a
 // count ("1 edge", "2 edges"). The slots of the part not written are not filled, so a null there
 // spoils nothing. Conditions nest; one left open, or closed under another

@@ -134,7 +134,9 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
         }
         const JsonValue* value = entry && entry->is_object() ? entry->find("value") : nullptr;
         if (slot->kind == "if" || slot->kind == "one") {
-            if (!value) resolved = false;
+            // A name the context lacks is an optional input left empty: it takes
+            // its default (none, 0 or false), which holds as neither.
+            if (entry && !value) resolved = false;
             const bool condition = value && (slot->kind == "if" ? holds(*value) : is_one(*value));
             open.push_back(Branch{slot->name, true, condition});
             continue;

@@ -84,7 +84,9 @@ TEST(ExplainFill, ConditionalPartsFollowTheValue) {
         {"{if:directed}one way{else:directed}both ways{end:directed}", "both ways"},  // an input
         {"{if:yes}{if:no}a{else:no}b{if:list}c{end:list}{end:no}{else:yes}{if:missing}d{end:missing}{end:yes}",
          "bc"},  // nested; the missing name stands in a part not written
-        {"{if:missing}a{else:missing}b{end:missing}", std::nullopt},  // a name the context lacks
+        {"{if:missing}a{else:missing}b{end:missing}", "b"},  // a name the context lacks: an input left empty
+        {"{if:missing}{in:missing}{end:missing}", ""},      // so its value is never written
+        {"{in:missing}", std::nullopt},
         {"{if:yes}a", std::nullopt},                                   // left open
         {"a{end:yes}", std::nullopt},                                   // closed without opening
         {"{if:yes}a{end:no}", std::nullopt},                            // closed under another name
@@ -98,7 +100,7 @@ TEST(ExplainFill, ConditionalPartsFollowTheValue) {
          "{one:minus_one}a{else:minus_one}b{end:minus_one}{one:one_text}a{else:one_text}b{end:one_text}",
          "abbb"},
         {"{one:k}is 1 item{else:k}are {in:k} items{end:k}", "is 1 item"},  // an input
-        {"{one:missing}a{else:missing}b{end:missing}", std::nullopt},
+        {"{one:missing}a{else:missing}b{end:missing}", "b"},
         {"{one:one}a{end:if}", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(fill(c.tmpl, context), c.text) << c.tmpl;
