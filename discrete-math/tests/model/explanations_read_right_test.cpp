@@ -189,6 +189,18 @@ const Reading kReadings[] = {
     {"prime_counting", R"({"x": 2})", "", "There is 1 prime less than or equal to 2."},
     {"divisor_functions", R"({"n": 1})", "There is 1 of them", "1 has 1 divisor with sum 1"},
     {"cf_rational", R"({"numerator": 5, "denominator": 1})", "the partial quotients are [5], 1 term in all", ""},
+    {"two_squares", R"({"n": 5})", "for 5 it is [[1, 2]] alone", "5 is a sum of two squares in 1 way"},
+    {"bridges", R"({"edges": "A-B"})", "This edge represents a single point of failure, meaning its absence breaks", ""},
+    {"strongly_connected", R"({"edges": "1->2, 2->1"})", "identifies 1 distinct strongly connected component, with its member set listed in [[1, 2]] and its size given as [2].",
+     "contains 1 strongly connected component with size [2]."},
+    {"strongly_connected", R"({"edges": "A->B, B->A, C->D, D->C"})", "identifies 2 distinct strongly connected components",
+     "contains 2 strongly connected components with sizes [2, 2]."},
+    // The mode decides the words: a decryption is no "encrypted result".
+    {"caesar_cipher", R"({"message": "KHOOR", "shift": 3, "mode": "decrypt"})", "based on the specified mode, here decrypt",
+     "The result in decrypt mode is HELLO"},
+    {"vigenere_cipher", R"({"message": "LXFOPV EF RNHR", "key": "LEMON", "mode": "decrypt"})",
+     "In decrypt mode it adds (to encrypt) or subtracts (to decrypt) the repeating key values modulo twenty-six, producing ATTACKATDAWN.",
+     "using key LEMON in decrypt mode"},
 };
 
 // A count of one before a plural noun: "1 rows", "1 ways".
@@ -198,7 +210,7 @@ const std::regex kOneBeforePlural(
 
 // A yes, a no or a none where a fact belongs, and the old templates' tells.
 const char* const kNeverRead[] = {" yes", " no.", " no,", " no;", " no)", "None", "none", "[]", "is true,",
-                                  "a tree if it is connected"};
+                                  "a tree if it is connected", "encrypted result is", "selected decrypt"};
 
 TEST(Explanations, EachAnswerReadsAsWhatItMeans) {
     for (const Reading& r : kReadings) {
