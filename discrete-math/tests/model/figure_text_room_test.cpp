@@ -112,7 +112,7 @@ TEST(FigureTextRoom, EveryTextIsInsideTheDocumentAndNoSmallerThanTheLeast) {
         }
 }
 
-TEST(FigureTextRoom, TickLabelsNeverRunTogether) {
+TEST(FigureTextRoom, TickLabelsNeverRunTogetherNorIntoTheAxisTitle) {
     size_t axes = 0;
     for (const Figure& f : all_figures()) {
         std::vector<DrawnText> x, y;
@@ -130,6 +130,14 @@ TEST(FigureTextRoom, TickLabelsNeverRunTogether) {
         for (size_t i = 1; i < y.size(); ++i)
             EXPECT_GE(y[i].top, y[i - 1].bottom) << f.slug << ": \"" << y[i - 1].element.content << "\" and \""
                                                  << y[i].element.content << "\"";
+        // Nor into the y axis's title, which runs upwards about x = 16.
+        for (const DrawnText& t : texts_of(f)) {
+            if (!has_class(t.element, "wyp-l") || t.element.at("transform").find("translate(16,") != 0) continue;
+            for (const DrawnText& label : y) {
+                EXPECT_GE(label.left, t.right) << f.slug << ": \"" << label.element.content << "\" and \""
+                                               << t.element.content << "\"";
+            }
+        }
     }
     EXPECT_GT(axes, 100u);
 }
