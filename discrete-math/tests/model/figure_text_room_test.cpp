@@ -240,6 +240,8 @@ TEST(FigureTextRoom, TheReportedFiguresReadWhole) {
           "The formula's truth value as the second number, 1, in assignment varies"}},
         {R"({"key":"base_convert","inputs":{"digits":"1","from_base":"2","to_base":"36"},"target":null})",
          {"Marked: your number in digits = 1 gives decimal = 1"}},
+        // A headline too long for its line drops its last value rather than end in "smallest_prime_factor =...".
+        {R"({"key":"is_prime","inputs":{"n":"999999999999989"},"target":null})", {"is_prime = yes"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
