@@ -295,5 +295,16 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
     }
 }
 
+// The digits that end a name ("x2") are part of the name: a sweep of them would
+// rename a variable ("x2" as "x1" merges two of them), not vary a number.
+TEST(FigureMeaning, NoFigureSweepsTheDigitsOfAName) {
+    const std::string request =
+        R"({"key":"truth_table","inputs":{"formula":"x1 & x2 | x3 & x4 | x5 & x6 | x7"},"target":null})";
+    ASSERT_EQ(testing::answer_request(request).outcome, "SOLVED");
+    const std::vector<Figure> figures = figures_of(request);
+    ASSERT_FALSE(figures.empty());
+    for (const Figure& f : figures) EXPECT_EQ(f.caption.find("the number in formula"), std::string::npos) << f.caption;
+}
+
 }  // namespace
 }  // namespace wy::dm

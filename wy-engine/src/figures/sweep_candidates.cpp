@@ -2,6 +2,7 @@
 // declared types: whole number inputs, entries of list and matrix inputs, and
 // whole numbers written inside texts.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -76,8 +77,10 @@ void text_numbers(const NamedInput& in, const std::string& text, std::vector<Swe
         size_t j = i;
         while (j < text.size() && digit(text[j])) ++j;
         const bool after_point = i > 0 && text[i - 1] == '.';
+        // Digits ending a name ("x2", "p_1") are part of the name: another number there names another thing.
+        const bool in_name = i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_');
         const bool before_fraction = j + 1 < text.size() && text[j] == '.' && digit(text[j + 1]);
-        if (j - i <= 6 && !after_point && !before_fraction) {
+        if (j - i <= 6 && !after_point && !before_fraction && !in_name) {
             const std::string number = text.substr(i, j - i);
             SweepCandidate c;
             c.input_name = in.name;
