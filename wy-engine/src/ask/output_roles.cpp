@@ -1,0 +1,180 @@
+// Reading what each result of a capability is asked as, from its data.
+#include <algorithm>
+#include <functional>
+
+#include "ask/asked_output.hpp"
+#include "ask/output_roles.hpp"
+
+namespace wy {
+
+namespace {
+
+bool word(const QuestionTokens& t, size_t i) { return i < t.size() && t[i].kind == TokenKind::WordToken; }
+bool is(const QuestionTokens& t, size_t i, std::string_view w) { return word(t, i) && t[i].text == w; }
+
+// A plural noun: folding takes its plural off ("vertices", "bridges").
+bool plural(const std::string& w) { return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w; }
+
+// Words that may stand in a phrase of a meaning: no stop word, no one-letter
+// symbol ("p", "k").
+bool content(const std::string& w) { return !ask_is_stop_word(w) && ask_char_count(w) > 1; }
+
+// The noun a meaning counts after "number of" at i: words up to the first
+// that is no content word; the head is its first plural ("vertices reached",
+// "prime factors counted with multiplicity"); the content words after it up
+// to a sign are what the count is restricted by ("of odd degree").
+std::optional<CountedNoun> counted_at(const QuestionTokens& t, size_t i) {
+    while (is(t, i, "the") || is(t, i, "such") || is(t, i, "all")) ++i;
+    std::vector<std::string> run;
+    size_t k = i;
+    for (; word(t, k) && content(t[k].text); ++k) run.push_back(t[k].text);
+    if (run.empty()) return std::nullopt;
+    size_t head = run.size() - 1;
+    for (size_t j = 0; j < run.size(); ++j)
+        if (plural(run[j])) {
+            head = j;
+            break;
+        }
+    CountedNoun noun;
+    for (size_t j = 0; j <= head; ++j) noun.words.push_back(ask_fold_word(run[j]));
+    for (size_t j = head + 1; j < run.size(); ++j) noun.after.push_back(ask_fold_word(run[j]));
+    for (; k < t.size() && t[k].kind != TokenKind::PunctToken; ++k)
+        if (word(t, k) && content(t[k].text)) noun.after.push_back(ask_fold_word(t[k].text));
+    return noun;
+}
+
+std::vector<std::string> symbol_pieces(const std::string& symbol) {
+    std::vector<std::string> out;
+    for (std::string& p : ask_fold_pieces(ask_lower(symbol), '_'))
+        if (!p.empty()) out.push_back(std::move(p));
+    return out;
+}
+
+// The head of the noun phrase from i on (articles skipped), folded.
+std::optional<std::string> head_after(const QuestionTokens& t, size_t i) {
+    while (is(t, i, "a") || is(t, i, "an") || is(t, i, "the") || is(t, i, "one")) ++i;
+    std::optional<std::string> head;
+    for (; word(t, i) && content(t[i].text); ++i) head = ask_fold_word(t[i].text);
+    return head;
+}
+
+// The head of the noun phrase that ends right before i ("a Hamiltonian cycle exists").
+std::optional<std::string> head_before(const QuestionTokens& t, size_t i) {
+    if (i == 0 || !word(t, i - 1) || !content(t[i - 1].text)) return std::nullopt;
+    return ask_fold_word(t[i - 1].text);
+}
+
+void boolean_role(const OutputDecl& o, OutputRole& role) {
+    const QuestionTokens t = ask_tokenize(ask_lower(o.meaning));
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!word(t, i)) continue;
+        const std::string& w = t[i].text;
+        std::optional<std::string> h;
+        if ((w == "is" || w == "are") && i > 0 && is(t, i - 1, "there")) {
+            if ((h = head_after(t, i + 1))) role.having.push_back(*h);
+        } else if (w == "is" || w == "are") {
+            if ((h = head_after(t, i + 1))) role.being.push_back(*h);
+        } else if (w == "contains" || w == "contain" || w == "has" || w == "have") {
+            if ((h = head_after(t, i + 1))) role.having.push_back(*h);
+        } else if (w == "exists" || w == "exist") {
+            if ((h = head_before(t, i))) role.having.push_back(*h);
+        }
+    }
+    std::vector<std::string> pieces = symbol_pieces(o.symbol);
+    if (pieces.empty()) return;
+    if (pieces[0] == "is" && pieces.size() > 1) role.being.push_back(pieces.back());
+    else if (pieces[0] == "has" && pieces.size() > 1) role.having.push_back(pieces.back());
+    else if (pieces.size() == 1 && pieces[0] != "exists") role.being.push_back(pieces[0]);
+}
+
+void number_role(const OutputDecl& o, OutputRole& role) {
+    const QuestionTokens t = ask_tokenize(ask_lower(o.meaning));
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        if ((is(t, i, "number") || is(t, i, "count")) && is(t, i + 1, "of"))
+            if (std::optional<CountedNoun> n = counted_at(t, i + 2)) role.counts.push_back(std::move(*n));
+    // A result named by what it counts: "odd_vertices", "spanning_trees", "necklaces".
+    const std::string lower = ask_lower(o.symbol);
+    const size_t last = lower.rfind('_');
+    if (plural(last == std::string::npos ? lower : lower.substr(last + 1)))
+        role.counts.push_back({symbol_pieces(o.symbol), {}});
+}
+
+bool same_ask(const DocumentedAsk& d, AskedForm form, const std::vector<std::string>& noun) {
+    return d.form == form && d.noun == noun;
+}
+
+}  // namespace
+
+const std::string& RoleWords::fold(const std::string& text) {
+    auto it = folded_.find(text);
+    if (it == folded_.end()) it = folded_.emplace(text, ask_fold_word(ask_without_apostrophes(text))).first;
+    return it->second;
+}
+
+uint64_t RoleWords::pair_key(std::string_view a, std::string_view b) {
+    const uint64_t ha = std::hash<std::string_view>{}(a), hb = std::hash<std::string_view>{}(b);
+    return (ha * 0x9E3779B97F4A7C15ull) ^ (hb + 0x632BE59BD9B4E019ull + (ha << 6) + (ha >> 2));
+}
+
+std::vector<OutputRole> ask_output_roles(const Procedure& p) {
+    std::vector<OutputRole> out(p.outputs.size());
+    for (size_t i = 0; i < p.outputs.size(); ++i) {
+        if (p.outputs[i].kind == "boolean") boolean_role(p.outputs[i], out[i]);
+        else if (p.outputs[i].kind == "number") number_role(p.outputs[i], out[i]);
+    }
+    return out;
+}
+
+void ask_add_role_text(CapabilityRoles& roles, const QuestionTokens& t, RoleWords& words) {
+    std::vector<size_t> opposite;
+    const std::string* previous = nullptr;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken) {
+            previous = nullptr;
+            continue;
+        }
+        const std::string& w = words.fold(t[i].text);
+        if (previous) roles.pairs.insert(RoleWords::pair_key(*previous, w));
+        previous = &w;
+        if (ask_has_opposite(w)) opposite.push_back(i);
+    }
+    for (size_t a = 0; a < opposite.size(); ++a)
+        for (size_t b = a + 1; b < opposite.size(); ++b) {
+            const std::string& x = words.fold(t[opposite[a]].text);
+            const std::string& y = words.fold(t[opposite[b]].text);
+            if (!ask_opposite_words(x, y)) continue;
+            bool alternatives = false;
+            for (size_t k = opposite[a] + 1; k < opposite[b]; ++k)
+                alternatives = alternatives || t[k].text == "or" || t[k].text == "/" || t[k].text == "nor";
+            if (!alternatives) roles.opposites.emplace_back(x, y);
+        }
+}
+
+void ask_add_documented_ask(CapabilityRoles& roles, const Procedure& procedure, const QuestionTokens& question) {
+    QuestionRole role = ask_question_role(question);
+    if (role.form == AskedForm::None || role.noun.empty()) return;
+    for (const DocumentedAsk& d : roles.documented)
+        if (same_ask(d, role.form, role.noun.words)) return;
+    roles.documented.push_back({role.form, std::move(role.noun.words), ask_asked_output(procedure, question)});
+}
+
+void ask_finish_roles(CapabilityRoles& roles, const Procedure& procedure) {
+    for (const std::string& k : procedure.keywords) {
+        const std::vector<std::string> w = ask_words(k);
+        for (size_t i = 0; i + 1 < w.size(); ++i)
+            if (w[i] == "number" && w[i + 1] == "way") roles.counts_anything = true;
+    }
+    std::vector<std::string> heads;
+    for (const DocumentedAsk& d : roles.documented)
+        if (d.form == AskedForm::Count && std::find(heads.begin(), heads.end(), d.noun.back()) == heads.end())
+            heads.push_back(d.noun.back());
+    constexpr size_t kManyThings = 4;
+    if (heads.size() >= kManyThings || std::find(heads.begin(), heads.end(), "way") != heads.end())
+        roles.counts_anything = true;
+}
+
+bool ask_roles_write_pair(const CapabilityRoles& roles, std::string_view a, std::string_view b) {
+    return roles.pairs.count(RoleWords::pair_key(a, b)) > 0;
+}
+
+}  // namespace wy

@@ -1,0 +1,447 @@
+// Reading the form of a question and the noun it asks about.
+#include <algorithm>
+#include <array>
+
+#include "ask/ask.hpp"
+#include "ask/asked_phrase.hpp"
+#include "ask/harmless_words.hpp"
+#include "ask/question_roles.hpp"
+#include "ask/reader_routines.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kNounWords = 6;
+
+// Opposite words, in two groups each: a word of one group contradicts every
+// word of the other when both qualify one thing.
+struct Opposites {
+    std::array<std::string_view, 8> one, other;
+};
+constexpr std::array<Opposites, 11> kOpposites = {{
+    {{"smallest", "least", "minimum", "min", "lowest", "fewest", "minimal"},
+     {"largest", "biggest", "greatest", "maximum", "max", "highest", "most", "maximal"}},
+    {{"prime"}, {"composite"}},
+    {{"encrypt", "encryption", "encipher"}, {"decrypt", "decryption", "decipher"}},
+    {{"encode", "encoding"}, {"decode", "decoding"}},
+    {{"odd"}, {"even"}},
+    {{"directed"}, {"undirected"}},
+    {{"next", "successor"}, {"previous", "preceding", "predecessor"}},
+    {{"ascending", "increasing"}, {"descending", "decreasing"}},
+    {{"acyclic"}, {"cyclic"}},
+    {{"signed"}, {"unsigned"}},
+    {{"satisfiable", "tautology"}, {"unsatisfiable", "contradiction"}},
+}};
+
+bool in_group(const std::array<std::string_view, 8>& group, std::string_view w) {
+    return !w.empty() && std::find(group.begin(), group.end(), w) != group.end();
+}
+
+struct BaseWord {
+    std::string_view word;
+    long long base;
+};
+constexpr std::array<BaseWord, 9> kBaseWords = {{
+    {"binary", 2}, {"ternary", 3}, {"octal", 8}, {"decimal", 10}, {"denary", 10}, {"duodecimal", 12},
+    {"hexadecimal", 16}, {"hex", 16}, {"sexagesimal", 60},
+}};
+
+// Words before a noun that only point at it ("the", "all the", "its").
+constexpr std::array<std::string_view, 17> kLeadWords = {
+    "a", "an", "the", "all", "every", "each", "any", "some", "its", "their", "this", "these", "those", "me", "us",
+    "exact", "resulting",
+};
+
+// Words after a noun that end it without being part of it.
+constexpr std::array<std::string_view, 23> kNounEnds = {
+    "needed", "required", "necessary", "possible", "there", "such", "exist", "exists", "below", "above", "less",
+    "more", "greater", "fewer", "smaller", "larger", "bigger", "up", "mod", "modulo", "divisible", "exceeding",
+    "not",
+};
+
+// Verbs that ask for the things themselves, not a value of them ("list the
+// bridges", "show a Hamiltonian cycle").
+constexpr std::array<std::string_view, 9> kListingVerbs = {
+    "list", "enumerate", "name", "identify", "show", "display", "print", "output", "exhibit",
+};
+
+// Verbs that ask for a result as their object ("find the bridges").
+constexpr std::array<std::string_view, 24> kObjectVerbs = {
+    "find", "give", "list", "show", "name", "compute", "calculate", "determine", "get", "obtain", "state",
+    "identify", "enumerate", "output", "print", "return", "produce", "construct", "exhibit", "write", "display",
+    "provide", "evaluate", "tell",
+};
+
+// Verbs that act on what the question gives rather than ask for a noun.
+constexpr std::array<std::string_view, 22> kActionVerbs = {
+    "convert", "encrypt", "decrypt", "encode", "decode", "factor", "factorize", "factorise", "simplify", "solve",
+    "reduce", "expand", "colour", "color", "sort", "minimize", "minimise", "express", "write", "rewrite",
+    "translate", "represent",
+};
+
+// Verbs of checking that open a statement to be decided ("check whether ...").
+constexpr std::array<std::string_view, 16> kCheckVerbs = {
+    "check", "test", "decide", "verify", "see", "confirm", "show", "prove", "determine", "establish",
+    "examine", "ascertain", "say", "tell", "find", "figure",
+};
+
+// Words a request opens with that ask nothing themselves ("can you", "please").
+constexpr std::array<std::string_view, 22> kRequestWords = {
+    "please", "kindly", "you", "u", "me", "us", "i", "we", "want", "wanna", "need", "to", "know", "like",
+    "id", "let", "lets", "so", "ok", "okay", "now", "just",
+};
+
+constexpr std::array<std::string_view, 5> kCopulas = {"is", "are", "was", "equals", "equal"};
+constexpr std::array<std::string_view, 6> kHavingVerbs = {"have", "has", "contain", "contains", "possess", "include"};
+constexpr std::array<std::string_view, 5> kAskingNouns = {"index", "position", "place", "rank", "term"};
+
+struct Reader {
+    const QuestionTokens& t;
+    size_t end;  // the end of the asking sentence
+
+    bool word(size_t i) const { return i < end && t[i].kind == TokenKind::WordToken; }
+    bool value(size_t i) const {
+        return i < end && (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken);
+    }
+    bool punct(size_t i, std::string_view raw) const { return i < end && t[i].kind == TokenKind::PunctToken && t[i].raw == raw; }
+    std::string text(size_t i) const { return word(i) ? ask_without_apostrophes(t[i].text) : std::string(); }
+    bool is(size_t i, std::string_view w) const { return word(i) && text(i) == w; }
+    template <size_t N>
+    bool among(size_t i, const std::array<std::string_view, N>& list) const {
+        return word(i) && ask_in_list(list, text(i));
+    }
+    bool sentence_end(size_t i) const {
+        return i >= end || (t[i].kind == TokenKind::PunctToken &&
+                            (t[i].raw == "." || t[i].raw == "?" || t[i].raw == "!" || t[i].raw == ";"));
+    }
+};
+
+// The noun phrase from i: lead words skipped, then words up to a word that
+// ends a phrase, a value or a sign. A possessive ("the graph's") names what
+// the noun is of: the noun starts again after it.
+AskedNoun noun_at(const Reader& r, size_t i) {
+    AskedNoun noun;
+    for (;;) {
+        if (r.among(i, kLeadWords)) ++i;
+        // An ordinal ("the 10th Catalan number") says which one, not what.
+        else if (i < r.end && r.t[i].kind == TokenKind::NumberToken && r.word(i + 1) && !r.t[i + 1].space_before &&
+                 (r.is(i + 1, "th") || r.is(i + 1, "st") || r.is(i + 1, "nd") || r.is(i + 1, "rd")))
+            i += 2;
+        // "the value of X" asks for X.
+        else if ((r.is(i, "value") || r.is(i, "values")) && r.is(i + 1, "of"))
+            i += 2;
+        else
+            break;
+    }
+    noun.first = i;
+    for (; r.word(i) && noun.words.size() < kNounWords; ++i) {
+        const std::string w = r.text(i);
+        if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_in_list(kNounEnds, w) ||
+            ask_in_list(ASK_NEGATION_WORDS, w) || (w != "number" && ask_is_question_frame_word(w)))
+            break;
+        const std::string& raw = r.t[i].text;
+        if (raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("\u2019s"))) {
+            noun.words.clear();
+            noun.first = i + 1;
+            continue;
+        }
+        // A one-letter variable after a noun is no part of it ("rows make p").
+        if (!noun.words.empty() && ask_char_count(w) == 1) break;
+        std::string folded = ask_fold_word(w);
+        // A plural is the head: the phrase ends there ("positive integers below 100", "which rows make ...").
+        const bool plural = w.size() > 2 && w.back() == 's' && folded != w;
+        noun.words.push_back(std::move(folded));
+        if (plural) break;
+    }
+    noun.last = noun.first + noun.words.size();
+    return noun;
+}
+
+// Past "number of", "count of", "value of": the noun the phrase is of.
+bool of_phrase(const Reader& r, const AskedNoun& noun, std::initializer_list<std::string_view> heads) {
+    if (noun.words.size() != 1 || !r.is(noun.last, "of")) return false;
+    return std::find(heads.begin(), heads.end(), noun.words[0]) != heads.end();
+}
+
+// The end of a statement's subject: the first copula or having verb after i.
+// "97 is prime", "the graph [[1, 2]] has a cycle", "there is a cycle".
+void read_statement(const Reader& r, size_t i, QuestionRole& role) {
+    if (r.is(i, "there") && r.among(i + 1, kCopulas)) {
+        role.form = AskedForm::Having;
+        role.noun = noun_at(r, i + 2);
+        return;
+    }
+    size_t values = 0;
+    for (size_t k = i; !r.sentence_end(k); ++k) {
+        if (r.value(k)) ++values;
+        if (r.is(k, "is") || r.is(k, "are")) {
+            role.form = AskedForm::Being;
+            role.noun = noun_at(r, k + 1);
+            if (values == 1 && k > i && r.t[k - 1].kind == TokenKind::NumberToken) role.subject_number = k - 1;
+            return;
+        }
+        if (r.among(k, kHavingVerbs)) {
+            role.form = AskedForm::Having;
+            role.noun = noun_at(r, k + 1);
+            return;
+        }
+    }
+    role.form = AskedForm::YesNo;
+}
+
+// "is S X": the subject runs to the end of its first value ("is the graph
+// [[1, 2], [2, 3]] a cycle", "is 2^31 - 1 prime", "is 5 a quadratic residue
+// mod 11"), or to "a"/"an" when it has none ("is p -> q a tautology").
+void read_being(const Reader& r, size_t i, QuestionRole& role) {
+    if (r.is(i, "there")) {
+        role.form = AskedForm::Having;
+        role.noun = noun_at(r, i + 1);
+        return;
+    }
+    size_t from = 0, k = i;
+    while (!r.sentence_end(k) && !r.value(k)) ++k;
+    if (!r.sentence_end(k)) {
+        const size_t value = k;
+        while (!r.sentence_end(k) && !r.word(k)) ++k;
+        from = k;
+        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken) role.subject_number = value;
+    } else {
+        for (k = i + 1; !r.sentence_end(k) && !from; ++k)
+            if (r.is(k, "a") || r.is(k, "an")) from = k;
+    }
+    role.form = AskedForm::Being;
+    if (from) role.noun = noun_at(r, from);
+    if (role.noun.empty()) role.form = AskedForm::YesNo;
+}
+
+// "which Fibonacci number is 233", "which term of the sequence is 144": the
+// number stated after the copula is the asked noun's value, when the clause
+// ends there.
+std::optional<size_t> stated_after(const Reader& r, size_t i) {
+    // The noun may be followed by what it is of ("of the Fibonacci sequence").
+    while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) ++i;
+    if (!r.among(i, kCopulas) && !r.punct(i, "=")) return std::nullopt;
+    ++i;
+    while (r.is(i, "to") || r.is(i, "equal")) ++i;
+    if (i >= r.end || r.t[i].kind != TokenKind::NumberToken) return std::nullopt;
+    const size_t number = i;
+    // Nothing more is computed from it: the clause ends, or goes on in words.
+    for (size_t k = i + 1; !r.sentence_end(k); ++k)
+        if (!r.word(k) || (k == i + 1 && !r.t[k].space_before)) return std::nullopt;
+    return number;
+}
+
+void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
+    role.form = AskedForm::Object;
+    role.noun = noun_at(r, i);
+    // "find a cycle", "which edges are bridges", "what are the bridges": the things, not a value of them.
+    const size_t lead = role.noun.first;
+    role.listing = role.listing || (lead > 0 && (r.is(lead - 1, "a") || r.is(lead - 1, "an"))) ||
+                   (which && !role.noun.empty() && r.t[role.noun.last - 1].text.back() == 's');
+    if (of_phrase(r, role.noun, {"number", "count"})) {
+        role.form = AskedForm::Count;
+        role.noun = noun_at(r, role.noun.last + 1);
+    }
+    if (role.noun.empty()) {
+        role.form = AskedForm::None;
+        return;
+    }
+    // "the index of 144 among the Fibonacci numbers"
+    if (role.form == AskedForm::Object && role.noun.words.size() == 1 && ask_in_list(kAskingNouns, role.noun.head()) &&
+        r.is(role.noun.last, "of") && r.t.size() > role.noun.last + 1 &&
+        r.t[role.noun.last + 1].kind == TokenKind::NumberToken &&
+        !(r.word(role.noun.last + 2) && !r.t[role.noun.last + 2].space_before)) {
+        role.stated_value = role.noun.last + 1;
+        role.stated_by_position = true;
+    }
+    // "which n is ...", "find n such that ...": a symbol asked for under a condition.
+    if (role.noun.words.size() == 1 && ask_char_count(role.noun.head()) <= 2 && r.word(role.noun.last) &&
+        (which || r.is(role.noun.last, "such") || r.is(role.noun.last, "that") || r.is(role.noun.last, "where") ||
+         r.is(role.noun.last, "for") || r.is(role.noun.last, "with") || r.is(role.noun.last, "satisfying")))
+        role.asked_unknown = role.noun.head();
+    if (which && !role.stated_value) role.stated_value = stated_after(r, role.noun.last);
+}
+
+void read_form(const Reader& r, size_t i, QuestionRole& role) {
+    // A request that asks nothing itself: "can you", "I want to know", "please tell me".
+    for (;;) {
+        if ((r.is(i, "can") || r.is(i, "could") || r.is(i, "would") || r.is(i, "will")) &&
+            (r.is(i + 1, "you") || r.is(i + 1, "u") || r.is(i + 1, "someone") || r.is(i + 1, "somebody")))
+            i += 2;
+        else if (r.among(i, kRequestWords) || (r.is(i, "tell") && (r.is(i + 1, "me") || r.is(i + 1, "us"))))
+            ++i;
+        else
+            break;
+    }
+    // "how many X" anywhere in the sentence ("In how many ways ...", "word = BANANA, how many arrangements").
+    for (size_t k = i; !r.sentence_end(k); ++k)
+        if (r.is(k, "how") && r.is(k + 1, "many")) {
+            role.form = AskedForm::Count;
+            role.noun = noun_at(r, k + 2);
+            if (role.noun.empty()) role.form = AskedForm::None;
+            return;
+        }
+    if (r.sentence_end(i) || !r.word(i)) return;
+    const std::string w = r.text(i);
+    // For which n is n! = 120?
+    if (w == "for" && (r.is(i + 1, "which") || r.is(i + 1, "what")) && r.word(i + 2)) {
+        role.form = AskedForm::Object;
+        role.noun = noun_at(r, i + 2);
+        if (!role.noun.empty()) role.asked_unknown = role.noun.head();
+        else role.form = AskedForm::None;
+        return;
+    }
+    if (w == "whether" || w == "if") return read_statement(r, i + 1, role);
+    if (ask_in_list(kCheckVerbs, w)) {
+        size_t k = i + 1;
+        if (r.is(k, "out") || r.is(k, "me") || r.is(k, "us")) ++k;
+        if (r.is(k, "whether") || r.is(k, "if") || r.is(k, "that")) return read_statement(r, k + 1, role);
+        // "check the primality of 97", "test satisfiability of ...": its object.
+        if (!ask_in_list(kObjectVerbs, w)) return read_object(r, i + 1, role, false);
+    }
+    if (w == "count") {
+        role.form = AskedForm::Count;
+        role.noun = noun_at(r, i + 1);
+        if (role.noun.empty()) role.form = AskedForm::None;
+        return;
+    }
+    if (w == "what" || w == "whats" || w == "which") {
+        role.listing = r.is(i + 1, "are");
+        if (w == "whats" || r.among(i + 1, kCopulas)) return read_object(r, i + (w == "whats" ? 1 : 2), role, false);
+        return read_object(r, i + 1, role, true);
+    }
+    if (ask_in_list(kObjectVerbs, w)) {
+        role.listing = ask_in_list(kListingVerbs, w);
+        return read_object(r, i + 1, role, false);
+    }
+    // "Convert ...", "Encrypt ...", "Factor ...": an action on what is given, no asked noun.
+    if (ask_in_list(kActionVerbs, w)) return;
+    if (w == "is" || w == "are" || w == "was") return read_being(r, i + 1, role);
+    if (w == "does" || w == "do" || w == "did") {
+        for (size_t k = i + 1; !r.sentence_end(k); ++k)
+            if (r.among(k, kHavingVerbs)) {
+                role.form = AskedForm::Having;
+                role.noun = noun_at(r, k + 1);
+                if (role.noun.empty()) role.form = AskedForm::YesNo;
+                return;
+            }
+        role.form = AskedForm::YesNo;
+        return;
+    }
+    if (w == "can" || w == "could") {
+        for (size_t k = i + 1; !r.sentence_end(k); ++k)
+            if (r.is(k, "be")) {
+                role.form = AskedForm::Being;
+                // "can 21 be written as a sum of two squares"
+                size_t at = k + 1;
+                if (r.word(at) && r.is(at + 1, "as")) at += 2;
+                role.noun = noun_at(r, at);
+                if (role.noun.empty()) role.form = AskedForm::YesNo;
+                return;
+            }
+        role.form = AskedForm::YesNo;
+        return;
+    }
+    if (w == "has" || w == "have") return read_statement(r, i, role);
+    // A noun phrase alone: "Number of bridges of ...", "Cut edges of ...", "the index of 144 ...".
+    AskedNoun noun = noun_at(r, i);
+    if (noun.empty()) return;
+    const size_t after = noun.last;
+    const bool alone = noun.words.size() == 1 && (r.sentence_end(after) || r.value(after));
+    if (alone || r.is(after, "of") || r.is(after, "in") || r.is(after, "for")) {
+        read_object(r, i, role, false);
+        if (role.form == AskedForm::Object) role.form = AskedForm::Named;
+    }
+}
+
+void find_opposites(const QuestionTokens& t, QuestionRole& role) {
+    std::vector<std::pair<size_t, std::string>> words;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        std::string w = ask_fold_word(ask_without_apostrophes(t[i].text));
+        if (!ask_has_opposite(w)) continue;
+        // "at least" and "at most" bound a number.
+        if ((w == "least" || w == "most") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].text == "at") continue;
+        words.emplace_back(i, std::move(w));
+    }
+    for (size_t a = 0; a < words.size(); ++a)
+        for (size_t b = a + 1; b < words.size(); ++b) {
+            if (!ask_opposite_words(words[a].second, words[b].second)) continue;
+            // Alternatives: "prime or composite", "encrypt/decrypt".
+            bool alternatives = false;
+            for (size_t k = words[a].first + 1; k < words[b].first; ++k) {
+                const std::string& x = t[k].text;
+                alternatives = alternatives || x == "or" || x == "nor" || x == "vs" || x == "versus" || x == "/" ||
+                               x == "either" || x == "whether";
+            }
+            if (!alternatives) role.opposites.push_back({words[a].first, words[b].first, words[a].second, words[b].second});
+        }
+}
+
+void find_bases(const QuestionTokens& t, QuestionRole& role) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (long long b = ask_base_word(w)) {
+            role.bases.push_back({i, i + 1, b, true});
+        } else if (w == "base" || w == "radix") {
+            // "base 16", "base-16"
+            size_t n = i + 1;
+            if (n < t.size() && t[n].kind == TokenKind::PunctToken && t[n].raw == "-" && !t[n].space_before) ++n;
+            if (n < t.size() && t[n].kind == TokenKind::NumberToken && t[n].value >= 2 && t[n].value <= 64 &&
+                t[n].value == static_cast<double>(static_cast<long long>(t[n].value)))
+                role.bases.push_back({i, n + 1, static_cast<long long>(t[n].value), false});
+        }
+    }
+}
+
+}  // namespace
+
+bool ask_opposite_words(std::string_view a, std::string_view b) {
+    for (const Opposites& o : kOpposites)
+        if ((in_group(o.one, a) && in_group(o.other, b)) || (in_group(o.one, b) && in_group(o.other, a))) return true;
+    return false;
+}
+
+bool ask_has_opposite(std::string_view word) {
+    for (const Opposites& o : kOpposites)
+        if (in_group(o.one, word) || in_group(o.other, word)) return true;
+    return false;
+}
+
+long long ask_base_word(std::string_view word) {
+    for (const BaseWord& b : kBaseWords)
+        if (b.word == word) return b.base;
+    return 0;
+}
+
+QuestionRole ask_question_role(const QuestionTokens& tokens) {
+    QuestionRole role;
+    const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
+    // The sentence that asks: the first one that holds a question word or
+    // mark, else the last.
+    size_t from = start, end = tokens.size();
+    for (size_t s = start; s < tokens.size();) {
+        size_t e = s;
+        while (e < tokens.size() && !(tokens[e].kind == TokenKind::PunctToken &&
+                                      (tokens[e].raw == "." || tokens[e].raw == "?" || tokens[e].raw == "!" || tokens[e].raw == ";")))
+            ++e;
+        from = s, end = e;
+        if (e < tokens.size() && tokens[e].raw == "?") break;
+        s = e + 1;
+        if (s >= tokens.size()) break;
+        // A sentence that states data ("A graph has 5 vertices.") before the question.
+        bool asks = false;
+        for (size_t k = s; k < tokens.size() && !asks; ++k)
+            asks = tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text);
+        if (!asks) break;
+    }
+    const Reader r{tokens, end};
+    read_form(r, from, role);
+    find_opposites(tokens, role);
+    find_bases(tokens, role);
+    return role;
+}
+
+}  // namespace wy

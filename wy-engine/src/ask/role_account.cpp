@@ -1,0 +1,344 @@
+// A reading's result against the role the question asks it in.
+#include <algorithm>
+#include <array>
+
+#include "ask/harmless_words.hpp"
+#include "ask/input_reader.hpp"
+#include "ask/output_roles.hpp"
+#include "ask/role_account.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+struct Check {
+    const ModelPack& pack;
+    const AskIndex& index;
+    const QuestionRole& role;
+    const QuestionTokens& t;
+    const std::vector<bool>& read;
+    Reading& reading;
+    std::vector<std::string>& doubts;
+    const Procedure& procedure;
+    const CapabilityRoles& roles;
+    WordSet said;  // every word of the question, folded
+
+    void doubt(std::string text) {
+        if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
+    }
+    bool read_all(size_t from, size_t to) const {
+        for (size_t i = from; i < to && i < read.size(); ++i)
+            if (!read[i]) return false;
+        return from < to;
+    }
+    std::optional<size_t> output(const std::optional<std::string>& symbol) const {
+        if (!symbol) return std::nullopt;
+        for (size_t i = 0; i < procedure.outputs.size(); ++i)
+            if (procedure.outputs[i].symbol == *symbol) return i;
+        return std::nullopt;
+    }
+    bool boolean(size_t o) const { return procedure.outputs[o].kind == "boolean"; }
+    bool number(size_t o) const { return procedure.outputs[o].kind == "number"; }
+    void retarget(size_t o) { reading.target = procedure.outputs[o].symbol; }
+};
+
+// The tokens [from, to) as the question writes them.
+std::string written(const QuestionTokens& t, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to && i < t.size(); ++i) {
+        if (i > from && t[i].space_before) out += ' ';
+        out += t[i].raw;
+    }
+    return text_echo(out);
+}
+
+std::string noun_text(const Check& c) { return written(c.t, c.role.noun.first, c.role.noun.last); }
+
+// The noun with the article the question puts before it ("an Euler circuit", "the cycles").
+std::string noun_with_article(const Check& c, std::string_view otherwise) {
+    const size_t before = c.role.noun.first;
+    const bool article = before > 0 && c.t[before - 1].kind == TokenKind::WordToken &&
+                         (c.t[before - 1].text == "a" || c.t[before - 1].text == "an" || c.t[before - 1].text == "the");
+    const std::string a = article ? c.t[before - 1].text : std::string(otherwise);
+    return (a.empty() ? "" : a + " ") + noun_text(c);
+}
+
+bool contains(const std::vector<std::string>& words, const std::string& w) {
+    return std::find(words.begin(), words.end(), w) != words.end();
+}
+
+// What a result gives, in words: "the number of independent cycles",
+// "whether the graph contains a cycle", "its clique number".
+std::string gives(const Check& c, std::optional<size_t> o) {
+    if (!o) {
+        for (size_t i = 0; i < c.procedure.outputs.size(); ++i)
+            if (c.procedure.outputs[i].symbol == c.procedure.primary) o = i;
+        if (!o) return "another result";
+    }
+    const OutputDecl& out = c.procedure.outputs[*o];
+    std::string meaning = out.meaning;
+    if (size_t colon = meaning.find(": "); colon != std::string::npos && c.number(*o)) meaning = meaning.substr(colon + 2);
+    if (c.boolean(*o)) {
+        if (meaning.rfind("true when ", 0) == 0) return "whether " + meaning.substr(10);
+        if (size_t colon = meaning.find(':'); colon != std::string::npos) meaning = meaning.substr(0, colon);
+        return "whether " + meaning;
+    }
+    if (meaning.rfind("number of ", 0) == 0) return "the " + meaning;
+    if (meaning.rfind("the number of ", 0) == 0) return meaning;
+    std::string name = out.symbol;
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return "its " + name;
+}
+
+// Whether a result counts the asked noun: the same head, every qualifier the
+// question puts on it among the result's words, and every word the result
+// qualifies its count with said in the question ("independent cycles" is not
+// asked by "how many cycles").
+bool counts_noun(const Check& c, const CountedNoun& n) {
+    const std::vector<std::string>& asked = c.role.noun.words;
+    if (n.words.empty() || n.words.back() != asked.back()) return false;
+    for (size_t i = 0; i + 1 < asked.size(); ++i)
+        if (!contains(n.words, asked[i]) && !contains(n.after, asked[i])) return false;
+    for (size_t i = 0; i + 1 < n.words.size(); ++i)
+        if (!c.said.count(n.words[i])) return false;
+    return std::all_of(n.after.begin(), n.after.end(), [&](const std::string& w) { return c.said.count(w) > 0; });
+}
+
+bool output_counts(const Check& c, size_t o) {
+    if (!c.number(o)) return false;
+    const std::vector<CountedNoun>& counts = c.roles.outputs[o].counts;
+    return std::any_of(counts.begin(), counts.end(), [&](const CountedNoun& n) { return counts_noun(c, n); });
+}
+
+const DocumentedAsk* documented(const Check& c, AskedForm form) {
+    for (const DocumentedAsk& d : c.roles.documented)
+        if (d.form == form && d.noun == c.role.noun.words) return &d;
+    return nullptr;
+}
+
+// The documented questions of the capability ask this form and noun: the
+// question is theirs. Their result is taken only where the reading's does
+// not have the form asked (`fits`), since it was settled by their own words.
+template <class Fits>
+bool as_documented(Check& c, AskedForm form, std::optional<size_t> target, Fits fits) {
+    const DocumentedAsk* d = documented(c, form);
+    if (!d) return false;
+    std::optional<size_t> theirs = c.output(d->target);
+    if (theirs && fits(*theirs) && !(target && fits(*target))) c.retarget(*theirs);
+    return true;
+}
+
+void check_count(Check& c, std::optional<size_t> target) {
+    auto fits = [&](size_t o) { return output_counts(c, o); };
+    if (target && fits(*target)) return;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (fits(o)) return c.retarget(o);
+    if (as_documented(c, AskedForm::Count, target, [&](size_t o) { return c.number(o); })) return;
+    if (c.roles.counts_anything) return;
+    c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, target));
+}
+
+// "find an Euler circuit" of a result that says whether one exists; "list
+// the cycles" of one that counts them.
+void check_object(Check& c, std::optional<size_t> target) {
+    if (!target || documented(c, c.role.form)) return;
+    const std::string& head = c.role.noun.head();
+    const OutputRole& r = c.roles.outputs[*target];
+    const bool whether = c.boolean(*target) && contains(r.having, head);
+    const bool how_many = c.role.listing && c.number(*target) &&
+                          std::any_of(r.counts.begin(), r.counts.end(), [&](const CountedNoun& n) { return n.words.back() == head; });
+    if (!whether && !how_many) return;
+    // A result that is the asked thing or lists it: "bridges" for "find the bridges".
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
+        if (c.boolean(o) || c.number(o)) continue;
+        const WordSet words = ask_input_words(c.procedure.outputs[o].symbol, "");
+        if (words.count(head)) return c.retarget(o);
+    }
+    c.doubt("the question asks for " + noun_with_article(c, "the") + "; this capability gives " + gives(c, target));
+}
+
+// "Is 233 a Fibonacci number?" of a capability that computes Fibonacci
+// numbers and cannot tell one: the noun names the capability, and it has no
+// yes-or-no, no list and no count to say whether there is one ("Is 21 a sum
+// of two squares?" is told by its representations).
+bool asks_membership(const Check& c) {
+    if (!c.role.subject_number) return false;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.boolean(o) || c.procedure.outputs[o].kind == "list" || !c.roles.outputs[o].counts.empty()) return false;
+    const WordSet name = ask_word_set(ask_words(c.procedure.name));
+    return std::any_of(c.role.noun.words.begin(), c.role.noun.words.end(), [&](const std::string& w) { return name.count(w) > 0; });
+}
+
+void take_off_input(Check& c, size_t token);
+
+// "is G a X" / "does G have a X".
+void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
+    const std::string& head = c.role.noun.head();
+    auto fits = [&](size_t o) {
+        if (!c.boolean(o)) return false;
+        const OutputRole& r = c.roles.outputs[o];
+        return being ? contains(r.being, head) : (contains(r.having, head) || contains(r.being, head));
+    };
+    if (target && fits(*target)) return;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (fits(o)) return c.retarget(o);
+    if (as_documented(c, being ? AskedForm::Being : AskedForm::Having, target, [&](size_t o) { return c.boolean(o); }))
+        return;
+    if (target && c.boolean(*target)) {
+        // A yes-or-no of another kind: only "is a X" of a result that says "has a X" is known to differ.
+        if (being && contains(c.roles.outputs[*target].having, head))
+            c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, target));
+        return;
+    }
+    if (!being || !asks_membership(c)) return;
+    c.doubt("the question asks whether " + written(c.t, *c.role.subject_number, *c.role.subject_number + 1) + " is " +
+            noun_with_article(c, "") + ", which this capability does not tell");
+    take_off_input(c, *c.role.subject_number);
+}
+
+// A number read as an input that the question states as the result's value.
+void take_off_input(Check& c, size_t token) {
+    const double value = c.t[token].value;
+    std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+        double v = 0;
+        if (const auto* i = std::get_if<InputValue::Int>(&in.value.v)) v = static_cast<double>(i->value);
+        else if (const auto* f = std::get_if<InputValue::Float>(&in.value.v)) v = f->value;
+        else return false;
+        if (v != value) return false;
+        for (const InputDecl& d : c.procedure.inputs)
+            if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
+        return true;
+    });
+}
+
+void check_inverse(Check& c) {
+    // "the index of 144" asks for what the capability takes ("the index n"); "the index of 9 to the base 2" of
+    // a discrete logarithm names its result.
+    bool inverse = c.role.stated_value.has_value();
+    if (inverse && c.role.stated_by_position) {
+        inverse = false;
+        for (const InputDecl& in : c.procedure.inputs)
+            inverse = inverse || ask_input_words(in.symbol, in.meaning).count(c.role.noun.head()) > 0;
+    }
+    if (inverse) {
+        const size_t at = *c.role.stated_value;
+        c.doubt("the question asks which " + noun_text(c) + " is " + written(c.t, at, at + 1));
+        take_off_input(c, at);
+    }
+    if (c.role.asked_unknown)
+        for (const InputDecl& in : c.procedure.inputs)
+            if (ask_lower(in.symbol) == *c.role.asked_unknown) {
+                c.doubt("the question asks for the " + in.symbol + " that gives what it states; this capability takes " +
+                        in.symbol + " and gives the result");
+                break;
+            }
+}
+
+// Words that say how a result is written, not which result it is.
+constexpr std::array<std::string_view, 14> kFormatWords = {
+    "ascending", "descending", "sorted", "increasing", "decreasing", "whole", "entire", "full", "final",
+    "resulting", "actual", "explicit", "numerical", "numeric",
+};
+
+bool modifier(const std::string& w) {
+    return ask_char_count(w) > 1 && !ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) &&
+           !ask_is_data_set_word(w) && std::find(kFormatWords.begin(), kFormatWords.end(), w) == kFormatWords.end() &&
+           !std::all_of(w.begin(), w.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// "edge chromatic number", "smallest clique": a word right before the asked
+// noun qualifies it only where the capability's texts write it there, or
+// where it is a word the capability names itself by ("polyalphabetic
+// Vigenère encryption"); "edge" of the input "edges" and "smallest" of "the
+// lexicographically smallest" clique are words in another role.
+void check_qualifiers(Check& c) {
+    const AskedNoun& n = c.role.noun;
+    if (n.words.size() < 2 || c.read_all(n.first, n.last)) return;
+    WordSet own = ask_word_set(ask_words(c.procedure.name));
+    for (const std::string& k : c.procedure.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (size_t i = 0; i + 1 < n.words.size(); ++i) {
+        if (!modifier(n.words[i]) || ask_is_data_set_word(n.words[i + 1]) || c.read_all(n.first + i, n.first + i + 2)) continue;
+        if (own.count(n.words[i]) || ask_roles_write_pair(c.roles, n.words[i], n.words[i + 1])) continue;
+        c.doubt("the question asks for the " + noun_text(c) + ", which this capability does not give");
+        return;
+    }
+}
+
+// Two opposite words, unless they are the capability's own ("signed ...
+// unsigned"), or each qualifies a result of its own ("the gcd and the lcm").
+void check_opposites(Check& c) {
+    for (const OppositeWords& o : c.role.opposites) {
+        if (c.read_all(o.first, o.first + 1) && c.read_all(o.second, o.second + 1)) continue;
+        const auto own = std::find_if(c.roles.opposites.begin(), c.roles.opposites.end(), [&](const auto& p) {
+            return (p.first == o.a && p.second == o.b) || (p.first == o.b && p.second == o.a);
+        });
+        if (own != c.roles.opposites.end()) continue;
+        std::optional<size_t> of_a, of_b;
+        for (size_t k = 0; k < c.procedure.outputs.size(); ++k) {
+            const WordSet words = ask_input_words(c.procedure.outputs[k].symbol, c.procedure.outputs[k].meaning);
+            const bool a = words.count(o.a) > 0, b = words.count(o.b) > 0;
+            if (a && !b && !of_a) of_a = k;
+            if (b && !a && !of_b) of_b = k;
+        }
+        if (of_a && of_b) continue;
+        c.doubt("the question says both '" + written(c.t, o.first, o.first + 1) + "' and '" +
+                written(c.t, o.second, o.second + 1) + "'");
+        return;
+    }
+}
+
+// "decimal 255 (base 16)": a base the question names that no base read holds.
+void check_bases(Check& c) {
+    std::vector<long long> read_bases;
+    for (const NamedInput& in : c.reading.inputs) {
+        if (ask_lower(in.name).find("base") == std::string::npos) continue;
+        if (const auto* i = std::get_if<InputValue::Int>(&in.value.v)) read_bases.push_back(i->value);
+        else if (const auto* f = std::get_if<InputValue::Float>(&in.value.v)) read_bases.push_back(static_cast<long long>(f->value));
+    }
+    if (read_bases.empty()) return;
+    for (const NamedBase& b : c.role.bases) {
+        if (std::find(read_bases.begin(), read_bases.end(), b.base) != read_bases.end()) continue;
+        std::string other;
+        for (const NamedBase& x : c.role.bases)
+            if (x.base != b.base && std::find(read_bases.begin(), read_bases.end(), x.base) != read_bases.end())
+                other = written(c.t, x.first, x.last);
+        c.doubt(other.empty() ? "the question names base " + std::to_string(b.base) + " ('" + written(c.t, b.first, b.last) +
+                                    "'), which no base read holds"
+                              : "the question says '" + written(c.t, b.first, b.last) + "' and '" + other +
+                                    "' of the same number");
+        return;
+    }
+}
+
+}  // namespace
+
+void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const QuestionRole& role,
+                           const QuestionTokens& tokens, const std::vector<bool>& read, Reading& reading,
+                           std::vector<std::string>& doubts) {
+    const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
+    if (!p || index.roles.empty()) return;
+    size_t position = index.capabilities.size();
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == reading.key) position = c;
+    if (position == index.capabilities.size() || index.roles[position].outputs.size() != p->outputs.size()) return;
+    Check c{pack, index, role, tokens, read, reading, doubts, *p, index.roles[position], ask_question_word_set(tokens)};
+
+    check_inverse(c);
+    check_opposites(c);
+    check_bases(c);
+    if (role.noun.empty()) return;
+    const std::optional<size_t> target = c.output(reading.target);
+    switch (role.form) {
+        case AskedForm::Count: check_count(c, target); break;
+        case AskedForm::Object:
+        case AskedForm::Named: check_object(c, target); break;
+        case AskedForm::Being: check_yes_no(c, target, true); break;
+        case AskedForm::Having: check_yes_no(c, target, false); break;
+        default: break;
+    }
+    if (role.form != AskedForm::Count) check_qualifiers(c);
+}
+
+}  // namespace wy
