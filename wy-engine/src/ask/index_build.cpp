@@ -193,23 +193,6 @@ AskCapability procedure_capability(const Procedure& p, const FormTokens& known) 
 }
 
 
-// What each documented question asks (its form, its noun and the result it
-// asks for), read from the tokens the forms are made of.
-void add_documented_asks(AskIndex& index, const ModelPack& pack, const FormTokens& known) {
-    std::unordered_map<std::string_view, size_t> procedure_at;
-    for (size_t c = 0; c < pack.procedures.size(); ++c) procedure_at.emplace(pack.procedures[c].key, c);
-    for (size_t i = 0; i < pack.forms.size(); ++i) {
-        const JsonValue* key = pack.forms[i].find("key");
-        if (!known.of_form[i] || !key || !key->is_string()) continue;
-        auto at = procedure_at.find(key->as_string());
-        if (at != procedure_at.end())
-            ask_add_documented_ask(index.roles[pack.relations.size() + at->second], pack.procedures[at->second],
-                                   *known.of_form[i]);
-    }
-    for (size_t c = 0; c < pack.procedures.size(); ++c)
-        ask_finish_roles(index.roles[pack.relations.size() + c], pack.procedures[c]);
-}
-
 }  // namespace
 
 bool ask_capability_says(const AskIndex& index, size_t capability, const std::string& word) {
@@ -283,18 +266,11 @@ AskIndex ask_index_build(const ModelPack& pack) {
     telling.first_words.insert("at");
     for (size_t c = 0; c < pack.relations.size(); ++c)
         relation_texts(pack.relations[c], [&](const QuestionTokens& t) { add_own_words(index.capabilities[c], t, telling); });
-    index.roles.resize(index.capabilities.size());
-    RoleWords role_words;
     for (size_t c = 0; c < pack.procedures.size(); ++c) {
         AskCapability& capability = index.capabilities[pack.relations.size() + c];
-        CapabilityRoles& roles = index.roles[pack.relations.size() + c];
-        roles.outputs = ask_output_roles(pack.procedures[c]);
-        procedure_texts(pack.procedures[c], known, [&](const QuestionTokens& t) {
-            add_own_words(capability, t, telling);
-            ask_add_role_text(roles, t, role_words);
-        });
+        procedure_texts(pack.procedures[c], known, [&](const QuestionTokens& t) { add_own_words(capability, t, telling); });
     }
-    add_documented_asks(index, pack, known);
+    index.roles.resize(index.capabilities.size());  // read on first use
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {

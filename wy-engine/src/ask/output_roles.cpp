@@ -99,33 +99,26 @@ void number_role(const OutputDecl& o, OutputRole& role) {
         role.counts.push_back({symbol_pieces(o.symbol), {}});
 }
 
-bool same_ask(const DocumentedAsk& d, AskedForm form, const std::vector<std::string>& noun) {
-    return d.form == form && d.noun == noun;
-}
+// Folds each word of a capability's texts once.
+class Folds {
+public:
+    const std::string& fold(const std::string& text) {
+        auto it = folded_.find(text);
+        if (it == folded_.end()) it = folded_.emplace(text, ask_fold_word(ask_without_apostrophes(text))).first;
+        return it->second;
+    }
 
-}  // namespace
+private:
+    std::unordered_map<std::string, std::string> folded_;
+};
 
-const std::string& RoleWords::fold(const std::string& text) {
-    auto it = folded_.find(text);
-    if (it == folded_.end()) it = folded_.emplace(text, ask_fold_word(ask_without_apostrophes(text))).first;
-    return it->second;
-}
-
-uint64_t RoleWords::pair_key(std::string_view a, std::string_view b) {
+uint64_t pair_key(std::string_view a, std::string_view b) {
     const uint64_t ha = std::hash<std::string_view>{}(a), hb = std::hash<std::string_view>{}(b);
     return (ha * 0x9E3779B97F4A7C15ull) ^ (hb + 0x632BE59BD9B4E019ull + (ha << 6) + (ha >> 2));
 }
 
-std::vector<OutputRole> ask_output_roles(const Procedure& p) {
-    std::vector<OutputRole> out(p.outputs.size());
-    for (size_t i = 0; i < p.outputs.size(); ++i) {
-        if (p.outputs[i].kind == "boolean") boolean_role(p.outputs[i], out[i]);
-        else if (p.outputs[i].kind == "number") number_role(p.outputs[i], out[i]);
-    }
-    return out;
-}
-
-void ask_add_role_text(CapabilityRoles& roles, const QuestionTokens& t, RoleWords& words) {
+// The adjacent pairs and the opposites one text writes.
+void add_text(CapabilityTexts& texts, const QuestionTokens& t, Folds& words) {
     std::vector<size_t> opposite;
     const std::string* previous = nullptr;
     for (size_t i = 0; i < t.size(); ++i) {
@@ -134,7 +127,7 @@ void ask_add_role_text(CapabilityRoles& roles, const QuestionTokens& t, RoleWord
             continue;
         }
         const std::string& w = words.fold(t[i].text);
-        if (previous) roles.pairs.insert(RoleWords::pair_key(*previous, w));
+        if (previous) texts.pairs.insert(pair_key(*previous, w));
         previous = &w;
         if (ask_has_opposite(w)) opposite.push_back(i);
     }
@@ -146,35 +139,80 @@ void ask_add_role_text(CapabilityRoles& roles, const QuestionTokens& t, RoleWord
             bool alternatives = false;
             for (size_t k = opposite[a] + 1; k < opposite[b]; ++k)
                 alternatives = alternatives || t[k].text == "or" || t[k].text == "/" || t[k].text == "nor";
-            if (!alternatives) roles.opposites.emplace_back(x, y);
+            if (!alternatives) texts.opposites.emplace_back(x, y);
         }
 }
 
-void ask_add_documented_ask(CapabilityRoles& roles, const Procedure& procedure, const QuestionTokens& question) {
-    QuestionRole role = ask_question_role(question);
+// A documented question: its form and noun, with the result a count or a
+// yes-or-no asks for (an object's documented question only vouches for its
+// form: its result was settled by its own words).
+void add_documented(CapabilityTexts& texts, const Procedure& procedure, const QuestionTokens& question) {
+    QuestionRole role = ask_question_form(question);
     if (role.form == AskedForm::None || role.noun.empty()) return;
-    for (const DocumentedAsk& d : roles.documented)
-        if (same_ask(d, role.form, role.noun.words)) return;
-    roles.documented.push_back({role.form, std::move(role.noun.words), ask_asked_output(procedure, question)});
+    // A noun alone past an opening the matcher left out ("give", "find", "what
+    // is") was asked as an object: "Give the truth table of ...".
+    if (role.form == AskedForm::Named && !question.empty() && question[0].at > 0) role.form = AskedForm::Object;
+    for (const DocumentedAsk& d : texts.documented)
+        if (d.form == role.form && d.noun == role.noun.words) return;
+    const bool result = role.form == AskedForm::Count || role.form == AskedForm::Being || role.form == AskedForm::Having;
+    texts.documented.push_back({role.form, std::move(role.noun.words),
+                                result ? ask_asked_output(procedure, question) : std::nullopt});
 }
 
-void ask_finish_roles(CapabilityRoles& roles, const Procedure& procedure) {
-    for (const std::string& k : procedure.keywords) {
-        const std::vector<std::string> w = ask_words(k);
-        for (size_t i = 0; i + 1 < w.size(); ++i)
-            if (w[i] == "number" && w[i + 1] == "way") roles.counts_anything = true;
+CapabilityTexts read_texts(const Procedure& p, std::span<const FormEntry> forms) {
+    CapabilityTexts texts;
+    Folds words;
+    auto add = [&](std::string_view text) { add_text(texts, ask_tokenize(text), words); };
+    add(p.name);
+    std::string key = p.key;
+    std::replace(key.begin(), key.end(), '_', ' ');
+    add(key);
+    for (const std::string& k : p.keywords) add(k);
+    for (const InputDecl& in : p.inputs) add(in.meaning);
+    for (const OutputDecl& o : p.outputs) add(o.meaning);
+    for (const std::string& t : p.templates) add(t);
+    // The documented questions as the matcher keeps them: already cut into
+    // words, past their openings ("find", "what is"), which ask no noun.
+    for (const FormEntry& f : forms) {
+        if (f.key != p.key) continue;
+        add_text(texts, f.tokens, words);
+        add_documented(texts, p, f.tokens);
     }
     std::vector<std::string> heads;
-    for (const DocumentedAsk& d : roles.documented)
+    for (const DocumentedAsk& d : texts.documented)
         if (d.form == AskedForm::Count && std::find(heads.begin(), heads.end(), d.noun.back()) == heads.end())
             heads.push_back(d.noun.back());
     constexpr size_t kManyThings = 4;
-    if (heads.size() >= kManyThings || std::find(heads.begin(), heads.end(), "way") != heads.end())
-        roles.counts_anything = true;
+    texts.counts_many = heads.size() >= kManyThings || std::find(heads.begin(), heads.end(), "way") != heads.end();
+    return texts;
 }
 
-bool ask_roles_write_pair(const CapabilityRoles& roles, std::string_view a, std::string_view b) {
-    return roles.pairs.count(RoleWords::pair_key(a, b)) > 0;
+}  // namespace
+
+const CapabilityResults& CapabilityRoles::results(const Procedure& p) const {
+    std::call_once(parts_->results_once, [&] {
+        CapabilityResults& r = parts_->results;
+        r.outputs.resize(p.outputs.size());
+        for (size_t i = 0; i < p.outputs.size(); ++i) {
+            if (p.outputs[i].kind == "boolean") boolean_role(p.outputs[i], r.outputs[i]);
+            else if (p.outputs[i].kind == "number") number_role(p.outputs[i], r.outputs[i]);
+        }
+        for (const std::string& k : p.keywords) {
+            const std::vector<std::string> w = ask_words(k);
+            for (size_t i = 0; i + 1 < w.size(); ++i)
+                r.counts_ways = r.counts_ways || (w[i] == "number" && w[i + 1] == "way");
+        }
+    });
+    return parts_->results;
+}
+
+const CapabilityTexts& CapabilityRoles::texts(const Procedure& p, std::span<const FormEntry> forms) const {
+    std::call_once(parts_->texts_once, [&] { parts_->texts = read_texts(p, forms); });
+    return parts_->texts;
+}
+
+bool ask_texts_write_pair(const CapabilityTexts& texts, std::string_view a, std::string_view b) {
+    return texts.pairs.count(pair_key(a, b)) > 0;
 }
 
 }  // namespace wy

@@ -1,23 +1,27 @@
 #pragma once
-// What each result of a capability is asked as, read once from its data when
-// the ask index is built: what a number counts ("number of bridges"), what a
+// What each result of a capability is asked as, read from its data: when the
+// ask index is built, what a number counts ("number of bridges"), what a
 // true-or-false result says the subject is ("true when the graph is a tree")
-// or has ("true when the graph contains a cycle", "Euler circuit exists"), the
-// form and noun of every documented question with the result it asks for,
-// and the pairs of words its texts write in a row ("chromatic number",
-// "maximum clique"), which say what qualifies what.
+// or has ("true when the graph contains a cycle", "Euler circuit exists");
+// on first need, the form and noun of every documented question with the
+// result it asks for, and the pairs of words its texts write in a row
+// ("chromatic number", "maximum clique"), which say what qualifies what.
 //
 //   bridges.count          counts "bridges"; documented "how many cut edges"
 //   cycle_rank.has_cycle   has "cycle"
 //   is_tree.is_tree        is "tree"
 //   combinations           counts anything ("How many committees of 3 ...")
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "ask/forms.hpp"
 #include "ask/question_roles.hpp"
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
@@ -45,43 +49,58 @@ struct DocumentedAsk {
     std::optional<std::string> target;
 };
 
-struct CapabilityRoles {
-    std::vector<OutputRole> outputs;  // a procedure's, in output order
+// What a capability's texts say, read from them on first need: the index is
+// built for every question, while these are asked only where a reading's
+// result does not plainly fit the question (a cold question pays nothing for
+// the 6,000 documented questions they read).
+struct CapabilityTexts {
     std::vector<DocumentedAsk> documented;
-    // Its counts are of arrangements of whatever the question names ("ways",
-    // "committees", "passwords"): it says "number of ways", or its documented
-    // questions count many different things.
-    bool counts_anything = false;
+    // Its documented questions count many different things ("socks",
+    // "cards", "students"): its counts are of whatever the question names.
+    bool counts_many = false;
     std::unordered_set<uint64_t> pairs;  // two folded words its texts write in a row
     // Opposite words that one of its texts writes together, not as
     // alternatives ("signed integer ... as an unsigned integer").
     std::vector<std::pair<std::string, std::string>> opposites;
 };
 
-// Folds the words of the capabilities' texts once each, and keys pairs of them.
-class RoleWords {
-public:
-    const std::string& fold(const std::string& text);
-    static uint64_t pair_key(std::string_view a, std::string_view b);
-
-private:
-    std::unordered_map<std::string, std::string> folded_;
+// What the results are asked as: read from the meanings and keywords.
+struct CapabilityResults {
+    std::vector<OutputRole> outputs;  // a procedure's, in output order
+    // Its counts are of arrangements of whatever the question names ("ways",
+    // "committees", "passwords"): a keyword says "number of ways".
+    bool counts_ways = false;
 };
 
-// The roles of a procedure's results from their meanings and symbols.
-std::vector<OutputRole> ask_output_roles(const Procedure& procedure);
+// One capability's roles, each part read on its first use: a question pays
+// only for the capabilities it is read by, and only for what it asks of them.
+class CapabilityRoles {
+public:
+    CapabilityRoles() = default;
+    // A copy (of an index whose forms may then change) reads its parts afresh.
+    CapabilityRoles(const CapabilityRoles&) : CapabilityRoles() {}
+    CapabilityRoles& operator=(const CapabilityRoles&) {
+        parts_ = std::make_unique<Parts>();
+        return *this;
+    }
+    CapabilityRoles(CapabilityRoles&&) noexcept = default;
+    CapabilityRoles& operator=(CapabilityRoles&&) noexcept = default;
 
-// The adjacent pairs and opposites one text of the capability writes.
-void ask_add_role_text(CapabilityRoles& roles, const QuestionTokens& text, RoleWords& words);
+    const CapabilityResults& results(const Procedure& procedure) const;
+    // `forms`: the index's documented forms, whose words (as the matcher
+    // compares them) are read for this capability's.
+    const CapabilityTexts& texts(const Procedure& procedure, std::span<const FormEntry> forms) const;
 
-// A documented question of the capability: its form and noun, with the
-// result the question asks for (computed once per distinct form and noun).
-void ask_add_documented_ask(CapabilityRoles& roles, const Procedure& procedure, const QuestionTokens& question);
-
-// Settles `counts_anything` once the documented questions are in.
-void ask_finish_roles(CapabilityRoles& roles, const Procedure& procedure);
+private:
+    struct Parts {
+        std::once_flag results_once, texts_once;
+        CapabilityResults results;
+        CapabilityTexts texts;
+    };
+    std::unique_ptr<Parts> parts_ = std::make_unique<Parts>();
+};
 
 // Whether the texts write `a` right before `b` (folded words).
-bool ask_roles_write_pair(const CapabilityRoles& roles, std::string_view a, std::string_view b);
+bool ask_texts_write_pair(const CapabilityTexts& texts, std::string_view a, std::string_view b);
 
 }  // namespace wy

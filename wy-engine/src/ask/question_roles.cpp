@@ -1,6 +1,7 @@
 // Reading the form of a question and the noun it asks about.
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
@@ -33,10 +34,6 @@ constexpr std::array<Opposites, 11> kOpposites = {{
     {{"signed"}, {"unsigned"}},
     {{"satisfiable", "tautology"}, {"unsatisfiable", "contradiction"}},
 }};
-
-bool in_group(const std::array<std::string_view, 8>& group, std::string_view w) {
-    return !w.empty() && std::find(group.begin(), group.end(), w) != group.end();
-}
 
 struct BaseWord {
     std::string_view word;
@@ -106,10 +103,18 @@ struct Reader {
     }
     bool punct(size_t i, std::string_view raw) const { return i < end && t[i].kind == TokenKind::PunctToken && t[i].raw == raw; }
     std::string text(size_t i) const { return word(i) ? ask_without_apostrophes(t[i].text) : std::string(); }
-    bool is(size_t i, std::string_view w) const { return word(i) && text(i) == w; }
+    // The word at i without apostrophes, copied only when it has one.
+    bool is(size_t i, std::string_view w) const {
+        if (!word(i)) return false;
+        const std::string& x = t[i].text;
+        return x.find('\'') == std::string::npos ? x == w : ask_without_apostrophes(x) == w;
+    }
     template <size_t N>
     bool among(size_t i, const std::array<std::string_view, N>& list) const {
-        return word(i) && ask_in_list(list, text(i));
+        if (!word(i)) return false;
+        const std::string& x = t[i].text;
+        if (x.find('\'') == std::string::npos) return ask_in_list(list, std::string_view(x));
+        return ask_in_list(list, ask_without_apostrophes(x));
     }
     bool sentence_end(size_t i) const {
         return i >= end || (t[i].kind == TokenKind::PunctToken &&
@@ -155,6 +160,20 @@ AskedNoun noun_at(const Reader& r, size_t i) {
         if (plural) break;
     }
     noun.last = noun.first + noun.words.size();
+    // "the number 2047", "the integers 84 and 36": words that say a value is a number name no result.
+    if (r.value(noun.last) && std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) {
+            return ask_is_data_set_word(w) || w == "integer" || w == "numeral";
+        }))
+        noun.words.clear();
+    if (!noun.words.empty() && r.is(noun.last, "of")) {
+        size_t k = noun.last + 1;
+        while (r.among(k, kLeadWords)) ++k;
+        for (; r.word(k) && noun.of.size() < kNounWords; ++k) {
+            const std::string w = r.text(k);
+            if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_is_question_frame_word(w)) break;
+            noun.of.push_back(ask_fold_word(w));
+        }
+    }
     return noun;
 }
 
@@ -398,17 +417,28 @@ void find_bases(const QuestionTokens& t, QuestionRole& role) {
 
 }  // namespace
 
-bool ask_opposite_words(std::string_view a, std::string_view b) {
-    for (const Opposites& o : kOpposites)
-        if ((in_group(o.one, a) && in_group(o.other, b)) || (in_group(o.one, b) && in_group(o.other, a))) return true;
-    return false;
+// Each word of the table with its pair of groups (+1 for the first group, -1 for the second), looked up once.
+const std::unordered_map<std::string_view, int>& opposite_sides() {
+    static const std::unordered_map<std::string_view, int> sides = [] {
+        std::unordered_map<std::string_view, int> out;
+        for (size_t i = 0; i < kOpposites.size(); ++i) {
+            for (std::string_view w : kOpposites[i].one)
+                if (!w.empty()) out.emplace(w, static_cast<int>(i) + 1);
+            for (std::string_view w : kOpposites[i].other)
+                if (!w.empty()) out.emplace(w, -static_cast<int>(i) - 1);
+        }
+        return out;
+    }();
+    return sides;
 }
 
-bool ask_has_opposite(std::string_view word) {
-    for (const Opposites& o : kOpposites)
-        if (in_group(o.one, word) || in_group(o.other, word)) return true;
-    return false;
+bool ask_opposite_words(std::string_view a, std::string_view b) {
+    const auto& sides = opposite_sides();
+    const auto x = sides.find(a), y = sides.find(b);
+    return x != sides.end() && y != sides.end() && x->second == -y->second;
 }
+
+bool ask_has_opposite(std::string_view word) { return opposite_sides().count(word) > 0; }
 
 long long ask_base_word(std::string_view word) {
     for (const BaseWord& b : kBaseWords)
@@ -417,6 +447,13 @@ long long ask_base_word(std::string_view word) {
 }
 
 QuestionRole ask_question_role(const QuestionTokens& tokens) {
+    QuestionRole role = ask_question_form(tokens);
+    find_opposites(tokens, role);
+    find_bases(tokens, role);
+    return role;
+}
+
+QuestionRole ask_question_form(const QuestionTokens& tokens) {
     QuestionRole role;
     const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
     // The sentence that asks: the first one that holds a question word or
@@ -439,8 +476,6 @@ QuestionRole ask_question_role(const QuestionTokens& tokens) {
     }
     const Reader r{tokens, end};
     read_form(r, from, role);
-    find_opposites(tokens, role);
-    find_bases(tokens, role);
     return role;
 }
 

@@ -38,6 +38,7 @@ enum class AskedForm : uint8_t {
 // then the head noun last.
 struct AskedNoun {
     std::vector<std::string> words;
+    std::vector<std::string> of;  // the words of an "of" phrase after it ("the sum of the proper divisors")
     size_t first = 0, last = 0;  // its tokens [first, last)
     const std::string& head() const { return words.back(); }
     bool empty() const { return words.empty(); }
@@ -77,6 +78,8 @@ struct QuestionRole {
 };
 
 QuestionRole ask_question_role(const QuestionTokens& tokens);
+// The form and noun alone, without the opposites and bases.
+QuestionRole ask_question_form(const QuestionTokens& tokens);
 
 // Whether two folded words are opposites that cannot both qualify one thing
 // ("prime" and "composite", "smallest" and "largest", "encrypt" and "decrypt").

@@ -21,8 +21,12 @@ struct Check {
     Reading& reading;
     std::vector<std::string>& doubts;
     const Procedure& procedure;
-    const CapabilityRoles& roles;
+    const CapabilityResults& roles;
+    const CapabilityRoles& lazy;
     WordSet said;  // every word of the question, folded
+
+    // What the capability's texts say, read on first need.
+    const CapabilityTexts& texts() const { return lazy.texts(procedure, index.forms); }
 
     void doubt(std::string text) {
         if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
@@ -112,7 +116,7 @@ bool output_counts(const Check& c, size_t o) {
 }
 
 const DocumentedAsk* documented(const Check& c, AskedForm form) {
-    for (const DocumentedAsk& d : c.roles.documented)
+    for (const DocumentedAsk& d : c.texts().documented)
         if (d.form == form && d.noun == c.role.noun.words) return &d;
     return nullptr;
 }
@@ -135,26 +139,134 @@ void check_count(Check& c, std::optional<size_t> target) {
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (fits(o)) return c.retarget(o);
     if (as_documented(c, AskedForm::Count, target, [&](size_t o) { return c.number(o); })) return;
-    if (c.roles.counts_anything) return;
+    if (c.roles.counts_ways || c.texts().counts_many) return;
     c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, target));
 }
 
+// The words of a result: its symbol's pieces and its meaning's words.
+WordSet result_words(const Check& c, size_t o) {
+    return ask_input_words(c.procedure.outputs[o].symbol, c.procedure.outputs[o].meaning);
+}
+
+// A number that counts something: "number of bridges", "count divisible by ...".
+bool a_count(const Check& c, size_t o) {
+    return c.number(o) && (!c.roles.outputs[o].counts.empty() || c.procedure.outputs[o].meaning.rfind("count ", 0) == 0);
+}
+
+// Words of a noun that say it is a count, or how it is written, not what it is.
+bool count_word(const std::string& w) {
+    return w == "number" || w == "count" || w == "total" || w == "size" || w == "amount";
+}
+
+// Whether the asked noun names the result: each of its words is one of the result's.
+bool names(const Check& c, size_t o) {
+    const WordSet words = result_words(c, o);
+    const std::vector<std::string>& noun = c.role.noun.words;
+    return std::any_of(noun.begin(), noun.end(), [&](const std::string& w) { return !count_word(w); }) &&
+           std::all_of(noun.begin(), noun.end(), [&](const std::string& w) { return count_word(w) || words.count(w) > 0; });
+}
+
+// The capability's words for itself: its name and keywords.
+WordSet own_words(const Check& c) {
+    WordSet own = ask_word_set(ask_words(c.procedure.name));
+    for (const std::string& k : c.procedure.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    return own;
+}
+
+// The one result of a kind (a list), or none.
+std::optional<size_t> only(const Check& c, std::string_view kind) {
+    std::optional<size_t> found;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.procedure.outputs[o].kind == kind) {
+            if (found) return std::nullopt;
+            found = o;
+        }
+    return found;
+}
+
+// The result the asked noun names best, other than a count or a yes-or-no:
+// all its words among the result's, ties settled by the words of its "of"
+// phrase ("the sum of the proper divisors").
+std::optional<size_t> named_result(const Check& c) {
+    std::optional<size_t> best;
+    size_t best_score = 0;
+    bool tie = false;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
+        if (c.boolean(o) || a_count(c, o) || !names(c, o)) continue;
+        const WordSet words = result_words(c, o);
+        size_t score = 1;
+        for (const std::string& w : c.role.noun.of) score += words.count(w);
+        if (score > best_score) best = o, best_score = score, tie = false;
+        else if (score == best_score) tie = true;
+    }
+    return tie ? std::nullopt : best;
+}
+
+// "signed Stirling number": a word before the asked noun that one result has
+// and the reading's has not asks for that result.
+std::optional<size_t> qualified_result(const Check& c, std::optional<size_t> target) {
+    const std::vector<std::string>& words = c.role.noun.words;
+    const WordSet own = target ? result_words(c, *target) : WordSet();
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (own.count(words[i])) continue;
+        std::optional<size_t> holder;
+        size_t holders = 0;
+        // A count is asked by a count's words ("the number of ..."), not by a qualifier.
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            if (o != target && !c.boolean(o) && !a_count(c, o) && result_words(c, o).count(words[i])) holder = o, ++holders;
+        if (holders == 1) return holder;
+    }
+    return std::nullopt;
+}
+
+bool names_capability(const Check& c) {
+    const WordSet own = own_words(c);
+    return std::all_of(c.role.noun.words.begin(), c.role.noun.words.end(), [&](const std::string& w) { return own.count(w) > 0; });
+}
+
+// A reading that settled no result: the one the noun names, the one its
+// qualifier names, or the capability's one list where the question asks for
+// the things ("which vertices are cut vertices") or for what the capability
+// is ("the continued fraction expansion of 67/29"), unless the documented
+// questions ask it so and settle it otherwise.
+void settle_object(Check& c) {
+    std::optional<size_t> found = named_result(c);
+    if (!found) found = qualified_result(c, std::nullopt);
+    if (!found && (c.role.listing || (c.role.form == AskedForm::Object && names_capability(c)))) found = only(c, "list");
+    if (found && !documented(c, c.role.form)) c.retarget(*found);
+}
+
 // "find an Euler circuit" of a result that says whether one exists; "list
-// the cycles" of one that counts them.
+// the cut vertices", "which numbers ..." of one that counts them; "the
+// continued fraction expansion" of one that counts its partial quotients.
 void check_object(Check& c, std::optional<size_t> target) {
-    if (!target || documented(c, c.role.form)) return;
+    if (!target) return settle_object(c);
     const std::string& head = c.role.noun.head();
     const OutputRole& r = c.roles.outputs[*target];
     const bool whether = c.boolean(*target) && contains(r.having, head);
-    const bool how_many = c.role.listing && c.number(*target) &&
-                          std::any_of(r.counts.begin(), r.counts.end(), [&](const CountedNoun& n) { return n.words.back() == head; });
-    if (!whether && !how_many) return;
-    // A result that is the asked thing or lists it: "bridges" for "find the bridges".
-    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
-        if (c.boolean(o) || c.number(o)) continue;
-        const WordSet words = ask_input_words(c.procedure.outputs[o].symbol, "");
-        if (words.count(head)) return c.retarget(o);
+    const bool counted = a_count(c, *target);
+    const bool how_many = c.role.listing && counted;
+    const bool other = !c.role.listing && counted && c.role.form == AskedForm::Object && !names(c, *target);
+    if (!whether && !how_many && !other) {
+        if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
+        return;
     }
+    if (documented(c, c.role.form)) return;
+    // A result that is the asked thing, lists it or gives it: "bridges" for
+    // "find the bridges", "the solution's x" for "find the integer solutions".
+    for (size_t o = 0; o < c.procedure.outputs.size() && !other; ++o) {
+        if (c.boolean(o) || a_count(c, o)) continue;
+        const OutputDecl& out = c.procedure.outputs[o];
+        if (ask_input_words(out.symbol, c.number(o) ? out.meaning : "").count(head)) return c.retarget(o);
+    }
+    if (std::optional<size_t> named = named_result(c)) return c.retarget(*named);
+    // The things a capability lists: its one list ("which vertices are cut vertices", "the continued fraction").
+    const bool itself = other && names_capability(c);
+    if (how_many || itself)
+        if (std::optional<size_t> list = only(c, "list")) return c.retarget(*list);
+    // "the binomial coefficient" of a capability that is one count.
+    if (itself) return;
     c.doubt("the question asks for " + noun_with_article(c, "the") + "; this capability gives " + gives(c, target));
 }
 
@@ -260,7 +372,7 @@ void check_qualifiers(Check& c) {
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
     for (size_t i = 0; i + 1 < n.words.size(); ++i) {
         if (!modifier(n.words[i]) || ask_is_data_set_word(n.words[i + 1]) || c.read_all(n.first + i, n.first + i + 2)) continue;
-        if (own.count(n.words[i]) || ask_roles_write_pair(c.roles, n.words[i], n.words[i + 1])) continue;
+        if (own.count(n.words[i]) || ask_texts_write_pair(c.texts(), n.words[i], n.words[i + 1])) continue;
         c.doubt("the question asks for the " + noun_text(c) + ", which this capability does not give");
         return;
     }
@@ -271,10 +383,11 @@ void check_qualifiers(Check& c) {
 void check_opposites(Check& c) {
     for (const OppositeWords& o : c.role.opposites) {
         if (c.read_all(o.first, o.first + 1) && c.read_all(o.second, o.second + 1)) continue;
-        const auto own = std::find_if(c.roles.opposites.begin(), c.roles.opposites.end(), [&](const auto& p) {
+        const auto& theirs = c.texts().opposites;
+        const auto own = std::find_if(theirs.begin(), theirs.end(), [&](const auto& p) {
             return (p.first == o.a && p.second == o.b) || (p.first == o.b && p.second == o.a);
         });
-        if (own != c.roles.opposites.end()) continue;
+        if (own != theirs.end()) continue;
         std::optional<size_t> of_a, of_b;
         for (size_t k = 0; k < c.procedure.outputs.size(); ++k) {
             const WordSet words = ask_input_words(c.procedure.outputs[k].symbol, c.procedure.outputs[k].meaning);
@@ -322,8 +435,9 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
     size_t position = index.capabilities.size();
     for (size_t c = 0; c < index.capabilities.size(); ++c)
         if (index.capabilities[c].key == reading.key) position = c;
-    if (position == index.capabilities.size() || index.roles[position].outputs.size() != p->outputs.size()) return;
-    Check c{pack, index, role, tokens, read, reading, doubts, *p, index.roles[position], ask_question_word_set(tokens)};
+    if (position >= index.roles.size()) return;
+    const CapabilityRoles& lazy = index.roles[position];
+    Check c{pack, index, role, tokens, read, reading, doubts, *p, lazy.results(*p), lazy, ask_question_word_set(tokens)};
 
     check_inverse(c);
     check_opposites(c);
