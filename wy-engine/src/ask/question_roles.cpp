@@ -77,6 +77,13 @@ constexpr std::array<std::string_view, 22> kActionVerbs = {
     "translate", "represent",
 };
 
+// Actions whose result is the given written anew: a text ("1010110101",
+// "KHOOR", "A & B | C").
+constexpr std::array<std::string_view, 13> kRewriteVerbs = {
+    "convert", "write", "express", "represent", "rewrite", "translate", "encode", "decode", "encrypt", "decrypt",
+    "simplify", "minimize", "minimise",
+};
+
 // Verbs of checking that open a statement to be decided ("check whether ...").
 constexpr std::array<std::string_view, 16> kCheckVerbs = {
     "check", "test", "decide", "verify", "see", "confirm", "show", "prove", "determine", "establish",
@@ -330,11 +337,12 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
         if (w == "whats" || r.among(i + 1, kCopulas)) return read_object(r, i + (w == "whats" ? 1 : 2), role, false);
         return read_object(r, i + 1, role, true);
     }
-    if (ask_in_list(kObjectVerbs, w)) {
+    if (ask_in_list(kObjectVerbs, w) && w != "write") {
         role.listing = ask_in_list(kListingVerbs, w);
         return read_object(r, i + 1, role, false);
     }
     // "Convert ...", "Encrypt ...", "Factor ...": an action on what is given, no asked noun.
+    if (ask_in_list(kRewriteVerbs, w)) role.form = AskedForm::Rewrite;
     if (ask_in_list(kActionVerbs, w)) return;
     if (w == "is" || w == "are" || w == "was") return read_being(r, i + 1, role);
     if (w == "does" || w == "do" || w == "did") {

@@ -32,6 +32,7 @@ enum class AskedForm : uint8_t {
     Being,   // "is G a X", "is n X"
     Having,  // "does G have a X", "is there a X in G"
     YesNo,   // another yes-or-no question ("does 7 divide 91")
+    Rewrite, // "convert 693 to base 2", "encrypt HELLO ...", "simplify ...": the given written anew
 };
 
 // A noun phrase of the question, folded word by word: the qualifying words,

@@ -195,12 +195,26 @@ std::optional<size_t> named_result(const Check& c) {
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
         if (c.boolean(o) || a_count(c, o) || !names(c, o)) continue;
         const WordSet words = result_words(c, o);
-        size_t score = 1;
-        for (const std::string& w : c.role.noun.of) score += words.count(w);
+        // The noun's words (its count words too: "clique number"), the symbol
+        // written word for word ("sum"), and most of all what it is of ("the
+        // sum of the proper divisors").
+        std::vector<std::string> pieces;
+        for (std::string& p : ask_fold_pieces(ask_lower(c.procedure.outputs[o].symbol), '_'))
+            if (!p.empty()) pieces.push_back(std::move(p));
+        size_t score = pieces == c.role.noun.words;
+        for (const std::string& w : c.role.noun.words) score += words.count(w);
+        for (const std::string& w : c.role.noun.of) score += 2 * words.count(w);
         if (score > best_score) best = o, best_score = score, tie = false;
         else if (score == best_score) tie = true;
     }
     return tie ? std::nullopt : best;
+}
+
+// Whether the noun names more than one result equally ("the sum" of the sum and of the proper sum).
+bool names_several(const Check& c) {
+    size_t named = 0;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) named += !c.boolean(o) && !a_count(c, o) && names(c, o);
+    return named > 1;
 }
 
 // "signed Stirling number": a word before the asked noun that one result has
@@ -233,8 +247,13 @@ bool names_capability(const Check& c) {
 void settle_object(Check& c) {
     std::optional<size_t> found = named_result(c);
     if (!found) found = qualified_result(c, std::nullopt);
-    if (!found && (c.role.listing || (c.role.form == AskedForm::Object && names_capability(c)))) found = only(c, "list");
-    if (found && !documented(c, c.role.form)) c.retarget(*found);
+    if (!found && !names_several(c) && (c.role.listing || (c.role.form == AskedForm::Object && names_capability(c))))
+        found = only(c, "list");
+    if (found) return c.retarget(*found);
+    // "Which numbers from 1 to 30 are divisible by 3 or 5?" of a capability that counts them.
+    std::optional<size_t> primary = c.output(c.procedure.primary);
+    if (c.role.listing && primary && a_count(c, *primary) && !documented(c, c.role.form))
+        c.doubt("the question asks for " + noun_with_article(c, "the") + "; this capability gives " + gives(c, primary));
 }
 
 // "find an Euler circuit" of a result that says whether one exists; "list
@@ -252,7 +271,6 @@ void check_object(Check& c, std::optional<size_t> target) {
         if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
         return;
     }
-    if (documented(c, c.role.form)) return;
     // A result that is the asked thing, lists it or gives it: "bridges" for
     // "find the bridges", "the solution's x" for "find the integer solutions".
     for (size_t o = 0; o < c.procedure.outputs.size() && !other; ++o) {
@@ -263,10 +281,10 @@ void check_object(Check& c, std::optional<size_t> target) {
     if (std::optional<size_t> named = named_result(c)) return c.retarget(*named);
     // The things a capability lists: its one list ("which vertices are cut vertices", "the continued fraction").
     const bool itself = other && names_capability(c);
-    if (how_many || itself)
+    if (how_many || (itself && !names_several(c)))
         if (std::optional<size_t> list = only(c, "list")) return c.retarget(*list);
-    // "the binomial coefficient" of a capability that is one count.
-    if (itself) return;
+    // "the binomial coefficient" of a capability that is one count; a documented question of its own.
+    if (itself || documented(c, c.role.form)) return;
     c.doubt("the question asks for " + noun_with_article(c, "the") + "; this capability gives " + gives(c, target));
 }
 
@@ -307,6 +325,14 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     c.doubt("the question asks whether " + written(c.t, *c.role.subject_number, *c.role.subject_number + 1) + " is " +
             noun_with_article(c, "") + ", which this capability does not tell");
     take_off_input(c, *c.role.subject_number);
+}
+
+// "convert 693 to base 2", "write -15 in 8-bit two's complement", "simplify
+// ...": the given written anew is the capability's one text result, where it
+// has one and the reading settled on another.
+void rewritten(Check& c, std::optional<size_t> target) {
+    if (target && c.procedure.outputs[*target].kind == "text") return;
+    if (std::optional<size_t> text = only(c, "text")) c.retarget(*text);
 }
 
 // A number read as an input that the question states as the result's value.
@@ -442,6 +468,7 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
     check_inverse(c);
     check_opposites(c);
     check_bases(c);
+    if (role.form == AskedForm::Rewrite) return rewritten(c, c.output(reading.target));
     if (role.noun.empty()) return;
     const std::optional<size_t> target = c.output(reading.target);
     switch (role.form) {
