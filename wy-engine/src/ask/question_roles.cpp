@@ -162,7 +162,10 @@ AskedNoun noun_at(const Reader& r, size_t i) {
         if (!noun.words.empty() && ask_char_count(w) == 1) break;
         std::string folded = ask_fold_word(w);
         // A plural is the head: the phrase ends there ("positive integers below 100", "which rows make ...").
-        const bool plural = w.size() > 2 && w.back() == 's' && folded != w;
+        // A name written with a capital ("Lucas number", "Stirling") is no plural.
+        const bool named = !r.t[i].raw.empty() && r.t[i].raw[0] >= 'A' && r.t[i].raw[0] <= 'Z' && i > 0 &&
+                           !ask_typed_in_capitals(r.t);
+        const bool plural = !named && w.size() > 2 && w.back() == 's' && folded != w;
         noun.words.push_back(std::move(folded));
         if (plural) break;
     }
@@ -406,19 +409,40 @@ void find_opposites(const QuestionTokens& t, QuestionRole& role) {
         }
 }
 
+// Which number a base is said of: the one converted ("decimal 255", "255
+// (base 16)", "from base 2") or the one it becomes ("to base 7", "into hex");
+// a base after "in" may be either.
+BaseSide base_side(const QuestionTokens& t, size_t first, size_t last) {
+    auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; };
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    size_t before = first;
+    while (before > 0 && (word(before - 1, "the") || word(before - 1, "a"))) --before;
+    if (before > 0 && (word(before - 1, "to") || word(before - 1, "into"))) return BaseSide::Result;
+    if (before > 0 && word(before - 1, "from")) return BaseSide::Given;
+    // "decimal 255", "binary number 1011", "hex FF": the base of what follows.
+    const bool digits_word = last < t.size() && t[last].kind == TokenKind::WordToken && !ask_is_stop_word(t[last].text) &&
+                             ask_base_word(t[last].text) == 0 && t[last].text != "base";
+    if (t[first].text != "base" && (number(last) || digits_word)) return BaseSide::Given;
+    if (number(last)) return BaseSide::Given;
+    const bool bracketed = first > 1 && t[first - 1].raw == "(" &&
+                           (number(first - 2) || (t[first - 2].kind == TokenKind::WordToken && !ask_is_stop_word(t[first - 2].text)));
+    if (bracketed || (first > 0 && number(first - 1) && t[first].text == "base")) return BaseSide::Given;
+    return BaseSide::Unknown;
+}
+
 void find_bases(const QuestionTokens& t, QuestionRole& role) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
         const std::string w = ask_without_apostrophes(t[i].text);
         if (long long b = ask_base_word(w)) {
-            role.bases.push_back({i, i + 1, b, true});
+            role.bases.push_back({i, i + 1, b, true, base_side(t, i, i + 1)});
         } else if (w == "base" || w == "radix") {
             // "base 16", "base-16"
             size_t n = i + 1;
             if (n < t.size() && t[n].kind == TokenKind::PunctToken && t[n].raw == "-" && !t[n].space_before) ++n;
             if (n < t.size() && t[n].kind == TokenKind::NumberToken && t[n].value >= 2 && t[n].value <= 64 &&
                 t[n].value == static_cast<double>(static_cast<long long>(t[n].value)))
-                role.bases.push_back({i, n + 1, static_cast<long long>(t[n].value), false});
+                role.bases.push_back({i, n + 1, static_cast<long long>(t[n].value), false, base_side(t, i, n + 1)});
         }
     }
 }
@@ -458,6 +482,10 @@ QuestionRole ask_question_role(const QuestionTokens& tokens) {
     QuestionRole role = ask_question_form(tokens);
     find_opposites(tokens, role);
     find_bases(tokens, role);
+    // "What is 255 in binary?" asks for the number written anew.
+    if (role.form == AskedForm::None || (role.form == AskedForm::Object && role.noun.empty()))
+        for (const NamedBase& b : role.bases)
+            if (b.side == BaseSide::Result || (b.first > 0 && tokens[b.first - 1].text == "in")) role.form = AskedForm::Rewrite;
     return role;
 }
 

@@ -52,10 +52,13 @@ struct OppositeWords {
 };
 
 // A base the question names: "decimal", "hex", "base 16", "(base 16)".
+enum class BaseSide : uint8_t { Unknown, Given, Result };
+
 struct NamedBase {
     size_t first = 0, last = 0;  // tokens
     long long base = 0;
     bool word = false;           // a word ("decimal"), not "base" with a number
+    BaseSide side = BaseSide::Unknown;  // of the number given ("decimal 255") or of the result ("to base 7")
 };
 
 struct QuestionRole {

@@ -138,7 +138,16 @@ void check_count(Check& c, std::optional<size_t> target) {
     if (target && fits(*target)) return;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (fits(o)) return c.retarget(o);
-    if (as_documented(c, AskedForm::Count, target, [&](size_t o) { return c.number(o); })) return;
+    // The documented questions count this noun: a count of it whose own
+    // qualifiers go unsaid is the one ("how many divisors": "the number of
+    // positive divisors").
+    if (as_documented(c, AskedForm::Count, target, [&](size_t o) { return c.number(o); })) {
+        if (target && c.number(*target)) return;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            for (const CountedNoun& n : c.roles.outputs[o].counts)
+                if (c.number(o) && n.words.back() == c.role.noun.head()) return c.retarget(o);
+        return;
+    }
     if (c.roles.counts_ways || c.texts().counts_many) return;
     c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, target));
 }
@@ -315,12 +324,13 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         if (fits(o)) return c.retarget(o);
     if (as_documented(c, being ? AskedForm::Being : AskedForm::Having, target, [&](size_t o) { return c.boolean(o); }))
         return;
-    if (target && c.boolean(*target)) {
-        // A yes-or-no of another kind: only "is a X" of a result that says "has a X" is known to differ.
-        if (being && contains(c.roles.outputs[*target].having, head))
-            c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, target));
-        return;
-    }
+    // A yes-or-no of another kind: only "is a X" of a result that says "has a X" is known to differ.
+    std::optional<size_t> has = target && c.boolean(*target) ? target : std::nullopt;
+    for (size_t o = 0; o < c.procedure.outputs.size() && being && !has; ++o)
+        if (c.boolean(o) && contains(c.roles.outputs[o].having, head)) has = o;
+    if (being && has && contains(c.roles.outputs[*has].having, head))
+        return c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, has));
+    if (target && c.boolean(*target)) return;
     if (!being || !asks_membership(c)) return;
     c.doubt("the question asks whether " + written(c.t, *c.role.subject_number, *c.role.subject_number + 1) + " is " +
             noun_with_article(c, "") + ", which this capability does not tell");
@@ -369,6 +379,10 @@ void check_inverse(Check& c) {
             if (ask_lower(in.symbol) == *c.role.asked_unknown) {
                 c.doubt("the question asks for the " + in.symbol + " that gives what it states; this capability takes " +
                         in.symbol + " and gives the result");
+                // Nor is a number it states left in the form as that input.
+                std::erase_if(c.reading.inputs, [&](const NamedInput& n) { return n.name == in.symbol; });
+                if (in.required && std::find(c.reading.needs.begin(), c.reading.needs.end(), in.symbol) == c.reading.needs.end())
+                    c.reading.needs.push_back(in.symbol);
                 break;
             }
 }
@@ -428,8 +442,17 @@ void check_opposites(Check& c) {
     }
 }
 
-// "decimal 255 (base 16)": a base the question names that no base read holds.
+// "decimal 255 (base 16)": two bases said of one number, or a base the
+// question names that no base read holds.
 void check_bases(Check& c) {
+    for (size_t a = 0; a < c.role.bases.size(); ++a)
+        for (size_t b = a + 1; b < c.role.bases.size(); ++b) {
+            const NamedBase& x = c.role.bases[a];
+            const NamedBase& y = c.role.bases[b];
+            if (x.side == BaseSide::Unknown || x.side != y.side || x.base == y.base) continue;
+            return c.doubt("the question says '" + written(c.t, x.first, x.last) + "' and '" + written(c.t, y.first, y.last) +
+                           "' of the same number");
+        }
     std::vector<long long> read_bases;
     for (const NamedInput& in : c.reading.inputs) {
         if (ask_lower(in.name).find("base") == std::string::npos) continue;
