@@ -4,6 +4,7 @@
 
 #include "ask/asked_output.hpp"
 #include "ask/output_roles.hpp"
+#include "ask/reader_routines.hpp"
 
 namespace wy {
 
@@ -87,18 +88,17 @@ void boolean_role(const OutputDecl& o, OutputRole& role) {
     else if (pieces.size() == 1 && pieces[0] != "exists") role.being.push_back(pieces[0]);
 }
 
-void number_role(const OutputDecl& o, const std::string& name, OutputRole& role) {
+void number_role(const OutputDecl& o, const WordSet& singulars, OutputRole& role) {
     const QuestionTokens t = ask_tokenize(ask_lower(o.meaning));
     for (size_t i = 0; i + 1 < t.size(); ++i)
         if ((is(t, i, "number") || is(t, i, "count")) && is(t, i + 1, "of"))
             if (std::optional<CountedNoun> n = counted_at(t, i + 2)) role.counts.push_back(std::move(*n));
-    // A result named by what it counts: "odd_vertices", "spanning_trees", "necklaces"; not a name ("lucas" of "Lucas numbers").
+    // A result named by what it counts: "odd_vertices", "spanning_trees", "necklaces", a plural whose
+    // singular the capability writes too ("derangement"); not a name that ends in "s" ("lucas").
     const std::string lower = ask_lower(o.symbol);
     const size_t last = lower.rfind('_');
     const std::string word = last == std::string::npos ? lower : lower.substr(last + 1);
-    std::string capital = word;
-    if (!capital.empty() && capital[0] >= 'a' && capital[0] <= 'z') capital[0] = static_cast<char>(capital[0] - 'a' + 'A');
-    if (plural(word) && name.find(capital) == std::string::npos) role.counts.push_back({symbol_pieces(o.symbol), {}});
+    if (plural(word) && singulars.count(ask_fold_word(word))) role.counts.push_back({symbol_pieces(o.symbol), {}});
 }
 
 // Folds each word of a capability's texts once.
@@ -195,9 +195,18 @@ const CapabilityResults& CapabilityRoles::results(const Procedure& p) const {
     std::call_once(parts_->results_once, [&] {
         CapabilityResults& r = parts_->results;
         r.outputs.resize(p.outputs.size());
+        // The words the capability writes, as written (not folded to singulars).
+        WordSet written;
+        auto add = [&](std::string_view text) {
+            for (std::string& w : ask_phrase_words(text)) written.insert(std::move(w));
+        };
+        add(p.name);
+        for (const std::string& k : p.keywords) add(k);
+        for (const InputDecl& in : p.inputs) add(in.meaning);
+        for (const OutputDecl& o : p.outputs) add(o.meaning);
         for (size_t i = 0; i < p.outputs.size(); ++i) {
             if (p.outputs[i].kind == "boolean") boolean_role(p.outputs[i], r.outputs[i]);
-            else if (p.outputs[i].kind == "number") number_role(p.outputs[i], p.name, r.outputs[i]);
+            else if (p.outputs[i].kind == "number") number_role(p.outputs[i], written, r.outputs[i]);
         }
         for (const std::string& k : p.keywords) {
             const std::vector<std::string> w = ask_words(k);

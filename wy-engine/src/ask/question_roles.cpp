@@ -170,10 +170,13 @@ AskedNoun noun_at(const Reader& r, size_t i) {
         if (plural) break;
     }
     noun.last = noun.first + noun.words.size();
-    // "the number 2047", "the integers 84 and 36": words that say a value is a number name no result.
-    if (r.value(noun.last) && std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) {
-            return ask_is_data_set_word(w) || w == "integer" || w == "numeral";
-        }))
+    // "the number 2047", "the integers 84 and 36", "a set of 9 elements": words that say how values are
+    // given name no result.
+    const bool data = std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) { return ask_is_data_set_word(w); });
+    if ((data && (noun.words.size() != 1 || noun.words[0] != "number" || !r.is(noun.last, "of"))) ||
+        (r.value(noun.last) && std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) {
+             return ask_is_data_set_word(w) || w == "integer" || w == "numeral";
+         })))
         noun.words.clear();
     if (!noun.words.empty() && r.is(noun.last, "of")) {
         size_t k = noun.last + 1;

@@ -90,6 +90,9 @@ std::string gives(const Check& c, std::optional<size_t> o) {
     }
     if (meaning.rfind("number of ", 0) == 0) return "the " + meaning;
     if (meaning.rfind("the number of ", 0) == 0) return meaning;
+    // "a maximum clique (the lexicographically smallest), ascending" -> "a maximum clique"
+    std::string described = meaning.substr(0, std::min(meaning.find(" ("), meaning.find(',')));
+    if (std::count(described.begin(), described.end(), ' ') >= 1 && ask_words(described).size() >= 2) return described;
     std::string name = out.symbol;
     std::replace(name.begin(), name.end(), '_', ' ');
     return "its " + name;
@@ -104,8 +107,21 @@ bool counts_noun(const Check& c, const CountedNoun& n) {
     if (n.words.empty() || n.words.back() != asked.back()) return false;
     for (size_t i = 0; i + 1 < asked.size(); ++i)
         if (!contains(n.words, asked[i]) && !contains(n.after, asked[i])) return false;
+    // A qualifier the capability names itself by, in its name or a keyword,
+    // must be said ("independent cycles", "strongly connected components");
+    // one it only describes its count with need not ("the number of positive
+    // divisors", "of product terms").
+    auto names_itself = [&](const std::string& a, const std::string& b) {
+        auto in = [&](std::string_view text) {
+            const std::vector<std::string> w = ask_words(text);
+            for (size_t k = 0; k + 1 < w.size(); ++k)
+                if (w[k] == a && w[k + 1] == b) return true;
+            return false;
+        };
+        return in(c.procedure.name) || std::any_of(c.procedure.keywords.begin(), c.procedure.keywords.end(), in);
+    };
     for (size_t i = 0; i + 1 < n.words.size(); ++i)
-        if (!c.said.count(n.words[i])) return false;
+        if (!c.said.count(n.words[i]) && names_itself(n.words[i], n.words[i + 1])) return false;
     return std::all_of(n.after.begin(), n.after.end(), [&](const std::string& w) { return c.said.count(w) > 0; });
 }
 
@@ -435,7 +451,11 @@ void check_opposites(Check& c) {
             if (a && !b && !of_a) of_a = k;
             if (b && !a && !of_b) of_b = k;
         }
-        if (of_a && of_b) continue;
+        // "the greatest common divisor and the least common multiple": two results, each qualified.
+        bool joined = false;
+        for (size_t k = o.first + 1; k < o.second; ++k)
+            joined = joined || c.t[k].text == "and" || c.t[k].text == "&" || c.t[k].text == ",";
+        if (of_a && of_b && joined) continue;
         c.doubt("the question says both '" + written(c.t, o.first, o.first + 1) + "' and '" +
                 written(c.t, o.second, o.second + 1) + "'");
         return;
