@@ -132,10 +132,21 @@ struct Reader {
 // The noun phrase from i: lead words skipped, then words up to a word that
 // ends a phrase, a value or a sign. A possessive ("the graph's") names what
 // the noun is of: the noun starts again after it.
-AskedNoun noun_at(const Reader& r, size_t i) {
+// "5-letter", "3-element": a number joined to a word qualifies what follows.
+bool number_compound(const Reader& r, size_t i) {
+    return i + 2 < r.end && r.t[i].kind == TokenKind::NumberToken && r.punct(i + 1, "-") && !r.t[i + 1].space_before &&
+           r.word(i + 2) && !r.t[i + 2].space_before;
+}
+
+// `things`: the noun is what the question asks for by name ("which groups of
+// 3", "how many sets"), so a word that elsewhere only presents values ("a set
+// of 9 elements") is kept.
+AskedNoun noun_at(const Reader& r, size_t i, bool things = false) {
     AskedNoun noun;
     for (;;) {
         if (r.among(i, kLeadWords)) ++i;
+        else if (number_compound(r, i))
+            i += 3;
         // An ordinal ("the 10th Catalan number") says which one, not what.
         else if (i < r.end && r.t[i].kind == TokenKind::NumberToken && r.word(i + 1) && !r.t[i + 1].space_before &&
                  (r.is(i + 1, "th") || r.is(i + 1, "st") || r.is(i + 1, "nd") || r.is(i + 1, "rd")))
@@ -148,7 +159,20 @@ AskedNoun noun_at(const Reader& r, size_t i) {
     }
     noun.first = i;
     for (; r.word(i) && noun.words.size() < kNounWords; ++i) {
+        // "length-5 walks": a word joined to a number qualifies what follows.
+        if (r.punct(i + 1, "-") && !r.t[i + 1].space_before && i + 2 < r.end &&
+            r.t[i + 2].kind == TokenKind::NumberToken && !r.t[i + 2].space_before) {
+            i += 2;
+            noun.first = i + 1;
+            noun.words.clear();
+            continue;
+        }
         const std::string w = r.text(i);
+        // "onto functions": a preposition that qualifies.
+        if (w == "onto" && noun.words.empty() && r.word(i + 1)) {
+            noun.words.push_back(w);
+            continue;
+        }
         if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_in_list(kNounEnds, w) ||
             ask_in_list(ASK_NEGATION_WORDS, w) || (w != "number" && ask_is_question_frame_word(w)))
             break;
@@ -173,7 +197,8 @@ AskedNoun noun_at(const Reader& r, size_t i) {
     // "the number 2047", "the integers 84 and 36", "a set of 9 elements": words that say how values are
     // given name no result.
     const bool data = std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) { return ask_is_data_set_word(w); });
-    if ((data && (noun.words.size() != 1 || noun.words[0] != "number" || !r.is(noun.last, "of"))) ||
+    const bool given = r.is(noun.last, "of") && !(noun.words.size() == 1 && noun.words[0] == "number");
+    if ((data && given && !things) ||
         (r.value(noun.last) && std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) {
              return ask_is_data_set_word(w) || w == "integer" || w == "numeral";
          })))
@@ -238,9 +263,14 @@ void read_being(const Reader& r, size_t i, QuestionRole& role) {
         while (!r.sentence_end(k) && !r.word(k)) ++k;
         from = k;
         if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken) role.subject_number = value;
+        // A written expression goes on ("12x + 18y = 30 an integer solution", "x^2 ≡ 10 (mod 13) a
+        // solution"): its complement opens with the last article.
+        for (size_t a = k; !r.sentence_end(a); ++a)
+            if (r.word(a) && (r.t[a].raw == "a" || r.t[a].raw == "an")) from = a;
     } else {
-        for (k = i + 1; !r.sentence_end(k) && !from; ++k)
-            if (r.is(k, "a") || r.is(k, "an")) from = k;
+        // The last article written as one ("A->B, C->A a cycle": vertex A is no article).
+        for (k = i + 1; !r.sentence_end(k); ++k)
+            if (r.word(k) && (r.t[k].raw == "a" || r.t[k].raw == "an")) from = k;
     }
     role.form = AskedForm::Being;
     if (from) role.noun = noun_at(r, from);
@@ -266,11 +296,13 @@ std::optional<size_t> stated_after(const Reader& r, size_t i) {
 
 void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
     role.form = AskedForm::Object;
-    role.noun = noun_at(r, i);
+    role.noun = noun_at(r, i, which);
     // "find a cycle", "which edges are bridges", "what are the bridges": the things, not a value of them.
     const size_t lead = role.noun.first;
-    role.listing = role.listing || (lead > 0 && (r.is(lead - 1, "a") || r.is(lead - 1, "an"))) ||
-                   (which && !role.noun.empty() && r.t[role.noun.last - 1].text.back() == 's');
+    // A plural asked by "which": its "s", or the verb after it ("which people are needed").
+    const bool plural = !role.noun.empty() && (r.t[role.noun.last - 1].text.back() == 's' || r.is(role.noun.last, "are") ||
+                                               r.is(role.noun.last, "were") || r.is(role.noun.last, "have"));
+    role.listing = role.listing || (lead > 0 && (r.is(lead - 1, "a") || r.is(lead - 1, "an"))) || (which && plural);
     if (of_phrase(r, role.noun, {"number", "count"})) {
         role.form = AskedForm::Count;
         role.noun = noun_at(r, role.noun.last + 1);
@@ -310,7 +342,7 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
     for (size_t k = i; !r.sentence_end(k); ++k)
         if (r.is(k, "how") && r.is(k + 1, "many")) {
             role.form = AskedForm::Count;
-            role.noun = noun_at(r, k + 2);
+            role.noun = noun_at(r, k + 2, true);
             if (role.noun.empty()) role.form = AskedForm::None;
             return;
         }

@@ -274,10 +274,13 @@ void settle_object(Check& c) {
     if (!found) found = qualified_result(c, std::nullopt);
     if (!found && !names_several(c) && (c.role.listing || (c.role.form == AskedForm::Object && names_capability(c))))
         found = only(c, "list");
+    // Things asked for are not one number ("which partitions of 20 ..." of p(n, k)).
+    if (found && c.role.listing && c.number(*found)) found.reset();
     if (found) return c.retarget(*found);
-    // "Which numbers from 1 to 30 are divisible by 3 or 5?" of a capability that counts them.
+    // "Which numbers from 1 to 30 are divisible by 3 or 5?" of a capability that counts them, "which socks
+    // must I draw" of one that gives how many.
     std::optional<size_t> primary = c.output(c.procedure.primary);
-    if (c.role.listing && primary && a_count(c, *primary) && !documented(c, c.role.form))
+    if (c.role.listing && primary && c.number(*primary) && !documented(c, c.role.form))
         c.doubt("the question asks for " + noun_with_article(c, "the") + "; this capability gives " + gives(c, primary));
 }
 
@@ -290,7 +293,12 @@ void check_object(Check& c, std::optional<size_t> target) {
     const OutputRole& r = c.roles.outputs[*target];
     const bool whether = c.boolean(*target) && contains(r.having, head);
     const bool counted = a_count(c, *target);
-    const bool how_many = c.role.listing && counted;
+    // Things asked for and one number given: a count of them, or a number that is not one of them ("which socks ...").
+    // The things named by a count's symbol are counted too ("which partitions ..." of "partitions": p(n, k)).
+    // One number is no list of things, unless the noun names several numbers ("the Bezout coefficients").
+    size_t numbers_named = 0;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) numbers_named += c.number(o) && names(c, o);
+    const bool how_many = c.role.listing && c.number(*target) && (counted || numbers_named < 2);
     const bool other = !c.role.listing && counted && c.role.form == AskedForm::Object && !names(c, *target);
     if (!whether && !how_many && !other) {
         if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
@@ -299,11 +307,11 @@ void check_object(Check& c, std::optional<size_t> target) {
     // A result that is the asked thing, lists it or gives it: "bridges" for
     // "find the bridges", "the solution's x" for "find the integer solutions".
     for (size_t o = 0; o < c.procedure.outputs.size() && !other; ++o) {
-        if (c.boolean(o) || a_count(c, o)) continue;
+        if (c.boolean(o) || a_count(c, o) || (how_many && c.number(o))) continue;
         const OutputDecl& out = c.procedure.outputs[o];
         if (ask_input_words(out.symbol, c.number(o) ? out.meaning : "").count(head)) return c.retarget(o);
     }
-    if (std::optional<size_t> named = named_result(c)) return c.retarget(*named);
+    if (std::optional<size_t> named = named_result(c); named && !(how_many && c.number(*named))) return c.retarget(*named);
     // The things a capability lists: its one list ("which vertices are cut vertices", "the continued fraction").
     const bool itself = other && names_capability(c);
     if (how_many || (itself && !names_several(c)))
@@ -346,11 +354,17 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         if (c.boolean(o) && contains(c.roles.outputs[o].having, head)) has = o;
     if (being && has && contains(c.roles.outputs[*has].having, head))
         return c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, has));
-    if (target && c.boolean(*target)) return;
-    if (!being || !asks_membership(c)) return;
-    c.doubt("the question asks whether " + written(c.t, *c.role.subject_number, *c.role.subject_number + 1) + " is " +
-            noun_with_article(c, "") + ", which this capability does not tell");
-    take_off_input(c, *c.role.subject_number);
+    // A result that names what the subject is among its values ("perfect, abundant or deficient").
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.procedure.outputs[o].kind == "text" && being && contains(ask_words(c.procedure.outputs[o].meaning), head))
+            return c.retarget(o);
+    // No result says yes or no to it: "Is the graph a bridge?", "Is 233 a Fibonacci number?", "Is the graph an
+    // Eulerian tour?" of whether it is connected.
+    const std::string subject =
+        c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
+    c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
+            ", which this capability does not tell");
+    if (being && asks_membership(c)) take_off_input(c, *c.role.subject_number);
 }
 
 // "convert 693 to base 2", "write -15 in 8-bit two's complement", "simplify
@@ -423,11 +437,21 @@ bool modifier(const std::string& w) {
 void check_qualifiers(Check& c) {
     const AskedNoun& n = c.role.noun;
     if (n.words.size() < 2 || c.read_all(n.first, n.last)) return;
-    WordSet own = ask_word_set(ask_words(c.procedure.name));
-    for (const std::string& k : c.procedure.keywords)
-        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    // The words that qualify another in its name and keywords ("distinct" of "distinct arrangements";
+    // not "edge" of "cut edges").
+    WordSet own;
+    auto qualifiers = [&](std::string_view text) {
+        const std::vector<std::string> w = ask_words(text);
+        for (size_t k = 0; k + 1 < w.size(); ++k) own.insert(w[k]);
+        if (w.size() == 1) own.insert(w[0]);  // a keyword of one word names the capability ("polyalphabetic")
+    };
+    qualifiers(c.procedure.name);
+    for (const std::string& k : c.procedure.keywords) qualifiers(k);
     for (size_t i = 0; i + 1 < n.words.size(); ++i) {
-        if (!modifier(n.words[i]) || ask_is_data_set_word(n.words[i + 1]) || c.read_all(n.first + i, n.first + i + 2)) continue;
+        // "the bridge list": a word that presents the values ("list", "set") is qualified by what they are;
+        // "number" is the head of a value's own name ("edge number", "clique number").
+        const bool presents = ask_is_data_set_word(n.words[i + 1]) && n.words[i + 1] != "number";
+        if (!modifier(n.words[i]) || presents || c.read_all(n.first + i, n.first + i + 2)) continue;
         if (own.count(n.words[i]) || ask_texts_write_pair(c.texts(), n.words[i], n.words[i + 1])) continue;
         c.doubt("the question asks for the " + noun_text(c) + ", which this capability does not give");
         return;
