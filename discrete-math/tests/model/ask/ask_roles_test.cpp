@@ -35,7 +35,9 @@ void expect_asked(std::span<const Asked> table) {
     for (const Asked& a : table) {
         SCOPED_TRACE(a.question);
         const JsonValue r = ask_question(dm_model(), a.question);
-        if (a.capability) EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
+        if (a.capability) {
+            EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
+        }
         if (!a.output) {
             EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "inputs");
             EXPECT_NE(text_at(r, "message").find(a.cause), std::string::npos) << text_at(r, "message");
