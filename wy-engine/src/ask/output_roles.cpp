@@ -148,7 +148,7 @@ void add_text(CapabilityTexts& texts, const QuestionTokens& t, Folds& words) {
 // A documented question: its form and noun, with the result a count or a
 // yes-or-no asks for (an object's documented question only vouches for its
 // form: its result was settled by its own words).
-void add_documented(CapabilityTexts& texts, const Procedure& procedure, const QuestionTokens& question) {
+void add_documented(CapabilityAsks& texts, const Procedure& procedure, const QuestionTokens& question) {
     QuestionRole role = ask_question_form(question);
     if (role.form == AskedForm::None || role.noun.empty()) return;
     // A noun alone past an opening the matcher left out ("give", "find", "what
@@ -173,20 +173,25 @@ CapabilityTexts read_texts(const Procedure& p, std::span<const FormEntry> forms)
     for (const InputDecl& in : p.inputs) add(in.meaning);
     for (const OutputDecl& o : p.outputs) add(o.meaning);
     for (const std::string& t : p.templates) add(t);
-    // The documented questions as the matcher keeps them: already cut into
-    // words, past their openings ("find", "what is"), which ask no noun.
-    for (const FormEntry& f : forms) {
-        if (f.key != p.key) continue;
-        add_text(texts, f.tokens, words);
-        add_documented(texts, p, f.tokens);
-    }
+    // The documented questions as the matcher keeps them, already cut into words.
+    for (const FormEntry& f : forms)
+        if (f.key == p.key) add_text(texts, f.tokens, words);
+    return texts;
+}
+
+// The documented questions' forms and nouns, read past their openings
+// ("find", "what is"), which ask no noun.
+CapabilityAsks read_asks(const Procedure& p, std::span<const FormEntry> forms) {
+    CapabilityAsks asks;
+    for (const FormEntry& f : forms)
+        if (f.key == p.key) add_documented(asks, p, f.tokens);
     std::vector<std::string> heads;
-    for (const DocumentedAsk& d : texts.documented)
+    for (const DocumentedAsk& d : asks.documented)
         if (d.form == AskedForm::Count && std::find(heads.begin(), heads.end(), d.noun.back()) == heads.end())
             heads.push_back(d.noun.back());
     constexpr size_t kManyThings = 4;
-    texts.counts_many = heads.size() >= kManyThings || std::find(heads.begin(), heads.end(), "way") != heads.end();
-    return texts;
+    asks.counts_many = heads.size() >= kManyThings || std::find(heads.begin(), heads.end(), "way") != heads.end();
+    return asks;
 }
 
 }  // namespace
@@ -215,6 +220,11 @@ const CapabilityResults& CapabilityRoles::results(const Procedure& p) const {
         }
     });
     return parts_->results;
+}
+
+const CapabilityAsks& CapabilityRoles::asks(const Procedure& p, std::span<const FormEntry> forms) const {
+    std::call_once(parts_->asks_once, [&] { parts_->asks = read_asks(p, forms); });
+    return parts_->asks;
 }
 
 const CapabilityTexts& CapabilityRoles::texts(const Procedure& p, std::span<const FormEntry> forms) const {

@@ -53,11 +53,14 @@ struct DocumentedAsk {
 // built for every question, while these are asked only where a reading's
 // result does not plainly fit the question (a cold question pays nothing for
 // the 6,000 documented questions they read).
-struct CapabilityTexts {
+struct CapabilityAsks {
     std::vector<DocumentedAsk> documented;
     // Its documented questions count many different things ("socks",
     // "cards", "students"): its counts are of whatever the question names.
     bool counts_many = false;
+};
+
+struct CapabilityTexts {
     std::unordered_set<uint64_t> pairs;  // two folded words its texts write in a row
     // Opposite words that one of its texts writes together, not as
     // alternatives ("signed integer ... as an unsigned integer").
@@ -89,12 +92,14 @@ public:
     const CapabilityResults& results(const Procedure& procedure) const;
     // `forms`: the index's documented forms, whose words (as the matcher
     // compares them) are read for this capability's.
+    const CapabilityAsks& asks(const Procedure& procedure, std::span<const FormEntry> forms) const;
     const CapabilityTexts& texts(const Procedure& procedure, std::span<const FormEntry> forms) const;
 
 private:
     struct Parts {
-        std::once_flag results_once, texts_once;
+        std::once_flag results_once, asks_once, texts_once;
         CapabilityResults results;
+        CapabilityAsks asks;
         CapabilityTexts texts;
     };
     std::unique_ptr<Parts> parts_ = std::make_unique<Parts>();

@@ -27,6 +27,7 @@ struct Check {
 
     // What the capability's texts say, read on first need.
     const CapabilityTexts& texts() const { return lazy.texts(procedure, index.forms); }
+    const CapabilityAsks& asks() const { return lazy.asks(procedure, index.forms); }
 
     void doubt(std::string text) {
         if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
@@ -132,7 +133,7 @@ bool output_counts(const Check& c, size_t o) {
 }
 
 const DocumentedAsk* documented(const Check& c, AskedForm form) {
-    for (const DocumentedAsk& d : c.texts().documented)
+    for (const DocumentedAsk& d : c.asks().documented)
         if (d.form == form && d.noun == c.role.noun.words) return &d;
     return nullptr;
 }
@@ -164,7 +165,7 @@ void check_count(Check& c, std::optional<size_t> target) {
                 if (c.number(o) && n.words.back() == c.role.noun.head()) return c.retarget(o);
         return;
     }
-    if (c.roles.counts_ways || c.texts().counts_many) return;
+    if (c.roles.counts_ways || c.asks().counts_many) return;
     c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, target));
 }
 
