@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ask/contradiction_words.hpp"
 #include "ask/tokens.hpp"
 
 namespace wy {
@@ -45,22 +46,6 @@ struct AskedNoun {
     bool empty() const { return words.empty(); }
 };
 
-// Two words of the question that cannot both hold of one thing.
-struct OppositeWords {
-    size_t first = 0, second = 0;  // tokens
-    std::string a, b;              // as the table writes them
-};
-
-// A base the question names: "decimal", "hex", "base 16", "(base 16)".
-enum class BaseSide : uint8_t { Unknown, Given, Result };
-
-struct NamedBase {
-    size_t first = 0, last = 0;  // tokens
-    long long base = 0;
-    bool word = false;           // a word ("decimal"), not "base" with a number
-    BaseSide side = BaseSide::Unknown;  // of the number given ("decimal 255") or of the result ("to base 7")
-};
-
 struct QuestionRole {
     AskedForm form = AskedForm::None;
     AskedNoun noun;
@@ -84,14 +69,5 @@ struct QuestionRole {
 QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
 QuestionRole ask_question_form(const QuestionTokens& tokens);
-
-// Whether two folded words are opposites that cannot both qualify one thing
-// ("prime" and "composite", "smallest" and "largest", "encrypt" and "decrypt").
-bool ask_opposite_words(std::string_view a, std::string_view b);
-// Whether a folded word has an opposite at all.
-bool ask_has_opposite(std::string_view word);
-
-// The base a word names ("binary" 2, "decimal" 10, "hex" 16), or 0.
-long long ask_base_word(std::string_view word);
 
 }  // namespace wy
