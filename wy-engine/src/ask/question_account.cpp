@@ -13,6 +13,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/question_account.hpp"
+#include "ask/role_account.hpp"
 #include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
@@ -502,7 +503,8 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
-    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)) {
+    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)),
+      role(ask_question_role(t)) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
     for (size_t p = 0; p < t.size(); ++p)
@@ -553,6 +555,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
 
     read_bounds(a);
     unreadable_numbers(a);
+    ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);
