@@ -2,13 +2,19 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
+#include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
+#include "ask/context_asides.hpp"
 #include "ask/form_fillers.hpp"
+#include "ask/form_within.hpp"
+#include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/named_capability.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -49,6 +55,40 @@ const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
     return refusal ? answered : nullptr;
 }
 
+std::string text_of(const JsonValue& reply, std::string_view key) {
+    const JsonValue* v = reply.find(key);
+    return v && v->is_string() ? v->as_string() : std::string();
+}
+
+// What a question says around a documented question written inside it: none
+// when it writes a number, a list or a sign there (its values may be others
+// than the part's); no doubt when the words there are only grammar or
+// politeness; else a doubt quoting them, so that the part opens its page
+// without answering.
+std::optional<std::optional<std::string>> words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
+    static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\""};
+    std::vector<size_t> telling;
+    for (size_t i : around) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
+        if (t.kind == TokenKind::PunctToken) {
+            if (!marks.count(t.raw)) return std::nullopt;
+            continue;
+        }
+        const std::string w = ask_without_apostrophes(t.text);
+        const std::string folded = ask_fold_word(w);
+        if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && !ask_is_stop_word(folded))
+            telling.push_back(i);
+    }
+    if (telling.empty()) return std::optional<std::string>();
+    std::string words;
+    for (size_t k = 0; k < telling.size(); ++k) {
+        if (k > 0) words += telling[k] == telling[k - 1] + 1 ? " " : " ... ";
+        words += text_echo(tokens[telling[k]].raw);
+    }
+    return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
+}
+
 // The word path's reply asks the user for something: an input, a choice, or
 // another wording.
 bool asks_the_user(const JsonValue& reply) {
@@ -62,8 +102,9 @@ bool asks_the_user(const JsonValue& reply) {
 // them (filler words); a form matched word for word read them all.
 JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
                               const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
-                              const std::vector<size_t>& skipped = {}) {
+                              const std::vector<size_t>& skipped = {}, std::optional<std::string> doubt = {}) {
     Reading reading;
+    if (doubt) reading.doubt.push_back(std::move(*doubt));
     reading.key = form.key;
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;
@@ -127,16 +168,10 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
     return groups;
 }
 
-JsonValue ask_question(const ModelPack& pack, std::string_view question) {
-    if (ask_char_count(question) > ASK_MAX_CHARS)
-        return ask_reply_without_reading(INVALID_INPUT,
-                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
-    const QuestionTokens tokens = ask_tokenize(question);
-    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
-    if (tokens.empty())
-        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
+namespace {
 
-    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+// The reply to the question's tokens: the form path, else the word path.
+JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
 
@@ -158,6 +193,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
+    // Words the model never writes may still name a capability, typed wrong ("prinme").
+    if (scores.empty() && !ask_named_capabilities(pack, *index, tokens).empty())
+        return ask_choose_reading(pack, *index, {}, {}, scores, tokens);
     if (scores.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "No capability of this model matches these words. Search "
                                                               "the capabilities or use one of the documented examples.");
@@ -187,7 +225,50 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             JsonValue through_form = answer_form_reading(pack, *index, *form->form, form->inputs, tokens, form->skipped);
             if (!asks_the_user(through_form)) return through_form;
         }
+    // A documented question written whole inside the question names its
+    // capability and its values: it answers when the words around it are
+    // accounted for, and is the page opened when they are not. A choice
+    // between complete readings stays a choice.
+    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size()))
+            if (std::optional<std::optional<std::string>> around = words_around(tokens, within->skipped))
+                return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
     return reply;
+}
+
+const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply) {
+    const JsonValue* capability = reply.find("capability");
+    return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
+}
+
+}  // namespace
+
+JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    if (ask_char_count(question) > ASK_MAX_CHARS)
+        return ask_reply_without_reading(INVALID_INPUT,
+                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
+    const QuestionTokens tokens = ask_tokenize(question);
+    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
+    if (tokens.empty())
+        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
+
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    // The question is read without what only frames it. A part left aside
+    // with a word of the model's texts ("El Gamal:", "DH:") is left aside only
+    // when the question does not answer with it; one that means something
+    // among the questions of a topic, only for a reading of another topic.
+    if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens)) {
+        std::optional<JsonValue> whole;
+        if (!asides->topic_words.empty() || asides->known_words) {
+            whole = reply_to(pack, index, tokens);
+            if (text_of(*whole, "outcome") == SOLVED) return *whole;
+        }
+        JsonValue bare = reply_to(pack, index, asides->bare);
+        const Procedure* p = replied_procedure(pack, bare);
+        if (!p || !ask_asides_speak_to(*asides, *p)) return bare;
+        if (whole) return *whole;
+    }
+    return reply_to(pack, index, tokens);
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {

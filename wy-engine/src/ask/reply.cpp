@@ -4,6 +4,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
+#include "ask/needs_message.hpp"
 #include "ask/question_account.hpp"
 #include "ask/reading.hpp"
 #include "solve/compute.hpp"
@@ -11,15 +12,6 @@
 namespace wy {
 
 namespace {
-
-std::string join(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
 
 JsonValue optional_text(const std::optional<std::string>& t) { return t ? JsonValue::string(*t) : JsonValue::null(); }
 
@@ -108,16 +100,9 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     if (alternatives.is_array() && !alternatives.items().empty()) reply.set("alternatives", std::move(alternatives));
 
     if (!reading.complete()) {
-        std::vector<std::string> parts;
-        if (!reading.needs.empty()) parts.push_back("it needs: " + join(reading.needs, ", "));
-        if (reading.unread > 0) parts.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-        parts.insert(parts.end(), reading.doubt.begin(), reading.doubt.end());
         reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
         reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", JsonValue::string("This looks like " + name +
-                                               ", but the question could not be read completely (" +
-                                               join(parts, "; ") +
-                                               "). Check the inputs and solve it from the form."));
+        reply.set("message", JsonValue::string(ask_needs_message(name, reading, question.tokens)));
         return reply;
     }
     if (!solve) {
