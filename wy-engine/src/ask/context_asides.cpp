@@ -38,6 +38,13 @@ constexpr std::string_view kValueWords[] = {
     "exact", "exactly", "modulo", "mod",
 };
 
+// Words about the asking itself ("I was asked this", "a question from my
+// homework"): the frame of a question, like "tell" or "show".
+constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
+
+// "this one", "no one": a pronoun, no number.
+constexpr std::string_view kDeterminers[] = {"this", "that", "the", "which", "each", "every", "any", "no", "another", "some"};
+
 // Signs a context part may hold: sentence and clause marks, quotes, brackets
 // and a dash. Any other sign may be an operator.
 bool context_mark(const QuestionToken& t) {
@@ -123,6 +130,13 @@ struct Judge {
                 if (piece.empty()) continue;
                 // A lone letter stands for a value or a variable; "a" and "I" are words.
                 if (ask_char_count(piece) == 1 && piece != "a" && piece != "i") return false;
+                if (piece == "one" && i > first && t[i - 1].kind == TokenKind::WordToken &&
+                    std::find(std::begin(kDeterminers), std::end(kDeterminers), t[i - 1].text) != std::end(kDeterminers))
+                    continue;
+                if (std::find(std::begin(kAskingWords), std::end(kAskingWords), piece) != std::end(kAskingWords)) continue;
+                // "a bit lost": somewhat, no bit of a number; "Kind regards": a closing.
+                if (piece == "bit" && i > first && t[i - 1].text == "a") continue;
+                if (i + 1 < last && t[i + 1].text == "regards") continue;
                 if (value_words.count(piece) || ask_is_qualifier_word(piece)) return false;
                 if (negations.count(piece)) {
                     negated = true;
@@ -203,6 +217,16 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         a.try_aside(p, q < body_end ? q + 1 : body_end);
         p = q;
     }
+    // "Catalan number C_8 This is driving me crazy.": a sentence of its own
+    // begun without the mark that ends the one before, at a capital.
+    if (!a.judge.capitals)
+        for (size_t p = start + 1; p < body_end; ++p) {
+            const QuestionToken& w = t[p];
+            if (w.kind != TokenKind::WordToken || !w.space_before || a.aside[p] || in_capitals(w.raw)) continue;
+            size_t pos = 0;
+            if (!ask_is_upper(utf8_decode_at(w.raw, pos))) continue;
+            if (a.try_aside(p, body_end)) break;
+        }
     // "..., thanks Sam"
     depth = 0;
     size_t last_comma = body_end;
@@ -217,9 +241,13 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
 }  // namespace
 
 std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const AskIndex& index, const QuestionTokens& t) {
-    // A question of one sentence without a colon, a comma, brackets or a dash
-    // has no part to leave aside: the words are looked up only otherwise.
+    // A question of one sentence without a colon, a comma, brackets, a dash or
+    // a capital inside has no part to leave aside: the words are looked up only otherwise.
     const bool parts = std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) {
+        if (tok.kind == TokenKind::WordToken && &tok != &t.front()) {
+            size_t pos = 0;
+            return ask_is_upper(utf8_decode_at(tok.raw, pos));
+        }
         return tok.kind == TokenKind::PunctToken && (tok.raw == ":" || tok.raw == "," || tok.raw == "(" || tok.raw == "-");
     });
     size_t sentences = 0;

@@ -48,9 +48,6 @@ MeaningWords build(const ModelPack& pack) {
             else
                 for (const std::string& w : words) add_topic(m, w, topic);
         }
-        const size_t slash = p.topic.find('/');
-        if (slash != std::string::npos)
-            for (const std::string& w : ask_words(p.topic.substr(slash + 1))) add_topic(m, w, topic);
         auto symbol = [&](const std::string& s) {
             if (ask_char_count(s) < 2) return;
             for (const std::string& w : ask_input_words(s, "")) m.anywhere.insert(w);
@@ -100,12 +97,14 @@ std::string identity_of(const ModelPack& pack) {
 bool MeaningWords::says(const std::string& folded) const {
     if (anywhere.count(folded)) return true;
     if (ask_char_count(folded) < kPrefixLength) return false;
-    // A longer word that it begins ...
-    for (const std::string& w : anywhere)
-        if (w.size() > folded.size() && w.compare(0, folded.size(), folded) == 0) return true;
-    // ... or a word of five letters or more that begins it.
-    for (size_t n = kPrefixLength; n < folded.size(); ++n)
-        if (anywhere.count(folded.substr(0, n))) return true;
+    // The same word with an ending: "repeat" of "repeated", "counting" of "count".
+    static constexpr std::string_view kEndings[] = {"s", "es", "d", "ed", "ing", "er", "ers", "ly", "ion", "ions"};
+    for (std::string_view ending : kEndings) {
+        if (anywhere.count(folded + std::string(ending))) return true;
+        if (folded.size() >= kPrefixLength + ending.size() && folded.ends_with(ending) &&
+            anywhere.count(folded.substr(0, folded.size() - ending.size())))
+            return true;
+    }
     return false;
 }
 

@@ -7,10 +7,10 @@
 //
 // Names, keys, one-word keywords, choices and the symbols of inputs and
 // results say what they mean wherever they stand ("binary", "repetition",
-// "directed"). The other words of the texts (the words of a longer keyword, of
-// a meaning or of a sub-topic: "set" of "partitions of a set", "side" of
-// "right-hand side") are common words that mean something only among the
-// questions of their topic, so they are kept with the topics that write them.
+// "directed"). The other words of the texts (the words of a longer keyword or
+// of a meaning: "set" of "partitions of a set", "side" of "right-hand side")
+// are common words that mean something only among the questions of their
+// topic, so they are kept with the topics that write them.
 //
 //   ask_meaning_words(pack)->says("binary")            -> true (a choice, a keyword)
 //   ask_meaning_words(pack)->topics_of("side")        -> {"modular arithmetic", "number theory"}
@@ -34,8 +34,9 @@ struct MeaningWords {
     // subject named whole tells no capability from another.
     std::vector<std::vector<std::string>> subjects;
 
-    // A word that means something wherever it stands, also through a word it
-    // begins or that begins it ("repeat" of "repeated"; five letters at least).
+    // A word that means something wherever it stands, also with another
+    // ending ("repeat" of "repeated", "counting" of "count"; a stem of five
+    // letters at least).
     bool says(const std::string& folded) const;
     const std::vector<std::string>* topics_of(const std::string& folded) const;
 };

@@ -14,13 +14,14 @@ bool dont_care(const std::vector<std::string>& pieces, size_t i) {
     return pieces[i] == "dont" && i + 1 < pieces.size() && (pieces[i + 1] == "care" || pieces[i + 1] == "cares");
 }
 
-// "not exceeding 19", "no more than 5": the negation is a word of the bound
-// written before the number, which the readings read (or leave over) as a bound.
+// "not exceeding 19", "no more than 5", "no kid gets more than 4": the
+// negation is a word of the bound written before the number, which the
+// readings read (or leave over) as a bound.
 bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
     for (size_t q = p + 1; q < tokens.size() && q <= p + 6; ++q)
         if (tokens[q].kind == TokenKind::NumberToken) {
             std::optional<WrittenBound> bound = ask_written_bound(tokens, q);
-            return bound && bound->first <= p && p < bound->last;
+            return bound && ((bound->first <= p && p < bound->last) || bound->negation == p);
         }
     return false;
 }

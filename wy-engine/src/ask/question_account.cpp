@@ -97,7 +97,8 @@ bool any_read(const Account& a, size_t from, size_t to) {
 // on a number that is no such input ("CRT residues at least 2, 3"), and a
 // bound written on a bound ("greater than at least 100"), are left over.
 void read_bounds(Account& a) {
-    std::vector<size_t> taken;  // numbers whose bound an input read
+    std::vector<size_t> taken;       // numbers whose bound an input read
+    std::vector<std::string> across;  // inputs given a bound on their other side: not left in the form
     for (NamedInput& in : a.reading.inputs) {
         if (!a.procedure) break;
         auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
@@ -114,14 +115,23 @@ void read_bounds(Account& a) {
         if (!bound) continue;
         std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
         if (!value_taken) {
-            a.doubt("the bound '" + written(a.t, std::min(bound->first, at), std::max(bound->last, at + 1)) +
-                    "' is on the other side of what " + in.name + " bounds");
+            const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
+            a.doubt("the bound '" + written(a.t, from, std::max(bound->last, at + 1)) + "' is on the other side of what " +
+                    in.name + " bounds");
+            across.push_back(in.name);
         } else if (*value_taken != static_cast<long long>(*value)) {
             if (std::holds_alternative<InputValue::Int>(in.value.v)) in.value = InputValue::integer(*value_taken);
             else in.value = InputValue::floating(static_cast<double>(*value_taken));
         }
         for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
+        if (bound->negation) a.read[*bound->negation] = true;
         taken.push_back(at);
+    }
+    for (const std::string& name : across) {
+        std::erase_if(a.reading.inputs, [&](const NamedInput& in) { return in.name == name; });
+        if (std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                        [&](const InputDecl& d) { return d.symbol == name && d.required; }))
+            a.reading.needs.push_back(name);
     }
     for (size_t p = 0; p < a.t.size(); ++p) {
         const std::optional<WrittenBound>& bound = a.q.bounds[p];
