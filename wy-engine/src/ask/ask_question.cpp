@@ -2,19 +2,16 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
-#include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/context_asides.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/form_within.hpp"
-#include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/named_capability.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
-#include "text/echo.hpp"
 
 namespace wy {
 
@@ -58,35 +55,6 @@ const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
 std::string text_of(const JsonValue& reply, std::string_view key) {
     const JsonValue* v = reply.find(key);
     return v && v->is_string() ? v->as_string() : std::string();
-}
-
-// What a question says around a documented question written inside it: none
-// when it writes a number, a list or a sign there (its values may be others
-// than the part's); no doubt when the words there are only grammar or
-// politeness; else a doubt quoting them, so that the part opens its page
-// without answering.
-std::optional<std::optional<std::string>> words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
-    static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\""};
-    std::vector<size_t> telling;
-    for (size_t i : around) {
-        const QuestionToken& t = tokens[i];
-        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
-        if (t.kind == TokenKind::PunctToken) {
-            if (!marks.count(t.raw)) return std::nullopt;
-            continue;
-        }
-        const std::string w = ask_without_apostrophes(t.text);
-        const std::string folded = ask_fold_word(w);
-        if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && !ask_is_stop_word(folded))
-            telling.push_back(i);
-    }
-    if (telling.empty()) return std::optional<std::string>();
-    std::string words;
-    for (size_t k = 0; k < telling.size(); ++k) {
-        if (k > 0) words += telling[k] == telling[k - 1] + 1 ? " " : " ... ";
-        words += text_echo(tokens[telling[k]].raw);
-    }
-    return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
 }
 
 // The word path's reply asks the user for something: an input, a choice, or
@@ -231,7 +199,7 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     // between complete readings stays a choice.
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
         if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size()))
-            if (std::optional<std::optional<std::string>> around = words_around(tokens, within->skipped))
+            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
     return reply;
 }

@@ -2,6 +2,10 @@
 #include "ask/form_within.hpp"
 
 #include <algorithm>
+#include <unordered_set>
+
+#include "ask/harmless_words.hpp"
+#include "text/echo.hpp"
 
 namespace wy {
 
@@ -66,6 +70,31 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     }
     if (disagree) return std::nullopt;
     return best;
+}
+
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
+    // Brackets too: the compared core writes "(mod 7)" as "mod 7".
+    static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\"", "(", ")"};
+    std::vector<size_t> telling;
+    for (size_t i : around) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
+        if (t.kind == TokenKind::PunctToken) {
+            if (!marks.count(t.raw)) return std::nullopt;
+            continue;
+        }
+        const std::string w = ask_without_apostrophes(t.text);
+        const std::string folded = ask_fold_word(w);
+        if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && !ask_is_stop_word(folded))
+            telling.push_back(i);
+    }
+    if (telling.empty()) return std::optional<std::string>();
+    std::string words;
+    for (size_t k = 0; k < telling.size(); ++k) {
+        if (k > 0) words += telling[k] == telling[k - 1] + 1 ? " " : " ... ";
+        words += text_echo(tokens[telling[k]].raw);
+    }
+    return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
 }
 
 }  // namespace wy

@@ -9,6 +9,7 @@
 // The longest such part is taken; parts of one length that belong to two
 // capabilities, or read the values two ways, name none.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,5 +27,12 @@ struct FormWithin {
 // `core`: the question's compared core; `count`: the number of the question's
 // tokens. With a `key`, only that capability's documented questions are looked for.
 std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count, std::string_view key = {});
+
+// What the question says around such a part (`around`: the tokens outside
+// it): none when it writes a number, a list or a sign there (its values may be
+// others than the part's); no doubt when the words there are only grammar or
+// politeness; else a doubt quoting them, so that the part opens its page
+// without answering.
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around);
 
 }  // namespace wy

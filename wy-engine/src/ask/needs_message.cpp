@@ -52,13 +52,32 @@ bool quotes_the_question(const std::string& doubt, const std::string& question) 
     return spaced.find(quoted) != std::string::npos;
 }
 
-// The numbers and lists of the question the reading placed on no input.
-std::vector<std::string> unplaced_values(const Reading& reading, const QuestionTokens& t) {
-    std::vector<std::string> out;
+bool arithmetic(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken &&
+           (t.raw == "+" || t.raw == "-" || t.raw == "*" || t.raw == "/" || t.raw == "^" || t.raw == "\u00D7");
+}
+
+// The numbers and lists of the question the reading placed on no input, as
+// written: arithmetic on numbers whole ("2^61 - 1"), so that the cause can say so.
+struct Unplaced {
+    std::vector<std::string> values, expressions;
+};
+
+Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
+    Unplaced out;
     if (reading.read.size() != t.size()) return out;
-    for (size_t i = 0; i < t.size(); ++i)
-        if ((t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) && !reading.read[i])
-            out.push_back(text_echo(t[i].raw));
+    auto value = [&](size_t k) {
+        return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
+    };
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!value(i) || reading.read[i]) continue;
+        size_t end = i + 1;
+        while (end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
+        std::string text;
+        for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+        (end > i + 1 ? out.expressions : out.values).push_back(text_echo(text));
+        i = end - 1;
+    }
     return out;
 }
 
@@ -71,13 +90,16 @@ std::string ask_needs_message(std::string_view name, const Reading& reading, con
         if (first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
     for (const std::string& d : reading.doubt)
         if (!first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
+    const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question) : Unplaced{};
+    for (const std::string& e : unplaced.expressions)
+        causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
     if (!reading.needs.empty()) causes.push_back("the question does not give " + listed(reading.needs));
     if (reading.unread > 0) {
-        std::vector<std::string> values = unplaced_values(reading, question);
-        if (values.size() == reading.unread && values.size() <= 3)
+        const std::vector<std::string>& values = unplaced.values;
+        if (!values.empty() && values.size() <= 3)
             causes.push_back(values.size() == 1 ? "the value " + values[0] + " has no place here"
                                                 : "the values " + listed(values) + " have no place here");
-        else
+        else if (unplaced.expressions.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     }
     for (const std::string& d : reading.doubt)

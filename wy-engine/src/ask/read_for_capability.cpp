@@ -1,9 +1,11 @@
-// Reading a question for one named capability.
+// Reading a question for one named capability: its documented questions
+// written whole, with filler words, or inside the question, else word by word.
 #include "ask/read_for_capability.hpp"
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/context_asides.hpp"
+#include "ask/form_fillers.hpp"
 #include "ask/form_within.hpp"
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
@@ -39,8 +41,14 @@ Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, co
         if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core))
             return form_reading(procedure, *inputs, tokens, {});
     }
+    if (std::optional<FormReading> form = ask_read_with_fillers(pack, index, core); form && form->form->key == procedure.key)
+        return form_reading(procedure, form->inputs, tokens, form->skipped);
     if (std::optional<FormWithin> within = ask_form_within(index, core, tokens.size(), procedure.key))
-        return form_reading(procedure, within->inputs, tokens, within->skipped);
+        if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped)) {
+            Reading r = form_reading(procedure, within->inputs, tokens, within->skipped);
+            if (*around) r.doubt.push_back(std::move(**around));
+            return r;
+        }
     return ask_read_inputs(pack, index, procedure, tokens);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A question read by one capability the user or the reader names, whatever
 // capability the question reads best as: its documented wording first (the
-// whole question, or a documented question written inside it), else the
-// input reader. This is what a page opened for another reading of the
+// whole question, with filler words, or a documented question written inside
+// it), else the input reader. This is what a page opened for another reading of the
 // question is filled with: the values the question states for that
 // capability, never its worked example.
 //

@@ -15,6 +15,41 @@ namespace {
 
 JsonValue optional_text(const std::optional<std::string>& t) { return t ? JsonValue::string(*t) : JsonValue::null(); }
 
+bool arithmetic_sign(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken &&
+           (t.raw == "+" || t.raw == "-" || t.raw == "*" || t.raw == "/" || t.raw == "^" || t.raw == "\u00D7");
+}
+
+// A number that is one operand of arithmetic on numbers ("10^9 + 7", "2^31 - 1"):
+// the value written is the whole expression's, not this number's.
+bool operand(const QuestionTokens& t, size_t i) {
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    const bool glued = i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && !t[i + 1].space_before;
+    if (glued) return false;  // a coefficient of a variable ("7x + 11y")
+    return (i >= 2 && arithmetic_sign(t[i - 1]) && number(i - 2)) ||
+           (i + 2 < t.size() && arithmetic_sign(t[i + 1]) && number(i + 2));
+}
+
+// The inputs of an incomplete reading the form may show: not a value that only
+// an operand of arithmetic wrote, which the user would take for the number meant.
+void without_operands(Reading& reading, const QuestionTokens& t) {
+    std::erase_if(reading.inputs, [&](const NamedInput& in) {
+        double v = 0;
+        if (const auto* i = std::get_if<InputValue::Int>(&in.value.v)) v = static_cast<double>(i->value);
+        else if (const auto* f = std::get_if<InputValue::Float>(&in.value.v)) v = f->value;
+        else return false;
+        bool written = false, whole = false;
+        for (size_t k = 0; k < t.size(); ++k)
+            if (t[k].kind == TokenKind::NumberToken && t[k].value == v) {
+                written = true;
+                whole = whole || !operand(t, k);
+            }
+        if (!written || whole) return false;
+        reading.needs.push_back(in.name);
+        return true;
+    });
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> ask_capability_name(const ModelPack& pack, std::string_view key) {
@@ -79,6 +114,7 @@ JsonValue ask_answer_json(const Answer& a) {
 JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                              Reading reading, std::string_view source, JsonValue alternatives, bool solve) {
     ask_account_for_question(pack, index, question, reading);
+    if (!reading.complete()) without_operands(reading, question.tokens);
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();
