@@ -2,6 +2,8 @@
 // written whole, with filler words, or inside the question, else word by word.
 #include "ask/read_for_capability.hpp"
 
+#include <algorithm>
+
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/context_asides.hpp"
@@ -66,6 +68,14 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
             if (!ask_asides_speak_to(*asides, *procedure)) tokens = std::move(asides->bare);
         Reading reading = ask_read_for_capability(pack, *index, *procedure, tokens);
         ask_account_for_question(pack, *index, QuestionFacts(tokens), reading);
+        // Values placed word by word while others found no place may sit on the
+        // wrong inputs ("4 chosen from 9" read as k = 9): then none is shown.
+        if (reading.unread > 0) {
+            for (const NamedInput& in : reading.inputs)
+                if (std::none_of(reading.needs.begin(), reading.needs.end(), [&](const std::string& n) { return n == in.name; }))
+                    reading.needs.push_back(in.name);
+            reading.inputs.clear();
+        }
         for (const NamedInput& in : reading.inputs) inputs.set(in.name, ask_input_value_to_json(in.value));
         for (const std::string& n : reading.needs) needs.push_back(JsonValue::string(n));
         complete = reading.complete() && !ask_negation_doubt(tokens);

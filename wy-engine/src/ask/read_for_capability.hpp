@@ -26,7 +26,8 @@ Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, co
 // {"capability", "inputs", "needs", "complete"}: the values the question
 // states for the capability, read and accounted for as an answer would be (a
 // bound written against its input's side, a number under a sign, is left
-// out), and whether they answer the question. A key that names no procedure
+// out; none when some stated value found no place, since the others may then
+// sit on the wrong inputs), and whether they answer the question. A key that names no procedure
 // gives no inputs.
 JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::string_view key);
 

@@ -80,6 +80,8 @@ TEST(AskRefusalPage, TheQuestionIsReadForAnotherCapability) {
          false},
         {"Is 2^61 - 1 prime?", "next_prime", "{}", false},  // no operand of the arithmetic
         {"What is the gcd of 84 and 36?", "bell", "{}", false},
+        // 9 alone placed, on k, while 4 found no place: nothing is shown rather than k = 9.
+        {"How many ways can 4 people be chosen from 9 in a row?", "combinations", "{}", false},
         {"What is the gcd of 84 and 36?", "no_such_capability", "{}", false},
     };
     for (const auto& c : cases) {
