@@ -139,6 +139,11 @@ struct Judge {
                 if (i + 1 < last && t[i + 1].text == "regards") continue;
                 if (value_words.count(piece) || ask_is_qualifier_word(piece)) return false;
                 if (negations.count(piece)) {
+                    // It negates a word of its own part ("no rush", "not sure"); alone
+                    // ("No.", "or not?") it may negate the question.
+                    bool negates_a_word = false;
+                    for (size_t k = i + 1; k < last && !negates_a_word; ++k) negates_a_word = t[k].kind == TokenKind::WordToken;
+                    if (!negates_a_word) return false;
                     negated = true;
                     continue;
                 }

@@ -83,10 +83,10 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
             if (!marks.count(t.raw)) return std::nullopt;
             continue;
         }
+        // Only politeness and the grammar of a question say nothing there: a
+        // stop word may negate or relate ("No.", "only", "after").
         const std::string w = ask_without_apostrophes(t.text);
-        const std::string folded = ask_fold_word(w);
-        if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && !ask_is_stop_word(folded))
-            telling.push_back(i);
+        if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
     }
     if (telling.empty()) return std::optional<std::string>();
     std::string words;

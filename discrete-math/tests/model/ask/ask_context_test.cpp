@@ -93,6 +93,7 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]. The graph is directed.",
         "Convert 255 into hex. Answer in binary.",
         "Is 221 a prime? Then double it.",
+        "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Catalan(9) I need the next one.",
         "Stirling first kind c(9, 4). Use 5 instead.",
         "The numbers are in binary. What is 77 modulo 5 equal to?",
