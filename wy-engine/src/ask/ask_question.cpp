@@ -17,6 +17,10 @@ namespace wy {
 
 namespace {
 
+// The best-scoring capabilities whose documented questions are looked for
+// inside a longer question.
+constexpr size_t kWithinCandidates = 2 * ASK_CANDIDATE_LIMIT;
+
 struct FormHit {
     const FormEntry* form;
     std::vector<NamedInput> inputs;
@@ -197,8 +201,11 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     // capability and its values: it answers when the words around it are
     // accounted for, and is the page opened when they are not. A choice
     // between complete readings stays a choice.
+    std::vector<std::string_view> scored;
+    for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
+        scored.push_back(index->capabilities[scores[i].capability].key);
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
-        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size()))
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored))
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
     return reply;

@@ -169,7 +169,8 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         written.push_back(text_echo(tokens[typo.token].raw));
         as.push_back(typo.meant);
     }
-    Reading r = ask_read_for_capability(pack, index, *p, meant);
+    // The question as typed was tried through filler words already; as meant it was not.
+    Reading r = ask_read_for_capability(pack, index, *p, meant, !chosen->typos.empty());
     r.score = it != readings.end() ? it->score : 0.0f;
     if (!written.empty()) {
         for (const TypedWrong& typo : chosen->typos)

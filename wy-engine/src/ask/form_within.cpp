@@ -2,6 +2,7 @@
 #include "ask/form_within.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ask/harmless_words.hpp"
@@ -13,17 +14,22 @@ namespace {
 
 constexpr size_t kShortestPart = 3;  // tokens: a lone "phi(36)" inside a sentence names too little
 
-// The form's first word that is no slot: a part must begin with it there.
-std::optional<size_t> first_fixed_word(const FormEntry& form) {
+bool slot_at(const FormEntry& form, size_t i) {
+    return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const auto& in) {
+        const FormSlot* slot = std::get_if<FormSlot>(&in.second);
+        return slot && slot->position == i;
+    });
+}
+
+// Whether the part at s holds each word of the form that is no slot where the
+// form does, in its case-less text (what a match asks at least).
+bool fixed_words_there(const FormEntry& form, TokenSpan core, size_t s) {
     for (size_t i = 0; i < form.tokens.size(); ++i) {
-        if (form.tokens[i].kind != TokenKind::WordToken) continue;
-        const bool slot = std::any_of(form.inputs.begin(), form.inputs.end(), [&](const auto& in) {
-            const FormSlot* s = std::get_if<FormSlot>(&in.second);
-            return s && s->position == i;
-        });
-        if (!slot) return i;
+        const QuestionToken& f = form.tokens[i];
+        if (f.kind != TokenKind::WordToken || slot_at(form, i)) continue;
+        if (core[s + i].kind != TokenKind::WordToken || core[s + i].text != f.text) return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 bool same_reading(const std::vector<NamedInput>& a, const std::vector<NamedInput>& b) {
@@ -36,20 +42,39 @@ bool same_reading(const std::vector<NamedInput>& a, const std::vector<NamedInput
 
 }  // namespace
 
-std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count, std::string_view key) {
+std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
+                                          const std::vector<std::string_view>& keys) {
     std::optional<FormWithin> best;
     size_t best_length = 0;
     bool disagree = false;
+    // Where each word stands in the question: a part begins where its form's first fixed word does.
+    std::unordered_map<std::string_view, std::vector<size_t>> at_word;
+    for (size_t i = 0; i < core.size(); ++i)
+        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    // A capability's forms stand together: its key is looked up once for them all.
+    const std::string* last_key = nullptr;
+    bool wanted = false;
     for (const FormEntry& form : index.forms) {
         const size_t n = form.tokens.size();
         // The whole core is the form path's; a part is shorter.
-        if (form.key.empty() || (!key.empty() && form.key != key) || form.outcome != "SOLVED" || n < kShortestPart || n >= core.size() || n < best_length)
-            continue;
-        const std::optional<size_t> fixed = first_fixed_word(form);
-        if (!fixed) continue;
-        for (size_t s = 0; s + n <= core.size(); ++s) {
-            const QuestionToken& q = core[s + *fixed];
-            if (q.kind != TokenKind::WordToken || q.text != form.tokens[*fixed].text) continue;
+        if (n < kShortestPart || n >= core.size() || n < best_length || form.key.empty()) continue;
+        if (!last_key || form.key != *last_key)
+            last_key = &form.key, wanted = std::find(keys.begin(), keys.end(), form.key) != keys.end();
+        if (!wanted || form.outcome != "SOLVED") continue;
+        // Most forms begin with a fixed word: one the question does not write rules them out at once.
+        const size_t word = static_cast<size_t>(std::find_if(form.tokens.begin(), form.tokens.end(), [](const QuestionToken& t) {
+                                                    return t.kind == TokenKind::WordToken;
+                                                }) - form.tokens.begin());
+        if (word == n) continue;
+        size_t first = word;
+        while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+        if (first == n) continue;
+        auto places = at_word.find(form.tokens[first].text);
+        if (places == at_word.end()) continue;
+        for (size_t p : places->second) {
+            if (p < first || p - first + n > core.size()) continue;
+            const size_t s = p - first;
+            if (!fixed_words_there(form, core, s)) continue;
             std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
             if (!inputs) continue;
             if (n > best_length || !best) {

@@ -25,8 +25,11 @@ struct FormWithin {
 };
 
 // `core`: the question's compared core; `count`: the number of the question's
-// tokens. With a `key`, only that capability's documented questions are looked for.
-std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count, std::string_view key = {});
+// tokens. Only the documented questions of the capabilities `keys` are looked
+// for: those the question's words score for, since a documented question's
+// words are its capability's own.
+std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
+                                          const std::vector<std::string_view>& keys);
 
 // What the question says around such a part (`around`: the tokens outside
 // it): none when it writes a number, a list or a sign there (its values may be

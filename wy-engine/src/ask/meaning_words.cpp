@@ -86,9 +86,12 @@ struct CacheEntry {
     std::shared_ptr<const MeaningWords> words;
 };
 
+// Enough to tell a pack from another at the same address: its model, version,
+// and the number and first and last keys of its capabilities.
 std::string identity_of(const ModelPack& pack) {
-    std::string id = pack.model + '\n' + pack.version + '\n' + std::to_string(pack.procedures.size());
-    for (const Procedure& p : pack.procedures) id += '\n' + p.key;
+    std::string id = pack.model + '\n' + pack.version + '\n' + std::to_string(pack.procedures.size()) + '\n' +
+                     std::to_string(pack.relations.size());
+    if (!pack.procedures.empty()) id += '\n' + pack.procedures.front().key + '\n' + pack.procedures.back().key;
     return id;
 }
 

@@ -166,6 +166,15 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
     const std::shared_ptr<const Names> names = names_of(pack);
     const std::vector<QuestionWord> words = question_words(index, tokens);
     std::vector<Cover> covers(pack.procedures.size());
+    // From each word, the run of values and stop words that starts there: its
+    // end, and whether it holds a value (worked out once, from the back).
+    std::vector<size_t> run_end(words.size() + 1, words.size());
+    std::vector<char> run_value(words.size() + 1, 0);
+    for (size_t q = words.size(); q-- > 0;) {
+        const bool value = words[q].word == kValue;
+        if (value || stop(words[q].word)) run_end[q] = run_end[q + 1], run_value[q] = value || run_value[q + 1];
+        else run_end[q] = q, run_value[q] = 0;
+    }
     auto matches = [&](const QuestionWord& q, const std::string& w, std::vector<TypedWrong>& typos) {
         if (q.word == w || (q.word == kValue && ask_char_count(w) == 1)) return true;
         if (std::find(q.typed_for.begin(), q.typed_for.end(), w) == q.typed_for.end()) return false;
@@ -189,11 +198,8 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
                 for (size_t k = 0; k < name.words.size() && q < words.size(); ++k) {
                     if (!matches(words[q], name.words[k], typos)) {
                         if (k == 0 || ask_char_count(name.words[k]) == 1) break;
-                        size_t r = q;
-                        bool value = false;
-                        for (; r < words.size() && (words[r].word == kValue || stop(words[r].word)); ++r)
-                            value = value || words[r].word == kValue;
-                        if (!value || r >= words.size() || !matches(words[r], name.words[k], typos)) break;
+                        const size_t r = run_end[q];
+                        if (!run_value[q] || r >= words.size() || !matches(words[r], name.words[k], typos)) break;
                         q = r;
                     }
                     at.push_back(q++);

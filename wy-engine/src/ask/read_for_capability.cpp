@@ -35,7 +35,7 @@ Reading form_reading(const Procedure& procedure, const std::vector<NamedInput>& 
 }  // namespace
 
 Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
-                                const QuestionTokens& tokens) {
+                                const QuestionTokens& tokens, bool with_fillers) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
     for (const FormEntry& form : index.forms) {
@@ -43,9 +43,10 @@ Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, co
         if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core))
             return form_reading(procedure, *inputs, tokens, {});
     }
-    if (std::optional<FormReading> form = ask_read_with_fillers(pack, index, core); form && form->form->key == procedure.key)
-        return form_reading(procedure, form->inputs, tokens, form->skipped);
-    if (std::optional<FormWithin> within = ask_form_within(index, core, tokens.size(), procedure.key))
+    if (with_fillers)
+        if (std::optional<FormReading> form = ask_read_with_fillers(pack, index, core); form && form->form->key == procedure.key)
+            return form_reading(procedure, form->inputs, tokens, form->skipped);
+    if (std::optional<FormWithin> within = ask_form_within(index, core, tokens.size(), {procedure.key}))
         if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped)) {
             Reading r = form_reading(procedure, within->inputs, tokens, within->skipped);
             if (*around) r.doubt.push_back(std::move(**around));

@@ -19,9 +19,11 @@
 namespace wy {
 
 // The reading of the question's tokens by the procedure, not yet accounted
-// for (question_account.hpp).
+// for (question_account.hpp). Without `with_fillers` the documented questions
+// written with filler words are not looked for (the costliest way, which the
+// question's own reading has tried already).
 Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
-                                const QuestionTokens& tokens);
+                                const QuestionTokens& tokens, bool with_fillers = true);
 
 // {"capability", "inputs", "needs", "complete"}: the values the question
 // states for the capability, read and accounted for as an answer would be (a
