@@ -44,6 +44,9 @@ bool quotes_the_question(const std::string& doubt, const std::string& question) 
     if (close == std::string::npos || close == open + 1) return false;
     std::string quoted = ask_lower(doubt.substr(open + 1, close - open - 1));
     std::erase(quoted, '\'');
+    // A long text is quoted by its start ("777…").
+    static const std::string ellipsis = "\u2026";
+    if (quoted.size() > ellipsis.size() && quoted.ends_with(ellipsis)) quoted.resize(quoted.size() - ellipsis.size());
     std::string spaced = question;
     // The doubt quotes the words as written; the question's tokens may sit closer or farther apart.
     std::erase(quoted, ' ');
