@@ -396,7 +396,7 @@ void flagged_words(Account& a) {
 }
 
 // The questions a text asks: its sentences that each ask (one about "the
-// result" of the sentence before it asks a second), and the clauses
+// result" of another sentence asks a second), and the clauses
 // opened by "and" or after a comma that ask again ("Is 17 prime and what is
 // the next prime?", "Is the graph a tree, and is it bipartite?"). A clause
 // after a comma counts only where the sentence asked before it ("For the
@@ -409,8 +409,8 @@ size_t questions_asked(const QuestionTokens& t) {
         size_t end = start;
         while (end < t.size() && !sentence_end(t[end])) ++end;
         size_t in_sentence = end > start && opens_question(t, start, end) ? 1 : 0;
-        // "... Is the result prime?": a question about the answer of the sentence before it.
-        if (start > 0 && start + 2 < end && word(start) && word(start + 1) && word(start + 2) &&
+        // "... Is the result prime?": a question about the answer of another sentence.
+        if ((start > 0 || end + 1 < t.size()) && start + 2 < end && word(start) && word(start + 1) && word(start + 2) &&
             (t[start].text == "is" || t[start].text == "are" || t[start].text == "does") && t[start + 1].text == "the" &&
             (t[start + 2].text == "result" || t[start + 2].text == "answer"))
             ++in_sentence;
