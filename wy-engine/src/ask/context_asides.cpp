@@ -42,6 +42,12 @@ constexpr std::string_view kValueWords[] = {
 // homework"): the frame of a question, like "tell" or "show".
 constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
 
+// Verbs that ask for the answer: negated ("not check it", "don't tell me the
+// answer") they take back the request itself.
+constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
+                                              "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
+                                              "work", "say", "do"};
+
 // "this one", "no one": a pronoun, no number.
 constexpr std::string_view kDeterminers[] = {"this", "that", "the", "which", "each", "every", "any", "no", "another", "some"};
 
@@ -142,7 +148,12 @@ struct Judge {
                     // It negates a word of its own part ("no rush", "not sure"); alone
                     // ("No.", "or not?") it may negate the question.
                     bool negates_a_word = false;
-                    for (size_t k = i + 1; k < last && !negates_a_word; ++k) negates_a_word = t[k].kind == TokenKind::WordToken;
+                    for (size_t k = i + 1; k < last && !negates_a_word; ++k) {
+                        if (t[k].kind != TokenKind::WordToken) continue;
+                        if (std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), t[k].text) != std::end(kRequestVerbs))
+                            return false;
+                        negates_a_word = true;
+                    }
                     if (!negates_a_word) return false;
                     negated = true;
                     continue;

@@ -94,6 +94,7 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Convert 255 into hex. Answer in binary.",
         "Is 221 a prime? Then double it.",
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
+        "Is 221 a prime? Don't check it.",  // a negated request takes the question back
         "Catalan(9) I need the next one.",
         "Stirling first kind c(9, 4). Use 5 instead.",
         "The numbers are in binary. What is 77 modulo 5 equal to?",
