@@ -48,6 +48,12 @@ constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find",
                                               "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
                                               "work", "say", "do"};
 
+// Words that open a condition on the question ("With replacement.", "(if the
+// boxes are alike)", "Assuming order matters."): a part they open qualifies
+// the question, whatever its other words.
+constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
+                                                  "assuming", "assume", "suppose", "supposing", "given", "provided"};
+
 // "this one", "no one": a pronoun, no number.
 constexpr std::string_view kDeterminers[] = {"this", "that", "the", "which", "each", "every", "any", "no", "another", "some"};
 
@@ -171,6 +177,8 @@ struct Judge {
             }
         }
         if (!any_word || (negated && meaningful)) return false;
+        if (std::find(std::begin(kConditionOpeners), std::end(kConditionOpeners), first_word) != std::end(kConditionOpeners))
+            return false;
         // "Double it.", "Reverse the answer.": a step done to the answer.
         if (refers_to_answer && !first_word.empty() && !ask_is_stop_word(first_word) &&
             !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word))

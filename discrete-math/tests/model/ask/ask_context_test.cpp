@@ -95,6 +95,7 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? Then double it.",
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Is 221 a prime? Don't check it.",  // a negated request takes the question back
+        "how many ways can 12 people be seated in 3 chairs (with replacement)",  // a condition, its words unknown or not
         "Catalan(9) I need the next one.",
         "Stirling first kind c(9, 4). Use 5 instead.",
         "The numbers are in binary. What is 77 modulo 5 equal to?",
