@@ -123,6 +123,8 @@ std::optional<size_t> negated_at(const QuestionTokens& t, size_t first) {
     for (size_t k = first, words = 0; k > 0 && words < 3; ++words) {
         --k;
         if (t[k].kind != TokenKind::WordToken) return std::nullopt;
+        // Every negation here begins with "n": most words are passed over at their first letter.
+        if (t[k].text.empty() || t[k].text[0] != 'n') continue;
         if (std::find(std::begin(kNegations), std::end(kNegations), t[k].text) != std::end(kNegations)) return k;
     }
     return std::nullopt;
