@@ -28,10 +28,13 @@ std::string question_text(const QuestionTokens& t) {
     return out;
 }
 
-// A negation and a word read as another change the question most: they come first.
+// A negation, a word read as another, and what the question asks against
+// what the capability gives ("the question asks which Fibonacci number is
+// 233") change the question most: they come first.
 bool first_of_all(const std::string& doubt) {
     return doubt.rfind("the word '", 0) == 0 || doubt.find("' is read as '") != std::string::npos ||
-           doubt.find("' are read as '") != std::string::npos;
+           doubt.find("' are read as '") != std::string::npos || doubt.rfind("the question asks ", 0) == 0 ||
+           doubt.rfind("the question says both ", 0) == 0 || doubt.rfind("the question names base ", 0) == 0;
 }
 
 // Whether the doubt quotes words the question writes ("the question says
@@ -90,7 +93,7 @@ std::string ask_needs_message(std::string_view name, const Reading& reading, con
     const std::string text = question_text(question);
     std::vector<std::string> causes;
     for (const std::string& d : reading.doubt)
-        if (first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
+        if (first_of_all(d) && (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0)) causes.push_back(d);
     for (const std::string& d : reading.doubt)
         if (!first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question) : Unplaced{};
@@ -106,7 +109,7 @@ std::string ask_needs_message(std::string_view name, const Reading& reading, con
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     }
     for (const std::string& d : reading.doubt)
-        if (!quotes_the_question(d, text)) causes.push_back(d);
+        if (!quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
     if (causes.size() > ASK_MESSAGE_CAUSES) causes.resize(ASK_MESSAGE_CAUSES);
     std::string joined;
     for (size_t i = 0; i < causes.size(); ++i) joined += (i ? "; " : "") + causes[i];

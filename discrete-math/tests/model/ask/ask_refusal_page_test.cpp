@@ -50,7 +50,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question says 'least x' beside a documented question"},
         // A value written as arithmetic is not the number meant: not left in the form.
-        {"Is 10^9 + 7 a prime number?", "is_prime", "{}", "the question asks about '+'"},
+        {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
