@@ -90,20 +90,26 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
 }
 
 QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one) {
-    if (form.is_relation && reading.target &&
+    if (form.is_relation && read_one && reading.target &&
         std::any_of(form.rows.begin(), form.rows.end(), [&](const InputRow& r) { return r.name == *reading.target; }))
         form.target = reading.target;
 
+    // Another reading's page holds the values the question states for it, read
+    // for it, or nothing: the values read for the reading's own capability
+    // mean something else there, and the worked example answers another question.
+    const ValuesFor* other = nullptr;
+    if (!read_one)
+        for (const ValuesFor& v : reading.values_for)
+            if (v.key == form.key) other = &v;
+    static const std::vector<AskInput> none;
+    const std::vector<AskInput>& inputs = read_one ? reading.inputs : other ? other->inputs : none;
+
     const auto skipped = [&](const InputRow& row) { return form.target && row.name == *form.target; };
     const auto read_input = [&](const InputRow& row) -> const AskInput* {
-        for (const AskInput& in : reading.inputs)
+        for (const AskInput& in : inputs)
             if (in.name == row.name) return &in;
         return nullptr;
     };
-    const size_t fitting = size_t(std::count_if(form.rows.begin(), form.rows.end(), [&](const InputRow& row) {
-        return !skipped(row) && read_input(row);
-    }));
-    if (fitting == 0 && !read_one) return {.compute = true};  // the form keeps its worked example
     for (InputRow& row : form.rows) {
         if (skipped(row)) continue;
         if (const AskInput* in = read_input(row)) {
@@ -124,8 +130,10 @@ QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& readi
         if (reading.answered) return {.compute = true};
         return {.focus = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front())};
     }
+    if (!missing && other && other->complete) return {.compute = true};
     if (missing) return {.focus = missing};
-    return {.compute = true};
+    // Every input filled, but the values do not answer the question as read: the user computes.
+    return {.focus = form.rows.empty() ? std::nullopt : std::optional<std::string>(form.rows.front().name)};
 }
 
 void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {

@@ -25,10 +25,13 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
 
 // What a reading of a question does to the form of the page it opens: the read
 // values fill their rows and empty the others (a relation also takes the read
-// target; a graph's edges are written as its field reads them, "A-B, B-C"). Then either the form computes, or an input takes the keyboard focus:
-// the first the matcher says it needs, else the first required one left empty.
-// A reading the user switched to (not `read_one`) whose inputs fit no row
-// leaves the worked example and computes.
+// target; a graph's edges are written as its field reads them, "A-B, B-C").
+// Then either the form computes, or an input takes the keyboard focus: the
+// first the matcher says it needs, else the first required one left empty. A
+// reading the user switched to (not `read_one`) takes the values the question
+// states for its own capability (AskReading::values_for), or none: never the
+// worked example, which would answer another question under the user's. It
+// computes only when those values answer the question.
 struct QuestionFill {
     bool compute = false;
     std::optional<std::string> focus = std::nullopt;

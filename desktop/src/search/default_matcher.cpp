@@ -1,6 +1,7 @@
 // The question matcher of the carried model. The matcher reads the model static
 // without building it, so each entry builds it first.
 #include "ask/ask.hpp"
+#include "ask/read_for_capability.hpp"
 #include "ask/search.hpp"
 #include "model/dm_model.hpp"
 #include "search/search.hpp"
@@ -16,6 +17,10 @@ const SearchMatcher& search_default_matcher() {
         [](std::string_view query, size_t limit) {
             wy::dm::dm_model_force();
             return wy::ask_search(wy::dm::dm_model(), query, limit);
+        },
+        [](std::string_view question, std::string_view key) {
+            wy::dm::dm_model_force();
+            return wy::ask_values_for(wy::dm::dm_model(), question, key);
         },
     };
     return *matcher;

@@ -39,6 +39,15 @@ struct AskInput {
     std::string unit;  // empty when none
 };
 
+// The values a question states for another capability than the one it was
+// read as, read for that capability: what a page opened for it from the
+// question shows, never its worked example.
+struct ValuesFor {
+    std::string key;
+    std::vector<AskInput> inputs;
+    bool complete = false;  // they answer the question as that capability reads it
+};
+
 // The matcher named a capability.
 struct AskReading {
     SearchHit hit;  // scored by the matcher's ranking of the same question
@@ -49,6 +58,7 @@ struct AskReading {
     std::vector<std::string> needs;
     std::optional<std::string> target;
     bool answered = false;  // the matcher computed this reading (never for AMBIGUOUS)
+    std::vector<ValuesFor> values_for;    // one per alternative, when the matcher reads them
 };
 
 // The matcher named no capability.
@@ -64,6 +74,8 @@ using AskOutcome = std::variant<AskReading, AskNotice>;
 struct SearchMatcher {
     std::function<wy::JsonValue(std::string_view question)> question;          // an AskReply object
     std::function<std::string(std::string_view query, size_t limit)> search;  // RankEntry array text
+    // {"inputs": {...}, "complete": bool}: the question read for one capability; none reads nothing.
+    std::function<wy::JsonValue(std::string_view question, std::string_view key)> values_for;
 };
 const SearchMatcher& search_default_matcher();
 

@@ -43,14 +43,33 @@ AskInput ask_input(const std::string& name, const JsonValue& value) {
     return in;
 }
 
+std::vector<AskInput> object_inputs(const JsonValue* inputs) {
+    std::vector<AskInput> out;
+    if (inputs && inputs->is_object())
+        for (const auto& [name, value] : inputs->members()) out.push_back(ask_input(name, value));
+    return out;
+}
+
 // The inputs of the reply's request, else the reply's own inputs.
 std::vector<AskInput> reply_inputs(const JsonValue& reply) {
     const JsonValue* inputs = nullptr;
     if (const JsonValue* request = search_member(reply, "request")) inputs = search_member(*request, "inputs");
     if (!inputs || !inputs->is_object()) inputs = search_member(reply, "inputs");
-    std::vector<AskInput> out;
-    if (inputs && inputs->is_object())
-        for (const auto& [name, value] : inputs->members()) out.push_back(ask_input(name, value));
+    return object_inputs(inputs);
+}
+
+// The question read for each alternative, so that a page opened for it shows
+// the question's values for it.
+std::vector<ValuesFor> values_for(std::string_view question, const std::vector<SearchHit>& alternatives,
+                                  const SearchMatcher& matcher) {
+    std::vector<ValuesFor> out;
+    if (!matcher.values_for) return out;
+    for (const SearchHit& alt : alternatives) {
+        const JsonValue read = matcher.values_for(question, alt.key);
+        const JsonValue* complete = search_member(read, "complete");
+        out.push_back({alt.key, object_inputs(search_member(read, "inputs")),
+                       complete && complete->is_bool() && complete->as_bool()});
+    }
     return out;
 }
 
@@ -94,6 +113,7 @@ AskReading reading(std::string_view question, const JsonValue& reply, const std:
         if (std::any_of(r.alternatives.begin(), r.alternatives.end(), same)) continue;
         r.alternatives.push_back(std::move(alt));
     }
+    r.values_for = values_for(question, r.alternatives, matcher);
     r.outcome = search_text_member(reply, "outcome");
     // The matcher may answer a reading and still call the question ambiguous;
     // such a reading is not taken as answered.

@@ -157,6 +157,49 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
 }
 
+// A click on another reading opens it with what the question states for it,
+// read for it, or with empty inputs; never with its worked example (n = 36
+// here), which would answer another question under the user's.
+TEST(CapabilityPage, AnotherReadingOpensWithTheQuestionsValuesForIt) {
+    const struct {
+        const char* what;
+        std::optional<ValuesFor> values;
+        const char* n;
+        bool computes;
+    } cases[] = {
+        {"the question's value for it, which answers the question", ValuesFor{"euler_phi", {{"n", "10", ""}}, true}, "10",
+         true},
+        {"nothing the question states for it", std::nullopt, "", false},
+    };
+    for (const auto& c : cases) {
+        PageApp t;
+        HeadlessFrames frames;
+        AskReading reading;
+        reading.hit = search_make_hit("discrete_math", "extended_gcd", "", 1.0f, "");
+        reading.alternatives = {search_make_hit("discrete_math", "euler_phi", "", 0.5f, "")};
+        reading.inputs = {{"a", "240", ""}, {"b", "46", ""}};
+        reading.answered = true;
+        if (c.values) reading.values_for = {*c.values};
+        t.app.ask_text = "phi of 10, or the Bezout coefficients of 240 and 46";
+        t.app.ask_reading = reading;
+        app_open_from_question(t.app, "discrete_math", "extended_gcd");
+        const int before = t.compute_starts;
+        shown_text(frames, t.app);
+        const std::optional<ImVec2> link = frames.drawn_at("Euler's totient");
+        ASSERT_TRUE(link.has_value()) << c.what;
+        frames.click(t.app, ImVec2(link->x + 4.0f, link->y + 4.0f));
+        const CapabilityPage* page = app_capability_page(t.app);
+        ASSERT_NE(page, nullptr) << c.what;
+        ASSERT_EQ(page->key, "euler_phi") << c.what;
+        ASSERT_EQ(page->form.rows.size(), 1u);
+        EXPECT_EQ(page->form.rows[0].value, c.n) << c.what;
+        EXPECT_EQ(t.compute_starts - before, c.computes ? 1 : 0) << c.what;
+        const std::string drawn = shown_text(frames, t.app);
+        expect_shown(drawn, {"(your choice)", "Or read as:"});
+        expect_shown(drawn, {"36"}, false);
+    }
+}
+
 // While a computation runs the Compute button is disabled: in the theme's quiet
 // colours, not a faded white on a faded pink that cannot be read.
 TEST(CapabilityPage, ARunningComputationsComputeButtonCanBeRead) {

@@ -150,10 +150,14 @@ TEST(PageActions, AReadingOpensItsCapabilityWithTheReadValues) {
 }
 
 
+// A reading of `hit` that offers `alternative` too, with the values the
+// question states for the alternative when the matcher read them.
 AskReading reading_with_alternative(std::string hit, std::string alternative, std::vector<AskInput> inputs,
-                                    bool answered, std::vector<std::string> needs) {
+                                    bool answered, std::vector<std::string> needs,
+                                    std::optional<ValuesFor> for_alternative = std::nullopt) {
     AskReading r = reading_of(std::move(hit), std::move(inputs), answered, std::move(needs));
     r.alternatives.push_back(search_make_hit("discrete_math", alternative, "", 0.5f, ""));
+    if (for_alternative) r.values_for.push_back(std::move(*for_alternative));
     return r;
 }
 
@@ -183,15 +187,24 @@ TEST(PageActions, OpeningFromAQuestion) {
         {"the read capability, not answered, nothing named and nothing empty: no focus",
          reading_of("extended_gcd", {{"a", "3", ""}, {"b", "5", ""}}, false, {}), "extended_gcd", false,
          std::nullopt, {{"a", "3"}, {"b", "5"}}},
-        {"another reading none of whose inputs fit: its worked example, computed",
-         reading_with_alternative("extended_gcd", "euler_phi", {{"a", "3", ""}}, true, {}), "euler_phi", true,
-         std::nullopt, {{"n", "36"}}},
-        {"another reading that leaves a required input empty: it takes the focus",
+        {"another reading the question states nothing for: empty, never its worked example",
+         reading_with_alternative("extended_gcd", "euler_phi", {{"a", "3", ""}}, true, {}), "euler_phi", false, "n",
+         {{"n", ""}}},
+        {"another reading does not take the values read for the reading's own capability, names alike or not",
          reading_with_alternative("extended_gcd", "linear_diophantine", {{"a", "3", ""}, {"b", "5", ""}}, true, {}),
+         "linear_diophantine", false, "a", {{"a", ""}, {"b", ""}, {"c", ""}}},
+        {"another reading's own values that leave a required input empty: it takes the focus",
+         reading_with_alternative("extended_gcd", "linear_diophantine", {{"a", "240", ""}, {"b", "46", ""}}, true, {},
+                                  ValuesFor{"linear_diophantine", {{"a", "3", ""}, {"b", "5", ""}}, false}),
          "linear_diophantine", false, "c", {{"a", "3"}, {"b", "5"}, {"c", ""}}},
-        {"another reading whose inputs fill every required one: computed",
-         reading_with_alternative("linear_diophantine", "extended_gcd", {{"b", "5", ""}, {"a", "3", ""}}, false, {"c"}),
+        {"another reading's own values that answer the question: computed",
+         reading_with_alternative("linear_diophantine", "extended_gcd", {{"a", "1", ""}}, false, {"c"},
+                                  ValuesFor{"extended_gcd", {{"b", "5", ""}, {"a", "3", ""}}, true}),
          "extended_gcd", true, std::nullopt, {{"a", "3"}, {"b", "5"}}},
+        {"another reading's own values that fill the form but do not answer the question: not computed",
+         reading_with_alternative("linear_diophantine", "extended_gcd", {{"a", "1", ""}}, false, {"c"},
+                                  ValuesFor{"extended_gcd", {{"b", "5", ""}, {"a", "3", ""}}, false}),
+         "extended_gcd", false, "a", {{"a", "3"}, {"b", "5"}}},
     };
     for (const auto& c : cases) {
         TestApp t;
@@ -407,9 +420,9 @@ TEST(PageActions, TheTargetRowIsNeitherFilledNorMissing) {
     EXPECT_EQ(form.rows[0].value, "") << "the target's row is not sent, so not filled";
 
     CapabilityForm other = kinetic_energy();
-    const QuestionFill only_target = app_fill_from_reading(other, relation_reading("E", {{"E", "10", "J"}}), false);
-    EXPECT_TRUE(only_target.compute) << "a value for the target alone fits no input: the worked example computes";
-    EXPECT_EQ(other.rows[1].value, "3");
+    const QuestionFill switched = app_fill_from_reading(other, relation_reading("E", {{"E", "10", "J"}}), false);
+    EXPECT_FALSE(switched.compute) << "a reading switched to without its own values computes no worked example";
+    EXPECT_EQ(other.rows[1].value, "") << "nor shows one";
 }
 
 // A graph read from a question fills its field as the field's own reader reads

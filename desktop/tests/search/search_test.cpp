@@ -3,6 +3,8 @@
 // under "Counting", euler_phi under "Number theory").
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "search/search.hpp"
 
 namespace velmor {
@@ -31,8 +33,15 @@ struct FakeMatcher {
                 [this](std::string_view q, size_t limit) {
                     searches.emplace_back(std::string(q), limit);
                     return ranking;
+                },
+                [this](std::string_view q, std::string_view key) {
+                    read_for.emplace_back(std::string(q), std::string(key));
+                    auto it = values.find(std::string(key));
+                    return parse(it == values.end() ? R"({"inputs":{},"complete":false})" : it->second);
                 }};
     }
+    std::map<std::string, std::string> values;                   // key -> {"inputs", "complete"}
+    std::vector<std::pair<std::string, std::string>> read_for;  // (question, key) asked for
 };
 
 std::vector<std::string> keys(const std::vector<SearchHit>& hits) {
@@ -216,6 +225,30 @@ TEST(SearchAsk, AReadingOfOneCapability) {
     EXPECT_EQ(r.target, "B");
     EXPECT_TRUE(r.answered);
     EXPECT_EQ(fake.questions, 1);
+}
+
+// Each other reading offered is read for itself: its page shows what the
+// question states for it, not the values read for the named capability.
+TEST(SearchAsk, EveryAlternativeIsReadForItself) {
+    FakeMatcher fake;
+    fake.reply = R"({"capability":"bell_number","name":"Bell","request":{"key":"bell_number","inputs":{"n":9}},
+        "alternatives":[{"capability":"binomial"},{"capability":"euler_phi"}],"outcome":"NEEDS_INPUT"})";
+    fake.values["binomial"] = R"({"capability":"binomial","inputs":{"n":9,"k":4},"needs":[],"complete":true})";
+    AskOutcome out = search_ask(" In how many ways can 4 of 9 be chosen? ", fake.matcher());
+    ASSERT_TRUE(std::holds_alternative<AskReading>(out));
+    const AskReading& r = std::get<AskReading>(out);
+    ASSERT_EQ(r.values_for.size(), 2u);
+    EXPECT_EQ(r.values_for[0].key, "binomial");
+    ASSERT_EQ(r.values_for[0].inputs.size(), 2u);
+    EXPECT_EQ(r.values_for[0].inputs[1].name, "k");
+    EXPECT_EQ(r.values_for[0].inputs[1].value, "4");
+    EXPECT_TRUE(r.values_for[0].complete);
+    EXPECT_EQ(r.values_for[1].key, "euler_phi");
+    EXPECT_TRUE(r.values_for[1].inputs.empty());
+    EXPECT_FALSE(r.values_for[1].complete);
+    const std::vector<std::pair<std::string, std::string>> asked = {
+        {"In how many ways can 4 of 9 be chosen?", "binomial"}, {"In how many ways can 4 of 9 be chosen?", "euler_phi"}};
+    EXPECT_EQ(fake.read_for, asked) << "the trimmed question, once per alternative";
 }
 
 TEST(SearchAsk, WhenAReadingCountsAsAnswered) {

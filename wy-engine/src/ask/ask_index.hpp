@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ask/forms.hpp"
+#include "ask/output_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "pack/model_pack.hpp"
 
@@ -67,6 +68,7 @@ struct AskIndex {
     std::map<InputSignature, std::vector<std::string>> input_signatures;
     std::vector<KeywordPhrase> keyword_phrases;
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;  // into keyword_phrases
+    std::vector<CapabilityRoles> roles;  // one per capability: what its results are asked as
 };
 
 // Whether the capability's own texts hold the folded word: its word fields

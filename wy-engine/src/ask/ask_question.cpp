@@ -5,8 +5,11 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
+#include "ask/context_asides.hpp"
 #include "ask/form_fillers.hpp"
+#include "ask/form_within.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/named_capability.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
@@ -16,6 +19,10 @@
 namespace wy {
 
 namespace {
+
+// The best-scoring capabilities whose documented questions are looked for
+// inside a longer question.
+constexpr size_t kWithinCandidates = 2 * ASK_CANDIDATE_LIMIT;
 
 struct FormHit {
     const FormEntry* form;
@@ -52,6 +59,11 @@ const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
     return refusal ? answered : nullptr;
 }
 
+std::string text_of(const JsonValue& reply, std::string_view key) {
+    const JsonValue* v = reply.find(key);
+    return v && v->is_string() ? v->as_string() : std::string();
+}
+
 // The word path's reply asks the user for something: an input, a choice, or
 // another wording.
 bool asks_the_user(const JsonValue& reply) {
@@ -65,8 +77,9 @@ bool asks_the_user(const JsonValue& reply) {
 // them (filler words); a form matched word for word read them all.
 JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
                               const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
-                              const std::vector<size_t>& skipped = {}) {
+                              const std::vector<size_t>& skipped = {}, std::optional<std::string> doubt = {}) {
     Reading reading;
+    if (doubt) reading.doubt.push_back(std::move(*doubt));
     reading.key = form.key;
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;
@@ -163,16 +176,10 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
     return groups;
 }
 
-JsonValue ask_question(const ModelPack& pack, std::string_view question) {
-    if (ask_char_count(question) > ASK_MAX_CHARS)
-        return ask_reply_without_reading(INVALID_INPUT,
-                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
-    const QuestionTokens tokens = ask_tokenize(question);
-    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
-    if (tokens.empty())
-        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
+namespace {
 
-    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+// The reply to the question's tokens: the form path, else the word path.
+JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
 
@@ -208,6 +215,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
+    // Words the model never writes may still name a capability, typed wrong ("prinme").
+    if (scores.empty() && !ask_named_capabilities(pack, *index, tokens).empty())
+        return ask_choose_reading(pack, *index, {}, {}, scores, tokens);
     if (scores.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "No capability of this model matches these words. Search "
                                                               "the capabilities or use one of the documented examples.");
@@ -239,7 +249,53 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         }
     if (asks_the_user(reply))
         if (std::optional<JsonValue> text = ask_for_text(pack, *index, core, tokens, capitals)) return *text;
+    // A documented question written whole inside the question names its
+    // capability and its values: it answers when the words around it are
+    // accounted for, and is the page opened when they are not. A choice
+    // between complete readings stays a choice.
+    std::vector<std::string_view> scored;
+    for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
+        scored.push_back(index->capabilities[scores[i].capability].key);
+    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored))
+            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
+                return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
     return reply;
+}
+
+const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply) {
+    const JsonValue* capability = reply.find("capability");
+    return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
+}
+
+}  // namespace
+
+JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    if (ask_char_count(question) > ASK_MAX_CHARS)
+        return ask_reply_without_reading(INVALID_INPUT,
+                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
+    const QuestionTokens tokens = ask_tokenize(question);
+    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
+    if (tokens.empty())
+        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
+
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    // The question is read without what only frames it. A part left aside
+    // with a word of the model's texts ("El Gamal:", "DH:") is left aside only
+    // when the question does not answer with it; one that means something
+    // among the questions of a topic, only for a reading of another topic.
+    if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens)) {
+        std::optional<JsonValue> whole;
+        if (!asides->topic_words.empty() || asides->known_words) {
+            whole = reply_to(pack, index, tokens);
+            if (text_of(*whole, "outcome") == SOLVED) return *whole;
+        }
+        JsonValue bare = reply_to(pack, index, asides->bare);
+        const Procedure* p = replied_procedure(pack, bare);
+        if (!p || !ask_asides_speak_to(*asides, *p)) return bare;
+        if (whole) return *whole;
+    }
+    return reply_to(pack, index, tokens);
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {

@@ -98,9 +98,9 @@ bool word(const QuestionToken& t, std::string_view w) { return t.kind == TokenKi
 std::optional<WrittenBound> range_end(const QuestionTokens& t, size_t p) {
     if (p < 2 || t[p - 2].kind != TokenKind::NumberToken || t[p - 1].kind != TokenKind::WordToken) return std::nullopt;
     const QuestionToken& joint = t[p - 1];
-    if (word(joint, "and") && p >= 3 && word(t[p - 3], "between")) return WrittenBound{K::AtMost, p - 3, p};
+    if (word(joint, "and") && p >= 3 && word(t[p - 3], "between")) return WrittenBound{K::AtMost, p - 3, p, std::nullopt};
     if (word(joint, "to") || word(joint, "through") || word(joint, "thru"))
-        return WrittenBound{K::AtMost, p >= 3 && word(t[p - 3], "from") ? p - 3 : p - 2, p};
+        return WrittenBound{K::AtMost, p >= 3 && word(t[p - 3], "from") ? p - 3 : p - 2, p, std::nullopt};
     return std::nullopt;
 }
 
@@ -116,6 +116,30 @@ bool contains_phrase(const std::string& text, const std::string& phrase) {
 
 }  // namespace
 
+// "no kid gets more than 4": a negating word up to three words before a bound
+// phrase that holds no negation of its own, within its clause.
+std::optional<size_t> negated_at(const QuestionTokens& t, size_t first) {
+    static constexpr std::string_view kNegations[] = {"no", "not", "never", "none", "nobody", "neither", "nor"};
+    for (size_t k = first, words = 0; k > 0 && words < 3; ++words) {
+        --k;
+        if (t[k].kind != TokenKind::WordToken) return std::nullopt;
+        // Every negation here begins with "n": most words are passed over at their first letter.
+        if (t[k].text.empty() || t[k].text[0] != 'n') continue;
+        if (std::find(std::begin(kNegations), std::end(kNegations), t[k].text) != std::end(kNegations)) return k;
+    }
+    return std::nullopt;
+}
+
+BoundKind other_side(BoundKind kind) {
+    switch (kind) {
+        case K::Below: return K::AtLeast;
+        case K::AtMost: return K::Above;
+        case K::Above: return K::AtMost;
+        case K::AtLeast: return K::Below;
+    }
+    return kind;
+}
+
 std::optional<WrittenBound> ask_written_bound(const QuestionTokens& tokens, size_t p) {
     if (p >= tokens.size()) return std::nullopt;
     if (p > 0) {
@@ -123,14 +147,20 @@ std::optional<WrittenBound> ask_written_bound(const QuestionTokens& tokens, size
         auto candidates = by_last.find(tokens[p - 1].text);
         if (candidates != by_last.end())
             for (const BoundPhrase* phrase : candidates->second)
-                if (p >= phrase->words.size() && words_at(tokens, p - phrase->words.size(), phrase->words))
-                    return WrittenBound{phrase->kind, p - phrase->words.size(), p};
+                if (p >= phrase->words.size() && words_at(tokens, p - phrase->words.size(), phrase->words)) {
+                    WrittenBound bound{phrase->kind, p - phrase->words.size(), p, std::nullopt};
+                    const bool own_negation = phrase->words.front() == "not" || phrase->words.front() == "no";
+                    if (!own_negation)
+                        if ((bound.negation = negated_at(tokens, bound.first))) bound.kind = other_side(bound.kind);
+                    return bound;
+                }
     }
     if (std::optional<WrittenBound> range = range_end(tokens, p)) return range;
     if (p + 2 < tokens.size() && tokens[p + 2].kind == TokenKind::WordToken &&
         (tokens[p + 1].text == "or" || tokens[p + 1].text == "and"))
         for (const BoundPhrase& phrase : after_phrases())
-            if (words_at(tokens, p + 1, phrase.words)) return WrittenBound{phrase.kind, p + 1, p + 1 + phrase.words.size()};
+            if (words_at(tokens, p + 1, phrase.words))
+                return WrittenBound{phrase.kind, p + 1, p + 1 + phrase.words.size(), std::nullopt};
     return std::nullopt;
 }
 

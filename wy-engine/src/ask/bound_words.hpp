@@ -23,10 +23,15 @@ enum class BoundKind : uint8_t {
 };
 
 // Bound words around the number token at p: the kind and the token range
-// [first, last) they take (the number itself excluded).
+// [first, last) they take (the number itself excluded). A bound written before
+// the number and negated by a word shortly before it ("no kid gets more than
+// 4", "never more than 3") is read on its other side.
 struct WrittenBound {
     BoundKind kind = BoundKind::Below;
     size_t first = 0, last = 0;
+    // A word that negates the bound a few words before it ("no kid gets more
+    // than 4" is at most 4): the kind is already turned to its other side.
+    std::optional<size_t> negation;
 };
 
 std::optional<WrittenBound> ask_written_bound(const QuestionTokens& tokens, size_t p);

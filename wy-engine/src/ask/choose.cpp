@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/bound_words.hpp"
+#include "ask/input_reader.hpp"
+#include "ask/named_capability.hpp"
+#include "ask/negation_doubt.hpp"
+#include "ask/read_for_capability.hpp"
 #include "ask/question_account.hpp"
+#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -32,38 +38,6 @@ void sort_readings(std::vector<Reading>& readings) {
         if (a.score != b.score) return a.score > b.score;
         return a.key < b.key;
     });
-}
-
-// "don't care" names a kind of row of a Boolean function; it negates nothing.
-bool dont_care(const std::vector<std::string>& pieces, size_t i) {
-    return pieces[i] == "dont" && i + 1 < pieces.size() && (pieces[i + 1] == "care" || pieces[i + 1] == "cares");
-}
-
-// "not exceeding 19", "no more than 5": the negation is a word of the bound
-// written before the number, which the readings read (or leave over) as a bound.
-bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
-    for (size_t q = p + 1; q < tokens.size() && q <= p + 6; ++q)
-        if (tokens[q].kind == TokenKind::NumberToken) {
-            std::optional<WrittenBound> bound = ask_written_bound(tokens, q);
-            return bound && bound->first <= p && p < bound->last;
-        }
-    return false;
-}
-
-void doubt_negation(std::vector<Reading>& readings, const QuestionTokens& tokens) {
-    for (size_t p = 0; p < tokens.size(); ++p) {
-        const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{tokens[p]});
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const std::string& piece = pieces[i];
-            const bool care = piece == "dont" && (i + 1 < pieces.size() ? dont_care(pieces, i)
-                                                                       : p + 1 < tokens.size() &&
-                                                                             dont_care({piece, tokens[p + 1].text}, 0));
-            if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p)) continue;
-            for (Reading& r : readings)
-                r.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
-            return;
-        }
-    }
 }
 
 void keep_relation_readings(const ModelPack& pack, std::vector<Reading>& readings) {
@@ -139,6 +113,82 @@ void make_ambiguous(JsonValue& reply, std::string message) {
     reply.set("message", JsonValue::string(std::move(message)));
 }
 
+// The reading of the capability the question names, where it names one
+// more than it names the best reading's: a word of a name typed wrong, a name
+// or key of two words or more written whole ("is prime"), or a name that
+// weighs as much as the best reading's and more of its names written ("RSA"
+// and "encrypt" against "RSA"). A name of one word that the best reading's
+// capability does not write is no more than a stray word of its own
+// ("permutations of the letters" stays with the arrangements of a word).
+// Among capabilities named alike, the reading that leaves the fewest values
+// unplaced, then the one named by its own name or key, then the higher score,
+// then the fewer inputs to give. The reading
+// is made now when the capability scored too low to be read; words typed
+// wrong are read as meant, so the values around them are placed as the name
+// says, and the reply says how they were read.
+const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                                const std::optional<std::string>& negation, std::vector<Reading>& readings) {
+    const QuestionTokens& tokens = question.tokens;
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
+    if (named.empty()) return nullptr;
+    auto read = [&](const std::string& key) {
+        return std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == key; });
+    };
+    auto alike = [](const NamedCapability& a, const NamedCapability& b) {
+        return a.weight == b.weight && a.cover == b.cover;
+    };
+    const NamedCapability* top = nullptr;  // how the best reading's capability is named
+    if (!readings.empty())
+        for (const NamedCapability& n : named)
+            if (n.key == readings[0].key) top = &n;
+    const NamedCapability& first = named[0];
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || (top && top->weight == first.weight);
+    if (!more) return nullptr;
+    const NamedCapability* chosen = &first;
+    const Reading* chosen_reading = nullptr;
+    for (const NamedCapability& n : named) {
+        if (!alike(n, first)) break;
+        auto r = read(n.key);
+        if (r == readings.end()) continue;
+        const Reading* c = chosen_reading;
+        // Last, the reading's place among the readings.
+        const auto rank = [&](const Reading& x, const NamedCapability& m) {
+            return std::make_tuple(x.unread, -m.own, -x.score, x.needs.size(), &x - readings.data());
+        };
+        if (!c || rank(*r, n) < rank(*c, *chosen)) chosen = &n, chosen_reading = &*r;
+    }
+    const Procedure* p = pack_find_procedure(pack.procedures, chosen->key);
+    if (!p) return nullptr;
+    auto it = read(chosen->key);
+    if (it != readings.end() && chosen->typos.empty()) return &*it;
+
+    QuestionTokens meant = tokens;
+    std::vector<std::string> written, as;
+    for (const TypedWrong& typo : chosen->typos) {
+        meant[typo.token].text = meant[typo.token].raw = typo.meant;
+        written.push_back(text_echo(tokens[typo.token].raw));
+        as.push_back(typo.meant);
+    }
+    // The question as typed was tried through filler words already; as meant it was not.
+    Reading r = ask_read_for_capability(pack, index, *p, meant, !chosen->typos.empty());
+    r.score = it != readings.end() ? it->score : 0.0f;
+    if (!written.empty()) {
+        for (const TypedWrong& typo : chosen->typos)
+            if (typo.token < r.read.size()) r.read[typo.token] = true;
+        r.doubt.insert(r.doubt.begin(), written.size() == 1
+                                            ? "'" + written[0] + "' is read as '" + as[0] + "'"
+                                            : "'" + join(written, "', '") + "' are read as '" + join(as, "', '") + "'");
+    }
+    if (negation) r.doubt.push_back(*negation);
+    ask_account_for_question(pack, index, question, r);
+    if (it != readings.end()) {
+        *it = std::move(r);
+        return &*it;
+    }
+    readings.push_back(std::move(r));
+    return &readings.back();
+}
+
 }  // namespace
 
 std::string ask_debug_line(const Reading& r) {
@@ -155,7 +205,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                              const std::vector<std::string>& notes, const std::vector<ScoredCapability>& scores,
                              const QuestionTokens& tokens) {
     sort_readings(readings);
-    doubt_negation(readings, tokens);
+    const std::optional<std::string> negation = ask_negation_doubt(tokens);
+    if (negation)
+        for (Reading& r : readings) r.doubt.push_back(*negation);
     // A reading that leaves part of the question unread is no complete
     // reading, however well it scores: it must not be chosen over one that
     // reads it all. (An incomplete reading stays so; the one the reply is
@@ -165,6 +217,11 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         if (r.complete()) ask_account_for_question(pack, index, question, r);
     keep_relation_readings(pack, readings);
     debug_trace(readings);
+
+    // A question no reading answers opens the capability it names.
+    const Reading* named = nullptr;
+    if (std::none_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); }))
+        named = reading_of_named(pack, index, question, negation, readings);
 
     if (readings.empty()) {
         JsonValue reply = ask_reply_without_reading(
@@ -181,7 +238,11 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     std::vector<const Reading*> complete;
     for (const Reading& r : readings)
         if (r.complete()) complete.push_back(&r);
-    const Reading& best = readings[0];
+    // The capability the question names reads all of it, where the scores
+    // passed it over: its answer is the question's.
+    if (named && named->complete())
+        return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
+    const Reading& best = named ? *named : readings[0];
     if (complete.empty()) {
         std::vector<std::string> keys;
         for (const Reading& r : readings)

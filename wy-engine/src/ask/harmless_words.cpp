@@ -13,10 +13,11 @@ namespace wy {
 
 namespace {
 
-constexpr std::array<std::string_view, 30> kHarmless = {
+constexpr std::array<std::string_view, 31> kHarmless = {
     "a",      "an",     "the",   "please", "pls",   "plz",    "kindly", "thanks", "thank",      "thx",
     "cheers", "hi",     "hello", "hey",    "hiya",  "dear",   "greetings", "morning", "afternoon", "evening",
     "quick",  "question", "ok",  "okay",   "sorry", "appreciated", "advance", "lot",  "much",   "help",
+    "regards",
 };
 
 constexpr std::array<std::string_view, 89> kFrame = {

@@ -13,6 +13,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/question_account.hpp"
+#include "ask/role_account.hpp"
 #include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
@@ -98,7 +99,8 @@ bool any_read(const Account& a, size_t from, size_t to) {
 // on a number that is no such input ("CRT residues at least 2, 3"), and a
 // bound written on a bound ("greater than at least 100"), are left over.
 void read_bounds(Account& a) {
-    std::vector<size_t> taken;  // numbers whose bound an input read
+    std::vector<size_t> taken;       // numbers whose bound an input read
+    std::vector<std::string> across;  // inputs given a bound on their other side: not left in the form
     for (NamedInput& in : a.reading.inputs) {
         if (!a.procedure) break;
         auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
@@ -115,14 +117,23 @@ void read_bounds(Account& a) {
         if (!bound) continue;
         std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
         if (!value_taken) {
-            a.doubt("the bound '" + written(a.t, std::min(bound->first, at), std::max(bound->last, at + 1)) +
-                    "' is on the other side of what " + in.name + " bounds");
+            const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
+            a.doubt("the bound '" + written(a.t, from, std::max(bound->last, at + 1)) + "' is on the other side of what " +
+                    in.name + " bounds");
+            across.push_back(in.name);
         } else if (*value_taken != static_cast<long long>(*value)) {
             if (std::holds_alternative<InputValue::Int>(in.value.v)) in.value = InputValue::integer(*value_taken);
             else in.value = InputValue::floating(static_cast<double>(*value_taken));
         }
         for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
+        if (bound->negation) a.read[*bound->negation] = true;
         taken.push_back(at);
+    }
+    for (const std::string& name : across) {
+        std::erase_if(a.reading.inputs, [&](const NamedInput& in) { return in.name == name; });
+        if (std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                        [&](const InputDecl& d) { return d.symbol == name && d.required; }))
+            a.reading.needs.push_back(name);
     }
     for (size_t p = 0; p < a.t.size(); ++p) {
         const std::optional<WrittenBound>& bound = a.q.bounds[p];
@@ -401,7 +412,8 @@ void flagged_words(Account& a) {
     }
 }
 
-// The questions a text asks: its sentences that each ask, and the clauses
+// The questions a text asks: its sentences that each ask (one about "the
+// result" of another sentence asks a second), and the clauses
 // opened by "and" or after a comma that ask again ("Is 17 prime and what is
 // the next prime?", "Is the graph a tree, and is it bipartite?"). A clause
 // after a comma counts only where the sentence asked before it ("For the
@@ -414,6 +426,11 @@ size_t questions_asked(const QuestionTokens& t) {
         size_t end = start;
         while (end < t.size() && !sentence_end(t[end])) ++end;
         size_t in_sentence = end > start && opens_question(t, start, end) ? 1 : 0;
+        // "... Is the result prime?": a question about the answer of another sentence.
+        if ((start > 0 || end + 1 < t.size()) && start + 2 < end && word(start) && word(start + 1) && word(start + 2) &&
+            (t[start].text == "is" || t[start].text == "are" || t[start].text == "does") && t[start + 1].text == "the" &&
+            (t[start + 2].text == "result" || t[start + 2].text == "answer"))
+            ++in_sentence;
         for (size_t i = start + 1; i < end; ++i) {
             const bool joined = word(i) && t[i].text == "and";
             const bool after_comma = t[i].kind == TokenKind::PunctToken && t[i].raw == "," && in_sentence > 0;
@@ -502,7 +519,8 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
-    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)) {
+    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)),
+      role(ask_question_role(t)) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
     for (size_t p = 0; p < t.size(); ++p)
@@ -553,6 +571,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
 
     read_bounds(a);
     unreadable_numbers(a);
+    ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);

@@ -21,6 +21,7 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/bound_words.hpp"
+#include "ask/question_roles.hpp"
 #include "ask/reading.hpp"
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
@@ -64,6 +65,7 @@ struct QuestionFacts {
     std::vector<Unreadable> unreadable;
     size_t questions = 0;                  // the questions the text asks
     std::optional<std::string> asked_of;   // X of "what is the X of Y", folded
+    QuestionRole role;                     // the form of the question and the noun it asks about
 };
 
 // Once per reading (it marks the reading accounted): bound inputs read as

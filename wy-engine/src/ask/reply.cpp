@@ -1,9 +1,11 @@
 // The AskReply of a reading: the request it makes, the solve of a complete
 // reading with its embedded answer, or what an incomplete one is missing.
+#include <algorithm>
 #include <cmath>
 
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
+#include "ask/needs_message.hpp"
 #include "ask/question_account.hpp"
 #include "ask/reading.hpp"
 #include "solve/compute.hpp"
@@ -12,16 +14,42 @@ namespace wy {
 
 namespace {
 
-std::string join(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += separator;
-        out += parts[i];
-    }
-    return out;
+JsonValue optional_text(const std::optional<std::string>& t) { return t ? JsonValue::string(*t) : JsonValue::null(); }
+
+bool arithmetic_sign(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken &&
+           (t.raw == "+" || t.raw == "-" || t.raw == "*" || t.raw == "/" || t.raw == "^" || t.raw == "\u00D7");
 }
 
-JsonValue optional_text(const std::optional<std::string>& t) { return t ? JsonValue::string(*t) : JsonValue::null(); }
+// A number that is one operand of arithmetic on numbers ("10^9 + 7", "2^31 - 1"):
+// the value written is the whole expression's, not this number's.
+bool operand(const QuestionTokens& t, size_t i) {
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    const bool glued = i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && !t[i + 1].space_before;
+    if (glued) return false;  // a coefficient of a variable ("7x + 11y")
+    return (i >= 2 && arithmetic_sign(t[i - 1]) && number(i - 2)) ||
+           (i + 2 < t.size() && arithmetic_sign(t[i + 1]) && number(i + 2));
+}
+
+// The inputs of an incomplete reading the form may show: not a value that only
+// an operand of arithmetic wrote, which the user would take for the number meant.
+void without_operands(Reading& reading, const QuestionTokens& t) {
+    std::erase_if(reading.inputs, [&](const NamedInput& in) {
+        double v = 0;
+        if (const auto* i = std::get_if<InputValue::Int>(&in.value.v)) v = static_cast<double>(i->value);
+        else if (const auto* f = std::get_if<InputValue::Float>(&in.value.v)) v = f->value;
+        else return false;
+        bool written = false, whole = false;
+        for (size_t k = 0; k < t.size(); ++k)
+            if (t[k].kind == TokenKind::NumberToken && t[k].value == v) {
+                written = true;
+                whole = whole || !operand(t, k);
+            }
+        if (!written || whole) return false;
+        reading.needs.push_back(in.name);
+        return true;
+    });
+}
 
 }  // namespace
 
@@ -87,6 +115,7 @@ JsonValue ask_answer_json(const Answer& a) {
 JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                              Reading reading, std::string_view source, JsonValue alternatives, bool solve) {
     ask_account_for_question(pack, index, question, reading);
+    if (!reading.complete()) without_operands(reading, question.tokens);
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();
@@ -108,16 +137,9 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     if (alternatives.is_array() && !alternatives.items().empty()) reply.set("alternatives", std::move(alternatives));
 
     if (!reading.complete()) {
-        std::vector<std::string> parts;
-        if (!reading.needs.empty()) parts.push_back("it needs: " + join(reading.needs, ", "));
-        if (reading.unread > 0) parts.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
-        parts.insert(parts.end(), reading.doubt.begin(), reading.doubt.end());
         reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
         reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", JsonValue::string("This looks like " + name +
-                                               ", but the question could not be read completely (" +
-                                               join(parts, "; ") +
-                                               "). Check the inputs and solve it from the form."));
+        reply.set("message", JsonValue::string(ask_needs_message(name, reading, question.tokens)));
         return reply;
     }
     if (!solve) {
@@ -128,6 +150,11 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     std::optional<std::string_view> target;
     if (formula && reading.target) target = *reading.target;
     Answer answer = solve_answer(pack, reading.key, reading.inputs, target);
+    // A procedure solves for its primary result ("solved_for"); the answer's
+    // target is the result the question asks for, where the reading settled one.
+    if (!formula && reading.target &&
+        std::any_of(answer.values.begin(), answer.values.end(), [&](const AnswerValue& v) { return v.name == *reading.target; }))
+        answer.target = *reading.target;
     reply.set("outcome", JsonValue::string(answer.outcome));
     reply.set("message", JsonValue::string(answer.outcome == SOLVED ? name + "." : answer.message));
     reply.set("answer", ask_answer_json(answer));

@@ -260,10 +260,7 @@ TEST(AskWordPath, MissingInputsAreNamed) {
     EXPECT_EQ(text(r, "capability"), "binomial");
     EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT");
     EXPECT_EQ(text(r, "needs"), R"(["n","k"])");
-    EXPECT_EQ(text(r, "message").rfind("This looks like Binomial coefficient, but the question could not be read "
-                                       "completely (it needs: n, k",
-                                       0),
-              0u);
+    EXPECT_EQ(text(r, "message").rfind("This looks like Binomial coefficient, but the question does not give n and k", 0), 0u);
 }
 
 TEST(AskWordPath, IncompleteBestReadingOffersOthers) {

@@ -109,10 +109,9 @@ TEST(ChooseReading, NegatingWords) {
     for (auto [question, word] : cases) {
         JsonValue r = choose({reading("binomial", 9.0f)}, question);
         EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT") << question;
-        EXPECT_EQ(text(r, "message"), std::string("This looks like Binomial coefficient, but the question could not be read "
-                                                  "completely (the word '") +
-                                          word + "' changes the meaning in a way this reader does not read). Check the "
-                                                 "inputs and solve it from the form.")
+        EXPECT_EQ(text(r, "message"), std::string("This looks like Binomial coefficient, but the word '") + word +
+                                          "' changes the meaning in a way this reader does not read. Check the inputs "
+                                          "and solve it from the form.")
             << question;
     }
 }
@@ -125,7 +124,7 @@ TEST(Reply, IncompleteReadingMessage) {
     r.target = "gcd";
     JsonValue reply = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), r, "reader", JsonValue::array());
     EXPECT_EQ(json_write(reply),
-              R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but the question could not be read completely (it needs: a, b; 1 stated value(s) could not be placed; the question does not say which quantity it asks for). Check the inputs and solve it from the form."})");
+              R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but the question does not give a and b; 1 stated value(s) could not be placed. Check the inputs and solve it from the form."})");
 }
 
 TEST(Reply, InputsObjectAndEngineRefusal) {

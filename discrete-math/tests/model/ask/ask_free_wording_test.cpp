@@ -68,9 +68,9 @@ TEST(AskFreeWording, NegatingWordIsDoubted) {
     EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
     EXPECT_EQ(text_at(r, "needs"), "[]");
     EXPECT_EQ(text_at(r, "message"),
-              "This looks like Euler's totient function, but the question could not be read completely (the word 'not' "
-              "changes the meaning in a way this reader does not read; the question says 'rounded', which this reading "
-              "does not account for). Check the inputs and solve it from the form.");
+              "This looks like Euler's totient function, but the word 'not' changes the meaning in a way this reader "
+              "does not read; the question says 'rounded', which this reading does not account for. Check the inputs "
+              "and solve it from the form.");
     EXPECT_EQ(r.find("answer"), nullptr);
 
     // An apostrophe is dropped before the comparison.

@@ -66,7 +66,6 @@ TEST(AskNumbers, BeyondSixtyFourBitsStaysUnreadWithItsReason) {
         EXPECT_EQ(text_at(r, "inputs"), "{}");
         EXPECT_EQ(text_at(r, "needs"), std::string("[\"") + c.input + "\"]");
         EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
-        EXPECT_TRUE(mentions(r, "1 stated value(s) could not be placed")) << text_at(r, "message");
         EXPECT_TRUE(mentions(r, std::string("the number '") + c.number + "' is not a whole number within 64 bits"))
             << text_at(r, "message");
     }
@@ -82,7 +81,7 @@ TEST(AskNumbers, BareLargeNumberMatchesNoFormAndIsNotPlaced) {
         EXPECT_EQ(text_at(r, "reading"), "reader");
         EXPECT_EQ(text_at(r, "inputs"), "{}");
         EXPECT_EQ(text_at(r, "needs"), R"(["n"])");
-        EXPECT_TRUE(mentions(r, "1 stated value(s) could not be placed")) << text_at(r, "message");
+        EXPECT_TRUE(mentions(r, "has no place here")) << text_at(r, "message");
     }
     // Just inside the slot's range the form reads every digit, and the engine
     // refuses the value itself.

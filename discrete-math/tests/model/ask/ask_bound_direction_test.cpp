@@ -1,0 +1,53 @@
+// A bound is read on the side it is written: a value written against the side
+// its input bounds is not left in the form for the user to compute, and a
+// bound negated a few words before it ("no kid gets more than 4") is read on
+// its other side.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+#include "answer.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+TEST(AskBoundDirection, ReadOnTheSideItIsWritten) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* outcome;
+        const char* inputs;
+        const char* cause;  // a part of the message, when not answered
+    } cases[] = {
+        // The negation turns "more than 4" into an upper bound: the upper input, not a lower one of 5.
+        {"How many ways can 10 identical candies go to 3 kids if no kid gets more than 4?", "stars_and_bars",
+         "NEEDS_INPUT", R"({"upper":4})", ""},
+        {"Distribute 10 identical candies among 3 kids so that no kid gets more than 4.", "stars_and_bars",
+         "NEEDS_INPUT", R"({"upper":4})", ""},
+        // Inclusive and strict, as the input takes them.
+        {"How many primes are not more than 100?", "prime_counting", "SOLVED", R"({"x":100})", ""},
+        {"primes no greater than 50", "prime_counting", "SOLVED", R"({"x":50})", ""},
+        {"the largest prime that is not more than 100", "previous_prime", "SOLVED", R"({"n":101})", ""},
+        {"How many ways can 10 identical candies go to 3 kids if no kid gets fewer than 2?", "stars_and_bars",
+         "NEEDS_INPUT", R"({"lower":2})", ""},
+        // Against the side the input bounds: asked for, not prefilled (a lower bound of 3 would be
+        // another question, which the user would compute).
+        {"How many socks must be drawn from 5 colours to be sure of at most 3 of one colour?", "pigeonhole_needed",
+         "NEEDS_INPUT", "{}", "the bound 'at most 3' is on the other side of what at_least bounds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_NE(text_at(r, "message").find(c.cause), std::string::npos) << text_at(r, "message");
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm

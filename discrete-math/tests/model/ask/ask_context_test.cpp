@@ -1,0 +1,235 @@
+// Sentences and asides around a question that only say something about the
+// asker (a framing, a mood, a source, thanks and a signature) leave its reading
+// as it is without them; sentences that say something about the question
+// ("Order matters.", "Then double it.") never keep a reading they change.
+//
+// The property runs every kind of context a generator makes from parts (who
+// asks, where the question comes from, how they feel, how they sign) around a
+// seeded sample of the documented questions; WY_ASK_CONTEXT_ALL=1 tries every
+// answered documented question (minutes).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+#include "answer.hpp"
+#include "property.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::Draws;
+using testing::same_values;
+using testing::text_at;
+
+constexpr uint64_t kSeed = 45;
+constexpr size_t kSample = 300;
+
+bool solved(const JsonValue& r) { return text_at(r, "outcome") == "SOLVED"; }
+
+// The same capability, inputs and answer.
+bool same_reading(const JsonValue& a, const JsonValue& b) {
+    const JsonValue* ia = a.find("inputs");
+    const JsonValue* ib = b.find("inputs");
+    return text_at(a, "outcome") == text_at(b, "outcome") && text_at(a, "capability") == text_at(b, "capability") &&
+           ia && ib && same_values(*ia, *ib) && text_at(a, "answer") == text_at(b, "answer");
+}
+
+std::string final_mark(const std::string& q) {
+    const char last = q.empty() ? ' ' : q.back();
+    return last == '.' || last == '?' || last == '!' ? "" : ".";
+}
+
+// Context of kinds of their own: before, after, around, in brackets, after a
+// dash, in a sentence run on without its mark, and with a subject's name.
+TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
+    const struct {
+        const char* framed;
+        const char* bare;
+    } cases[] = {
+        {"Good evening from Lisbon! Is 221 a prime?", "Is 221 a prime?"},
+        {"Is 221 a prime? I have been stuck on this for an hour.", "Is 221 a prime?"},
+        {"My little sister brought this home: How many anagrams of BANANA are there?",
+         "How many anagrams of BANANA are there?"},
+        {"Decrypt c = 2790 with RSA, d = 2753, n = 3233. (spotted on a poster at the library)",
+         "Decrypt c = 2790 with RSA, d = 2753, n = 3233."},
+        {"Convert 255 into hex. — sorry for the late reply", "Convert 255 into hex."},
+        {"Catalan(9) Greetings from a very tired student", "Catalan(9)"},
+        {"Honestly, Test whether the graph [[1, 2], [1, 3], [3, 4]] is a tree.",
+         "Test whether the graph [[1, 2], [1, 3], [3, 4]] is a tree."},
+        {"Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]. Love, Grandma",
+         "Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]."},
+        {"While studying combinatorics, I wondered: How many anagrams of BANANA are there?",
+         "How many anagrams of BANANA are there?"},
+        {"In graph theory class we met this. List the cut vertices of [[1, 2], [2, 3], [3, 1], [3, 4]].",
+         "List the cut vertices of [[1, 2], [2, 3], [3, 1], [3, 4]]."},
+        {"Smallest positive solution to x^2 - 13y^2 = 1. This one took me ages!",
+         "Smallest positive solution to x^2 - 13y^2 = 1."},
+        {"I'm a bit nervous about tomorrow. Is p -> q equivalent to q -> p? Kind regards, Jo",
+         "Is p -> q equivalent to q -> p?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framed);
+        const JsonValue bare = ask_question(dm_model(), c.bare);
+        ASSERT_TRUE(solved(bare)) << text_at(bare, "message");
+        const JsonValue framed = ask_question(dm_model(), c.framed);
+        EXPECT_TRUE(same_reading(framed, bare)) << text_at(framed, "capability") << " " << text_at(framed, "inputs")
+                                                << ": " << text_at(framed, "message");
+    }
+}
+
+// A sentence that says something about the question is no context: the
+// question is not answered without it.
+TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
+    const char* cases[] = {
+        "How many ways can 12 people be seated in 3 chairs? Order doesn't matter.",
+        "how many ways can 12 people be seated in 3 chairs. Repeats allowed.",
+        "Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]. The graph is directed.",
+        "Convert 255 into hex. Answer in binary.",
+        "Is 221 a prime? Then double it.",
+        "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
+        "Is 221 a prime? Don't check it.",  // a negated request takes the question back
+        "how many ways can 12 people be seated in 3 chairs (with replacement)",  // a condition, its words unknown or not
+        "Catalan(9) I need the next one.",
+        "Stirling first kind c(9, 4). Use 5 instead.",
+        "The numbers are in binary. What is 77 modulo 5 equal to?",
+        "Honestly, without repetition, how many anagrams of BANANA are there?",
+        "Decrypt c = 2790 with RSA, d = 2753, n = 3233 (the last one was wrong)",
+    };
+    for (const char* q : cases) {
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_FALSE(solved(r)) << q << " -> " << text_at(r, "capability") << " " << text_at(r, "inputs");
+    }
+}
+
+// The parts context is made of; a sentence combines one of each kind it needs.
+struct Parts {
+    std::vector<const char*> who = {"I", "My friend", "My teacher", "Our lecturer", "My tutor", "We", "A classmate",
+                                    "My professor", "My cousin", "Someone in my group"};
+    std::vector<const char*> got = {"got this", "was given this", "saw this", "found this", "was asked this",
+                                    "am stuck on this", "have been staring at this", "copied this down",
+                                    "keep getting this wrong", "tried this again"};
+    std::vector<const char*> where = {"in a tutorial", "on a worksheet", "in my homework", "from an old exam",
+                                      "in a textbook", "during class", "on a forum", "in a practice quiz",
+                                      "at a study session", "in a revision guide"};
+    std::vector<const char*> mood = {"I'm so confused", "This is driving me crazy", "I love this stuff", "Ugh",
+                                     "I'm new here", "Feeling a bit lost", "I'm revising for my exam",
+                                     "Sorry if this is basic", "Bear with me", "I hope this makes sense"};
+    std::vector<const char*> thanks = {"Thanks", "Thank you", "Many thanks", "Cheers", "Regards", "Best wishes",
+                                       "Kind regards", "Thanks in advance", "Much appreciated"};
+    std::vector<const char*> name = {"Sam", "Ana", "Leo", "Priya", "Tomás", "Jo", "Mika", "Dev", "Lena", "Omar"};
+    std::vector<const char*> aside = {"no rush", "just curious", "asking for a friend", "from my notes",
+                                      "sorry for the bother", "I want to check my work", "it's for a puzzle",
+                                      "for a side project", "it's late here", "hope that's clear"};
+
+    static const char* pick(Draws& d, const std::vector<const char*>& from) {
+        return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
+    }
+    std::string before(Draws& d) const {
+        switch (d.integer(0, 3)) {
+            case 0: return std::string(pick(d, who)) + " " + pick(d, got) + " " + pick(d, where) + ".";
+            case 1: return std::string(pick(d, mood)) + ".";
+            case 2: return std::string(pick(d, who)) + " " + pick(d, got) + ":";
+            default: return std::string("Hi ") + pick(d, name) + ", " + pick(d, mood) + ".";
+        }
+    }
+    std::string after(Draws& d) const {
+        switch (d.integer(0, 3)) {
+            case 0: return std::string("(") + pick(d, aside) + ")";
+            case 1: return std::string(pick(d, thanks)) + ", " + pick(d, name);
+            case 2: return std::string("\u2014 ") + pick(d, aside);
+            default: return std::string(pick(d, mood)) + ".";
+        }
+    }
+};
+
+// Sentences that change what any question asks.
+const char* const kChanges[] = {
+    "Then double it.",      "Use 13 instead.",        "Give the answer modulo 7.",
+    "Is the result prime?", "Exclude the first one.", "I need the largest one instead.",
+    "Subtract 1 first.",    "Only count the odd ones.", "Don't count the last one.",
+};
+
+std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
+
+struct Answered {
+    std::string question;
+    JsonValue reply;
+};
+
+const std::vector<Answered>& answered() {
+    static const std::vector<Answered> out = [] {
+        std::vector<Answered> list;
+        for (const JsonValue& f : dm_model().forms) {
+            if (text_at(f, "outcome") != "SOLVED") continue;
+            const std::string q = text_at(f, "q");
+            JsonValue r = ask_question(dm_model(), q);
+            if (solved(r)) list.push_back({q, std::move(r)});
+        }
+        return list;
+    }();
+    return out;
+}
+
+std::vector<size_t> sample(Draws& d) {
+    std::vector<size_t> chosen(answered().size());
+    for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = i;
+    const char* all = std::getenv("WY_ASK_CONTEXT_ALL");
+    if (all && std::string_view(all) == "1") return chosen;
+    std::shuffle(chosen.begin(), chosen.end(), d.engine());
+    chosen.resize(std::min(kSample, chosen.size()));
+    return chosen;
+}
+
+// Context before, after or around a documented question keeps its reading.
+// The goal is 9 in 10 for kinds of context the reader was not written
+// against; this generator's kinds are its own, so it stays close to all.
+TEST(AskContext, ContextAroundADocumentedQuestionKeepsItsReading) {
+    const Parts parts;
+    Draws d(kSeed);
+    size_t tried = 0, kept = 0;
+    std::vector<std::string> wrong, lost;
+    for (size_t i : sample(d)) {
+        const Answered& a = answered()[i];
+        std::string q;
+        switch (d.integer(0, 2)) {
+            case 0: q = parts.before(d) + " " + a.question; break;
+            case 1: q = a.question + final_mark(a.question) + " " + parts.after(d); break;
+            default: q = parts.before(d) + " " + a.question + final_mark(a.question) + " " + parts.after(d);
+        }
+        const JsonValue r = ask_question(dm_model(), q);
+        ++tried;
+        if (same_reading(r, a.reply)) ++kept;
+        else if (solved(r)) wrong.push_back(q + "  ->  " + text_at(r, "capability") + " " + text_at(r, "inputs"));
+        else lost.push_back(q + "  ->  " + text_at(r, "message"));
+    }
+    std::cout << tried << " questions in context, " << kept << " kept their reading\n";
+    for (size_t i = 0; i < lost.size() && i < 5; ++i) std::cout << "    " << lost[i] << "\n";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " answered otherwise, the first: " << first(wrong);
+    EXPECT_GE(kept * 10, tried * 9) << lost.size() << " lost, the first: " << first(lost);
+}
+
+// A sentence that changes the question, before or after it, never leaves the
+// documented reading answered.
+TEST(AskContext, ASentenceThatChangesTheQuestionNeverKeepsItsAnswer) {
+    Draws d(kSeed + 1);
+    std::vector<std::string> kept;
+    for (size_t i : sample(d)) {
+        const Answered& a = answered()[i];
+        const std::string change = kChanges[static_cast<size_t>(d.integer(0, static_cast<int64_t>(std::size(kChanges)) - 1))];
+        const std::string q =
+            d.integer(0, 1) ? change + " " + a.question : a.question + final_mark(a.question) + " " + change;
+        const JsonValue r = ask_question(dm_model(), q);
+        if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
+    }
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept their answer, the first: " << first(kept);
+}
+
+}  // namespace
+}  // namespace wy::dm

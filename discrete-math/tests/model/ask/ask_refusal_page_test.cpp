@@ -1,0 +1,97 @@
+// A question the reader cannot answer opens the capability it names, with the
+// values it states (never a fragment of an expression), and its message gives
+// the one or two causes that stop the answer, in the user's words first.
+// Another capability offered for the question is read for itself: its page
+// holds what the question states for it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/ask.hpp"
+#include "ask/read_for_capability.hpp"
+#include "model/dm_model.hpp"
+#include "answer.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+size_t causes(const std::string& message) {
+    const size_t but = message.find(", but ");
+    const size_t end = message.rfind(". Check the inputs");
+    if (but == std::string::npos || end == std::string::npos) return 0;
+    size_t n = 1;
+    for (size_t at = message.find("; ", but); at != std::string::npos && at < end; at = message.find("; ", at + 1)) ++n;
+    return n;
+}
+
+TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* inputs;  // as read
+        const char* cause;   // the message's first cause
+    } cases[] = {
+        // A word of the primality test's name, not Next prime's.
+        {"Is 2^61 - 1 prime?", "is_prime", "{}", "'2^61 - 1' is arithmetic, which this reader does not work out"},
+        {"Is prime?", "is_prime", "{}", "the question does not give n"},
+        // A word of the name typed wrong, read as meant: the value beside it is placed.
+        {"is 1009 a primme?", "is_prime", R"({"n":1009})", "'primme' is read as 'prime'"},
+        {"Euler's totiant of 48", "euler_phi", R"({"n":48})", "'totiant' is read as 'totient'"},
+        {"How many combinatons of 4 from 12?", "combinations", R"({"n":12,"k":4})",
+         "'combinatons' is read as 'combination'"},
+        // Named alike by "Diophantine": the reading that places every value it reads.
+        {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
+        {"Find the gcd of 30.", "gcd_lcm", "{}", "the question does not give numbers"},
+        // Named more: "RSA" and "encrypt" against "RSA".
+        {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7.0,"n":187.0})", ""},
+        // A documented question written inside a longer one, with its own values.
+        {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
+         "the question says 'least x' beside a documented question"},
+        // A value written as arithmetic is not the number meant: not left in the form.
+        {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        const std::string message = text_at(r, "message");
+        EXPECT_EQ(message.find(std::string("but ") + c.cause), message.find(", but ") + 2) << message;
+        EXPECT_LE(causes(message), 2u) << message;
+    }
+}
+
+// The values a question states for another capability than the one it reads
+// best as: a page opened for it holds them, or nothing, never its worked example.
+TEST(AskRefusalPage, TheQuestionIsReadForAnotherCapability) {
+    const struct {
+        const char* question;
+        const char* key;
+        const char* inputs;
+        bool complete;
+    } cases[] = {
+        {"In how many ways can 4 people be chosen from 9?", "combinations", R"({"n":9,"k":4})", true},
+        {"In discrete math, how many ways can 4 people be chosen from 9? Thanks!", "combinations", R"({"n":9,"k":4})",
+         true},
+        {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
+         false},
+        {"Is 2^61 - 1 prime?", "next_prime", "{}", false},  // no operand of the arithmetic
+        {"What is the gcd of 84 and 36?", "bell", "{}", false},
+        // 9 alone placed, on k, while 4 found no place: nothing is shown rather than k = 9.
+        {"How many ways can 4 people be chosen from 9 in a row?", "combinations", "{}", false},
+        {"What is the gcd of 84 and 36?", "no_such_capability", "{}", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.question) + " for " + c.key);
+        const JsonValue r = ask_values_for(dm_model(), c.question, c.key);
+        EXPECT_EQ(text_at(r, "capability"), c.key);
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_EQ(text_at(r, "complete"), c.complete ? "true" : "false");
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm

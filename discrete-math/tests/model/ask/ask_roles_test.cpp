@@ -1,0 +1,148 @@
+// Questions whose words all belong to a capability but whose grammar asks
+// something else than the reading would answer: a count of another thing, an
+// object where the result says whether one exists, "is a" where the result
+// says "has a", a number stated as the result's value, a qualifier in another
+// role, two words that contradict each other. Each is answered with the
+// result it asks for, or asks for input naming the cause, on the capability
+// it opens.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+// A right answer: the capability, the asked output (the answer's target) and
+// its value. A refusal: NEEDS_INPUT whose message holds `cause`, on
+// `capability` when one is given.
+struct Asked {
+    const char* question;
+    const char* capability;
+    const char* output = nullptr;  // nullptr: NEEDS_INPUT
+    const char* value = nullptr;
+    const char* cause = nullptr;
+};
+
+void expect_asked(std::span<const Asked> table) {
+    for (const Asked& a : table) {
+        SCOPED_TRACE(a.question);
+        const JsonValue r = ask_question(dm_model(), a.question);
+        if (a.capability) {
+            EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
+        }
+        if (!a.output) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "inputs");
+            EXPECT_NE(text_at(r, "message").find(a.cause), std::string::npos) << text_at(r, "message");
+            continue;
+        }
+        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        const JsonValue* answer = r.find("answer");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(text_at(*answer, "target"), a.output);
+        EXPECT_EQ(testing::output_value(r, a.output), a.value);
+    }
+}
+
+// "How many X" is a number that counts X; "find / list / which X" the things
+// themselves; where the capability has the result asked, the reading takes it.
+TEST(AskRoles, CountsAndObjects) {
+    const Asked table[] = {
+        {"How many Hamiltonian cycles does [[1, 2], [2, 3], [3, 4], [4, 1], [1, 3], [2, 4]] have?", "hamiltonian_cycle",
+         nullptr, nullptr, "how many Hamiltonian cycles"},
+        {"How many maximum cliques does [[1, 2], [2, 3], [3, 4], [4, 1]] have?", "clique_number", nullptr, nullptr,
+         "how many maximum cliques"},
+        {"How many Euler circuits does [[1, 2], [2, 3], [3, 1]] have?", "eulerian", nullptr, nullptr, "how many Euler circuits"},
+        {"How many cycles does the graph [[1, 2], [2, 3], [3, 1]] have?", nullptr, nullptr, nullptr, "how many cycles"},
+        {"Tell me how many edges the graph [[1, 2], [2, 3], [3, 4], [4, 1]] has.", "graph_degrees", "edges", "4"},
+        {"How many bridges does the graph [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5]] have?", "bridges", "count", "2"},
+        {"How many divisors does 30 have?", "divisor_functions", "count", "8"},
+        {"How many committees of 3 can be formed from 10 people?", "combinations", "combinations", "120"},
+        {"Find an Euler circuit in [[1, 2], [2, 3], [3, 1]].", "eulerian", nullptr, nullptr, "asks for an Euler circuit"},
+        {"Find a spanning tree of [[1, 2], [2, 3], [3, 1]].", "spanning_tree_count", nullptr, nullptr, "asks for a spanning tree"},
+        {"List the derangements of 3 objects.", "derangements", nullptr, nullptr, "asks for the derangements"},
+        {"Which edges of [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5]] are bridges?", "bridges", "bridges",
+         R"([["3","4"],["4","5"]])"},
+        {"Which vertices are cut vertices of [[1, 2], [2, 3], [3, 4]]?", "articulation_points", "points", R"(["2","3"])"},
+        {"List all the divisors of 30.", "divisor_functions", "divisors", "[1,2,3,5,6,10,15,30]"},
+        {"What is the sum of the proper divisors of 220?", "divisor_functions", "proper_sum", "284"},
+        {"What is the continued fraction expansion of 157/68?", "cf_rational", "terms", "[2,3,4,5]"},
+        {"convert 693 to base 2", "base_convert", "result", R"("1010110101")"},
+    };
+    expect_asked(table);
+}
+
+// "Is G a X" is a yes-or-no that G is one, not that it contains one; a
+// yes-or-no is answered by the result that says it.
+TEST(AskRoles, BeingAndHaving) {
+    const Asked table[] = {
+        {"Is the graph [[1, 2], [2, 3], [3, 1], [3, 4]] a cycle?", nullptr, nullptr, nullptr, "whether it is a cycle"},
+        {"Is the graph [[1, 2], [2, 3], [3, 1]] a Hamiltonian cycle?", "hamiltonian_cycle", nullptr, nullptr,
+         "whether it is a Hamiltonian cycle"},
+        {"Does the graph [[1, 2], [2, 3], [3, 1]] have a cycle?", "cycle_rank", "has_cycle", "true"},
+        {"Is the graph [[1, 2], [2, 3], [4, 5]] connected?", "connected_components", "is_connected", "false"},
+        {"Is the graph [[1, 2], [2, 3], [3, 4]] a tree?", "is_tree", "is_tree", "true"},
+        {"Is 21 a sum of two squares?", "two_squares", "count", "0"},  // told by its representations
+    };
+    expect_asked(table);
+}
+
+// A number stated as the value of the result is not its input: the reply
+// asks, and does not offer the number as the input.
+TEST(AskRoles, InverseQuestions) {
+    const Asked table[] = {
+        {"Which Fibonacci number is 233?", "fibonacci", nullptr, nullptr, "which Fibonacci number is 233"},
+        {"What Catalan number is 132?", "catalan", nullptr, nullptr, "which Catalan number is 132"},
+        {"Which Bell number is 52?", "bell", nullptr, nullptr, "which Bell number is 52"},
+        {"What is the index of 89 in the Fibonacci sequence?", "fibonacci", nullptr, nullptr, "which index is 89"},
+        {"Is 35 a Catalan number?", "catalan", nullptr, nullptr, "whether 35 is a Catalan number"},
+        {"For which n is the n-th prime 97?", "nth_prime", nullptr, nullptr, "asks for the n"},
+    };
+    expect_asked(table);
+    for (const char* q : {"Which Fibonacci number is 233?", "Is 35 a Catalan number?", "Find n such that the n-th Fibonacci number is 144."}) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(text_at(ask_question(dm_model(), q), "inputs"), "{}");
+    }
+}
+
+// A word right before the asked noun qualifies it only where the capability
+// writes it so; a qualifier that names another result asks for that one.
+TEST(AskRoles, Qualifiers) {
+    const Asked table[] = {
+        {"What is the smallest clique in [[1, 2], [2, 3], [3, 1], [3, 4]]?", "clique_number", nullptr, nullptr,
+         "smallest clique"},
+        {"What is the edge chromatic number of [[1, 2], [1, 3], [1, 4]]?", "chromatic_number", nullptr, nullptr,
+         "edge chromatic number"},
+        {"What is the weighted diameter of [[1, 2], [2, 3]]?", "graph_diameter", nullptr, nullptr, "weighted diameter"},
+        {"Find the smallest Hamiltonian cycle of [[1, 2], [2, 3], [3, 4], [4, 1]].", "hamiltonian_cycle", nullptr, nullptr,
+         "smallest Hamiltonian cycle"},
+        {"What is the largest clique in [[1, 2], [2, 3], [3, 1], [3, 4]]?", "clique_number", "clique", R"(["1","2","3"])"},
+        {"What is the signed Stirling number of the first kind s(6, 3)?", "stirling1", "signed", "-225"},
+        {"What is the minimum degree of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "graph_degrees", "min_degree", "1"},
+    };
+    expect_asked(table);
+}
+
+// Two words that cannot both hold of one thing.
+TEST(AskRoles, Contradictions) {
+    const Asked table[] = {
+        {"Is 97 a prime number and composite?", "is_prime", nullptr, nullptr, "both 'prime' and 'composite'"},
+        {"Convert decimal 255 (base 16) to base 7.", "base_convert", nullptr, nullptr, "'decimal' and 'base 16'"},
+        {"Convert hex FF (base 8) to decimal.", "base_convert", nullptr, nullptr, "'hex' and 'base 8'"},
+        {"What is the smallest largest prime factor of 360?", "prime_factorization", nullptr, nullptr,
+         "both 'smallest' and 'largest'"},
+        {"Is 97 prime or composite?", "is_prime", "is_prime", "true"},  // alternatives, not a contradiction
+        {"Convert 255 from decimal to hex.", "base_convert", "result", R"("FF")"},
+    };
+    expect_asked(table);
+}
+
+}  // namespace
+}  // namespace wy::dm

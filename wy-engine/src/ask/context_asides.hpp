@@ -1,0 +1,52 @@
+#pragma once
+// The parts of a question that only say something about the asker: a
+// framing ("My teacher asked us this:"), a mood or an apology ("I'm so
+// confused.", "Sorry, I'm new to this."), an aside ("(from an old exam)",
+// "— asking for a friend"), a signature ("Thanks, Sam"). The question is read
+// as it is without them.
+//
+// A part is context by what its words are, not by a list of phrases: it holds
+// no number, list or sign, and no word that could change a reading: no word
+// the model's texts use to name a capability, an input, a choice or a result
+// (meaning_words.hpp), no qualifier, relation, bound, negation of such a word,
+// operation or number word, no letter standing for a value and no word typed
+// in capitals (a message or a key). Parts are whole sentences, a clause before
+// a colon, a clause before the first or after the last comma of a sentence, a
+// parenthesised aside and an aside after a spaced dash.
+//
+//   "I'm revising for my exam. Is 97 prime? Cheers, Priya"  ->  "Is 97 prime?"
+//   "In discrete math, how many ways can 4 people be chosen from 9?"  ->  from "how many"
+//   "How many ways to pick 4 of 13? Order doesn't matter."  ->  nothing left aside ("order")
+//
+// A word that means something only among the questions of one topic ("side"
+// of "right-hand side") is left aside with its part, and the reading decides:
+// a reading of that topic does not take the question without it. A question
+// answered with all its words (a word of a documented question, "DH: p = 23,
+// ...") is answered so.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/tokens.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+struct ContextAsides {
+    QuestionTokens bare;  // the question without its context, each token's `at` its place here
+    // Words left aside that mean something in these topics only.
+    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+    // A word left aside is a word of the model's texts (a documented
+    // question's "DH"): the question may be answered with it.
+    bool known_words = false;
+};
+
+// The question without its context, or none when nothing is context (or all of it is).
+std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens);
+
+// Whether a word left aside means something among the questions of the
+// procedure's topic, so that its reading must not leave it aside.
+bool ask_asides_speak_to(const ContextAsides& asides, const Procedure& procedure);
+
+}  // namespace wy

@@ -1,0 +1,125 @@
+// Finding a documented question inside a longer question.
+#include "ask/form_within.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "ask/harmless_words.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kShortestPart = 3;  // tokens: a lone "phi(36)" inside a sentence names too little
+
+bool slot_at(const FormEntry& form, size_t i) {
+    return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const auto& in) {
+        const FormSlot* slot = std::get_if<FormSlot>(&in.second);
+        return slot && slot->position == i;
+    });
+}
+
+// Whether the part at s holds each word of the form that is no slot where the
+// form does, in its case-less text (what a match asks at least).
+bool fixed_words_there(const FormEntry& form, TokenSpan core, size_t s) {
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& f = form.tokens[i];
+        if (f.kind != TokenKind::WordToken || slot_at(form, i)) continue;
+        if (core[s + i].kind != TokenKind::WordToken || core[s + i].text != f.text) return false;
+    }
+    return true;
+}
+
+bool same_reading(const std::vector<NamedInput>& a, const std::vector<NamedInput>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || !ask_json_equal(ask_input_value_to_json(a[i].value), ask_input_value_to_json(b[i].value)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
+                                          const std::vector<std::string_view>& keys) {
+    std::optional<FormWithin> best;
+    size_t best_length = 0;
+    bool disagree = false;
+    // Where each word stands in the question: a part begins where its form's first fixed word does.
+    std::unordered_map<std::string_view, std::vector<size_t>> at_word;
+    for (size_t i = 0; i < core.size(); ++i)
+        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    // A capability's forms stand together: its key is looked up once for them all.
+    const std::string* last_key = nullptr;
+    bool wanted = false;
+    for (const FormEntry& form : index.forms) {
+        const size_t n = form.tokens.size();
+        // The whole core is the form path's; a part is shorter.
+        if (n < kShortestPart || n >= core.size() || n < best_length || form.key.empty()) continue;
+        if (!last_key || form.key != *last_key)
+            last_key = &form.key, wanted = std::find(keys.begin(), keys.end(), form.key) != keys.end();
+        if (!wanted || form.outcome != "SOLVED") continue;
+        // Most forms begin with a fixed word: one the question does not write rules them out at once.
+        const size_t word = static_cast<size_t>(std::find_if(form.tokens.begin(), form.tokens.end(), [](const QuestionToken& t) {
+                                                    return t.kind == TokenKind::WordToken;
+                                                }) - form.tokens.begin());
+        if (word == n) continue;
+        size_t first = word;
+        while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+        if (first == n) continue;
+        auto places = at_word.find(form.tokens[first].text);
+        if (places == at_word.end()) continue;
+        for (size_t p : places->second) {
+            if (p < first || p - first + n > core.size()) continue;
+            const size_t s = p - first;
+            if (!fixed_words_there(form, core, s)) continue;
+            std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
+            if (!inputs) continue;
+            if (n > best_length || !best) {
+                std::vector<size_t> skipped;
+                for (size_t i = 0; i < count; ++i)
+                    if (std::none_of(core.begin() + static_cast<std::ptrdiff_t>(s),
+                                     core.begin() + static_cast<std::ptrdiff_t>(s + n),
+                                     [&](const QuestionToken& t) { return t.at == i; }))
+                        skipped.push_back(i);
+                best = FormWithin{&form, std::move(*inputs), std::move(skipped)};
+                best_length = n;
+                disagree = false;
+            } else if (form.key != best->form->key || !same_reading(*inputs, best->inputs)) {
+                disagree = true;
+            }
+            break;
+        }
+    }
+    if (disagree) return std::nullopt;
+    return best;
+}
+
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
+    // Brackets too: the compared core writes "(mod 7)" as "mod 7".
+    static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\"", "(", ")"};
+    std::vector<size_t> telling;
+    for (size_t i : around) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
+        if (t.kind == TokenKind::PunctToken) {
+            if (!marks.count(t.raw)) return std::nullopt;
+            continue;
+        }
+        // Only politeness and the grammar of a question say nothing there: a
+        // stop word may negate or relate ("No.", "only", "after").
+        const std::string w = ask_without_apostrophes(t.text);
+        if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
+    }
+    if (telling.empty()) return std::optional<std::string>();
+    std::string words;
+    for (size_t k = 0; k < telling.size(); ++k) {
+        if (k > 0) words += telling[k] == telling[k - 1] + 1 ? " " : " ... ";
+        words += text_echo(tokens[telling[k]].raw);
+    }
+    return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
+}
+
+}  // namespace wy

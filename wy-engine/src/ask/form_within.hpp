@@ -1,0 +1,41 @@
+#pragma once
+// A documented question that the question writes whole as a part of itself,
+// with words before or after it ("x ≡ 1 (mod 4), x ≡ 2 (mod 5), x ≡ 3 (mod 7):
+// smallest x?" holds the documented "x ≡ 2 (mod 5), x ≡ 3 (mod 7), x ≡ 1 (mod
+// 9)" with its own values). It names its capability by that capability's own
+// wording, with the values in its proven slots; the words around it are the
+// question's own, accounted for like any word (question_account.hpp).
+//
+// The longest such part is taken; parts of one length that belong to two
+// capabilities, or read the values two ways, name none.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/forms.hpp"
+
+namespace wy {
+
+struct FormWithin {
+    const FormEntry* form = nullptr;
+    std::vector<NamedInput> inputs;
+    std::vector<size_t> skipped;  // the question's tokens outside the part, by their position as typed
+};
+
+// `core`: the question's compared core; `count`: the number of the question's
+// tokens. Only the documented questions of the capabilities `keys` are looked
+// for: those the question's words score for, since a documented question's
+// words are its capability's own.
+std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
+                                          const std::vector<std::string_view>& keys);
+
+// What the question says around such a part (`around`: the tokens outside
+// it): none when it writes a number, a list or a sign there (its values may be
+// others than the part's); no doubt when the words there are only grammar or
+// politeness; else a doubt quoting them, so that the part opens its page
+// without answering.
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around);
+
+}  // namespace wy

@@ -1,0 +1,28 @@
+#pragma once
+// The message of a reply that asks instead of answering: the one or two
+// things that stop the answer, in the user's words, not every check the
+// reader ran. What the question itself writes comes first (a word quoted from
+// it: "'prme' is read as 'prime'", "the word 'not' changes the meaning ...",
+// "'2^61 - 1' is arithmetic, which this reader does not work out"), then what
+// it leaves out ("the question does not give n"), then the values it gives
+// that have no place ("the value 12 has no place here"), and only then the
+// reader's own checks ("the question does not say 'next', which tells this
+// capability from ...").
+//
+//   needs [n], doubts ["the question does not say 'prime', ...", "the question says 'rounded', ..."]
+//     -> "This looks like Euler's totient function, but the question says 'rounded', which this reading
+//         does not account for; the question does not give n. Check the inputs and solve it from the form."
+#include <string>
+#include <string_view>
+
+#include "ask/reading.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+inline constexpr size_t ASK_MESSAGE_CAUSES = 2;
+
+// The NEEDS_INPUT message of an incomplete reading of the question by `name`.
+std::string ask_needs_message(std::string_view name, const Reading& reading, const QuestionTokens& question);
+
+}  // namespace wy

@@ -1,0 +1,19 @@
+#pragma once
+// A word that negates ("not", "without", "don't"; ASK_NEGATION_WORDS) changes
+// a question in a way the readers do not read, so every reading of it asks
+// instead of answering. "don't care" negates nothing, and a negation that is a
+// word of a bound written on a number ("not exceeding 19", "no more than 5")
+// is read with the bound.
+//
+//   "Is 97 not prime?"  -> "the word 'not' changes the meaning in a way this reader does not read"
+#include <optional>
+#include <string>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// The doubt of the question's first negating word, if it has one.
+std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens);
+
+}  // namespace wy
