@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
 
 #include "figures/document.hpp"
 #include "figures/text_width.hpp"
@@ -26,15 +25,11 @@ std::string opacity_text(double x) {
     return std::string(buf, r.ptr);
 }
 
-// A whole number by its digits when the cell's square (one short of the cell)
-// holds them all (monospace digits are 0.602 of the font size wide), any other
-// number with 3 significant digits; nothing for a whole number too wide, whose
-// cut digits ("9…1" for 9901) would read as another number: its shade remains.
-std::optional<std::string> cell_text(double v, double cell, double font) {
+// A whole number by its digits, as many as the cell holds (monospace digits
+// are 0.602 of the font size wide), any other number with 3 significant digits.
+std::string cell_text(double v, double cell, double font) {
     if (v != std::trunc(v)) return num_format_significant(v, 3);
-    std::string shown = fig_number(v, static_cast<size_t>(std::max(cell - 1, 0.0) / (0.602 * font)));
-    if (shown.find("\u2026") != std::string::npos) return std::nullopt;
-    return shown;
+    return fig_number(v, static_cast<size_t>(std::max(cell - 3, 0.0) / (0.602 * font)));
 }
 
 }  // namespace
@@ -69,10 +64,10 @@ std::string fig_draw_value_grid(const std::vector<std::vector<double>>& rows, co
             body += "<rect class=\"" + std::string(v < 0 ? "wyp-hn" : "wyp-hp") + "\" x=\"" + fig_coord(x) + "\" y=\"" +
                     fig_coord(y) + "\" width=\"" + fig_coord(s - 1) + "\" height=\"" + fig_coord(s - 1) +
                     "\" fill-opacity=\"" + opacity_text(opacity) + "\"/>";
-            const std::optional<std::string> text = values ? cell_text(v, s, f) : std::nullopt;
-            if (text)
+            if (values)
                 body += "<text class=\"wyp-ht\" x=\"" + fig_coord(x + s / 2) + "\" y=\"" + fig_coord(y + s / 2 + 0.35 * f) +
-                        "\" text-anchor=\"middle\" font-size=\"" + fig_shortest(f) + "\">" + fig_xml_escape(*text) + "</text>";
+                        "\" text-anchor=\"middle\" font-size=\"" + fig_shortest(f) + "\">" +
+                        fig_xml_escape(cell_text(v, s, f)) + "</text>";
         }
 
     const double g = std::clamp(0.6 * s, 8.0, 12.0);
