@@ -295,5 +295,33 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
     }
 }
 
+// How far each letter moved is drawn for a text turned letter by letter (a
+// cipher), not for a formula whose minimal form holds as many letters.
+TEST(FigureMeaning, ALetterShiftIsDrawnOnlyForATextTurnedLetterByLetter) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"key":"caesar_cipher","inputs":{"message":"HELLO WORLD","shift":"3","mode":"encrypt"},"target":null})", true},
+        {R"({"key":"affine_cipher","inputs":{"message":"hello world","a":"5","b":"8","mode":"encrypt"},"target":null})", true},
+        {R"({"key":"minimal_dnf","inputs":{"formula":"a & b | c & d | e"},"target":null})", false},
+        {R"x({"key":"minimal_cnf","inputs":{"formula":"(a | b) & (c | d)"},"target":null})x", false},
+    };
+    for (const auto& [request, drawn] : cases) {
+        ASSERT_EQ(testing::answer_request(request).outcome, "SOLVED") << request;
+        bool shift = false;
+        for (const Figure& f : figures_of(request)) shift = shift || f.caption.rfind("For each letter of ", 0) == 0;
+        EXPECT_EQ(shift, drawn) << request;
+    }
+}
+
+// The digits that end a name ("x2") are part of the name: a sweep of them would
+// rename a variable ("x2" as "x1" merges two of them), not vary a number.
+TEST(FigureMeaning, NoFigureSweepsTheDigitsOfAName) {
+    const std::string request =
+        R"({"key":"truth_table","inputs":{"formula":"x1 & x2 | x3 & x4 | x5 & x6 | x7"},"target":null})";
+    ASSERT_EQ(testing::answer_request(request).outcome, "SOLVED");
+    const std::vector<Figure> figures = figures_of(request);
+    ASSERT_FALSE(figures.empty());
+    for (const Figure& f : figures) EXPECT_EQ(f.caption.find("the number in formula"), std::string::npos) << f.caption;
+}
+
 }  // namespace
 }  // namespace wy::dm
