@@ -7,58 +7,21 @@
 // many texts as bars), with what each of those figures must show.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "answer.hpp"
-#include "figures/figures.hpp"
+#include "figure_documents.hpp"
 
 namespace wy::dm {
 namespace {
 
-struct Figure {
-    std::string slug, svg, caption;
-};
-
-std::vector<Figure> figures_of(const std::string& request) {
-    std::vector<Figure> out;
-    JsonParseResult parsed = json_parse(fig_figures_for_request(dm_model(), request));
-    if (!parsed.ok()) return out;
-    for (const JsonValue& f : parsed.value->items())
-        out.push_back({f.find("slug")->as_string(), f.find("svg")->as_string(), f.find("caption")->as_string()});
-    return out;
-}
-
-// Every worked example of the descriptor as the desktop sends it: each value as its text, its unit after it.
-std::vector<std::string> worked_examples() {
-    std::ifstream file(DM_DOCUMENTS_DIR "/descriptor.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    JsonParseResult parsed = json_parse(text.str());
-    std::vector<std::string> out;
-    const JsonValue* caps = parsed.ok() ? parsed.value->find("caps") : nullptr;
-    if (!caps) return out;
-    for (const auto& [key, cap] : caps->members()) {
-        JsonValue inputs = JsonValue::object();
-        for (const auto& [symbol, value_unit] : cap.find("example")->members()) {
-            std::string value = value_unit.items()[0].as_string();
-            if (!value_unit.items()[1].as_string().empty()) value += " " + value_unit.items()[1].as_string();
-            inputs.set(symbol, JsonValue::string(value));
-        }
-        out.push_back(R"({"key": )" + json_quote(key) + R"(, "inputs": )" + json_write(inputs) + R"(, "target": null})");
-    }
-    return out;
-}
-
-std::string unescaped(std::string s) {
-    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (size_t at; (at = s.find(entity)) != std::string::npos;) s.replace(at, std::string(entity).size(), c);
-    return s;
-}
+using figure_documents::Figure;
+using figure_documents::figures_of;
+using figure_documents::unescaped;
+using figure_documents::worked_examples;
 
 // One element of a figure's body: its tag, its attributes and, for a text, its content unescaped.
 struct Element {
