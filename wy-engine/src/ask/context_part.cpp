@@ -68,6 +68,11 @@ constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unle
 constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
 constexpr std::string_view kAnswerer = "your";
 
+// Words that open a noun phrase: a bearing word reads through them to its object.
+constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "our",  "your", "his",   "her",
+                                             "their", "its",  "this",  "that", "these", "those", "each", "every",
+                                             "any",  "some",  "no"};
+
 }  // namespace
 
 bool ask_is_request_verb(std::string_view word) {
@@ -108,13 +113,18 @@ enum class Kind : uint8_t {
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
 
+struct Run {
+    size_t first = 0, last = 0;  // pieces [first, last)
+};
+
 struct Piece {
     std::string text, folded;
     Kind kind = Kind::Plain;
     bool mark_before = false;  // a mark stands between it and the piece before
     bool subject = false;      // the model's subject named whole ("discrete math")
     bool asking = false;       // a word of the asking ("question", "asked"): grammar, but a word of its own
-    std::string owner;         // the possessive its phrase opens with ("my", "your")
+    std::string owner;         // the possessive its phrase opens with ("my", "your", "the book's")
+    bool possessive = false;   // written with "'s": "the book's"
 };
 
 struct Part {
@@ -146,22 +156,27 @@ struct Part {
 
     bool owned(const Piece& p) const { return !p.owner.empty() && p.owner != kAnswerer; }
 
-    // The piece a bearing word at i bears on, forward: the last word of the
-    // run of words after the grammar that follows it ("my first language":
-    // language; "first-year student": student).
     bool grammar(const Piece& p) const { return p.kind == Kind::Grammar && !p.asking; }
 
-    std::optional<size_t> forward(size_t i) const {
+    // The words a bearing word at i bears on, forward: the run of words after
+    // the determiners that follow it ("my first language": language;
+    // "first-year student": year student; "the next one too": one too). A word
+    // of grammar that is no determiner ("the one before as well") ends it: what
+    // follows is no object of the bearing word.
+    std::optional<Run> forward(size_t i) const {
         size_t j = i + 1;
-        while (j < pieces.size() && !pieces[j].mark_before && grammar(pieces[j])) ++j;
+        while (j < pieces.size() && !pieces[j].mark_before && grammar(pieces[j])) {
+            if (!among(kDeterminers, pieces[j].text)) return std::nullopt;
+            ++j;
+        }
         if (j >= pieces.size() || pieces[j].mark_before || grammar(pieces[j])) return std::nullopt;
         size_t k = j + 1;
         while (k < pieces.size() && !pieces[k].mark_before && !grammar(pieces[k])) ++k;
-        return k - 1;
+        return Run{j, k};
     }
 
     // The other side of a comparison, after "than" or "from" in the same clause.
-    std::optional<size_t> compared_with(size_t after) const {
+    std::optional<Run> compared_with(size_t after) const {
         for (size_t j = after + 1; j < pieces.size() && !pieces[j].mark_before; ++j) {
             if (!grammar(pieces[j])) continue;
             if (pieces[j].text == "than" || pieces[j].text == "from") return forward(j);
@@ -169,10 +184,10 @@ struct Part {
         return std::nullopt;
     }
 
-    std::optional<size_t> backward(size_t i) const {
+    std::optional<Run> backward(size_t i) const {
         if (pieces[i].mark_before) return std::nullopt;
         for (size_t j = i; j-- > 0;) {
-            if (!grammar(pieces[j])) return j;
+            if (!grammar(pieces[j])) return Run{j, j + 1};
             if (pieces[j].mark_before) break;
         }
         return std::nullopt;
@@ -200,7 +215,13 @@ struct Part {
         return Sense::Anywhere;
     }
 
-    Sense borne(std::optional<size_t> at, int depth) { return at ? as_borne(*at, depth) : Sense::Anywhere; }
+    // The most any word of the run means; nothing borne may be the question's own.
+    Sense borne(std::optional<Run> at, int depth) {
+        if (!at) return Sense::Anywhere;
+        Sense most = Sense::Nothing;
+        for (size_t k = at->first; k < at->last; ++k) most = std::max(most, as_borne(k, depth));
+        return most;
+    }
 
     // What a word means where it stands.
     Sense own(size_t i, int depth = 4) {
@@ -209,8 +230,9 @@ struct Part {
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic: {
                 if (!p.owner.empty()) return Sense::Nothing;
-                // Written before a noun, it says what kind of that noun: "side project".
-                if (i + 1 < pieces.size() && !pieces[i + 1].mark_before && pieces[i + 1].kind == Kind::Plain)
+                // Written before a noun, it says what kind of that noun: "side project";
+                // a name of the model's owning one ("Euler's method") names a way of its own.
+                if (!p.possessive && i + 1 < pieces.size() && !pieces[i + 1].mark_before && pieces[i + 1].kind == Kind::Plain)
                     return as_borne(i + 1, depth);
                 const std::vector<std::string>* topics = words.topics_of(p.folded);
                 return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
@@ -218,12 +240,14 @@ struct Part {
             case Kind::Number: return borne(forward(i), depth);
             case Kind::Operation: return borne(forward(i), depth);
             case Kind::Relation: {
-                std::optional<size_t> at = forward(i);
+                std::optional<Run> at = forward(i);
                 if (at && among(kComparisons, p.text))
-                    if (std::optional<size_t> other = compared_with(*at)) {
+                    if (std::optional<Run> other = compared_with(at->last - 1)) {
                         // Compared with a thing of the asker's world ("than the book",
                         // "from my friend's"), it compares that one's answer.
-                        if (pieces[*other].kind == Kind::Plain) return Sense::Nothing;
+                        bool plain = true;
+                        for (size_t k = other->first; k < other->last; ++k) plain = plain && pieces[k].kind == Kind::Plain;
+                        if (plain) return Sense::Nothing;
                         at = other;
                     }
                 if (!at) at = backward(i);
@@ -244,6 +268,12 @@ struct Part {
         }
     }
 };
+
+bool ends_possessive(std::string_view text) {
+    for (std::string_view end : {"'s", "\u2019s", "s'", "s\u2019"})
+        if (text.size() > end.size() + 1 && text.substr(text.size() - end.size()) == end) return true;
+    return false;
+}
 
 bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 && piece != "a" && piece != "i"; }
 
@@ -305,7 +335,10 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         if (!capitals && ask_in_capitals(tok.raw)) return verdict;
         const std::string text = ask_without_apostrophes(tok.text);
         any_word = true;
+        // A contraction is judged by its head: "I'll check it" is the asker's doing.
+        if (first_word.empty()) first_word = ask_without_apostrophes(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
         if (first_word.empty()) first_word = text;
+        const bool possessive = ends_possessive(tok.text);
         bool glued = false;
         for (size_t from = 0; from <= text.size();) {
             size_t at = text.find('-', from);
@@ -347,6 +380,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
             if (p.kind != Kind::Grammar) verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
+            p.possessive = possessive && from > text.size();
             pieces.push_back(std::move(p));
         }
         mark = false;
@@ -358,6 +392,11 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     for (size_t i = 0; i < pieces.size(); ++i) {
         for (size_t j = i; j-- > 0;) {
             if (pieces[j + 1].mark_before) break;
+            // "the book's answer", "my friend's result": a thing of the asker's world owns it.
+            if (pieces[j].possessive && pieces[j].kind == Kind::Plain) {
+                pieces[i].owner = "'s";
+                break;
+            }
             if (pieces[j].kind == Kind::Grammar) {
                 if (among(kOwners, pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
                 break;
