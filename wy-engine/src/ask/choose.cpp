@@ -142,7 +142,8 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         for (const NamedCapability& n : named)
             if (n.key == readings[0].key) top = &n;
     const NamedCapability& first = named[0];
-    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || (top && top->weight == first.weight);
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 ||
+                      (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight));
     if (!more) return nullptr;
     const NamedCapability* chosen = &first;
     const Reading* chosen_reading = nullptr;

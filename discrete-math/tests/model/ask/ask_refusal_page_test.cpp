@@ -51,6 +51,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question says 'least x' beside a documented question"},
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
+        // A function's letter before its bracket, case and all: P(n, k) is no p(n).
+        {"Compute P(7).", "permutations", "{}", "the question does not give n and k"},
+        {"What is C(, 5)?", "combinations", "{}", "the question does not give n and k"},
+        {"S(7) please", "stirling2", "{}", "the question does not give n and k"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
