@@ -14,6 +14,7 @@
 #include "ask/negation_doubt.hpp"
 #include "ask/read_for_capability.hpp"
 #include "ask/question_account.hpp"
+#include "ask/question_roles.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -113,6 +114,20 @@ void make_ambiguous(JsonValue& reply, std::string message) {
     reply.set("message", JsonValue::string(std::move(message)));
 }
 
+// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]".
+bool writes_graph(const QuestionTokens& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
+        if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
+            t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
+            return true;
+        if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
+            ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
+            return true;
+    }
+    return false;
+}
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -147,10 +162,36 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     if (!more) return nullptr;
     const NamedCapability* chosen = &first;
     const Reading* chosen_reading = nullptr;
+    // What the question asks for: "how many cycles" is a count, "is G a
+    // cycle" a yes or no; of capabilities named alike, one whose results
+    // hold none of that kind answers another question.
+    const AskedForm form = ask_question_form(tokens).form;
+    const char* wanted = form == AskedForm::Count ? "number"
+                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? "boolean"
+                                                                                                              : nullptr;
+    // A question that writes a graph asks of a capability that takes one.
+    const bool graph = writes_graph(tokens);
+    const auto misfit = [&](const std::string& key) {
+        const Procedure* p = pack_find_procedure(pack.procedures, key);
+        if (!p) return false;
+        if (graph && std::none_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; }))
+            return true;
+        return wanted && std::none_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
+    };
+    // Read or not, a capability that takes what the question gives and gives
+    // what it asks comes first; then the reading that leaves least unread.
+    for (const NamedCapability& n : named) {
+        if (!alike(n, first)) break;
+        if (!misfit(n.key)) {
+            chosen = &n;
+            break;
+        }
+    }
+    const bool chosen_fits = !misfit(chosen->key);
     for (const NamedCapability& n : named) {
         if (!alike(n, first)) break;
         auto r = read(n.key);
-        if (r == readings.end()) continue;
+        if (r == readings.end() || (chosen_fits && misfit(n.key))) continue;
         const Reading* c = chosen_reading;
         // Last, the reading's place among the readings.
         const auto rank = [&](const Reading& x, const NamedCapability& m) {
@@ -158,6 +199,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         };
         if (!c || rank(*r, n) < rank(*c, *chosen)) chosen = &n, chosen_reading = &*r;
     }
+    if (std::getenv("WY_ASK_DEBUG"))
+        for (const NamedCapability& n : named)
+            std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
+                         static_cast<double>(n.cover), static_cast<double>(n.own), n.key == chosen->key ? " (opened)" : "");
     const Procedure* p = pack_find_procedure(pack.procedures, chosen->key);
     if (!p) return nullptr;
     auto it = read(chosen->key);

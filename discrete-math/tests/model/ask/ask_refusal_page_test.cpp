@@ -55,6 +55,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Compute P(7).", "permutations", "{}", "the question does not give n and k"},
         {"What is C(, 5)?", "combinations", "{}", "the question does not give n and k"},
         {"S(7) please", "stirling2", "{}", "the question does not give n and k"},
+        // Named alike by "cycles": the capability that takes the graph written and counts.
+        {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", "{}", "the question asks how many cycles"},
+        {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", "{}", "the question asks how many cycles"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
