@@ -128,6 +128,11 @@ bool writes_graph(const QuestionTokens& t) {
     return false;
 }
 
+bool takes_graph(const ModelPack& pack, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; });
+}
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -174,8 +179,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     const auto misfit = [&](const std::string& key) {
         const Procedure* p = pack_find_procedure(pack.procedures, key);
         if (!p) return false;
-        if (graph && std::none_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; }))
-            return true;
+        if (graph && !takes_graph(pack, key)) return true;
         return wanted && std::none_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
     };
     // Read or not, a capability that takes what the question gives and gives
@@ -288,7 +292,17 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // passed it over: its answer is the question's.
     if (named && named->complete())
         return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
-    const Reading& best = named ? *named : readings[0];
+    const Reading* best_reading = named ? named : &readings[0];
+    // A question that writes a graph is not opened on a capability that
+    // takes none ("Is [[1, 2], [1, 3]] a star?" is no stars and bars): the
+    // best reading that takes one is.
+    if (complete.empty() && writes_graph(tokens) && !takes_graph(pack, best_reading->key))
+        for (const Reading& r : readings)
+            if (takes_graph(pack, r.key)) {
+                best_reading = &r;
+                break;
+            }
+    const Reading& best = *best_reading;
     if (complete.empty()) {
         std::vector<std::string> keys;
         for (const Reading& r : readings)
