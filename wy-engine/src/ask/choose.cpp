@@ -133,6 +133,26 @@ bool takes_graph(const ModelPack& pack, const std::string& key) {
     return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; });
 }
 
+// Whether a capability takes what the question writes and gives what it
+// asks: a question that writes a graph asks of one that takes a graph; "how
+// many" of one that gives a number, "is it ..." of one that gives a yes or no.
+struct Fit {
+    const ModelPack& pack;
+    bool graph;
+    const char* wanted;
+    Fit(const ModelPack& p, const QuestionTokens& tokens) : pack(p), graph(writes_graph(tokens)), wanted(nullptr) {
+        const AskedForm form = ask_question_form(tokens).form;
+        if (form == AskedForm::Count) wanted = "number";
+        if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) wanted = "boolean";
+    }
+    bool operator()(const std::string& key) const {
+        const Procedure* p = pack_find_procedure(pack.procedures, key);
+        if (!p) return true;
+        if (graph && !takes_graph(pack, key)) return false;
+        return !wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
+    }
+};
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -170,18 +190,8 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // What the question asks for: "how many cycles" is a count, "is G a
     // cycle" a yes or no; of capabilities named alike, one whose results
     // hold none of that kind answers another question.
-    const AskedForm form = ask_question_form(tokens).form;
-    const char* wanted = form == AskedForm::Count ? "number"
-                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? "boolean"
-                                                                                                              : nullptr;
-    // A question that writes a graph asks of a capability that takes one.
-    const bool graph = writes_graph(tokens);
-    const auto misfit = [&](const std::string& key) {
-        const Procedure* p = pack_find_procedure(pack.procedures, key);
-        if (!p) return false;
-        if (graph && !takes_graph(pack, key)) return true;
-        return wanted && std::none_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
-    };
+    const Fit fit(pack, tokens);
+    const auto misfit = [&](const std::string& key) { return !fit(key); };
     // Read or not, a capability that takes what the question gives and gives
     // what it asks comes first; then the reading that leaves least unread.
     for (const NamedCapability& n : named) {
@@ -293,15 +303,21 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     if (named && named->complete())
         return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
     const Reading* best_reading = named ? named : &readings[0];
-    // A question that writes a graph is not opened on a capability that
-    // takes none ("Is [[1, 2], [1, 3]] a star?" is no stars and bars): the
-    // best reading that takes one is.
-    if (complete.empty() && writes_graph(tokens) && !takes_graph(pack, best_reading->key))
-        for (const Reading& r : readings)
-            if (takes_graph(pack, r.key)) {
-                best_reading = &r;
-                break;
-            }
+    // A question is not opened on a capability that takes none of what it
+    // writes ("What is the average degree of 1-3, 1-5?" is no graphical
+    // sequence): the best reading that takes it is.
+    if (complete.empty()) {
+        // By what it writes only: a question the best reading cannot answer in
+        // its form ("Is 233 a Fibonacci number?") still names that capability.
+        Fit fit(pack, tokens);
+        fit.wanted = nullptr;
+        if (!fit(best_reading->key))
+            for (const Reading& r : readings)
+                if (fit(r.key)) {
+                    best_reading = &r;
+                    break;
+                }
+    }
     const Reading& best = *best_reading;
     if (complete.empty()) {
         std::vector<std::string> keys;
