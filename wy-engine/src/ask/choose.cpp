@@ -182,15 +182,23 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         for (const NamedCapability& n : named)
             if (n.key == readings[0].key) top = &n;
     const NamedCapability& first = named[0];
+    const Fit fit(pack, tokens);
+    // The best reading's capability, named by no word of the question, gives
+    // nothing of what it asks ("Is the number prime?" of Next prime) where a
+    // capability it names does.
+    const bool misread = !readings.empty() && !top && !fit(readings[0].key) &&
+                         std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) {
+                             return n.weight == first.weight && n.cover == first.cover && fit(n.key);
+                         });
     const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 ||
-                      (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight));
+                      (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
+                      misread;
     if (!more) return nullptr;
     const NamedCapability* chosen = &first;
     const Reading* chosen_reading = nullptr;
     // What the question asks for: "how many cycles" is a count, "is G a
     // cycle" a yes or no; of capabilities named alike, one whose results
     // hold none of that kind answers another question.
-    const Fit fit(pack, tokens);
     const auto misfit = [&](const std::string& key) { return !fit(key); };
     // Read or not, a capability that takes what the question gives and gives
     // what it asks comes first; then the reading that leaves least unread.

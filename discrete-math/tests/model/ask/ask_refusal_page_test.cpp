@@ -58,6 +58,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // Named alike by "cycles": the capability that takes the graph written and counts.
         {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", "{}", "the question asks how many cycles"},
         {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", "{}", "the question asks how many cycles"},
+        // A yes or no named by "prime": not the next prime, which gives a number.
+        {"Is this number prime?", "is_prime", "{}", "the question does not give n"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", "{}", "the question asks for the average degree"},
     };
