@@ -78,6 +78,7 @@ Names build(const ModelPack& pack) {
             if (name[c] == '(' || name[c] == ')' || name[c] == ':' || name[c] == ',' || joint) {
                 texts.push_back(part);
                 part.clear();
+                if (name[c] == '(') part.push_back('(');  // a bracket's part keeps its mark: "(mod m)" is notation
                 if (joint) c += 4;
             } else {
                 part += name[c];
@@ -96,6 +97,10 @@ Names build(const ModelPack& pack) {
         for (size_t k = 0; k < texts.size(); ++k) {
             const std::string& text = texts[k];
             std::vector<std::string> words = name_words(text);
+            // "ax ≡ b (mod m)": the modulus of a congruence's notation, as the
+            // question's "(mod 7)" is, not the word "mod" of "17 mod 5".
+            if (!words.empty() && text.rfind("(", 0) == 0 && (words[0] == "mod" || words[0] == "modulo"))
+                words[0].insert(words[0].begin(), '(');
             // A name of letters, values and stop words only names nothing ("p", "F(n)", "of").
             const bool says_nothing = std::all_of(words.begin(), words.end(), [](const std::string& w) {
                 return ask_char_count(w) < 2 || stop(w);
