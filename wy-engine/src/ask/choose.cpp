@@ -183,6 +183,18 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
             if (n.key == readings[0].key) top = &n;
     const NamedCapability& first = named[0];
     const Fit fit(pack, tokens);
+    // The best reading's capability writes the name's words in its own texts
+    // ("permutations" of the arrangements of a word's letters): the name is
+    // one of its words, no other capability's.
+    const auto best_writes = [&](const NamedCapability& n) {
+        if (readings.empty()) return false;
+        for (size_t c = 0; c < index.capabilities.size(); ++c)
+            if (index.capabilities[c].key == readings[0].key)
+                return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+                    return w.rfind("\u0192", 0) == 0 || ask_is_stop_word(w) || ask_capability_says(index, c, w);
+                });
+        return false;
+    };
     // The best reading's capability, named by no word of the question, gives
     // nothing of what it asks ("Is the number prime?" of Next prime) where a
     // capability it names does.
@@ -192,7 +204,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
                          });
     const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 ||
                       (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
-                      misread;
+                      misread || (!top && !best_writes(first));
     if (!more) return nullptr;
     const NamedCapability* chosen = &first;
     const Reading* chosen_reading = nullptr;

@@ -42,6 +42,7 @@ struct NamedCapability {
     size_t own_words = 0;           // the most words of its name or key (a part of it) written as a run
     std::vector<TypedWrong> typos;  // words of those names typed wrong
     bool symbol = false;            // the question writes its function's symbol ("P(12)")
+    std::vector<std::string> words; // its heaviest name's words, folded
 };
 
 // Every capability the question names: by its heaviest name, then by all the
