@@ -209,23 +209,30 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     const NamedCapability* chosen = &first;
     const Reading* chosen_reading = nullptr;
     // What the question asks for: "how many cycles" is a count, "is G a
-    // cycle" a yes or no; of capabilities named alike, one whose results
-    // hold none of that kind answers another question.
-    const auto misfit = [&](const std::string& key) { return !fit(key); };
-    // Read or not, a capability that takes what the question gives and gives
-    // what it asks comes first; then the reading that leaves least unread.
+    // cycle" a yes or no; of capabilities named alike, one that takes what the
+    // question writes and gives what it asks comes first, then one whose own
+    // name writes the words ("totient" of Euler's totient function, not of
+    // RSA key generation, where it is a keyword); then the reading that
+    // leaves least unread.
+    const auto in_name = [&](const NamedCapability& n) {
+        const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+        if (!p) return false;
+        std::vector<std::string> name = ask_words(p->name);
+        for (std::string& w : name) w = ask_fold_word(w);
+        return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || std::find(name.begin(), name.end(), w) != name.end();
+        });
+    };
+    const auto kind = [&](const NamedCapability& n) { return std::make_pair(!fit(n.key), !in_name(n)); };
     for (const NamedCapability& n : named) {
         if (!alike(n, first)) break;
-        if (!misfit(n.key)) {
-            chosen = &n;
-            break;
-        }
+        if (kind(n) < kind(*chosen)) chosen = &n;
     }
-    const bool chosen_fits = !misfit(chosen->key);
+    const auto best_kind = kind(*chosen);
     for (const NamedCapability& n : named) {
         if (!alike(n, first)) break;
         auto r = read(n.key);
-        if (r == readings.end() || (chosen_fits && misfit(n.key))) continue;
+        if (r == readings.end() || kind(n) != best_kind) continue;
         const Reading* c = chosen_reading;
         // Last, the reading's place among the readings.
         const auto rank = [&](const Reading& x, const NamedCapability& m) {

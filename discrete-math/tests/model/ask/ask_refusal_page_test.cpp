@@ -39,6 +39,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A word of the name typed wrong, read as meant: the value beside it is placed.
         {"is 1009 a primme?", "is_prime", R"({"n":1009})", "'primme' is read as 'prime'"},
         {"Euler's totiant of 48", "euler_phi", R"({"n":48})", "'totiant' is read as 'totient'"},
+        {"Compute the totinet of 36.", "euler_phi", R"({"n":36})", "'totinet' is read as 'totient'"},  // its name's word, not RSA's keyword
         {"How many combinatons of 4 from 12?", "combinations", R"({"n":12,"k":4})",
          "'combinatons' is read as 'combination'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
