@@ -287,10 +287,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens)) {
         std::optional<JsonValue> whole;
         if (!asides->topic_words.empty() || asides->known_words) {
-            whole = reply_to(pack, index, tokens);
+            whole = reply_to(pack, index, asides->with_known);
             if (text_of(*whole, "outcome") == SOLVED) return *whole;
         }
         JsonValue bare = reply_to(pack, index, asides->bare);
+        // Nothing left reads as a question ("how many vertices in this graph: [...]"
+        // without its opening): what was left aside was the question's own.
+        if (text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) return whole ? *whole : reply_to(pack, index, tokens);
         const Procedure* p = replied_procedure(pack, bare);
         if (!p || !ask_asides_speak_to(*asides, *p)) return bare;
         if (whole) return *whole;

@@ -14,6 +14,7 @@
 #include "ask/negation_doubt.hpp"
 #include "ask/read_for_capability.hpp"
 #include "ask/question_account.hpp"
+#include "ask/question_roles.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -113,6 +114,45 @@ void make_ambiguous(JsonValue& reply, std::string message) {
     reply.set("message", JsonValue::string(std::move(message)));
 }
 
+// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]".
+bool writes_graph(const QuestionTokens& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
+        if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
+            t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
+            return true;
+        if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
+            ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
+            return true;
+    }
+    return false;
+}
+
+bool takes_graph(const ModelPack& pack, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; });
+}
+
+// Whether a capability takes what the question writes and gives what it
+// asks: a question that writes a graph asks of one that takes a graph; "how
+// many" of one that gives a number, "is it ..." of one that gives a yes or no.
+struct Fit {
+    const ModelPack& pack;
+    bool graph;
+    const char* wanted;
+    Fit(const ModelPack& p, const QuestionTokens& tokens) : pack(p), graph(writes_graph(tokens)), wanted(nullptr) {
+        const AskedForm form = ask_question_form(tokens).form;
+        if (form == AskedForm::Count) wanted = "number";
+        if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) wanted = "boolean";
+    }
+    bool operator()(const std::string& key) const {
+        const Procedure* p = pack_find_procedure(pack.procedures, key);
+        if (!p) return true;
+        if (graph && !takes_graph(pack, key)) return false;
+        return !wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
+    }
+};
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -142,14 +182,57 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         for (const NamedCapability& n : named)
             if (n.key == readings[0].key) top = &n;
     const NamedCapability& first = named[0];
-    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || (top && top->weight == first.weight);
+    const Fit fit(pack, tokens);
+    // The best reading's capability writes the name's words in its own texts
+    // ("permutations" of the arrangements of a word's letters): the name is
+    // one of its words, no other capability's.
+    const auto best_writes = [&](const NamedCapability& n) {
+        if (readings.empty()) return false;
+        for (size_t c = 0; c < index.capabilities.size(); ++c)
+            if (index.capabilities[c].key == readings[0].key)
+                return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+                    return w.rfind("\u0192", 0) == 0 || ask_is_stop_word(w) || ask_capability_says(index, c, w);
+                });
+        return false;
+    };
+    // The best reading's capability, named by no word of the question, gives
+    // nothing of what it asks ("Is the number prime?" of Next prime) where a
+    // capability it names does.
+    const bool misread = !readings.empty() && !top && !fit(readings[0].key) &&
+                         std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) {
+                             return n.weight == first.weight && n.cover == first.cover && fit(n.key);
+                         });
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 ||
+                      (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
+                      misread || (!top && !best_writes(first));
     if (!more) return nullptr;
     const NamedCapability* chosen = &first;
     const Reading* chosen_reading = nullptr;
+    // What the question asks for: "how many cycles" is a count, "is G a
+    // cycle" a yes or no; of capabilities named alike, one that takes what the
+    // question writes and gives what it asks comes first, then one whose own
+    // name writes the words ("totient" of Euler's totient function, not of
+    // RSA key generation, where it is a keyword); then the reading that
+    // leaves least unread.
+    const auto in_name = [&](const NamedCapability& n) {
+        const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+        if (!p) return false;
+        std::vector<std::string> name = ask_words(p->name);
+        for (std::string& w : name) w = ask_fold_word(w);
+        return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || std::find(name.begin(), name.end(), w) != name.end();
+        });
+    };
+    const auto kind = [&](const NamedCapability& n) { return std::make_pair(!fit(n.key), !in_name(n)); };
+    for (const NamedCapability& n : named) {
+        if (!alike(n, first)) break;
+        if (kind(n) < kind(*chosen)) chosen = &n;
+    }
+    const auto best_kind = kind(*chosen);
     for (const NamedCapability& n : named) {
         if (!alike(n, first)) break;
         auto r = read(n.key);
-        if (r == readings.end()) continue;
+        if (r == readings.end() || kind(n) != best_kind) continue;
         const Reading* c = chosen_reading;
         // Last, the reading's place among the readings.
         const auto rank = [&](const Reading& x, const NamedCapability& m) {
@@ -157,6 +240,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         };
         if (!c || rank(*r, n) < rank(*c, *chosen)) chosen = &n, chosen_reading = &*r;
     }
+    if (std::getenv("WY_ASK_DEBUG"))
+        for (const NamedCapability& n : named)
+            std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
+                         static_cast<double>(n.cover), static_cast<double>(n.own), n.key == chosen->key ? " (opened)" : "");
     const Procedure* p = pack_find_procedure(pack.procedures, chosen->key);
     if (!p) return nullptr;
     auto it = read(chosen->key);
@@ -242,7 +329,23 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // passed it over: its answer is the question's.
     if (named && named->complete())
         return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
-    const Reading& best = named ? *named : readings[0];
+    const Reading* best_reading = named ? named : &readings[0];
+    // A question is not opened on a capability that takes none of what it
+    // writes ("What is the average degree of 1-3, 1-5?" is no graphical
+    // sequence): the best reading that takes it is.
+    if (complete.empty()) {
+        // By what it writes only: a question the best reading cannot answer in
+        // its form ("Is 233 a Fibonacci number?") still names that capability.
+        Fit fit(pack, tokens);
+        fit.wanted = nullptr;
+        if (!fit(best_reading->key))
+            for (const Reading& r : readings)
+                if (fit(r.key)) {
+                    best_reading = &r;
+                    break;
+                }
+    }
+    const Reading& best = *best_reading;
     if (complete.empty()) {
         std::vector<std::string> keys;
         for (const Reading& r : readings)

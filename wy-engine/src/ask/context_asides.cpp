@@ -2,12 +2,12 @@
 #include "ask/context_asides.hpp"
 
 #include <algorithm>
-#include <array>
 #include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/harmless_words.hpp"
+#include "ask/context_part.hpp"
 #include "ask/meaning_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "text/utf8.hpp"
@@ -16,188 +16,43 @@ namespace wy {
 
 namespace {
 
-// Words that say how much, how far or in what relation, or that work on a
-// value: each may change a reading wherever it stands ("at most once", "then
-// double it", "before 100"). Negations are judged with their sentence.
-constexpr std::string_view kValueWords[] = {
-    // numbers in words
-    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
-    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",
-    "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion",
-    "trillion", "dozen", "half", "third", "quarter", "twice", "once", "thrice", "first", "second", "last",
-    // relations and bounds
-    "after", "before", "between", "through", "except", "excluding", "including", "inclusive", "exclusive",
-    "index", "following", "preceding", "below", "above", "beneath", "beyond", "less", "more", "fewer",
-    "greater", "larger", "smaller", "bigger", "higher", "lower", "least", "most", "exceeding", "strictly",
-    "maximum", "minimum", "max", "min",
-    // operations on a value, and a step after the answer
-    "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product", "squared",
-    "square", "cubed", "cube", "root", "double", "triple", "adding", "add", "subtract", "subtracting",
-    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion",
-    "total", "combined", "sum", "then", "afterwards", "round", "rounded", "approximately", "approximate",
-    "exact", "exactly", "modulo", "mod",
-};
-
-// Words about the asking itself ("I was asked this", "a question from my
-// homework"): the frame of a question, like "tell" or "show".
-constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
-
-// Verbs that ask for the answer: negated ("not check it", "don't tell me the
-// answer") they take back the request itself.
-constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
-                                              "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
-                                              "work", "say", "do"};
-
-// Words that open a condition on the question ("With replacement.", "(if the
-// boxes are alike)", "Assuming order matters."): a part they open qualifies
-// the question, whatever its other words.
-constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
-                                                  "assuming", "assume", "suppose", "supposing", "given", "provided"};
-
-// "this one", "no one": a pronoun, no number.
-constexpr std::string_view kDeterminers[] = {"this", "that", "the", "which", "each", "every", "any", "no", "another", "some"};
-
-// Signs a context part may hold: sentence and clause marks, quotes, brackets
-// and a dash. Any other sign may be an operator.
-bool context_mark(const QuestionToken& t) {
-    static const std::unordered_set<std::string_view> marks = {",", ":", "'", "\"", "(", ")", "-", "!", "?",
-                                                               ".", ";", "\u2026"};
-    if (marks.count(t.raw)) return true;
-    size_t pos = 0;
-    const char32_t c = utf8_decode_at(t.raw, pos);
-    return pos == t.raw.size() && ask_is_harmless_symbol(c);
-}
-
 bool end_mark(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?" || t.raw == ";" || t.raw == "\u2026");
 }
 
 bool punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
 
-// Two letters or more, none lower-case: a message, a key or an acronym.
-bool in_capitals(std::string_view raw) {
-    size_t letters = 0;
-    for (size_t pos = 0; pos < raw.size();) {
-        const char32_t c = utf8_decode_at(raw, pos);
-        if (ask_is_lower(c)) return false;
-        if (ask_is_upper(c)) ++letters;
+// A request for the answer and the grammar around it, before a colon: the
+// question's own opening ("Solve:", "Compute the following:").
+bool request_opening(const QuestionTokens& t, size_t first, size_t colon) {
+    bool request = false;
+    for (size_t i = first; i < colon; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (ask_is_request_verb(w)) request = true;
+        else if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) return false;
     }
-    return letters >= 2;
+    return request;
 }
 
-struct Judge {
+struct Asides {
     const MeaningWords& words;
     const AskIndex& index;
     const QuestionTokens& t;
     bool capitals;  // the whole question is typed in capitals: case says nothing
-
-    // The subject named whole at word i ("discrete maths", "graph theory"): how many tokens it takes.
-    size_t subject_at(size_t i, size_t end) const {
-        for (const std::vector<std::string>& subject : words.subjects) {
-            size_t k = 0;
-            while (k < subject.size() && i + k < end && t[i + k].kind == TokenKind::WordToken) {
-                const std::string w = ask_without_apostrophes(t[i + k].text);
-                const bool last = k + 1 == subject.size();
-                // The last word may go on: "math", "maths", "mathematics".
-                if (w != subject[k] && !(last && w.rfind(subject[k], 0) == 0)) break;
-                ++k;
-            }
-            if (k == subject.size()) return k;
-        }
-        return 0;
-    }
-
-    // Whether [first, last) says nothing that could change a reading; the
-    // words that mean something in some topics only are added to `topic_words`.
-    bool context(size_t first, size_t last, std::vector<std::pair<std::string, std::vector<std::string>>>& topic_words,
-                 bool& known) const {
-        static const std::unordered_set<std::string_view> value_words(std::begin(kValueWords), std::end(kValueWords));
-        static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
-        bool negated = false, meaningful = false, any_word = false, seen = false;
-        std::vector<std::pair<std::string, std::vector<std::string>>> found;
-        std::string first_word;
-        bool refers_to_answer = false;
-        for (size_t i = first; i < last; ++i) {
-            const QuestionToken& tok = t[i];
-            if (tok.kind == TokenKind::NumberToken || tok.kind == TokenKind::ListToken) return false;
-            if (tok.kind == TokenKind::PunctToken) {
-                if (!context_mark(tok)) return false;
-                continue;
-            }
-            if (size_t n = subject_at(i, last)) {
-                i += n - 1;
-                any_word = true;
-                continue;
-            }
-            if (!capitals && in_capitals(tok.raw)) return false;
-            const std::string text = ask_without_apostrophes(tok.text);
-            any_word = true;
-            if (first_word.empty()) first_word = text;
-            if (text == "it" || text == "them" || text == "result" || text == "answer") refers_to_answer = true;
-            for (size_t from = 0; from <= text.size();) {
-                size_t at = text.find('-', from);
-                if (at == std::string::npos) at = text.size();
-                const std::string piece = text.substr(from, at - from);
-                from = at + 1;
-                if (piece.empty()) continue;
-                // A lone letter stands for a value or a variable; "a" and "I" are words.
-                if (ask_char_count(piece) == 1 && piece != "a" && piece != "i") return false;
-                if (piece == "one" && i > first && t[i - 1].kind == TokenKind::WordToken &&
-                    std::find(std::begin(kDeterminers), std::end(kDeterminers), t[i - 1].text) != std::end(kDeterminers))
-                    continue;
-                if (std::find(std::begin(kAskingWords), std::end(kAskingWords), piece) != std::end(kAskingWords)) continue;
-                // "a bit lost": somewhat, no bit of a number; "Kind regards": a closing.
-                if (piece == "bit" && i > first && t[i - 1].text == "a") continue;
-                if (i + 1 < last && t[i + 1].text == "regards") continue;
-                if (value_words.count(piece) || ask_is_qualifier_word(piece)) return false;
-                if (negations.count(piece)) {
-                    // It negates a word of its own part ("no rush", "not sure"); alone
-                    // ("No.", "or not?") it may negate the question.
-                    bool negates_a_word = false;
-                    for (size_t k = i + 1; k < last && !negates_a_word; ++k) {
-                        if (t[k].kind != TokenKind::WordToken) continue;
-                        if (std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), t[k].text) != std::end(kRequestVerbs))
-                            return false;
-                        negates_a_word = true;
-                    }
-                    if (!negates_a_word) return false;
-                    negated = true;
-                    continue;
-                }
-                const std::string folded = ask_fold_word(piece);
-                if (ask_is_stop_word(piece) || ask_is_stop_word(folded) || ask_is_harmless_word(piece) ||
-                    ask_is_question_frame_word(piece) || ask_is_data_set_word(folded))
-                    continue;
-                if (value_words.count(folded) || ask_is_qualifier_word(folded) || words.says(folded)) return false;
-                seen = seen || index.word_weights.count(folded) > 0;
-                if (const std::vector<std::string>* topics = words.topics_of(folded)) {
-                    meaningful = true;
-                    found.emplace_back(folded, *topics);
-                }
-            }
-        }
-        if (!any_word || (negated && meaningful)) return false;
-        if (std::find(std::begin(kConditionOpeners), std::end(kConditionOpeners), first_word) != std::end(kConditionOpeners))
-            return false;
-        // "Double it.", "Reverse the answer.": a step done to the answer.
-        if (refers_to_answer && !first_word.empty() && !ask_is_stop_word(first_word) &&
-            !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word))
-            return false;
-        topic_words.insert(topic_words.end(), found.begin(), found.end());
-        known = known || seen;
-        return true;
-    }
-};
-
-struct Asides {
-    const Judge& judge;
-    std::vector<bool> aside;
+    // By token: 0 read, 1 left aside, 2 left aside with a word of the model's texts.
+    std::vector<char> aside;
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
     bool known = false;
 
     bool try_aside(size_t first, size_t last) {
-        if (first >= last || !judge.context(first, last, topic_words, known)) return false;
-        for (size_t k = first; k < last; ++k) aside[k] = true;
+        if (first >= last) return false;
+        PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals);
+        if (!v.context) return false;
+        const char how = v.known || !v.topic_words.empty() ? 2 : 1;
+        for (size_t k = first; k < last; ++k) aside[k] = how;
+        topic_words.insert(topic_words.end(), v.topic_words.begin(), v.topic_words.end());
+        known = known || v.known;
         return true;
     }
 };
@@ -209,7 +64,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // "My teacher asked us this: ..."
     for (size_t c = start + 1; c < body_end; ++c)
         if (punct(t[c], ":")) {
-            if (a.try_aside(start, c + 1)) start = c + 1;
+            if (!request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
             break;
         }
     // "Sorry, ...", "In discrete math, ..."
@@ -243,13 +98,17 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     }
     // "Catalan number C_8 This is driving me crazy.": a sentence of its own
     // begun without the mark that ends the one before, at a capital.
-    if (!a.judge.capitals)
+    if (!a.capitals)
         for (size_t p = start + 1; p < body_end; ++p) {
             const QuestionToken& w = t[p];
-            if (w.kind != TokenKind::WordToken || !w.space_before || a.aside[p] || in_capitals(w.raw)) continue;
+            if (w.kind != TokenKind::WordToken || !w.space_before || a.aside[p] || ask_in_capitals(w.raw)) continue;
             size_t pos = 0;
             if (!ask_is_upper(utf8_decode_at(w.raw, pos))) continue;
-            if (a.try_aside(p, body_end)) break;
+            // Its own end marks go with it: "... out of 11 Have a nice day!" is no "11!".
+            if (a.try_aside(p, body_end)) {
+                for (size_t k = body_end; k < e; ++k) a.aside[k] = a.aside[p];
+                break;
+            }
         }
     // "..., thanks Sam"
     depth = 0;
@@ -281,8 +140,7 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     if (!parts && sentences + (trailing ? 1 : 0) < 2) return std::nullopt;
 
     const std::shared_ptr<const MeaningWords> words = ask_meaning_words(pack);
-    const Judge judge{*words, index, t, ask_typed_in_capitals(t)};
-    Asides a{judge, std::vector<bool>(t.size(), false), {}, false};
+    Asides a{*words, index, t, ask_typed_in_capitals(t), std::vector<char>(t.size(), 0), {}, false};
     for (size_t s = 0; s < t.size();) {
         size_t body_end = s;
         while (body_end < t.size() && !end_mark(t[body_end])) ++body_end;
@@ -291,9 +149,13 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         sentence_asides(a, t, s, body_end, e);
         s = e;
     }
-    if (std::find(a.aside.begin(), a.aside.end(), true) == a.aside.end()) return std::nullopt;
+    if (std::all_of(a.aside.begin(), a.aside.end(), [](char c) { return c == 0; })) return std::nullopt;
     ContextAsides out;
     for (size_t i = 0; i < t.size(); ++i) {
+        if (a.aside[i] != 1) {
+            out.with_known.push_back(t[i]);
+            out.with_known.back().at = static_cast<uint16_t>(out.with_known.size() - 1);
+        }
         if (a.aside[i]) continue;
         out.bare.push_back(t[i]);
         out.bare.back().at = static_cast<uint16_t>(out.bare.size() - 1);
@@ -302,7 +164,8 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     const bool remains = std::any_of(out.bare.begin(), out.bare.end(),
                                      [](const QuestionToken& tok) { return tok.kind != TokenKind::PunctToken; });
     if (!remains) return std::nullopt;
-    if (!out.bare.empty()) out.bare.front().space_before = true;
+    out.bare.front().space_before = true;
+    if (!out.with_known.empty()) out.with_known.front().space_before = true;
     out.topic_words = std::move(a.topic_words);
     out.known_words = a.known;
     return out;

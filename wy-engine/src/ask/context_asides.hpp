@@ -35,6 +35,10 @@ namespace wy {
 
 struct ContextAsides {
     QuestionTokens bare;  // the question without its context, each token's `at` its place here
+    // The question without the parts that hold no word of the model's texts:
+    // read first when some part does ("DH: p = 23, ...", "..., is there an
+    // Euler circuit?"), and answered when it reads whole.
+    QuestionTokens with_known;
     // Words left aside that mean something in these topics only.
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
     // A word left aside is a word of the model's texts (a documented

@@ -32,6 +32,25 @@ void add_subject(MeaningWords& m, std::vector<std::string> words) {
     m.subjects.push_back(std::move(words));
 }
 
+// The parts of a capability's name, each a name of its own: "Bridges (cut
+// edges)", "Diameter, radius and center".
+std::vector<std::string> name_parts(const std::string& name) {
+    std::vector<std::string> parts;
+    std::string part;
+    const std::string text = name + ":";
+    for (size_t c = 0; c < text.size(); ++c) {
+        const bool joint = text.compare(c, 5, " and ") == 0;
+        if (text[c] == '(' || text[c] == ')' || text[c] == ':' || text[c] == ',' || joint) {
+            parts.push_back(part);
+            part.clear();
+            if (joint) c += 4;
+        } else {
+            part += text[c];
+        }
+    }
+    return parts;
+}
+
 MeaningWords build(const ModelPack& pack) {
     MeaningWords m;
     std::string model = pack.model;
@@ -40,17 +59,22 @@ MeaningWords build(const ModelPack& pack) {
     for (const Procedure& p : pack.procedures) {
         const std::string topic = ask_top_topic(p);
         add_subject(m, lower_words(topic));
-        for (std::string& w : ask_words(p.name)) m.anywhere.insert(std::move(w));
-        for (std::string& w : ask_words(ask_underscores_to_blanks(p.key))) m.anywhere.insert(std::move(w));
-        for (const std::string& keyword : p.keywords) {
-            std::vector<std::string> words = ask_words(keyword);
+        // A name of one word says what it means wherever it stands; a word of a
+        // longer name ("test" of "Primality test", "next" of next_prime) means
+        // it among its topic's questions, as the words of a longer keyword do.
+        std::vector<std::string> names = name_parts(p.name);
+        names.push_back(ask_underscores_to_blanks(p.key));
+        names.insert(names.end(), p.keywords.begin(), p.keywords.end());
+        for (const std::string& name : names) {
+            std::vector<std::string> words = ask_words(name);
             if (words.size() == 1) m.anywhere.insert(std::move(words[0]));
             else
                 for (const std::string& w : words) add_topic(m, w, topic);
         }
+        // A symbol names an input or a result of one capability ("step", "key").
         auto symbol = [&](const std::string& s) {
             if (ask_char_count(s) < 2) return;
-            for (const std::string& w : ask_input_words(s, "")) m.anywhere.insert(w);
+            for (const std::string& w : ask_input_words(s, "")) add_topic(m, w, topic);
         };
         for (const InputDecl& in : p.inputs) {
             symbol(in.symbol);

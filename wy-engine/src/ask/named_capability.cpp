@@ -19,6 +19,7 @@ struct Name {
     size_t procedure = 0;
     std::vector<std::string> words;  // folded, stop words left out
     bool own = false;                // a part of the capability's name or its key, not a keyword
+    bool symbol = false;             // a function's letter as the name writes it ("P(n, k)")
 };
 
 struct Names {
@@ -48,6 +49,21 @@ std::vector<std::string> name_words(std::string text) {
 
 bool stop(const std::string& w) { return ask_is_stop_word(w); }
 
+// A function's letter, its case kept, where a text writes one before a
+// bracket: "P(n, k)" is the permutations' symbol, "p(n)" the partitions'.
+// As a name's word it is kept apart from any folded word by its mark.
+constexpr std::string_view kSymbolMark = "\u0192";  // ƒ
+
+std::vector<std::string> function_symbols(const std::string& text) {
+    std::vector<std::string> out;
+    const QuestionTokens t = ask_tokenize(text);
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        if (t[i].kind == TokenKind::WordToken && ask_char_count(t[i].raw) == 1 && t[i + 1].raw == "(" &&
+            !t[i + 1].space_before)
+            out.push_back(std::string(kSymbolMark) + t[i].raw);
+    return out;
+}
+
 Names build(const ModelPack& pack) {
     Names names;
     for (size_t i = 0; i < pack.procedures.size(); ++i) {
@@ -62,6 +78,7 @@ Names build(const ModelPack& pack) {
             if (name[c] == '(' || name[c] == ')' || name[c] == ':' || name[c] == ',' || joint) {
                 texts.push_back(part);
                 part.clear();
+                if (name[c] == '(') part.push_back('(');  // a bracket's part keeps its mark: "(mod m)" is notation
                 if (joint) c += 4;
             } else {
                 part += name[c];
@@ -69,9 +86,21 @@ Names build(const ModelPack& pack) {
         }
         const size_t own = texts.size();
         texts.insert(texts.end(), p.keywords.begin(), p.keywords.end());
+        // The name whole: its parts are cut at its brackets.
+        for (size_t k = 0; k <= texts.size(); ++k) {
+            for (std::string& symbol : function_symbols(k == 0 ? p.name : texts[k - 1])) {
+                std::vector<Name>& bucket = names.by_first_word[symbol];
+                const bool seen = std::any_of(bucket.begin(), bucket.end(), [&](const Name& n) { return n.procedure == i; });
+                if (!seen) bucket.push_back({i, {std::move(symbol)}, k == 0 || k - 1 < own, true});
+            }
+        }
         for (size_t k = 0; k < texts.size(); ++k) {
             const std::string& text = texts[k];
             std::vector<std::string> words = name_words(text);
+            // "ax ≡ b (mod m)": the modulus of a congruence's notation, as the
+            // question's "(mod 7)" is, not the word "mod" of "17 mod 5".
+            if (!words.empty() && text.rfind("(", 0) == 0 && (words[0] == "mod" || words[0] == "modulo"))
+                words[0].insert(words[0].begin(), '(');
             // A name of letters, values and stop words only names nothing ("p", "F(n)", "of").
             const bool says_nothing = std::all_of(words.begin(), words.end(), [](const std::string& w) {
                 return ask_char_count(w) < 2 || stop(w);
@@ -82,7 +111,7 @@ Names build(const ModelPack& pack) {
                 std::vector<Name>& bucket = names.by_first_word[first];
                 const bool seen = std::any_of(bucket.begin(), bucket.end(),
                                               [&](const Name& n) { return n.procedure == i && n.words == words; });
-                if (!seen) bucket.push_back({i, words, k < own});
+                if (!seen) bucket.push_back({i, words, k < own, false});
             }
         }
     }
@@ -134,6 +163,11 @@ std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTo
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken) continue;
+        if (ask_char_count(tokens[i].raw) == 1 && i + 1 < tokens.size() && tokens[i + 1].raw == "(" &&
+            !tokens[i + 1].space_before) {
+            out.push_back({i, std::string(kSymbolMark) + tokens[i].raw, {}});
+            continue;
+        }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
                               (congruence || (i > 0 && tokens[i - 1].raw == "("));
         for (std::string& w : name_words(tokens[i].text)) {
@@ -147,6 +181,12 @@ std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTo
 }
 
 float weight_of(const AskIndex& index, const std::string& word) {
+    // A function's symbol names its capability as surely as its rarest word.
+    if (word.rfind(kSymbolMark, 0) == 0) {
+        float most = 0;
+        for (const auto& [w, weight] : index.word_weights) most = std::max(most, weight);
+        return most;
+    }
     auto it = index.word_weights.find(word);
     return it == index.word_weights.end() ? 0.0f : it->second;
 }
@@ -157,6 +197,8 @@ struct Cover {
     size_t own_words = 0;            // the most words of its name or key written
     std::vector<float> weight, own;  // by question word: the heaviest name word met there
     std::vector<TypedWrong> typos;
+    bool symbol = false;
+    std::vector<std::string> words;  // of the heaviest name
 };
 
 }  // namespace
@@ -214,8 +256,10 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
                     c.weight[at[k]] = std::max(c.weight[at[k]], w);
                     if (name.own) c.own[at[k]] = std::max(c.own[at[k]], w);
                 }
+                if (heaviness > c.heaviest) c.words = name.words;
                 c.heaviest = std::max(c.heaviest, heaviness);
                 if (name.own) c.own_words = std::max(c.own_words, name.words.size());
+                c.symbol = c.symbol || name.symbol;
                 for (TypedWrong& t : typos)
                     if (std::none_of(c.typos.begin(), c.typos.end(), [&](const TypedWrong& u) { return u.token == t.token; }))
                         c.typos.push_back(std::move(t));
@@ -226,7 +270,7 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
     for (size_t p = 0; p < covers.size(); ++p) {
         const Cover& c = covers[p];
         if (c.weight.empty()) continue;
-        NamedCapability n{pack.procedures[p].key, c.heaviest, 0.0f, 0.0f, c.own_words, c.typos};
+        NamedCapability n{pack.procedures[p].key, c.heaviest, 0.0f, 0.0f, c.own_words, c.typos, c.symbol, c.words};
         for (size_t j = 0; j < words.size(); ++j) n.cover += c.weight[j], n.own += c.own[j];
         if (n.weight > 0) out.push_back(std::move(n));
     }

@@ -13,7 +13,9 @@
 // that weigh the same, the capability more of whose names the question writes:
 // "Encrypt m with RSA" is RSA encryption ("encrypt", "RSA") more than RSA key
 // generation ("RSA"). A letter of a name stands for a value ("exactly k
-// parts"); names of letters, values and stop words only ("p", "F(n)") name nothing.
+// parts"); names of letters, values and stop words only ("p", "F(n)") name nothing,
+// but a function's letter before its bracket names the capability whose name
+// writes it so, case and all: "P(12)" names Permutations P(n, k), not p(n).
 //
 //   "Is prime?"                       -> is_prime
 //   "is 561 a prme number?"           -> is_prime, with 'prme' read as 'prime'
@@ -39,6 +41,8 @@ struct NamedCapability {
     float own = 0;                  // of those its name and key take, without its keywords
     size_t own_words = 0;           // the most words of its name or key (a part of it) written as a run
     std::vector<TypedWrong> typos;  // words of those names typed wrong
+    bool symbol = false;            // the question writes its function's symbol ("P(12)")
+    std::vector<std::string> words; // its heaviest name's words, folded
 };
 
 // Every capability the question names: by its heaviest name, then by all the

@@ -110,7 +110,16 @@ std::string ask_needs_message(std::string_view name, const Reading& reading, con
     }
     for (const std::string& d : reading.doubt)
         if (!quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
-    if (causes.size() > ASK_MESSAGE_CAUSES) causes.resize(ASK_MESSAGE_CAUSES);
+    // A cause of two clauses ("the question asks how many cycles; this
+    // capability gives whether ...") counts as two.
+    size_t kept = 0, clauses = 0;
+    for (; kept < causes.size(); ++kept) {
+        size_t n = 1;
+        for (size_t at = causes[kept].find("; "); at != std::string::npos; at = causes[kept].find("; ", at + 2)) ++n;
+        if (kept > 0 && clauses + n > ASK_MESSAGE_CAUSES) break;
+        clauses += n;
+    }
+    causes.resize(kept);
     std::string joined;
     for (size_t i = 0; i < causes.size(); ++i) joined += (i ? "; " : "") + causes[i];
     return "This looks like " + std::string(name) + ", but " + joined + ". Check the inputs and solve it from the form.";

@@ -264,12 +264,14 @@ TEST(AskWordPath, MissingInputsAreNamed) {
 }
 
 TEST(AskWordPath, IncompleteBestReadingOffersOthers) {
-    // Every reading is incomplete: the best one's request, with the other keys as alternatives.
+    // Every reading is incomplete: the request of the capability the question
+    // names ("cipher", a word the best-scoring trip's texts never write), with
+    // the other keys as alternatives.
     JsonValue r = ask_question(pack(), "Is the cipher not the average of apples?");
     EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT");
-    EXPECT_EQ(text(r, "capability"), "travel");
+    EXPECT_EQ(text(r, "capability"), "caesar_cipher");
     EXPECT_EQ(text(r, "alternatives"),
-              R"([{"capability":"affine_cipher","name":"Affine cipher"},{"capability":"caesar_cipher","name":"Caesar cipher"},)"
+              R"([{"capability":"travel","name":"Average speed of a trip"},{"capability":"affine_cipher","name":"Affine cipher"},)"
               R"({"capability":"data_mean","name":"Mean of a data set"}])");
 }
 

@@ -73,6 +73,16 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
          "Smallest positive solution to x^2 - 13y^2 = 1."},
         {"I'm a bit nervous about tomorrow. Is p -> q equivalent to q -> p? Kind regards, Jo",
          "Is p -> q equivalent to q -> p?"},
+        // A word that relates or orders (first, before, different, second) bearing on
+        // nothing of the model, and a thing someone has ("my answer", "the book's").
+        {"Is 221 a prime? (Spanish is my second language, sorry)", "Is 221 a prime?"},
+        {"I need this before my lecture tomorrow. Convert 255 into hex.", "Convert 255 into hex."},
+        {"Is 221 a prime? The book's answer is different from mine.", "Is 221 a prime?"},
+        {"I'm quite confident in my own answer. Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]].",
+         "Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]."},
+        {"I'll check it again after lunch. How many anagrams of BANANA are there?",
+         "How many anagrams of BANANA are there?"},
+        {"How many anagrams of BANANA are there? Have a nice weekend", "How many anagrams of BANANA are there?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -101,6 +111,10 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "The numbers are in binary. What is 77 modulo 5 equal to?",
         "Honestly, without repetition, how many anagrams of BANANA are there?",
         "Decrypt c = 2790 with RSA, d = 2753, n = 3233 (the last one was wrong)",
+        "Is 221 a prime? Give me the next one too.",  // an ordinal bears on a pronoun, whatever follows
+        "Is 221 a prime? Check the one before as well.",
+        "Is 221 a prime? Use Euler's method.",  // a name of the model owning a thing names a way of its own
+        "Stirling first kind c(9, 4). Use the second kind.",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
@@ -124,6 +138,13 @@ struct Parts {
     std::vector<const char*> thanks = {"Thanks", "Thank you", "Many thanks", "Cheers", "Regards", "Best wishes",
                                        "Kind regards", "Thanks in advance", "Much appreciated"};
     std::vector<const char*> name = {"Sam", "Ana", "Leo", "Priya", "Tomás", "Jo", "Mika", "Dev", "Lena", "Omar"};
+    // Sentences about the asker whose words order, compare or place (first,
+    // before, different, after) what belongs to the asker, not to the question.
+    std::vector<const char*> about = {"English is not my first language", "I need it before class",
+                                      "I got a different answer than the book", "Posting from the library",
+                                      "I'm fairly sure about my answer", "Please explain your steps",
+                                      "I'm in my second year", "I'll look at it again after dinner",
+                                      "My friend's result was different from mine", "I asked this before"};
     std::vector<const char*> aside = {"no rush", "just curious", "asking for a friend", "from my notes",
                                       "sorry for the bother", "I want to check my work", "it's for a puzzle",
                                       "for a side project", "it's late here", "hope that's clear"};
@@ -132,18 +153,21 @@ struct Parts {
         return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
     }
     std::string before(Draws& d) const {
-        switch (d.integer(0, 3)) {
+        switch (d.integer(0, 4)) {
             case 0: return std::string(pick(d, who)) + " " + pick(d, got) + " " + pick(d, where) + ".";
             case 1: return std::string(pick(d, mood)) + ".";
             case 2: return std::string(pick(d, who)) + " " + pick(d, got) + ":";
+            case 3: return std::string(pick(d, about)) + ".";
             default: return std::string("Hi ") + pick(d, name) + ", " + pick(d, mood) + ".";
         }
     }
     std::string after(Draws& d) const {
-        switch (d.integer(0, 3)) {
+        switch (d.integer(0, 5)) {
             case 0: return std::string("(") + pick(d, aside) + ")";
             case 1: return std::string(pick(d, thanks)) + ", " + pick(d, name);
             case 2: return std::string("\u2014 ") + pick(d, aside);
+            case 3: return std::string("(") + pick(d, about) + ")";
+            case 4: return std::string(pick(d, about)) + ".";
             default: return std::string(pick(d, mood)) + ".";
         }
     }
@@ -154,6 +178,7 @@ const char* const kChanges[] = {
     "Then double it.",      "Use 13 instead.",        "Give the answer modulo 7.",
     "Is the result prime?", "Exclude the first one.", "I need the largest one instead.",
     "Subtract 1 first.",    "Only count the odd ones.", "Don't count the last one.",
+    "Give me the next one too.", "Check the one before as well.",
 };
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }

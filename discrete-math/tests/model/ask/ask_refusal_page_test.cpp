@@ -39,6 +39,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A word of the name typed wrong, read as meant: the value beside it is placed.
         {"is 1009 a primme?", "is_prime", R"({"n":1009})", "'primme' is read as 'prime'"},
         {"Euler's totiant of 48", "euler_phi", R"({"n":48})", "'totiant' is read as 'totient'"},
+        {"Compute the totinet of 36.", "euler_phi", R"({"n":36})", "'totinet' is read as 'totient'"},  // its name's word, not RSA's keyword
         {"How many combinatons of 4 from 12?", "combinations", R"({"n":12,"k":4})",
          "'combinatons' is read as 'combination'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
@@ -51,6 +52,19 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question says 'least x' beside a documented question"},
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
+        // A function's letter before its bracket, case and all: P(n, k) is no p(n).
+        {"Compute P(7).", "permutations", "{}", "the question does not give n and k"},
+        {"What is C(, 5)?", "combinations", "{}", "the question does not give n and k"},
+        {"S(7) please", "stirling2", "{}", "the question does not give n and k"},
+        // Named alike by "cycles": the capability that takes the graph written and counts.
+        {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", "{}", "the question asks how many cycles"},
+        {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", "{}", "the question asks how many cycles"},
+        // A yes or no named by "prime": not the next prime, which gives a number.
+        {"Is this number prime?", "is_prime", "{}", "the question does not give n"},
+        // A name the best-scoring capability never writes: "phi" is the totient's.
+        {"Which is larger, phi(36) or phi(40)?", "euler_phi", "{}", "the question asks about 'larger'"},
+        // A graph written: no page of a capability that takes none.
+        {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", "{}", "the question asks for the average degree"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

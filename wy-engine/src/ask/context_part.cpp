@@ -1,0 +1,425 @@
+// What each word of a part around a question does, and so whether the part
+// could change a reading.
+#include "ask/context_part.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "ask/ask.hpp"
+#include "ask/harmless_words.hpp"
+#include "ask/reader_routines.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+// Numbers in words: each counts what it is written before ("two days") and is
+// a value standing alone ("use seven").
+constexpr std::string_view kNumberWords[] = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",
+    "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion",
+    "trillion", "dozen", "half", "quarter", "twice", "once", "thrice",
+};
+
+// Words that place, relate, compare or bound what they bear on; standing last
+// they bear on the word they follow ("the one before", "asked before").
+constexpr std::string_view kRelationWords[] = {
+    "first", "second", "third", "last", "next", "previous", "after", "before", "between", "through", "except",
+    "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
+    "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
+    "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
+    "approximate",
+};
+
+// Words that work on a value: they bear on what follows ("double it", "then
+// square the answer"), and standing last on the question itself.
+constexpr std::string_view kOperationWords[] = {
+    "index", "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product",
+    "squared", "square", "cubed", "cube", "root", "double", "triple", "adding", "add", "subtract", "subtracting",
+    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion", "total",
+    "combined", "sum", "then", "afterwards", "round", "rounded", "modulo", "mod",
+};
+
+// Comparisons whose other side may follow: "a different answer than the book".
+constexpr std::string_view kComparisons[] = {"different", "other", "more", "less", "fewer", "greater", "larger",
+                                             "smaller", "bigger", "higher", "lower"};
+
+// Words about the asking itself ("I was asked this", "a question from my
+// homework"): the frame of a question, like "tell" or "show".
+constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
+
+// Verbs that ask for the answer: negated ("not check it", "don't tell me the
+// answer") they take back the request itself.
+constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
+                                              "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
+                                              "work", "say", "do"};
+
+// Words that open a condition on the question ("With replacement.", "(if the
+// boxes are alike)", "Assuming order matters."): a part they open qualifies
+// the question, whatever its other words.
+constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
+                                                  "assuming", "assume", "suppose", "supposing", "given", "provided"};
+
+// The persons a thing may belong to. The answer of "your answer" is the
+// reply's; "my answer" is the asker's own.
+constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
+constexpr std::string_view kAnswerer = "your";
+
+// Words that open a noun phrase: a bearing word reads through them to its object.
+constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "our",  "your", "his",   "her",
+                                             "their", "its",  "this",  "that", "these", "those", "each", "every",
+                                             "any",  "some",  "no"};
+
+}  // namespace
+
+bool ask_is_request_verb(std::string_view word) {
+    return std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), word) != std::end(kRequestVerbs);
+}
+
+namespace {
+
+template <size_t N>
+bool among(const std::string_view (&list)[N], std::string_view w) {
+    return std::find(std::begin(list), std::end(list), w) != std::end(list);
+}
+
+// Signs a context part may hold: sentence and clause marks, quotes, brackets
+// and a dash. Any other sign may be an operator.
+bool context_mark(const QuestionToken& t) {
+    static const std::unordered_set<std::string_view> marks = {",", ":", "'", "\"", "(", ")", "-", "!", "?",
+                                                               ".", ";", "\u2026"};
+    if (marks.count(t.raw)) return true;
+    size_t pos = 0;
+    const char32_t c = utf8_decode_at(t.raw, pos);
+    return pos == t.raw.size() && ask_is_harmless_symbol(c);
+}
+
+enum class Kind : uint8_t {
+    Grammar,   // a stop word, politeness, the grammar of a question, the asking itself
+    Pronoun,   // "it", "them", "one" after a word
+    Answer,    // "answer", "result"
+    Data,      // "number", "value", "list"
+    Number,    // a number in words
+    Relation,  // kRelationWords and the qualifiers
+    Operation, // kOperationWords
+    Negation,
+    Model,     // a word of the model's texts that means something wherever it stands
+    Topic,     // a word that means something among one topic's questions
+    Plain,     // any other word
+};
+
+enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
+
+struct Run {
+    size_t first = 0, last = 0;  // pieces [first, last)
+};
+
+struct Piece {
+    std::string text, folded;
+    Kind kind = Kind::Plain;
+    bool mark_before = false;  // a mark stands between it and the piece before
+    bool subject = false;      // the model's subject named whole ("discrete math")
+    bool asking = false;       // a word of the asking ("question", "asked"): grammar, but a word of its own
+    std::string owner;         // the possessive its phrase opens with ("my", "your", "the book's")
+    bool possessive = false;   // written with "'s": "the book's"
+};
+
+struct Part {
+    const MeaningWords& words;
+    const AskIndex& index;
+    std::vector<Piece> pieces;
+    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+
+    // The topics whose capabilities write the word in their texts ("class" of
+    // "a class of 13"), so that it may count something among their questions.
+    std::vector<std::string> written_in(const std::string& folded) const {
+        std::vector<std::string> topics;
+        if (!index.word_weights.count(folded)) return topics;
+        for (size_t c = 0; c < index.capabilities.size(); ++c) {
+            if (!ask_capability_says(index, c, folded)) continue;
+            std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
+            while (!top.empty() && top.back() == ' ') top.pop_back();
+            top = ask_lower(top);
+            if (std::find(topics.begin(), topics.end(), top) == topics.end()) topics.push_back(top);
+        }
+        return topics;
+    }
+
+    Sense in_topics(const std::string& word, std::vector<std::string> topics) {
+        if (topics.empty()) return Sense::Nothing;
+        topic_words.emplace_back(word, std::move(topics));
+        return Sense::InTopics;
+    }
+
+    bool owned(const Piece& p) const { return !p.owner.empty() && p.owner != kAnswerer; }
+
+    bool grammar(const Piece& p) const { return p.kind == Kind::Grammar && !p.asking; }
+
+    // The words a bearing word at i bears on, forward: the run of words after
+    // the determiners that follow it ("my first language": language;
+    // "first-year student": year student; "the next one too": one too). A word
+    // of grammar that is no determiner ("the one before as well") ends it: what
+    // follows is no object of the bearing word.
+    std::optional<Run> forward(size_t i) const {
+        size_t j = i + 1;
+        while (j < pieces.size() && !pieces[j].mark_before && grammar(pieces[j])) {
+            if (!among(kDeterminers, pieces[j].text)) return std::nullopt;
+            ++j;
+        }
+        if (j >= pieces.size() || pieces[j].mark_before || grammar(pieces[j])) return std::nullopt;
+        size_t k = j + 1;
+        while (k < pieces.size() && !pieces[k].mark_before && !grammar(pieces[k])) ++k;
+        return Run{j, k};
+    }
+
+    // The other side of a comparison, after "than" or "from" in the same clause.
+    std::optional<Run> compared_with(size_t after) const {
+        for (size_t j = after + 1; j < pieces.size() && !pieces[j].mark_before; ++j) {
+            if (!grammar(pieces[j])) continue;
+            if (pieces[j].text == "than" || pieces[j].text == "from") return forward(j);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Run> backward(size_t i) const {
+        if (pieces[i].mark_before) return std::nullopt;
+        for (size_t j = i; j-- > 0;) {
+            if (!grammar(pieces[j])) return Run{j, j + 1};
+            if (pieces[j].mark_before) break;
+        }
+        return std::nullopt;
+    }
+
+    // What a word means as the thing another bears on.
+    Sense as_borne(size_t i, int depth) {
+        const Piece& p = pieces[i];
+        switch (p.kind) {
+            case Kind::Pronoun:
+            case Kind::Data:
+            case Kind::Number: return Sense::Anywhere;
+            case Kind::Answer: return owned(p) ? Sense::Nothing : Sense::Anywhere;
+            case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
+            case Kind::Topic:
+                if (!p.owner.empty()) return Sense::Nothing;
+                if (const std::vector<std::string>* topics = words.topics_of(p.folded)) return in_topics(p.folded, *topics);
+                return Sense::Nothing;
+            case Kind::Plain: return p.subject ? Sense::Nothing : in_topics(p.folded, written_in(p.folded));
+            case Kind::Relation:
+            case Kind::Operation:
+            case Kind::Negation: return depth > 0 ? own(i, depth - 1) : Sense::Anywhere;
+            case Kind::Grammar: return Sense::Nothing;  // a word of the asking: "asked before"
+        }
+        return Sense::Anywhere;
+    }
+
+    // The most any word of the run means; nothing borne may be the question's own.
+    Sense borne(std::optional<Run> at, int depth) {
+        if (!at) return Sense::Anywhere;
+        Sense most = Sense::Nothing;
+        for (size_t k = at->first; k < at->last; ++k) most = std::max(most, as_borne(k, depth));
+        return most;
+    }
+
+    // What a word means where it stands.
+    Sense own(size_t i, int depth = 4) {
+        const Piece& p = pieces[i];
+        switch (p.kind) {
+            case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
+            case Kind::Topic: {
+                if (!p.owner.empty()) return Sense::Nothing;
+                // Written before a noun, it says what kind of that noun: "side project";
+                // a name of the model's owning one ("Euler's method") names a way of its own.
+                if (!p.possessive && i + 1 < pieces.size() && !pieces[i + 1].mark_before && pieces[i + 1].kind == Kind::Plain)
+                    return as_borne(i + 1, depth);
+                const std::vector<std::string>* topics = words.topics_of(p.folded);
+                return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
+            }
+            case Kind::Number: return borne(forward(i), depth);
+            case Kind::Operation: return borne(forward(i), depth);
+            case Kind::Relation: {
+                std::optional<Run> at = forward(i);
+                if (at && among(kComparisons, p.text))
+                    if (std::optional<Run> other = compared_with(at->last - 1)) {
+                        // Compared with a thing of the asker's world ("than the book",
+                        // "from my friend's"), it compares that one's answer.
+                        bool plain = true;
+                        for (size_t k = other->first; k < other->last; ++k) plain = plain && pieces[k].kind == Kind::Plain;
+                        if (plain) return Sense::Nothing;
+                        at = other;
+                    }
+                if (!at) at = backward(i);
+                return borne(at, depth);
+            }
+            case Kind::Negation: {
+                std::optional<size_t> at;
+                for (size_t j = i + 1; j < pieces.size() && !pieces[j].mark_before; ++j)
+                    if (pieces[j].kind != Kind::Grammar) {
+                        at = j;
+                        break;
+                    }
+                if (!at) return Sense::Anywhere;  // "No.", "or not?": it may negate the question
+                const Sense s = own(*at, depth);
+                return s == Sense::InTopics ? Sense::Anywhere : s;
+            }
+            default: return Sense::Nothing;
+        }
+    }
+};
+
+bool ends_possessive(std::string_view text) {
+    for (std::string_view end : {"'s", "\u2019s", "s'", "s\u2019"})
+        if (text.size() > end.size() + 1 && text.substr(text.size() - end.size()) == end) return true;
+    return false;
+}
+
+bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 && piece != "a" && piece != "i"; }
+
+// The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
+size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, size_t end) {
+    for (const std::vector<std::string>& subject : words.subjects) {
+        size_t k = 0;
+        while (k < subject.size() && i + k < end && t[i + k].kind == TokenKind::WordToken) {
+            const std::string w = ask_without_apostrophes(t[i + k].text);
+            const bool last = k + 1 == subject.size();
+            // The last word may go on: "math", "maths", "mathematics".
+            if (w != subject[k] && !(last && w.rfind(subject[k], 0) == 0)) break;
+            ++k;
+        }
+        if (k == subject.size()) return k;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool ask_in_capitals(std::string_view raw) {
+    size_t letters = 0;
+    for (size_t pos = 0; pos < raw.size();) {
+        const char32_t c = utf8_decode_at(raw, pos);
+        if (ask_is_lower(c)) return false;
+        if (ask_is_upper(c)) ++letters;
+    }
+    return letters >= 2;
+}
+
+PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
+                                   size_t first, size_t last, bool capitals) {
+    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+    PartVerdict verdict;
+    Part part{words, index, {}, {}};
+    std::vector<Piece>& pieces = part.pieces;
+    bool mark = false, any_word = false, refers_to_answer = false;
+    std::string first_word;
+    for (size_t i = first; i < last; ++i) {
+        const QuestionToken& tok = t[i];
+        if (tok.kind == TokenKind::NumberToken || tok.kind == TokenKind::ListToken) return verdict;
+        if (tok.kind == TokenKind::PunctToken) {
+            if (!context_mark(tok)) return verdict;
+            mark = true;
+            continue;
+        }
+        if (size_t n = subject_at(words, t, i, last)) {
+            Piece p;
+            p.text = p.folded = "#subject";
+            p.subject = true;
+            p.mark_before = mark;
+            pieces.push_back(std::move(p));
+            mark = false;
+            i += n - 1;
+            any_word = true;
+            continue;
+        }
+        if (!capitals && ask_in_capitals(tok.raw)) return verdict;
+        const std::string text = ask_without_apostrophes(tok.text);
+        any_word = true;
+        // A contraction is judged by its head: "I'll check it" is the asker's doing.
+        if (first_word.empty()) first_word = ask_without_apostrophes(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+        if (first_word.empty()) first_word = text;
+        const bool possessive = ends_possessive(tok.text);
+        bool glued = false;
+        for (size_t from = 0; from <= text.size();) {
+            size_t at = text.find('-', from);
+            if (at == std::string::npos) at = text.size();
+            Piece p;
+            p.text = text.substr(from, at - from);
+            from = at + 1;
+            if (p.text.empty()) continue;
+            if (lone_letter(p.text)) return verdict;  // a letter stands for a value or a variable
+            p.folded = ask_fold_word(p.text);
+            p.mark_before = mark && !glued;
+            glued = true;
+            const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
+            const std::string& w = p.text;
+            if (among(kAskingWords, w))
+                p.kind = Kind::Grammar, p.asking = true;
+            else if ((w == "bit" && before && before->text == "a") || (i + 1 < last && t[i + 1].text == "regards"))
+                p.kind = Kind::Grammar;  // "a bit lost"; "Kind regards"
+            else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
+                p.kind = Kind::Pronoun;
+            else if (p.folded == "answer" || p.folded == "result")
+                p.kind = Kind::Answer;
+            else if (among(kNumberWords, w))
+                p.kind = Kind::Number;
+            else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
+                     ask_is_qualifier_word(p.folded))
+                p.kind = Kind::Relation;
+            else if (among(kOperationWords, w) || among(kOperationWords, p.folded))
+                p.kind = Kind::Operation;
+            else if (negations.count(w))
+                p.kind = Kind::Negation;
+            else if (ask_is_stop_word(w) || ask_is_stop_word(p.folded) || ask_is_harmless_word(w) ||
+                     ask_is_question_frame_word(w))
+                p.kind = Kind::Grammar;
+            else if (ask_is_data_set_word(p.folded))
+                p.kind = Kind::Data;
+            else if (words.says(p.folded))
+                p.kind = Kind::Model;
+            else if (words.topics_of(p.folded))
+                p.kind = Kind::Topic;
+            if (p.kind != Kind::Grammar) verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
+            p.possessive = possessive && from > text.size();
+            pieces.push_back(std::move(p));
+        }
+        mark = false;
+    }
+    if (!any_word) return verdict;
+    if (among(kConditionOpeners, first_word)) return verdict;
+
+    // Whose each thing is: the possessive its phrase opens with.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = i; j-- > 0;) {
+            if (pieces[j + 1].mark_before) break;
+            // "the book's answer", "my friend's result": a thing of the asker's world owns it.
+            if (pieces[j].possessive && pieces[j].kind == Kind::Plain) {
+                pieces[i].owner = "'s";
+                break;
+            }
+            if (pieces[j].kind == Kind::Grammar) {
+                if (among(kOwners, pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        // A negated request takes the question back: "don't tell me", "not check it".
+        if (p.kind == Kind::Negation && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+            ask_is_request_verb(pieces[i + 1].text))
+            return verdict;
+        if ((p.kind == Kind::Pronoun && p.text != "one" && p.text != "ones") || p.kind == Kind::Answer)
+            refers_to_answer = refers_to_answer || !part.owned(p);
+        if (part.own(i) == Sense::Anywhere) return verdict;
+    }
+    // "Double it.", "Reverse the answer.": a step done to the answer.
+    if (refers_to_answer && !first_word.empty() && !ask_is_stop_word(first_word) && !ask_is_harmless_word(first_word) &&
+        !ask_is_question_frame_word(first_word))
+        return verdict;
+    verdict.context = true;
+    verdict.topic_words = std::move(part.topic_words);
+    return verdict;
+}
+
+}  // namespace wy

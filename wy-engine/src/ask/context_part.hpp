@@ -1,0 +1,54 @@
+#pragma once
+// What one part around a question says (context_asides.hpp cuts the parts):
+// whether any of its words could change a reading, judged by what each word
+// does in its part, not by which words occur.
+//
+// A word that bears on another (an ordinal, a relation or a comparison, a
+// bound, a qualifier, an operation, a number in words) means what the word it
+// bears on means: the noun it qualifies, the object it relates, or, standing
+// last, the word it follows. It bears on something of the question when that
+// is a value, a pronoun or the answer ("the last one", "double it"), or a word
+// of the model's texts ("the second kind"); on nothing when it is a word of
+// nothing in the model ("my first language", "before class" outside the
+// topic whose questions count a class, "next week", "asked before"). A
+// comparison bears on what it is compared with ("a different answer than the
+// book"). A negation means what it negates ("not my first language": nothing;
+// "don't count it": the question taken back).
+//
+// A thing someone has ("my answer", "your steps", "my degree") is that
+// person's, not the question's: only the answer with no owner or the one
+// asked of ("your answer") is the reply's. A word that means something in
+// some topics only is no more than the noun it is written before ("a side
+// project": a project).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/meaning_words.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+struct PartVerdict {
+    // Nothing in the part could change a reading in any topic.
+    bool context = false;
+    // Words that mean something among the questions of these topics only.
+    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+    // A word of the model's texts: the question may be answered with it.
+    bool known = false;
+};
+
+// The verdict on tokens [first, last); `capitals`: the whole question is typed
+// in capitals, so case says nothing.
+PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& tokens,
+                                   size_t first, size_t last, bool capitals);
+
+// A verb that asks for the answer ("find", "solve", "tell"): negated, it takes
+// the question back.
+bool ask_is_request_verb(std::string_view word);
+
+// Two letters or more, none lower-case: a message, a key or an acronym.
+bool ask_in_capitals(std::string_view raw);
+
+}  // namespace wy
