@@ -277,3 +277,33 @@ bool ask_blank_groups_stand_alone(const QuestionToken& token) {
 }
 
 }  // namespace wy
+
+namespace wy {
+
+std::optional<std::string> ask_group_in_list(const QuestionToken& list) {
+    if (list.kind != TokenKind::ListToken) return std::nullopt;
+    const std::string& r = list.raw;
+    auto digit = [&](size_t k) { return k < r.size() && r[k] >= '0' && r[k] <= '9'; };
+    // Entries separated by a comma and a blank: an entry that holds a comma
+    // without one writes digit groups ("[1,000, 2]").
+    const bool blank_separated = r.find(", ") != std::string::npos;
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (!digit(i) || (i > 0 && (digit(i - 1) || r[i - 1] == '.'))) continue;
+        size_t end = i;
+        while (digit(end)) ++end;
+        if (end - i > 3) continue;
+        size_t k = end;
+        bool led_by_zero = false;
+        size_t groups = 0;
+        while (k < r.size() && r[k] == ',' && digit(k + 1) && digit(k + 2) && digit(k + 3) && !digit(k + 4)) {
+            led_by_zero = led_by_zero || r[k + 1] == '0';
+            k += 4;
+            ++groups;
+        }
+        if (groups > 0 && (blank_separated || led_by_zero)) return r.substr(i, k - i);
+        i = std::max(i, k);
+    }
+    return std::nullopt;
+}
+
+}  // namespace wy
