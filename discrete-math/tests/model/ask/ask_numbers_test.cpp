@@ -155,6 +155,10 @@ TEST(AskNumbers, ReadAsWritten) {
         {"Find the gcd of 12 345 and 54 321.", "gcd_lcm", nullptr, nullptr, nullptr, {"12", "345", "54", "321"},
          "'12 345' could be one number or two"},
         {"Is 2^100 + 1 prime?", nullptr, R"({})", nullptr, nullptr, {"2", "100", "1"}, "the number '2^100 + 1' is not read"},
+        // Inside brackets the groups could be entries: the list is neither read nor prefilled.
+        {"What is the gcd of [1,000, 250, 75]?", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "0"},
+         "'1,000' could be one number or two"},
+        {"lcm of [12, 1,800]", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "800"}, "'1,800' could be one number or two"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
