@@ -116,6 +116,20 @@ bool modifier(const std::string& w) {
 // the cut vertices", "which numbers ..." of one that counts them; "the
 // continued fraction expansion" of one that counts its partial quotients.
 void check_object(Check& c, std::optional<size_t> target) {
+    // "the size of the largest clique": how many things it holds, a number, never the things.
+    if (c.role.noun.words.size() == 1 && (c.role.noun.head() == "size" || c.role.noun.head() == "cardinality") &&
+        !c.role.noun.of.empty() && !(target && c.number(*target)) &&
+        std::none_of(c.procedure.outputs.begin(), c.procedure.outputs.end(),
+                     [&](const OutputDecl& o) { return ask_input_words(o.symbol, o.meaning).count("size") > 0; })) {
+        std::optional<size_t> sized;
+        size_t numbers = 0;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            if (c.number(o) && result_words(c, o).count(c.role.noun.of.back())) sized = o, ++numbers;
+        if (numbers == 1) return c.retarget(*sized);
+        if (target)
+            return c.doubt("the question asks for the size of the " + c.role.noun.of.back() + "; this capability gives " +
+                           gives(c, target));
+    }
     if (!target) return settle_object(c);
     const std::string& head = c.role.noun.head();
     const OutputRole& r = c.roles.outputs[*target];
@@ -144,7 +158,9 @@ void check_object(Check& c, std::optional<size_t> target) {
         }
     const bool how_many = c.role.listing && c.number(*target) && (counted || numbers_named < 2 || one_of);
     // A noun phrase alone ("Continued fraction of 1000/7.") asks for its noun as "find" does.
-    const bool other = !c.role.listing && counted && !names(c, *target);
+    // A symbol alone ("x") names no noun.
+    const bool other = !c.role.listing && counted && !names(c, *target) &&
+                       (c.role.form == AskedForm::Object || ask_char_count(head) > 2);
     if (!whether && !how_many && !other) {
         if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
         return;

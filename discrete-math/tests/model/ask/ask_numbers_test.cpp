@@ -159,6 +159,16 @@ TEST(AskNumbers, ReadAsWritten) {
         {"What is the gcd of [1,000, 250, 75]?", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "0"},
          "'1,000' could be one number or two"},
         {"lcm of [12, 1,800]", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "800"}, "'1,800' could be one number or two"},
+        // Pairs joined by dashes, one after another, are the edges of a graph.
+        {"How many connected components are in the graph 1-2, 2-3, 4-5, 6-7, 7-8, 8-6?", "connected_components",
+         R"({"edges":[[1,2],[2,3],[4,5],[6,7],[7,8],[8,6]]})", "count", "3", {}},
+        {"Is the graph 1-2, 2-3 and 3-1 a tree?", "is_tree", R"({"edges":[[1,2],[2,3],[3,1]]})", "is_tree", "false", {}},
+        {"What is the size of the largest clique in 1-2, 1-4, 2-3, 2-4, 2-5, 2-6, 3-4, 3-5, 4-5, 5-6?", "clique_number",
+         R"({"edges":[[1,2],[1,4],[2,3],[2,4],[2,5],[2,6],[3,4],[3,5],[4,5],[5,6]]})", "clique_number", "4", {}},
+        // A pair left apart from the run, or a reading that names no result, reads no edges at all.
+        {"Is the graph 1-2, 2-3 or 3-1 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
+        {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode", R"({})", nullptr,
+         nullptr, {}, "'1-3' is arithmetic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

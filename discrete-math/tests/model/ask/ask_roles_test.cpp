@@ -90,6 +90,10 @@ TEST(AskRoles, CountsAndObjects) {
         {"how many integers from 1 to 600 are divisible by none of 3, 5, 7", "inclusion_exclusion", "divisible_by_none",
          "275"},
         {"How many integers from 1 to 600 are divisible by 3 or 5?", "inclusion_exclusion", "divisible_by_any", "280"},
+        // The size of the things is how many they hold; "the sizes" of a result that lists them are that list.
+        {"What is the size of the largest clique in [[1, 2], [1, 4], [2, 3], [2, 4]]?", "clique_number", "clique_number",
+         "3"},
+        {"the sizes of the components of [[1,2],[3,4],[4,5]]", "connected_components", "sizes", "[3,2]"},
     };
     expect_asked(table);
 }
@@ -105,6 +109,11 @@ TEST(AskRoles, BeingAndHaving) {
         {"Is the graph [[1, 2], [2, 3], [4, 5]] connected?", "connected_components", "is_connected", "false"},
         {"Is the graph [[1, 2], [2, 3], [3, 4]] a tree?", "is_tree", "is_tree", "true"},
         {"Is 21 a sum of two squares?", "two_squares", "count", "0"},  // told by its representations
+        // "acyclic" and "a forest" are the opposite of "has a cycle", not the same yes-or-no.
+        {"Is the graph [[1, 2], [3, 4], [4, 5]] a forest?", "cycle_rank", nullptr, nullptr, "whether it is a forest"},
+        {"Is the graph [[1, 2], [2, 3], [3, 4]] Eulerian?", "eulerian", "has_circuit", "false"},
+        {"An Eulerian path of the graph [[1, 2], [2, 3], [3, 4]].", "eulerian", nullptr, nullptr,
+         "asks for an Eulerian path"},
     };
     expect_asked(table);
 }
