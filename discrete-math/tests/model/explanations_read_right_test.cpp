@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -79,7 +80,10 @@ const Reading kReadings[] = {
     {"bridges", R"({"edges": "A-B, B-C"})", "there are 2 such bridges, which are reported as pairs of vertices in [[A, B], [B, C]]",
      "identified 2 bridges"},
     {"bridges", R"({"edges": "A-B, B-C, C-A"})", "The graph has no such edge", "The graph has no bridges"},
-    {"articulation_points", R"({"edges": "A-B, B-C"})", "identified as [B]", "listing them as [B]"},
+    {"articulation_points", R"({"edges": "A-B, B-C"})", "there is 1 such critical node, identified as [B]",
+     "identifies 1 articulation point in the graph, specifically listing it as [B]"},
+    {"articulation_points", R"({"edges": "A-B, B-C, C-D"})", "there are 2 such critical nodes, identified as [B, C]",
+     "identifies 2 articulation points in the graph, specifically listing them as [B, C]"},
     {"articulation_points", R"({"edges": "A-B, B-C, C-A"})", "The graph has no such vertex", "has no articulation points"},
     {"directed_cycle", R"({"edges": "A->B, B->C, C->A"})", "contains at least one directed cycle and is not a directed acyclic",
      "contains a directed cycle"},
@@ -112,15 +116,25 @@ const Reading kReadings[] = {
      "The formula p | q is true under"},
     {"logic_evaluate", R"({"formula": "p & q", "assignment": "p=1, q=0"})", "the entire statement is false",
      "The formula p & q is false under"},
-    {"logic_satisfiable", R"({"formula": "p & q"})", "so it is satisfiable; the assignment of the smallest such row is {p: true, q: true}",
-     "is satisfiable: it is true on 1 rows"},
+    {"logic_satisfiable", R"({"formula": "p & q"})",
+     "true on 1 row, so it is satisfiable; the assignment of the smallest such row is {p: true, q: true}",
+     "is satisfiable: it is true on one row of its truth table, {p: true, q: true}"},
+    {"logic_satisfiable", R"({"formula": "p | q"})", "true on 3 rows, so it is satisfiable",
+     "it is true on 3 rows of its truth table, the first of them {p: false, q: true}"},
+    {"logic_satisfiable", R"({"formula": "1"})", "the assignment of the smallest such row is the empty assignment",
+     "true on one row of its truth table, the empty assignment (the formula has no variables)"},
     {"logic_satisfiable", R"({"formula": "p & ~p"})", "so it is not satisfiable", "is not satisfiable"},
     {"logic_tautology", R"({"formula": "p | ~p"})", "universally valid: a tautology", "is a tautology"},
-    {"logic_tautology", R"({"formula": "p | q"})", "is not a tautology: 1 assignments make it false, and the first of them "
-     "in standard order is {p: false, q: false}", "is not a tautology: it is false under 1 assignments"},
+    {"logic_tautology", R"({"formula": "p | q"})", "is not a tautology: one assignment makes it false: {p: false, q: false}",
+     "is not a tautology: it is false under one assignment only, {p: false, q: false}"},
+    {"logic_tautology", R"({"formula": "p & q"})",
+     "3 assignments make it false, and the first of them in standard order is {p: false, q: false}",
+     "it is false under 3 assignments, such as {p: false, q: false}"},
     {"logic_contradiction", R"({"formula": "p & ~p"})", "so it is a contradiction", "is a contradiction"},
-    {"logic_contradiction", R"({"formula": "p & q"})", "so it is not a contradiction; the one with the smallest row number is "
-     "{p: true, q: true}", "is not a contradiction"},
+    {"logic_contradiction", R"({"formula": "p & q"})", "One assignment makes p & q true, so it is not a contradiction; it is "
+     "{p: true, q: true}", "is not a contradiction: it is true under one assignment only, {p: true, q: true}"},
+    {"logic_contradiction", R"({"formula": "p | q"})", "There are 3 assignments that make p | q true, so it is not a "
+     "contradiction; the one with the smallest row number is {p: false, q: true}", "it is true under 3 assignments"},
     {"truth_table", R"({"formula": "p | ~p"})", "shown here as [0, 1]", "minterms at indices [0, 1]"},
     {"truth_table", R"({"formula": "p & ~p"})", "no true rows and no minterms", "false on every row and has no minterms"},
     {"truth_table", R"({"formula": "1"})", "has no variables, so its truth table has a single row", "minterms at indices [0]"},
@@ -141,11 +155,62 @@ const Reading kReadings[] = {
     {"linear_congruence", R"({"a": 4, "b": 2, "m": 6})", "the smallest non-negative value is 2", "solution is 2"},
     {"linear_congruence", R"({"a": 4, "b": 3, "m": 6})", "no integer x satisfies the congruence",
      "no solution: gcd(4, 6) does not divide 3"},
+    {"linear_congruence", R"({"a": 3, "b": 4, "m": 7})", "The total number of distinct solutions within one full cycle of the modulus is 1",
+     "The smallest non-negative solution is 6, and it is the only solution modulo 7."},
+    // A count of one takes the singular, and an empty answer is named, not written "[]".
+    {"logic_equivalence", R"({"formula1": "p", "formula2": "p | q"})",
+     "differ in one row, so they are not logically equivalent; that row is the assignment {p: false, q: true}",
+     "they differ in one row only, {p: false, q: true}"},
+    {"logic_equivalence", R"({"formula1": "1", "formula2": "0"})", "that row is the empty assignment (the formulas have no variables)",
+     "they differ in one row only, the empty assignment"},
+    {"permutations", R"({"n": 1, "k": 1})", "selecting 1 distinct item from a larger set of 1 unique object",
+     "There is 1 way to arrange 1 item from a set of 1."},
+    {"permutations", R"({"n": 10, "k": 3})", "selecting 3 distinct items from a larger set of 10 unique objects",
+     "There are 720 ways to arrange 3 items from a set of 10."},
+    {"stars_and_bars", R"({"total": 0, "variables": 1, "lower": 0, "upper": 5})",
+     "into 1 distinct box. With an upper limit of 5 per box, inclusion-exclusion principles are applied to exclude invalid "
+     "distributions, resulting in 1 valid configuration", "There is 1 way to distribute 0 items among 1 box."},
+    // Optional inputs left empty take their defaults: no lower bound, no upper limit, an undirected graph.
+    {"stars_and_bars", R"({"total": 10, "variables": 3})", "into 3 distinct boxes. With no upper limit, this gives 66 valid configurations",
+     "There are 66 ways to distribute 10 items among 3 boxes."},
+    {"stars_and_bars", R"({"total": 10, "variables": 3, "lower": 1, "upper": 5})",
+     "where each box must contain at least 1 item. With an upper limit of 5 per box", "There are 18 ways"},
+    {"dfs_order", R"({"edges": "A-B, B-C", "source": "B"})", "each edge followed both ways", "order is [B, A, C]"},
+    {"bridges", R"({"edges": "A-B, B-C, C-A, C-D"})", "there is 1 such bridge, which is reported as a pair of vertices in [[C, D]]",
+     "identified 1 bridge in the graph"},
+    {"bfs_order", R"({"edges": "A->B", "source": "B", "directed": true})", "1 vertex is reachable", "reaching 1 node"},
+    {"graph_triangles", R"({"edges": "A-B, B-C, C-A"})", "", "The graph contains 1 triangle."},
+    {"is_tree", R"({"edges": "A-B"})", "so it is a tree", "with 2 vertices and 1 edge is a tree"},
+    {"truth_table", R"({"formula": "p & q"})", "", "indicating 1 true row"},
+    {"prufer_encode", R"({"edges": "1-2"})", "shown here as the empty list", "for the tree with 2 vertices is empty."},
+    {"prufer_encode", R"({"edges": "1-2, 2-3"})", "shown here as [2]", "for the tree with 3 vertices is [2]."},
+    {"sqrt_mod", R"({"a": 0, "p": 7})", "The one root is 0.", "Modulo 7, the only number whose square is 0 is 0."},
+    {"two_squares", R"({"n": 2})", "", "2 is a sum of two squares in 1 way"},
+    {"prime_counting", R"({"x": 2})", "", "There is 1 prime less than or equal to 2."},
+    {"divisor_functions", R"({"n": 1})", "There is 1 of them", "1 has 1 divisor with sum 1"},
+    {"cf_rational", R"({"numerator": 5, "denominator": 1})", "the partial quotients are [5], 1 term in all", ""},
+    {"two_squares", R"({"n": 5})", "for 5 it is [[1, 2]] alone", "5 is a sum of two squares in 1 way"},
+    {"bridges", R"({"edges": "A-B"})", "This edge represents a single point of failure, meaning its absence breaks", ""},
+    {"strongly_connected", R"({"edges": "1->2, 2->1"})", "identifies 1 distinct strongly connected component, with its member set listed in [[1, 2]] and its size given as [2].",
+     "contains 1 strongly connected component with size [2]."},
+    {"strongly_connected", R"({"edges": "A->B, B->A, C->D, D->C"})", "identifies 2 distinct strongly connected components",
+     "contains 2 strongly connected components with sizes [2, 2]."},
+    // The mode decides the words: a decryption is no "encrypted result".
+    {"caesar_cipher", R"({"message": "KHOOR", "shift": 3, "mode": "decrypt"})", "based on the specified mode, here decrypt",
+     "The result in decrypt mode is HELLO"},
+    {"vigenere_cipher", R"({"message": "LXFOPV EF RNHR", "key": "LEMON", "mode": "decrypt"})",
+     "In decrypt mode it adds (to encrypt) or subtracts (to decrypt) the repeating key values modulo twenty-six, producing ATTACKATDAWN.",
+     "using key LEMON in decrypt mode"},
 };
+
+// A count of one before a plural noun: "1 rows", "1 ways".
+const std::regex kOneBeforePlural(
+    R"((^|[^0-9.,])\b1 (rows|assignments|ways|items|elements|edges|vertices|nodes|bridges|points|triangles|terms|)"
+    R"(literals|solutions|roots|divisors|primes|letters|boxes|beads|colours|cycles|blocks|groups|objects|symbols|trees)\b)");
 
 // A yes, a no or a none where a fact belongs, and the old templates' tells.
 const char* const kNeverRead[] = {" yes", " no.", " no,", " no;", " no)", "None", "none", "[]", "is true,",
-                                  "a tree if it is connected"};
+                                  "a tree if it is connected", "encrypted result is", "selected decrypt"};
 
 TEST(Explanations, EachAnswerReadsAsWhatItMeans) {
     for (const Reading& r : kReadings) {
@@ -156,6 +221,7 @@ TEST(Explanations, EachAnswerReadsAsWhatItMeans) {
             const std::optional<std::string> text = explain_fill(template_of(r.key, which), context);
             ASSERT_TRUE(text) << r.key << " " << r.inputs << ": the " << which << " template gives no text";
             EXPECT_NE(text->find(phrase), std::string::npos) << r.key << " " << which << ": " << *text;
+            EXPECT_FALSE(std::regex_search(*text, kOneBeforePlural)) << r.key << " " << which << ": " << *text;
             for (const char* tell : kNeverRead)
                 EXPECT_EQ(text->find(tell), std::string::npos) << r.key << " " << which << " writes '" << tell << "': " << *text;
         }

@@ -7,58 +7,21 @@
 // many texts as bars), with what each of those figures must show.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "answer.hpp"
-#include "figures/figures.hpp"
+#include "figure_documents.hpp"
 
 namespace wy::dm {
 namespace {
 
-struct Figure {
-    std::string slug, svg, caption;
-};
-
-std::vector<Figure> figures_of(const std::string& request) {
-    std::vector<Figure> out;
-    JsonParseResult parsed = json_parse(fig_figures_for_request(dm_model(), request));
-    if (!parsed.ok()) return out;
-    for (const JsonValue& f : parsed.value->items())
-        out.push_back({f.find("slug")->as_string(), f.find("svg")->as_string(), f.find("caption")->as_string()});
-    return out;
-}
-
-// Every worked example of the descriptor as the desktop sends it: each value as its text, its unit after it.
-std::vector<std::string> worked_examples() {
-    std::ifstream file(DM_DOCUMENTS_DIR "/descriptor.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    JsonParseResult parsed = json_parse(text.str());
-    std::vector<std::string> out;
-    const JsonValue* caps = parsed.ok() ? parsed.value->find("caps") : nullptr;
-    if (!caps) return out;
-    for (const auto& [key, cap] : caps->members()) {
-        JsonValue inputs = JsonValue::object();
-        for (const auto& [symbol, value_unit] : cap.find("example")->members()) {
-            std::string value = value_unit.items()[0].as_string();
-            if (!value_unit.items()[1].as_string().empty()) value += " " + value_unit.items()[1].as_string();
-            inputs.set(symbol, JsonValue::string(value));
-        }
-        out.push_back(R"({"key": )" + json_quote(key) + R"(, "inputs": )" + json_write(inputs) + R"(, "target": null})");
-    }
-    return out;
-}
-
-std::string unescaped(std::string s) {
-    for (const auto& [entity, c] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}})
-        for (size_t at; (at = s.find(entity)) != std::string::npos;) s.replace(at, std::string(entity).size(), c);
-    return s;
-}
+using figure_documents::Figure;
+using figure_documents::figures_of;
+using figure_documents::unescaped;
+using figure_documents::worked_examples;
 
 // One element of a figure's body: its tag, its attributes and, for a text, its content unescaped.
 struct Element {
@@ -293,6 +256,34 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
         EXPECT_EQ(bars, c->bars);
         EXPECT_EQ(no_answer_said, c->no_answer_said);
     }
+}
+
+// How far each letter moved is drawn for a text turned letter by letter (a
+// cipher), not for a formula whose minimal form holds as many letters.
+TEST(FigureMeaning, ALetterShiftIsDrawnOnlyForATextTurnedLetterByLetter) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"key":"caesar_cipher","inputs":{"message":"HELLO WORLD","shift":"3","mode":"encrypt"},"target":null})", true},
+        {R"({"key":"affine_cipher","inputs":{"message":"hello world","a":"5","b":"8","mode":"encrypt"},"target":null})", true},
+        {R"({"key":"minimal_dnf","inputs":{"formula":"a & b | c & d | e"},"target":null})", false},
+        {R"x({"key":"minimal_cnf","inputs":{"formula":"(a | b) & (c | d)"},"target":null})x", false},
+    };
+    for (const auto& [request, drawn] : cases) {
+        ASSERT_EQ(testing::answer_request(request).outcome, "SOLVED") << request;
+        bool shift = false;
+        for (const Figure& f : figures_of(request)) shift = shift || f.caption.rfind("For each letter of ", 0) == 0;
+        EXPECT_EQ(shift, drawn) << request;
+    }
+}
+
+// The digits that end a name ("x2") are part of the name: a sweep of them would
+// rename a variable ("x2" as "x1" merges two of them), not vary a number.
+TEST(FigureMeaning, NoFigureSweepsTheDigitsOfAName) {
+    const std::string request =
+        R"({"key":"truth_table","inputs":{"formula":"x1 & x2 | x3 & x4 | x5 & x6 | x7"},"target":null})";
+    ASSERT_EQ(testing::answer_request(request).outcome, "SOLVED");
+    const std::vector<Figure> figures = figures_of(request);
+    ASSERT_FALSE(figures.empty());
+    for (const Figure& f : figures) EXPECT_EQ(f.caption.find("the number in formula"), std::string::npos) << f.caption;
 }
 
 }  // namespace

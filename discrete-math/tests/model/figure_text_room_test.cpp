@@ -112,7 +112,7 @@ TEST(FigureTextRoom, EveryTextIsInsideTheDocumentAndNoSmallerThanTheLeast) {
         }
 }
 
-TEST(FigureTextRoom, TickLabelsNeverRunTogether) {
+TEST(FigureTextRoom, TickLabelsNeverRunTogetherNorIntoTheAxisTitle) {
     size_t axes = 0;
     for (const Figure& f : all_figures()) {
         std::vector<DrawnText> x, y;
@@ -130,6 +130,14 @@ TEST(FigureTextRoom, TickLabelsNeverRunTogether) {
         for (size_t i = 1; i < y.size(); ++i)
             EXPECT_GE(y[i].top, y[i - 1].bottom) << f.slug << ": \"" << y[i - 1].element.content << "\" and \""
                                                  << y[i].element.content << "\"";
+        // Nor into the y axis's title, which runs upwards about x = 16.
+        for (const DrawnText& t : texts_of(f)) {
+            if (!has_class(t.element, "wyp-l") || t.element.at("transform").find("translate(16,") != 0) continue;
+            for (const DrawnText& label : y) {
+                EXPECT_GE(label.left, t.right) << f.slug << ": \"" << label.element.content << "\" and \""
+                                               << t.element.content << "\"";
+            }
+        }
     }
     EXPECT_GT(axes, 100u);
 }
@@ -204,7 +212,7 @@ TEST(FigureTextRoom, TheReportedFiguresReadWhole) {
     const std::string G = "\u202f";
     struct Case {
         const char* request;
-        std::vector<std::string> texts;  // each the whole content of some text, or the title
+        std::vector<std::string> texts;  // each the whole content of some text, the title or a sentence of the caption
     };
     const Case cases[] = {
         // The label in two lines rather than cut before its value; whole ticks, not "1.00000001e+09".
@@ -221,12 +229,29 @@ TEST(FigureTextRoom, TheReportedFiguresReadWhole) {
          {"Truth table of formula over alphabet, bravado, charlie, delta"}},
         {R"({"key":"truth_table","inputs":{"formula":"(alpha & beta) | (charlie & delta) | echo"},"target":null})",
          {"alpha beta", "charlie delta echo"}},
+        // A count of one in the singular; a boolean's comparison named by the input, not by its true case.
+        {R"({"key":"bfs_order","inputs":{"edges":"A-B","source":"B","directed":"true"},"target":null})",
+         {"The network of edges (2 nodes, 1 edge)", "The edge as given, drawn with the nodes on a circle",
+          "Number of vertices reached with directed true and false"}},
+        // Two numbers of a text that read alike are told apart; a number in a text is "your number".
+        {R"({"key":"logic_evaluate","inputs":{"formula":"a & b & c & d & e & f & g & h",)"
+         R"("assignment":"a=1,b=1,c=1,d=1,e=1,f=1,g=1,h=1"},"target":null})",
+         {"The formula's truth value as the first number, 1, in assignment varies",
+          "The formula's truth value as the second number, 1, in assignment varies"}},
+        {R"({"key":"base_convert","inputs":{"digits":"1","from_base":"2","to_base":"36"},"target":null})",
+         {"Marked: your number in digits = 1 gives decimal = 1"}},
+        // A headline too long for its line drops its last value rather than end in "smallest_prime_factor =...".
+        {R"({"key":"is_prime","inputs":{"n":"999999999999989"},"target":null})", {"is_prime = yes"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
         std::vector<std::string> shown;
         for (const Figure& f : figures_of(c.request)) {
             shown.push_back(f.title);
+            for (size_t from = 0, to; from < f.caption.size(); from = to + 2) {
+                to = std::min(f.caption.find(". ", from), f.caption.size());
+                shown.push_back(f.caption.substr(from, to - from));
+            }
             for (const Element& t : elements(f.svg, "text")) shown.push_back(t.content);
         }
         ASSERT_FALSE(shown.empty());

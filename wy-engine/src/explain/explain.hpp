@@ -11,7 +11,10 @@
 // "{if:x}…{else:x}…{end:x}" writes its first part when x (an output, else an
 // input) is true, a number other than 0 or a non-empty text, list or object,
 // and its second part (which may be left out) when x is false, 0, null or
-// empty. The slots of the part not written are not filled, so a null there
+// empty; a name the context lacks (an optional input left empty, which
+// takes its default: none, 0 or false) reads as false. "{one:x}…{else:x}…{end:x}" writes its first part when x is the count
+// one and its second part otherwise, for a noun or a verb that agrees with a
+// count ("1 edge", "2 edges"). The slots of the part not written are not filled, so a null there
 // spoils nothing. Conditions nest; one left open, or closed under another
 // name, makes the template give no text.
 //
@@ -20,6 +23,8 @@
 //   "{In:n}" (not a slot)                        -> "{In:n}" unchanged
 //   "The graph is {if:is_tree}a tree{else:is_tree}not a tree{end:is_tree}."
 //                      with is_tree false        -> "The graph is not a tree."
+//   "{out:count} {one:count}bridge{else:count}bridges{end:count}"
+//                      with count 1              -> "1 bridge"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +34,7 @@
 namespace wy {
 
 struct ExplainSlot {
-    std::string kind;    // "in", "out", "val", "unit", or "if", "else", "end" around a conditional part
+    std::string kind;    // "in", "out", "val", "unit", or "if"/"one", "else", "end" around a conditional part
     std::string name;    // [A-Za-z_][A-Za-z0-9_]*
     size_t length = 0;   // bytes read: kind, ":", name and "}"
 };

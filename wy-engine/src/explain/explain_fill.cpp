@@ -7,7 +7,7 @@ namespace wy {
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"in", "out", "val", "unit", "if", "else", "end"};
+constexpr std::string_view kKinds[] = {"in", "out", "val", "unit", "if", "one", "else", "end"};
 
 bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
@@ -43,6 +43,14 @@ bool holds(const JsonValue& v) {
         case JsonValue::Type::Object: return v.item_count() > 0;
     }
     return false;
+}
+
+// Whether a value is the count one, which takes the singular ("1 way", "1 edge"):
+// the number 1, written "1" or with zeros after a point ("1.0").
+bool is_one(const JsonValue& v) {
+    if (!v.is_number()) return false;
+    const std::string& t = v.number_text();
+    return t == "1" || (t.size() > 2 && t.compare(0, 2, "1.") == 0 && t.find_first_not_of('0', 2) == std::string::npos);
 }
 
 // One open condition: its name, whether the text around it is written, what
@@ -99,7 +107,7 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
         }
         pos = brace + 1 + slot->length;
 
-        // "{else:x}" and "{end:x}" close the innermost open "{if:x}" of the same
+        // "{else:x}" and "{end:x}" close the innermost open "{if:x}" or "{one:x}" of the same
         // name; any other order is a template written wrong.
         if (slot->kind == "else" || slot->kind == "end") {
             if (open.empty() || open.back().name != slot->name || (slot->kind == "else" && open.back().in_else))
@@ -111,7 +119,7 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
         if (!written()) {
             // Nothing inside a part that is not written is filled: a null there
             // (the counterexample of an equivalence that holds) spoils nothing.
-            if (slot->kind == "if") open.push_back(Branch{slot->name, false});
+            if (slot->kind == "if" || slot->kind == "one") open.push_back(Branch{slot->name, false});
             continue;
         }
 
@@ -125,9 +133,12 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
             if (!entry) entry = inputs.find(slot->name);
         }
         const JsonValue* value = entry && entry->is_object() ? entry->find("value") : nullptr;
-        if (slot->kind == "if") {
-            if (!value) resolved = false;
-            open.push_back(Branch{slot->name, true, value && holds(*value)});
+        if (slot->kind == "if" || slot->kind == "one") {
+            // A name the context lacks is an optional input left empty: it takes
+            // its default (none, 0 or false), which holds as neither.
+            if (entry && !value) resolved = false;
+            const bool condition = value && (slot->kind == "if" ? holds(*value) : is_one(*value));
+            open.push_back(Branch{slot->name, true, condition});
             continue;
         }
         if (!entry || !entry->is_object()) {

@@ -53,7 +53,11 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
         }
     const size_t C = categories.size();
     if (C == 0 || !any) return {};
-    const PlotAxis axis = value_axis(least, greatest);
+    PlotAxis axis = value_axis(least, greatest);
+    axis.whole = std::all_of(series.begin(), series.end(), [](const BarSeries& s) {
+        return std::all_of(s.values.begin(), s.values.end(),
+                           [](const std::optional<double>& v) { return !v || (std::isfinite(*v) && *v == std::trunc(*v)); });
+    });
 
     std::string body;
     fig_draw_axes(body, std::nullopt, axis, x_label, y_label, headline);

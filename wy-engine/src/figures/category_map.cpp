@@ -30,7 +30,8 @@ PlotAxis sample_axis(const std::vector<double>& samples, double pixel_lower, dou
         hi = samples.back() + pad;
     }
     const double margin = 0.06 * (hi - lo);
-    return {lo - margin, hi + margin, pixel_lower, pixel_upper, false};
+    const bool whole = std::all_of(samples.begin(), samples.end(), [](double s) { return s == std::trunc(s); });
+    return {lo - margin, hi + margin, pixel_lower, pixel_upper, false, whole};
 }
 
 // The edges of the cell of sample c: halfway to its neighbours, as far out at the ends.

@@ -50,7 +50,9 @@ std::optional<DrawnFigure> fig_draw_choice_comparison(const FigurePlan& plan, Fi
     DrawnFigure figure;
     figure.body = fig_draw_bar_chart_one(info.choices, BarSeries{"", values}, yours,
                                          fig_capitalize_first(fig_shorten(info.label, 50)), description, plan.summary);
-    figure.title = subject + " for each choice of " + fig_lowercase_first(info.label);
+    // A boolean's meaning reads as its true case ("true for a directed graph"): the title names the input.
+    figure.title = info.type == "boolean" ? subject + " with " + input.name + " true and false"
+                                          : subject + " for each choice of " + fig_lowercase_first(info.label);
     figure.caption = fig_capitalize_first(subject) + " for every choice of " + input.name +
                      ", every other input as you entered it (highlighted: your choice). " + rows + ".";
     return figure;

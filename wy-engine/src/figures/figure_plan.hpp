@@ -54,6 +54,7 @@ struct SweepCandidate {
     struct HoldingText {
         std::string text;
         size_t start = 0, end = 0;
+        std::string which;  // "first" or "second" when the text's two numbers read alike ("a=1, b=1")
     };
 
     Kind kind = Kind::Whole;

@@ -220,13 +220,15 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
         if (i < values.size() && values[i]) body += text_element(values[i]->in_node ? "wyp-nt" : "wyp-vt", *values[i]);
     }
 
-    figure.title = graph->from_input ? "The network of " + graph->source + " (" + std::to_string(n) + " nodes, " +
-                                           std::to_string(edges.size()) + " edges)"
+    figure.title = graph->from_input ? "The network of " + graph->source + " (" + fig_count_text(n, "node", "nodes") + ", " +
+                                           fig_count_text(edges.size(), "edge", "edges") + ")"
                                      : "The computed " + graph->source + " as a graph";
-    figure.caption = "The " + std::to_string(edges.size()) + " edges as given" +
+    figure.caption = (edges.size() == 1 ? std::string("The edge") : "The " + std::to_string(edges.size()) + " edges") + " as given" +
                      (weights ? " (weights written on them)" : "") + ", drawn " +
                      (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
-    if (marks.filled_by.size() == 1) {
+    if (marks.filled_by.size() == 1 && marks.one_list_of_several) {
+        figure.caption += " Filled: the answer's " + marks.filled_by[0].first + " (" + fig_join(marks.filled, ", ") + ").";
+    } else if (marks.filled_by.size() == 1) {
         figure.caption += " Filled: nodes named by the answer (" + fig_join(marks.filled, ", ") + ").";
     } else if (!marks.filled_by.empty()) {
         // Nodes filled alike from several outputs: the caption tells which output named which.
@@ -238,8 +240,10 @@ std::optional<DrawnFigure> fig_draw_graph(const FigurePlan& plan) {
     if (marks.values) {
         const bool in_nodes = std::any_of(values.begin(), values.end(), [](const auto& v) { return v && v->in_node; });
         const size_t keyed = static_cast<size_t>(std::count_if(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }));
-        const std::string where = in_nodes ? " In each " : " Under each ";
-        const std::string which = marks.values->every_node ? "node" : "of the " + std::to_string(keyed) + " nodes in " + marks.values->output;
+        const std::string where = in_nodes ? " In " : " Under ";
+        const std::string which = marks.values->every_node ? "each node"
+                                  : keyed == 1                ? "the one node in " + marks.values->output
+                                                              : "each of the " + std::to_string(keyed) + " nodes in " + marks.values->output;
         figure.caption += where + which + ": its " + marks.values->output + ".";
     }
     return figure;

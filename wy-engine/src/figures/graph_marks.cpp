@@ -60,6 +60,7 @@ std::optional<GraphNodeValues> node_values(const OutputRecord& o, const std::vec
 
 GraphMarks fig_graph_marks(const FigurePlan& plan, const std::vector<std::string>& nodes, std::string_view source) {
     GraphMarks marks;
+    bool list_filled = false;
     for (const OutputRecord& o : plan.outputs) {
         if (o.value.is_array()) {
             const std::vector<JsonValue>& items = o.value.items();
@@ -67,6 +68,13 @@ GraphMarks fig_graph_marks(const FigurePlan& plan, const std::vector<std::string
             const std::optional<std::vector<std::string>> names = named_nodes(items, nodes);
             // Naming every node marks none of them apart.
             if (!names || names->size() >= nodes.size()) continue;
+            // One fill tells one thing: a second list of nodes (the periphery after
+            // the center) would look the same, so it is left to the caption's answer.
+            if (list_filled) {
+                marks.one_list_of_several = true;
+                continue;
+            }
+            list_filled = true;
             for (const std::string& name : *names)
                 if (!contains(marks.filled, name)) marks.filled.push_back(name);
             marks.filled_by.push_back({o.name, *names});

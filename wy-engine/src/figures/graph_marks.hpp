@@ -29,14 +29,15 @@ struct GraphNodeValues {
 struct GraphMarks {
     std::vector<std::string> filled;  // named by the answer, in the order found (an output naming one node may repeat it)
     std::vector<std::pair<std::string, std::vector<std::string>>> filled_by;  // each filling output and the names it gave
+    bool one_list_of_several = false;  // a later list of nodes was left unfilled: the fill names its output
     std::vector<std::string> ringed;  // named by a text input other than the graph's own, once each
     std::optional<GraphNodeValues> values;
 };
 
 // The marks of the nodes (distinct names, in drawing order) of the graph taken
 // from `source` (the edges input, or the output that gave the edges).
-//  - filled: every name of a list output whose items are all texts naming
-//    nodes, when it names fewer than all of them; and a text output naming a
+//  - filled: every name of the first list output whose items are all texts
+//    naming nodes, when it names fewer than all of them; and a text output naming a
 //    node whose name says it picks one ("best", "most", "node", "nearest",
 //    "farthest");
 //  - values: the first object output whose keys all name nodes and whose

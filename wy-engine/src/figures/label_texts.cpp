@@ -222,7 +222,9 @@ std::string fig_sweep_axis_label(const SweepCandidate& candidate) {
 }
 
 std::string fig_sweep_element_name(const SweepCandidate& candidate) {
-    if (candidate.holding) return "the number in " + candidate.input_name;
+    if (candidate.holding)
+        return "the " + (candidate.holding->which.empty() ? "" : candidate.holding->which + " ") + "number in " +
+               candidate.input_name;
     if (candidate.kind == SweepCandidate::Kind::Whole) return candidate.input_name;
     if (candidate.matrix) {
         const size_t r = candidate.matrix_columns == 0 ? 1 : candidate.matrix_columns;
@@ -230,6 +232,10 @@ std::string fig_sweep_element_name(const SweepCandidate& candidate) {
                std::to_string(candidate.position % r + 1) + "]";
     }
     return candidate.input_name + "[" + std::to_string(candidate.position + 1) + "]";
+}
+
+std::string fig_count_text(size_t count, std::string_view one, std::string_view many) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
 std::vector<std::string> fig_value_lines(const std::vector<std::string>& names,

@@ -59,8 +59,11 @@ std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>
                                                  const std::optional<std::string>& name);
 // A swept input's axis label: its label capitalised, cut to 52, with its unit.
 std::string fig_sweep_axis_label(const SweepCandidate& candidate);
-// "the number in {name}", "{name}", "{name}[row,column]" or "{name}[k]".
+// "the number in {name}" ("the second number in {name}" for the second of two
+// that read alike), "{name}", "{name}[row,column]" or "{name}[k]".
 std::string fig_sweep_element_name(const SweepCandidate& candidate);
+// A count with its noun agreeing: (1, "edge", "edges") -> "1 edge", (0, ...) -> "0 edges".
+std::string fig_count_text(size_t count, std::string_view one, std::string_view many);
 // "{name}: {value}" per index, the value with 4 digits or "no answer".
 std::vector<std::string> fig_value_lines(const std::vector<std::string>& names,
                                          const std::vector<std::optional<double>>& values, size_t from, size_t to);

@@ -1,6 +1,6 @@
 // The letter-shift figure: for an answer that turns a text into another
 // letter by letter, how far each letter moved along the alphabet. It compares
-// a text input with a text output; nothing is solved again.
+// a text input with a text output written in letters alone; nothing is solved again.
 #include "figures/drawers.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/planner.hpp"
@@ -23,6 +23,15 @@ std::string letters_of(std::string_view text) {
 
 int upper_index(char c) { return c >= 'a' ? c - 'a' : c - 'A'; }
 
+// A text turned letter by letter is written in letters (and blanks) alone; one
+// with other signs is something else that happens to hold as many letters (a
+// formula's minimal form "a & b | c" beside the formula "a & b | c").
+bool letters_only(std::string_view text) {
+    for (char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<DrawnFigure> fig_draw_letter_shift(const FigurePlan& plan) {
@@ -35,7 +44,7 @@ std::optional<DrawnFigure> fig_draw_letter_shift(const FigurePlan& plan) {
         const size_t n = from.size();
         if (n < 2 || n > kMostLetters) continue;
         for (const OutputRecord& o : plan.outputs) {
-            if (!o.value.is_string()) continue;
+            if (!o.value.is_string() || !letters_only(o.value.as_string())) continue;
             const std::string to = letters_of(o.value.as_string());
             if (to.size() != n) continue;
 

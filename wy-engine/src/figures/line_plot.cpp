@@ -273,7 +273,13 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
         for (const PathPoint& p : s.points)
             if (p.present) values.push_back(p.y);
     if (marker.present) values.push_back(marker.y);
-    const PlotAxis x_axis = x_axis_of(xlo, xhi, whole_x, log_x);
+    const auto whole = [](double v) { return std::isnan(v) || (std::isfinite(v) && v == std::trunc(v)); };
+    PlotAxis x_axis = x_axis_of(xlo, xhi, whole_x, log_x);
+    // A whole-number input swept at whole numbers only: its ticks are whole too.
+    x_axis.whole = whole_x && std::all_of(series.begin(), series.end(), [&](const PlotSeries& s) {
+        return std::all_of(s.points.begin(), s.points.end(), [&](const PathPoint& p) { return !p.present || whole(p.x); });
+    });
+    const bool whole_y = std::all_of(values.begin(), values.end(), whole);
 
     std::string bands;
     std::vector<BandLegendEntry> legend;
@@ -298,6 +304,7 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     double X = 0, Y = 0;
     for (int pass = 0; pass < 3; ++pass) {
         y_axis = y_axis_of(values, marker, top_pad, bottom_pad);
+        if (y_axis && !y_axis->log) y_axis->whole = whole_y;
         curves = y_axis ? curves_of(series, x_axis, *y_axis, whole_x) : Curves{};
         marked = y_axis && marker.present && !(y_axis->log && !(marker.y > 0));
         if (marked) {

@@ -162,7 +162,7 @@ DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& l
     std::string names;
     for (const NumberList* l : chosen) names += (names.empty() ? "" : ", ") + l->output->name;
     figure.title = chosen.size() == 1 ? fig_computed_title(fig_strip_paren_suffix(y_label)) : "The computed " + names;
-    figure.caption = "Every entry of " + names + " as computed for your inputs (" + std::to_string(n) + " entries" +
+    figure.caption = "Every entry of " + names + " as computed for your inputs (" + fig_count_text(n, "entry", "entries") +
                      (chosen.size() > 1 ? ", " + r.output->name + " first" : "") + ": " + numbers_text(r.output->value.items()) + ").";
     return figure;
 }

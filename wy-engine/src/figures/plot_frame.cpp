@@ -87,6 +87,13 @@ void fig_draw_headline(std::string& body, std::string_view headline) {
     // of the y label's column), and only then is cut: so it never runs past
     // the figure nor shrinks below what a narrow window can show.
     constexpr double kFrameLeft = 96, kFarLeft = 24, kRight = 516;
+    // Values that cannot all be shown whole lose the last of them rather than
+    // be cut inside one: "is_prime = yes", not "is_prime = yes; smallest_prime_factor =...".
+    std::string shown(headline);
+    for (size_t cut; fig_text_width(shown, FigFace::Mono, FIG_LEAST_TEXT_SIZE) > kRight - kFarLeft &&
+                     (cut = shown.rfind(";  ")) != std::string::npos;)
+        shown.resize(cut);
+    headline = shown;
     const double width = fig_text_width(headline, FigFace::Mono, FIG_LABEL_SIZE);
     if (width <= kRight - kFrameLeft) {
         body += "<text class=\"wyp-mt\" x=\"96\" y=\"20\">" + fig_xml_escape(headline) + "</text>";

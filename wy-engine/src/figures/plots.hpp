@@ -32,6 +32,7 @@ struct PlotAxis {
     double lower = 0, upper = 1;
     double pixel_lower = 0, pixel_upper = 0;
     bool log = false;  // base 10; callers keep both ends above 0
+    bool whole = false;  // every value drawn on it is a whole number: no tick falls between two
 };
 
 struct LegendEntry {

@@ -2,6 +2,7 @@
 // declared types: whole number inputs, entries of list and matrix inputs, and
 // whole numbers written inside texts.
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -67,6 +68,7 @@ SweepCandidate element(const NamedInput& in, const FigureInputInfo& info, const 
 // The first two whole numbers of 1 to 6 digits written in the text, not part of a decimal.
 void text_numbers(const NamedInput& in, const std::string& text, std::vector<SweepCandidate>& out) {
     size_t found = 0;
+    const size_t first = out.size();
     for (size_t i = 0; i < text.size() && found < 2;) {
         if (!digit(text[i])) {
             ++i;
@@ -75,13 +77,15 @@ void text_numbers(const NamedInput& in, const std::string& text, std::vector<Swe
         size_t j = i;
         while (j < text.size() && digit(text[j])) ++j;
         const bool after_point = i > 0 && text[i - 1] == '.';
+        // Digits ending a name ("x2", "p_1") are part of the name: another number there names another thing.
+        const bool in_name = i > 0 && (std::isalpha(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_');
         const bool before_fraction = j + 1 < text.size() && text[j] == '.' && digit(text[j + 1]);
-        if (j - i <= 6 && !after_point && !before_fraction) {
+        if (j - i <= 6 && !after_point && !before_fraction && !in_name) {
             const std::string number = text.substr(i, j - i);
             SweepCandidate c;
             c.input_name = in.name;
             c.label = "the number " + number + " in " + in.name + " (" + fig_shorten(text, 24) + ")";
-            c.holding = SweepCandidate::HoldingText{text, i, j};
+            c.holding = SweepCandidate::HoldingText{text, i, j, ""};
             c.lower = 0;
             c.integer = true;
             int64_t whole = 0;
@@ -91,6 +95,20 @@ void text_numbers(const NamedInput& in, const std::string& text, std::vector<Swe
             ++found;
         }
         i = j;
+    }
+    // Two numbers that read alike are told apart by their order, else the
+    // figures of each would bear the same name.
+    if (found == 2) {
+        SweepCandidate& a = out[first];
+        SweepCandidate& b = out[first + 1];
+        const std::string digits = text.substr(a.holding->start, a.holding->end - a.holding->start);
+        if (digits == text.substr(b.holding->start, b.holding->end - b.holding->start)) {
+            const std::string shown = " in " + in.name + " (" + fig_shorten(text, 24) + ")";
+            a.holding->which = "first";
+            b.holding->which = "second";
+            a.label = "the first number, " + digits + "," + shown;
+            b.label = "the second number, " + digits + "," + shown;
+        }
     }
 }
 

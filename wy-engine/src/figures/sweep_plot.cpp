@@ -278,7 +278,9 @@ std::string Sweep::caption(const std::string& subject, const std::vector<const S
         text += " " + std::to_string(t) + (t == 1 ? " value" : " values") + " that would take too long to compute here " +
                 (t == 1 ? "is" : "are") + " left out.";
     if (marked)
-        text += " Marked: your " + element + " = " + own_input_text() + unit + " gives " +
+        // "your n = 5", and "your number in digits = 1" rather than "your the number in digits".
+        text += " Marked: your " + (element.rfind("the ", 0) == 0 ? element.substr(4) : element) + " = " +
+                own_input_text() + unit + " gives " +
                 fig_selector_name(axis_.plotted[0]) + " = " + own_value_text(*primary) + ".";
     if (shading) {
         text += " Shaded by " +

@@ -28,6 +28,7 @@ constexpr double kExactDoubles = 9007199254740992.0;  // 2^53: every whole numbe
 constexpr double kGap = 8;                            // between two x labels: they read as two
 constexpr double kDocumentLeft = 1, kDocumentRight = 519;
 constexpr double kYLabelEnd = 90;  // y labels end 6 left of the frame
+constexpr double kYTitleRight = 22;  // and start right of the y axis's title, which runs upwards about x = 16
 constexpr size_t kMostTicks = 12;
 
 double pow10(int k) {
@@ -81,6 +82,8 @@ Step first_step(const PlotAxis& axis) {
     const double f = raw / pow10(e);
     const int nice = f < 1.5 ? 1 : f < 3 ? 2 : f < 7 ? 5 : 10;
     const double value = nice * pow10(e);
+    // A tick at 0.5 between counts labels a value nothing drawn can take.
+    if (axis.whole && value < 1) return Step{1, 0, 1};
     return nice == 10 ? Step{value, e + 1, 1} : Step{value, e, nice};
 }
 
@@ -130,7 +133,7 @@ bool fits(const PlotAxis& axis, AxisTicks& t, bool horizontal) {
     if (t.labels.empty() || has_exponent(t.labels)) return false;
     if (!horizontal)
         return std::all_of(t.labels.begin(), t.labels.end(),
-                           [](const std::string& s) { return label_width(s) <= kYLabelEnd - kDocumentLeft; });
+                           [](const std::string& s) { return label_width(s) <= kYLabelEnd - kYTitleRight; });
     t.label_x.clear();
     double previous_right = -INFINITY;
     for (size_t i = 0; i < t.values.size(); ++i) {
@@ -206,7 +209,7 @@ AxisTicks linear_tick_texts(const PlotAxis& axis, bool horizontal) {
         const size_t middle = t.values.size() / 2;
         return {{t.values[middle]}, {t.labels[middle]}, "", {}};
     }
-    for (std::string& label : t.labels) label = fig_fit_text(label, FigFace::Mono, FIG_TICK_SIZE, kYLabelEnd - kDocumentLeft);
+    for (std::string& label : t.labels) label = fig_fit_text(label, FigFace::Mono, FIG_TICK_SIZE, kYLabelEnd - kYTitleRight);
     return t;
 }
 

@@ -57,11 +57,13 @@ TEST(ExplainFill, FillsEverySlotOrNothing) {
 // for one that does not, and nothing filled inside the part left out.
 TEST(ExplainFill, ConditionalPartsFollowTheValue) {
     const char* context = R"({
-        "inputs": {"directed": {"value": false}, "n": {"value": 7}},
+        "inputs": {"directed": {"value": false}, "n": {"value": 7}, "k": {"value": 1}},
         "outputs": {"yes": {"value": true}, "no": {"value": false}, "none": {"value": null},
                     "zero": {"value": 0}, "zero_point": {"value": 0.0}, "small": {"value": 1e-3},
                     "empty": {"value": []}, "list": {"value": [1, 2]}, "text": {"value": ""},
-                    "dict": {"value": {}}, "row": {"value": {"p": true}}}
+                    "dict": {"value": {}}, "row": {"value": {"p": true}}, "one": {"value": 1},
+                    "one_point": {"value": 1.0}, "ten": {"value": 10}, "minus_one": {"value": -1},
+                    "one_text": {"value": "1"}}
     })";
     struct Case {
         const char* tmpl;
@@ -82,13 +84,24 @@ TEST(ExplainFill, ConditionalPartsFollowTheValue) {
         {"{if:directed}one way{else:directed}both ways{end:directed}", "both ways"},  // an input
         {"{if:yes}{if:no}a{else:no}b{if:list}c{end:list}{end:no}{else:yes}{if:missing}d{end:missing}{end:yes}",
          "bc"},  // nested; the missing name stands in a part not written
-        {"{if:missing}a{else:missing}b{end:missing}", std::nullopt},  // a name the context lacks
+        {"{if:missing}a{else:missing}b{end:missing}", "b"},  // a name the context lacks: an input left empty
+        {"{if:missing}{in:missing}{end:missing}", ""},      // so its value is never written
+        {"{in:missing}", std::nullopt},
         {"{if:yes}a", std::nullopt},                                   // left open
         {"a{end:yes}", std::nullopt},                                   // closed without opening
         {"{if:yes}a{end:no}", std::nullopt},                            // closed under another name
         {"{if:yes}a{else:yes}b{else:yes}c{end:yes}", std::nullopt},     // two else parts
         {"{if:yes}{if:no}a{end:yes}{end:no}", std::nullopt},            // crossed
         {"{If:yes}a{end}", "{If:yes}a{end}"},                           // no slots: text as written
+        // A count agrees with its noun: one only for the number 1.
+        {"{out:one} {one:one}edge{else:one}edges{end:one}, {out:ten} {one:ten}edge{else:ten}edges{end:ten}",
+         "1 edge, 10 edges"},
+        {"{one:one_point}a{else:one_point}b{end:one_point}{one:zero}a{else:zero}b{end:zero}"
+         "{one:minus_one}a{else:minus_one}b{end:minus_one}{one:one_text}a{else:one_text}b{end:one_text}",
+         "abbb"},
+        {"{one:k}is 1 item{else:k}are {in:k} items{end:k}", "is 1 item"},  // an input
+        {"{one:missing}a{else:missing}b{end:missing}", "b"},
+        {"{one:one}a{end:if}", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(fill(c.tmpl, context), c.text) << c.tmpl;
 }

@@ -155,8 +155,9 @@ TEST(GraphFigure, FillsTheNodesTheAnswerNames) {
     // Nodes filled from several outputs: the caption says which named which.
     EXPECT_EQ(filled({{"farthest", s("C"), ""}, {"best_node", s("C"), ""}}),
               " Filled: nodes named by the answer (farthest: C; best_node: C).");
+    // Two lists of nodes filled alike would fill every node here: only the first fills, named.
     EXPECT_EQ(filled({{"center", strings({"B", "C"}), ""}, {"periphery", strings({"A", "D"}), ""}}),
-              " Filled: nodes named by the answer (center: B, C; periphery: A, D).");
+              " Filled: the answer's center (B, C).");
     EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}), " Filled: nodes named by the answer (A, B).");
     EXPECT_EQ(filled({{"path", strings({"A", "B"}), ""}}, "A-B"), "");  // every node
     EXPECT_EQ(filled({{"order", strings({"A", "B", "C", "D"}), ""}}), "");

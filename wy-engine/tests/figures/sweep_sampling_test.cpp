@@ -95,7 +95,7 @@ TEST(SweepSampling, InputsAtASample) {
     EXPECT_EQ(text_of(fig_inputs_at_sample(given, cell, 5), "x"), "1.0 2.0; 5.0 4.0");
 
     SweepCandidate held = whole(12, true);
-    held.holding = SweepCandidate::HoldingText{"x = 12 cm", 4, 6};
+    held.holding = SweepCandidate::HoldingText{"x = 12 cm", 4, 6, ""};
     EXPECT_EQ(text_of(fig_inputs_at_sample(given, held, 14.6), "x"), "x = 15 cm");
     EXPECT_EQ(text_of(fig_inputs_at_sample(given, whole(3, true), -2.5), "x"), "-3");  // half away from zero
     SweepCandidate metres = whole(2);
