@@ -308,6 +308,26 @@ std::optional<JsonValue> reply_with_edge_runs(const ModelPack& pack, const std::
     return std::nullopt;
 }
 
+// "What is seven choose three?": count words read as the numbers they write,
+// where that answers the question and none of them is a word the capability
+// names itself by ("sum of two squares", "two's complement").
+std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                 const QuestionTokens& tokens) {
+    const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
+    if (!numbers) return std::nullopt;
+    JsonValue reply = reply_to_question(pack, index, *numbers);
+    const Procedure* p = replied_procedure(pack, reply);
+    if (!p || text_of(reply, "outcome") != SOLVED || text_of(reply, "target").empty()) return std::nullopt;
+    WordSet own = ask_word_set(ask_words(p->name));
+    for (const std::string& k : p->keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::WordToken && (*numbers)[i].kind == TokenKind::NumberToken &&
+            own.count(ask_fold_word(tokens[i].text)))
+            return std::nullopt;
+    return reply;
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -323,6 +343,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     JsonValue reply = reply_to_question(pack, index, tokens);
     if (asks_the_user(reply))
         if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
     return reply;
 }
 

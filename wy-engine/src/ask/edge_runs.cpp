@@ -30,7 +30,7 @@ size_t pair_at(const QuestionTokens& t, size_t k) {
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
     const size_t end = k + 3;
     if (end < t.size() && !t[end].space_before && t[end].kind == TokenKind::PunctToken && t[end].raw != "," &&
-        t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != ":" && t[end].raw != "]")
+        t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != "]")
         return 0;
     if (k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::PunctToken && t[k - 1].raw != "(" &&
         t[k - 1].raw != ",")
@@ -75,8 +75,10 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
     }
     if (!any) return std::nullopt;
     // A pair left alone beside a run ("1-2, 2-3 or 3-1") leaves the edges unsure: none is read.
-    for (size_t k = 0; k < out.size(); ++k)
-        if (pair_at(out, k)) return std::nullopt;
+    for (size_t k = 0; k + 2 < out.size(); ++k)
+        if (vertex(out, k) && punct(out, k + 1, "-") && !out[k + 1].space_before && vertex(out, k + 2) &&
+            !out[k + 2].space_before)
+            return std::nullopt;
     for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
     return out;
 }

@@ -307,3 +307,36 @@ std::optional<std::string> ask_group_in_list(const QuestionToken& list) {
 }
 
 }  // namespace wy
+
+namespace wy {
+
+std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
+    QuestionTokens out = t;
+    bool any = false;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const QuestionToken& w = t[i];
+        // "one" is as often a pronoun ("find one"), "a" an article: neither is read.
+        if (w.kind != TokenKind::WordToken || w.text == "a" || w.text == "one" || w.text == "zero") continue;
+        const std::optional<int> n = count_word(w);
+        if (!n) continue;
+        // "minus three", "ten thousandth", "two thousand": a sign, an ordinal or a scale reads otherwise.
+        if (i > 0 && (t[i - 1].text == "minus" || t[i - 1].text == "negative")) return std::nullopt;
+        if (i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
+            (scale_of(t[i + 1]) || t[i + 1].text.ends_with("th") || t[i + 1].text.ends_with("ths") ||
+             count_word(t[i + 1])))
+            return std::nullopt;
+        // "12, eighteen and 24": digits and words mixed in one list leave it unsure how it was meant.
+        auto digits = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+        auto joiner = [&](size_t k) { return k < t.size() && (t[k].raw == "," || t[k].text == "and" || t[k].text == "or"); };
+        if ((i >= 2 && joiner(i - 1) && digits(i - 2)) || (joiner(i + 1) && digits(i + 2))) return std::nullopt;
+        QuestionToken& m = out[i];
+        m.kind = TokenKind::NumberToken;
+        m.raw = std::to_string(*n);
+        m.value = *n;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    return out;
+}
+
+}  // namespace wy

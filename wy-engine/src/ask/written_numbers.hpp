@@ -52,6 +52,12 @@ std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken
 // of "[1,000,2]", whose "000" is no entry of its own. None for "[120,180]".
 std::optional<std::string> ask_group_in_list(const QuestionToken& list);
 
+// The tokens with each plain count word ("seven", "twenty", "fifty-two")
+// as the number it writes, its `text` as written; never "one", "a" or "zero",
+// and none at all where a count word is signed ("minus three") or begins an
+// ordinal or a scale ("ten thousandth"). None when there is no count word.
+std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& tokens);
+
 // Groups separated by blanks of which each could be a number of its own
 // ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
 bool ask_blank_groups_stand_alone(const QuestionToken& token);

@@ -159,6 +159,14 @@ TEST(AskNumbers, ReadAsWritten) {
         {"What is the gcd of [1,000, 250, 75]?", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "0"},
          "'1,000' could be one number or two"},
         {"lcm of [12, 1,800]", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "800"}, "'1,800' could be one number or two"},
+        // Count words are the numbers they write; a sign, an ordinal or a capability's own name reads otherwise.
+        {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
+         {}},
+        {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        {"What is the ten thousandth prime?", nullptr, R"({})", nullptr, nullptr, {"10"}, "ten"},
+        {"What is the 32-bit two's complement of minus five?", "twos_complement", R"({"bits":32})", nullptr, nullptr,
+         {"5"}, "'five' is written in words"},
+        {"Is 21 a sum of two squares?", "two_squares", R"({"n":21})", "count", "0", {"2"}},
         // Pairs joined by dashes, one after another, are the edges of a graph.
         {"How many connected components are in the graph 1-2, 2-3, 4-5, 6-7, 7-8, 8-6?", "connected_components",
          R"({"edges":[[1,2],[2,3],[4,5],[6,7],[7,8],[8,6]]})", "count", "3", {}},

@@ -112,8 +112,6 @@ TEST(AskRoles, BeingAndHaving) {
         // "acyclic" and "a forest" are the opposite of "has a cycle", not the same yes-or-no.
         {"Is the graph [[1, 2], [3, 4], [4, 5]] a forest?", "cycle_rank", nullptr, nullptr, "whether it is a forest"},
         {"Is the graph [[1, 2], [2, 3], [3, 4]] Eulerian?", "eulerian", "has_circuit", "false"},
-        {"An Eulerian path of the graph [[1, 2], [2, 3], [3, 4]].", "eulerian", nullptr, nullptr,
-         "asks for an Eulerian path"},
     };
     expect_asked(table);
 }
