@@ -1,4 +1,4 @@
-// Edges written as pairs joined by a dash, read as the bracketed list they write.
+// Edges written as pairs joined by a dash or an arrow, read as the bracketed list they write.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -23,19 +23,34 @@ bool vertex(const QuestionTokens& t, size_t k) {
     return true;
 }
 
-// A pair "a-b" at k, written without blanks: its tokens' end, or 0.
-size_t pair_at(const QuestionTokens& t, size_t k) {
-    if (!vertex(t, k) || !punct(t, k + 1, "-") || t[k + 1].space_before || !vertex(t, k + 2) || t[k + 2].space_before)
-        return 0;
+// How a pair joins its vertices: a dash, or an arrow ("->", "→") for an arc.
+enum class Join { None, Dash, Arrow };
+
+struct Pair {
+    size_t end = 0;     // the end of its tokens; 0 for none
+    size_t second = 0;  // its second vertex
+    Join join = Join::None;
+};
+
+// A pair "a-b" or "a->b" at k, written without blanks.
+Pair pair_at(const QuestionTokens& t, size_t k) {
+    auto tight = [&](size_t j) { return j < t.size() && !t[j].space_before; };
+    if (!vertex(t, k) || !tight(k + 1)) return {};
+    Pair p;
+    if (punct(t, k + 1, "-") && punct(t, k + 2, ">") && tight(k + 2)) p = {k + 4, k + 3, Join::Arrow};
+    else if (punct(t, k + 1, "\u2192")) p = {k + 3, k + 2, Join::Arrow};
+    else if (punct(t, k + 1, "-")) p = {k + 3, k + 2, Join::Dash};
+    else return {};
+    if (!vertex(t, p.second) || !tight(p.second)) return {};
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
-    const size_t end = k + 3;
+    const size_t end = p.end;
     if (end < t.size() && !t[end].space_before && t[end].kind == TokenKind::PunctToken && t[end].raw != "," &&
         t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != "]")
-        return 0;
+        return {};
     if (k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::PunctToken && t[k - 1].raw != "(" &&
         t[k - 1].raw != ",")
-        return 0;
-    return end;
+        return {};
+    return p;
 }
 
 }  // namespace
@@ -48,16 +63,20 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         std::string list;
         size_t pairs = 0;
         size_t end = i;
+        Join join = Join::None;
         for (size_t k = i;;) {
-            const size_t next = pair_at(t, k);
-            if (!next) break;
-            list += (pairs ? ", [" : "[") + t[k].raw + ", " + t[k + 2].raw + "]";
+            const Pair p = pair_at(t, k);
+            // One run joins its pairs one way: dashes, or arrows.
+            if (!p.end || (join != Join::None && p.join != join)) break;
+            join = p.join;
+            list += (pairs ? ", [" : "[") + t[k].raw + ", " + t[p.second].raw + "]";
             ++pairs;
-            end = next;
-            if (punct(t, next, ",") && pair_at(t, next + 1)) k = next + 1;
-            else if (punct(t, next, ",") && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2))
+            end = p.end;
+            const size_t next = p.end;
+            if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1;
+            else if (punct(t, next, ",") && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2).end)
                 k = next + 2;
-            else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1)) k = next + 1;
+            else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end) k = next + 1;
             else break;
         }
         if (pairs < 2) {
@@ -76,8 +95,8 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
     if (!any) return std::nullopt;
     // A pair left alone beside a run ("1-2, 2-3 or 3-1") leaves the edges unsure: none is read.
     for (size_t k = 0; k + 2 < out.size(); ++k)
-        if (vertex(out, k) && punct(out, k + 1, "-") && !out[k + 1].space_before && vertex(out, k + 2) &&
-            !out[k + 2].space_before)
+        if (vertex(out, k) && (punct(out, k + 1, "-") || punct(out, k + 1, "\u2192")) && !out[k + 1].space_before &&
+            (vertex(out, k + 2) || punct(out, k + 2, ">")))
             return std::nullopt;
     for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
     return out;

@@ -173,7 +173,10 @@ TEST(AskNumbers, ReadAsWritten) {
         {"Is the graph 1-2, 2-3 and 3-1 a tree?", "is_tree", R"({"edges":[[1,2],[2,3],[3,1]]})", "is_tree", "false", {}},
         {"What is the size of the largest clique in 1-2, 1-4, 2-3, 2-4, 2-5, 2-6, 3-4, 3-5, 4-5, 5-6?", "clique_number",
          R"({"edges":[[1,2],[1,4],[2,3],[2,4],[2,5],[2,6],[3,4],[3,5],[4,5],[5,6]]})", "clique_number", "4", {}},
-        // A pair left apart from the run, or a reading that names no result, reads no edges at all.
+        {"Is the digraph 3->6, 3->5, 3->2, 2->5, 2->4, 6->5, 6->4, 6->3 a DAG?", "directed_cycle",
+         R"({"edges":[[3,6],[3,5],[3,2],[2,5],[2,4],[6,5],[6,4],[6,3]]})", "is_dag", "false", {}},
+        // A pair left apart from the run, pairs joined two ways, or a reading that names no result, read no edges.
+        {"Is the graph 1-2, 2->3 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
         {"Is the graph 1-2, 2-3 or 3-1 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
         {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode", R"({})", nullptr,
          nullptr, {}, "'1-3' is arithmetic"},
