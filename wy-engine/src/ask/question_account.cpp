@@ -202,6 +202,16 @@ void unreadable_numbers(Account& a) {
             const bool list = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                                          [](const InputDecl& d) { return d.type == "vector"; });
             if (!list && !ask_blank_groups_stand_alone(n)) continue;
+            // "Is 999 983 prime?": where the capability takes one number and the question writes no other, the
+            // groups can only be that number.
+            const size_t number_inputs = a.procedure ? static_cast<size_t>(std::count_if(
+                                             a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                             [](const InputDecl& d) { return ask_is_number_type(d.type); }))
+                                                     : 0;
+            const size_t numbers = static_cast<size_t>(std::count_if(a.t.begin(), a.t.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+            }));
+            if (!list && number_inputs == 1 && numbers == 1 && a.read[u.token]) continue;
             if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
             const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
                                       return c == ',' || c == '_' || c == ' ';

@@ -137,6 +137,12 @@ TEST(AskNumbers, ReadAsWritten) {
         {"What is the largest prime below 100,000?", "previous_prime", R"({"n":100000})", "prime", "99991", {"100"}},
         {"Compute phi(1 000 000).", "euler_phi", R"({"n":1000000})", "phi", "400000", {"1", "0"}},
         {"What is 1,000,037 mod 1,000?", "mod_reduce", R"({"a":1000037,"m":1000})", "remainder", "37", {"1", "0"}},
+        // Groups that could each stand alone are one number where the capability takes one and nothing else is written.
+        {"Is 1 299 709 prime?", "is_prime", R"({"n":1299709})", "is_prime", "true", {"1", "299", "709"}},
+        {"Prime factorization of 65 536.", "prime_factorization", R"({"n":65536})", "factorization", "[[2,16]]",
+         {"65", "536"}},
+        {"Is 12 345 a prime, and 7?", "is_prime", R"({})", nullptr, nullptr, {"12", "345"},
+         "'12 345' could be one number or two"},
         // Commas between groups none of which is led by a zero stay apart, as a list typed without blanks.
         {"gcd of 120,180", "gcd_lcm", R"({"numbers":[120,180]})", "gcd", "60", {}},
         // A count of a scale word.
