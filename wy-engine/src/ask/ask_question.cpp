@@ -321,10 +321,8 @@ std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const st
     WordSet own = ask_word_set(ask_words(p->name));
     for (const std::string& k : p->keywords)
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
-    for (size_t i = 0; i < tokens.size(); ++i)
-        if (tokens[i].kind == TokenKind::WordToken && (*numbers)[i].kind == TokenKind::NumberToken &&
-            own.count(ask_fold_word(tokens[i].text)))
-            return std::nullopt;
+    for (const QuestionToken& t : tokens)
+        if (ask_reads_number_word(t) && own.count(ask_fold_word(t.text))) return std::nullopt;
     return reply;
 }
 

@@ -56,7 +56,12 @@ std::optional<std::string> ask_group_in_list(const QuestionToken& list);
 // as the number it writes, its `text` as written; never "one", "a" or "zero",
 // and none at all where a count word is signed ("minus three") or begins an
 // ordinal or a scale ("ten thousandth"). None when there is no count word.
+// Ordinals in words ("hundredth", "twentieth", "two hundredth") are written as
+// "100th" is; never "first" nor "second".
 std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& tokens);
+
+// Whether ask_with_number_words reads this word as a number or an ordinal.
+bool ask_reads_number_word(const QuestionToken& word);
 
 // Groups separated by blanks of which each could be a number of its own
 // ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
