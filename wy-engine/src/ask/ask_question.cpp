@@ -6,6 +6,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/context_asides.hpp"
+#include "ask/edge_runs.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/form_within.hpp"
 #include "ask/input_reader.hpp"
@@ -268,18 +269,9 @@ const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply
     return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
 }
 
-}  // namespace
-
-JsonValue ask_question(const ModelPack& pack, std::string_view question) {
-    if (ask_char_count(question) > ASK_MAX_CHARS)
-        return ask_reply_without_reading(INVALID_INPUT,
-                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
-    const QuestionTokens tokens = ask_tokenize(question);
-    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
-    if (tokens.empty())
-        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
-
-    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+// The reply to the whole question, or to it without what only frames it.
+JsonValue reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                            const QuestionTokens& tokens) {
     // The question is read without what only frames it. A part left aside
     // with a word of the model's texts ("El Gamal:", "DH:") is left aside only
     // when the question does not answer with it; one that means something
@@ -299,6 +291,62 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         if (whole) return *whole;
     }
     return reply_to(pack, index, tokens);
+}
+
+// "the graph 1-2, 2-3, 3-1": the dashes join vertices where the reading is of
+// a capability that takes edges and reads the run as them; elsewhere they stay
+// the arithmetic they write.
+std::optional<JsonValue> reply_with_edge_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                              const QuestionTokens& tokens) {
+    const std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens);
+    if (!runs) return std::nullopt;
+    JsonValue reply = reply_to_question(pack, index, *runs);
+    const Procedure* p = replied_procedure(pack, reply);
+    const JsonValue* inputs = reply.find("inputs");
+    if (!p || !inputs) return std::nullopt;
+    // An answer for no result the question names is none it asked for ("Encode the tree 1-3, 2-3 as ...").
+    if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty()) return std::nullopt;
+    for (const InputDecl& in : p->inputs)
+        if (in.type == "edges" && inputs->find(in.symbol)) return reply;
+    return std::nullopt;
+}
+
+// "What is seven choose three?": count words read as the numbers they write,
+// where that answers the question and none of them is a word the capability
+// names itself by ("sum of two squares", "two's complement").
+std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                 const QuestionTokens& tokens) {
+    const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
+    if (!numbers) return std::nullopt;
+    JsonValue reply = reply_to_question(pack, index, *numbers);
+    const Procedure* p = replied_procedure(pack, reply);
+    if (!p || text_of(reply, "outcome") != SOLVED || text_of(reply, "target").empty()) return std::nullopt;
+    WordSet own = ask_word_set(ask_words(p->name));
+    for (const std::string& k : p->keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (const QuestionToken& t : tokens)
+        if (ask_reads_number_word(t) && own.count(ask_fold_word(t.text))) return std::nullopt;
+    return reply;
+}
+
+}  // namespace
+
+JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    if (ask_char_count(question) > ASK_MAX_CHARS)
+        return ask_reply_without_reading(INVALID_INPUT,
+                                         "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
+    const QuestionTokens tokens = ask_tokenize(question);
+    if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
+    if (tokens.empty())
+        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
+
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    JsonValue reply = reply_to_question(pack, index, tokens);
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
+    return reply;
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {

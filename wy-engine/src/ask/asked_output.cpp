@@ -4,6 +4,7 @@
 #include "ask/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/superlative_words.hpp"
 
 namespace wy {
 
@@ -35,6 +36,7 @@ WordSet output_word_set(const OutputDecl& o) {
     WordSet set = ask_word_set(ask_words(o.meaning));
     for (std::string& p : symbol_pieces(o.symbol)) set.insert(std::move(p));
     set.insert(ask_fold_word(ask_lower(o.symbol)));
+    ask_add_extremes(set);
     return set;
 }
 
@@ -50,12 +52,17 @@ std::optional<std::string> by_key_word(const Procedure& p, const std::vector<std
         if (names_word(o, k)) candidates.push_back(&o);
     if (candidates.empty())
         for (const OutputDecl& o : p.outputs) candidates.push_back(&o);
+    // An extreme asked ("the highest vertex degree") is asked of a result that names it.
+    std::vector<std::string> extremes;
+    for (const std::string& w : asked)
+        if (std::string_view e = ask_superlative_class(w); !e.empty()) extremes.emplace_back(e);
     std::vector<std::pair<const OutputDecl*, size_t>> qualified;
     for (const OutputDecl* o : candidates) {
         WordSet set = output_word_set(*o);
         if (!set.count(k)) continue;
         size_t score = 0;
         for (const std::string& w : asked) score += set.count(w);
+        for (const std::string& e : extremes) score += 2 * set.count(e);
         qualified.emplace_back(o, score);
     }
     if (!qualified.empty()) {
@@ -98,9 +105,41 @@ std::optional<std::string> by_span_words(const Procedure& p, const QuestionToken
     return scores[0].second->symbol;
 }
 
+// Whether a meaning says "none" of what it counts ("count divisible by none"),
+// outside its remarks in brackets ("(none when there is no solution)").
+bool says_none(std::string_view meaning) {
+    const QuestionTokens t = ask_tokenize(meaning);
+    int depth = 0;
+    for (const QuestionToken& w : t) {
+        if (w.kind == TokenKind::PunctToken) depth += w.raw == "(" ? 1 : w.raw == ")" ? -1 : 0;
+        else if (depth == 0 && w.kind == TokenKind::WordToken && w.text == "none") return true;
+    }
+    return false;
+}
+
+// "divisible by neither 4 nor 6", "by none of 3, 5":
+// a question that negates what it asks about asks for the result that says
+// "none", where one does.
+std::optional<std::string> negated_output(const Procedure& p, const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    bool negated = false;
+    for (size_t i = start; i < end && i < tokens.size() && !negated; ++i)
+        negated = tokens[i].kind == TokenKind::WordToken &&
+                  (tokens[i].text == "neither" || tokens[i].text == "nor" || tokens[i].text == "none");
+    if (!negated) return std::nullopt;
+    std::optional<std::string> found;
+    for (const OutputDecl& o : p.outputs)
+        if (says_none(o.meaning)) {
+            if (found) return std::nullopt;
+            found = o.symbol;
+        }
+    return found;
+}
+
 }  // namespace
 
 std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
+    if (std::optional<std::string> none = negated_output(procedure, tokens)) return none;
     std::vector<std::string> asked;
     for (const std::string& h : ask_asked_head_words(tokens)) {
         std::string f = ask_fold_word(h);

@@ -7,6 +7,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/superlative_words.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -35,6 +36,7 @@ WordSet capability_words(const Procedure& p, const std::optional<std::string>& t
         c.insert(ask_fold_word(ask_lower(o.symbol)));
         break;
     }
+    ask_add_extremes(c);
     return c;
 }
 
@@ -60,6 +62,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             return;
         }
         if (c.count(f)) continue;
+        if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {

@@ -7,6 +7,7 @@
 #include "ask/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/superlative_words.hpp"
 #include "text/utf8.hpp"
 #include "text/echo.hpp"
 
@@ -71,6 +72,8 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
             bool skip = ask_is_stop_word(piece) || ask_char_count(piece) < 2;
             if (!skip) {
                 bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece);
+                if (std::string_view e = ask_superlative_class(piece); lacks && !e.empty())
+                    lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
                 if (is_acronym(t, capitals) || ask_in_list(OPERATION_WORDS, piece)) {
                     if (lacks) return piece;
                 } else {
@@ -170,7 +173,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (output == s.procedure.outputs.end()) return;
     QuestionTokens meaning = ask_tokenize(output->meaning);
     std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;
-    const WordSet said = ask_question_word_set(s.tokens);
+    WordSet said = ask_question_word_set(s.tokens);
+    ask_add_extremes(said);
     for (size_t i = 0; i + 1 < head.size(); ++i)
         if (std::optional<std::string> w = ask_next_unsaid_word(ask_collect_fold_pieces(head[i]), said)) {
             s.doubt("the result is the '" + *w + "' one, which the question does not say");

@@ -12,8 +12,10 @@
 #include "ask/bound_words.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/literals.hpp"
 #include "ask/question_account.hpp"
 #include "ask/role_account.hpp"
+#include "ask/superlative_words.hpp"
 #include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
@@ -182,11 +184,34 @@ void unreadable_numbers(Account& a) {
     for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
         // Digits in groups are one number where nothing takes a list of them;
         // "gcd of 1,024 and 768" may mean 1024 or 1 and 24.
+        // "[1,000, 2]": the list is not read, nor left in the form as read.
+        if (!u.in_list.empty()) {
+            a.doubt("'" + text_echo(u.in_list) + "' could be one number or two");
+            if (std::optional<JsonValue> list = ask_read_list_literal(a.t[u.token].raw))
+                std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+                    if (!ask_json_equal(ask_input_value_to_json(in.value), *list)) return false;
+                    if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                                   [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
+                        a.reading.needs.push_back(in.name);
+                    return true;
+                });
+            continue;
+        }
         if (u.grouped) {
             const QuestionToken& n = a.t[u.token];
             const bool list = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                                          [](const InputDecl& d) { return d.type == "vector"; });
             if (!list && !ask_blank_groups_stand_alone(n)) continue;
+            // "Is 999 983 prime?": where the capability takes one number and the question writes no other, the
+            // groups can only be that number.
+            const size_t number_inputs = a.procedure ? static_cast<size_t>(std::count_if(
+                                             a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                             [](const InputDecl& d) { return ask_is_number_type(d.type); }))
+                                                     : 0;
+            const size_t numbers = static_cast<size_t>(std::count_if(a.t.begin(), a.t.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+            }));
+            if (!list && number_inputs == 1 && numbers == 1 && a.read[u.token]) continue;
             if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
             const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
                                       return c == ',' || c == '_' || c == ' ';
@@ -280,6 +305,9 @@ void leftover_words(Account& a) {
             continue;
         }
         if (piece.harmless || piece.data) continue;
+        // "biggest" where the capability writes "maximum".
+        const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
+        if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
         if (a.own_word(piece.folded)) {
             const bool relation = std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), piece.text) != RELATION_WORDS.end();
             if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
@@ -462,7 +490,8 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     };
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true});
+        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}});
+        if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
         // a variable of a written expression ("2x + 1") or the next factor after
         // a power ("x^3y^4").
@@ -470,12 +499,12 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             const std::string& w = t[i + 1].text;
             const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
             const bool variable = ask_char_count(w) == 1 && operator_after(t, i + 2);
-            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false});
+            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false, false, false, {}});
             continue;
         }
         if (number(i) && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::PunctToken &&
             (t[i - 1].raw == "\u221A" || t[i - 1].raw == "\u221B" || t[i - 1].raw == "\u221C")) {
-            out.push_back({i - 1, i + 1, i, false, true});
+            out.push_back({i - 1, i + 1, i, false, true, false, {}});
             continue;
         }
         // "5!" is 120, or an exclamation: either way not plainly 5. Three
@@ -483,7 +512,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         size_t marks = 0;
         while (punct(i + 1 + marks, "!") && !t[i + 1 + marks].space_before) ++marks;
         if (number(i) && (marks == 1 || marks == 2)) {
-            out.push_back({i, i + 1 + marks, i, false, true});
+            out.push_back({i, i + 1 + marks, i, false, true, false, {}});
             continue;
         }
         if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
@@ -491,13 +520,13 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         if (t[i].kind == TokenKind::PunctToken && ask_in_list(LIST_SIGN_ENTRIES, t[i].raw) &&
             ((punct(i + 1, ",") && number(i + 2)) ||
              (i >= 2 && punct(i - 1, ",") && number(i - 2) && (punct(i + 1, ",") || punct(i + 1, ")"))))) {
-            out.push_back({i, i + 1, i, true});
+            out.push_back({i, i + 1, i, true, false, false, {}});
             continue;
         }
         if (has_foreign_digit(t[i].raw)) {
             // A superscript on a variable is a power ("13y²"), not a value.
             if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
-            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false});
+            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false, false, false, {}});
             continue;
         }
         if (!word(i)) continue;
@@ -511,7 +540,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
         const std::string w = ask_without_apostrophes(t[i].text);
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true});
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}});
     }
     return out;
 }

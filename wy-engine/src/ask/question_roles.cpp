@@ -266,13 +266,18 @@ std::optional<size_t> stated_after(const Reader& r, size_t i) {
 
 void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
     role.form = AskedForm::Object;
+    role.which = which;
     role.noun = noun_at(r, i, which);
     // "find a cycle", "which edges are bridges", "what are the bridges": the things, not a value of them.
     const size_t lead = role.noun.first;
     // A plural asked by "which": its "s", or the verb after it ("which people are needed").
     const bool plural = !role.noun.empty() && (r.t[role.noun.last - 1].text.back() == 's' || r.is(role.noun.last, "are") ||
                                                r.is(role.noun.last, "were") || r.is(role.noun.last, "have"));
-    role.listing = role.listing || (lead > 0 && (r.is(lead - 1, "a") || r.is(lead - 1, "an"))) || (which && plural);
+    // "all the solutions": every one of the things.
+    bool all = false;
+    for (size_t k = i; k < lead; ++k) all = all || r.is(k, "all");
+    role.listing = role.listing || (lead > 0 && (r.is(lead - 1, "a") || r.is(lead - 1, "an"))) || (which && plural) ||
+                   (all && plural);
     if (of_phrase(r, role.noun, {"number", "count"})) {
         role.form = AskedForm::Count;
         role.noun = noun_at(r, role.noun.last + 1);

@@ -53,6 +53,8 @@ struct QuestionRole {
     // cycle", "what are the divisors"), not as a value of them ("find the
     // permutations of 8 items" asks how many).
     bool listing = false;
+    // Asked by "which": one of several things is to be picked ("which graph has ...").
+    bool which = false;
     // A yes-or-no question's subject when it is one number ("Is 233 a Fibonacci number?").
     std::optional<size_t> subject_number;
     // A number stated as the value of the asked noun, not as what it is of:

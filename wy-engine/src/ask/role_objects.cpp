@@ -6,6 +6,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/role_check.hpp"
+#include "ask/superlative_words.hpp"
 
 namespace wy::roles {
 
@@ -51,8 +52,12 @@ bool names_several(const Check& c) {
 std::optional<size_t> qualified_result(const Check& c, std::optional<size_t> target) {
     const std::vector<std::string>& words = c.role.noun.words;
     const WordSet own = target ? result_words(c, *target) : WordSet();
+    // Beside a result settled, a word of the capability's name qualifies the capability, not another of
+    // its results ("vertex" of "the highest vertex degree" in "Vertex degrees and degree sequence").
+    const WordSet name = target ? ask_word_set(ask_words(c.procedure.name)) : WordSet();
     for (size_t i = 0; i + 1 < words.size(); ++i) {
-        if (own.count(words[i])) continue;
+        if (own.count(words[i]) || name.count(words[i])) continue;
+        if (std::string_view e = ask_superlative_class(words[i]); !e.empty() && own.count(std::string(e))) continue;
         std::optional<size_t> holder;
         size_t holders = 0;
         // A count is asked by a count's words ("the number of ..."), not by a qualifier.
@@ -111,18 +116,51 @@ bool modifier(const std::string& w) {
 // the cut vertices", "which numbers ..." of one that counts them; "the
 // continued fraction expansion" of one that counts its partial quotients.
 void check_object(Check& c, std::optional<size_t> target) {
+    // "the size of the largest clique": how many things it holds, a number, never the things.
+    if (c.role.noun.words.size() == 1 && (c.role.noun.head() == "size" || c.role.noun.head() == "cardinality") &&
+        !c.role.noun.of.empty() && !(target && c.number(*target)) &&
+        std::none_of(c.procedure.outputs.begin(), c.procedure.outputs.end(),
+                     [&](const OutputDecl& o) { return ask_input_words(o.symbol, o.meaning).count("size") > 0; })) {
+        std::optional<size_t> sized;
+        size_t numbers = 0;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            if (c.number(o) && result_words(c, o).count(c.role.noun.of.back())) sized = o, ++numbers;
+        if (numbers == 1) return c.retarget(*sized);
+        if (target)
+            return c.doubt("the question asks for the size of the " + c.role.noun.of.back() + "; this capability gives " +
+                           gives(c, target));
+    }
     if (!target) return settle_object(c);
     const std::string& head = c.role.noun.head();
     const OutputRole& r = c.roles.outputs[*target];
-    const bool whether = c.boolean(*target) && contains(r.having, head);
+    // A yes-or-no for a thing asked: whether one exists ("find an Euler circuit"), or anything but what the
+    // things picked are ("which graph has the degree sequence ...", "find all integers x, y with ...").
+    const bool picked = c.boolean(*target) && (c.role.which || c.role.listing) && !contains(r.being, head) &&
+                        !contains(r.having, head);
+    const bool whether = c.boolean(*target) && (contains(r.having, head) || picked);
     const bool counted = a_count(c, *target);
     // Things asked for and one number given: a count of them, or a number that is not one of them ("which socks ...").
     // The things named by a count's symbol are counted too ("which partitions ..." of "partitions": p(n, k)).
     // One number is no list of things, unless the noun names several numbers ("the Bezout coefficients").
     size_t numbers_named = 0;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o) numbers_named += c.number(o) && names(c, o);
-    const bool how_many = c.role.listing && c.number(*target) && (counted || numbers_named < 2);
-    const bool other = !c.role.listing && counted && c.role.form == AskedForm::Object && !names(c, *target);
+    // Nor is one of them picked by an extreme the question does not say ("smallest non-negative solution"
+    // for "list all solutions").
+    bool one_of = false;
+    const std::string& last = c.t[c.role.noun.last - 1].text;
+    const bool plural = last.size() > 2 && last.back() == 's' && ask_fold_word(last) != last;
+    if (c.role.listing && plural && c.number(*target))
+        for (const std::string& w : ask_words(c.procedure.outputs[*target].meaning)) {
+            const std::span<const std::string_view> same = ask_same_extreme(w);
+            one_of = one_of || (!same.empty() && std::none_of(same.begin(), same.end(), [&](std::string_view x) {
+                                    return c.said.count(std::string(x)) > 0;
+                                }));
+        }
+    const bool how_many = c.role.listing && c.number(*target) && (counted || numbers_named < 2 || one_of);
+    // A noun phrase alone ("Continued fraction of 1000/7.") asks for its noun as "find" does.
+    // A symbol alone ("x") names no noun.
+    const bool other = !c.role.listing && counted && !names(c, *target) &&
+                       (c.role.form == AskedForm::Object || ask_char_count(head) > 2);
     if (!whether && !how_many && !other) {
         if (std::optional<size_t> qualified = qualified_result(c, target)) c.retarget(*qualified);
         return;
@@ -139,8 +177,12 @@ void check_object(Check& c, std::optional<size_t> target) {
     const bool itself = other && names_capability(c);
     if (how_many || (itself && !names_several(c)))
         if (std::optional<size_t> list = only(c, "list")) return c.retarget(*list);
-    // "the binomial coefficient" of a capability that is one count; a documented question of its own.
-    if (itself || documented(c, c.role.form)) return;
+    // "the truth table": else the one result that writes it whole, as text.
+    if (itself && !names_several(c))
+        if (std::optional<size_t> text = only(c, "text")) return c.retarget(*text);
+    // "the binomial coefficient" of a capability that is one count; a documented question of its own,
+    // unless it gives a yes-or-no or one of the things listed.
+    if (!picked && !one_of && (itself || documented(c, c.role.form))) return;
     c.doubt("the question asks for " + noun_with_article(c, "the") + "; this capability gives " + gives(c, target));
 }
 
@@ -172,12 +214,15 @@ void check_qualifiers(Check& c) {
     };
     qualifiers(c.procedure.name);
     for (const std::string& k : c.procedure.keywords) qualifiers(k);
+    // An extreme the capability names in other words ("biggest" of "maximum degree").
+    ask_add_extremes(own);
     for (size_t i = 0; i + 1 < n.words.size(); ++i) {
         // "the bridge list": a word that presents the values ("list", "set") is qualified by what they are;
         // "number" is the head of a value's own name ("edge number", "clique number").
         const bool presents = ask_is_data_set_word(n.words[i + 1]) && n.words[i + 1] != "number";
         if (!modifier(n.words[i]) || presents || c.read_all(n.first + i, n.first + i + 2)) continue;
         if (own.count(n.words[i]) || ask_texts_write_pair(c.texts(), n.words[i], n.words[i + 1])) continue;
+        if (std::string_view e = ask_superlative_class(n.words[i]); !e.empty() && own.count(std::string(e))) continue;
         c.doubt("the question asks for the " + noun_text(c) + ", which this capability does not give");
         return;
     }

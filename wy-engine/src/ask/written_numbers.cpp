@@ -277,3 +277,133 @@ bool ask_blank_groups_stand_alone(const QuestionToken& token) {
 }
 
 }  // namespace wy
+
+namespace wy {
+
+std::optional<std::string> ask_group_in_list(const QuestionToken& list) {
+    if (list.kind != TokenKind::ListToken) return std::nullopt;
+    const std::string& r = list.raw;
+    auto digit = [&](size_t k) { return k < r.size() && r[k] >= '0' && r[k] <= '9'; };
+    // Entries separated by a comma and a blank: an entry that holds a comma
+    // without one writes digit groups ("[1,000, 2]").
+    const bool blank_separated = r.find(", ") != std::string::npos;
+    for (size_t i = 0; i < r.size(); ++i) {
+        if (!digit(i) || (i > 0 && (digit(i - 1) || r[i - 1] == '.'))) continue;
+        size_t end = i;
+        while (digit(end)) ++end;
+        if (end - i > 3) continue;
+        size_t k = end;
+        bool led_by_zero = false;
+        size_t groups = 0;
+        while (k < r.size() && r[k] == ',' && digit(k + 1) && digit(k + 2) && digit(k + 3) && !digit(k + 4)) {
+            led_by_zero = led_by_zero || r[k + 1] == '0';
+            k += 4;
+            ++groups;
+        }
+        if (groups > 0 && (blank_separated || led_by_zero)) return r.substr(i, k - i);
+        i = std::max(i, k);
+    }
+    return std::nullopt;
+}
+
+}  // namespace wy
+
+namespace wy {
+
+namespace {
+
+// An ordinal written in words: "third" to "nineteenth", "twentieth" to
+// "ninetieth", "twenty-first", "hundredth", "thousandth", "millionth". Not
+// "first" nor "second": "the first 10 primes", "a second".
+std::optional<long long> ordinal_word(std::string_view w) {
+    static constexpr std::array<std::string_view, 20> kUnits = {
+        "",           "",           "",            "third",       "fourth",     "fifth",      "sixth",
+        "seventh",    "eighth",     "ninth",       "tenth",       "eleventh",   "twelfth",    "thirteenth",
+        "fourteenth", "fifteenth",  "sixteenth",   "seventeenth", "eighteenth", "nineteenth"};
+    static constexpr std::array<std::string_view, 8> kTens = {"twentieth", "thirtieth", "fortieth", "fiftieth",
+                                                              "sixtieth",  "seventieth", "eightieth", "ninetieth"};
+    static constexpr std::array<std::string_view, 8> kTenWords = {"twenty", "thirty", "forty", "fifty",
+                                                                  "sixty",  "seventy", "eighty", "ninety"};
+    static constexpr std::array<std::string_view, 9> kSmall = {"first", "second", "third", "fourth", "fifth",
+                                                               "sixth", "seventh", "eighth", "ninth"};
+    for (size_t k = 3; k < kUnits.size(); ++k)
+        if (w == kUnits[k]) return static_cast<long long>(k);
+    for (size_t k = 0; k < kTens.size(); ++k) {
+        if (w == kTens[k]) return static_cast<long long>(20 + 10 * k);
+        const size_t dash = w.find('-');
+        if (dash != std::string_view::npos && w.substr(0, dash) == kTenWords[k])
+            for (size_t u = 0; u < kSmall.size(); ++u)
+                if (w.substr(dash + 1) == kSmall[u]) return static_cast<long long>(20 + 10 * k + u + 1);
+    }
+    if (w == "hundredth") return 100;
+    if (w == "thousandth") return 1000;
+    if (w == "millionth") return 1000000;
+    return std::nullopt;
+}
+
+// "100th" as the tokens a question typed with digits makes of it.
+QuestionTokens ordinal_tokens(long long n, bool space_before) {
+    QuestionTokens tokens = ask_tokenize(std::to_string(n) + "th");
+    if (!tokens.empty()) tokens[0].space_before = space_before;
+    return tokens;
+}
+
+}  // namespace
+
+bool ask_reads_number_word(const QuestionToken& w) {
+    if (w.kind != TokenKind::WordToken || w.text == "a" || w.text == "one" || w.text == "zero") return false;
+    return count_word(w).has_value() || ordinal_word(w.text).has_value();
+}
+
+std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
+    QuestionTokens out;
+    out.reserve(t.size());
+    bool any = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const QuestionToken& w = t[i];
+        if (w.kind != TokenKind::WordToken) {
+            out.push_back(w);
+            continue;
+        }
+        // "the hundredth prime", "the two hundredth prime": an ordinal, or a count of a scale's ordinal.
+        if (std::optional<long long> o = ordinal_word(w.text)) {
+            for (QuestionToken& k : ordinal_tokens(*o, w.space_before)) out.push_back(std::move(k));
+            any = true;
+            continue;
+        }
+        const std::optional<int> n = w.text == "a" || w.text == "zero" ? std::nullopt : count_word(w);
+        if (n && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken)
+            if (std::optional<long long> o = ordinal_word(t[i + 1].text); o && *o >= 100 && (*o == 100 || *o == 1000 || *o == 1000000)) {
+                for (QuestionToken& k : ordinal_tokens(*n * *o, w.space_before)) out.push_back(std::move(k));
+                any = true;
+                ++i;
+                continue;
+            }
+        // "one" is as often a pronoun ("find one"), "a" an article: neither is read.
+        if (!n || w.text == "one") {
+            out.push_back(w);
+            continue;
+        }
+        // "minus three", "two thousand": a sign or a scale reads otherwise.
+        if (i > 0 && (t[i - 1].text == "minus" || t[i - 1].text == "negative")) return std::nullopt;
+        if (i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
+            (scale_of(t[i + 1]) || t[i + 1].text.ends_with("th") || t[i + 1].text.ends_with("ths") ||
+             count_word(t[i + 1])))
+            return std::nullopt;
+        // "12, eighteen and 24": digits and words mixed in one list leave it unsure how it was meant.
+        auto digits = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+        auto joiner = [&](size_t k) { return k < t.size() && (t[k].raw == "," || t[k].text == "and" || t[k].text == "or"); };
+        if ((i >= 2 && joiner(i - 1) && digits(i - 2)) || (joiner(i + 1) && digits(i + 2))) return std::nullopt;
+        QuestionToken m = w;
+        m.kind = TokenKind::NumberToken;
+        m.raw = std::to_string(*n);
+        m.value = *n;
+        out.push_back(std::move(m));
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
+    return out;
+}
+
+}  // namespace wy

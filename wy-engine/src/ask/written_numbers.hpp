@@ -47,6 +47,22 @@ std::vector<std::string> ask_comma_list(std::span<const QuestionToken> tokens, s
 // and commas, as a documented question writes a list; none when there is none.
 std::optional<QuestionTokens> ask_with_comma_lists(std::span<const QuestionToken> tokens);
 
+// In a bracketed list, the first entry written in digit groups: "1,000" of
+// "[1,000, 2]", whose other entries are set apart by a comma and a blank, or
+// of "[1,000,2]", whose "000" is no entry of its own. None for "[120,180]".
+std::optional<std::string> ask_group_in_list(const QuestionToken& list);
+
+// The tokens with each plain count word ("seven", "twenty", "fifty-two")
+// as the number it writes, its `text` as written; never "one", "a" or "zero",
+// and none at all where a count word is signed ("minus three") or begins an
+// ordinal or a scale ("ten thousandth"). None when there is no count word.
+// Ordinals in words ("hundredth", "twentieth", "two hundredth") are written as
+// "100th" is; never "first" nor "second".
+std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& tokens);
+
+// Whether ask_with_number_words reads this word as a number or an ordinal.
+bool ask_reads_number_word(const QuestionToken& word);
+
 // Groups separated by blanks of which each could be a number of its own
 // ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
 bool ask_blank_groups_stand_alone(const QuestionToken& token);

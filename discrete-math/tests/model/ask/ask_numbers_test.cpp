@@ -137,6 +137,12 @@ TEST(AskNumbers, ReadAsWritten) {
         {"What is the largest prime below 100,000?", "previous_prime", R"({"n":100000})", "prime", "99991", {"100"}},
         {"Compute phi(1 000 000).", "euler_phi", R"({"n":1000000})", "phi", "400000", {"1", "0"}},
         {"What is 1,000,037 mod 1,000?", "mod_reduce", R"({"a":1000037,"m":1000})", "remainder", "37", {"1", "0"}},
+        // Groups that could each stand alone are one number where the capability takes one and nothing else is written.
+        {"Is 1 299 709 prime?", "is_prime", R"({"n":1299709})", "is_prime", "true", {"1", "299", "709"}},
+        {"Prime factorization of 65 536.", "prime_factorization", R"({"n":65536})", "factorization", "[[2,16]]",
+         {"65", "536"}},
+        {"Is 12 345 a prime, and 7?", "is_prime", R"({})", nullptr, nullptr, {"12", "345"},
+         "'12 345' could be one number or two"},
         // Commas between groups none of which is led by a zero stay apart, as a list typed without blanks.
         {"gcd of 120,180", "gcd_lcm", R"({"numbers":[120,180]})", "gcd", "60", {}},
         // A count of a scale word.
@@ -155,6 +161,33 @@ TEST(AskNumbers, ReadAsWritten) {
         {"Find the gcd of 12 345 and 54 321.", "gcd_lcm", nullptr, nullptr, nullptr, {"12", "345", "54", "321"},
          "'12 345' could be one number or two"},
         {"Is 2^100 + 1 prime?", nullptr, R"({})", nullptr, nullptr, {"2", "100", "1"}, "the number '2^100 + 1' is not read"},
+        // Inside brackets the groups could be entries: the list is neither read nor prefilled.
+        {"What is the gcd of [1,000, 250, 75]?", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "0"},
+         "'1,000' could be one number or two"},
+        {"lcm of [12, 1,800]", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "800"}, "'1,800' could be one number or two"},
+        // Count words are the numbers they write; a sign, an ordinal or a capability's own name reads otherwise.
+        {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
+         {}},
+        {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
+        {"What is the twentieth Fibonacci number?", "fibonacci", R"({"n":20})", "fibonacci", "6765", {}},
+        {"Stirling number of the second kind S(5, 2)", "stirling2", R"({"n":5,"k":2})", "stirling2", "15", {}},
+        {"What is the 32-bit two's complement of minus five?", "twos_complement", R"({"bits":32})", nullptr, nullptr,
+         {"5"}, "'five' is written in words"},
+        {"Is 21 a sum of two squares?", "two_squares", R"({"n":21})", "count", "0", {"2"}},
+        // Pairs joined by dashes, one after another, are the edges of a graph.
+        {"How many connected components are in the graph 1-2, 2-3, 4-5, 6-7, 7-8, 8-6?", "connected_components",
+         R"({"edges":[[1,2],[2,3],[4,5],[6,7],[7,8],[8,6]]})", "count", "3", {}},
+        {"Is the graph 1-2, 2-3 and 3-1 a tree?", "is_tree", R"({"edges":[[1,2],[2,3],[3,1]]})", "is_tree", "false", {}},
+        {"What is the size of the largest clique in 1-2, 1-4, 2-3, 2-4, 2-5, 2-6, 3-4, 3-5, 4-5, 5-6?", "clique_number",
+         R"({"edges":[[1,2],[1,4],[2,3],[2,4],[2,5],[2,6],[3,4],[3,5],[4,5],[5,6]]})", "clique_number", "4", {}},
+        {"Is the digraph 3->6, 3->5, 3->2, 2->5, 2->4, 6->5, 6->4, 6->3 a DAG?", "directed_cycle",
+         R"({"edges":[[3,6],[3,5],[3,2],[2,5],[2,4],[6,5],[6,4],[6,3]]})", "is_dag", "false", {}},
+        // A pair left apart from the run, pairs joined two ways, or a reading that names no result, read no edges.
+        {"Is the graph 1-2, 2->3 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
+        {"Is the graph 1-2, 2-3 or 3-1 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
+        {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode", R"({})", nullptr,
+         nullptr, {}, "'1-3' is arithmetic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

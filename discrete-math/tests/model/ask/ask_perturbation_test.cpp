@@ -175,7 +175,10 @@ std::vector<Change> changes() {
                        },
                        [qualifier](const Answered& a, const std::string&, const JsonValue& r, Draws&) {
                            if (!solved(r)) return false;
-                           if (qualifier == "not") return true;
+                           // "not" typed inside a formula is one of its operators: the formula as typed, read whole, is
+                           // what is answered ("(p -> not q) & ~r"), and nothing else may be.
+                           if (qualifier == "not")
+                               return !contains_words(text_at(r, "inputs"), "not") || contains_words(json_write(a.inputs), "not");
                            // The qualifier may say what a capability counts, when it is that capability's own.
                            const std::string key = text_at(r, "capability");
                            if (!qualifier_of(key, qualifier)) return true;

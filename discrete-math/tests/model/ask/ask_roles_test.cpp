@@ -75,6 +75,25 @@ TEST(AskRoles, CountsAndObjects) {
         {"What is the sum of the proper divisors of 220?", "divisor_functions", "proper_sum", "284"},
         {"What is the continued fraction expansion of 157/68?", "cf_rational", "terms", "[2,3,4,5]"},
         {"convert 693 to base 2", "base_convert", "result", R"("1010110101")"},
+        // The capability's own name asks for what shows it; a noun phrase alone asks as "find" does.
+        {"Give the truth table of (p -> q) & (q <-> r)", "truth_table", "values", R"("10010001")"},
+        {"Continued fraction of 1,000/7.", "cf_rational", "terms", "[142,1,6]"},
+        {"Sum of two squares representations of 65.", "two_squares", "representations", "[[1,8],[4,7]]"},
+        {"All cut vertices of the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "articulation_points", "points", R"(["3"])"},
+        // Every one asked, and one value given: the smallest of them, whether one exists.
+        {"List all solutions of 8x ≡ 12 (mod 20)", "linear_congruence", nullptr, nullptr, "asks for the solutions"},
+        {"Find all integers x, y with 12x + 18y = 30.", "linear_diophantine", nullptr, nullptr, "asks for the integers"},
+        {"Which graph has the degree sequence 3, 3, 2, 2, 2?", "graphical_sequence", nullptr, nullptr, "asks for the graph"},
+        // Negated: the count of those divisible by none.
+        {"How many integers from 1 to 250 are divisible by neither 4 nor 6?", "inclusion_exclusion", "divisible_by_none",
+         "167"},
+        {"how many integers from 1 to 600 are divisible by none of 3, 5, 7", "inclusion_exclusion", "divisible_by_none",
+         "275"},
+        {"How many integers from 1 to 600 are divisible by 3 or 5?", "inclusion_exclusion", "divisible_by_any", "280"},
+        // The size of the things is how many they hold; "the sizes" of a result that lists them are that list.
+        {"What is the size of the largest clique in [[1, 2], [1, 4], [2, 3], [2, 4]]?", "clique_number", "clique_number",
+         "3"},
+        {"the sizes of the components of [[1,2],[3,4],[4,5]]", "connected_components", "sizes", "[3,2]"},
     };
     expect_asked(table);
 }
@@ -90,6 +109,9 @@ TEST(AskRoles, BeingAndHaving) {
         {"Is the graph [[1, 2], [2, 3], [4, 5]] connected?", "connected_components", "is_connected", "false"},
         {"Is the graph [[1, 2], [2, 3], [3, 4]] a tree?", "is_tree", "is_tree", "true"},
         {"Is 21 a sum of two squares?", "two_squares", "count", "0"},  // told by its representations
+        // "acyclic" and "a forest" are the opposite of "has a cycle", not the same yes-or-no.
+        {"Is the graph [[1, 2], [3, 4], [4, 5]] a forest?", "cycle_rank", nullptr, nullptr, "whether it is a forest"},
+        {"Is the graph [[1, 2], [2, 3], [3, 4]] Eulerian?", "eulerian", "has_circuit", "false"},
     };
     expect_asked(table);
 }
@@ -126,6 +148,12 @@ TEST(AskRoles, Qualifiers) {
         {"What is the largest clique in [[1, 2], [2, 3], [3, 1], [3, 4]]?", "clique_number", "clique", R"(["1","2","3"])"},
         {"What is the signed Stirling number of the first kind s(6, 3)?", "stirling1", "signed", "-225"},
         {"What is the minimum degree of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "graph_degrees", "min_degree", "1"},
+        // Superlatives in other words than the result's own.
+        {"What's the highest vertex degree of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "graph_degrees", "max_degree", "3"},
+        {"Lowest degree of the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "graph_degrees", "min_degree", "1"},
+        {"Biggest prime factor of 360.", "prime_factorization", "largest_prime_factor", "5"},
+        {"What is the largest degree of [[1, 2], [2, 3]] and the smallest?", "graph_degrees", nullptr, nullptr,
+         "both 'largest' and 'smallest'"},
     };
     expect_asked(table);
 }

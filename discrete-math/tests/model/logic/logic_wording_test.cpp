@@ -181,7 +181,7 @@ const Worded kWorded[] = {
     {"simplify F(A,B,C) = sum m(3, 5, 6, 7)", "minimal_sop_minterms",
      R"({"minterms":[3,5,6,7],"variables":3})", "terms", R"(3)"},
     {"minimal SOP of minterms 1, 3, 5, 7 in three variables", "minimal_sop_minterms",
-     R"({"minterms":[1,3,5,7]})", nullptr, nullptr},
+     R"({"minterms":[1,3,5,7],"variables":3})", "expression", R"("C")"},
     // The minimisers' verbs: simplify, minimize, reduce the boolean function given by minterms.
     {"simplify the boolean function with minterms 0, 1, 2, 5 in 3 variables", "minimal_sop_minterms",
      R"({"minterms":[0,1,2,5],"variables":3})", "terms", R"(2)"},

@@ -356,8 +356,9 @@ const Worded kWorded[] = {
      R"({"a":6,"b":9,"m":15})", "smallest", "4"},
     {"linear congruence 8x ≡ 12 (mod 20)", "linear_congruence",
      R"({"a":8,"b":12,"m":20})", "smallest", "4"},
+    // Every solution asked, and the capability gives the smallest one and the step.
     {"Find all solutions of 9x ≡ 12 (mod 21)", "linear_congruence",
-     R"({"a":9,"b":12,"m":21})", "smallest", "6"},
+     R"({"a":9,"b":12,"m":21})", nullptr, nullptr},
     {"Find x such that 3x ≡ 1 (mod 7)", "linear_congruence",
      R"({"a":3,"b":1,"m":7})", "smallest", "5"},
     {"Solve 3x = 4 (mod 7)", "linear_congruence",
@@ -720,7 +721,7 @@ const Worded kWorded[] = {
     {"solve the congruence 9x = 6 mod 15", "linear_congruence",
      R"({"a":9,"b":6,"m":15})", "smallest", "4"},
     {"find all solutions to 12x ≡ 8 (mod 20)", "linear_congruence",
-     R"({"a":12,"b":8,"m":20})", "smallest", "4"},
+     R"({"a":12,"b":8,"m":20})", nullptr, nullptr},
     // multiplicative_order
     {"order of 3 mod 7", "multiplicative_order",
      R"({"a":3,"n":7})", "order", "6"},

@@ -1,0 +1,21 @@
+#pragma once
+// Edges written as pairs joined by a dash, one after another: "1-2, 1-4, 2-3"
+// or "1-2, 2-3 and 3-1"; arcs joined by an arrow: "1->2, 2->3". Each dash or
+// arrow there joins two vertices, not a difference or a bound; the run is the
+// edge list a documented question writes in brackets, "[[1, 2], [1, 4], [2, 3]]".
+//
+//   "the graph 1-2, 2-3, 3-1"  -> "the graph [[1, 2], [2, 3], [3, 1]]"
+//   "what is 7-3?"             -> none (one pair is a difference)
+//   "the digraph 1->2, 2->3"   -> "the digraph [[1, 2], [2, 3]]"
+//   "the path 1-2-3, 3-4"      -> none (a chain of dashes is no pair)
+#include <optional>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// The tokens with each run of two pairs or more as one list token. None when
+// the tokens hold no such run.
+std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& tokens);
+
+}  // namespace wy
