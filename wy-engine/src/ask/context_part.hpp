@@ -37,6 +37,9 @@ struct PartVerdict {
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
     // A word of the model's texts: the question may be answered with it.
     bool known = false;
+    // A word typed in capitals ("my TA", "IMO") that means nothing else: it
+    // could still be a message, a key or a word of a question that takes text.
+    bool capitals = false;
 };
 
 // The verdict on tokens [first, last); `capitals`: the whole question is typed
