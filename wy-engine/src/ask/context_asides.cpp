@@ -66,7 +66,13 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // "My teacher asked us this: ..."
     for (size_t c = start + 1; c < body_end; ++c)
         if (punct(t[c], ":")) {
-            if (!request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
+            // "Sorry to bother you, but solve: ...": the request after the last comma
+            // is the question's own opening, and only the framing before it is context.
+            size_t from = c;
+            while (from > start && !punct(t[from - 1], ",")) --from;
+            if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
+            const bool framed_request = from > start && request_opening(t, from, c);
+            if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
             break;
         }
     // "Sorry, ...", "In discrete math, ..."

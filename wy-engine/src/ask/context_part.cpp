@@ -364,8 +364,10 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             const std::string& w = p.text;
             if (among(kAskingWords, w))
                 p.kind = Kind::Grammar, p.asking = true;
-            else if ((w == "bit" && before && before->text == "a") || (i + 1 < last && t[i + 1].text == "regards"))
-                p.kind = Kind::Grammar;  // "a bit lost"; "Kind regards"
+            else if ((w == "bit" && before && before->text == "a") ||
+                     (w == "bit" && i + 2 < last && t[i + 1].text == "of" && t[i + 2].text == "a") ||
+                     (i + 1 < last && t[i + 1].text == "regards"))
+                p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
             else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
@@ -388,7 +390,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 p.kind = Kind::Model;
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
-            if (p.kind != Kind::Grammar) verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
+            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds.
+            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun)
+                verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
             p.asker = head == "i" || head == "we";
