@@ -15,6 +15,7 @@
 #include "ask/literals.hpp"
 #include "ask/question_account.hpp"
 #include "ask/role_account.hpp"
+#include "ask/role_check.hpp"
 #include "ask/superlative_words.hpp"
 #include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
@@ -74,15 +75,7 @@ struct Account {
     }
 };
 
-// The written text of tokens [from, to), with the spaces the question has.
-std::string written(const QuestionTokens& t, size_t from, size_t to) {
-    std::string out;
-    for (size_t i = from; i < to && i < t.size(); ++i) {
-        if (i > from && t[i].space_before) out += ' ';
-        out += t[i].raw;
-    }
-    return text_echo(out);
-}
+using roles::written;
 
 std::optional<double> number_of(const InputValue& v) {
     if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return static_cast<double>(i->value);

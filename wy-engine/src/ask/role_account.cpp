@@ -40,6 +40,22 @@ bool counts_noun(const Check& c, const CountedNoun& n) {
 }
 
 
+// A count of the asked noun, whatever else it is qualified with.
+bool counts_head(const Check& c, const CountedNoun& n) {
+    const std::vector<std::string>& asked = c.role.noun.words;
+    if (n.words.empty() || n.words.back() != asked.back()) return false;
+    for (size_t i = 0; i + 1 < asked.size(); ++i)
+        if (!contains(n.words, asked[i]) && !contains(n.after, asked[i])) return false;
+    return true;
+}
+
+// Every word the count is qualified with is said in the question.
+bool says_all(const Check& c, const CountedNoun& n) {
+    for (size_t i = 0; i + 1 < n.words.size(); ++i)
+        if (!c.said.count(n.words[i])) return false;
+    return std::all_of(n.after.begin(), n.after.end(), [&](const std::string& w) { return c.said.count(w) > 0; });
+}
+
 bool output_counts(const Check& c, size_t o) {
     if (!c.number(o)) return false;
     const std::vector<CountedNoun>& counts = c.roles.outputs[o].counts;
@@ -64,6 +80,22 @@ bool asks_membership(const Check& c) {
 
 void check_count(Check& c, std::optional<size_t> target) {
     auto fits = [&](size_t o) { return output_counts(c, o); };
+    // Two results that count the asked noun, each in a way the question leaves
+    // unsaid ("the number of distinct prime factors", "the number of prime
+    // factors counted with multiplicity"): either could be the answer.
+    std::vector<size_t> unsaid_ways;
+    bool plain = false;  // a count of it with every qualifier said
+    for (size_t o = 0; o < c.procedure.outputs.size() && !plain; ++o) {
+        if (!c.number(o)) continue;
+        for (const CountedNoun& n : c.roles.outputs[o].counts) {
+            if (!counts_head(c, n)) continue;
+            if (says_all(c, n)) plain = true;
+            else if (std::find(unsaid_ways.begin(), unsaid_ways.end(), o) == unsaid_ways.end()) unsaid_ways.push_back(o);
+        }
+    }
+    if (!plain && unsaid_ways.size() >= 2)
+        return c.doubt("the question asks how many " + noun_text(c) + "; this capability counts them as " +
+                       gives(c, unsaid_ways[0]) + " and as " + gives(c, unsaid_ways[1]));
     if (target && fits(*target)) return;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (fits(o)) return c.retarget(o);

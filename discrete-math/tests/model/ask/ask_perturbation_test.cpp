@@ -23,6 +23,7 @@
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
+#include "documented_answers.hpp"
 #include "property.hpp"
 #include "worded.hpp"
 
@@ -45,12 +46,8 @@ struct Answered {
 const std::vector<Answered>& answered_questions() {
     static const std::vector<Answered> out = [] {
         std::vector<Answered> list;
-        for (const JsonValue& f : dm_model().forms) {
-            if (text_at(f, "outcome") != "SOLVED") continue;
-            const std::string q = text_at(f, "q");
-            JsonValue r = ask_question(dm_model(), q);
-            if (text_at(r, "outcome") == "SOLVED") list.push_back({q, text_at(r, "capability"), *r.find("inputs")});
-        }
+        for (const testing::DocumentedAnswer& d : testing::documented_answers())
+            list.push_back({d.question, text_at(d.reply, "capability"), *d.reply.find("inputs")});
         return list;
     }();
     return out;

@@ -58,13 +58,13 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"S(7) please", "stirling2", "{}", "the question does not give n and k"},
         // Named alike by "cycles": the capability that takes the graph written and counts.
         {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", "{}", "the question asks how many cycles"},
-        {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", "{}", "the question asks how many cycles"},
+        {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "the question asks how many cycles"},
         // A yes or no named by "prime": not the next prime, which gives a number.
         {"Is this number prime?", "is_prime", "{}", "the question does not give n"},
         // A name the best-scoring capability never writes: "phi" is the totient's.
         {"Which is larger, phi(36) or phi(40)?", "euler_phi", "{}", "the question asks about 'larger'"},
         // A graph written: no page of a capability that takes none.
-        {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", "{}", "the question asks for the average degree"},
+        {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

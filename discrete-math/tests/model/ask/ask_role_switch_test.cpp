@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "answer.hpp"
+#include "documented_answers.hpp"
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "worded.hpp"
@@ -50,15 +51,11 @@ const JsonValue* answer_value(const JsonValue& reply, const std::string& output)
 const std::vector<Bare>& bare_questions() {
     static const std::vector<Bare> out = [] {
         std::vector<Bare> list;
-        for (const JsonValue& f : dm_model().forms) {
-            if (text_at(f, "outcome") != "SOLVED") continue;
-            const std::string q = text_at(f, "q");
-            const JsonValue r = ask_question(dm_model(), q);
-            const JsonValue* answer = r.find("answer");
-            if (text_at(r, "outcome") != "SOLVED" || !answer) continue;
-            const std::string target = text_at(*answer, "target");
-            const JsonValue* value = answer_value(r, target);
-            list.push_back({q, text_at(r, "capability"), target, *r.find("inputs"), value ? *value : JsonValue::null()});
+        for (const testing::DocumentedAnswer& d : testing::documented_answers()) {
+            const std::string target = text_at(*d.reply.find("answer"), "target");
+            const JsonValue* value = answer_value(d.reply, target);
+            list.push_back({d.question, text_at(d.reply, "capability"), target, *d.reply.find("inputs"),
+                            value ? *value : JsonValue::null()});
         }
         return list;
     }();

@@ -64,6 +64,11 @@ TEST(AskRoles, CountsAndObjects) {
         {"Tell me how many edges the graph [[1, 2], [2, 3], [3, 4], [4, 1]] has.", "graph_degrees", "edges", "4"},
         {"How many bridges does the graph [[1, 2], [2, 3], [3, 1], [3, 4], [4, 5]] have?", "bridges", "count", "2"},
         {"How many divisors does 30 have?", "divisor_functions", "count", "8"},
+        // Two counts of the noun, neither said: distinct or with multiplicity.
+        {"How many prime factors does 720 have?", "prime_factorization", nullptr, nullptr, "how many prime factors"},
+        {"How many distinct prime factors does 720 have?", "prime_factorization", "distinct_primes", "3"},
+        {"How many prime factors counted with multiplicity does 720 have?", "prime_factorization",
+         "prime_factors_with_multiplicity", "7"},
         {"How many committees of 3 can be formed from 10 people?", "combinations", "combinations", "120"},
         {"Find an Euler circuit in [[1, 2], [2, 3], [3, 1]].", "eulerian", nullptr, nullptr, "asks for an Euler circuit"},
         {"Find a spanning tree of [[1, 2], [2, 3], [3, 1]].", "spanning_tree_count", nullptr, nullptr, "asks for a spanning tree"},
