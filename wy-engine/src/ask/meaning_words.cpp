@@ -79,9 +79,16 @@ MeaningWords build(const ModelPack& pack) {
         std::vector<std::string> names = name_parts(p.name);
         names.push_back(ask_underscores_to_blanks(p.key));
         names.insert(names.end(), p.keywords.begin(), p.keywords.end());
+        // A name that is the symbol of one of its inputs ("right" of "right and
+        // up", the steps to the right) names that value, as a symbol does. A result's
+        // symbol is often the capability's own name ("fibonacci") and stays one.
+        std::vector<std::string> symbols;
+        for (const InputDecl& in : p.inputs) symbols.push_back(ask_lower(in.symbol));
         for (const std::string& name : names) {
             std::vector<std::string> words = ask_words(name);
-            if (words.size() == 1) m.anywhere.insert(std::move(words[0]));
+            if (words.size() == 1 && std::find(symbols.begin(), symbols.end(), words[0]) != symbols.end())
+                add_topic(m, words[0], topic);
+            else if (words.size() == 1) m.anywhere.insert(std::move(words[0]));
             else
                 for (const std::string& w : words) add_topic(m, w, topic);
         }

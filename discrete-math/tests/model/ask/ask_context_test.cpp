@@ -98,6 +98,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Bit of a newcomer here. Is 221 a prime?", "Is 221 a prime?"},
         {"Is 221 a prime? Obrigada :)", "Is 221 a prime?"},
         {"Convert 255 into hex. -- sorry if this is obvious", "Convert 255 into hex."},
+        // A word that names one capability's input ("right" of the steps to the
+        // right) is a common word in other topics.
+        {"Hopefully this is the right place, but is 221 a prime?", "Is 221 a prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -138,6 +141,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? If you can, give the next one too.",
         // A word in capitals may be the text a reading takes: it stays in the question.
         "How many anagrams of BANANA are there? I meant PAPAYA.",
+        // ... and stays in a question of its own topic.
+        "How many lattice paths go from (0, 0) to (5, 3) moving only right and up? The first step is to the right.",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
@@ -174,7 +179,8 @@ struct Parts {
     // A framing the question follows with ", but".
     std::vector<const char*> framing = {"Feeling silly asking", "This might be trivial", "Sorry to bother you",
                                         "Forgive the basic question", "Quick one", "Probably obvious to you",
-                                        "Not my strongest subject", "Bit of a beginner here"};
+                                        "Not my strongest subject", "Bit of a beginner here",
+                                        "Hopefully this is the right place"};
     // When the asker wants the answer, what they will do with it, how they want
     // it; who they are; sign-offs in other words, emoticons and emoji.
     std::vector<const char*> when = {"Answer whenever it suits you", "No rush", "When you get a chance",
