@@ -232,9 +232,23 @@ struct Part {
         return most;
     }
 
+    // "You're a star", "I'm a real tree surgeon": a noun that says what a
+    // person is names nothing of the question.
+    bool describes_person(size_t i) const {
+        size_t j = i;
+        for (int kinds = 0; j > 0 && !pieces[j].mark_before && !grammar(pieces[j - 1]) && kinds < 2; ++kinds) --j;
+        if (j < 2 || pieces[j].mark_before || pieces[j - 1].mark_before) return false;
+        if (pieces[j - 1].text != "a" && pieces[j - 1].text != "an") return false;
+        const Piece& be = pieces[j - 2];
+        if (be.text == "youre" || be.text == "im" || be.text == "were") return true;
+        return (be.text == "am" || be.text == "are") && j >= 3 && !be.mark_before &&
+               among(kPersons, pieces[j - 3].text);
+    }
+
     // What a word means where it stands.
     Sense own(size_t i, int depth = 4) {
         const Piece& p = pieces[i];
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && describes_person(i)) return Sense::Nothing;
         switch (p.kind) {
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic: {

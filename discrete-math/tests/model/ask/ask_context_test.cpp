@@ -101,6 +101,8 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         // A word that names one capability's input ("right" of the steps to the
         // right) is a common word in other topics.
         {"Hopefully this is the right place, but is 221 a prime?", "Is 221 a prime?"},
+        // A noun that says what a person is ("a star") names nothing of the question.
+        {"Convert 255 into hex. You're an absolute star!", "Convert 255 into hex."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -192,7 +194,8 @@ struct Parts {
                                          "Long day, my head hurts", "I worked it by hand and got stuck midway",
                                          "Tea ready, here we go", "I tutor a kid on weekends"};
     std::vector<const char*> sign_off = {"Danke!", "Obrigado :)", "Grazie", "\U0001F64F", "\U0001F60A", ":-)",
-                                         "Thanks, legend!", "Much appreciated!", "Merci beaucoup!", "thx :D"};
+                                         "Thanks, legend!", "Much appreciated!", "Merci beaucoup!", "thx :D",
+                                         "You're a star!"};
     std::vector<const char*> mood_aside = {"it's early here", "revision", "typed on my phone",
                                            "from our study group", "cheers!", "finals week"};
 
