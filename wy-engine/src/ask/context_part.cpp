@@ -131,6 +131,7 @@ struct Piece {
     std::string owner;         // the possessive its phrase opens with ("my", "your", "the book's")
     bool possessive = false;   // written with "'s": "the book's"
     bool asker = false;        // the asker or the asker's group: "I", "I'll", "we"
+    std::string head;          // a contraction's head: "you" of "you're"
 };
 
 struct Part {
@@ -273,6 +274,8 @@ struct Part {
                         if (plain) return Sense::Nothing;
                         at = other;
                     }
+                // "Leave out the last.": "the" makes it a thing of its own, the question's.
+                if (!at && i > 0 && !p.mark_before && pieces[i - 1].text == "the") return Sense::Anywhere;
                 if (!at) at = backward(i);
                 return borne(at, depth);
             }
@@ -410,6 +413,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
             p.asker = head == "i" || head == "we";
+            p.head = head;
             pieces.push_back(std::move(p));
         }
         mark = false;
@@ -418,8 +422,12 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     // A time of the asker or the one answering ("When you get a chance.",
     // "(whenever)") is judged by its words like any part; any other condition
     // qualifies the question.
+    // Only words of no bearing may follow: "When you answer, leave out the last." qualifies the question.
     const bool persons_condition =
-        among(kPersonOpeners, first_word) && (pieces.size() == 1 || among(kPersons, pieces[1].text));
+        among(kPersonOpeners, first_word) && (pieces.size() == 1 || among(kPersons, pieces[1].head)) &&
+        std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+            return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
+        });
     if (among(kConditionOpeners, first_word) && !persons_condition) return verdict;
 
     // Whose each thing is: the possessive its phrase opens with.

@@ -143,6 +143,10 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? If you can, give the next one too.",
         // A word in capitals may be the text a reading takes: it stays in the question.
         "How many anagrams of BANANA are there? I meant PAPAYA.",
+        // A time of the one answering holds nothing that bears on the question;
+        // "the last" is a thing of the question's own.
+        "How many anagrams of BANANA are there? When you answer, leave out the last.",
+        "How many anagrams of BANANA are there? Leave out the last.",
         // ... and stays in a question of its own topic.
         "How many lattice paths go from (0, 0) to (5, 3) moving only right and up? The first step is to the right.",
     };
@@ -251,7 +255,7 @@ const char* const kChanges[] = {
     "Subtract 1 first.",    "Only count the odd ones.", "Don't count the last one.",
     "Give me the next one too.", "Check the one before as well.",
     "Please halve the final answer.", "Halved answer please.", "Sorry, but only count the odd ones.",
-    "When you're done, double it.",
+    "When you're done, double it.", "Leave out the last.",
 };
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
