@@ -453,6 +453,11 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             return verdict;
         if (((p.kind == Kind::Pronoun && p.text != "one" && p.text != "ones") || p.kind == Kind::Answer) &&
             !part.owned(p)) {
+            // "Show it halved.", "I'd like the answer reversed.": a participle after
+            // it says what is done to it, whoever asks.
+            if (i + 1 < pieces.size() && !pieces[i + 1].mark_before && !part.grammar(pieces[i + 1]) &&
+                pieces[i + 1].text.ends_with("ed"))
+                return verdict;
             // Done by the asker ("I worked it by hand", "Hope I did it right"), it is theirs.
             bool asker = false;
             for (size_t j = 0; j < i && !asker; ++j) asker = pieces[j].asker;

@@ -138,6 +138,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         // A step done to the answer, whoever asks it and however politely.
         "Is 221 a prime? Please halve the final answer.",
         "Convert 255 into hex. Halved answer please.",
+        "Is 221 a prime? Show it halved.",  // asked for, but done to
+        "Is 221 a prime? I'd like the answer reversed.",
         "Convert 255 into hex. Short answer in binary please.",
         "Sorry to be a pain, but subtract 1 first. Convert 255 into hex.",
         "Is 221 a prime? If you can, give the next one too.",
