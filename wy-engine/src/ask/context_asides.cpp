@@ -44,15 +44,17 @@ struct Asides {
     std::vector<char> aside;
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
     bool known = false;
+    bool capitals_aside = false;
 
     bool try_aside(size_t first, size_t last) {
         if (first >= last) return false;
         PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals);
         if (!v.context) return false;
-        const char how = v.known || !v.topic_words.empty() ? 2 : 1;
+        const char how = v.known || v.capitals || !v.topic_words.empty() ? 2 : 1;
         for (size_t k = first; k < last; ++k) aside[k] = how;
         topic_words.insert(topic_words.end(), v.topic_words.begin(), v.topic_words.end());
         known = known || v.known;
+        capitals_aside = capitals_aside || v.capitals;
         return true;
     }
 };
@@ -64,7 +66,13 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // "My teacher asked us this: ..."
     for (size_t c = start + 1; c < body_end; ++c)
         if (punct(t[c], ":")) {
-            if (!request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
+            // "Sorry to bother you, but solve: ...": the request after the last comma
+            // is the question's own opening, and only the framing before it is context.
+            size_t from = c;
+            while (from > start && !punct(t[from - 1], ",")) --from;
+            if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
+            const bool framed_request = from > start && request_opening(t, from, c);
+            if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
             break;
         }
     // "Sorry, ...", "In discrete math, ..."
@@ -73,7 +81,15 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         if (punct(t[c], "(") || punct(t[c], "[")) ++depth;
         if (punct(t[c], ")") || punct(t[c], "]")) --depth;
         if (depth == 0 && c > start && punct(t[c], ",")) {
-            if (a.try_aside(start, c + 1)) start = c + 1;
+            if (a.try_aside(start, c + 1)) {
+                start = c + 1;
+                // "This is probably trivial, but ...": the "but" only turns from the framing to the question.
+                if (start < body_end && t[start].kind == TokenKind::WordToken && ask_lower(t[start].text) == "but" &&
+                    start + 1 < body_end) {
+                    a.aside[start] = a.aside[c];
+                    ++start;
+                }
+            }
             break;
         }
     }
@@ -168,10 +184,14 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     if (!out.with_known.empty()) out.with_known.front().space_before = true;
     out.topic_words = std::move(a.topic_words);
     out.known_words = a.known;
+    out.capitals = a.capitals_aside;
     return out;
 }
 
 bool ask_asides_speak_to(const ContextAsides& asides, const Procedure& procedure) {
+    if (asides.capitals && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                       [](const InputDecl& in) { return in.type == "text"; }))
+        return true;
     const std::string topic = ask_top_topic(procedure);
     for (const auto& [word, topics] : asides.topic_words)
         if (std::find(topics.begin(), topics.end(), topic) != topics.end()) return true;

@@ -44,13 +44,17 @@ struct ContextAsides {
     // A word left aside is a word of the model's texts (a documented
     // question's "DH"): the question may be answered with it.
     bool known_words = false;
+    // A word typed in capitals left aside ("My TA says it's easy."): a reading
+    // that takes text (a message, a key, a word) must not leave it aside.
+    bool capitals = false;
 };
 
 // The question without its context, or none when nothing is context (or all of it is).
 std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens);
 
 // Whether a word left aside means something among the questions of the
-// procedure's topic, so that its reading must not leave it aside.
+// procedure's topic, or is typed in capitals and the procedure takes text, so
+// that its reading must not leave it aside.
 bool ask_asides_speak_to(const ContextAsides& asides, const Procedure& procedure);
 
 }  // namespace wy

@@ -55,13 +55,18 @@ constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "
 // answer") they take back the request itself.
 constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
                                               "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
-                                              "work", "say", "do"};
+                                              "work", "say", "do", "explain"};
 
 // Words that open a condition on the question ("With replacement.", "(if the
 // boxes are alike)", "Assuming order matters."): a part they open qualifies
 // the question, whatever its other words.
 constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
                                                   "assuming", "assume", "suppose", "supposing", "given", "provided"};
+
+// The conditions of time that may be on a person ("when you get a chance") and
+// the persons they may be on: the asker and the one answering.
+constexpr std::string_view kPersonOpeners[] = {"when", "whenever"};
+constexpr std::string_view kPersons[] = {"i", "you", "we"};
 
 // The persons a thing may belong to. The answer of "your answer" is the
 // reply's; "my answer" is the asker's own.
@@ -125,6 +130,8 @@ struct Piece {
     bool asking = false;       // a word of the asking ("question", "asked"): grammar, but a word of its own
     std::string owner;         // the possessive its phrase opens with ("my", "your", "the book's")
     bool possessive = false;   // written with "'s": "the book's"
+    bool asker = false;        // the asker or the asker's group: "I", "I'll", "we"
+    std::string head;          // a contraction's head: "you" of "you're"
 };
 
 struct Part {
@@ -203,10 +210,13 @@ struct Part {
             case Kind::Answer: return owned(p) ? Sense::Nothing : Sense::Anywhere;
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic:
-                if (!p.owner.empty()) return Sense::Nothing;
+                if (!p.owner.empty() || ask_is_request_verb(p.text)) return Sense::Nothing;
                 if (const std::vector<std::string>* topics = words.topics_of(p.folded)) return in_topics(p.folded, *topics);
                 return Sense::Nothing;
-            case Kind::Plain: return p.subject ? Sense::Nothing : in_topics(p.folded, written_in(p.folded));
+            // "double-check": a verb that asks for the answer, borne on, is the asking done again.
+            case Kind::Plain:
+                if (ask_is_request_verb(p.text)) return Sense::Nothing;
+                return p.subject ? Sense::Nothing : in_topics(p.folded, written_in(p.folded));
             case Kind::Relation:
             case Kind::Operation:
             case Kind::Negation: return depth > 0 ? own(i, depth - 1) : Sense::Anywhere;
@@ -223,9 +233,23 @@ struct Part {
         return most;
     }
 
+    // "You're a star", "I'm a real tree surgeon": a noun that says what a
+    // person is names nothing of the question.
+    bool describes_person(size_t i) const {
+        size_t j = i;
+        for (int kinds = 0; j > 0 && !pieces[j].mark_before && !grammar(pieces[j - 1]) && kinds < 2; ++kinds) --j;
+        if (j < 2 || pieces[j].mark_before || pieces[j - 1].mark_before) return false;
+        if (pieces[j - 1].text != "a" && pieces[j - 1].text != "an") return false;
+        const Piece& be = pieces[j - 2];
+        if (be.text == "youre" || be.text == "im" || be.text == "were") return true;
+        return (be.text == "am" || be.text == "are") && j >= 3 && !be.mark_before &&
+               among(kPersons, pieces[j - 3].text);
+    }
+
     // What a word means where it stands.
     Sense own(size_t i, int depth = 4) {
         const Piece& p = pieces[i];
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && describes_person(i)) return Sense::Nothing;
         switch (p.kind) {
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic: {
@@ -250,6 +274,8 @@ struct Part {
                         if (plain) return Sense::Nothing;
                         at = other;
                     }
+                // "Leave out the last.": "the" makes it a thing of its own, the question's.
+                if (!at && i > 0 && !p.mark_before && pieces[i - 1].text == "the") return Sense::Anywhere;
                 if (!at) at = backward(i);
                 return borne(at, depth);
             }
@@ -332,7 +358,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             any_word = true;
             continue;
         }
-        if (!capitals && ask_in_capitals(tok.raw)) return verdict;
+        if (!capitals && ask_in_capitals(tok.raw)) verdict.capitals = true;
         const std::string text = ask_without_apostrophes(tok.text);
         any_word = true;
         // A contraction is judged by its head: "I'll check it" is the asker's doing.
@@ -355,8 +381,10 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             const std::string& w = p.text;
             if (among(kAskingWords, w))
                 p.kind = Kind::Grammar, p.asking = true;
-            else if ((w == "bit" && before && before->text == "a") || (i + 1 < last && t[i + 1].text == "regards"))
-                p.kind = Kind::Grammar;  // "a bit lost"; "Kind regards"
+            else if ((w == "bit" && before && before->text == "a") ||
+                     (w == "bit" && i + 2 < last && t[i + 1].text == "of" && t[i + 2].text == "a") ||
+                     (i + 1 < last && t[i + 1].text == "regards"))
+                p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
             else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
@@ -379,14 +407,28 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 p.kind = Kind::Model;
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
-            if (p.kind != Kind::Grammar) verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
+            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds.
+            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun)
+                verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
             p.possessive = possessive && from > text.size();
+            const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            p.asker = head == "i" || head == "we";
+            p.head = head;
             pieces.push_back(std::move(p));
         }
         mark = false;
     }
     if (!any_word) return verdict;
-    if (among(kConditionOpeners, first_word)) return verdict;
+    // A time of the asker or the one answering ("When you get a chance.",
+    // "(whenever)") is judged by its words like any part; any other condition
+    // qualifies the question.
+    // Only words of no bearing may follow: "When you answer, leave out the last." qualifies the question.
+    const bool persons_condition =
+        among(kPersonOpeners, first_word) && (pieces.size() == 1 || among(kPersons, pieces[1].head)) &&
+        std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+            return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
+        });
+    if (among(kConditionOpeners, first_word) && !persons_condition) return verdict;
 
     // Whose each thing is: the possessive its phrase opens with.
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -409,13 +451,42 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         if (p.kind == Kind::Negation && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
             ask_is_request_verb(pieces[i + 1].text))
             return verdict;
-        if ((p.kind == Kind::Pronoun && p.text != "one" && p.text != "ones") || p.kind == Kind::Answer)
-            refers_to_answer = refers_to_answer || !part.owned(p);
+        if (((p.kind == Kind::Pronoun && p.text != "one" && p.text != "ones") || p.kind == Kind::Answer) &&
+            !part.owned(p)) {
+            // "Show it halved.", "I'd like the answer reversed.": a participle after
+            // it says what is done to it, whoever asks.
+            if (i + 1 < pieces.size() && !pieces[i + 1].mark_before && !part.grammar(pieces[i + 1]) &&
+                pieces[i + 1].text.ends_with("ed"))
+                return verdict;
+            // Done by the asker ("I worked it by hand", "Hope I did it right"), it is theirs.
+            bool asker = false;
+            for (size_t j = 0; j < i && !asker; ++j) asker = pieces[j].asker;
+            if (!asker) {
+                refers_to_answer = true;
+                // "Please halve it.", "Please halve the answer.": a verb of no grammar
+                // done to the answer is a step, unless it only asks for it ("Explain it
+                // simply"). A word right before "answer" says what kind ("Short answer").
+                size_t v = i;
+                // "the final answer": the words that say what kind of answer, then its determiners.
+                if (p.kind == Kind::Answer)
+                    while (v > 0 && !pieces[v].mark_before && !part.grammar(pieces[v - 1])) --v;
+                const size_t kinds = v;
+                while (v > 0 && !pieces[v].mark_before && among(kDeterminers, pieces[v - 1].text)) --v;
+                if (v > 0 && (v < kinds || p.kind == Kind::Pronoun) && !pieces[v].mark_before && !part.grammar(pieces[v - 1]) &&
+                    pieces[v - 1].kind != Kind::Pronoun && !ask_is_request_verb(pieces[v - 1].text) &&
+                    !among(kConditionOpeners, pieces[v - 1].text))
+                    return verdict;
+            }
+        }
         if (part.own(i) == Sense::Anywhere) return verdict;
     }
-    // "Double it.", "Reverse the answer.": a step done to the answer.
-    if (refers_to_answer && !first_word.empty() && !ask_is_stop_word(first_word) && !ask_is_harmless_word(first_word) &&
-        !ask_is_question_frame_word(first_word))
+    // "Double it.", "Reverse the digits of the answer.": a step done to the answer,
+    // not one that only asks for it ("Explain it simply.") nor a word that says
+    // what kind of answer is welcome ("Short answer is fine.").
+    const bool says_kind = pieces.size() > 1 && pieces[1].kind == Kind::Answer && !pieces[1].mark_before &&
+                           !pieces[0].text.ends_with("ed");  // "Halved answer, please." is a step done
+    if (refers_to_answer && !says_kind && !first_word.empty() && !ask_is_stop_word(first_word) &&
+        !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word) && !ask_is_request_verb(first_word))
         return verdict;
     verdict.context = true;
     verdict.topic_words = std::move(part.topic_words);

@@ -19,7 +19,16 @@
 // person's, not the question's: only the answer with no owner or the one
 // asked of ("your answer") is the reply's. A word that means something in
 // some topics only is no more than the noun it is written before ("a side
-// project": a project).
+// project": a project), and a noun that says what a person is ("you're a
+// star") names nothing.
+//
+// A pronoun or "answer" after a verb of no grammar is a step done to the
+// answer ("Please halve the final answer."), unless the asker does it ("I'll
+// put the result in my notes.") or the verb only asks for it ("Explain it
+// simply."); a word right before "answer" says what kind ("Short answer is
+// fine."). A condition of time on the asker or the one answering ("When you
+// get a chance.") is judged by its words; any other condition qualifies the
+// question.
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +46,9 @@ struct PartVerdict {
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
     // A word of the model's texts: the question may be answered with it.
     bool known = false;
+    // A word typed in capitals ("my TA", "IMO") that means nothing else: it
+    // could still be a message, a key or a word of a question that takes text.
+    bool capitals = false;
 };
 
 // The verdict on tokens [first, last); `capitals`: the whole question is typed

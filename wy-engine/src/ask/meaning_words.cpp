@@ -27,6 +27,20 @@ std::vector<std::string> lower_words(std::string_view text) {
     return out;
 }
 
+// The words of a meaning: a word joined into a compound ("hand" of
+// "right-hand side") is the compound's, not a word of its own ("by hand").
+std::vector<std::string> meaning_words(std::string_view text) {
+    std::vector<std::string> out;
+    for (const QuestionToken& t : ask_tokenize(text)) {
+        if (t.kind != TokenKind::WordToken) continue;
+        const std::string w = ask_without_apostrophes(t.text);
+        if (ask_is_stop_word(w)) continue;
+        std::vector<std::string> folded = ask_words(w);
+        if (!folded.empty()) out.push_back(std::move(folded.front()));
+    }
+    return out;
+}
+
 void add_subject(MeaningWords& m, std::vector<std::string> words) {
     if (words.empty() || std::find(m.subjects.begin(), m.subjects.end(), words) != m.subjects.end()) return;
     m.subjects.push_back(std::move(words));
@@ -65,9 +79,16 @@ MeaningWords build(const ModelPack& pack) {
         std::vector<std::string> names = name_parts(p.name);
         names.push_back(ask_underscores_to_blanks(p.key));
         names.insert(names.end(), p.keywords.begin(), p.keywords.end());
+        // A name that is the symbol of one of its inputs ("right" of "right and
+        // up", the steps to the right) names that value, as a symbol does. A result's
+        // symbol is often the capability's own name ("fibonacci") and stays one.
+        std::vector<std::string> symbols;
+        for (const InputDecl& in : p.inputs) symbols.push_back(ask_lower(in.symbol));
         for (const std::string& name : names) {
             std::vector<std::string> words = ask_words(name);
-            if (words.size() == 1) m.anywhere.insert(std::move(words[0]));
+            if (words.size() == 1 && std::find(symbols.begin(), symbols.end(), words[0]) != symbols.end())
+                add_topic(m, words[0], topic);
+            else if (words.size() == 1) m.anywhere.insert(std::move(words[0]));
             else
                 for (const std::string& w : words) add_topic(m, w, topic);
         }
@@ -80,11 +101,11 @@ MeaningWords build(const ModelPack& pack) {
             symbol(in.symbol);
             for (const std::string& choice : in.choices)
                 for (std::string& w : ask_words(choice)) m.anywhere.insert(std::move(w));
-            for (const std::string& w : ask_words(in.meaning)) add_topic(m, w, topic);
+            for (const std::string& w : meaning_words(in.meaning)) add_topic(m, w, topic);
         }
         for (const OutputDecl& out : p.outputs) {
             symbol(out.symbol);
-            for (const std::string& w : ask_words(out.meaning)) add_topic(m, w, topic);
+            for (const std::string& w : meaning_words(out.meaning)) add_topic(m, w, topic);
         }
     }
     for (const Relation& r : pack.relations) {
@@ -95,7 +116,7 @@ MeaningWords build(const ModelPack& pack) {
         for (std::string& w : ask_words(ask_underscores_to_blanks(r.key))) m.anywhere.insert(std::move(w));
         for (const RelationSymbol& sym : r.symbols) {
             if (ask_char_count(sym.name) >= 2) m.anywhere.insert(ask_fold_word(ask_lower(sym.name)));
-            for (const std::string& w : ask_words(sym.desc)) add_topic(m, w, family);
+            for (const std::string& w : meaning_words(sym.desc)) add_topic(m, w, family);
         }
     }
     // A word said anywhere needs no topic.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -83,6 +84,25 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"I'll check it again after lunch. How many anagrams of BANANA are there?",
          "How many anagrams of BANANA are there?"},
         {"How many anagrams of BANANA are there? Have a nice weekend", "How many anagrams of BANANA are there?"},
+        // A framing before ", but"; a time of the asker; what the asker will do
+        // with the answer or how they want it; a word in capitals of no message
+        // where the reading takes no text; thanks in other words and signs.
+        {"Might be a silly one, but is 221 a prime?", "Is 221 a prime?"},
+        {"Convert 255 into hex. Whenever you have a moment.", "Convert 255 into hex."},
+        {"Is 221 a prime? I'll paste the result into my report.", "Is 221 a prime?"},
+        {"Is 221 a prime? Brief answer is fine.", "Is 221 a prime?"},
+        {"Convert 255 into hex. Explain it gently please.", "Convert 255 into hex."},
+        {"Our TA says this is easy. Is 221 a prime?", "Is 221 a prime?"},
+        {"I did it on paper and lost track halfway. Is 221 a prime?", "Is 221 a prime?"},
+        {"I run a chess club and want to double-check: Convert 255 into hex.", "Convert 255 into hex."},
+        {"Bit of a newcomer here. Is 221 a prime?", "Is 221 a prime?"},
+        {"Is 221 a prime? Obrigada :)", "Is 221 a prime?"},
+        {"Convert 255 into hex. -- sorry if this is obvious", "Convert 255 into hex."},
+        // A word that names one capability's input ("right" of the steps to the
+        // right) is a common word in other topics.
+        {"Hopefully this is the right place, but is 221 a prime?", "Is 221 a prime?"},
+        // A noun that says what a person is ("a star") names nothing of the question.
+        {"Convert 255 into hex. You're an absolute star!", "Convert 255 into hex."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -115,6 +135,22 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? Check the one before as well.",
         "Is 221 a prime? Use Euler's method.",  // a name of the model owning a thing names a way of its own
         "Stirling first kind c(9, 4). Use the second kind.",
+        // A step done to the answer, whoever asks it and however politely.
+        "Is 221 a prime? Please halve the final answer.",
+        "Convert 255 into hex. Halved answer please.",
+        "Is 221 a prime? Show it halved.",  // asked for, but done to
+        "Is 221 a prime? I'd like the answer reversed.",
+        "Convert 255 into hex. Short answer in binary please.",
+        "Sorry to be a pain, but subtract 1 first. Convert 255 into hex.",
+        "Is 221 a prime? If you can, give the next one too.",
+        // A word in capitals may be the text a reading takes: it stays in the question.
+        "How many anagrams of BANANA are there? I meant PAPAYA.",
+        // A time of the one answering holds nothing that bears on the question;
+        // "the last" is a thing of the question's own.
+        "How many anagrams of BANANA are there? When you answer, leave out the last.",
+        "How many anagrams of BANANA are there? Leave out the last.",
+        // ... and stays in a question of its own topic.
+        "How many lattice paths go from (0, 0) to (5, 3) moving only right and up? The first step is to the right.",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
@@ -148,12 +184,48 @@ struct Parts {
     std::vector<const char*> aside = {"no rush", "just curious", "asking for a friend", "from my notes",
                                       "sorry for the bother", "I want to check my work", "it's for a puzzle",
                                       "for a side project", "it's late here", "hope that's clear"};
+    // A framing the question follows with ", but".
+    std::vector<const char*> framing = {"Feeling silly asking", "This might be trivial", "Sorry to bother you",
+                                        "Forgive the basic question", "Quick one", "Probably obvious to you",
+                                        "Not my strongest subject", "Bit of a beginner here",
+                                        "Hopefully this is the right place"};
+    // When the asker wants the answer, what they will do with it, how they want
+    // it; who they are; sign-offs in other words, emoticons and emoji.
+    std::vector<const char*> when = {"Answer whenever it suits you", "No rush", "When you get a chance",
+                                     "Whenever you have time", "Not urgent", "Take your time"};
+    std::vector<const char*> doing = {"I'll feed it into my script later", "I'll put the result in my notes",
+                                      "Short answer is fine", "Explain it simply if possible",
+                                      "I'll copy the result into my spreadsheet", "Going to use this in my program"};
+    std::vector<const char*> who_am_i = {"My TA claims it is easy, but I doubt it", "Parent here, helping with homework",
+                                         "Long day, my head hurts", "I worked it by hand and got stuck midway",
+                                         "Tea ready, here we go", "I tutor a kid on weekends"};
+    std::vector<const char*> sign_off = {"Danke!", "Obrigado :)", "Grazie", "\U0001F64F", "\U0001F60A", ":-)",
+                                         "Thanks, legend!", "Much appreciated!", "Merci beaucoup!", "thx :D",
+                                         "You're a star!"};
+    std::vector<const char*> mood_aside = {"it's early here", "revision", "typed on my phone",
+                                           "from our study group", "cheers!", "finals week"};
 
     static const char* pick(Draws& d, const std::vector<const char*>& from) {
         return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
     }
+    // A framing and ", but" before the question, or a sentence of its own.
+    std::string before(Draws& d, const std::string& question) const {
+        if (d.integer(0, 3) == 0) {
+            // "..., but how many ...": lower-case where the first word is a plain word.
+            const size_t end = question.find(' ');
+            const std::string first = question.substr(0, end);
+            const bool plain = end != std::string::npos && first.size() > 1 &&
+                               std::all_of(first.begin(), first.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+                               std::all_of(first.begin() + 1, first.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+            std::string q = question;
+            if (plain) q[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(q[0])));
+            return std::string(pick(d, framing)) + ", but " + q;
+        }
+        return before(d) + " " + question;
+    }
     std::string before(Draws& d) const {
-        switch (d.integer(0, 4)) {
+        switch (d.integer(0, 5)) {
+            case 5: return std::string(pick(d, who_am_i)) + ".";
             case 0: return std::string(pick(d, who)) + " " + pick(d, got) + " " + pick(d, where) + ".";
             case 1: return std::string(pick(d, mood)) + ".";
             case 2: return std::string(pick(d, who)) + " " + pick(d, got) + ":";
@@ -162,7 +234,12 @@ struct Parts {
         }
     }
     std::string after(Draws& d) const {
-        switch (d.integer(0, 5)) {
+        switch (d.integer(0, 10)) {
+            case 6: return std::string(pick(d, when)) + ".";
+            case 7: return std::string(pick(d, doing)) + ".";
+            case 8: return pick(d, sign_off);
+            case 9: return std::string("(") + pick(d, mood_aside) + ")";
+            case 10: return std::string("-- ") + pick(d, aside);
             case 0: return std::string("(") + pick(d, aside) + ")";
             case 1: return std::string(pick(d, thanks)) + ", " + pick(d, name);
             case 2: return std::string("\u2014 ") + pick(d, aside);
@@ -179,6 +256,8 @@ const char* const kChanges[] = {
     "Is the result prime?", "Exclude the first one.", "I need the largest one instead.",
     "Subtract 1 first.",    "Only count the odd ones.", "Don't count the last one.",
     "Give me the next one too.", "Check the one before as well.",
+    "Please halve the final answer.", "Halved answer please.", "Sorry, but only count the odd ones.",
+    "When you're done, double it.", "Leave out the last.",
 };
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
@@ -224,9 +303,9 @@ TEST(AskContext, ContextAroundADocumentedQuestionKeepsItsReading) {
         const Answered& a = answered()[i];
         std::string q;
         switch (d.integer(0, 2)) {
-            case 0: q = parts.before(d) + " " + a.question; break;
+            case 0: q = parts.before(d, a.question); break;
             case 1: q = a.question + final_mark(a.question) + " " + parts.after(d); break;
-            default: q = parts.before(d) + " " + a.question + final_mark(a.question) + " " + parts.after(d);
+            default: q = parts.before(d, a.question) + final_mark(a.question) + " " + parts.after(d);
         }
         const JsonValue r = ask_question(dm_model(), q);
         ++tried;
