@@ -19,6 +19,7 @@
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
+#include "documented_answers.hpp"
 #include "property.hpp"
 #include "worded.hpp"
 
@@ -262,24 +263,8 @@ const char* const kChanges[] = {
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
 
-struct Answered {
-    std::string question;
-    JsonValue reply;
-};
-
-const std::vector<Answered>& answered() {
-    static const std::vector<Answered> out = [] {
-        std::vector<Answered> list;
-        for (const JsonValue& f : dm_model().forms) {
-            if (text_at(f, "outcome") != "SOLVED") continue;
-            const std::string q = text_at(f, "q");
-            JsonValue r = ask_question(dm_model(), q);
-            if (solved(r)) list.push_back({q, std::move(r)});
-        }
-        return list;
-    }();
-    return out;
-}
+using Answered = testing::DocumentedAnswer;
+const std::vector<Answered>& answered() { return testing::documented_answers(); }
 
 std::vector<size_t> sample(Draws& d) {
     std::vector<size_t> chosen(answered().size());
