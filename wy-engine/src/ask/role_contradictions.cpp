@@ -57,10 +57,24 @@ void check_bases(Check& c) {
     if (read_bases.empty()) return;
     for (const NamedBase& b : c.role.bases) {
         if (std::find(read_bases.begin(), read_bases.end(), b.base) != read_bases.end()) continue;
+        // Only a base said of the same side contradicts it: "binary number 101101 ... to base 8" names
+        // the given and the result.
         std::string other;
         for (const NamedBase& x : c.role.bases)
-            if (x.base != b.base && std::find(read_bases.begin(), read_bases.end(), x.base) != read_bases.end())
+            if (x.base != b.base && std::find(read_bases.begin(), read_bases.end(), x.base) != read_bases.end() &&
+                (x.side == b.side || x.side == BaseSide::Unknown || b.side == BaseSide::Unknown))
                 other = written(c.t, x.first, x.last);
+        // A base read that the question never names came from a documented wording ("the decimal
+        // number"), not from this question: it is no value to leave in the form.
+        std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+            const auto* i = std::get_if<InputValue::Int>(&in.value.v);
+            if (!i || ask_lower(in.name).find("base") == std::string::npos) return false;
+            for (const NamedBase& x : c.role.bases)
+                if (x.base == i->value) return false;
+            for (const InputDecl& d : c.procedure.inputs)
+                if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
+            return true;
+        });
         c.doubt(other.empty() ? "the question names base " + std::to_string(b.base) + " ('" + written(c.t, b.first, b.last) +
                                     "'), which no base read holds"
                               : "the question says '" + written(c.t, b.first, b.last) + "' and '" + other +

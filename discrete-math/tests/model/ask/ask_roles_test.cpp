@@ -173,8 +173,12 @@ TEST(AskRoles, Contradictions) {
          "both 'smallest' and 'largest'"},
         {"Is 97 prime or composite?", "is_prime", "is_prime", "true"},  // alternatives, not a contradiction
         {"Convert 255 from decimal to hex.", "base_convert", "result", R"("FF")"},
+        // The given's base and the result's: no contradiction, and the documented "decimal" is no value of it.
+        {"Convert the binary number 101101 to base 8.", "base_convert", nullptr, nullptr, "names base 2 ('binary')"},
     };
     expect_asked(table);
+    const JsonValue binary = ask_question(dm_model(), "Convert the binary number 101101 to base 8.");
+    EXPECT_EQ(text_at(binary, "inputs"), R"({"digits":"101101","to_base":8})");
 }
 
 }  // namespace
