@@ -54,6 +54,10 @@ std::optional<int> scale_of(const QuestionToken& t) {
     return std::nullopt;
 }
 
+// The tens as counts and as the first half of an ordinal ("twenty-first").
+constexpr std::array<std::string_view, 8> kTenWords = {"twenty", "thirty", "forty",   "fifty",
+                                                       "sixty",  "seventy", "eighty", "ninety"};
+
 // A count written in words before a scale word: "a", "one" to "nineteen", a
 // ten, or a ten and a unit ("fifty-two").
 std::optional<int> count_word(const QuestionToken& t) {
@@ -61,8 +65,6 @@ std::optional<int> count_word(const QuestionToken& t) {
         "zero",    "one",     "two",       "three",    "four",     "five",    "six",
         "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
         "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
-    static constexpr std::array<std::string_view, 8> kTens = {"twenty", "thirty", "forty", "fifty",
-                                                              "sixty",  "seventy", "eighty", "ninety"};
     if (t.kind != TokenKind::WordToken) return std::nullopt;
     if (t.text == "a") return 1;
     auto unit = [&](std::string_view w) -> std::optional<int> {
@@ -73,8 +75,8 @@ std::optional<int> count_word(const QuestionToken& t) {
     if (std::optional<int> u = unit(t.text)) return u;
     const std::string_view w = t.text;
     const size_t dash = w.find('-');
-    for (size_t i = 0; i < kTens.size(); ++i) {
-        if (w.substr(0, dash) != kTens[i]) continue;
+    for (size_t i = 0; i < kTenWords.size(); ++i) {
+        if (w.substr(0, dash) != kTenWords[i]) continue;
         const int ten = static_cast<int>(20 + 10 * i);
         if (dash == std::string_view::npos) return ten;
         std::optional<int> u = unit(w.substr(dash + 1));
@@ -322,8 +324,6 @@ std::optional<long long> ordinal_word(std::string_view w) {
         "fourteenth", "fifteenth",  "sixteenth",   "seventeenth", "eighteenth", "nineteenth"};
     static constexpr std::array<std::string_view, 8> kTens = {"twentieth", "thirtieth", "fortieth", "fiftieth",
                                                               "sixtieth",  "seventieth", "eightieth", "ninetieth"};
-    static constexpr std::array<std::string_view, 8> kTenWords = {"twenty", "thirty", "forty", "fifty",
-                                                                  "sixty",  "seventy", "eighty", "ninety"};
     static constexpr std::array<std::string_view, 9> kSmall = {"first", "second", "third", "fourth", "fifth",
                                                                "sixth", "seventh", "eighth", "ninth"};
     for (size_t k = 3; k < kUnits.size(); ++k)
