@@ -82,7 +82,7 @@ void chat_asides(Asides& a, const QuestionTokens& t, size_t first, size_t end) {
     if (chat && from > first) a.try_aside(from, end);
     size_t to = first;
     chat = false;
-    while (to < end && (chat_at(t, to, first, end) || polite(to))) chat = chat || !polite(to++);
+    for (; to < end && (chat_at(t, to, first, end) || polite(to)); ++to) chat = chat || !polite(to);
     if (chat && to < end && !a.aside[first]) a.try_aside(first, to);
 }
 
