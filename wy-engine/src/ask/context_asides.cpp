@@ -59,9 +59,37 @@ struct Asides {
     }
 };
 
+// A word of chat, or a time said with "right" ("right now", "right away"), that
+// may end or open a sentence without a mark of its own: "Catalan(9) lol".
+bool chat_at(const QuestionTokens& t, size_t i, size_t first, size_t end) {
+    if (t[i].kind != TokenKind::WordToken) return false;
+    const std::string w = ask_lower(t[i].text);
+    if (ask_is_chat_word(w)) return true;
+    if (w == "right") return i + 1 < end && (ask_lower(t[i + 1].text) == "now" || ask_lower(t[i + 1].text) == "away");
+    return (w == "now" || w == "away") && i > first && ask_lower(t[i - 1].text) == "right";
+}
+
+// The chat that ends the sentence [first, end) ("... lol", "... right away please")
+// or opens it ("btw ..."), with the politeness around it.
+void chat_asides(Asides& a, const QuestionTokens& t, size_t first, size_t end) {
+    auto polite = [&](size_t i) { return t[i].kind == TokenKind::WordToken && ask_lower(t[i].text) == "please"; };
+    size_t from = end;
+    bool chat = false;
+    while (from > first && (chat_at(t, from - 1, first, end) || polite(from - 1))) {
+        chat = chat || !polite(from - 1);
+        --from;
+    }
+    if (chat && from > first) a.try_aside(from, end);
+    size_t to = first;
+    chat = false;
+    for (; to < end && (chat_at(t, to, first, end) || polite(to)); ++to) chat = chat || !polite(to);
+    if (chat && to < end && !a.aside[first]) a.try_aside(first, to);
+}
+
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
+    chat_asides(a, t, s, body_end);
     size_t start = s;
     // "My teacher asked us this: ..."
     for (size_t c = start + 1; c < body_end; ++c)
@@ -143,6 +171,8 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     // A question of one sentence without a colon, a comma, brackets, a dash or
     // a capital inside has no part to leave aside: the words are looked up only otherwise.
     const bool parts = std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) {
+        if (tok.kind == TokenKind::WordToken && (ask_is_chat_word(ask_lower(tok.text)) || ask_lower(tok.text) == "right"))
+            return true;
         if (tok.kind == TokenKind::WordToken && &tok != &t.front()) {
             size_t pos = 0;
             return ask_is_upper(utf8_decode_at(tok.raw, pos));

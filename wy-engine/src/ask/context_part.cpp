@@ -73,6 +73,24 @@ constexpr std::string_view kPersons[] = {"i", "you", "we"};
 constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
 constexpr std::string_view kAnswerer = "your";
 
+// Chat written as a word ("lol", "btw", "thx"): says nothing of any question.
+constexpr std::string_view kChatWords[] = {"lol", "lols", "btw", "pls", "plz", "thx", "thnx", "ty", "tbh", "fyi",
+                                           "haha", "hahaha", "lmao", "imo", "imho", "idk", "omg", "asap", "xd"};
+
+// Words that, opening a part with no subject, say the asker is its subject
+// ("Will add it to my flashcards.", "Planning to use it as an example."): what
+// they do to "it" is the asker's doing.
+constexpr std::string_view kAskerIntents[] = {"will", "gonna", "going", "planning", "plan", "hoping", "trying",
+                                              "need", "needed", "want", "wanted", "wanna", "gotta", "might"};
+
+// Verbs that leave what they take as it is ("Keep it short."): what follows is
+// judged by its own words ("Keep it under 100." holds a number).
+constexpr std::string_view kKeepVerbs[] = {"keep", "keeping"};
+
+// Operations whose other side may be a thing of the asker's ("add it to my
+// flashcards"): done into that thing, not to the value.
+constexpr std::string_view kIntoOperations[] = {"add", "adding"};
+
 // Words that open a noun phrase: a bearing word reads through them to its object.
 constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "our",  "your", "his",   "her",
                                              "their", "its",  "this",  "that", "these", "those", "each", "every",
@@ -82,6 +100,10 @@ constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "
 
 bool ask_is_request_verb(std::string_view word) {
     return std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), word) != std::end(kRequestVerbs);
+}
+
+bool ask_is_chat_word(std::string_view word) {
+    return std::find(std::begin(kChatWords), std::end(kChatWords), word) != std::end(kChatWords);
 }
 
 namespace {
@@ -131,6 +153,7 @@ struct Piece {
     std::string owner;         // the possessive its phrase opens with ("my", "your", "the book's")
     bool possessive = false;   // written with "'s": "the book's"
     bool asker = false;        // the asker or the asker's group: "I", "I'll", "we"
+    bool intent = false;       // an intent opening a part with no subject: "Will ...", "Going to ..."
     std::string head;          // a contraction's head: "you" of "you're"
 };
 
@@ -262,7 +285,19 @@ struct Part {
                 return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
             }
             case Kind::Number: return borne(forward(i), depth);
-            case Kind::Operation: return borne(forward(i), depth);
+            case Kind::Operation:
+                // "add it to my flashcards": into a thing of the asker's world, not onto a value.
+                if (among(kIntoOperations, p.text))
+                    for (size_t j = i + 1; j < pieces.size() && !pieces[j].mark_before; ++j) {
+                        if (pieces[j].text != "to" && pieces[j].text != "into") continue;
+                        std::optional<Run> into = forward(j);
+                        bool mine = into.has_value();
+                        for (size_t k = into ? into->first : 0; mine && k < into->last; ++k)
+                            mine = pieces[k].kind == Kind::Plain && among(kOwners, pieces[k].owner);
+                        if (mine) return Sense::Nothing;
+                        break;
+                    }
+                return borne(forward(i), depth);
             case Kind::Relation: {
                 std::optional<Run> at = forward(i);
                 if (at && among(kComparisons, p.text))
@@ -385,6 +420,21 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                      (w == "bit" && i + 2 < last && t[i + 1].text == "of" && t[i + 2].text == "a") ||
                      (i + 1 < last && t[i + 1].text == "regards"))
                 p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
+            else if (ask_is_chat_word(w))
+                p.kind = Kind::Grammar;  // "lol", "btw"
+            // "right now", "right away", "all right", "I did it right": a time or being
+            // correct, no direction.
+            else if (w == "right" && ((i + 1 < last && (t[i + 1].text == "now" || t[i + 1].text == "away")) ||
+                                      (before && before->text == "all") ||
+                                      (before && before->text == "it" && (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken) &&
+                                       std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) { return q.asker; }))))
+                p.kind = Kind::Grammar;
+            // "Bit embarrassed to ask.": "a bit" with its "a" left out, before a word of nothing.
+            else if (w == "bit" && pieces.empty() && i + 1 < last && t[i + 1].kind == TokenKind::WordToken &&
+                     !words.says(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
+                     !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
+                     !index.word_weights.count(ask_fold_word(ask_without_apostrophes(t[i + 1].text))))
+                p.kind = Kind::Grammar;
             else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
@@ -412,7 +462,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            // A part opened by an intent with no subject ("Will add it ...") is the asker's.
             p.asker = head == "i" || head == "we";
+            p.intent = pieces.empty() && among(kAskerIntents, head);
             p.head = head;
             pieces.push_back(std::move(p));
         }
@@ -461,6 +513,12 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             // Done by the asker ("I worked it by hand", "Hope I did it right"), it is theirs.
             bool asker = false;
             for (size_t j = 0; j < i && !asker; ++j) asker = pieces[j].asker;
+            // "Will add it ...": the asker's, unless it is asked of someone ("Will you halve it?").
+            const bool addressed = std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) {
+                return q.head == "you" || q.head == "u" || q.head == "youre" || q.head == "they" || q.head == "he" ||
+                       q.head == "she";
+            });
+            asker = asker || (!pieces.empty() && pieces[0].intent && !addressed);
             if (!asker) {
                 refers_to_answer = true;
                 // "Please halve it.", "Please halve the answer.": a verb of no grammar
@@ -474,6 +532,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 while (v > 0 && !pieces[v].mark_before && among(kDeterminers, pieces[v - 1].text)) --v;
                 if (v > 0 && (v < kinds || p.kind == Kind::Pronoun) && !pieces[v].mark_before && !part.grammar(pieces[v - 1]) &&
                     pieces[v - 1].kind != Kind::Pronoun && !ask_is_request_verb(pieces[v - 1].text) &&
+                    !among(kKeepVerbs, pieces[v - 1].text) &&
                     !among(kConditionOpeners, pieces[v - 1].text))
                     return verdict;
             }
@@ -486,7 +545,8 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     const bool says_kind = pieces.size() > 1 && pieces[1].kind == Kind::Answer && !pieces[1].mark_before &&
                            !pieces[0].text.ends_with("ed");  // "Halved answer, please." is a step done
     if (refers_to_answer && !says_kind && !first_word.empty() && !ask_is_stop_word(first_word) &&
-        !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word) && !ask_is_request_verb(first_word))
+        !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word) && !ask_is_request_verb(first_word) &&
+        !among(kKeepVerbs, first_word))
         return verdict;
     verdict.context = true;
     verdict.topic_words = std::move(part.topic_words);

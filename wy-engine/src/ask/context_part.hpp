@@ -60,6 +60,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
 // the question back.
 bool ask_is_request_verb(std::string_view word);
 
+// Chat written as a word ("lol", "btw", "thx"), a part of its own wherever it stands.
+bool ask_is_chat_word(std::string_view word);
+
 // Two letters or more, none lower-case: a message, a key or an acronym.
 bool ask_in_capitals(std::string_view raw);
 

@@ -104,6 +104,22 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Hopefully this is the right place, but is 221 a prime?", "Is 221 a prime?"},
         // A noun that says what a person is ("a star") names nothing of the question.
         {"Convert 255 into hex. You're an absolute star!", "Convert 255 into hex."},
+        // The asker's doing with the subject left out, and a verb that keeps "it" as it is.
+        {"Is 221 a prime? Planning to use it as an example.", "Is 221 a prime?"},
+        {"Convert 255 into hex. Will add it to my flashcards.", "Convert 255 into hex."},
+        {"How many lattice paths go from (0, 0) to (5, 3) moving only right and up? Keep it short please.",
+         "How many lattice paths go from (0, 0) to (5, 3) moving only right and up?"},
+        // Chat words with no mark of their own, before or after a question in a formula.
+        {"Catalan(9) lol", "Catalan(9)"},
+        {"gcd(84, 36) btw", "gcd(84, 36)"},
+        {"btw is 221 a prime?", "Is 221 a prime?"},
+        // "right" of a time or of being correct, around the question whose input it names.
+        {"How many lattice paths go from (0, 0) to (5, 3) moving only right and up? Hope I did it right.",
+         "How many lattice paths go from (0, 0) to (5, 3) moving only right and up?"},
+        {"Convert 255 into hex right away please.", "Convert 255 into hex."},
+        {"All right, is 221 a prime?", "Is 221 a prime?"},
+        // "bit" of "a bit" with its "a" left out.
+        {"Bit embarrassed to ask. Convert 255 into hex.", "Convert 255 into hex."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -152,6 +168,18 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "How many anagrams of BANANA are there? Leave out the last.",
         // ... and stays in a question of its own topic.
         "How many lattice paths go from (0, 0) to (5, 3) moving only right and up? The first step is to the right.",
+        // A verb on "it" with its subject left out still changes it when its words do,
+        // and an intent asked of the one answering is a step.
+        "Is 221 a prime? Keep it under 100.",
+        "Is 221 a prime? Keep it halved.",
+        "Is 221 a prime? Going to need it in binary.",
+        "Is 221 a prime? Will you halve it?",
+        "Is 221 a prime? Add it to the answer.",
+        "Convert 255 into hex. Make it 8 bits.",
+        "Convert 255 into hex. Right-shift it first.",
+        "Convert 255 into hex. Only the right half.",
+        "Convert 255 into hex. Bit 3 only.",
+        "gcd(84, 36) lol 5",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
@@ -205,6 +233,13 @@ struct Parts {
                                          "You're a star!"};
     std::vector<const char*> mood_aside = {"it's early here", "revision", "typed on my phone",
                                            "from our study group", "cheers!", "finals week"};
+    // Chat with no subject, no mark or no capital: what the asker will do with
+    // it, chat words, "right" of a time or of being correct, "bit" of "a bit".
+    std::vector<const char*> loose = {"Keep it short please.", "Planning to use it as an example.",
+                                      "Will add it to my flashcards.", "Need it for tomorrow.",
+                                      "Going to check it later.", "Hope I did it right.", "Need it right now.",
+                                      "All right, thanks.", "Bit embarrassed to ask.", "A bit lost here.",
+                                      "lol", "thx", "pls", "btw", "ty", "haha thx"};
 
     static const char* pick(Draws& d, const std::vector<const char*>& from) {
         return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
@@ -225,17 +260,19 @@ struct Parts {
         return before(d) + " " + question;
     }
     std::string before(Draws& d) const {
-        switch (d.integer(0, 5)) {
+        switch (d.integer(0, 6)) {
             case 5: return std::string(pick(d, who_am_i)) + ".";
             case 0: return std::string(pick(d, who)) + " " + pick(d, got) + " " + pick(d, where) + ".";
             case 1: return std::string(pick(d, mood)) + ".";
             case 2: return std::string(pick(d, who)) + " " + pick(d, got) + ":";
             case 3: return std::string(pick(d, about)) + ".";
+            case 6: return pick(d, loose);
             default: return std::string("Hi ") + pick(d, name) + ", " + pick(d, mood) + ".";
         }
     }
     std::string after(Draws& d) const {
-        switch (d.integer(0, 10)) {
+        switch (d.integer(0, 11)) {
+            case 11: return pick(d, loose);
             case 6: return std::string(pick(d, when)) + ".";
             case 7: return std::string(pick(d, doing)) + ".";
             case 8: return pick(d, sign_off);
@@ -259,6 +296,8 @@ const char* const kChanges[] = {
     "Give me the next one too.", "Check the one before as well.",
     "Please halve the final answer.", "Halved answer please.", "Sorry, but only count the odd ones.",
     "When you're done, double it.", "Leave out the last.",
+    "Keep it under 100.", "Going to need it doubled.", "Will you halve it?",
+    "Only the right half.", "Right-shift it first.",
 };
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
