@@ -19,15 +19,13 @@ app_start strace -f -qq -e trace=fork,vfork,clone,clone3,connect -o "$work/trace
 window_find "$title"
 
 # The program is strace's child; strace itself is ended by the program's end.
+# Bounds are generous: strace slows the program, and a loaded machine more.
 traced=''
-for _ in $(seq 50); do
-    traced=$(pgrep -P "$app_pid" | head -n 1) && [[ -n $traced ]] && break
-    sleep 0.1
-done
-[[ -n $traced ]] || fail "the program under strace was not found"
+found_traced() { traced=$(pgrep -P "$app_pid" | head -n 1) && [[ -n $traced ]]; }
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+poll 60 found_traced || fail "the program under strace was not found"
 kill -TERM "$traced"
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after SIGTERM"
+poll 120 ended || fail "the program did not end after SIGTERM"
 wait "$app_pid"
 status=$?
 app_pid=''

@@ -17,6 +17,14 @@ need_tools Xvfb xdpyinfo xwininfo
 work=$(mktemp -d)
 xvfb_pid='' app_pid=''
 
+poll() {  # poll <seconds> <command>...: true as soon as the command is, false once the seconds are up
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
 stop() {  # stop <pid>: TERM, then KILL if it lingers
     local pid=$1
     [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null || return 0
