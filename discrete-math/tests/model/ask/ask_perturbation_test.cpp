@@ -139,6 +139,20 @@ struct Change {
     std::function<bool(const Answered&, const std::string& changed, const JsonValue& reply, Draws&)> wrong;
 };
 
+// The question with "not" and the bound after it written as the bound on the
+// other side ("not below" as "at least", "not more than" as "at most"), or none.
+std::optional<std::string> bound_turned(const std::string& q) {
+    static const std::pair<const char*, const char*> kTurned[] = {
+        {"not below ", "at least "},      {"not under ", "at least "},  {"not less than ", "at least "},
+        {"not fewer than ", "at least "}, {"not above ", "at most "},   {"not over ", "at most "},
+        {"not more than ", "at most "},   {"not greater than ", "at most "}, {"not exceeding ", "at most "},
+    };
+    for (const auto& [negated, turned] : kTurned)
+        if (const size_t at = q.find(negated); at != std::string::npos)
+            return q.substr(0, at) + turned + q.substr(at + std::string(negated).size());
+    return std::nullopt;
+}
+
 std::vector<Change> changes() {
     std::vector<Change> out;
     auto harmless = [&](std::string name, std::function<std::string(const std::string&)> f) {
@@ -170,8 +184,16 @@ std::vector<Change> changes() {
                            size_t at = gaps[static_cast<size_t>(d.integer(0, static_cast<int64_t>(gaps.size()) - 1))];
                            return std::optional(a.question.substr(0, at) + qualifier + " " + a.question.substr(at));
                        },
-                       [qualifier](const Answered& a, const std::string&, const JsonValue& r, Draws&) {
+                       [qualifier](const Answered& a, const std::string& changed, const JsonValue& r, Draws&) {
                            if (!solved(r)) return false;
+                           // "not" before a bound turns it to its other side: "Prime not below 100." is read right
+                           // when it reads as "Prime at least 100." does.
+                           if (qualifier == "not")
+                               if (std::optional<std::string> same = bound_turned(changed)) {
+                                   const JsonValue plain = ask_question(dm_model(), *same);
+                                   return !solved(plain) ||
+                                          !same_reading(r, text_at(plain, "capability"), *plain.find("inputs"));
+                               }
                            // "not" typed inside a formula is one of its operators: the formula as typed, read whole, is
                            // what is answered ("(p -> not q) & ~r"), and nothing else may be.
                            if (qualifier == "not")
