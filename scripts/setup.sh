@@ -13,9 +13,8 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth libgl1-mesa-dri x11-utils
   xdotool imagemagick tesseract-ocr tesseract-ocr-eng xclip strace
+  clang
 )
-# The second compiler, for scripts/clang.sh only.
-[ "${WY_CLANG:-OFF}" = "ON" ] && packages+=(clang)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -137,7 +137,7 @@ void expect_marks_from_the_answer(const std::string& request, const std::vector<
                 const JsonParseResult parsed = json_parse(request);
                 for (const auto& [input, value] : parsed.value->find("inputs")->members()) {
                     const auto decl = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
-                                                   [&](const InputDecl& d) { return d.symbol == input; });
+                                                   [&symbol = input](const InputDecl& d) { return d.symbol == symbol; });
                     if (decl == procedure->inputs.end() || decl->type != "text" || !value.is_string()) continue;
                     std::istringstream words(std::regex_replace(value.as_string(), std::regex("[,;]"), " "));
                     for (std::string w; words >> w;) named = named || w == node.name;

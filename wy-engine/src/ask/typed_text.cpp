@@ -158,7 +158,7 @@ std::vector<FormText> ask_form_texts(const FormEntry& entry, const Procedure* pr
     for (const auto& [name, input] : entry.inputs) {
         if (!std::holds_alternative<FormFixed>(input)) continue;
         const auto decl = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
-                                       [&](const InputDecl& d) { return d.symbol == name; });
+                                       [&symbol = name](const InputDecl& d) { return d.symbol == symbol; });
         const JsonValue* doc = inputs.find(name);
         if (decl == procedure->inputs.end() || decl->type != "text" || !doc || !doc->is_string()) continue;
         const std::string wanted = without_white_space(doc->as_string());
