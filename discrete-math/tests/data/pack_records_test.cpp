@@ -75,6 +75,19 @@ TEST(PackRecords, OutputsHaveKnownKindsAndNoExpression) {
     }
 }
 
+// A yes-or-no result's meaning stands under its value on the answer card,
+// whatever the value: it says when the value is true ("true when the graph is
+// a tree") or what the value is ("the formula's truth value"), never a claim
+// that "false" contradicts ("Euler circuit exists").
+TEST(PackRecords, YesOrNoMeaningsHoldForBothValues) {
+    const std::regex condition("^true when .+|.+ truth value$");
+    for (const auto& [key, proc] : procedures())
+        for (const JsonValue& out : items(at(*proc, "outputs")))
+            if (text(at(out, "kind")) == "boolean")
+                EXPECT_TRUE(std::regex_match(text(at(out, "meaning")), condition))
+                    << key << "." << text(at(out, "symbol")) << ": " << text(at(out, "meaning"));
+}
+
 TEST(PackRecords, TemplatesAreDocumentedQuestions) {
     for (const auto& [key, proc] : procedures()) {
         std::set<std::string> questions;
