@@ -1,6 +1,7 @@
 // The window layer over SDL2, OpenGL 3 and Dear ImGui's SDL2 and OpenGL3 backends.
 #include "app/window_shell.hpp"
 
+#include "app/display_start.hpp"
 #include "app/event_batches.hpp"
 #include "app/session_bus.hpp"
 #include "app/window_placement.hpp"
@@ -12,8 +13,10 @@
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace velmor {
 
@@ -25,20 +28,18 @@ std::mutex g_repaint_mutex;
 Uint32 g_repaint_event = 0;  // 0: no window is open
 
 // Starts SDL's video on a real display: Wayland when the session names a Wayland
-// display, then X11. The driver is forced, so SDL falls back to nothing else.
+// display, then X11. The driver is forced, so SDL falls back to nothing else. A
+// display that turns the connection away is tried again for a moment
+// (display_start.hpp).
 std::optional<std::string> start_video() {
-    std::vector<const char*> drivers;
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (wayland && *wayland) drivers.push_back("wayland");
-    drivers.push_back("x11");
-    std::string reasons;
-    for (const char* driver : drivers) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+    const DisplayStart start = [](const NamedDisplay& display) -> std::optional<std::string> {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, display.driver.c_str(), SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return std::nullopt;
-        if (!reasons.empty()) reasons += "; ";
-        reasons += std::string(driver) + ": " + SDL_GetError();
-    }
-    return "no X11 or Wayland display is available (" + reasons + ")";
+        return std::string(SDL_GetError());
+    };
+    const DisplayPause pause = [](std::chrono::milliseconds wait) { std::this_thread::sleep_for(wait); };
+    return window_start_display(window_named_displays(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")), start,
+                                pause);
 }
 
 void set_icon(SDL_Window* window, const RgbaImage& icon) {

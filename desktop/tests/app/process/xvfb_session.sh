@@ -44,9 +44,12 @@ fail() {
     exit 1
 }
 
-xvfb_start() {  # xvfb_start [<width>x<height>]: the screen's size, 1920x1080 unless given
-    # -noreset: the server must not restart when a probing client (xdpyinfo) leaves.
-    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_start() {  # xvfb_start [<width>x<height> [resetting]]: the screen's size, 1920x1080 unless given
+    # -noreset: the server must not restart when a probing client (xdpyinfo)
+    # leaves; "resetting" leaves it out, as Xvfb runs by default.
+    local reset=(-noreset)
+    [[ ${2:-} == resetting ]] && reset=()
+    Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp "${reset[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 200); do
         [[ -s $work/display ]] && break
