@@ -66,6 +66,15 @@ struct PageFigure {
 std::vector<PageFigure> app_figure_textures(const std::vector<RenderedFigure>& figures);
 
 // An open capability page; every opening makes a new one.
+// What the input fields were filled with when the page opened or was last reset;
+// the line above them says it.
+enum class FieldsHold {
+    WorkedExample,  // the capability's worked example
+    ReadValues,     // values read from the question, in every field
+    SomeReadValues, // values read from the question, and fields left empty
+    NoReadValues,   // nothing: the question gives none of them
+};
+
 struct CapabilityPage {
     std::string key;
     std::string title;  // the descriptor's name, else the key with "_" read as " "
@@ -77,6 +86,7 @@ struct CapabilityPage {
     const CapData* record = nullptr;  // the descriptor's record; null when it has none
     bool figures_dark = false;        // the theme `figures` were drawn for
     bool computing = false;           // from a compute start until its result is applied
+    FieldsHold fields = FieldsHold::WorkedExample;
 };
 
 struct PageHome {};
@@ -125,6 +135,10 @@ struct App {
     bool focus_search = false;  // one-shot: the search box takes the keyboard focus
     bool about_open = false;
     bool scroll_to_top = false;  // one-shot: the central area scrolls to its top
+    // Frames left in which the scroll toward the input a question left empty
+    // stops at the question's reading card: in a low window the field may lie
+    // below the view, and the message that says what is missing stays whole.
+    int keep_reading_in_view = 0;
 
     // The question being read off the interface thread; null when none is. A
     // newer question, an opening or the Home button replaces or drops it, so

@@ -28,7 +28,10 @@ void app_reset_form(CapabilityForm& form) {
 
 void app_carry_out(App& app, const PageRequests& requests) {
     if (requests.reset) {
-        if (CapabilityPage* page = app_capability_page(app)) app_reset_form(page->form);
+        if (CapabilityPage* page = app_capability_page(app)) {
+            app_reset_form(page->form);
+            page->fields = FieldsHold::WorkedExample;
+        }
         app_compute_start(app);
     } else if (requests.compute) {
         app_compute_start(app);
@@ -50,7 +53,9 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
     const std::string_view model_id = page.form.model;
     PageRequests requests;
 
+    std::optional<float> reading_top;
     if (app_shows_reading(app, model_id, page.key)) {
+        reading_top = ImGui::GetCursorScreenPos().y;
         const AskReading reading = *app.ask_reading;  // the section draws from a copy
         card_section(palette, [&] {
             app_question_section(model_id, page.key, page.title, reading, app.ask_text, palette,
@@ -65,6 +70,10 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
             card_section(palette, [&] { app_explanation_section(*page.result->explanation); });
     }
     app_figures_section(page.figures, page.result, page.computing, palette);
+    if (app.keep_reading_in_view > 0) {
+        --app.keep_reading_in_view;
+        if (reading_top) ui_scroll_no_further_than(*reading_top);
+    }
 
     app_carry_out(app, requests);  // may replace the page: nothing of it is read after this
 }

@@ -136,6 +136,21 @@ void compute_bar(bool computing, PageRequests& requests, const Palette& palette)
 
 }  // namespace
 
+std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields) {
+    if (is_relation)
+        return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+    switch (fields) {
+        case FieldsHold::WorkedExample: return "Fill in the inputs (prefilled with a worked example), then press Compute.";
+        case FieldsHold::ReadValues:
+            return "Fill in the inputs (prefilled with the values read from the question), then press Compute.";
+        case FieldsHold::SomeReadValues:
+            return "Fill in the empty inputs (the others hold the values read from the question), then press Compute.";
+        case FieldsHold::NoReadValues:
+            return "Fill in the inputs (left empty: the question gives none of their values), then press Compute.";
+    }
+    return {};
+}
+
 int app_input_columns_for(float width) {
     if (std::isnan(width)) return 1;
     return int(std::clamp(std::floor(width / kColumnWidth), 1.0f, 3.0f));
@@ -175,10 +190,7 @@ void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& 
     CapabilityForm& form = page.form;
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     ui_label("Compute", app_bold(17.0f));
-    ui_label(form.is_relation
-                 ? "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute."
-                 : "Fill in the inputs (prefilled with a worked example), then press Compute.",
-             app_text(TextStyle::Small, palette.muted));
+    ui_label(app_inputs_instruction(form.is_relation, page.fields), app_text(TextStyle::Small, palette.muted));
     ui_space(6.0f);
     if (form.is_relation) {
         target_chooser(page.key, form.rows, form.target);

@@ -110,15 +110,21 @@ QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& readi
             if (in.name == row.name) return &in;
         return nullptr;
     };
+    size_t read = 0, emptied = 0;  // an optional field left empty takes its default: it needs nothing
     for (InputRow& row : form.rows) {
         if (skipped(row)) continue;
         if (const AskInput* in = read_input(row)) {
             row.value = row.type == "edges" ? edges_field_text(in->value) : in->value;
             if (app_row_has_unit(row)) row.unit = in->unit;
+            ++read;
         } else {
             row.value.clear();
+            if (row.required) ++emptied;
         }
     }
+    const FieldsHold fields = read == 0      ? FieldsHold::NoReadValues
+                              : emptied == 0 ? FieldsHold::ReadValues
+                                             : FieldsHold::SomeReadValues;
     std::optional<std::string> missing;
     for (const InputRow& row : form.rows)
         if (!skipped(row) && row.required && blank(row.value)) {
@@ -127,13 +133,15 @@ QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& readi
         }
 
     if (read_one) {
-        if (reading.answered) return {.compute = true};
-        return {.focus = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front())};
+        if (reading.answered) return {.compute = true, .fields = fields};
+        return {.focus = reading.needs.empty() ? missing : std::optional<std::string>(reading.needs.front()),
+                .fields = fields};
     }
-    if (!missing && other && other->complete) return {.compute = true};
-    if (missing) return {.focus = missing};
+    if (!missing && other && other->complete) return {.compute = true, .fields = fields};
+    if (missing) return {.focus = missing, .fields = fields};
     // Every input filled, but the values do not answer the question as read: the user computes.
-    return {.focus = form.rows.empty() ? std::nullopt : std::optional<std::string>(form.rows.front().name)};
+    return {.focus = form.rows.empty() ? std::nullopt : std::optional<std::string>(form.rows.front().name),
+            .fields = fields};
 }
 
 void app_open_from_question(App& app, std::string_view model_id, std::string_view key) {
@@ -151,10 +159,15 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
     CapabilityPage* page = app_capability_page(app);
     if (!page || page->form.model != model_id || page->key != key) return;
     const QuestionFill fill = app_fill_from_reading(page->form, reading, read_one);
-    if (fill.compute)
+    page->fields = fill.fields;
+    if (fill.compute) {
         app_compute_start(app);
-    else
+    } else {
         app.focus_input = fill.focus;
+        // The page scrolls to its top on the next frame, the field takes the
+        // focus on the one after and the area scrolls toward it on the third.
+        if (fill.focus) app.keep_reading_in_view = 3;
+    }
 }
 
 namespace {

@@ -35,6 +35,7 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
 struct QuestionFill {
     bool compute = false;
     std::optional<std::string> focus = std::nullopt;
+    FieldsHold fields = FieldsHold::NoReadValues;  // what the fields hold now
 };
 QuestionFill app_fill_from_reading(CapabilityForm& form, const AskReading& reading, bool read_one);
 

@@ -75,6 +75,10 @@ const wy::JsonValue* app_condition_tree(const CapData& record, size_t i);
 void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& focus, PageRequests& requests,
                         const Palette& palette);
 
+// The line above the editors: what to do, and what the fields were filled with
+// ("Fill in the inputs (prefilled with a worked example), then press Compute.").
+std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields);
+
 // Editors per grid row for an available width: one per 330 points, 1 to 3.
 int app_input_columns_for(float width);
 

@@ -139,4 +139,14 @@ void ui_scroll_to_last_item(UiScroll how) {
                             (how == UiScroll::Centre ? ImGuiScrollFlags_AlwaysCenterY : ImGuiScrollFlags_KeepVisibleEdgeY));
 }
 
+void ui_scroll_no_further_than(float screen_y) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const float limit = std::max(screen_y - window->Pos.y + window->Scroll.y, 0.0f);
+    float next = window->Scroll.y;
+    if (window->ScrollTarget.y < FLT_MAX)  // where the scroll under way lands, as the next frame works it out
+        next = window->ScrollTarget.y -
+               window->ScrollTargetCenterRatio.y * (window->SizeFull.y - window->ScrollbarSizes.y);
+    if (next > limit) ImGui::SetScrollY(limit);
+}
+
 }  // namespace velmor

@@ -181,6 +181,11 @@ void ui_scroll_area_end();
 enum class UiScroll { IntoView, Centre };
 void ui_scroll_to_last_item(UiScroll how);
 
+// Keeps the enclosing scroll area from scrolling further down than puts
+// `screen_y` (a point of its contents, where it is drawn this frame) at its top:
+// a scroll that is under way stops there, and an offset past it comes back.
+void ui_scroll_no_further_than(float screen_y);
+
 // ---- controls ---------------------------------------------------------------
 
 // Characters beyond the Basic Multilingual Plane (emoji) in text fields, which

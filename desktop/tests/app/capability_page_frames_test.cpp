@@ -157,6 +157,70 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
 }
 
+// The line above the fields says what they hold: the worked example, the
+// values read from the question, those beside fields left empty, or nothing
+// the question gives; Reset brings the worked example and its line back.
+TEST(CapabilityPage, TheInstructionSaysWhatTheFieldsHold) {
+    const struct {
+        std::vector<AskInput> read;
+        const char* line;
+    } cases[] = {
+        {{{"a", "240", ""}, {"b", "46", ""}},
+         "Fill in the inputs (prefilled with the values read from the question), then press Compute."},
+        {{{"a", "240", ""}},
+         "Fill in the empty inputs (the others hold the values read from the question), then press Compute."},
+        {{}, "Fill in the inputs (left empty: the question gives none of their values), then press Compute."},
+    };
+    const char* worked_example = "Fill in the inputs (prefilled with a worked example), then press Compute.";
+    for (const auto& c : cases) {
+        PageApp t;
+        HeadlessFrames frames;
+        AskReading reading;
+        reading.hit = search_make_hit("discrete_math", "extended_gcd", "", 1.0f, "");
+        reading.inputs = c.read;
+        reading.needs = {"b"};
+        t.app.ask_text = "Bezout coefficients?";
+        t.app.ask_reading = reading;
+        app_open_from_question(t.app, "discrete_math", "extended_gcd");
+        std::string drawn = shown_text(frames, t.app);
+        expect_shown(drawn, {c.line});
+        expect_shown(drawn, {worked_example}, false);
+        const std::optional<ImVec2> reset = frames.drawn_at("Reset");
+        ASSERT_TRUE(reset.has_value());
+        frames.click(t.app, ImVec2(reset->x + 4.0f, reset->y + 4.0f));
+        drawn = shown_text(frames, t.app);
+        expect_shown(drawn, {worked_example});
+        expect_shown(drawn, {c.line}, false);
+    }
+}
+
+// A question that leaves a field empty gives that field the focus. In a low
+// window the field lies below the view: the page scrolls toward it no further
+// than keeps the question's card, and the message saying what is missing, whole
+// on screen. What is typed goes into the field all the same.
+TEST(CapabilityPage, TheMessageOfAQuestionStaysWholeWhileItsFieldTakesTheFocus) {
+    for (const ImVec2 size : {ImVec2(760.0f, 520.0f), ImVec2(1280.0f, 800.0f)}) {
+        PageApp t;
+        HeadlessFrames frames;
+        ImGui::GetIO().DisplaySize = size;
+        AskReading reading;
+        reading.hit = search_make_hit("discrete_math", "euler_phi", "", 1.0f, "");
+        reading.message = "This looks like Euler's totient, but the question does not give n.";
+        reading.needs = {"n"};
+        t.app.ask_text = "Which totient is 12?";
+        t.app.ask_reading = reading;
+        app_open_from_question(t.app, "discrete_math", "euler_phi");
+        for (int i = 0; i < 5; ++i) frames.frame(t.app);
+        const std::optional<ImVec2> read_as = frames.drawn_at("Read as:");
+        const std::optional<ImVec2> message = frames.drawn_at("does not give n.");
+        ASSERT_TRUE(read_as && message) << size.y << ":\n" << frames.drawn_text();
+        EXPECT_GT(read_as->y, 47.0f) << size.y << ": the card's top is under the top bar";
+        EXPECT_LT(message->y + 20.0f, size.y) << size.y;
+        frames.type(t.app, "12");
+        EXPECT_EQ(app_capability_page(t.app)->form.rows[0].value, "12") << size.y;
+    }
+}
+
 // A click on another reading opens it with what the question states for it,
 // read for it, or with empty inputs; never with its worked example (n = 36
 // here), which would answer another question under the user's.
