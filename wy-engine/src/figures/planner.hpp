@@ -31,8 +31,7 @@ struct KeptFigureAnswer {
 std::vector<FigureRecord> fig_plan_figures(const ModelPack& model, const std::string& key,
                                            const std::vector<NamedInput>& given,
                                            const std::optional<std::string>& target, std::optional<uint64_t> budget,
-                                           std::optional<double> ms, std::optional<KeptFigureAnswer> kept,
-                                           const FigureClock& clock);
+                                           std::optional<double> ms, std::optional<KeptFigureAnswer> kept);
 
 // What the figures read of an answer: primary output, outputs, series, label
 // output, summary, input infos, inputs line and slug base.
