@@ -8,6 +8,7 @@
 //   elements(svg, "text")  -> every <text> with its attributes and its content unescaped
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -99,10 +100,15 @@ inline std::vector<std::string> largest_inputs() {
     return out;
 }
 
-// One element of a figure's body: its attributes and, for a text, its content unescaped.
+// One element of a figure's body: its attributes and, for a text, its content
+// unescaped, without the marks of the runs it raises above its line (an
+// exponent: "10<tspan dy="-0.4em">8</tspan>" is the content "108", raised,
+// written "10^8").
 struct Element {
     std::map<std::string, std::string> attributes;
     std::string content;
+    std::string written;  // the content with "^" before each raised run
+    bool raised = false;  // a run of the text stands above its line
 
     std::string at(const std::string& name) const {
         const auto it = attributes.find(name);
@@ -130,7 +136,24 @@ inline std::vector<Element> elements(const std::string& svg, const std::string& 
             e.attributes[svg.substr(a, eq - a)] = svg.substr(eq + 2, close - eq - 2);
             a = close + 2;
         }
-        if (tag == "text") e.content = unescaped(svg.substr(end + 1, svg.find("</text>", end) - end - 1));
+        if (tag == "text") {
+            std::string content = svg.substr(end + 1, svg.find("</text>", end) - end - 1), written;
+            for (size_t at = 0; at < content.size();) {
+                if (content[at] != '<') {
+                    written += content[at++];
+                    continue;
+                }
+                const size_t close = content.find('>', at);
+                if (content.compare(at, 12, "<tspan dy=\"-") == 0) {
+                    e.raised = true;
+                    written += '^';
+                }
+                at = close + 1;
+            }
+            e.written = unescaped(written);
+            written.erase(std::remove(written.begin(), written.end(), '^'), written.end());
+            e.content = unescaped(written);
+        }
         out.push_back(std::move(e));
         at = end;
     }
