@@ -275,6 +275,54 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
     }
 }
 
+// A plotted figure draws every point it shows inside its frame, on an axis
+// that holds them all (no curve leaves the frame while the caption counts its
+// points), and joins each point to the one before it by one rule: a curve
+// breaks only where the caption says values are left out. Its bars and bands
+// stay inside the frame too. Over every worked example and the hard requests.
+TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
+    using figure_documents::curve_runs;
+    using figure_documents::hard_requests;
+    std::vector<std::string> requests = worked_examples();
+    const std::vector<std::string> hard = hard_requests();
+    requests.insert(requests.end(), hard.begin(), hard.end());
+    size_t plots = 0;
+    for (const std::string& request : requests)
+        for (const Figure& f : figures_of(request)) {
+            if (f.svg.find(R"(<rect class="wyp-f" x="96" y="44" width="408" height="234"/>)") == std::string::npos) continue;
+            ++plots;
+            SCOPED_TRACE(f.slug + ": " + f.caption);
+            const auto inside = [](double x, double y) { return x >= 95.95 && x <= 504.05 && y >= 43.95 && y <= 278.05; };
+            std::map<std::string, size_t> vertices;  // of each curve class
+            for (const Element& e : elements(f.svg)) {
+                const std::string css = e.at("class");
+                if (e.tag == "path" && css.rfind("wyp-c", 0) == 0) {
+                    std::istringstream d(e.at("d"));
+                    size_t moves = 0;
+                    for (std::string c; d >> c; ++vertices[css.substr(5)]) {
+                        moves += c[0] == 'M';
+                        const double x = std::stod(c.substr(1)), y = std::stod(c.substr(c.find(',') + 1));
+                        EXPECT_TRUE(inside(x, y)) << css << " passes " << x << "," << y;
+                    }
+                    if (f.caption.find(" left out.") == std::string::npos) EXPECT_EQ(moves, 1u) << css << " breaks";
+                } else if (e.tag == "circle" && (css.rfind("wyp-d", 0) == 0 || css == "wyp-m" || css == "wyp-k")) {
+                    EXPECT_TRUE(inside(std::stod(e.at("cx")), std::stod(e.at("cy")))) << css << " at " << e.at("cx") << "," << e.at("cy");
+                    if (css.rfind("wyp-d", 0) == 0) --vertices[css.substr(5)];
+                } else if (e.tag == "rect" && (css.rfind("wyp-b", 0) == 0 || css.rfind("wyp-s", 0) == 0) && css != "wyp-bg" &&
+                           e.at("y") != "28" && e.at("x") != "104") {  // not a legend's swatch
+                    const double x = std::stod(e.at("x")), y = std::stod(e.at("y"));
+                    EXPECT_TRUE(inside(x, y) && inside(x + std::stod(e.at("width")), y + std::stod(e.at("height"))))
+                        << css << " at " << x << "," << y;
+                }
+            }
+            // Where a curve's points are dotted, each dot is a point of the curve.
+            for (const auto& [series, left] : vertices)
+                if (left != 0 && f.svg.find("class=\"wyp-d" + series + "\"") != std::string::npos)
+                    EXPECT_EQ(left, 0u) << "the dots of wyp-c" << series << " are not its points";
+        }
+    EXPECT_GT(plots, 150u);
+}
+
 // How far each letter moved is drawn for a text turned letter by letter (a
 // cipher), not for a formula whose minimal form holds as many letters.
 TEST(FigureMeaning, ALetterShiftIsDrawnOnlyForATextTurnedLetterByLetter) {

@@ -2,8 +2,9 @@
 // document and at least the least figure text size, no two tick labels
 // running together, the texts standing on a plot off the data on a ground, a
 // text cut only where its line is full, and titles and captions never cut.
-// Checked over the figures of every worked example and of every capability
-// at its largest inputs. The documents are the same in both themes (the
+// Checked over the figures of every worked example, of every capability at
+// its largest inputs and of requests whose answers grow by many powers of
+// ten, change sign or are lists (hard_requests). The documents are the same in both themes (the
 // desktop only recolours them; its tests hold the colours).
 #include <gtest/gtest.h>
 
@@ -86,13 +87,15 @@ std::vector<DrawnText> texts_of(const Figure& f) {
     return out;
 }
 
-// The figures of every worked example and of every capability at its largest inputs.
+// The figures of every worked example, of every capability at its largest
+// inputs, and of the hard requests.
 const std::vector<Figure>& all_figures() {
     static const std::vector<Figure> figures = [] {
         std::vector<Figure> out;
         std::vector<std::string> requests = worked_examples();
-        const std::vector<std::string> largest = largest_inputs();
+        const std::vector<std::string> largest = largest_inputs(), hard = hard_requests();
         requests.insert(requests.end(), largest.begin(), largest.end());
+        requests.insert(requests.end(), hard.begin(), hard.end());
         for (const std::string& r : requests)
             for (Figure& f : figures_of(r)) out.push_back(std::move(f));
         return out;
