@@ -11,6 +11,7 @@
 #include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 #include "text/echo.hpp"
 
@@ -319,7 +320,7 @@ void ask_place_numbers(InputReaderState& s) {
         for (const WordSet& words : output_words)
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
         if (result > q)
-            s.doubt("the words before " + t[numbers[r].position].raw + " describe a result, not " + inputs[c]->symbol);
+            s.doubt("the words before " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
         if (inputs.size() > 1 && result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
     }
     for (size_t i = 0; i < a.pairs.size(); ++i)

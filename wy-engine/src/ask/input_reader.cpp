@@ -6,6 +6,7 @@
 
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -132,11 +133,11 @@ std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionTo
     if (integer) {
         int64_t v = 0;
         if (num_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
-        s.doubt("the number '" + text_echo(number.raw) + "' is not a whole number within 64 bits");
+        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' is not a whole number within 64 bits");
         return std::nullopt;
     }
     if (!ask_double_is_exact(number.raw, number.value)) {
-        s.doubt("the number '" + text_echo(number.raw) + "' has more digits than a number input holds exactly");
+        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' has more digits than a number input holds exactly");
         return std::nullopt;
     }
     return InputValue::floating(number.value);

@@ -210,8 +210,17 @@ void ask_merge_written_numbers(QuestionTokens& t) {
 }
 
 bool ask_written_in_groups(const QuestionToken& token) {
+    // Digits and their separators only: "10 million" is a count of a scale, "2^10 * 3^5" a product.
     return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_ ") != std::string::npos &&
-           std::none_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+           std::all_of(token.text.begin(), token.text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || c == ',' || c == '_' || c == ' ' || c == '.' || c == '-' || c == '+';
+           });
+}
+
+std::string ask_as_written(const QuestionToken& token) {
+    // A number merged from several tokens keeps them in its text; any other token's text is its raw lower-cased.
+    if (token.kind == TokenKind::NumberToken && token.text != ask_lower(token.raw)) return token.text;
+    return token.raw;
 }
 
 std::vector<std::string> ask_comma_list(std::span<const QuestionToken> t, size_t i) {
@@ -234,6 +243,17 @@ std::vector<std::string> ask_comma_list(std::span<const QuestionToken> t, size_t
     };
     auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
     if ((i >= 2 && joiner(i - 1) && number(i - 2)) || (joiner(i + 1) && number(i + 2))) return {};
+    // An operand is one number: "123,456,789 ÷ 97", "2 * 1,024", "1,000 mod 7".
+    auto operation = [&](size_t k) {
+        if (k >= t.size()) return false;
+        if (t[k].kind == TokenKind::PunctToken)
+            return t[k].raw == "+" || t[k].raw == "-" || t[k].raw == "*" || t[k].raw == "/" || t[k].raw == "^" ||
+                   t[k].raw == "%" || t[k].raw == "=" || t[k].raw == "\u2261";
+        return t[k].kind == TokenKind::WordToken &&
+               (t[k].text == "divided" || t[k].text == "mod" || t[k].text == "modulo" || t[k].text == "times" ||
+                t[k].text == "plus" || t[k].text == "minus");
+    };
+    if ((i > 0 && operation(i - 1)) || operation(i + 1)) return {};
     return groups;
 }
 

@@ -37,10 +37,16 @@ inline bool ask_may_write_number(const QuestionTokens& before, const QuestionTok
 // A number written in groups of digits ("1,024", "10 000").
 bool ask_written_in_groups(const QuestionToken& token);
 
+// A token as the question writes it, for a message to quote: a number read
+// whole from several ("1,000,037", "10 million", "2^61 - 1") as written, never
+// its digits alone; any other token as typed.
+std::string ask_as_written(const QuestionToken& token);
+
 // The groups of a number written with commas that may as well be a list typed
-// without blanks ("gcd of 120,180"): no group led by a zero, and no other number
+// without blanks ("gcd of 120,180"): no group led by a zero, no other number
 // joined to it by a comma or "and" (in "gcd of 1,234 and 5,678" the commas
-// are digit groups). Empty for any other token.
+// are digit groups), and no operation on it ("123,456,789 ÷ 97" is one
+// number divided). Empty for any other token.
 std::vector<std::string> ask_comma_list(std::span<const QuestionToken> tokens, size_t i);
 
 // The tokens with each such list typed without blanks cut into its numbers

@@ -61,7 +61,8 @@ TEST(Tokenize, TypedTexts) {
         {"ten thousand and fifty-two thousand", "n:10000 w:and n:52000"},
         {"1,0000 1,00 1,000,2", "n:1 p:, n:0000 n:1 p:, n:00 n:1 p:, n:000 p:, n:2"},  // groups of three only
         {"3 3 300, 1, 000 and 012,345", "n:3 n:3 n:300 p:, n:1 p:, n:000 w:and n:012 p:, n:345"},
-        {"(1,000), (1,000, 3), (120,180)", "p:( n:1000 p:) p:, l:(1, 000, 3) p:, l:(120, 180)"},  // a pair: no group led by 0
+        // "(1,000, 3)" keeps its groups as written, to be doubted by name; "(120,180)" is a pair: no group led by 0.
+        {"(1,000), (1,000, 3), (120,180)", "p:( n:1000 p:) p:, l:(1,000, 3) p:, l:(120, 180)"},
         {"2^10 thousand, a book", "n:2 p:^ n:10 w:thousand p:, w:a w:book"},
         {"\u22125 \u2264 x \u00d7 2", "n:-5 p:< p:= w:x p:* n:2"},  // minus, less-or-equal, times signs
         {"\u201cq\u201d it\u2019s", "p:\" w:q p:\" w:it's"},

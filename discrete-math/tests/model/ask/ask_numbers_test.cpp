@@ -102,8 +102,8 @@ TEST(AskNumbers, DigitsADoubleWouldRoundAreKept) {
         {"Test whether the whole number 9007199254740993 is prime.", "reader", R"({"n":9007199254740993})"},
         {"Solve Pell's equation for d = 9007199254740993.", "reader", R"({"d":9007199254740993})"},
         {"Find the gcd and lcm of (9007199254740993, 18).", "form", R"({"numbers":[9007199254740993,18]})"},
-        // Not JSON (a trailing comma): the lenient list reader keeps the digits too.
-        {"What is the gcd of [9007199254740993, 18, 24,]?", "form", R"({"numbers":[9007199254740993,18.0,24.0]})"},
+        // Not JSON (a trailing comma): the lenient list reader keeps the digits too, whole numbers as integers.
+        {"What is the gcd of [9007199254740993, 18, 24,]?", "form", R"({"numbers":[9007199254740993,18,24]})"},
         {"What is the gcd of [12345678901234567890, 18, 24]?", "form", R"({"numbers":[12345678901234567890,18,24]})"},
     };
     for (const Case& c : cases) {
