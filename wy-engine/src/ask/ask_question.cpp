@@ -335,7 +335,7 @@ JsonValue reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const Ask
 
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
     const Procedure* p = replied_procedure(pack, reply);
-    return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
+    return p && ask_takes_an_exponent(*p);
 }
 
 }  // namespace

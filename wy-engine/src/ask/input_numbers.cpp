@@ -243,8 +243,7 @@ void ask_place_numbers(InputReaderState& s) {
     std::vector<StatedNumber> numbers;
     std::vector<size_t> exponents;  // numbers written after "^"
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
-    const bool exponent_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                                            [](const InputDecl& in) { return ask_is_exponent_input(in); });
+    const bool exponent_input = ask_takes_an_exponent(s.procedure);
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {

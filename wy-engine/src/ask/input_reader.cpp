@@ -74,6 +74,10 @@ bool ask_is_exponent_input(const InputDecl& in) {
     return words.count("exponent") > 0 || words.count("power") > 0;
 }
 
+bool ask_takes_an_exponent(const Procedure& procedure) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
+}
+
 std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p) {
     std::optional<UnitAfter> unit = ask_read_unit_after(tokens, tokens.size(), p);
     if (unit && unit->span == 1 && p + 2 < tokens.size() && tokens[p + 2].raw == "=") return std::nullopt;

@@ -218,8 +218,10 @@ bool ask_written_in_groups(const QuestionToken& token) {
 }
 
 std::string ask_as_written(const QuestionToken& token) {
-    // A number merged from several tokens keeps them in its text; any other token's text is its raw lower-cased.
-    if (token.kind == TokenKind::NumberToken && token.text != ask_lower(token.raw)) return token.text;
+    // A number merged from several tokens, or a list whose powers were read,
+    // keeps what was typed in its text; any other's text is its raw lower-cased.
+    const bool value = token.kind == TokenKind::NumberToken || token.kind == TokenKind::ListToken;
+    if (value && token.text != ask_lower(token.raw)) return token.text;
     return token.raw;
 }
 

@@ -38,8 +38,9 @@ inline bool ask_may_write_number(const QuestionTokens& before, const QuestionTok
 bool ask_written_in_groups(const QuestionToken& token);
 
 // A token as the question writes it, for a message to quote: a number read
-// whole from several ("1,000,037", "10 million", "2^61 - 1") as written, never
-// its digits alone; any other token as typed.
+// whole from several ("1,000,037", "10 million", "2^61 - 1") or a list with
+// powers ("[2^10, 768]") as written, never its digits alone; any other token
+// as typed.
 std::string ask_as_written(const QuestionToken& token);
 
 // The groups of a number written with commas that may as well be a list typed

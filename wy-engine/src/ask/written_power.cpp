@@ -136,6 +136,25 @@ std::optional<QuestionToken> tuple_of(const QuestionTokens& t, size_t open, size
     return tuple;
 }
 
+// "[2^10, 768]" as "[1024, 768]": a flat bracketed list whose entries are
+// numbers once its powers are read whole; none for any other list.
+std::optional<std::string> list_of_powers(const QuestionToken& list) {
+    const std::string& r = list.raw;
+    if (list.kind != TokenKind::ListToken || r.size() < 2 || r.front() != '[' || r.find('^') == std::string::npos ||
+        r.find('[', 1) != std::string::npos)
+        return std::nullopt;
+    const QuestionTokens inner = ask_tokenize(std::string_view(r).substr(1, r.size() - 2));
+    std::optional<QuestionTokens> whole = ask_with_written_powers(inner);
+    if (!whole) return std::nullopt;
+    std::string out = "[";
+    for (size_t k = 0; k < whole->size(); ++k) {
+        const QuestionToken& t = (*whole)[k];
+        if (k % 2 == 0 ? t.kind != TokenKind::NumberToken : !punct(*whole, k, ",")) return std::nullopt;
+        out += k % 2 == 0 ? t.raw : ", ";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
@@ -143,6 +162,12 @@ std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
     QuestionTokens merged;
     bool any = false;
     for (size_t p = 0; p < t.size(); ++p) {
+        if (std::optional<std::string> list = list_of_powers(t[p])) {
+            merged.push_back(t[p]);
+            merged.back().raw = std::move(*list);
+            any = true;
+            continue;
+        }
         std::optional<WrittenPower> power = t[p].kind == TokenKind::NumberToken ? ask_written_power(t, p) : std::nullopt;
         if (!power || !power->value) {
             merged.push_back(t[p]);
