@@ -83,7 +83,7 @@ Chars fold_characters(std::string_view text) {
         if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
-        if (std::optional<char32_t> d = superscript_digit(c);
+        if (std::optional<char32_t> d = c >= 0xB2 ? superscript_digit(c) : std::nullopt;
             d && (in_power || (!out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')')))) {
             if (!in_power) out += U'^';
             out += *d;
@@ -203,8 +203,10 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         raw += text;
     }
     if (grouped_entry) {
-        const std::u32string_view written = trim(inner);
-        raw = "(" + encode(Chars(written), 0, written.size());
+        raw = "(";
+        for (char32_t c : trim(inner))
+            if (c < 0x80) raw.push_back(static_cast<char>(c));
+            else utf8_append(raw, c);  // a blank of another kind between entries
     }
     raw += ")";
     next = q + 1;
