@@ -3,8 +3,9 @@
 // and one within 64 bits that a double cannot hold keeps all its digits,
 // whichever path reads it (a documented question's slot, a written
 // assignment, the words next to it, a list). A number is read as written:
-// digits in groups, a count of a scale word and a power no input takes are one
-// number each, never their fragments.
+// digits in groups, a count of a scale word, and a power, a superscript or a
+// product of powers no input takes the exponent of are one number each, never
+// their fragments, and a whole number is never read as a float.
 #include <gtest/gtest.h>
 
 #include <algorithm>
