@@ -169,6 +169,25 @@ bool operator_after(const QuestionTokens& t, size_t i) {
     return r != "," && r != "." && r != "?" && r != "!" && r != ";" && r != ":" && r != "(" && r != "'";
 }
 
+// "1.000" is not taken for 1, nor left in the form as it, nor as a bound
+// moved from it: it is doubted before the bounds are read.
+void point_groups(Account& a) {
+    for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        if (u.thousands.empty()) continue;
+        const QuestionToken& n = a.t[u.token];
+        a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
+                u.thousands);
+        std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+            const std::optional<double> v = number_of(in.value);
+            if (!v || *v != n.value) return false;
+            if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                           [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
+                a.reading.needs.push_back(in.name);
+            return true;
+        });
+    }
+}
+
 // The tokens that do not read, as the facts list them, each doubted unless
 // the path read it (a documented wording may write "0x1F"); a list entry or a
 // number word is no doubt where the capability's own texts write it ("sum of
@@ -213,6 +232,7 @@ void unreadable_numbers(Account& a) {
                     (groups == 2 ? "two" : groups == 3 ? "three" : "several"));
             continue;
         }
+        if (!u.thousands.empty()) continue;  // doubted before the bounds are read
         // A root is read only by a capability of roots ("continued fraction of
         // √23"); a factorial by none.
         if (u.operated) {
@@ -475,6 +495,20 @@ std::optional<std::string> asked_of(const QuestionTokens& t) {
     return asked;
 }
 
+// "1.000", "25.000": the whole number its decimals write, or, with the point
+// between groups of digits as many write it, a thousand times more. None
+// for any other number ("1.5", "1.0", "1.000001").
+std::optional<std::string> thousands_with_point(std::string_view raw) {
+    const std::string sign = !raw.empty() && raw[0] == '-' ? "-" : "";
+    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) raw.remove_prefix(1);
+    const size_t point = raw.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
+        return std::nullopt;
+    for (size_t k = 0; k < point; ++k)
+        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
+    return sign + std::string(raw.substr(0, point)) + "000";
+}
+
 std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
     auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
     auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
@@ -484,6 +518,8 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}});
+        if (std::optional<std::string> k = number(i) ? thousands_with_point(t[i].raw) : std::nullopt)
+            out.push_back({i, i + 1, i, false, false, false, {}, *k});
         if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
         // a variable of a written expression ("2x + 1") or the next factor after
@@ -591,6 +627,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
     a.flagged.assign(tokens.size(), false);
 
+    point_groups(a);
     read_bounds(a);
     unreadable_numbers(a);
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);

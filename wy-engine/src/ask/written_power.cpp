@@ -47,6 +47,17 @@ bool more_follows(const QuestionTokens& t, size_t k) {
 }
 bool more_before(const QuestionTokens& t, size_t p) { return p > 0 && (punct(t, p - 1, "*") || punct(t, p - 1, "/")); }
 
+// The tokens of a power sign at k: "^", or "**" typed as one sign; 0 for none.
+size_t power_sign(const QuestionTokens& t, size_t k) {
+    if (punct(t, k, "^")) return 1;
+    return punct(t, k, "*") && punct(t, k + 1, "*") && !t[k + 1].space_before ? 2 : 0;
+}
+
+// Whether the number at p is an exponent: a power sign ends right before it.
+bool exponent_at(const QuestionTokens& t, size_t p) {
+    return p > 0 && (punct(t, p - 1, "^") || (p > 1 && power_sign(t, p - 2) == 2));
+}
+
 // base^exponent, none beyond the limit.
 std::optional<__int128> power_of(__int128 base, __int128 exponent) {
     __int128 v = 1;
@@ -65,7 +76,7 @@ struct Factor {
 }  // namespace
 
 std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p) {
-    if (p >= t.size() || (p > 0 && punct(t, p - 1, "^"))) return std::nullopt;
+    if (p >= t.size() || exponent_at(t, p)) return std::nullopt;
     // The factors: "a^b", or "a" between two "*".
     std::vector<Factor> factors;
     size_t k = p, powers = 0;
@@ -73,16 +84,17 @@ std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p)
         std::optional<__int128> base = whole(t[k], false);
         if (!base) return std::nullopt;
         Factor f{*base, 1};
-        if (punct(t, k + 1, "^")) {
-            std::optional<__int128> exponent = k + 2 < t.size() ? whole(t[k + 2], false) : std::nullopt;
+        if (const size_t sign = power_sign(t, k + 1)) {
+            const size_t e = k + 1 + sign;
+            std::optional<__int128> exponent = e < t.size() ? whole(t[e], false) : std::nullopt;
             // "2^k", "17^-1": a power, but of no whole number written here.
             if (!exponent) return std::nullopt;
             f.exponent = *exponent;
             ++powers;
-            k += 2;
+            k = e;
         }
         factors.push_back(f);
-        if (!punct(t, k + 1, "*") || k + 2 >= t.size() || !whole(t[k + 2], false)) break;
+        if (!punct(t, k + 1, "*") || power_sign(t, k + 1) || k + 2 >= t.size() || !whole(t[k + 2], false)) break;
         k += 2;
     }
     if (powers == 0) return std::nullopt;  // "12 * 5" is arithmetic, not a number written as powers

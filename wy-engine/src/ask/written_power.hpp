@@ -1,6 +1,6 @@
 #pragma once
 // A number written as a power, or as a product of powers, with a whole number
-// added or taken away: "2^31 - 1", "10^9 + 7", "10⁴" (the tokenizer writes a
+// added or taken away: "2^31 - 1", "10**9 + 7", "10⁴" (the tokenizer writes a
 // superscript as "^"), "2^10 · 3^5", "2^3 * 3 * 5". Where no input takes an
 // exponent it is the one number it writes (2147483647, 248832), never its
 // bases or exponents alone.
@@ -24,8 +24,8 @@ struct WrittenPower {
 };
 
 // The number whose first factor is the number at p: whole numbers joined by
-// "^" and "*", at least one "^", the first not itself an exponent, at most one
-// whole number added or taken away. None when p starts no such number.
+// "^" (or "**") and "*", at least one power, the first not itself an exponent,
+// at most one whole number added or taken away. None when p starts no such number.
 std::optional<WrittenPower> ask_written_power(const QuestionTokens& tokens, size_t p);
 
 // The tokens with each written power that reads as the one number it is (its

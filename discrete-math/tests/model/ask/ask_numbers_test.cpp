@@ -254,6 +254,7 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"\u03C6(10\u2076)", "euler_phi", R"({"n":1000000})", "phi", "400000", {"10", "6"}},
         {"Is 10\u2079 + 7 prime?", "is_prime", R"({"n":1000000007})", "is_prime", "true", {"10", "9", "7"}},
         {"Is 2^10 \u00B7 3 + 1 prime?", "is_prime", R"({"n":3073})", "is_prime", "false", {"1024"}},
+        {"Is 10**9 + 7 prime?", "is_prime", R"({"n":1000000007})", "is_prime", "true", {"10", "9", "7"}},
         // Inside a function's brackets, a list, and a written assignment.
         {"gcd(2^10, 768)", "gcd_lcm", R"({"numbers":[1024,768]})", "gcd", "256", {"2", "10"}},
         {"gcd of [2^10, 768]", "gcd_lcm", R"({"numbers":[1024,768]})", "gcd", "256", {"2", "10"}},
@@ -278,6 +279,9 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"Is 3^4 + 5^2 prime?", "is_prime", R"({})", nullptr, nullptr, {"3", "4", "81", "5", "2"},
          "'3^4 + 5^2' is arithmetic"},
         {"Is 2^61 - 1 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "61"}, "the value 2^61 - 1 has no place here"},
+        // A point before three zeros may part digit groups: neither 1 nor a bound moved from it is read.
+        {"How many primes below 1.000?", "prime_counting", R"({})", nullptr, nullptr, {"1", "0"}, "'1.000' could be 1 or 1000"},
+        {"\u03C6(25.000)", "euler_phi", R"({})", nullptr, nullptr, {"25"}, "'25.000' could be 25 or 25000"},
     };
     expect_read_as_written(cases);
 }
