@@ -249,7 +249,8 @@ void ask_place_numbers(InputReaderState& s) {
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {
-                s.doubt("the number '" + text_echo(power->written) + "' is not read: it is beyond 64 bits or more than one sum");
+                s.doubt("the number '" + text_echo(power->written) + "' is not read: " +
+                        (power->beyond ? "it is beyond 64 bits" : "more arithmetic is written beside it"));
                 ++s.reading.unread;
                 p = power->last;
                 continue;

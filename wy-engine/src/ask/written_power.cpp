@@ -114,6 +114,7 @@ std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p)
     }
     if (more_before(t, p) || more_follows(t, out.last + 1)) return out;  // not read whole: no value
     __int128 v = 1;
+    out.beyond = true;
     for (const Factor& f : factors) {
         std::optional<__int128> power = power_of(f.base, f.exponent);
         if (!power) return out;
@@ -122,6 +123,7 @@ std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p)
     }
     if (added) v += *added;
     if (v > kLimit || v < -kLimit) return out;
+    out.beyond = false;
     out.value = digits_of(v);
     return out;
 }

@@ -21,6 +21,7 @@ struct WrittenPower {
     size_t last = 0;                   // its last token
     std::string written;               // as typed, "2^31 - 1"
     std::optional<std::string> value;  // its digits; none when it is beyond 64 bits or not read whole
+    bool beyond = false;               // no value because it is beyond 64 bits, not for more arithmetic around it
 };
 
 // The number whose first factor is the number at p: whole numbers joined by
