@@ -226,7 +226,7 @@ void unreadable_numbers(Account& a) {
             if (!list && number_inputs == 1 && numbers == 1 && a.read[u.token]) continue;
             if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
             const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
-                                      return c == ',' || c == '_' || c == ' ';
+                                      return c == ',' || c == '_' || c == '\'' || c == ' ';
                                   }));
             a.doubt("'" + text_echo(n.text) + "' could be one number or " +
                     (groups == 2 ? "two" : groups == 3 ? "three" : "several"));

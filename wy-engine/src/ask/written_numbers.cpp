@@ -129,7 +129,7 @@ size_t groups_at(const QuestionTokens& t, size_t i, std::string& number) {
     bool fraction = false;
     while (k < t.size() && !fraction) {
         const QuestionToken& s = t[k];
-        const bool glued_mark = s.kind == TokenKind::PunctToken && !s.space_before && (s.raw == "," || s.raw == "_") &&
+        const bool glued_mark = s.kind == TokenKind::PunctToken && !s.space_before && ask_group_mark(s.raw) &&
                                 k + 1 < t.size() && !t[k + 1].space_before;
         std::string here = glued_mark ? s.raw : (s.space_before && !after_number ? " " : "");
         if (here.empty() || (!sep.empty() && here != sep)) break;
@@ -161,7 +161,7 @@ bool any_candidate(const QuestionTokens& t) {
         const QuestionToken& a = t[i];
         const QuestionToken& b = t[i + 1];
         if (a.kind == TokenKind::NumberToken) {
-            const bool glued_mark = b.kind == TokenKind::PunctToken && (b.raw == "," || b.raw == "_") && !b.space_before;
+            const bool glued_mark = b.kind == TokenKind::PunctToken && ask_group_mark(b.raw) && !b.space_before;
             if ((glued_mark && three_digits(i + 2) && !t[i + 2].space_before) || three_digits(i + 1) || scale_of(b))
                 return true;
         } else if (b.kind == TokenKind::WordToken && scale_of(b) && count_word(a)) {
@@ -211,9 +211,10 @@ void ask_merge_written_numbers(QuestionTokens& t) {
 
 bool ask_written_in_groups(const QuestionToken& token) {
     // Digits and their separators only: "10 million" is a count of a scale, "2^10 * 3^5" a product.
-    return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_ ") != std::string::npos &&
+    return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_' ") != std::string::npos &&
            std::all_of(token.text.begin(), token.text.end(), [](char c) {
-               return (c >= '0' && c <= '9') || c == ',' || c == '_' || c == ' ' || c == '.' || c == '-' || c == '+';
+               return (c >= '0' && c <= '9') || c == ',' || c == '_' || c == '\'' || c == ' ' || c == '.' || c == '-' ||
+                      c == '+';
            });
 }
 

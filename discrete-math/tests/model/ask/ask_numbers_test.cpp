@@ -178,6 +178,7 @@ TEST(AskNumbers, ReadAsWritten) {
         // Digits in groups of three, with commas, blanks or underscores.
         {"Is 1,000,037 prime?", "is_prime", R"({"n":1000037})", "is_prime", "true", {"1", "0", "37"}},
         {"Is 1_000_003 prime?", "is_prime", R"({"n":1000003})", "is_prime", "true", {"1", "3"}},
+        {"Is 1'000'037 prime?", "is_prime", R"({"n":1000037})", "is_prime", "true", {"1", "0", "37"}},
         {"How many primes are there below 10 000?", "prime_counting", R"({"x":9999})", "count", "1229", {"10", "0"}},
         {"What is the largest prime below 100,000?", "previous_prime", R"({"n":100000})", "prime", "99991", {"100"}},
         {"Compute phi(1 000 000).", "euler_phi", R"({"n":1000000})", "phi", "400000", {"1", "0"}},
