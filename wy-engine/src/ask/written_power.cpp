@@ -171,6 +171,10 @@ std::optional<std::string> list_of_powers(const QuestionToken& list) {
 
 }  // namespace
 
+bool ask_is_written_power(const QuestionToken& token) {
+    return token.kind == TokenKind::NumberToken && token.text.find_first_of("^*") != std::string::npos;
+}
+
 std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
     const QuestionTokens t(tokens.begin(), tokens.end());
     QuestionTokens merged;

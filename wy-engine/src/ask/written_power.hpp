@@ -29,6 +29,9 @@ struct WrittenPower {
 // at most one whole number added or taken away. None when p starts no such number.
 std::optional<WrittenPower> ask_written_power(const QuestionTokens& tokens, size_t p);
 
+// Whether the token is a number read whole from a power (its `text` as written).
+bool ask_is_written_power(const QuestionToken& token);
+
 // The tokens with each written power that reads as the one number it is (its
 // `raw` the digits, its `text` as written), and a bracketed run of numbers
 // that then holds only numbers ("gcd(2^10, 768)") the tuple the tokenizer

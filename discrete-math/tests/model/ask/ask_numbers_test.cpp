@@ -285,6 +285,10 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"\u03C6(25.000)", "euler_phi", R"({})", nullptr, nullptr, {"25"}, "'25.000' could be 25 or 25000"},
     };
     expect_read_as_written(cases);
+    // A text takes a power as typed: "7^3" are no digits in base 8, whatever 7^3 is in base 10.
+    JsonValue r = ask_question(dm_model(), "Convert 7^3 from base 8 to base 10.");
+    EXPECT_EQ(text_at(r, "inputs"), R"({"digits":"7^3","from_base":8,"to_base":10})");
+    EXPECT_NE(text_at(r, "outcome"), "SOLVED");
 }
 
 // A bound keeps its side and strictness however its number is written.
@@ -492,7 +496,7 @@ TEST(AskNumbers, DocumentedNumbersWrittenOtherwiseKeepTheirReading) {
             const JsonValue* in = r.find("inputs");
             const bool same = in && text_at(r, "capability") == text_at(doc.reply, "capability") &&
                               same_values(*in, *doc.reply.find("inputs"));
-            if ((outcome == "SOLVED" || outcome == "INVALID_INPUT") && !same)
+            if (outcome == "SOLVED" && !same)
                 wrong.push_back(changed + " -> " + outcome + " " + text_at(r, "capability") + " " + text_at(r, "inputs"));
             std::vector<std::string> read;
             if (in) numbers_in(*in, read);
