@@ -18,6 +18,7 @@
 #include "ask/role_check.hpp"
 #include "ask/superlative_words.hpp"
 #include "ask/written_numbers.hpp"
+#include "ask/written_power.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -186,6 +187,24 @@ void point_groups(Account& a) {
             return true;
         });
     }
+}
+
+// A text input that took a power as typed ("Convert 2^10 to binary"): digits
+// are asked for, and a power writes a value whose digits depend on the base
+// it is worked out in. Not left in the form.
+void powers_as_text(Account& a) {
+    std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text || std::none_of(a.t.begin(), a.t.end(), [&](const QuestionToken& t) {
+                return ask_is_written_power(t) && t.text == text->text;
+            }))
+            return false;
+        a.doubt("'" + text_echo(text->text) + "' is written as a power, not in digits");
+        if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
+            a.reading.needs.push_back(in.name);
+        return true;
+    });
 }
 
 // The tokens that do not read, as the facts list them, each doubted unless
@@ -628,6 +647,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     a.flagged.assign(tokens.size(), false);
 
     point_groups(a);
+    powers_as_text(a);
     read_bounds(a);
     unreadable_numbers(a);
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);

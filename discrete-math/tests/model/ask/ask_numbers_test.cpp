@@ -280,15 +280,14 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"Is 3^4 + 5^2 prime?", "is_prime", R"({})", nullptr, nullptr, {"3", "4", "81", "5", "2"},
          "'3^4 + 5^2' is arithmetic"},
         {"Is 2^61 - 1 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "61"}, "the value 2^61 - 1 has no place here"},
+        // Digits are asked for: "7^3" are none in base 8, whatever 7^3 is in base 10.
+        {"Convert 7^3 from base 8 to base 10.", "base_convert", R"({"from_base":8,"to_base":10})", nullptr, nullptr, {"343"},
+         "'7^3' is written as a power, not in digits"},
         // A point before three zeros may part digit groups: neither 1 nor a bound moved from it is read.
         {"How many primes below 1.000?", "prime_counting", R"({})", nullptr, nullptr, {"1", "0"}, "'1.000' could be 1 or 1000"},
         {"\u03C6(25.000)", "euler_phi", R"({})", nullptr, nullptr, {"25"}, "'25.000' could be 25 or 25000"},
     };
     expect_read_as_written(cases);
-    // A text takes a power as typed: "7^3" are no digits in base 8, whatever 7^3 is in base 10.
-    JsonValue r = ask_question(dm_model(), "Convert 7^3 from base 8 to base 10.");
-    EXPECT_EQ(text_at(r, "inputs"), R"({"digits":"7^3","from_base":8,"to_base":10})");
-    EXPECT_NE(text_at(r, "outcome"), "SOLVED");
 }
 
 // A bound keeps its side and strictness however its number is written.
