@@ -59,7 +59,7 @@ std::optional<char32_t> superscript_digit(char32_t c) {
 // emoji), and so is a combining mark that follows no letter: one pasted along
 // with a question changes none of its words. Superscript digits after a
 // number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
-// is "(x + 1)^2"), and the division sign says "divided by".
+// is "(x + 1)^2", "17⁻¹" is "17^-1"), and the division sign says "divided by".
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
@@ -83,12 +83,21 @@ Chars fold_characters(std::string_view text) {
         if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
-        if (std::optional<char32_t> d = c >= 0xB2 ? superscript_digit(c) : std::nullopt;
-            d && (in_power || (!out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')')))) {
+        const bool after_base = !out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')');
+        if (std::optional<char32_t> d = c >= 0xB2 ? superscript_digit(c) : std::nullopt; d && (in_power || after_base)) {
             if (!in_power) out += U'^';
             out += *d;
             in_power = true;
             continue;
+        }
+        // "17⁻¹": a superscript minus before superscript digits is the exponent's sign.
+        if (c == 0x207B && after_base && !in_power && pos < text.size()) {
+            size_t next = pos;
+            if (superscript_digit(utf8_decode_at(text, next))) {
+                out += U"^-";
+                in_power = true;
+                continue;
+            }
         }
         in_power = false;
         switch (c) {

@@ -71,6 +71,7 @@ TEST(Tokenize, TypedTexts) {
         // Superscript digits after a number or a bracket are the power they typeset; "÷" says "divided by".
         {"10\u2074, (x + 1)\u00B2, m\u00B2, 2\u2075\u22121", "n:10 p:^ n:4 p:, p:( w:x p:+ n:1 p:) p:^ n:2 p:, w:m\u00B2 p:, n:2 p:^ n:5 p:- n:1"},
         {"\u00B9\u2077 and 12\u00F74", "p:\u00B9 p:\u2077 w:and n:12 w:divided w:by n:4"},
+        {"17\u207B\u00B9 10\u207B", "n:17 p:^ p:- n:1 n:10 p:\u207B"},  // a superscript minus signs an exponent only
         {"ord_17(5), B_10", "w:ord p:_ n:17 p:( n:5 p:) p:, w:B p:_ n:10"},  // a subscript is a number
         // Characters that show nothing are left out; a zero-width space is a blank.
         {"\uFEFFgcd\u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},

@@ -269,6 +269,7 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"Find the remainder when 2^10 \u00B7 3 is divided by 7.", "mod_reduce", R"({"a":3072,"m":7})", "remainder", "6", {}},
         // An input that takes the exponent reads the power's parts; another power is still one number.
         {"3\u00B9\u2070\u2070 mod 7", "mod_pow", R"({"base":3,"exponent":100,"modulus":7})", "result", "4", {}},
+        {"What is 17\u207B\u00B9 mod 3120?", "mod_inverse", R"({"a":17,"m":3120})", "inverse", "2753", {}},
         {"Compute 7^222 (mod 10\u00B3).", "mod_pow", R"({"base":7,"exponent":222,"modulus":1000})", "result", "49", {"10"}},
         {"What is the coefficient of x^3 in (2x + 3)\u2075?", "binomial_term", R"({"a":2,"b":3,"n":5,"k":3})", "coefficient",
          "720", {}},
