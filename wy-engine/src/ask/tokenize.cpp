@@ -54,6 +54,24 @@ std::optional<char32_t> superscript_digit(char32_t c) {
     return std::nullopt;
 }
 
+// A superscript digit after a number or a bracket, or after another such
+// digit, written as "^" and the digit; a superscript minus there before such
+// a digit ("17⁻¹") as "^-". `pos` is past c. False for any other character.
+bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_power, Chars& out) {
+    const bool after_base = !out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')');
+    if (std::optional<char32_t> d = superscript_digit(c); d && (in_power || after_base)) {
+        if (!in_power) out += U'^';
+        out += *d;
+        in_power = true;
+        return true;
+    }
+    if (c != 0x207B || !after_base || in_power || pos >= text.size() || !superscript_digit(utf8_decode_at(text, pos)))
+        return false;
+    out += U"^-";
+    in_power = true;
+    return true;
+}
+
 // The first 2000 characters, with typographic look-alikes folded. Characters
 // that show nothing are left out (a zero-width space is a blank, and so is an
 // emoji), and so is a combining mark that follows no letter: one pasted along
@@ -83,22 +101,7 @@ Chars fold_characters(std::string_view text) {
         if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
-        const bool after_base = !out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')');
-        if (std::optional<char32_t> d = c >= 0xB2 ? superscript_digit(c) : std::nullopt; d && (in_power || after_base)) {
-            if (!in_power) out += U'^';
-            out += *d;
-            in_power = true;
-            continue;
-        }
-        // "17⁻¹": a superscript minus before superscript digits is the exponent's sign.
-        if (c == 0x207B && after_base && !in_power && pos < text.size()) {
-            size_t next = pos;
-            if (superscript_digit(utf8_decode_at(text, next))) {
-                out += U"^-";
-                in_power = true;
-                continue;
-            }
-        }
+        if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) continue;
         in_power = false;
         switch (c) {
             case 0x00A0: out += U' '; break;
