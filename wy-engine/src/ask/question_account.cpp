@@ -84,6 +84,19 @@ std::optional<double> number_of(const InputValue& v) {
     return std::nullopt;
 }
 
+// The inputs `which` picks are not left in the form, where the user would take
+// them as read: a required one is asked for instead.
+template <class Which>
+void take_off_inputs(Account& a, Which which) {
+    std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+        if (!which(in)) return false;
+        if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
+            a.reading.needs.push_back(in.name);
+        return true;
+    });
+}
+
 bool any_read(const Account& a, size_t from, size_t to) {
     for (size_t k = from; k < to && k < a.read.size(); ++k)
         if (a.read[k]) return true;
@@ -178,14 +191,7 @@ void point_groups(Account& a) {
         const QuestionToken& n = a.t[u.token];
         a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
                 u.thousands);
-        std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
-            const std::optional<double> v = number_of(in.value);
-            if (!v || *v != n.value) return false;
-            if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                           [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
-                a.reading.needs.push_back(in.name);
-            return true;
-        });
+        take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == n.value; });
     }
 }
 
@@ -193,16 +199,13 @@ void point_groups(Account& a) {
 // are asked for, and a power writes a value whose digits depend on the base
 // it is worked out in. Not left in the form.
 void powers_as_text(Account& a) {
-    std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+    take_off_inputs(a, [&](const NamedInput& in) {
         const auto* text = std::get_if<InputValue::Text>(&in.value.v);
         if (!text || std::none_of(a.t.begin(), a.t.end(), [&](const QuestionToken& t) {
                 return ask_is_written_power(t) && t.text == text->text;
             }))
             return false;
         a.doubt("'" + text_echo(text->text) + "' is written as a power, not in digits");
-        if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                       [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
-            a.reading.needs.push_back(in.name);
         return true;
     });
 }
@@ -219,13 +222,7 @@ void unreadable_numbers(Account& a) {
         if (!u.in_list.empty()) {
             a.doubt("'" + text_echo(u.in_list) + "' could be one number or two");
             if (std::optional<JsonValue> list = ask_read_list_literal(a.t[u.token].raw))
-                std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
-                    if (!ask_json_equal(ask_input_value_to_json(in.value), *list)) return false;
-                    if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                                   [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
-                        a.reading.needs.push_back(in.name);
-                    return true;
-                });
+                take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
             continue;
         }
         if (u.grouped) {
@@ -259,14 +256,7 @@ void unreadable_numbers(Account& a) {
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
-            std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
-                const std::optional<double> v = number_of(in.value);
-                if (!v || *v != written_value) return false;
-                const bool required = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                                                  [&](const InputDecl& d) { return d.symbol == in.name && d.required; });
-                if (required) a.reading.needs.push_back(in.name);
-                return true;
-            });
+            take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == written_value; });
             continue;
         }
         if (a.read[u.token]) continue;
@@ -536,10 +526,10 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     };
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}});
+        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}, {}});
         if (std::optional<std::string> k = number(i) ? thousands_with_point(t[i].raw) : std::nullopt)
             out.push_back({i, i + 1, i, false, false, false, {}, *k});
-        if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group});
+        if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group, {}});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
         // a variable of a written expression ("2x + 1") or the next factor after
         // a power ("x^3y^4").
@@ -547,12 +537,12 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             const std::string& w = t[i + 1].text;
             const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
             const bool variable = ask_char_count(w) == 1 && operator_after(t, i + 2);
-            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false, false, false, {}});
+            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false, false, false, {}, {}});
             continue;
         }
         if (number(i) && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::PunctToken &&
             (t[i - 1].raw == "\u221A" || t[i - 1].raw == "\u221B" || t[i - 1].raw == "\u221C")) {
-            out.push_back({i - 1, i + 1, i, false, true, false, {}});
+            out.push_back({i - 1, i + 1, i, false, true, false, {}, {}});
             continue;
         }
         // "5!" is 120, or an exclamation: either way not plainly 5. Three
@@ -560,7 +550,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         size_t marks = 0;
         while (punct(i + 1 + marks, "!") && !t[i + 1 + marks].space_before) ++marks;
         if (number(i) && (marks == 1 || marks == 2)) {
-            out.push_back({i, i + 1 + marks, i, false, true, false, {}});
+            out.push_back({i, i + 1 + marks, i, false, true, false, {}, {}});
             continue;
         }
         if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
@@ -568,13 +558,13 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         if (t[i].kind == TokenKind::PunctToken && ask_in_list(LIST_SIGN_ENTRIES, t[i].raw) &&
             ((punct(i + 1, ",") && number(i + 2)) ||
              (i >= 2 && punct(i - 1, ",") && number(i - 2) && (punct(i + 1, ",") || punct(i + 1, ")"))))) {
-            out.push_back({i, i + 1, i, true, false, false, {}});
+            out.push_back({i, i + 1, i, true, false, false, {}, {}});
             continue;
         }
         if (has_foreign_digit(t[i].raw)) {
             // A superscript on a variable is a power ("13y²"), not a value.
             if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
-            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false, false, false, {}});
+            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false, false, false, {}, {}});
             continue;
         }
         if (!word(i)) continue;
@@ -588,7 +578,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
         const std::string w = ask_without_apostrophes(t[i].text);
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}});
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}, {}});
     }
     return out;
 }

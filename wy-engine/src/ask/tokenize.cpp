@@ -215,7 +215,7 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         raw += text;
     }
     if (grouped_entry) {
-        raw = "(";
+        raw.assign(1, '(');
         for (char32_t c : trim(inner))
             if (c < 0x80) raw.push_back(static_cast<char>(c));
             else utf8_append(raw, c);  // a blank of another kind between entries
