@@ -84,6 +84,7 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
     app.reveal = ModelCapability{entry.id, std::string(key)};
     app.asked_capability.reset();
     app.scroll_to_top = true;
+    app.keep_reading_in_view = 0;  // the opening from a question sets it again
     // The user has moved on: a question still being read no longer decides the page.
     app.pending_ask.reset();
     if (compute) app_compute_start(app);
