@@ -75,6 +75,18 @@ bool names_capability(const Check& c) {
 }
 
 
+// The noun names what the capability makes, written whole ("the continued
+// fraction expansion", "cut edges", "BFS of ..."), not one value of it: its
+// head is no word of a number the capability gives ("aliquot sum" of the
+// sums) and no function, which names its value ("sigma function of 28").
+bool names_the_thing_made(const Check& c) {
+    if (!names_capability(c) || c.role.noun.head() == "function") return false;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.number(o) && result_words(c, o).count(c.role.noun.head())) return false;
+    return true;
+}
+
+
 // A reading that settled no result: the one the noun names, the one its
 // qualifier names, or the capability's one list where the question asks for
 // the things ("which vertices are cut vertices") or for what the capability
@@ -83,7 +95,7 @@ bool names_capability(const Check& c) {
 void settle_object(Check& c) {
     std::optional<size_t> found = named_result(c);
     if (!found) found = qualified_result(c, std::nullopt);
-    if (!found && !names_several(c) && (c.role.listing || (c.role.form == AskedForm::Object && names_capability(c))))
+    if (!found && !names_several(c) && (c.role.listing || names_the_thing_made(c)))
         found = only(c, "list");
     // Things asked for are not one number ("which partitions of 20 ..." of p(n, k)).
     if (found && c.role.listing && c.number(*found)) found.reset();
@@ -189,10 +201,33 @@ void check_object(Check& c, std::optional<size_t> target) {
 
 // "convert 693 to base 2", "write -15 in 8-bit two's complement", "simplify
 // ...": the given written anew is the capability's one text result, where it
-// has one and the reading settled on another.
+// has one and the reading settled on another, else its one list ("decode the
+// Prüfer code [2, 2, 3]": the tree's edges). Written as a noun ("express
+// 649/200 as a continued fraction", "encode the tree as a Prüfer code"), a
+// number settled on (the primary one, where the reading settled none) gives
+// way to the result that noun names, else to the thing the capability makes,
+// whole: the given is never written as a count of its parts or its first one.
 void rewritten(Check& c, std::optional<size_t> target) {
-    if (target && c.procedure.outputs[*target].kind == "text") return;
-    if (std::optional<size_t> text = only(c, "text")) c.retarget(*text);
+    const std::optional<size_t> settled = target ? target : c.output(c.procedure.primary);
+    if (!c.role.noun.empty() && settled && (c.number(*settled) || c.boolean(*settled))) {
+        if (std::optional<size_t> named = named_result(c)) return c.retarget(*named);
+        if (names_the_thing_made(c) && !names_several(c))
+            if (std::optional<size_t> list = only(c, "list")) return c.retarget(*list);
+    }
+    if (!c.role.written_anew) return;
+    auto kind = [&](std::string_view k) { return target && c.procedure.outputs[*target].kind == k; };
+    if (kind("text")) return;
+    if (std::optional<size_t> text = only(c, "text")) return c.retarget(*text);
+    if (kind("list")) return;
+    if (std::optional<size_t> list = only(c, "list")) c.retarget(*list);
+}
+
+
+// "Solve x^2 ≡ 10 (mod 13)" asks for every solution: the capability's one
+// list, where the reading settled on one number.
+void solved(Check& c, std::optional<size_t> target) {
+    if (target && !c.number(*target)) return;
+    if (std::optional<size_t> list = only(c, "list")) c.retarget(*list);
 }
 
 

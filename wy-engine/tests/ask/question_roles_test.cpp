@@ -19,6 +19,7 @@ const char* form_name(AskedForm f) {
         case AskedForm::Having: return "having";
         case AskedForm::YesNo: return "yes-no";
         case AskedForm::Rewrite: return "rewrite";
+        case AskedForm::Solve: return "solve";
     }
     return "?";
 }
