@@ -422,7 +422,9 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
     if (noun.empty()) return;
     const size_t after = noun.last;
     const bool alone = noun.words.size() == 1 && (r.sentence_end(after) || r.value(after));
-    if (alone || r.is(after, "of") || r.is(after, "in") || r.is(after, "for")) {
+    // "BFS from 2 in ...", "DFS starting at 1 on ...": a noun phrase and where it starts or runs.
+    const bool placed = r.is(after, "from") || r.is(after, "on") || r.is(after, "starting") || r.is(after, "at");
+    if (alone || placed || r.is(after, "of") || r.is(after, "in") || r.is(after, "for")) {
         read_object(r, i, role, false);
         if (role.form == AskedForm::Object) role.form = AskedForm::Named;
     }
