@@ -12,6 +12,7 @@
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/negation_doubt.hpp"
+#include "ask/typography.hpp"
 #include "ask/question_account.hpp"
 
 namespace wy {
@@ -62,7 +63,7 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
     JsonValue needs = JsonValue::array();
     bool complete = false;
     const Procedure* procedure = pack_find_procedure(pack.procedures, key);
-    QuestionTokens tokens = ask_tokenize(question);
+    QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
     if (procedure && !tokens.empty() && tokens.size() < ASK_MAX_TOKENS && ask_char_count(question) <= ASK_MAX_CHARS) {
         const std::shared_ptr<const AskIndex> index = ask_index(pack);
         if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens))

@@ -41,9 +41,9 @@ bool ascii(std::string_view text) {
 }
 
 // The first 2000 characters, with typographic look-alikes folded. Characters
-// that show nothing are left out (a zero-width space is a blank, and so is an
-// emoji), and so is a combining mark that follows no letter: one pasted along
-// with a question changes none of its words.
+// that show nothing are left out ("HEL\u200bLO" is HELLO), an emoji is a
+// blank, and a combining mark that follows no letter is left out: one pasted
+// along with a question changes none of its words.
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
@@ -63,7 +63,7 @@ Chars fold_characters(std::string_view text) {
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
         // An emoji or another symbol that is no operator says nothing the question asks.
-        if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
+        if (ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
         switch (c) {
