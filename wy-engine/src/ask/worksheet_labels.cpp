@@ -111,7 +111,7 @@ size_t numbering(Line s, size_t p) {
     return e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1) ? e + 1 : 0;
 }
 
-// "(3 marks)", "[5 points]", "(2 pts each)", "(10%)".
+// "(3 marks)", "[5 points]", "(2 pts each)".
 size_t marks(Line s, size_t p) {
     if (p >= s.size() || (s[p] != U'(' && s[p] != U'[')) return 0;
     const char32_t close = s[p] == U'(' ? U')' : U']';
@@ -121,17 +121,13 @@ size_t marks(Line s, size_t p) {
     q = number;
     if (q + 1 < s.size() && s[q] == U'.' && digit(s[q + 1])) q = digits_end(s, q + 1);
     q = after_blanks(s, q);
-    if (q < s.size() && s[q] == U'%') {
-        q = after_blanks(s, q + 1);
-    } else {
-        static constexpr std::u32string_view kMarkWords[] = {U"mark", U"marks", U"mk", U"mks", U"m", U"point",
-                                                             U"points", U"pt", U"pts", U"p", U"credit", U"credits"};
-        const size_t w = letters_end(s, q);
-        if (std::none_of(std::begin(kMarkWords), std::end(kMarkWords), [&](auto m) { return same_word(s, q, w, m); }))
-            return 0;
-        q = after_blanks(s, w);
-        if (const size_t e = letters_end(s, q); same_word(s, q, e, U"each")) q = after_blanks(s, e);
-    }
+    static constexpr std::u32string_view kMarkWords[] = {U"mark", U"marks", U"mk",  U"mks",    U"point",
+                                                         U"points", U"pt",  U"pts", U"credit", U"credits"};
+    const size_t w = letters_end(s, q);
+    if (std::none_of(std::begin(kMarkWords), std::end(kMarkWords), [&](auto m) { return same_word(s, q, w, m); }))
+        return 0;
+    q = after_blanks(s, w);
+    if (const size_t e = letters_end(s, q); same_word(s, q, e, U"each")) q = after_blanks(s, e);
     return q < s.size() && s[q] == close ? q + 1 : 0;
 }
 
@@ -223,7 +219,10 @@ size_t formatting(Line s, size_t p) {
     }
     size_t e = p;
     while (e < s.size() && s[e] == U'#' && e - p < 6) ++e;
-    return e > p && apart(s, e) ? e : 0;
+    if (e == p || !apart(s, e)) return 0;
+    // "# of divisors of 12" counts them: the "#" is a word, "number".
+    const size_t word = after_blanks(s, e);
+    return same_word(s, word, letters_end(s, word), U"of") ? 0 : e;
 }
 
 std::u32string trimmed(Line s) {

@@ -122,6 +122,7 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"-5 mod 3", "-5 mod 3", ""},
         {"> 5 primes", "> 5 primes", ""},
         {"|x| and |p | q|", "|x| and |p | q|", ""},
+        {"# of divisors of 12", "# of divisors of 12", ""},  // "#" for "number"
         {"q(30)", "q(30)", ""},                      // a function's value
         {"Q5 gcd(12, 18)", "Q5 gcd(12, 18)", ""},    // no mark ends it and no sentence starts
         {"Test 97: is it prime?", "Test 97: is it prime?", ""},
