@@ -406,20 +406,34 @@ private:
     void piece() {
         const char32_t c = in_[p_];
         if (c == U'\\') return command();
-        if ((c == U'^' || c == U'_') && p_ + 1 < in_.size() && in_[p_ + 1] == U'{') return script(c);
+        if ((c == U'^' || c == U'_') && p_ + 1 < in_.size() && (in_[p_ + 1] == U'{' || (math_ && in_[p_ + 1] == U'\\')))
+            return script(c);
         if (c == U'{' && math_) return math_group();
         put(c);
         ++p_;
     }
 
-    // "^{100}" is "^100", "^{n-1}" is "^(n-1)"; the script is math wherever it stands.
+    // "^{100}" is "^100", "^{n-1}" is "^(n-1)"; the script is math wherever it
+    // stands. An ordinal's letters raised after its number ("12^{th}") are the
+    // ordinal "12th".
     void script(char32_t mark) {
         ++p_;
-        const std::u32string_view inner = argument();
+        std::u32string_view inner;
+        if (in_[p_] == U'\\') {
+            // A command and the groups it takes: "^\text{th}".
+            const size_t start = p_;
+            argument();
+            while (p_ < in_.size() && in_[p_] == U'{') argument();
+            inner = in_.substr(start, p_ - start);
+        } else {
+            inner = argument();
+        }
         const std::u32string s = plain(inner, true);
         if (s.empty()) return;
-        put(mark);
-        put(grouped(s));
+        const bool ordinal = mark == U'^' && (s == U"st" || s == U"nd" || s == U"rd" || s == U"th") && !out_.empty() &&
+                             out_.back() >= U'0' && out_.back() <= U'9';
+        if (!ordinal) put(mark);
+        put(ordinal ? s : grouped(s));
     }
 
     // A group in math: "{n \choose k}" is a binomial, "{}" nothing, any other

@@ -278,7 +278,10 @@ Marked without_html_tags(const Marked& m) {
         if (!tag->closing && (tag->name == U"sup" || tag->name == U"sub") && close < tags.size()) {
             const std::u32string inner = t.substr(tag->end, tags[close].at - tag->end);
             const bool alone = !inner.empty() && std::all_of(inner.begin(), inner.end(), alnum);
-            out.add(tag->name == U"sup" ? U'^' : U'_', true);
+            // "12<sup>th</sup>" is the ordinal "12th".
+            const bool ordinal = tag->name == U"sup" && (inner == U"st" || inner == U"nd" || inner == U"rd" || inner == U"th") &&
+                                 !out.text.empty() && out.text.back() >= U'0' && out.text.back() <= U'9';
+            if (!ordinal) out.add(tag->name == U"sup" ? U'^' : U'_', true);
             out.add(alone ? inner : U"(" + inner + U")", true);
             i = tags[close].end;
             continue;

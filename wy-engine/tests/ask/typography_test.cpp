@@ -73,6 +73,8 @@ TEST(Typography, MathIsReadAsWhatItTypesets) {
         {"$a \\not\\equiv b$, $a \\not= b$", "a ≢ b, a ≠ b", ""},
         {"Is \\gcd(12,18) = 6?", "Is gcd(12,18) = 6?", ""},  // commands typed without a math span
         {"2^{10} mod 7", "2^10 mod 7", ""},
+        // An ordinal's letters raised after its number.
+        {"the $12^{th}$, $1^\\text{st}$ and 3<sup>rd</sup> prime", "the 12th, 1st and 3rd prime", ""},
         // A command without a plain form stays a word; "$" as money opens no span.
         {"$\\overline{A}$", "overline{A}", ""},
         {"I have $5 and $10 coins", "I have $5 and $10 coins", ""},
