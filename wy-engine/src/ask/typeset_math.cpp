@@ -305,6 +305,8 @@ constexpr std::array<std::pair<char32_t, char32_t>, 11> kCrossedOut = {{
     {U'<', U'≮'}, {U'>', U'≯'}, {U'≤', U'≰'}, {U'≥', U'≱'}, {U'∃', U'∄'},
 }};
 
+constexpr int kMostDepth = 16;
+
 bool ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
 bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
@@ -315,7 +317,7 @@ std::u32string grouped(std::u32string s) { return reads_alone(s) ? s : U"(" + s 
 
 class Typesetter {
 public:
-    Typesetter(std::u32string_view in, bool math) : in_(in), math_(math) {}
+    Typesetter(std::u32string_view in, bool math, int depth = 0) : in_(in), math_(math), depth_(depth) {}
 
     std::u32string run() {
         while (p_ < in_.size()) piece();
@@ -325,11 +327,18 @@ public:
 private:
     std::u32string_view in_;
     bool math_;
+    int depth_;  // arguments inside arguments
     size_t p_ = 0;
     std::u32string out_;
     bool after_word_ = false;  // a letter or digit next would run into a name
 
-    static std::u32string plain(std::u32string_view tex, bool math) { return Typesetter(tex, math).run(); }
+    // An argument's plain form. Past a depth no formula of a question reaches,
+    // the argument stays as typed: the work of a text of nested groups stays
+    // bounded by its length.
+    std::u32string plain(std::u32string_view tex, bool math) const {
+        if (depth_ >= kMostDepth) return std::u32string(tex);
+        return Typesetter(tex, math, depth_ + 1).run();
+    }
 
     void put(char32_t c) {
         if (after_word_ && alnum(c)) out_ += U' ';

@@ -141,8 +141,18 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
 // Math spans become the plain form they typeset, as typed from then on.
 Marked with_math_typeset(const Marked& m) {
     Marked out;
+    // An opening that found no close: no later one of its kind finds one
+    // either, so the text is searched once per kind ("$5, $6 and $7").
+    bool unclosed[4] = {false, false, false, false};
+    auto kind = [&](size_t i) {
+        if (m.text[i] == U'$') return m.open(i + 1, U'$') ? 1 : 0;
+        return m.text[i + 1] == U'(' ? 2 : 3;
+    };
     for (size_t i = 0; i < m.size();) {
-        if (std::optional<MathSpan> span = math_span(m, i)) {
+        const bool opens = (m.open(i, U'$') || (m.open(i, U'\\') && (m.open(i + 1, U'(') || m.open(i + 1, U'['))));
+        std::optional<MathSpan> span = opens && !unclosed[kind(i)] ? math_span(m, i) : std::nullopt;
+        if (opens && !span && (m.text[i] != U'$' || (i + 1 < m.size() && !blank(m.text[i + 1])))) unclosed[kind(i)] = true;
+        if (span) {
             out.add(ask_typeset_plain(std::u32string_view(m.text).substr(span->from, span->to - span->from), true), true);
             i = span->next;
             continue;
@@ -175,6 +185,7 @@ Marked without_emphasis(const Marked& m) {
     const std::u32string& t = m.text;
     std::vector<bool> dropped(t.size(), false);
     auto mark = [&](size_t i, char32_t c) { return m.open(i, c) && !dropped[i]; };
+    size_t unpaired_until[2][3] = {};  // by mark ("*", "_") and run length: where the line searched ends
     auto run = [&](size_t i, char32_t c) {
         size_t e = i;
         while (e < t.size() && mark(e, c)) ++e;
@@ -188,11 +199,15 @@ Marked without_emphasis(const Marked& m) {
         }
         const size_t n = run(i, c), after = i + n;
         const bool opens = n <= 3 && (i == 0 || opens_after(t[i - 1])) && after < t.size() && !blank(t[after]);
-        if (!opens) {
+        // A mark of this kind that found no partner on this line: no later one does.
+        size_t& unpaired = unpaired_until[c == U'*' ? 0 : 1][n > 3 ? 0 : n - 1];
+        if (!opens || i < unpaired) {
             i = after;
             continue;
         }
-        for (size_t k = after; k < t.size() && t[k] != U'\n';) {
+        bool paired = false;
+        size_t k = after;
+        for (; k < t.size() && t[k] != U'\n';) {
             if (!mark(k, c)) {
                 ++k;
                 continue;
@@ -206,10 +221,12 @@ Marked without_emphasis(const Marked& m) {
             if (closes) {
                 std::fill(dropped.begin() + static_cast<std::ptrdiff_t>(i), dropped.begin() + static_cast<std::ptrdiff_t>(after), true);
                 std::fill(dropped.begin() + static_cast<std::ptrdiff_t>(k), dropped.begin() + static_cast<std::ptrdiff_t>(k + n), true);
+                paired = true;
                 break;
             }
             k = end;
         }
+        if (!paired) unpaired = k;
         i = after;
     }
     Marked out;
@@ -257,10 +274,13 @@ Marked without_html_tags(const Marked& m) {
     std::vector<const Tag*> read(t.size(), nullptr);
     std::vector<size_t> closed_by(tags.size(), tags.size());
     std::vector<bool> used(tags.size(), false);
+    std::vector<std::u32string> unclosed;  // names whose closing tag no later opening finds either
     for (size_t a = 0; a < tags.size(); ++a) {
         if (tags[a].closing || used[a]) continue;
-        size_t b = a + 1;
+        const bool known_unclosed = std::find(unclosed.begin(), unclosed.end(), tags[a].name) != unclosed.end();
+        size_t b = known_unclosed ? tags.size() : a + 1;
         while (b < tags.size() && !(tags[b].closing && !used[b] && tags[b].name == tags[a].name)) ++b;
+        if (b == tags.size() && !known_unclosed) unclosed.push_back(tags[a].name);
         if (b == tags.size() && !block(tags[a].name)) continue;
         used[a] = true;
         read[tags[a].at] = &tags[a];
