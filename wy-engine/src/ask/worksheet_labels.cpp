@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
 
 namespace wy {
@@ -243,12 +244,34 @@ Line without_table_bars(Line s) {
     return s.substr(a + 1, b - a - 2);
 }
 
+// A label that opens a sentence inside the line ("Hi! Question 7 (5 points):
+// ...", "... prime? Q2: ...").
+std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32string>& set_aside) {
+    for (size_t i = 1; i + 1 < line.size(); ++i) {
+        if ((line[i - 1] != U'.' && line[i - 1] != U'!' && line[i - 1] != U'?') || !blank(line[i])) continue;
+        const size_t q = after_blanks(line, i);
+        if (q >= line.size() || !(ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) continue;
+        size_t e = bracketed_label(line, q);
+        if (!e) e = label(line, q);
+        if (!e) continue;
+        set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
+        line.erase(q, after_blanks(line, e) - q);
+    }
+    return line;
+}
+
 // The line without what its start and end carry.
 std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
     s = without_table_bars(s);
     size_t p = after_blanks(s, 0);
     for (bool more = true; more && p < s.size();) {
         more = false;
+        // An emoji or another symbol of no meaning ("📝 Q3: ..."), as a blank.
+        if (ask_is_harmless_symbol(s[p])) {
+            p = after_blanks(s, p + 1);
+            more = true;
+            continue;
+        }
         if (const size_t e = formatting(s, p)) {
             p = after_blanks(s, e);
             more = true;
@@ -276,10 +299,10 @@ std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
             while (before > p && blank(s[before - 1])) --before;
             std::u32string kept(s.substr(p, before - p));
             kept.append(s.substr(stop, end - stop));
-            return kept;
+            return without_sentence_labels(kept, set_aside);
         }
     }
-    return std::u32string(s.substr(p, end - p));
+    return without_sentence_labels(std::u32string(s.substr(p, end - p)), set_aside);
 }
 
 }  // namespace

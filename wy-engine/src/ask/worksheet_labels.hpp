@@ -1,5 +1,6 @@
 #pragma once
-// The labels a worksheet or a list puts before a question, read line by line:
+// The labels a worksheet or a list puts before a question, read line by line
+// (a label also where a sentence starts):
 // bullets ("- ", "• ", "[ ]"), numbering ("1.", "3)", "(b)", "iv."), labels
 // with their numbers and marks ("Q2 (3 marks):", "Question 7 (5 points):",
 // "Exercise 4.2:", "Problem 3 —", "[Q3]"), marks after the question ("(2

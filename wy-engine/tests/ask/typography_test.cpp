@@ -108,6 +108,8 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         {"gcd(12, 18) [3 pts].", "gcd(12, 18).", "[3 pts]"},
         {"Question 7 (5 points)\nIs 97 prime?", "\nIs 97 prime?", "Question 7 (5 points)"},
         {"1. Is 97 prime?\n2. Is 91 prime?", "Is 97 prime?\nIs 91 prime?", "1. | 2."},
+        {"Hi! Question 7 (5 points): is 97 prime?", "Hi! is 97 prime?", "Question 7 (5 points):"},
+        {"\U0001F4DD Q3: Is 97 prime?", "Is 97 prime?", "Q3:"},
         {"Problem 3.b: gcd(12, 18)", "gcd(12, 18)", "Problem 3.b:"},
         {"Exercise 12 (b): gcd(12, 18)", "gcd(12, 18)", "Exercise 12 (b):"},
         {"<li>\\textbf{Question 7.} gcd(12, 18)</li>", "gcd(12, 18)", "Question 7."},
@@ -130,7 +132,7 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"Test 97: is it prime?", "Test 97: is it prime?", ""},
         {"1.5 is no numbering", "1.5 is no numbering", ""},
         {"i.e. is 97 prime?", "i.e. is 97 prime?", ""},
-        {"Is 97 prime? Question 2: is 91 prime?", "Is 97 prime? Question 2: is 91 prime?", ""},
+        {"Is 97 prime? Then 2. Is 91?", "Is 97 prime? Then 2. Is 91?", ""},  // numbering only where a line starts
     });
 }
 

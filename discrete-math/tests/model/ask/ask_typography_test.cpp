@@ -113,6 +113,7 @@ struct Typesetting {
         "Question {n} ({m} points): ", "Q{n} ({m} marks): ", "Exercise {n}.{m}: ", "Problem {n} \u2014 ",
         "{n}. ", "{n}) ", "({a}) ", "- ", "\u2022 ", "* ", "> ", "## ", "[Q{n}] ", "Task #{n}: ",
         "Question {n}\n", "- [ ] ", "Part ({a}) ", "{r}. ", "Ex. {n} - ", "**Q{n}.** ", "1. **Problem {n}:** ",
+        "Hi! Question {n} ({m} points): ", "\U0001F4DD Q{n}: ",
     };
     std::vector<std::pair<std::string, std::string>> around = {
         {"", ""}, {"**", "**"}, {"*", "*"}, {"_", "_"}, {"__", "__"}, {"`", "`"}, {"<b>", "</b>"},
