@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "ask/tokens.hpp"
 
@@ -330,7 +331,8 @@ private:
     int depth_;  // arguments inside arguments
     size_t p_ = 0;
     std::u32string out_;
-    bool after_word_ = false;  // a letter or digit next would run into a name
+    bool after_word_ = false;      // a letter or digit next would run into a name
+    std::vector<size_t> closes_;  // for each "{", the "}" that closes it
 
     // An argument's plain form. Past a depth no formula of a question reaches,
     // the argument stays as typed: the work of a text of nested groups stays
@@ -361,18 +363,18 @@ private:
     }
 
     // The end of the group opened by the "{" at `open` (the position of its
-    // "}"), or none when it is never closed.
-    size_t group_end(size_t open) const {
-        int depth = 0;
-        for (size_t q = open; q < in_.size(); ++q) {
-            if (in_[q] == U'\\') {
-                ++q;
-                continue;
+    // "}"), or none when it is never closed. The groups are matched once.
+    size_t group_end(size_t open) {
+        if (closes_.empty()) {
+            closes_.assign(in_.size(), std::u32string_view::npos);
+            std::vector<size_t> opened;
+            for (size_t q = 0; q < in_.size(); ++q) {
+                if (in_[q] == U'\\') ++q;  // "\{" and "\}" group nothing
+                else if (in_[q] == U'{') opened.push_back(q);
+                else if (in_[q] == U'}' && !opened.empty()) closes_[opened.back()] = q, opened.pop_back();
             }
-            if (in_[q] == U'{') ++depth;
-            else if (in_[q] == U'}' && --depth == 0) return q;
         }
-        return std::u32string_view::npos;
+        return closes_[open];
     }
 
     // A command's argument as TeX takes it: a braced group, a command, or one character.
@@ -381,11 +383,9 @@ private:
         if (p_ >= in_.size()) return {};
         const size_t start = p_;
         if (in_[p_] == U'{') {
+            // A group never closed is no group: its "{" is the character typed.
             const size_t end = group_end(p_);
-            if (end == std::u32string_view::npos) {
-                p_ = in_.size();
-                return in_.substr(start + 1);
-            }
+            if (end == std::u32string_view::npos) return in_.substr(p_++, 1);
             p_ = end + 1;
             return in_.substr(start + 1, end - start - 1);
         }
@@ -415,7 +415,8 @@ private:
     void piece() {
         const char32_t c = in_[p_];
         if (c == U'\\') return command();
-        if ((c == U'^' || c == U'_') && p_ + 1 < in_.size() && (in_[p_ + 1] == U'{' || (math_ && in_[p_ + 1] == U'\\')))
+        if ((c == U'^' || c == U'_') && p_ + 1 < in_.size() &&
+            ((in_[p_ + 1] == U'{' && group_end(p_ + 1) != std::u32string_view::npos) || (math_ && in_[p_ + 1] == U'\\')))
             return script(c);
         if (c == U'{' && math_) return math_group();
         put(c);

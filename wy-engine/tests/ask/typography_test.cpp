@@ -79,6 +79,7 @@ TEST(Typography, MathIsReadAsWhatItTypesets) {
         {"$\\overline{A}$", "overline{A}", ""},
         {"I have $5 and $10 coins", "I have $5 and $10 coins", ""},
         {"A \\ B", "A \\ B", ""},
+        {"2^{10 mod 7", "2^{10 mod 7", ""},  // a group never closed is as typed
         {"\\$5 and 50\\%", "$5 and 50%", ""},
     });
 }
