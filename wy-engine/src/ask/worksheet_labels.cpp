@@ -80,15 +80,18 @@ size_t bullet(Line s, size_t p) {
     return p + 1;
 }
 
-// An item's number or letter: "12", "4.2", "3b", "4.2.b", "b", "iv".
-size_t item_id(Line s, size_t p) {
+// An item's number or letter: "12", "4.2", "b", "iv"; with `lettered`, a
+// number and a letter too ("3b", "4.2.b"), which only a label's word makes
+// one, or a bracket closed and never opened: "(2n)" is a formula's.
+size_t item_id(Line s, size_t p, bool lettered = false) {
     if (p >= s.size()) return 0;
     if (digit(s[p])) {
         size_t e = digits_end(s, p);
         if (e - p > 3) return 0;
         while (e + 1 < s.size() && s[e] == U'.' && digit(s[e + 1])) e = digits_end(s, e + 1);
-        const size_t letter = e + 1 < s.size() && s[e] == U'.' ? e + 1 : e;  // "3b", "3.b"
-        if (letter < s.size() && ascii_letter(s[letter]) && !(letter + 1 < s.size() && ascii_letter(s[letter + 1])))
+        const size_t letter = e + 1 < s.size() && s[e] == U'.' ? e + 1 : e;
+        if (lettered && letter < s.size() && ascii_letter(s[letter]) &&
+            !(letter + 1 < s.size() && ascii_letter(s[letter + 1])))
             e = letter + 1;
         return e;
     }
@@ -108,7 +111,7 @@ size_t numbering(Line s, size_t p) {
         const size_t e = item_id(s, p + 1);
         return e && e < s.size() && s[e] == U')' && apart(s, e + 1) ? e + 1 : 0;
     }
-    const size_t e = item_id(s, p);
+    const size_t e = item_id(s, p, true);  // "3a)": a bracket closed and never opened is no formula's
     return e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1) ? e + 1 : 0;
 }
 
@@ -148,7 +151,7 @@ size_t label_id(Line s, size_t p) {
         return e && e < s.size() && s[e] == U')' ? e + 1 : 0;
     }
     if (!digit(s[p])) return item_id(s, p);
-    size_t e = item_id(s, p);
+    size_t e = item_id(s, p, true);
     if (!e) return 0;
     if (const size_t open = after_blanks(s, e); open < s.size() && s[open] == U'(') {
         const size_t sub = item_id(s, open + 1);

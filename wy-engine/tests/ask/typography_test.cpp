@@ -129,6 +129,7 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"|x| and |p | q|", "|x| and |p | q|", ""},
         {"# of divisors of 12", "# of divisors of 12", ""},  // "#" for "number"
         {"q(30)", "q(30)", ""},                      // a function's value
+        {"(2n) choose n", "(2n) choose n", ""},      // a formula's term, no item
         {"Q5 gcd(12, 18)", "Q5 gcd(12, 18)", ""},    // no mark ends it and no sentence starts
         {"Test 97: is it prime?", "Test 97: is it prime?", ""},
         {"1.5 is no numbering", "1.5 is no numbering", ""},
