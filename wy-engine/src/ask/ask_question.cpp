@@ -14,6 +14,7 @@
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
+#include "ask/typography.hpp"
 #include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 
@@ -347,7 +348,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (ask_char_count(question) > ASK_MAX_CHARS)
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
-    const QuestionTokens tokens = ask_tokenize(question);
+    // Marks, labels and bullets are no words of the question: it is read as it shows.
+    const QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
