@@ -9,8 +9,12 @@
 #include "ask/edge_runs.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/form_within.hpp"
+#include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/left_aside.hpp"
 #include "ask/named_capability.hpp"
+#include "ask/needs_message.hpp"
+#include "ask/negation_doubt.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
@@ -269,56 +273,178 @@ const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply
     return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
 }
 
-// The reply to the whole question, or to it without what only frames it.
-JsonValue reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                            const QuestionTokens& tokens) {
-    // The question is read without what only frames it. A part left aside
-    // with a word of the model's texts ("El Gamal:", "DH:") is left aside only
-    // when the question does not answer with it; one that means something
-    // among the questions of a topic, only for a reading of another topic.
-    if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens)) {
-        std::optional<JsonValue> whole;
-        if (!asides->topic_words.empty() || asides->known_words) {
-            whole = reply_to(pack, index, asides->with_known);
-            if (text_of(*whole, "outcome") == SOLVED) return *whole;
-        }
-        JsonValue bare = reply_to(pack, index, asides->bare);
-        // Nothing left reads as a question ("how many vertices in this graph: [...]"
-        // without its opening): what was left aside was the question's own.
-        if (text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) return whole ? *whole : reply_to(pack, index, tokens);
-        const Procedure* p = replied_procedure(pack, bare);
-        if (!p || !ask_asides_speak_to(*asides, *p)) return bare;
-        if (whole) return *whole;
+// A reply and the texts of the question it left aside.
+struct Replied {
+    JsonValue reply;
+    std::vector<std::string> left_aside;
+};
+
+// The words of a request that belong to its asking ("please", "so"), not a part of their own.
+bool politeness_only(const QuestionTokens& t, TokenRange r) {
+    for (size_t i = r.first; i < r.last; ++i)
+        if (t[i].kind == TokenKind::WordToken &&
+            !(t[i].text == "please" || t[i].text == "pls" || t[i].text == "plz" || t[i].text == "kindly" ||
+              t[i].text == "so" || t[i].text == "ok" || t[i].text == "okay"))
+            return false;
+    return true;
+}
+
+// Every text of the question a reply left aside: the parts of context it did
+// not read, and a greeting before or thanks after the question. The one place
+// they are collected, in the order the question writes them.
+std::vector<std::string> left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
+    std::vector<bool> in_part(tokens.size(), false);
+    for (const TokenRange& r : parts)
+        for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) in_part[k] = true;
+    const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());
+    if (opening > 0 && !in_part[0]) parts.push_back({0, opening});
+    const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
+    if (closing > 0 && !in_part[tokens.size() - 1]) parts.push_back({tokens.size() - closing, tokens.size()});
+    std::sort(parts.begin(), parts.end(), [](const TokenRange& a, const TokenRange& b) {
+        return a.first != b.first ? a.first < b.first : a.last > b.last;
+    });
+    std::vector<std::string> texts;
+    size_t reached = 0;
+    for (const TokenRange& r : parts) {
+        if (r.last <= reached) continue;  // inside a part already named ("— sorry, thanks")
+        reached = r.last;
+        if (politeness_only(tokens, r)) continue;
+        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) texts.push_back(std::move(text));
     }
-    return reply_to(pack, index, tokens);
+    return texts;
+}
+
+bool same_member(const JsonValue& a, const JsonValue& b, std::string_view key) {
+    const JsonValue* x = a.find(key);
+    const JsonValue* y = b.find(key);
+    return x && y && ask_json_equal(*x, *y);
+}
+
+std::vector<TokenRange> parts_of(const ContextAsides& asides, bool known_too) {
+    std::vector<TokenRange> out;
+    for (const auto& [range, known] : asides.parts)
+        if (known_too || !known) out.push_back(range);
+    return out;
+}
+
+// The reply to the question without the parts that only frame it. A part left
+// aside with a word of the model's texts ("El Gamal:", "DH:") is left aside
+// only when the question does not answer with it; one that means something
+// among the questions of a topic, only for a reading of another topic.
+Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                             const QuestionTokens& tokens, const ContextAsides& asides) {
+    if (asides.parts.empty()) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    std::optional<JsonValue> whole;
+    if (!asides.topic_words.empty() || asides.known_words) {
+        whole = reply_to(pack, index, asides.with_known);
+        if (text_of(*whole, "outcome") == SOLVED) {
+            // Answered alike without them, the parts with a word of the model's were left aside too.
+            const JsonValue bare = reply_to(pack, index, asides.bare);
+            const bool alike = text_of(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
+                               same_member(bare, *whole, "inputs") && same_member(bare, *whole, "answer");
+            return {*whole, left_aside_texts(tokens, parts_of(asides, alike))};
+        }
+    }
+    JsonValue bare = reply_to(pack, index, asides.bare);
+    // Nothing left reads as a question ("how many vertices in this graph: [...]"
+    // without its opening): what was left aside was the question's own.
+    if (text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) {
+        if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
+        return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    }
+    const Procedure* p = replied_procedure(pack, bare);
+    if (!p || !ask_asides_speak_to(asides, *p)) return {bare, left_aside_texts(tokens, parts_of(asides, true))};
+    if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
+    return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+}
+
+// A part of words alone that stays in the question and that no reading read
+// ("(backwards)", "Repeats are fine."): where the question answers without
+// it, it is what stops the answer, and the reply asks, naming it as typed.
+void name_what_stays(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens,
+                     const ContextAsides& asides, Replied& replied) {
+    const std::string outcome = text_of(replied.reply, "outcome");
+    if (outcome != NEEDS_INPUT && outcome != OUT_OF_SCOPE && outcome != UNRECOGNIZED_FORMAT) return;
+    std::vector<char> aside(tokens.size(), 0), stays(tokens.size(), 0);
+    for (const auto& [range, known] : asides.parts)
+        for (size_t k = range.first; k < range.last; ++k) aside[k] = 1;
+    for (const TokenRange& r : asides.staying)
+        for (size_t k = r.first; k < r.last; ++k) stays[k] = !aside[k];
+    QuestionTokens without;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (!aside[i] && !stays[i]) {
+            without.push_back(tokens[i]);
+            without.back().at = static_cast<uint16_t>(without.size() - 1);
+        }
+    if (without.empty()) return;
+    without.front().space_before = true;
+    JsonValue bare = reply_to(pack, index, without);
+    const Procedure* p = replied_procedure(pack, bare);
+    if (!p || text_of(bare, "outcome") != SOLVED) return;
+    Reading reading;
+    reading.key = p->key;
+    for (size_t i = 0; i < tokens.size();) {
+        if (!stays[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < tokens.size() && stays[end]) ++end;
+        // "not rounded": the negation first, as every reading says it.
+        if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end)))
+            reading.doubt.push_back(std::move(*negation));
+        if (std::string text = ask_typed_part(tokens, i, end); !text.empty())
+            reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");
+        i = end;
+    }
+    if (reading.doubt.empty()) return;
+    JsonValue asks = JsonValue::object();
+    for (const auto& [key, value] : bare.members())
+        if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
+    asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+    asks.set("needs", JsonValue::array());
+    asks.set("message", JsonValue::string(ask_needs_message(p->name, reading, tokens)));
+    replied = {std::move(asks), left_aside_texts(tokens, parts_of(asides, true))};
+}
+
+// The reply to the whole question, or to it without what only frames it.
+Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                          const QuestionTokens& tokens) {
+    const std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens);
+    if (!asides) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    Replied replied = reply_without_asides(pack, index, tokens, *asides);
+    if (!asides->staying.empty()) name_what_stays(pack, index, tokens, *asides, replied);
+    return replied;
 }
 
 // "the graph 1-2, 2-3, 3-1": the dashes join vertices where the reading is of
 // a capability that takes edges and reads the run as them; elsewhere they stay
 // the arithmetic they write.
-std::optional<JsonValue> reply_with_edge_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                                              const QuestionTokens& tokens) {
+std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                            const QuestionTokens& tokens) {
     const std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens);
     if (!runs) return std::nullopt;
-    JsonValue reply = reply_to_question(pack, index, *runs);
+    Replied replied = reply_to_question(pack, index, *runs);
+    const JsonValue& reply = replied.reply;
     const Procedure* p = replied_procedure(pack, reply);
     const JsonValue* inputs = reply.find("inputs");
     if (!p || !inputs) return std::nullopt;
     // An answer for no result the question names is none it asked for ("Encode the tree 1-3, 2-3 as ...").
     if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty()) return std::nullopt;
     for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && inputs->find(in.symbol)) return reply;
+        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
     return std::nullopt;
 }
 
 // "What is seven choose three?": count words read as the numbers they write,
 // where that answers the question and none of them is a word the capability
 // names itself by ("sum of two squares", "two's complement").
-std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                                                 const QuestionTokens& tokens) {
+std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                               const QuestionTokens& tokens) {
     const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
     if (!numbers) return std::nullopt;
-    JsonValue reply = reply_to_question(pack, index, *numbers);
+    Replied replied = reply_to_question(pack, index, *numbers);
+    const JsonValue& reply = replied.reply;
     const Procedure* p = replied_procedure(pack, reply);
     if (!p || text_of(reply, "outcome") != SOLVED || text_of(reply, "target").empty()) return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
@@ -326,7 +452,7 @@ std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const st
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
     for (const QuestionToken& t : tokens)
         if (ask_reads_number_word(t) && own.count(ask_fold_word(t.text))) return std::nullopt;
-    return reply;
+    return replied;
 }
 
 }  // namespace
@@ -341,12 +467,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
-    JsonValue reply = reply_to_question(pack, index, tokens);
-    if (asks_the_user(reply))
-        if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
-    if (asks_the_user(reply))
-        if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
-    return reply;
+    Replied replied = reply_to_question(pack, index, tokens);
+    if (asks_the_user(replied.reply))
+        if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) replied = std::move(*edges);
+        else if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) replied = std::move(*numbers);
+    ask_set_left_aside(replied.reply, replied.left_aside);
+    return std::move(replied.reply);
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {
