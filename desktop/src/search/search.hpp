@@ -56,6 +56,7 @@ struct AskReading {
     std::string outcome;                  // "SOLVED", "NEEDS_INPUT", "AMBIGUOUS", ...
     std::string message;
     std::vector<std::string> needs;
+    std::vector<std::string> left_aside;  // the parts of the question the matcher did not read, as typed
     std::optional<std::string> target;
     bool answered = false;  // the matcher computed this reading (never for AMBIGUOUS)
     std::vector<ValuesFor> values_for;    // one per alternative, when the matcher reads them

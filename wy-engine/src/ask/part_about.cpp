@@ -106,11 +106,13 @@ struct Reader {
         while (j < e && grammar(j)) ++j;
         return j;
     }
-    bool content_after(size_t i, size_t e) const {
-        for (size_t j = i + 1; j < e; ++j)
+    // A word of [b, e) that is neither grammar nor a turn of the talk.
+    bool content_between(size_t b, size_t e) const {
+        for (size_t j = b; j < e; ++j)
             if (!grammar(j) && !discourse(j)) return true;
         return false;
     }
+    bool content_after(size_t i, size_t e) const { return content_between(i + 1, e); }
 
     // A word that speaks of the asker's world where it stands: a word of a
     // class, or a thing someone has; a name where `names` (after a greeting,
@@ -234,6 +236,10 @@ struct Reader {
             if (acceptance(t) && j + 1 < e && among({"with", "about", "in", "if"}, p[j + 1].text))
                 return wanted(j + 2, e, s, strict);
             if ((t == "mind" || t == "care") && j + 1 < e) return wanted(j + 1, e, s, strict);
+            // "We had repeats allowed", "I was allowed flips": a permission, whoever has it.
+            if (among({"allowed", "permitted", "forbidden", "prohibited", "banned", "disallowed"}, t) &&
+                (content_after(j, e) || content_between(k, j)))
+                return false;
             if (ask_is_modal_word(t) && (p[j].kind == PieceKind::Grammar || p[j].kind == PieceKind::Plain)) {
                 // "We can reuse colours.": a condition; "I can't figure it out": the asker's own.
                 if (s != Subject::Asker && content_after(j, e)) return false;
@@ -478,7 +484,10 @@ struct Reader {
         switch (s) {
             case Subject::Asker:
             case Subject::Other: return person(k, e, s, false) && mark(i, e, own);
-            case Subject::Group: return person(k, e, s, true);
+            // "we were cleaning the attic", "we had this last year": told, not set as a condition.
+            case Subject::Group:
+                return person(k, e, s, !(k < e && (among({"were", "was", "had", "did"}, p[k].text) || past_tense(k)))) &&
+                       mark(i, e, false);
             case Subject::Addressee: return addressee(k, e, p[i].text) && mark(i, e, false);
             case Subject::Question:
                 return question(k, e, among({"its", "thats", "theres", "heres", "whats"}, p[i].text)) && mark(i, e, false);
