@@ -259,6 +259,10 @@ struct Part {
     Sense own(size_t i, int depth = 4) {
         const Piece& p = pieces[i];
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && describes_person(i)) return Sense::Nothing;
+        // "kind stranger", "dear friend": said of a person, it says what they are like.
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+            pieces[i + 1].kind == Kind::Plain && ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Person)
+            return Sense::Nothing;
         switch (p.kind) {
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic: {
@@ -419,6 +423,15 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
             else if (ask_is_chat_word(w))
                 p.kind = Kind::Grammar;  // "lol", "btw"
+            // "Sorry to trouble you once more", "my bad for asking twice": how often the
+            // asker asks, not a count of the question's ("count it twice" stays).
+            else if ((w == "once" || w == "twice") && before && !before->mark_before &&
+                     (before->text == "you" || before->text == "me" || before->text == "us" ||
+                      ask_asker_word_class(before->text) == AskerWord::Exchange ||
+                      ask_asker_word_class(before->text) == AskerWord::Activity))
+                p.kind = Kind::Grammar;
+            else if ((w == "more" || w == "again") && before && before->text == "once" && before->kind == Kind::Grammar)
+                p.kind = Kind::Grammar;
             // "I'll add it to my notes afterwards": a time of the asker's own doing.
             else if ((w == "afterwards" || w == "later") &&
                      std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) { return q.asker; }))

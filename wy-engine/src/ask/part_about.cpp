@@ -232,6 +232,14 @@ struct Reader {
         for (size_t j = k; j < e; ++j) {
             const std::string& t = p[j].text;
             if (t == "only" && !covered(j, e)) return false;
+            // "The book's convention is zero-based", "My indexing is one-based": what a thing
+            // of theirs is, said in words of the asker's world; "My sister is a teacher" narrates.
+            if (s == Subject::Other && j > k && ask_is_linking_verb(t) && !grammar(j - 1) &&
+                p[j - 1].kind != PieceKind::Pronoun && cls(j - 1) != AskerWord::Person) {
+                size_t c = j + 1;
+                while (c < e && (discourse(c) || p[c].kind == PieceKind::Negation)) ++c;
+                return !(c < e && participle(c)) && all_covered(j + 1, e, false, true);
+            }
             // "I'm fine with repeats", "I don't mind flips", "only interested in twins".
             if (acceptance(t) && j + 1 < e && among({"with", "about", "in", "if"}, p[j + 1].text))
                 return wanted(j + 2, e, s, strict);
@@ -441,6 +449,17 @@ struct Reader {
         // "Thanks, legend", "Sorry for the late reply", "Greetings from Lisbon".
         // What thanks or an apology is for is the exchange's: "Pardon the interruption".
         if (c == AskerWord::Exchange) return all_covered(i + 1, e, true, false, true) || person(i + 1, e, Subject::Asker, false);
+        // "Massive thanks to whoever built this", "A big thank you": thanks, however much.
+        for (size_t j = i + 1; j < e && j < i + 3 && !p[j].mark_before; ++j)
+            if (cls(j) == AskerWord::Exchange && (p[j].text == "thanks" || p[j].text == "thank" ||
+                                                 p[j].text == "apologies" || p[j].text == "respect"))
+                return all_covered(j + 1, e, true, false, true) || person(j + 1, e, Subject::Asker, false);
+        // "Catch you later", "See you soon": said to the one answering, parting or wishing.
+        if (q.kind == PieceKind::Plain && i + 1 < e && head(i + 1) == "you" && !p[i + 1].mark_before &&
+            !ask_is_convention_verb(q.text) && !ask_is_want_verb(q.text))
+            return all_covered(i + 2, e);
+        // "Promise.", "I swear": a word of the talk, or what follows is a clause of its own.
+        if (ask_is_saying_verb(q.text) || among({"promise", "swear"}, q.text)) return nested(i + 1, e);
         // "Feel free to be brief": a manner the one answering may take.
         if (q.text == "feel" && i + 1 < e && p[i + 1].text == "free") return manner(i + 2, e);
         // "Will add it to my flashcards", "Need it for tomorrow": the asker's doing.
