@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -80,7 +81,7 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
         size_t end = i + 1;
         while (end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
         std::string text;
-        for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+        for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + ask_as_written(t[k]);
         (end > i + 1 ? out.expressions : out.values).push_back(text_echo(text));
         i = end - 1;
     }
