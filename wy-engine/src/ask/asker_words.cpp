@@ -34,7 +34,7 @@ const Class kClasses[] = {
       "insight", "insights", "thoughts", "input", "reply", "replies", "response", "responses", "explanation",
       "explanations", "working", "workings", "steps", "reasoning", "hint", "hints", "bother", "trouble",
       "inconvenience", "interruption", "intrusion", "imposition", "favour", "favor", "advance", "patience",
-      "message", "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat",
+      "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat",
       "community", "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "danke",
       "dankeschön", "vielen", "merci", "beaucoup", "grazie", "mille", "gracias", "muchas", "obrigado",
       "obrigada", "bedankt", "dank", "tack", "takk", "kiitos", "arigato", "arigatou", "spasibo", "dziękuję",

@@ -76,6 +76,10 @@ constexpr std::string_view kPersons[] = {"i", "you", "we"};
 constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
 constexpr std::string_view kAnswerer = "your";
 
+// Verbs that ask for the answer in some way ("Answer in base seven.", "Show it
+// reversed."): a part they open says how, and may be what stops an answer.
+constexpr std::string_view kMannerRequests[] = {"answer", "show", "explain", "tell", "say", "do", "work"};
+
 // Chat written as a word ("lol", "btw", "thx"): says nothing of any question.
 constexpr std::string_view kChatWords[] = {"lol", "lols", "btw", "pls", "plz", "thx", "thnx", "ty", "tbh", "fyi",
                                            "haha", "hahaha", "lmao", "imo", "imho", "idk", "omg", "asap", "xd"};
@@ -501,7 +505,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         mark = false;
     }
     if (!any_word) return verdict;
-    verdict.wordy = true;
+    // A part that asks for the answer (", find the message") is the question's own
+    // request, read with it: never what stops an answer.
+    verdict.wordy = !ask_is_request_verb(first_word) || among(kMannerRequests, first_word);
     // A time of the asker or the one answering ("When you get a chance.",
     // "(whenever)") is judged by its words like any part; any other condition
     // qualifies the question.

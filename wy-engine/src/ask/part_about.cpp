@@ -478,6 +478,8 @@ struct Reader {
             !ask_is_request_verb(q.text) && !ask_is_manner_verb(q.text))
             return person(i, e, Subject::Asker, true);
         if (ask_is_manner_verb(q.text)) return manner(i + 1, e);
+        // ", find the message", "Compute it exactly": the question's own request.
+        if (ask_is_request_verb(q.text) && content_after(i, e)) return false;
         // "(from an old exam)", "(in my homework)", "(during class)".
         if (preposition(q.text)) return all_covered(i + 1, e);
         if (asker_predicate(i, e)) return true;
