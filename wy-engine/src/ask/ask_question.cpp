@@ -6,6 +6,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/context_asides.hpp"
+#include "ask/context_part.hpp"
 #include "ask/edge_runs.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/form_within.hpp"
@@ -183,17 +184,15 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
 
 namespace {
 
-// The reply to the question's tokens: the form path, else the word path.
-JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
-    const auto [start, end] = ask_question_core(tokens, tokens.size());
-    const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
-
+// The reply to the question in the words of documented questions, if it is in them.
+std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                        const QuestionTokens& core) {
     // A question typed in capitals matches forms without the case of its words;
     // a form whose symbol words it writes as they are (the P of "P(10, 3)") is
     // then the one meant.
     const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
-    for (const FormEntry& form : index->forms) {
+    for (const FormEntry& form : index.forms) {
         std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
         bool as_written = inputs.has_value();
         if (!inputs && capitals) inputs = ask_match_form(form, core, true);
@@ -204,12 +203,26 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     // "gcd of 120,180" is a list typed without blanks.
     if (hits.empty())
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))
-            for (const FormEntry& form : index->forms)
+            for (const FormEntry& form : index.forms)
                 if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
                     if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
-    if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
+    if (hits.empty()) return std::nullopt;
+    return answer_form_hits(pack, index, hits, tokens);
+}
+
+std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    return reply_by_forms(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end));
+}
+
+// The reply to the question's tokens: the form path, else the word path.
+JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
+    if (std::optional<JsonValue> documented = reply_by_forms(pack, *index, tokens, core)) return std::move(*documented);
+    const bool capitals = ask_typed_in_capitals(tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
     // Words the model never writes may still name a capability, typed wrong ("prinme").
@@ -351,12 +364,11 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
 }
 
 // A part of words alone that stays in the question and that no reading read
-// ("(backwards)", "Repeats are fine."): where the question answers without
-// it, it is what stops the answer, and the reply asks, naming it as typed.
-void name_what_stays(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens,
-                     const ContextAsides& asides, Replied& replied) {
-    const std::string outcome = text_of(replied.reply, "outcome");
-    if (outcome != NEEDS_INPUT && outcome != OUT_OF_SCOPE && outcome != UNRECOGNIZED_FORMAT) return;
+// ("(backwards)", "Repeats are fine."): where the question without it is a
+// documented question that answers, it is what stops the answer, and the
+// reply asks, naming it as typed.
+std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                         const ContextAsides& asides) {
     std::vector<char> aside(tokens.size(), 0), stays(tokens.size(), 0);
     for (const auto& [range, known] : asides.parts)
         for (size_t k = range.first; k < range.last; ++k) aside[k] = 1;
@@ -368,11 +380,16 @@ void name_what_stays(const ModelPack& pack, const std::shared_ptr<const AskIndex
             without.push_back(tokens[i]);
             without.back().at = static_cast<uint16_t>(without.size() - 1);
         }
-    if (without.empty()) return;
+    if (without.empty()) return std::nullopt;
     without.front().space_before = true;
-    JsonValue bare = reply_to(pack, index, without);
+    // In the words of a documented question only: a reading of the question's
+    // own words would cost the word path again, for a message whose reading
+    // already quotes the words it does not account for.
+    const std::optional<JsonValue> documented = reply_by_forms(pack, index, without);
+    if (!documented) return std::nullopt;
+    const JsonValue& bare = *documented;
     const Procedure* p = replied_procedure(pack, bare);
-    if (!p || text_of(bare, "outcome") != SOLVED) return;
+    if (!p || text_of(bare, "outcome") != SOLVED) return std::nullopt;
     Reading reading;
     reading.key = p->key;
     for (size_t i = 0; i < tokens.size();) {
@@ -389,14 +406,36 @@ void name_what_stays(const ModelPack& pack, const std::shared_ptr<const AskIndex
             reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");
         i = end;
     }
-    if (reading.doubt.empty()) return;
+    if (reading.doubt.empty()) return std::nullopt;
     JsonValue asks = JsonValue::object();
     for (const auto& [key, value] : bare.members())
         if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
     asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
     asks.set("needs", JsonValue::array());
     asks.set("message", JsonValue::string(ask_needs_message(p->name, reading, tokens)));
-    replied = {std::move(asks), left_aside_texts(tokens, parts_of(asides, true))};
+    return Replied{std::move(asks), left_aside_texts(tokens, parts_of(asides, true))};
+}
+
+// Whether a part that stays holds a word no capability's texts write, and so no
+// reading of the whole question can account for it ("halved", "(zero-based)"):
+// no word in capitals (a message or a key may take any word) and no number word.
+bool stays_unread(const AskIndex& index, const QuestionTokens& tokens, const ContextAsides& asides) {
+    if (std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::WordToken && ask_in_capitals(t.raw);
+        }))
+        return false;
+    bool unread = false;
+    for (const TokenRange& r : asides.staying)
+        for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) {
+            const QuestionToken& t = tokens[k];
+            if (t.kind != TokenKind::WordToken) continue;
+            if (ask_reads_number_word(t)) return false;
+            const std::string word = ask_without_apostrophes(t.text);
+            if (ask_is_stop_word(word) || ask_is_harmless_word(word) || ask_is_question_frame_word(word)) continue;
+            for (const std::string& piece : ask_fold_pieces(word, '-'))
+                if (!piece.empty() && !index.word_weights.count(piece) && !ask_is_stop_word(piece)) unread = true;
+        }
+    return unread;
 }
 
 // The reply to the whole question, or to it without what only frames it.
@@ -404,8 +443,13 @@ Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const Ask
                           const QuestionTokens& tokens) {
     const std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens);
     if (!asides) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    // No reading can take the whole question: it is read at once without what stays.
+    if (!asides->staying.empty() && stays_unread(*index, tokens, *asides))
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
     Replied replied = reply_without_asides(pack, index, tokens, *asides);
-    if (!asides->staying.empty()) name_what_stays(pack, index, tokens, *asides, replied);
+    const std::string outcome = text_of(replied.reply, "outcome");
+    if (!asides->staying.empty() && (outcome == NEEDS_INPUT || outcome == OUT_OF_SCOPE || outcome == UNRECOGNIZED_FORMAT))
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
     return replied;
 }
 

@@ -270,7 +270,7 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         // an allowance, before or after
         {"Reflections are allowed. How many necklaces with 7 beads using 3 colours?", "necklaces",
          "Reflections are allowed."},
-        {"How many ways can we arrange 4 books out of 9? Same book can be picked again.", "permutations",
+        {"In how many ways can we arrange 4 books out of 9? Same book can be picked again.", "permutations",
          "Same book can be picked again."},
         // a restriction
         {"How many primes are less than 100, Sophie Germain ones only?", "prime_counting", "Sophie Germain ones only"},
@@ -281,9 +281,9 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         {"Encrypt GARDEN with a Caesar shift of 4 \u2014 going leftwards.", "caesar_cipher", "going leftwards"},
         // the asker saying how the answer is to be, what they accept, or what they were told to do
         {"Convert 255 into hex. I'd prefer it in Roman numerals.", "base_convert", "I'd prefer it in Roman numerals."},
-        {"How many ways can we arrange 4 books out of 9? I'm okay with picking the same book twice.", "permutations",
+        {"In how many ways can we arrange 4 books out of 9? I'm okay with picking the same book twice.", "permutations",
          "I'm okay with picking the same book twice."},
-        {"How many ways can we arrange 4 books out of 9? We can put a book back after picking it.", "permutations",
+        {"In how many ways can we arrange 4 books out of 9? We can put a book back after picking it.", "permutations",
          "We can put a book back after picking it."},
         {"I was told to reverse it. What is phi(36)?", "euler_phi", "I was told to reverse it."},
         {"Is 221 a prime? My teacher wants it the other way round.", "is_prime", "My teacher wants it the other way round."},

@@ -60,8 +60,8 @@ TEST(AskFreeWording, QualifiedNumbersReadThroughDocumentedQuestions) {
 }
 
 TEST(AskFreeWording, NegatingWordIsDoubted) {
-    // The negation is doubted, and so is the part it negates in, which this
-    // capability does not read: named as typed.
+    // The negation is doubted, and so is the word it negates, which this
+    // capability does not read.
     JsonValue r = ask_question(dm_model(), "Euler totient phi of n = 36, not rounded");
     EXPECT_EQ(text_at(r, "capability"), "euler_phi");
     EXPECT_EQ(text_at(r, "inputs"), R"({"n":36})");
@@ -69,7 +69,7 @@ TEST(AskFreeWording, NegatingWordIsDoubted) {
     EXPECT_EQ(text_at(r, "needs"), "[]");
     EXPECT_EQ(text_at(r, "message"),
               "This looks like Euler's totient function, but the word 'not' changes the meaning in a way this reader "
-              "does not read; the question says 'not rounded', which this reading does not account for. Check the inputs "
+              "does not read; the question says 'rounded', which this reading does not account for. Check the inputs "
               "and solve it from the form.");
     EXPECT_EQ(r.find("answer"), nullptr);
 
