@@ -2,6 +2,7 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
+#include <iterator>
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
@@ -519,7 +520,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
-    const QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
+    PlainQuestion plain = ask_plain_typography(question);
+    const QuestionTokens tokens = ask_tokenize(plain.text);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
@@ -537,7 +539,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (!exponent || text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
-    ask_set_left_aside(replied.reply, replied.left_aside);
+    // The labels and bullets the typography set aside come first, as they stand
+    // before the question ("Question 7 (5 points):"), then the parts of context.
+    std::vector<std::string> left_aside = std::move(plain.set_aside);
+    left_aside.insert(left_aside.end(), std::make_move_iterator(replied.left_aside.begin()),
+                      std::make_move_iterator(replied.left_aside.end()));
+    ask_set_left_aside(replied.reply, left_aside);
     return std::move(replied.reply);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // What a reply left aside of the question: the texts, in the user's words, of
 // the parts it did not read because they speak only of the asker or the
-// exchange (a greeting, "I'm revising for my exam.", "Thanks, Sam"). Every
-// reply that carries a reading names them in "left_aside", so that the page
-// can show the user what was not used; nothing left aside is an empty list.
+// exchange (a greeting, "I'm revising for my exam.", "Thanks, Sam"), and the
+// worksheet labels, numbering and bullets the typography set aside before them
+// ("Question 7 (5 points):", "-"). Every reply that carries a reading names
+// them in "left_aside", so that the page can show the user what was not used;
+// nothing left aside is an empty list.
 //
-//   "I'm revising for my exam. Is 97 prime? Thanks, Sam"
-//     -> "left_aside": ["I'm revising for my exam.", "Thanks, Sam"]
+//   "Q2 (3 marks): I'm revising for my exam. Is 97 prime? Thanks, Sam"
+//     -> "left_aside": ["Q2 (3 marks):", "I'm revising for my exam.", "Thanks, Sam"]
 #include <string>
 #include <vector>
 

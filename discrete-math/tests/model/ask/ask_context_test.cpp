@@ -236,6 +236,14 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         // chat, and a greeting before a comma
         {"Catalan(9) haha", "Catalan(9)", {"haha"}},
         {"Hey there, is 221 a prime?", "Is 221 a prime?", {"Hey there"}},
+        // worksheet labels, numbering and bullets come first, as typed, then the parts of context
+        {"Question 7 (5 points): Is 97 prime?", "Is 97 prime?", {"Question 7 (5 points):"}},
+        {"Q4 (2 marks): Convert 255 into hex. Cheers!", "Convert 255 into hex.", {"Q4 (2 marks):", "Cheers!"}},
+        {"Problem 3b: I'm revising for my exam. Is 221 a prime?", "Is 221 a prime?",
+         {"Problem 3b:", "I'm revising for my exam."}},
+        {"Exercise 12.3 \u2014 Is 221 a prime?", "Is 221 a prime?", {"Exercise 12.3 \u2014"}},
+        {"\u2022 Is 221 a prime?", "Is 221 a prime?", {"\u2022"}},
+        {"1. How many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", {"1."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -287,6 +295,10 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
          "We can put a book back after picking it."},
         {"I was told to reverse it. What is phi(36)?", "euler_phi", "I was told to reverse it."},
         {"Is 221 a prime? My teacher wants it the other way round.", "is_prime", "My teacher wants it the other way round."},
+        // a worksheet label or a bullet before the question hides nothing that acts
+        {"Question 2 (4 points): What is phi(36)? Then take the square of that.", "euler_phi",
+         "Then take the square of that."},
+        {"- List the divisors of 36 (largest first).", "divisor_functions", "(largest first)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
