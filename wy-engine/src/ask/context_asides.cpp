@@ -106,9 +106,34 @@ size_t postscript(const QuestionTokens& t, size_t i) {
     return i + n < t.size() ? n : 0;
 }
 
+// A word that may open a sentence typed on without a mark before it: a
+// capital, then a letter in lower case ("You've", "Thanks"), or "I".
+bool opens_sentence(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken || !t.space_before || t.raw.empty() || !(t.raw[0] >= 'A' && t.raw[0] <= 'Z'))
+        return false;
+    if (t.raw == "I" || t.raw.starts_with("I'")) return true;
+    return std::any_of(t.raw.begin() + 1, t.raw.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
+    // "derangements of 9 letters You've been a great help.": a question typed
+    // without its mark, run on into a sentence of the exchange. A capital
+    // begins that sentence only where all from it on speaks of the asker or the
+    // exchange and holds no word of the model's, after a word a sentence may
+    // end on: "under Heyting algebra?" and "on a Tuesday?" stay the question's own.
+    if (!a.capitals)
+        for (size_t c = s + 1; c < body_end; ++c) {
+            if (!opens_sentence(t[c])) continue;
+            if (t[c - 1].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[c - 1].text)))
+                continue;
+            const PartVerdict v = ask_judge_context_part(a.words, a.index, t, c, e, false);
+            if (!v.context || v.known || v.capitals || !v.topic_words.empty()) continue;
+            a.try_aside(c, e);
+            body_end = e = c;
+            break;
+        }
     chat_asides(a, t, s, body_end);
     size_t start = s;
     // "My teacher asked us this: ..."
@@ -179,6 +204,7 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     const bool parts = std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) {
         if (tok.kind == TokenKind::WordToken && (ask_is_chat_word(ask_lower(tok.text)) || ask_lower(tok.text) == "right"))
             return true;
+        if (&tok != &t.front() && opens_sentence(tok)) return true;
         return tok.kind == TokenKind::PunctToken && (tok.raw == ":" || tok.raw == "," || tok.raw == "(" || tok.raw == "-");
     });
     size_t sentences = 0;

@@ -244,6 +244,10 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Exercise 12.3 \u2014 Is 221 a prime?", "Is 221 a prime?", {"Exercise 12.3 \u2014"}},
         {"\u2022 Is 221 a prime?", "Is 221 a prime?", {"\u2022"}},
         {"1. How many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", {"1."}},
+        // a sentence of the exchange run on after a question typed without its mark
+        {"derangements of 6 letters Your site has saved my evening.", "derangements of 6 letters",
+         {"Your site has saved my evening."}},
+        {"Catalan(9) I'm cramming for tomorrow's quiz.", "Catalan(9)", {"I'm cramming for tomorrow's quiz."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -299,6 +303,9 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         {"Question 2 (4 points): What is phi(36)? Then take the square of that.", "euler_phi",
          "Then take the square of that."},
         {"- List the divisors of 36 (largest first).", "divisor_functions", "(largest first)"},
+        // run on after a question typed without its mark
+        {"derangements of 6 letters Skip the first letter.", "derangements", "Skip"},
+        {"Catalan(9) I need it in base three.", "catalan", "base three"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -507,7 +514,8 @@ TEST(AskContext, ContextAroundADocumentedQuestionKeepsItsReading) {
         std::string q;
         switch (d.integer(0, 2)) {
             case 0: q = parts.before(d, a.question); break;
-            case 1: q = a.question + final_mark(a.question) + " " + parts.after(d); break;
+            // after it, with the mark it lacks or run on without one
+            case 1: q = a.question + (d.integer(0, 1) ? final_mark(a.question) : "") + " " + parts.after(d); break;
             default: q = parts.before(d, a.question) + final_mark(a.question) + " " + parts.after(d);
         }
         const JsonValue r = ask_question(dm_model(), q);
@@ -597,7 +605,8 @@ TEST(AskContext, APartThatActsInAnyPlaceNeverKeepsTheBareReading) {
         const std::string body = end.empty() ? q : q.substr(0, q.size() - 1);
         const std::string part = acts.part(d);
         std::string asked;
-        switch (d.integer(0, 6)) {
+        switch (d.integer(0, 7)) {
+            case 7: asked = q + " " + capitalised(part) + "."; break;  // run on without the question's mark
             case 0: asked = capitalised(part) + ". " + q; break;
             case 1: asked = q + final_mark(q) + " " + capitalised(part) + "."; break;
             case 2: asked = body + ", " + part + end; break;
