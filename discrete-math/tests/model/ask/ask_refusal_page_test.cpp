@@ -44,7 +44,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "'combinatons' is read as 'combination'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
-        {"Find the gcd of 30.", "gcd_lcm", "{}", "the question does not give numbers"},
+        {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
         // Named more: "RSA" and "encrypt" against "RSA".
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7.0,"n":187.0})", ""},
         // A documented question written inside a longer one, with its own values.
@@ -53,9 +53,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
         // A function's letter before its bracket, case and all: P(n, k) is no p(n).
-        {"Compute P(7).", "permutations", "{}", "the question does not give n and k"},
-        {"What is C(, 5)?", "combinations", "{}", "the question does not give n and k"},
-        {"S(7) please", "stirling2", "{}", "the question does not give n and k"},
+        {"Compute P(7).", "permutations", "{}", "the value 7 is not read as n or k"},
+        {"What is C(, 5)?", "combinations", "{}", "the value 5 is not read as n or k"},
+        {"S(7) please", "stirling2", "{}", "the value 7 is not read as n or k"},
         // Named alike by "cycles": the capability that takes the graph written and counts.
         {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", "{}", "the question asks how many cycles"},
         {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "the question asks how many cycles"},
