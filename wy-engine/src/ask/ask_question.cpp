@@ -11,6 +11,7 @@
 #include "ask/form_within.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/named_capability.hpp"
+#include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
@@ -346,6 +347,15 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
     if (asks_the_user(reply))
         if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
+    // A question in nobody's words opens no capability and offers none: what
+    // scored on a word it uses in passing is no reading of it.
+    if (asks_the_user(reply) && ask_outside_the_model(pack, *index, tokens)) {
+        JsonValue outside = ask_reply_without_reading(
+            OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented "
+                          "example.");
+        outside.set("alternatives", JsonValue::array());
+        return outside;
+    }
     return reply;
 }
 
