@@ -11,6 +11,7 @@
 #include "ask/fuzzy_match.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -59,11 +60,36 @@ bool could_be_english(const SpellDictionary& d, std::string_view typed) {
     return d.knows(typed) || d.knows(lower) || d.knows(capitalized(lower));
 }
 
-// A model word (folded) that is an ordinary word of the language, not a name
-// or a term: its folding may have cut a plural ending ("vertice", "sery").
-bool english_word(const SpellDictionary& d, const std::string& folded) {
-    if (d.knows(folded) || d.knows(folded + "s")) return true;
-    return folded.ends_with("y") && d.knows(folded.substr(0, folded.size() - 1) + "ies");
+// The forms of a model word (folded) the dictionary knows: its folding may
+// have cut a plural ending ("vertice" of "vertices", "sery" of "series"). None
+// for a name or a term of the model that is no ordinary word of the language.
+std::vector<std::string> known_forms(const SpellDictionary& d, const std::string& folded) {
+    std::vector<std::string> out;
+    for (std::string form : {folded, folded + "s", folded + "es",
+                             folded.ends_with("y") ? folded.substr(0, folded.size() - 1) + "ies" : std::string()})
+        if (!form.empty() && d.knows(form)) out.push_back(std::move(form));
+    return out;
+}
+
+// One typing error apart: a letter left out, added, changed, or two swapped.
+bool one_error_apart(const std::u32string& a, const std::u32string& b) {
+    if (a == b) return true;
+    const size_t n = a.size(), m = b.size();
+    if (n + 1 < m || m + 1 < n) return false;
+    size_t i = 0;
+    while (i < n && i < m && a[i] == b[i]) ++i;
+    if (n == m) {
+        if (a.compare(i + 1, std::u32string::npos, b, i + 1, std::u32string::npos) == 0) return true;
+        return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] && a.compare(i + 2, std::u32string::npos, b, i + 2, std::u32string::npos) == 0;
+    }
+    return n < m ? a.compare(i, std::u32string::npos, b, i + 1, std::u32string::npos) == 0
+                 : a.compare(i + 1, std::u32string::npos, b, i, std::u32string::npos) == 0;
+}
+
+std::u32string code_points(std::string_view s) {
+    std::u32string out;
+    for (size_t pos = 0; pos < s.size();) out.push_back(utf8_decode_at(s, pos));
+    return out;
 }
 
 // The suggestions folded as the index folds words; a suggestion of two words
@@ -95,7 +121,17 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
                 out.push_back(std::move(m.word));
         return out;
     }
-    for (WordMatch& m : near) (english_word(*d, m.word) ? english : out).push_back(std::move(m.word));
+    // A word the dictionary knows one typing error from the one typed is among
+    // the first it suggests ("prime" for "prme"); for any other, its whole
+    // search for suggestions is asked, once per word.
+    const std::u32string as_typed = code_points(ask_lower(typed));
+    for (WordMatch& m : near) {
+        const std::vector<std::string> forms = known_forms(*d, m.word);
+        if (forms.empty()) out.push_back(std::move(m.word));
+        else if (std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return one_error_apart(as_typed, code_points(f)); }))
+            out.push_back(std::move(m.word));
+        else english.push_back(std::move(m.word));
+    }
     if (!english.empty()) {
         const std::vector<std::string> suggested = folded_suggestions(*d, typed);
         for (std::string& w : english)

@@ -1,9 +1,11 @@
 #pragma once
 // Which words of the model a question's word may be a typing error of. Only a
 // word that is no word of the language is corrected, and only into a model
-// word the spelling dictionary itself suggests for it; a model word that is no
-// word of the language (a name, a term: "totient", "Eulerian", "Vigenère")
-// the dictionary cannot suggest, so for those the near spelling alone decides.
+// word the spelling dictionary itself suggests for it (a word it knows one
+// typing error away, which it suggests first, or one its search for
+// suggestions finds); a model word that is no word of the language (a name, a
+// term: "totient", "Eulerian", "Vigenère") the dictionary cannot suggest, so
+// for those the near spelling alone decides.
 // A word of the language stands only for a model word of the same stem (the
 // same word with another ending). A word of the model's texts is never
 // misspelled.

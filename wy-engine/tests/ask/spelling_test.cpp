@@ -36,6 +36,7 @@ TEST(Spelling, OnlyWhatIsNoWordIsCorrected) {
         {"Totinet", "totient"},
         {"ciphr", "cipher"},         // an English word of the model, suggested for the typo
         {"binomal", "binomial"},
+        {"combnatons", "combination"},  // two errors: found by the dictionary's search for suggestions
         {"shifts", ""},              // folds to a model word: no typo
         {"totient", ""},             // a word of the model is never misspelled
         {"shirt", ""},               // English, one letter from "shift"
