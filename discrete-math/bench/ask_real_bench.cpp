@@ -139,6 +139,37 @@ void BM_AskChangedDocumented(benchmark::State& state) {
 }
 BENCHMARK(BM_AskChangedDocumented)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Questions that write a number as a power, a product of powers or in digit
+// groups: one that writes a power is read twice, as written and with the
+// power as the number it writes (a capability that takes the exponent reads
+// the first). The worst of them stays under a few milliseconds.
+const char* const kWrittenNumbers[] = {
+    "How many primes below 2^7 - 1?",
+    "\u03C4(2^10 \u00B7 3^5) \u2014 number of divisors?",
+    "3\u00B9\u2070\u2070 mod 7",
+    "gcd(2^10, 768)",
+    "What is 2^10 \u00B7 3^5 mod 7?",
+    "Count the primes p with p \u2264 10\u2074.",
+    "gcd(1,024, 768)",
+    "123,456,789 \u00F7 97 leaves what remainder?",
+};
+
+void BM_AskWrittenNumbers(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    wy::ask_index(pack);
+    std::vector<double> all;
+    for (auto _ : state)
+        for (const char* q : kWrittenNumbers) {
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
+            all.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    std::sort(all.begin(), all.end());
+    state.counters["median_us"] = all[all.size() / 2];
+    state.counters["worst_us"] = all.back();
+}
+BENCHMARK(BM_AskWrittenNumbers)->Unit(benchmark::kMillisecond);
+
 // Each capability near the bound of its inputs where its work grows, asked in
 // the documented wording so that the form path reads it at once.
 const char* const kHeavy[] = {

@@ -1,12 +1,15 @@
-// The figure time of every worked example: each capability the pack carries is
-// computed once with its worked example (as the desktop sends it), and then its
+// The figure time of every worked example ("figures/<key>") and of every
+// capability at its largest inputs ("figures_heavy/<key>/<inputs>": each whole
+// number input at its declared largest value in turn, then all of them at
+// once): each request is computed as the desktop sends it, and then its
 // figures are drawn from the kept answer, as the desktop's compute job does.
 // Only the figure call is timed. Run with repetitions for the median and the
 // worst of each, e.g.
 //   figures_bench --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
-// "worst_ms" is the slowest single call of a repetition and "budget_share" its
-// share of the 250 ms figure budget; their "max" aggregates are the worst call
-// of all. "figures" counts the figures drawn.
+// "worst_ms" is the slowest single call of a repetition; "work_steps" the work
+// the figures spent, which their budget bounds (FIGURE_STEP_LIMIT), so
+// "ns_per_step" tells how long that bound lets a figure request take on this
+// machine. "figures" counts the figures drawn.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,8 +19,10 @@
 #include <sstream>
 #include <string>
 
+#include "figures/budget.hpp"
 #include "figures/figures.hpp"
 #include "json/json.hpp"
+#include "py/work_limit.hpp"
 #include "solve/compute.hpp"
 #include "model/dm_model.hpp"
 
@@ -36,7 +41,7 @@ JsonValue descriptor_caps() {
 }
 
 // The request the desktop sends for a worked example: every value as text, a unit after it.
-std::string example_request(const std::string& key, const JsonValue& example) {
+JsonValue example_inputs(const JsonValue& example) {
     std::vector<JsonValue::Member> inputs;
     for (const auto& [name, pair] : example.members()) {
         if (!pair.is_array() || pair.items().size() != 2 || !pair.items()[0].is_string()) continue;
@@ -44,8 +49,32 @@ std::string example_request(const std::string& key, const JsonValue& example) {
         if (pair.items()[1].is_string() && !pair.items()[1].as_string().empty()) text += " " + pair.items()[1].as_string();
         inputs.push_back({name, JsonValue::string(text)});
     }
-    return json_write(JsonValue::object(
-        {{"key", JsonValue::string(key)}, {"inputs", JsonValue::object(std::move(inputs))}, {"target", JsonValue()}}));
+    return JsonValue::object(std::move(inputs));
+}
+
+std::string request_of(const std::string& key, const JsonValue& inputs) {
+    return json_write(JsonValue::object({{"key", JsonValue::string(key)}, {"inputs", inputs}, {"target", JsonValue()}}));
+}
+
+// The worked example with each bounded whole number input at its largest in
+// turn, and with all of them at once when there are several; by a name that
+// says which.
+std::vector<std::pair<std::string, std::string>> heavy_requests(const Procedure& p, const JsonValue& example) {
+    const JsonValue given = example_inputs(example);
+    std::vector<std::pair<std::string, std::string>> out;
+    JsonValue all = given;
+    std::string all_name;
+    for (const InputDecl& in : p.inputs) {
+        if (in.type != "integer" || !in.max || !given.find(in.symbol)) continue;
+        const std::string largest = in.max->text;
+        JsonValue one = given;
+        one.set(in.symbol, JsonValue::string(largest));
+        all.set(in.symbol, JsonValue::string(largest));
+        out.push_back({in.symbol + "=" + largest, request_of(p.key, one)});
+        all_name += (all_name.empty() ? "" : ",") + in.symbol + "=" + largest;
+    }
+    if (out.size() > 1) out.push_back({all_name, request_of(p.key, all)});
+    return out;
 }
 
 size_t figure_count(const std::string& records) {
@@ -57,21 +86,32 @@ void figures(benchmark::State& state, const std::string& request) {
     const ModelPack& pack = dm::dm_model();
     size_t drawn = 0;
     double worst = 0;
+    uint64_t steps = 0;
     for (auto _ : state) {
         if (engine_compute_json(pack, request).find(R"("outcome":"SOLVED")") == std::string::npos) {
             state.SkipWithError("the worked example was not solved");
             break;
         }
+        const uint64_t s0 = work_steps();
         const auto start = std::chrono::steady_clock::now();
         const std::string records = fig_figures_for_request(pack, request);
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        steps = work_steps() - s0;
         state.SetIterationTime(elapsed);
         worst = std::max(worst, elapsed);
         drawn = figure_count(records);
     }
     state.counters["figures"] = static_cast<double>(drawn);
+    state.counters["work_steps"] = static_cast<double>(steps);
     state.counters["worst_ms"] = worst * 1000;
-    state.counters["budget_share"] = worst / 0.25;
+    state.counters["ns_per_step"] = steps > 0 ? worst * 1e9 / static_cast<double>(steps) : 0;
+}
+
+void register_figures(const std::string& name, const std::string& request) {
+    benchmark::RegisterBenchmark(name.c_str(), figures, request)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
 }
 
 }  // namespace
@@ -85,10 +125,9 @@ int main(int argc, char** argv) {
             std::cerr << "no worked example for " << p.key << "\n";
             continue;
         }
-        benchmark::RegisterBenchmark(("figures/" + p.key).c_str(), figures, example_request(p.key, *example))
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+        register_figures("figures/" + p.key, request_of(p.key, example_inputs(*example)));
+        for (const auto& [name, request] : heavy_requests(p, *example))
+            register_figures("figures_heavy/" + p.key + "/" + name, request);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

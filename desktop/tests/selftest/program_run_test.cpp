@@ -7,7 +7,7 @@ namespace velmor::test {
 namespace {
 
 TEST(SelftestProgram, ComputesEveryCatalogCapabilityAndPasses) {
-    const Captured c = run_captured(program_sources_on_a_stopped_clock());
+    const Captured c = run_captured(selftest_program_sources());
     EXPECT_EQ(c.status, 0);
     EXPECT_EQ(c.err, "");
     const std::vector<std::string> lines = lines_of(masked(c.out));
@@ -27,7 +27,7 @@ TEST(SelftestProgram, ComputesEveryCatalogCapabilityAndPasses) {
 TEST(SelftestProgram, ACapabilityTheModelLacksFails) {
     const std::vector<IndexModel> catalog = {
         catalog_entry("discrete_math", "Discrete Math", {{"twos_complement", "no_such_capability", "mobius"}})};
-    SelftestSources sources = program_sources_on_a_stopped_clock();
+    SelftestSources sources = selftest_program_sources();
     sources.catalog = [&]() -> const std::vector<IndexModel>& { return catalog; };
     const Captured c = run_captured(sources);
     EXPECT_EQ(c.status, 1);
@@ -41,7 +41,7 @@ TEST(SelftestProgram, ACapabilityTheModelLacksFails) {
 
 // The worked example no longer computes: not answered with the engine's outcome.
 TEST(SelftestProgram, AnUnsolvedExampleIsListedWithItsOutcome) {
-    SelftestSources sources = program_sources_on_a_stopped_clock();
+    SelftestSources sources = selftest_program_sources();
     sources.input_rows = [](std::string_view key) {
         std::optional<CapabilityForm> form = data_input_rows(key);
         if (form && key == "mobius") form->rows[0].value = "";  // a required input left empty
@@ -59,7 +59,7 @@ TEST(SelftestProgram, ABrokenFormulaTreeFails) {
     descriptor.caps["twos_complement"].math = J(R"(["i","n"])");
     descriptor.caps["twos_complement"].conditions = {J(R"("b > 0")")};
     descriptor.caps["twos_complement"].cond_math = {J(R"(["g",[["i","b"],["o",">"],0]])")};
-    SelftestSources sources = program_sources_on_a_stopped_clock();
+    SelftestSources sources = selftest_program_sources();
     sources.model_data = [&](size_t) -> const ModelData& { return descriptor; };
     const Captured c = run_captured(sources);
     EXPECT_EQ(c.status, 1);

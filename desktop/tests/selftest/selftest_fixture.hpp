@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "figures/figures.hpp"
 #include "json/json.hpp"
 #include "model/dm_model.hpp"
 #include "selftest/selftest.hpp"
@@ -41,18 +40,6 @@ inline Captured run_captured(const SelftestSources& sources, bool verbose = fals
     std::free(err_bytes);
     unsetenv("VELMOR_SELFTEST_VERBOSE");
     return c;
-}
-
-// The program's own sources with the figure planner's clock stopped: the figures
-// a capability gets then depend on its work budget alone, not on how fast the
-// machine runs (under the real clock a loaded machine cuts them short).
-inline SelftestSources program_sources_on_a_stopped_clock() {
-    SelftestSources s = selftest_program_sources();
-    s.figures = [](ModelAccessor model, std::string_view request, bool dark, float scale) {
-        const std::string records = wy::fig_figures_for_request(model(), request, [] { return int64_t{0}; });
-        return compute_figures_from_records(records, dark, scale);
-    };
-    return s;
 }
 
 inline std::vector<std::string> lines_of(const std::string& text) {

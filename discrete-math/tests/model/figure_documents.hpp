@@ -8,6 +8,7 @@
 //   elements(svg, "text")  -> every <text> with its attributes and its content unescaped
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -99,10 +100,56 @@ inline std::vector<std::string> largest_inputs() {
     return out;
 }
 
-// One element of a figure's body: its attributes and, for a text, its content unescaped.
+// Requests whose figures are hard to draw truly: answers that grow by many
+// powers of ten (from 0 too), signed ones, answers that jump between -1, 0 and
+// 1, answers near 10^15 and lists of every kind (indices, names, sorted
+// quantities, quantities in their own order).
+inline std::vector<std::string> hard_requests() {
+    const char* const requests[] = {
+        R"({"key":"stirling2","inputs":{"n":"10","k":"4"},"target":null})",
+        R"({"key":"stirling2","inputs":{"n":"30","k":"4"},"target":null})",
+        R"({"key":"derangements","inputs":{"n":"10"},"target":null})",
+        R"({"key":"derangements","inputs":{"n":"100"},"target":null})",
+        R"({"key":"fibonacci","inputs":{"n":"500"},"target":null})",
+        R"({"key":"catalan","inputs":{"n":"200"},"target":null})",
+        R"({"key":"bell","inputs":{"n":"100"},"target":null})",
+        R"({"key":"integer_partitions","inputs":{"n":"1000"},"target":null})",
+        R"({"key":"permutations","inputs":{"n":"30","k":"10"},"target":null})",
+        R"({"key":"combinations","inputs":{"n":"1000","k":"500"},"target":null})",
+        R"({"key":"lattice_paths","inputs":{"right":"10","up":"10"},"target":null})",
+        R"({"key":"stirling1","inputs":{"n":"30","k":"3"},"target":null})",
+        R"({"key":"binomial_term","inputs":{"a":"-2","b":"3","n":"10","k":"5"},"target":null})",
+        R"({"key":"bernoulli","inputs":{"n":"10"},"target":null})",
+        R"({"key":"bernoulli","inputs":{"n":"30"},"target":null})",
+        R"({"key":"mobius","inputs":{"n":"12"},"target":null})",
+        R"({"key":"mobius","inputs":{"n":"30"},"target":null})",
+        R"({"key":"legendre_symbol","inputs":{"a":"5","p":"11"},"target":null})",
+        R"({"key":"mod_reduce","inputs":{"a":"-17","m":"5"},"target":null})",
+        R"({"key":"extended_gcd","inputs":{"a":"240","b":"46"},"target":null})",
+        R"({"key":"is_prime","inputs":{"n":"2147483647"},"target":null})",
+        R"({"key":"mod_pow","inputs":{"base":"2","exponent":"1000000","modulus":"1000000007"},"target":null})",
+        R"({"key":"linear_diophantine","inputs":{"a":"1000000000000000","b":"18","c":"30"},"target":null})",
+        R"({"key":"truth_table","inputs":{"formula":"p & q | ~r"},"target":null})",
+        R"({"key":"graph_degrees","inputs":{"edges":"1-2, 1-3, 2-3, 3-4"},"target":null})",
+        R"({"key":"prufer_encode","inputs":{"edges":"1-4, 2-4, 3-4, 4-5, 5-6"},"target":null})",
+        R"({"key":"chromatic_number","inputs":{"edges":"1-2, 2-3, 3-1, 3-4"},"target":null})",
+        R"({"key":"divisor_functions","inputs":{"n":"720720"},"target":null})",
+        R"({"key":"cf_rational","inputs":{"numerator":"415","denominator":"93"},"target":null})",
+        R"({"key":"cf_sqrt","inputs":{"d":"94"},"target":null})",
+        R"({"key":"sqrt_mod","inputs":{"a":"10","p":"13"},"target":null})",
+    };
+    return {std::begin(requests), std::end(requests)};
+}
+
+// One element of a figure's body: its attributes and, for a text, its content
+// unescaped, without the marks of the runs it raises above its line (an
+// exponent: "10<tspan dy="-0.4em">8</tspan>" is the content "108", raised,
+// written "10^8").
 struct Element {
     std::map<std::string, std::string> attributes;
     std::string content;
+    std::string written;  // the content with "^" before each raised run
+    bool raised = false;  // a run of the text stands above its line
 
     std::string at(const std::string& name) const {
         const auto it = attributes.find(name);
@@ -130,7 +177,24 @@ inline std::vector<Element> elements(const std::string& svg, const std::string& 
             e.attributes[svg.substr(a, eq - a)] = svg.substr(eq + 2, close - eq - 2);
             a = close + 2;
         }
-        if (tag == "text") e.content = unescaped(svg.substr(end + 1, svg.find("</text>", end) - end - 1));
+        if (tag == "text") {
+            std::string content = svg.substr(end + 1, svg.find("</text>", end) - end - 1), written;
+            for (size_t at = 0; at < content.size();) {
+                if (content[at] != '<') {
+                    written += content[at++];
+                    continue;
+                }
+                const size_t close = content.find('>', at);
+                if (content.compare(at, 12, "<tspan dy=\"-") == 0) {
+                    e.raised = true;
+                    written += '^';
+                }
+                at = close + 1;
+            }
+            e.written = unescaped(written);
+            written.erase(std::remove(written.begin(), written.end(), '^'), written.end());
+            e.content = unescaped(written);
+        }
         out.push_back(std::move(e));
         at = end;
     }

@@ -1,10 +1,12 @@
 // A figure marks and labels only what the answer says: a number written by a
 // node is the answer's value for that node, a filled node is one the answer
-// names as a vertex (never a size or a count that equals a node's name), and
-// the labels under bars name what the bars are. Checked over every worked
-// example and over requests where an output of another meaning matches the
-// picture's shape (as many numbers as nodes, numbers equal to node names, as
-// many texts as bars), with what each of those figures must show.
+// names as a vertex (never a size or a count that equals a node's name), the
+// labels under bars name what the bars are, and bars stand only for
+// quantities in an order of their own (never for indices, names or a sorted
+// list, whose places would read as something they are not). Checked over
+// every worked example and over requests where an output of another meaning
+// matches the picture's shape (as many numbers as nodes, numbers equal to
+// node names, as many texts as bars), with what each of those figures must show.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -52,7 +54,11 @@ std::vector<Element> elements(const std::string& svg) {
             e.attributes[svg.substr(name, eq - name)] = svg.substr(eq + 2, close - eq - 2);
             a = close + 1;
         }
-        if (e.tag == "text") e.content = unescaped(svg.substr(end + 1, svg.find("</text>", end) - end - 1));
+        if (e.tag == "text") {
+            std::string content = svg.substr(end + 1, svg.find("</text>", end) - end - 1);
+            for (size_t open; (open = content.find('<')) != std::string::npos;) content.erase(open, content.find('>', open) - open + 1);
+            e.content = unescaped(content);
+        }
         out.push_back(std::move(e));
         at = end;
     }
@@ -195,19 +201,23 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
     struct Case {
         const char* request;
         const char* nodes;  // shown(): the graph figure's nodes, "" for no graph figure
-        const char* bars;   // the list figure's bar labels, "" for no bar chart
+        const char* bars;   // the bar labels of the figure of the answer's lists or entries, "" for none
         bool no_answer_said = false;  // some sweep says some inputs admit no answer
     };
     const Case cases[] = {
-        // The numbers by the nodes are the degrees of those nodes, not the sorted degree sequence.
-        {R"({"key":"graph_degrees","inputs":{"edges":"A-B, A-C, B-C, C-D"},"target":null})", "A=2 B=2 C=3 D=1", "1 2 3 4"},
-        {R"({"key":"graph_degrees","inputs":{"edges":"1-2, 1-3, 2-3, 3-4"},"target":null})", "1=2 2=2 3=3 4=1", "1 2 3 4"},
+        // The numbers by the nodes are the degrees of those nodes; the degrees
+        // largest first are no bars over places 1 to 4, which read as vertices.
+        {R"({"key":"graph_degrees","inputs":{"edges":"A-B, A-C, B-C, C-D"},"target":null})", "A=2 B=2 C=3 D=1", ""},
+        {R"({"key":"graph_degrees","inputs":{"edges":"1-2, 1-3, 2-3, 3-4"},"target":null})", "1=2 2=2 3=3 4=1", ""},
         // Sizes [2, 1, 1] equal the names of nodes 1 and 2, and fill neither.
-        {R"({"key":"strongly_connected","inputs":{"edges":"3 4, 4 3, 4 1, 1 2"},"target":null})", "3 4 1 2", "1 2 3"},
-        {R"({"key":"connected_components","inputs":{"edges":"1-2, 2-3, 4-5"},"target":null})", "1 2 3 4 5", "1 2"},
-        // The minterms' bars are entries 1 to 3, not the variables p, q, r.
-        {R"({"key":"truth_table","inputs":{"formula":"p & q & r | ~p & ~q & ~r | p & ~q & r"},"target":null})", "", "1 2 3"},
-        {R"({"key":"truth_table","inputs":{"formula":"p <-> ~q"},"target":null})", "", "1 2"},
+        {R"({"key":"strongly_connected","inputs":{"edges":"3 4, 4 3, 4 1, 1 2"},"target":null})", "3 4 1 2", ""},
+        {R"({"key":"connected_components","inputs":{"edges":"1-2, 2-3, 4-5"},"target":null})", "1 2 3 4 5", ""},
+        // The minterms are indices of rows: listed, not drawn as heights (row 0 would have no bar).
+        {R"({"key":"truth_table","inputs":{"formula":"p & q & r | ~p & ~q & ~r | p & ~q & r"},"target":null})", "", ""},
+        {R"({"key":"truth_table","inputs":{"formula":"p <-> ~q"},"target":null})", "", ""},
+        {R"({"key":"divisor_functions","inputs":{"n":"360"},"target":null})", "", ""},
+        // The partial quotients in their own order are quantities, entry by entry.
+        {R"({"key":"cf_rational","inputs":{"numerator":"415","denominator":"93"},"target":null})", "", "1 2 3 4"},
         // Every size from 0 to 9 has an answer.
         {R"({"key":"multinomial","inputs":{"counts":"2, 3, 5"},"target":null})", "", ""},
         // Names that share letters, and names wider than a node, are drawn whole.
@@ -221,9 +231,12 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
          "(1) (2) 3", ""},
         // Distances by the nodes they reach, and a colouring by every node.
         {R"({"key":"bfs_order","inputs":{"edges":"1-2, 2-3, 4-5","source":"2"},"target":null})", "1*=1 (2)*=0 3*=1 4 5", ""},
+        // The colours are names: written by the nodes, never drawn as heights.
         {R"({"key":"chromatic_number","inputs":{"edges":"1-2, 2-3, 3-1, 3-4"},"target":null})", "1=1 2=2 3=3 4=1", ""},
-        // The Prüfer sequence's numbers are no vertex names the answer wrote.
-        {R"({"key":"prufer_encode","inputs":{"edges":"1-4, 2-4, 3-4, 4-5, 5-6"},"target":null})", "1 4 2 3 5 6", "1 2 3 4"},
+        {R"({"key":"chromatic_number","inputs":{"edges":"A-B, B-C, C-A, C-D"},"target":null})", "A=1 B=2 C=3 D=1", ""},
+        // The Prüfer sequence's numbers are vertex names (no vertex the answer
+        // wrote, so no node is filled), never heights.
+        {R"({"key":"prufer_encode","inputs":{"edges":"1-4, 2-4, 3-4, 4-5, 5-6"},"target":null})", "1 4 2 3 5 6", ""},
     };
 
     std::vector<std::pair<std::string, const Case*>> requests;
@@ -249,13 +262,65 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
         bool no_answer_said = false;
         for (const Figure& f : figures) {
             if (graph.empty()) graph = shown(nodes_of(f.svg));
-            if (bars.empty() && f.caption.rfind("Every entry of ", 0) == 0) bars = joined(bar_labels(f.svg));
+            // The figure of a list's entries, or of an object's ("Distances for your inputs: A 0, B 1.").
+            const bool entries = f.caption.rfind("Every entry of ", 0) == 0 ||
+                                 (f.caption.find(" for your inputs: ") != std::string::npos &&
+                                  f.caption.rfind("Every answer", 0) != 0 && f.caption.rfind("The answer", 0) != 0);
+            if (bars.empty() && entries) bars = joined(bar_labels(f.svg));
             no_answer_said = no_answer_said || f.caption.find("admit no answer") != std::string::npos;
         }
         EXPECT_EQ(graph, c->nodes);
         EXPECT_EQ(bars, c->bars);
         EXPECT_EQ(no_answer_said, c->no_answer_said);
     }
+}
+
+// A plotted figure draws every point it shows inside its frame, on an axis
+// that holds them all (no curve leaves the frame while the caption counts its
+// points), and joins each point to the one before it by one rule: a curve
+// breaks only where the caption says values are left out. Its bars and bands
+// stay inside the frame too. Over every worked example and the hard requests.
+TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
+    using figure_documents::curve_runs;
+    using figure_documents::hard_requests;
+    std::vector<std::string> requests = worked_examples();
+    const std::vector<std::string> hard = hard_requests();
+    requests.insert(requests.end(), hard.begin(), hard.end());
+    size_t plots = 0;
+    for (const std::string& request : requests)
+        for (const Figure& f : figures_of(request)) {
+            if (f.svg.find(R"(<rect class="wyp-f" x="96" y="44" width="408" height="234"/>)") == std::string::npos) continue;
+            ++plots;
+            SCOPED_TRACE(f.slug + ": " + f.caption);
+            const auto inside = [](double x, double y) { return x >= 95.95 && x <= 504.05 && y >= 43.95 && y <= 278.05; };
+            std::map<std::string, size_t> vertices;  // of each curve class
+            for (const Element& e : elements(f.svg)) {
+                const std::string css = e.at("class");
+                if (e.tag == "path" && css.rfind("wyp-c", 0) == 0) {
+                    std::istringstream d(e.at("d"));
+                    size_t moves = 0;
+                    for (std::string c; d >> c; ++vertices[css.substr(5)]) {
+                        moves += c[0] == 'M';
+                        const double x = std::stod(c.substr(1)), y = std::stod(c.substr(c.find(',') + 1));
+                        EXPECT_TRUE(inside(x, y)) << css << " passes " << x << "," << y;
+                    }
+                    if (f.caption.find(" left out.") == std::string::npos) EXPECT_EQ(moves, 1u) << css << " breaks";
+                } else if (e.tag == "circle" && (css.rfind("wyp-d", 0) == 0 || css == "wyp-m" || css == "wyp-k")) {
+                    EXPECT_TRUE(inside(std::stod(e.at("cx")), std::stod(e.at("cy")))) << css << " at " << e.at("cx") << "," << e.at("cy");
+                    if (css.rfind("wyp-d", 0) == 0) --vertices[css.substr(5)];
+                } else if (e.tag == "rect" && (css.rfind("wyp-b", 0) == 0 || css.rfind("wyp-s", 0) == 0) && css != "wyp-bg" &&
+                           e.at("y") != "28" && e.at("x") != "104") {  // not a legend's swatch
+                    const double x = std::stod(e.at("x")), y = std::stod(e.at("y"));
+                    EXPECT_TRUE(inside(x, y) && inside(x + std::stod(e.at("width")), y + std::stod(e.at("height"))))
+                        << css << " at " << x << "," << y;
+                }
+            }
+            // Where a curve's points are dotted, each dot is a point of the curve.
+            for (const auto& [series, left] : vertices)
+                if (left != 0 && f.svg.find("class=\"wyp-d" + series + "\"") != std::string::npos)
+                    EXPECT_EQ(left, 0u) << "the dots of wyp-c" << series << " are not its points";
+        }
+    EXPECT_GT(plots, 150u);
 }
 
 // How far each letter moved is drawn for a text turned letter by letter (a

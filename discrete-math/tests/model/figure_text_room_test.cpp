@@ -2,8 +2,9 @@
 // document and at least the least figure text size, no two tick labels
 // running together, the texts standing on a plot off the data on a ground, a
 // text cut only where its line is full, and titles and captions never cut.
-// Checked over the figures of every worked example and of every capability
-// at its largest inputs. The documents are the same in both themes (the
+// Checked over the figures of every worked example, of every capability at
+// its largest inputs and of requests whose answers grow by many powers of
+// ten, change sign or are lists (hard_requests). The documents are the same in both themes (the
 // desktop only recolours them; its tests hold the colours).
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ DrawnText drawn(const Element& e) {
         t = {e, t.face, x - 0.75 * size, y - w + shift, x + 0.25 * size, y + shift};
     } else {
         const double x = e.number("x"), y = e.number("y");
-        t = {e, t.face, x - shift, y - 0.75 * size, x - shift + w, y + 0.25 * size};
+        // A raised run (an exponent) stands 0.4 of the size above the line.
+        t = {e, t.face, x - shift, y - (e.raised ? 1.15 : 0.75) * size, x - shift + w, y + 0.25 * size};
     }
     return t;
 }
@@ -85,13 +87,15 @@ std::vector<DrawnText> texts_of(const Figure& f) {
     return out;
 }
 
-// The figures of every worked example and of every capability at its largest inputs.
+// The figures of every worked example, of every capability at its largest
+// inputs, and of the hard requests.
 const std::vector<Figure>& all_figures() {
     static const std::vector<Figure> figures = [] {
         std::vector<Figure> out;
         std::vector<std::string> requests = worked_examples();
-        const std::vector<std::string> largest = largest_inputs();
+        const std::vector<std::string> largest = largest_inputs(), hard = hard_requests();
         requests.insert(requests.end(), largest.begin(), largest.end());
+        requests.insert(requests.end(), hard.begin(), hard.end());
         for (const std::string& r : requests)
             for (Figure& f : figures_of(r)) out.push_back(std::move(f));
         return out;
@@ -101,15 +105,23 @@ const std::vector<Figure>& all_figures() {
 
 TEST(FigureTextRoom, EveryTextIsInsideTheDocumentAndNoSmallerThanTheLeast) {
     ASSERT_GT(all_figures().size(), 150u) << "the shipped documents are not in " DM_DOCUMENTS_DIR;
+    // A superscript character is drawn at about half its text's size, under the
+    // least: an exponent is a raised run of plain characters at the text's size.
+    const char* const superscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074", "\u2075", "\u2076",
+                                        "\u2077", "\u2078", "\u2079", "\u207a", "\u207b"};
+    size_t raised = 0;
     for (const Figure& f : all_figures())
         for (const DrawnText& t : texts_of(f)) {
-            SCOPED_TRACE(f.slug + ": \"" + t.element.content + "\"");
+            SCOPED_TRACE(f.slug + ": \"" + t.element.written + "\"");
             EXPECT_GE(t.face.size, FIG_LEAST_TEXT_SIZE);
+            for (const char* s : superscripts) EXPECT_EQ(t.element.content.find(s), std::string::npos) << s;
+            raised += t.element.raised;
             EXPECT_GE(t.left, -0.5);
             EXPECT_LE(t.right, 520.5);
             EXPECT_GE(t.top, -0.5);
             EXPECT_LE(t.bottom, 340.5);
         }
+    EXPECT_GT(raised, 0u);
 }
 
 TEST(FigureTextRoom, TickLabelsNeverRunTogetherNorIntoTheAxisTitle) {
@@ -218,11 +230,11 @@ TEST(FigureTextRoom, TheReportedFiguresReadWhole) {
         // The label in two lines rather than cut before its value; whole ticks, not "1.00000001e+09".
         {R"({"key":"mod_pow","inputs":{"base":"2","exponent":"1000000","modulus":"1000000007"},"target":null})",
          {"result = 235" + G + "042" + G + "059", "at modulus = 1" + G + "000" + G + "000" + G + "007",
-          "1" + G + "000" + G + "000" + G + "000", "\u00d7 10\u2078"}},
+          "1" + G + "000" + G + "000" + G + "000", "\u00d7 10^8"}},
         {R"({"key":"prime_factorization","inputs":{"n":"600851475143"},"target":null})",
          {"distinct_primes = 4 at n = 600" + G + "851" + G + "475" + G + "143", "600" + G + "851" + G + "475" + G + "140"}},
         {R"({"key":"is_prime","inputs":{"n":"2147483647"},"target":null})",
-         {"The least prime dividing n", "2" + G + "147" + G + "483" + G + "640", "10\u00b9\u2070"}},
+         {"The least prime dividing n", "2" + G + "147" + G + "483" + G + "640", "10^10"}},
         {R"({"key":"cf_sqrt","inputs":{"d":"999999"},"target":null})", {"999" + G + "980", "1" + G + "000" + G + "000"}},
         // Variables named in full in the title; the map's row variables not cut at the document's edge.
         {R"({"key":"truth_table","inputs":{"formula":"alphabet & bravado | charlie & delta"},"target":null})",
@@ -252,7 +264,7 @@ TEST(FigureTextRoom, TheReportedFiguresReadWhole) {
                 to = std::min(f.caption.find(". ", from), f.caption.size());
                 shown.push_back(f.caption.substr(from, to - from));
             }
-            for (const Element& t : elements(f.svg, "text")) shown.push_back(t.content);
+            for (const Element& t : elements(f.svg, "text")) shown.push_back(t.written);
         }
         ASSERT_FALSE(shown.empty());
         for (const std::string& text : c.texts)

@@ -204,14 +204,6 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
             for (const FormEntry& form : index->forms)
                 if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
                     if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
-    // "Is 2^31 - 1 prime?" is "Is 97 prime?" with the number the power writes,
-    // for a documented question that writes no power of its own.
-    if (hits.empty())
-        if (const std::optional<QuestionTokens> powers = ask_with_written_powers(core))
-            for (const FormEntry& form : index->forms)
-                if (!ask_writes_power(form.tokens))
-                    if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *powers, capitals))
-                        if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
     if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
@@ -330,6 +322,23 @@ std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const st
     return reply;
 }
 
+// The reply to the question's tokens as they read, else with their dashed
+// edges or their count words read.
+JsonValue reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                          const QuestionTokens& tokens) {
+    JsonValue reply = reply_to_question(pack, index, tokens);
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
+    if (asks_the_user(reply))
+        if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
+    return reply;
+}
+
+bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
+    const Procedure* p = replied_procedure(pack, reply);
+    return p && ask_takes_an_exponent(*p);
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -342,11 +351,18 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
-    JsonValue reply = reply_to_question(pack, index, tokens);
-    if (asks_the_user(reply))
-        if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
-    if (asks_the_user(reply))
-        if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
+    JsonValue reply = reply_to_tokens(pack, index, tokens);
+    // A power is the one number it writes ("How many primes below 2^7 - 1?"
+    // is "How many primes below 127?", bound and all; "τ(2^10 · 3^5)" is
+    // "τ(248832)"), except to a capability that takes its exponent and
+    // answers with it ("3^100 mod 7").
+    if (const std::optional<QuestionTokens> whole = ask_with_written_powers(tokens)) {
+        const bool exponent = takes_an_exponent(pack, reply);
+        if (!exponent || text_of(reply, "outcome") != SOLVED) {
+            JsonValue as_numbers = reply_to_tokens(pack, index, *whole);
+            if (!exponent || text_of(as_numbers, "outcome") == SOLVED) reply = std::move(as_numbers);
+        }
+    }
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     if (asks_the_user(reply) && ask_outside_the_model(pack, *index, tokens)) {

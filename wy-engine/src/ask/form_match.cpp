@@ -8,6 +8,7 @@
 #include "ask/forms.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_power.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -83,7 +84,9 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
         case SlotHow::Kind::Percent:
             return float_input(q.raw, num / 100);
         case SlotHow::Kind::NumberUnitText: {
-            std::string text = q.raw;
+            // A text takes a number's digits, but a power as written: "7^3" are no
+            // digits in base 8, whatever 7^3 is in base 10.
+            std::string text = ask_is_written_power(q) ? q.text : q.raw;
             if (how.negated) {
                 size_t signs = std::min(text.find_first_not_of('+'), text.size());
                 text = "-" + text.substr(signs);

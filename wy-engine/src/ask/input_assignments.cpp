@@ -54,13 +54,15 @@ std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in,
         extra_to = v + 1;
         return InputValue::floating(t[v].value / 100);
     }
-    // A number for an integer input stays a double unless the double would
+    // A whole number written as one is an integer for an integer input ("n = 12"
+    // is 12, not 12.0); another number stays a double unless the double would
     // misstate it: digits it cannot hold, or a fraction it rounds away
     // (96.99999999999999999 is no whole number, though its double is 97).
     int64_t whole = 0;
     bool misstated = !ask_double_is_exact(t[v].raw, t[v].value) ||
                      (std::trunc(t[v].value) == t[v].value && num_exact_whole(t[v].raw, whole) == ExactWhole::NotWhole);
-    std::optional<InputValue> value = ask_number_value(s, t[v], in.type == "integer" && misstated);
+    const bool literal = ask_integer_literal(t[v].raw).has_value();
+    std::optional<InputValue> value = ask_number_value(s, t[v], in.type == "integer" && (literal || misstated));
     refused = !value;
     return value;
 }

@@ -11,6 +11,7 @@
 #include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 #include "text/echo.hpp"
 
@@ -242,14 +243,14 @@ void ask_place_numbers(InputReaderState& s) {
     std::vector<StatedNumber> numbers;
     std::vector<size_t> exponents;  // numbers written after "^"
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
-    const bool exponent_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
-                                            [](const InputDecl& in) { return ask_is_exponent_input(in); });
+    const bool exponent_input = ask_takes_an_exponent(s.procedure);
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {
-                s.doubt("the number '" + text_echo(power->written) + "' is not read: it is beyond 64 bits or more than one sum");
+                s.doubt("the number '" + text_echo(power->written) + "' is not read: " +
+                        (power->beyond ? "it is beyond 64 bits" : "more arithmetic is written beside it"));
                 ++s.reading.unread;
                 p = power->last;
                 continue;
@@ -319,7 +320,7 @@ void ask_place_numbers(InputReaderState& s) {
         for (const WordSet& words : output_words)
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
         if (result > q)
-            s.doubt("the words before " + t[numbers[r].position].raw + " describe a result, not " + inputs[c]->symbol);
+            s.doubt("the words before " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
         if (inputs.size() > 1 && result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
     }
     for (size_t i = 0; i < a.pairs.size(); ++i)

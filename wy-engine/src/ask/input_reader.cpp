@@ -6,6 +6,7 @@
 
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -73,6 +74,10 @@ bool ask_is_exponent_input(const InputDecl& in) {
     return words.count("exponent") > 0 || words.count("power") > 0;
 }
 
+bool ask_takes_an_exponent(const Procedure& procedure) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
+}
+
 std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p) {
     std::optional<UnitAfter> unit = ask_read_unit_after(tokens, tokens.size(), p);
     if (unit && unit->span == 1 && p + 2 < tokens.size() && tokens[p + 2].raw == "=") return std::nullopt;
@@ -132,11 +137,11 @@ std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionTo
     if (integer) {
         int64_t v = 0;
         if (num_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
-        s.doubt("the number '" + text_echo(number.raw) + "' is not a whole number within 64 bits");
+        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' is not a whole number within 64 bits");
         return std::nullopt;
     }
     if (!ask_double_is_exact(number.raw, number.value)) {
-        s.doubt("the number '" + text_echo(number.raw) + "' has more digits than a number input holds exactly");
+        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' has more digits than a number input holds exactly");
         return std::nullopt;
     }
     return InputValue::floating(number.value);

@@ -84,6 +84,9 @@ WordSet ask_question_word_set(const QuestionTokens& tokens);
 // number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
 // in (2x + 1)^5" the powers k and n of a binomial term).
 bool ask_is_exponent_input(const InputDecl& in);
+// Whether some input of the procedure is one: it reads a power's parts, where
+// every other reads the one number the power writes (written_power.hpp).
+bool ask_takes_an_exponent(const Procedure& procedure);
 
 // The unit after the number at p, as ask_read_unit_after reads it, except a
 // one-word unit that an "=" follows: in "p=23 g=5" the g names the next input,

@@ -230,7 +230,9 @@ bool ask_double_is_exact(std::string_view raw, double value) {
 }
 
 JsonValue ask_json_number_from_text(std::string_view raw, double value) {
-    if (!ask_double_is_exact(raw, value)) return JsonValue::number(*ask_integer_literal(raw));
+    // A whole number written as one keeps its digits: an integer, never a float
+    // made of it ("24", not "24.0"), nor one a double rounds.
+    if (std::optional<std::string> digits = ask_integer_literal(raw)) return JsonValue::number(std::move(*digits));
     // A written fraction that a double rounds to a whole number (96.99999999999999999
     // to 97, 1e-400 to 0) keeps its digits: an input of whole numbers refuses it.
     int64_t truncated = 0;

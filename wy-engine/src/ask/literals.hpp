@@ -49,9 +49,10 @@ std::optional<std::string> ask_integer_literal(std::string_view raw);
 // False only for an integer literal whose exact value `value` does not hold:
 // such a number is never rounded silently into an input.
 bool ask_double_is_exact(std::string_view raw, double value);
-// The JSON number of a value read from `raw`: its exact integer digits when the
-// double would round them, the written decimal when the double rounds a
-// fraction to a whole number, else the shortest text of the double.
+// The JSON number of a value read from `raw`: the integer of an integer
+// literal, with its exact digits ("+007" is 7, never 7.0), the written decimal
+// when the double rounds a fraction to a whole number, else the shortest text
+// of the double.
 JsonValue ask_json_number_from_text(std::string_view raw, double value);
 
 bool ask_same_dimension(const Dimension& a, const Dimension& b);

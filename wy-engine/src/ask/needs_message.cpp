@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "ask/written_numbers.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -83,7 +84,7 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
         std::string text = signed_number ? "-" : "";
-        for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+        for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + ask_as_written(t[k]);
         (end > i + 1 ? out.expressions : out.values).push_back(text_echo(text));
         i = end - 1;
     }

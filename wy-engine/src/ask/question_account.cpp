@@ -18,6 +18,7 @@
 #include "ask/role_check.hpp"
 #include "ask/superlative_words.hpp"
 #include "ask/written_numbers.hpp"
+#include "ask/written_power.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -81,6 +82,19 @@ std::optional<double> number_of(const InputValue& v) {
     if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return static_cast<double>(i->value);
     if (const auto* f = std::get_if<InputValue::Float>(&v.v)) return f->value;
     return std::nullopt;
+}
+
+// The inputs `which` picks are not left in the form, where the user would take
+// them as read: a required one is asked for instead.
+template <class Which>
+void take_off_inputs(Account& a, Which which) {
+    std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+        if (!which(in)) return false;
+        if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
+            a.reading.needs.push_back(in.name);
+        return true;
+    });
 }
 
 bool any_read(const Account& a, size_t from, size_t to) {
@@ -180,6 +194,33 @@ bool operator_after(const QuestionTokens& t, size_t i) {
     return r != "," && r != "." && r != "?" && r != "!" && r != ";" && r != ":" && r != "(" && r != "'";
 }
 
+// "1.000" is not taken for 1, nor left in the form as it, nor as a bound
+// moved from it: it is doubted before the bounds are read.
+void point_groups(Account& a) {
+    for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        if (u.thousands.empty()) continue;
+        const QuestionToken& n = a.t[u.token];
+        a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
+                u.thousands);
+        take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == n.value; });
+    }
+}
+
+// A text input that took a power as typed ("Convert 2^10 to binary"): digits
+// are asked for, and a power writes a value whose digits depend on the base
+// it is worked out in. Not left in the form.
+void powers_as_text(Account& a) {
+    take_off_inputs(a, [&](const NamedInput& in) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text || std::none_of(a.t.begin(), a.t.end(), [&](const QuestionToken& t) {
+                return ask_is_written_power(t) && t.text == text->text;
+            }))
+            return false;
+        a.doubt("'" + text_echo(text->text) + "' is written as a power, not in digits");
+        return true;
+    });
+}
+
 // The tokens that do not read, as the facts list them, each doubted unless
 // the path read it (a documented wording may write "0x1F"); a list entry or a
 // number word is no doubt where the capability's own texts write it ("sum of
@@ -192,13 +233,7 @@ void unreadable_numbers(Account& a) {
         if (!u.in_list.empty()) {
             a.doubt("'" + text_echo(u.in_list) + "' could be one number or two");
             if (std::optional<JsonValue> list = ask_read_list_literal(a.t[u.token].raw))
-                std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
-                    if (!ask_json_equal(ask_input_value_to_json(in.value), *list)) return false;
-                    if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                                   [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
-                        a.reading.needs.push_back(in.name);
-                    return true;
-                });
+                take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
             continue;
         }
         if (u.grouped) {
@@ -218,12 +253,13 @@ void unreadable_numbers(Account& a) {
             if (!list && number_inputs == 1 && numbers == 1 && a.read[u.token]) continue;
             if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
             const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
-                                      return c == ',' || c == '_' || c == ' ';
+                                      return c == ',' || c == '_' || c == '\'' || c == ' ';
                                   }));
             a.doubt("'" + text_echo(n.text) + "' could be one number or " +
                     (groups == 2 ? "two" : groups == 3 ? "three" : "several"));
             continue;
         }
+        if (!u.thousands.empty()) continue;  // doubted before the bounds are read
         // A root is read only by a capability of roots ("continued fraction of
         // √23"); a factorial by none.
         if (u.operated) {
@@ -231,14 +267,7 @@ void unreadable_numbers(Account& a) {
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
-            std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
-                const std::optional<double> v = number_of(in.value);
-                if (!v || *v != written_value) return false;
-                const bool required = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                                                  [&](const InputDecl& d) { return d.symbol == in.name && d.required; });
-                if (required) a.reading.needs.push_back(in.name);
-                return true;
-            });
+            take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == written_value; });
             continue;
         }
         if (a.read[u.token]) continue;
@@ -486,6 +515,20 @@ std::optional<std::string> asked_of(const QuestionTokens& t) {
     return asked;
 }
 
+// "1.000", "25.000": the whole number its decimals write, or, with the point
+// between groups of digits as many write it, a thousand times more. None
+// for any other number ("1.5", "1.0", "1.000001").
+std::optional<std::string> thousands_with_point(std::string_view raw) {
+    const std::string sign = !raw.empty() && raw[0] == '-' ? "-" : "";
+    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) raw.remove_prefix(1);
+    const size_t point = raw.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
+        return std::nullopt;
+    for (size_t k = 0; k < point; ++k)
+        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
+    return sign + std::string(raw.substr(0, point)) + "000";
+}
+
 std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
     auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
     auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
@@ -494,8 +537,10 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     };
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}});
-        if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group});
+        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}, {}});
+        if (std::optional<std::string> k = number(i) ? thousands_with_point(t[i].raw) : std::nullopt)
+            out.push_back({i, i + 1, i, false, false, false, {}, *k});
+        if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group, {}});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
         // a variable of a written expression ("2x + 1") or the next factor after
         // a power ("x^3y^4").
@@ -503,12 +548,12 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             const std::string& w = t[i + 1].text;
             const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
             const bool variable = ask_char_count(w) == 1 && operator_after(t, i + 2);
-            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false, false, false, {}});
+            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false, false, false, {}, {}});
             continue;
         }
         if (number(i) && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::PunctToken &&
             (t[i - 1].raw == "\u221A" || t[i - 1].raw == "\u221B" || t[i - 1].raw == "\u221C")) {
-            out.push_back({i - 1, i + 1, i, false, true, false, {}});
+            out.push_back({i - 1, i + 1, i, false, true, false, {}, {}});
             continue;
         }
         // "5!" is 120, or an exclamation: either way not plainly 5. Three
@@ -516,7 +561,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         size_t marks = 0;
         while (punct(i + 1 + marks, "!") && !t[i + 1 + marks].space_before) ++marks;
         if (number(i) && (marks == 1 || marks == 2)) {
-            out.push_back({i, i + 1 + marks, i, false, true, false, {}});
+            out.push_back({i, i + 1 + marks, i, false, true, false, {}, {}});
             continue;
         }
         if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
@@ -524,13 +569,13 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         if (t[i].kind == TokenKind::PunctToken && ask_in_list(LIST_SIGN_ENTRIES, t[i].raw) &&
             ((punct(i + 1, ",") && number(i + 2)) ||
              (i >= 2 && punct(i - 1, ",") && number(i - 2) && (punct(i + 1, ",") || punct(i + 1, ")"))))) {
-            out.push_back({i, i + 1, i, true, false, false, {}});
+            out.push_back({i, i + 1, i, true, false, false, {}, {}});
             continue;
         }
         if (has_foreign_digit(t[i].raw)) {
             // A superscript on a variable is a power ("13y²"), not a value.
             if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
-            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false, false, false, {}});
+            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false, false, false, {}, {}});
             continue;
         }
         if (!word(i)) continue;
@@ -544,7 +589,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
         const std::string w = ask_without_apostrophes(t[i].text);
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}});
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}, {}});
     }
     return out;
 }
@@ -602,6 +647,8 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
     a.flagged.assign(tokens.size(), false);
 
+    point_groups(a);
+    powers_as_text(a);
     read_bounds(a);
     unreadable_numbers(a);
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);

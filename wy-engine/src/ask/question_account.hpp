@@ -57,6 +57,7 @@ struct QuestionFacts {
         bool operated = false;       // "√9", "5!": the value is not the number written
         bool grouped = false;        // "1,024", "12 345": one number, or a list of its groups
         std::string in_list;         // "1,000" of the list "[1,000, 2]": one entry or two
+        std::string thousands;       // "1000" of "1.000": the whole number 1, or a point between digit groups
     };
 
     const QuestionTokens& tokens;

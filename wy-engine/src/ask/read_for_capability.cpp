@@ -13,6 +13,7 @@
 #include "ask/input_reader.hpp"
 #include "ask/negation_doubt.hpp"
 #include "ask/question_account.hpp"
+#include "ask/written_power.hpp"
 
 namespace wy {
 
@@ -64,6 +65,9 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
     const Procedure* procedure = pack_find_procedure(pack.procedures, key);
     QuestionTokens tokens = ask_tokenize(question);
     if (procedure && !tokens.empty() && tokens.size() < ASK_MAX_TOKENS && ask_char_count(question) <= ASK_MAX_CHARS) {
+        // A power is the number it writes to a capability that takes no exponent, as the question's own reply reads it.
+        if (!ask_takes_an_exponent(*procedure))
+            if (std::optional<QuestionTokens> whole = ask_with_written_powers(tokens)) tokens = std::move(*whole);
         const std::shared_ptr<const AskIndex> index = ask_index(pack);
         if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens))
             if (!ask_asides_speak_to(*asides, *procedure)) tokens = std::move(asides->bare);

@@ -4,6 +4,7 @@
 // 400 tokens; the ask entry enforces those limits with its own messages.
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <unicode/normalizer2.h>
 #include <unicode/unistr.h>
@@ -40,10 +41,43 @@ bool ascii(std::string_view text) {
     return true;
 }
 
+// The digit a superscript digit writes ("⁴" is 4), or none.
+std::optional<char32_t> superscript_digit(char32_t c) {
+    switch (c) {
+        case 0x2070: return U'0';
+        case 0x00B9: return U'1';
+        case 0x00B2: return U'2';
+        case 0x00B3: return U'3';
+        default: break;
+    }
+    if (c >= 0x2074 && c <= 0x2079) return static_cast<char32_t>(U'4' + (c - 0x2074));
+    return std::nullopt;
+}
+
+// A superscript digit after a number or a bracket, or after another such
+// digit, written as "^" and the digit; a superscript minus there before such
+// a digit ("17⁻¹") as "^-". `pos` is past c. False for any other character.
+bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_power, Chars& out) {
+    const bool after_base = !out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')');
+    if (std::optional<char32_t> d = superscript_digit(c); d && (in_power || after_base)) {
+        if (!in_power) out += U'^';
+        out += *d;
+        in_power = true;
+        return true;
+    }
+    if (c != 0x207B || !after_base || in_power || pos >= text.size() || !superscript_digit(utf8_decode_at(text, pos)))
+        return false;
+    out += U"^-";
+    in_power = true;
+    return true;
+}
+
 // The first 2000 characters, with typographic look-alikes folded. Characters
 // that show nothing are left out (a zero-width space is a blank, and so is an
 // emoji), and so is a combining mark that follows no letter: one pasted along
-// with a question changes none of its words.
+// with a question changes none of its words. Superscript digits after a
+// number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
+// is "(x + 1)^2", "17⁻¹" is "17^-1"), and the division sign says "divided by".
 Chars fold_characters(std::string_view text) {
     std::string valid;
     if (!utf8_valid(text)) {
@@ -58,14 +92,17 @@ Chars fold_characters(std::string_view text) {
         text = normal;
     }
     Chars out;
-    out.reserve(text.size());  // never more characters than bytes: "≤" (3 bytes) becomes "<=" (2)
+    out.reserve(text.size());
     size_t taken = 0;
+    bool in_power = false;  // the last character written is a digit of a superscript power
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
         // An emoji or another symbol that is no operator says nothing the question asks.
         if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
+        if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) continue;
+        in_power = false;
         switch (c) {
             case 0x00A0: out += U' '; break;
             case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
@@ -74,6 +111,7 @@ Chars fold_characters(std::string_view text) {
             case 0x201C: case 0x201D: out += U'"'; break;
             case 0x2264: out += U"<="; break;
             case 0x2265: out += U">="; break;
+            case 0x00F7: out += U" divided by "; break;
             default: out += c;
         }
     }
@@ -120,6 +158,17 @@ std::u32string_view trim(std::u32string_view s) {
     return s.substr(a, b - a);
 }
 
+// A comma between digits with exactly three digits after it: a digit group ("1,024").
+bool glued_group(std::u32string_view s) {
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (s[i] != U',' || !digit(s[i - 1])) continue;
+        size_t k = i + 1;
+        while (k < s.size() && digit(s[k])) ++k;
+        if (k - i - 1 == 3) return true;
+    }
+    return false;
+}
+
 // A number tuple: "(" pieces separated by "," ")" where every piece is a number.
 // Returns the rewritten raw text and the position after ")", or nothing.
 bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
@@ -145,6 +194,11 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         zero_led = zero_led || (i > 0 && pieces[i][0] == U'0');
     }
     if (groups && zero_led) return false;
+    // "(1,024, 768)": entries set apart by a comma and a blank, one of them
+    // written in digit groups. Cut at every comma it would be 1, 24 and 768;
+    // the tuple keeps its text as written, so that the groups can be doubted
+    // by name rather than read as entries.
+    const bool grouped_entry = inner.find(U", ") != std::u32string_view::npos && glued_group(inner);
     raw.clear();
     raw.push_back('(');
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -159,6 +213,12 @@ bool read_tuple(const Chars& cs, size_t p, std::string& raw, size_t& next) {
         if (!has_digit || !ask_read_decimal(text)) return false;
         if (i) raw += ", ";
         raw += text;
+    }
+    if (grouped_entry) {
+        raw.assign(1, '(');
+        for (char32_t c : trim(inner))
+            if (c < 0x80) raw.push_back(static_cast<char>(c));
+            else utf8_append(raw, c);  // a blank of another kind between entries
     }
     raw += ")";
     next = q + 1;

@@ -129,7 +129,7 @@ size_t groups_at(const QuestionTokens& t, size_t i, std::string& number) {
     bool fraction = false;
     while (k < t.size() && !fraction) {
         const QuestionToken& s = t[k];
-        const bool glued_mark = s.kind == TokenKind::PunctToken && !s.space_before && (s.raw == "," || s.raw == "_") &&
+        const bool glued_mark = s.kind == TokenKind::PunctToken && !s.space_before && ask_group_mark(s.raw) &&
                                 k + 1 < t.size() && !t[k + 1].space_before;
         std::string here = glued_mark ? s.raw : (s.space_before && !after_number ? " " : "");
         if (here.empty() || (!sep.empty() && here != sep)) break;
@@ -161,7 +161,7 @@ bool any_candidate(const QuestionTokens& t) {
         const QuestionToken& a = t[i];
         const QuestionToken& b = t[i + 1];
         if (a.kind == TokenKind::NumberToken) {
-            const bool glued_mark = b.kind == TokenKind::PunctToken && (b.raw == "," || b.raw == "_") && !b.space_before;
+            const bool glued_mark = b.kind == TokenKind::PunctToken && ask_group_mark(b.raw) && !b.space_before;
             if ((glued_mark && three_digits(i + 2) && !t[i + 2].space_before) || three_digits(i + 1) || scale_of(b))
                 return true;
         } else if (b.kind == TokenKind::WordToken && scale_of(b) && count_word(a)) {
@@ -210,8 +210,20 @@ void ask_merge_written_numbers(QuestionTokens& t) {
 }
 
 bool ask_written_in_groups(const QuestionToken& token) {
-    return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_ ") != std::string::npos &&
-           std::none_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    // Digits and their separators only: "10 million" is a count of a scale, "2^10 * 3^5" a product.
+    return token.kind == TokenKind::NumberToken && token.text.find_first_of(",_' ") != std::string::npos &&
+           std::all_of(token.text.begin(), token.text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || c == ',' || c == '_' || c == '\'' || c == ' ' || c == '.' || c == '-' ||
+                      c == '+';
+           });
+}
+
+std::string ask_as_written(const QuestionToken& token) {
+    // A number merged from several tokens, or a list whose powers were read,
+    // keeps what was typed in its text; any other's text is its raw lower-cased.
+    const bool value = token.kind == TokenKind::NumberToken || token.kind == TokenKind::ListToken;
+    if (value && token.text != ask_lower(token.raw)) return token.text;
+    return token.raw;
 }
 
 std::vector<std::string> ask_comma_list(std::span<const QuestionToken> t, size_t i) {
@@ -234,6 +246,17 @@ std::vector<std::string> ask_comma_list(std::span<const QuestionToken> t, size_t
     };
     auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
     if ((i >= 2 && joiner(i - 1) && number(i - 2)) || (joiner(i + 1) && number(i + 2))) return {};
+    // An operand is one number: "123,456,789 ÷ 97", "2 * 1,024", "1,000 mod 7".
+    auto operation = [&](size_t k) {
+        if (k >= t.size()) return false;
+        if (t[k].kind == TokenKind::PunctToken)
+            return t[k].raw == "+" || t[k].raw == "-" || t[k].raw == "*" || t[k].raw == "/" || t[k].raw == "^" ||
+                   t[k].raw == "%" || t[k].raw == "=" || t[k].raw == "\u2261";
+        return t[k].kind == TokenKind::WordToken &&
+               (t[k].text == "divided" || t[k].text == "mod" || t[k].text == "modulo" || t[k].text == "times" ||
+                t[k].text == "plus" || t[k].text == "minus");
+    };
+    if ((i > 0 && operation(i - 1)) || operation(i + 1)) return {};
     return groups;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Numbers as people write them, each read as one number: digits in groups of
-// three ("1,000,037", "10 000", "1_000_003") and a count of a scale word ("10
-// million", "2.5 billion", "ten thousand", "a million").
+// three ("1,000,037", "10 000", "1_000_003", "1'000'037") and a count of a
+// scale word ("10 million", "2.5 billion", "ten thousand", "a million").
 //
 //   "Is 1,000,037 prime?"      -> word is, number 1000037 (text "1,000,037"), word prime
 //   "primes below 10 million"  -> word primes, word below, number 10000000 (text "10 million")
@@ -20,8 +20,11 @@ namespace wy {
 // `text` the number as written, lower-cased. Tokens without one are left alone.
 void ask_merge_written_numbers(QuestionTokens& tokens);
 
+// A mark glued between digit groups: "," "_" or "'".
+inline bool ask_group_mark(std::string_view raw) { return raw == "," || raw == "_" || raw == "'"; }
+
 // Whether `next`, following `before`, may be part of such a number: a number
-// after a number, a "," or "_" glued to a number, or a word that may be a
+// after a number, a group mark glued to a number, or a word that may be a
 // scale word. A cheap test made while tokenizing, so that most texts skip the merge.
 inline bool ask_may_write_number(const QuestionTokens& before, const QuestionToken& next) {
     if (next.kind == TokenKind::WordToken) {
@@ -31,16 +34,23 @@ inline bool ask_may_write_number(const QuestionTokens& before, const QuestionTok
     }
     if (before.empty() || before.back().kind != TokenKind::NumberToken) return false;
     return next.kind == TokenKind::NumberToken ||
-           (next.kind == TokenKind::PunctToken && !next.space_before && (next.raw == "," || next.raw == "_"));
+           (next.kind == TokenKind::PunctToken && !next.space_before && ask_group_mark(next.raw));
 }
 
 // A number written in groups of digits ("1,024", "10 000").
 bool ask_written_in_groups(const QuestionToken& token);
 
+// A token as the question writes it, for a message to quote: a number read
+// whole from several ("1,000,037", "10 million", "2^61 - 1") or a list with
+// powers ("[2^10, 768]") as written, never its digits alone; any other token
+// as typed.
+std::string ask_as_written(const QuestionToken& token);
+
 // The groups of a number written with commas that may as well be a list typed
-// without blanks ("gcd of 120,180"): no group led by a zero, and no other number
+// without blanks ("gcd of 120,180"): no group led by a zero, no other number
 // joined to it by a comma or "and" (in "gcd of 1,234 and 5,678" the commas
-// are digit groups). Empty for any other token.
+// are digit groups), and no operation on it ("123,456,789 ÷ 97" is one
+// number divided). Empty for any other token.
 std::vector<std::string> ask_comma_list(std::span<const QuestionToken> tokens, size_t i);
 
 // The tokens with each such list typed without blanks cut into its numbers

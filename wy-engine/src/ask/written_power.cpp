@@ -1,12 +1,15 @@
-// Powers written in questions, read exactly within 64 bits.
+// Powers and products of powers written in questions, read exactly within 64 bits.
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "ask/written_power.hpp"
 
 namespace wy {
 
 namespace {
+
+constexpr __int128 kLimit = static_cast<__int128>(std::numeric_limits<int64_t>::max());
 
 bool punct(const QuestionTokens& t, size_t i, std::string_view raw) {
     return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
@@ -35,77 +38,183 @@ std::string digits_of(__int128 v) {
     return negative ? "-" + out : out;
 }
 
-// An operator right after the power's last token: "3^4 + 5^2", "2^3 * 5" say more than one sum.
+// An operator right next to the number: "3^4 + 5^2", "2^3 / 5" and "x * 2^5"
+// write more arithmetic than one number.
 bool more_follows(const QuestionTokens& t, size_t k) {
     if (punct(t, k, "^") || punct(t, k, "*") || punct(t, k, "/") || punct(t, k, "+") || punct(t, k, "-")) return true;
     return k < t.size() && t[k].kind == TokenKind::NumberToken && !t[k].raw.empty() &&
            (t[k].raw[0] == '+' || t[k].raw[0] == '-');
 }
+bool more_before(const QuestionTokens& t, size_t p) { return p > 0 && (punct(t, p - 1, "*") || punct(t, p - 1, "/")); }
+
+// The tokens of a power sign at k: "^", or "**" typed as one sign; 0 for none.
+size_t power_sign(const QuestionTokens& t, size_t k) {
+    if (punct(t, k, "^")) return 1;
+    return punct(t, k, "*") && punct(t, k + 1, "*") && !t[k + 1].space_before ? 2 : 0;
+}
+
+// Whether the number at p is an exponent: a power sign ends right before it.
+bool exponent_at(const QuestionTokens& t, size_t p) {
+    return p > 0 && (punct(t, p - 1, "^") || (p > 1 && power_sign(t, p - 2) == 2));
+}
+
+// base^exponent, none beyond the limit.
+std::optional<__int128> power_of(__int128 base, __int128 exponent) {
+    __int128 v = 1;
+    for (__int128 e = 0; e < exponent; ++e) {
+        if (base <= 1) return base == 0 ? 0 : 1;
+        v *= base;
+        if (v > kLimit) return std::nullopt;
+    }
+    return v;
+}
+
+struct Factor {
+    __int128 base = 0, exponent = 1;
+};
 
 }  // namespace
 
 std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p) {
-    if (p + 2 >= t.size() || punct(t, p - 1 < t.size() ? p - 1 : t.size(), "^") || !punct(t, p + 1, "^")) return std::nullopt;
-    std::optional<__int128> base = whole(t[p], false), exponent = whole(t[p + 2], false);
-    if (!base || !exponent) return std::nullopt;
-    WrittenPower out;
-    out.last = p + 2;
-    std::optional<__int128> added;
-    if ((punct(t, p + 3, "+") || punct(t, p + 3, "-")) && p + 4 < t.size()) {
-        if (std::optional<__int128> c = whole(t[p + 4], false)) added = t[p + 3].raw == "-" ? -*c : *c, out.last = p + 4;
-    } else if (p + 3 < t.size() && t[p + 3].space_before) {
-        const std::string& r = t[p + 3].raw;
-        if (!r.empty() && (r[0] == '+' || r[0] == '-'))
-            if (std::optional<__int128> c = whole(t[p + 3], true)) added = *c, out.last = p + 3;
-    }
-    for (size_t k = p; k <= out.last; ++k) {
-        if (k > p && t[k].space_before) out.written += ' ';
-        out.written += t[k].text;
-    }
-    if (more_follows(t, out.last + 1)) return out;  // not read whole: no value
-    constexpr __int128 kLimit = static_cast<__int128>(std::numeric_limits<int64_t>::max());
-    __int128 v = 1;
-    for (__int128 e = 0; e < *exponent; ++e) {
-        if (*base <= 1) {
-            v = *base == 0 ? 0 : 1;
-            break;
+    if (p >= t.size() || exponent_at(t, p)) return std::nullopt;
+    // The factors: "a^b", or "a" between two "*".
+    std::vector<Factor> factors;
+    size_t k = p, powers = 0;
+    for (;;) {
+        std::optional<__int128> base = whole(t[k], false);
+        if (!base) return std::nullopt;
+        Factor f{*base, 1};
+        if (const size_t sign = power_sign(t, k + 1)) {
+            const size_t e = k + 1 + sign;
+            std::optional<__int128> exponent = e < t.size() ? whole(t[e], false) : std::nullopt;
+            // "2^k", "17^-1": a power, but of no whole number written here.
+            if (!exponent) return std::nullopt;
+            f.exponent = *exponent;
+            ++powers;
+            k = e;
         }
-        v *= *base;
-        if (v > kLimit) return out;
+        factors.push_back(f);
+        if (!punct(t, k + 1, "*") || power_sign(t, k + 1) || k + 2 >= t.size() || !whole(t[k + 2], false)) break;
+        k += 2;
+    }
+    if (powers == 0) return std::nullopt;  // "12 * 5" is arithmetic, not a number written as powers
+    WrittenPower out;
+    out.last = k;
+    std::optional<__int128> added;
+    if ((punct(t, k + 1, "+") || punct(t, k + 1, "-")) && k + 2 < t.size()) {
+        if (std::optional<__int128> c = whole(t[k + 2], false)) added = t[k + 1].raw == "-" ? -*c : *c, out.last = k + 2;
+    } else if (k + 1 < t.size() && t[k + 1].space_before) {
+        const std::string& r = t[k + 1].raw;
+        if (!r.empty() && (r[0] == '+' || r[0] == '-'))
+            if (std::optional<__int128> c = whole(t[k + 1], true)) added = *c, out.last = k + 1;
+    }
+    for (size_t j = p; j <= out.last; ++j) {
+        if (j > p && t[j].space_before) out.written += ' ';
+        out.written += t[j].text;
+    }
+    if (more_before(t, p) || more_follows(t, out.last + 1)) return out;  // not read whole: no value
+    __int128 v = 1;
+    out.beyond = true;
+    for (const Factor& f : factors) {
+        std::optional<__int128> power = power_of(f.base, f.exponent);
+        if (!power) return out;
+        if (*power != 0 && v > kLimit / *power) return out;
+        v *= *power;
     }
     if (added) v += *added;
     if (v > kLimit || v < -kLimit) return out;
+    out.beyond = false;
     out.value = digits_of(v);
     return out;
 }
 
+namespace {
+
+// "(1024 , 768)" made of tokens as the tuple "(1024, 768)" the tokenizer makes
+// of the same text typed with digits; none when the run holds anything else.
+std::optional<QuestionToken> tuple_of(const QuestionTokens& t, size_t open, size_t& close) {
+    std::string raw = "(";
+    size_t k = open + 1, numbers = 0;
+    for (;; k += 2) {
+        if (k >= t.size() || t[k].kind != TokenKind::NumberToken) return std::nullopt;
+        raw += (numbers++ ? ", " : "") + t[k].raw;
+        if (punct(t, k + 1, ")")) break;
+        if (!punct(t, k + 1, ",")) return std::nullopt;
+    }
+    if (numbers < 2) return std::nullopt;
+    close = k + 1;
+    QuestionToken tuple = t[open];
+    tuple.kind = TokenKind::ListToken;
+    tuple.raw = tuple.text = raw + ")";
+    tuple.value = std::numeric_limits<double>::quiet_NaN();
+    return tuple;
+}
+
+// "[2^10, 768]" as "[1024, 768]": a flat bracketed list whose entries are
+// numbers once its powers are read whole; none for any other list.
+std::optional<std::string> list_of_powers(const QuestionToken& list) {
+    const std::string& r = list.raw;
+    if (list.kind != TokenKind::ListToken || r.size() < 2 || r.front() != '[' || r.find('^') == std::string::npos ||
+        r.find('[', 1) != std::string::npos)
+        return std::nullopt;
+    const QuestionTokens inner = ask_tokenize(std::string_view(r).substr(1, r.size() - 2));
+    std::optional<QuestionTokens> whole = ask_with_written_powers(inner);
+    if (!whole) return std::nullopt;
+    std::string out = "[";
+    for (size_t k = 0; k < whole->size(); ++k) {
+        const QuestionToken& t = (*whole)[k];
+        if (k % 2 == 0 ? t.kind != TokenKind::NumberToken : !punct(*whole, k, ",")) return std::nullopt;
+        out += k % 2 == 0 ? t.raw : ", ";
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+bool ask_is_written_power(const QuestionToken& token) {
+    return token.kind == TokenKind::NumberToken && token.text.find_first_of("^*") != std::string::npos;
+}
+
 std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
-    if (!ask_writes_power(tokens)) return std::nullopt;
     const QuestionTokens t(tokens.begin(), tokens.end());
-    QuestionTokens out;
+    QuestionTokens merged;
+    bool any = false;
     for (size_t p = 0; p < t.size(); ++p) {
-        std::optional<WrittenPower> power = ask_written_power(t, p);
-        if (!power) {
-            out.push_back(t[p]);
+        if (std::optional<std::string> list = list_of_powers(t[p])) {
+            merged.push_back(t[p]);
+            merged.back().raw = std::move(*list);
+            any = true;
             continue;
         }
-        if (!power->value) return std::nullopt;
+        std::optional<WrittenPower> power = t[p].kind == TokenKind::NumberToken ? ask_written_power(t, p) : std::nullopt;
+        if (!power || !power->value) {
+            merged.push_back(t[p]);
+            continue;
+        }
         QuestionToken n = t[p];
         n.raw = *power->value;
         n.text = power->written;
-        n.value = static_cast<double>(std::stoll(*power->value));
-        out.push_back(std::move(n));
+        n.value = ask_read_decimal(n.raw).value_or(n.value);
+        merged.push_back(std::move(n));
         p = power->last;
+        any = true;
     }
+    if (!any) return std::nullopt;
+    // A bracketed run of numbers is the tuple it writes, as the tokenizer reads "(1024, 768)".
+    QuestionTokens out;
+    out.reserve(merged.size());
+    for (size_t p = 0; p < merged.size(); ++p) {
+        size_t close = p;
+        std::optional<QuestionToken> tuple = punct(merged, p, "(") ? tuple_of(merged, p, close) : std::nullopt;
+        if (!tuple) {
+            out.push_back(std::move(merged[p]));
+            continue;
+        }
+        out.push_back(std::move(*tuple));
+        p = close;
+    }
+    for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
     return out;
-}
-
-bool ask_writes_power(TokenSpan t) {
-    for (size_t p = 0; p + 2 < t.size(); ++p)
-        if (t[p].kind == TokenKind::NumberToken && t[p + 1].kind == TokenKind::PunctToken && t[p + 1].raw == "^" &&
-            t[p + 2].kind == TokenKind::NumberToken)
-            return true;
-    return false;
 }
 
 }  // namespace wy

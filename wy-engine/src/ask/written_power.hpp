@@ -1,7 +1,14 @@
 #pragma once
-// A power written in a question, with a whole number added or taken away:
-// "2^31 - 1", "10^9 + 7", "2^16". Where no input takes an exponent it is the
-// one number it writes (2147483647), never its base or exponent alone.
+// A number written as a power, or as a product of powers, with a whole number
+// added or taken away: "2^31 - 1", "10**9 + 7", "10⁴" (the tokenizer writes a
+// superscript as "^"), "2^10 · 3^5", "2^3 * 3 * 5". Where no input takes an
+// exponent it is the one number it writes (2147483647, 248832), never its
+// bases or exponents alone.
+//
+//   "Is 2^31 - 1 prime?"    -> the number 2147483647, written "2^31 - 1"
+//   "τ(2^10 · 3^5)"          -> the number 248832
+//   "Is 2^100 + 1 prime?"   -> the power, but no value: beyond 64 bits
+//   "3^4 + 5^2", "x * 2^5"  -> the power, but no value: more arithmetic around it
 #include <optional>
 #include <string>
 
@@ -14,21 +21,22 @@ struct WrittenPower {
     size_t last = 0;                   // its last token
     std::string written;               // as typed, "2^31 - 1"
     std::optional<std::string> value;  // its digits; none when it is beyond 64 bits or not read whole
+    bool beyond = false;               // no value because it is beyond 64 bits, not for more arithmetic around it
 };
 
-// The power whose base is the number at p: whole numbers, a base not itself
-// an exponent, at most one whole number added or taken away. None when p
-// starts no power.
+// The number whose first factor is the number at p: whole numbers joined by
+// "^" (or "**") and "*", at least one power, the first not itself an exponent,
+// at most one whole number added or taken away. None when p starts no such number.
 std::optional<WrittenPower> ask_written_power(const QuestionTokens& tokens, size_t p);
 
-// The tokens with each written power as the one number it is (its `raw` the
-// digits, its `text` as written), for a comparison with documented questions
-// that write no power. None when the tokens write no power, or one that does
-// not read.
-std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens);
+// Whether the token is a number read whole from a power (its `text` as written).
+bool ask_is_written_power(const QuestionToken& token);
 
-// Whether the tokens write a number to a power ("3^200"): such a documented
-// question reads the power's parts, not its value.
-bool ask_writes_power(TokenSpan tokens);
+// The tokens with each written power that reads as the one number it is (its
+// `raw` the digits, its `text` as written), and a bracketed run of numbers
+// that then holds only numbers ("gcd(2^10, 768)") the tuple the tokenizer
+// makes of "(1024, 768)". Every token's `at` is its position in the new list.
+// None when the tokens write no power that reads.
+std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens);
 
 }  // namespace wy

@@ -97,13 +97,15 @@ std::string fig_draw_bar_chart(const std::vector<std::string>& categories, const
             const double v = *values[k];
             const double p = row_of(axis, v);
             const double x = start + static_cast<double>(j) * w;
-            const double top = std::min(p, base);
-            const double height = std::fabs(p - base);
+            // A bar too low to see is drawn half a unit high, on its base: up
+            // from it, or down for a value below 0, never past the frame's bottom.
+            const double height = std::max(std::fabs(p - base), 0.5);
+            const double top = p <= base ? base - height : base;
             const std::string css =
                 highlighting ? (std::find(highlighted.begin(), highlighted.end(), k) != highlighted.end() ? "wyp-b" : "wyp-b4")
                              : fig_series_class("wyp-b", j);
             body += "<rect class=\"" + css + "\" x=\"" + fig_coord(x) + "\" y=\"" + fig_coord(top) + "\" width=\"" +
-                    fig_coord(std::max(w - 1, 1.0)) + "\" height=\"" + fig_coord(std::max(height, 0.5)) + "\"/>";
+                    fig_coord(std::max(w - 1, 1.0)) + "\" height=\"" + fig_coord(height) + "\"/>";
             if (with_values) {
                 // A negative bar on a linear axis has its value under it.
                 const double t = (axis.log || v >= 0) ? top - 4 : top + height + 13;

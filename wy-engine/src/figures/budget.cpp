@@ -2,7 +2,6 @@
 #include "figures/budget.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "solve/compute.hpp"
@@ -25,17 +24,10 @@ uint64_t room_left(const FigureEvalContext& ctx) {
 
 }  // namespace
 
-int64_t fig_steady_clock() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 FigureEvalContext fig_eval_context(const ModelPack& model, std::string key, std::optional<std::string> target,
-                                   std::optional<uint64_t> budget, std::optional<double> ms, FigureClock clock) {
+                                   std::optional<uint64_t> budget, std::optional<double> ms) {
     FigureEvalContext ctx;
     ctx.ms = ms;
-    ctx.started = clock();
-    ctx.clock = std::move(clock);
     ctx.model = &model;
     ctx.key = std::move(key);
     ctx.target = std::move(target);
@@ -57,39 +49,32 @@ uint64_t fig_allowance(const FigureEvalContext& ctx) {
     if (ctx.ms) {
         const double product = static_cast<double>(per_solve) * std::min(450 / *ctx.ms, 400.0);
         if (!(product > 0)) return 0;
-        if (product >= 18446744073709551616.0) return UINT64_MAX;
+        if (product >= static_cast<double>(FIGURE_STEP_LIMIT)) return FIGURE_STEP_LIMIT;
         return static_cast<uint64_t>(product);
     }
-    return saturating_mul(saturating_mul(per_solve, ctx.evaluation_limit), 3) / 2;
-}
-
-std::optional<int64_t> fig_elapsed_us(const FigureEvalContext& ctx) {
-    const int64_t now = ctx.clock();
-    if (now < ctx.started) return std::nullopt;
-    return now - ctx.started;
+    return std::min(saturating_mul(saturating_mul(per_solve, ctx.evaluation_limit), 3) / 2, FIGURE_STEP_LIMIT);
 }
 
 bool fig_budget_refuses(const FigureEvalContext& ctx) {
     if (ctx.evaluations >= fig_count_cap(ctx)) return true;
-    if (ctx.steps_per_solve && fig_allowance(ctx) <= ctx.steps_used) return true;
-    const std::optional<int64_t> elapsed = fig_elapsed_us(ctx);
-    return elapsed && *elapsed >= FIGURE_TIME_LIMIT_US;
+    return ctx.steps_per_solve && fig_allowance(ctx) <= ctx.steps_used;
 }
 
 std::optional<Answer> fig_budgeted_solve(FigureEvalContext& ctx, const std::vector<NamedInput>& inputs) {
     ctx.limit_hit = false;
-    if (fig_budget_refuses(ctx)) return std::nullopt;
-    ++ctx.evaluations;
     const std::optional<std::string_view> target =
         ctx.target ? std::optional<std::string_view>(*ctx.target) : std::nullopt;
     const uint64_t s0 = work_steps();
     Answer answer;
     if (!ctx.steps_per_solve) {
-        // The first solve measures what one solve costs; it runs without a ceiling.
+        // The request's own answer, when the engine kept none: it measures what
+        // one solve costs, runs without a ceiling and, like a kept answer,
+        // spends nothing of the budget, so the figures are the same either way.
         solve(answer, *ctx.model, ctx.key, inputs, target);
-        ctx.steps_per_solve = std::max(work_steps() - s0, kMinStepsPerSolve);
-        ctx.steps_used = *ctx.steps_per_solve;
+        fig_calibrate(ctx, work_steps() - s0);
     } else {
+        if (fig_budget_refuses(ctx)) return std::nullopt;
+        ++ctx.evaluations;
         const uint64_t per = *ctx.steps_per_solve;
         uint64_t ceiling = std::min(std::max(per + per / 2, fig_allowance(ctx) / 8), room_left(ctx));
         if (ceiling == 0) ceiling = 1;
@@ -115,12 +100,6 @@ uint64_t fig_evaluations_left(const FigureEvalContext& ctx) {
         const uint64_t per_solve =
             ctx.measured_solves > 0 ? std::max<uint64_t>(ctx.measured_steps / ctx.measured_solves, 1) : *ctx.steps_per_solve;
         left = std::min(left, room_left(ctx) / per_solve);
-    }
-    const int64_t elapsed = fig_elapsed_us(ctx).value_or(0);
-    if (elapsed >= FIGURE_TIME_LIMIT_US) return 0;
-    if (ctx.evaluations > 0) {
-        const uint64_t per_eval = std::max<uint64_t>(static_cast<uint64_t>(elapsed) / ctx.evaluations, 1);
-        left = std::min(left, static_cast<uint64_t>(FIGURE_TIME_LIMIT_US - elapsed) / per_eval);
     }
     return left;
 }

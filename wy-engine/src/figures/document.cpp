@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "json/json.hpp"
 
@@ -79,6 +80,77 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
     text = std::move(out);
 }
 
+// The superscript characters a figure text may hold ("10⁸", "× 10⁻⁵") and the
+// plain characters they stand for.
+constexpr std::pair<std::string_view, char> kRaised[] = {
+    {"\u2070", '0'}, {"\u00b9", '1'}, {"\u00b2", '2'}, {"\u00b3", '3'}, {"\u2074", '4'}, {"\u2075", '5'},
+    {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'}, {"\u207b", '-'}, {"\u207a", '+'},
+};
+// How far a raised run stands above the line, in the text's own size.
+constexpr std::string_view kRaise = "0.4em";
+
+// The plain character a superscript character at `at` stands for, and its length in bytes.
+std::optional<std::pair<char, size_t>> raised_at(std::string_view text, size_t at) {
+    for (const auto& [mark, plain] : kRaised)
+        if (text.substr(at, mark.size()) == mark) return std::pair{plain, mark.size()};
+    return std::nullopt;
+}
+
+// A text's content with each run of superscript characters written as plain
+// characters raised above the line, the text after it back on the line. The
+// renderer draws a superscript character at about half the text's size, under
+// the least size a figure text may have; raised plain characters keep the
+// text's own size, whose class sets it at 14 units or more.
+//   "× 10⁸" -> "× 10<tspan dy="-0.4em">8</tspan>"
+std::string raise_exponents(std::string_view content) {
+    std::string out;
+    bool up = false;
+    for (size_t at = 0; at < content.size();) {
+        if (raised_at(content, at)) {
+            std::string digits;
+            while (at < content.size()) {
+                const auto r = raised_at(content, at);
+                if (!r) break;
+                digits += r->first;
+                at += r->second;
+            }
+            out += "<tspan dy=\"-" + std::string(kRaise) + "\">" + digits + "</tspan>";
+            up = true;
+        } else {
+            size_t end = at;
+            while (end < content.size() && !raised_at(content, end)) ++end;
+            const std::string_view plain = content.substr(at, end - at);
+            out += up ? "<tspan dy=\"" + std::string(kRaise) + "\">" + std::string(plain) + "</tspan>" : std::string(plain);
+            up = false;
+            at = end;
+        }
+    }
+    return out;
+}
+
+// Every text element of a drawn body with its exponents raised.
+std::string with_raised_exponents(const std::string& body) {
+    std::string out;
+    out.reserve(body.size());
+    size_t at = 0;
+    for (size_t open; (open = body.find("<text", at)) != std::string::npos;) {
+        const size_t start = body.find('>', open);
+        if (start == std::string::npos) break;
+        if (body[start - 1] == '/') {  // an empty text
+            out.append(body, at, start + 1 - at);
+            at = start + 1;
+            continue;
+        }
+        const size_t close = body.find("</text>", start);
+        if (close == std::string::npos) break;
+        out.append(body, at, start + 1 - at);
+        out += raise_exponents(std::string_view(body).substr(start + 1, close - start - 1));
+        at = close;
+    }
+    out.append(body, at, std::string::npos);
+    return out;
+}
+
 }  // namespace
 
 const std::string_view FIGURE_STYLE_SHEET = kStyleSheet;
@@ -104,7 +176,7 @@ void fig_wrap_document(std::string_view caption_suffix, std::string_view key_tex
     std::string caption = drawn->caption + std::string(caption_suffix);
     const std::string number = std::to_string(figures.size() + 1);
     const std::string id = "wyr-" + std::string(key_text) + "-" + number;
-    std::string body = std::move(drawn->body);
+    std::string body = with_raised_exponents(drawn->body);
     replace_all(body, "CLIPID", id + "-k");
 
     std::string svg;

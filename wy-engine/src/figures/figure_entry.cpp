@@ -55,13 +55,13 @@ std::optional<FigureRequest> fig_read_request(std::string_view text) {
     return r;
 }
 
-std::string fig_figures_for_request(const ModelPack& model, std::string_view request, const FigureClock& clock) {
+std::string fig_figures_for_request(const ModelPack& model, std::string_view request) {
     std::optional<FigureRequest> r = fig_read_request(request);
     if (!r) return "[]";
     std::optional<KeptFigureAnswer> kept;
     if (const KeptAnswer* k = engine_kept_answer(); k && k->request_key == r->request_key)
         kept = KeptFigureAnswer{answer_clone(k->answer), k->work_steps};
-    return fig_records_json(fig_plan_figures(model, r->key, r->inputs, r->target, r->budget, r->ms, std::move(kept), clock));
+    return fig_records_json(fig_plan_figures(model, r->key, r->inputs, r->target, r->budget, r->ms, std::move(kept)));
 }
 
 }  // namespace wy

@@ -37,7 +37,6 @@ struct FigureRequest {
 std::optional<FigureRequest> fig_read_request(std::string_view text);
 
 // The figure records for the request as compact JSON text; "[]" when there are none.
-std::string fig_figures_for_request(const ModelPack& model, std::string_view request,
-                                    const FigureClock& clock = fig_steady_clock);
+std::string fig_figures_for_request(const ModelPack& model, std::string_view request);
 
 }  // namespace wy

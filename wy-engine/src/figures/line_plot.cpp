@@ -46,50 +46,58 @@ PlotAxis x_axis_of(double xlo, double xhi, bool whole_x, bool log_x) {
     return {xlo, xhi, FRAME_LEFT, FRAME_LEFT + FRAME_WIDTH, log};
 }
 
-// The y range of the values (NaN left out); none when there is no value. The
-// pads (document units) keep free bands at the frame's top and bottom: the
-// range grows so that the data lie between them.
-std::optional<PlotAxis> y_axis_of(std::vector<double> values, const PlotMarker& marker, double top_pad,
-                                  double bottom_pad) {
+// The y range of the values (NaN left out); none when there is no value.
+// Every value lies inside it, the user's own among them: values above 0 that
+// span more than three powers of ten take a logarithmic axis, values that span
+// as many beside 0 or below it a symmetric logarithmic one (linear within the
+// power of ten below the smallest of them that is not 0), others a linear one.
+// No value is left out to give the others more room: a curve never leaves
+// the frame, and what the caption counts is drawn. The pads (document units)
+// keep free bands at the frame's top and bottom: the range grows so that the
+// data lie between them.
+std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, double bottom_pad) {
     std::erase_if(values, [](double v) { return std::isnan(v); });
     if (values.empty()) return std::nullopt;
     auto [lo_it, hi_it] = std::minmax_element(values.begin(), values.end());
     double lo = *lo_it, hi = *hi_it;
+    double smallest = INFINITY, largest = 0;  // of the sizes of the values that are not 0
+    for (double v : values)
+        if (v != 0) {
+            smallest = std::min(smallest, std::fabs(v));
+            largest = std::max(largest, std::fabs(v));
+        }
     const double bottom = FRAME_TOP + FRAME_HEIGHT;
+    // Held to the largest double: a value near it (170!) would make the end infinite.
+    const double most = std::numeric_limits<double>::max();
+    PlotAxis axis{0, 0, bottom, FRAME_TOP, false};
+    double a, b;  // the range along the axis's own scale
+    if (lo > 0 && hi / lo > 1000) {
+        axis.log = true;
+        a = soft_log10(lo / 1.3);
+        b = soft_log10(std::min(std::max(hi, 10 * lo) * 1.3, most));
+    } else {
+        if (lo <= 0 && largest / smallest > 1000)
+            axis.linear_unit = std::pow(10.0, std::floor(soft_log10(smallest)));
+        else
+            open_up(lo, hi);
+        a = fig_axis_scale(axis, lo);
+        b = fig_axis_scale(axis, hi);
+        const double d = 0.06 * (b - a);
+        a -= d;
+        b += d;
+        // Values on one side of 0 keep the other side within the linear unit:
+        // the margin shows no power of ten that no value reaches.
+        if (axis.linear_unit > 0 && lo >= 0) a = std::max(a, -0.5);
+        if (axis.linear_unit > 0 && hi <= 0) b = std::min(b, 0.5);
+    }
     const double share = (top_pad + bottom_pad) / (FRAME_HEIGHT - top_pad - bottom_pad);
     const double top_share = top_pad / (FRAME_HEIGHT - top_pad - bottom_pad);
-    if (lo > 0 && hi / lo > 1000) {
-        // Held to the largest double: a value near it (170!) would make the end infinite.
-        const double most = std::numeric_limits<double>::max();
-        const PlotAxis plain{lo / 1.3, std::min(std::max(hi, 10 * lo) * 1.3, most), bottom, FRAME_TOP, true};
-        if (share == 0) return plain;
-        double a = soft_log10(plain.lower), b = soft_log10(plain.upper);
-        const double span = b - a;
-        b += span * top_share;
-        a -= span * (share - top_share);
-        return PlotAxis{std::pow(10.0, a), std::min(std::pow(10.0, b), most), bottom, FRAME_TOP, true};
-    }
-    if (values.size() > 9) {
-        // A few far outliers would flatten everything else: keep the middle 80 %
-        // and its spread, but never lose the user's own point.
-        std::sort(values.begin(), values.end());
-        const size_t c = values.size();
-        const double p = values[c / 10], q = values[9 * c / 10];
-        if (p < q && hi - lo > 8 * (q - p)) {
-            lo = std::max(lo, p - (q - p));
-            hi = std::min(hi, q + (q - p));
-            if (marker.present && !std::isnan(marker.y)) {
-                lo = std::min(lo, marker.y);
-                hi = std::max(hi, marker.y);
-            }
-        }
-    }
-    open_up(lo, hi);
-    const double d = 0.06 * (hi - lo);
-    lo -= d;
-    hi += d;
-    const double span = hi - lo;
-    return PlotAxis{lo - span * (share - top_share), hi + span * top_share, bottom, FRAME_TOP, false};
+    const double span = b - a;
+    b += span * top_share;
+    a -= span * (share - top_share);
+    axis.lower = std::max(fig_axis_unscale(axis, a), -most);
+    axis.upper = std::min(fig_axis_unscale(axis, b), most);
+    return axis;
 }
 
 void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const PlotAxis& x_axis,
@@ -303,8 +311,8 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     bool marked = false;
     double X = 0, Y = 0;
     for (int pass = 0; pass < 3; ++pass) {
-        y_axis = y_axis_of(values, marker, top_pad, bottom_pad);
-        if (y_axis && !y_axis->log) y_axis->whole = whole_y;
+        y_axis = y_axis_of(values, top_pad, bottom_pad);
+        if (y_axis && !y_axis->log && y_axis->linear_unit == 0) y_axis->whole = whole_y;
         curves = y_axis ? curves_of(series, x_axis, *y_axis, whole_x) : Curves{};
         marked = y_axis && marker.present && !(y_axis->log && !(marker.y > 0));
         if (marked) {

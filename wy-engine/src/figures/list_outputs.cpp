@@ -1,5 +1,6 @@
 // Number lists of the answer as one figure: lists with fractions plotted
-// against a strictly rising list, or else the first list entry by entry.
+// against a strictly rising list, or else the first list whose entries are
+// quantities in an order of their own, entry by entry.
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "figures/document.hpp"
 #include "figures/drawers.hpp"
 #include "figures/label_texts.hpp"
+#include "figures/planner.hpp"
 #include "figures/plots.hpp"
 #include "text/utf8.hpp"
 
@@ -30,6 +32,28 @@ std::vector<NumberList> number_lists(const std::vector<OutputRecord>& outputs) {
         out.push_back({&o, std::move(*xs), whole});
     }
     return out;
+}
+
+// Whether a list's entries stand as heights over their places in it. A list
+// in sorted order is a set or a ranking (the true rows 0, 1, 3, 7; the
+// divisors; the degrees, largest first): its places say nothing of its
+// entries, whose bars would read as the places' (a bar "1" as vertex 1), and
+// an entry 0 would have no bar at all. A list of the graph's vertex names (a
+// Prüfer sequence on the vertices 1 to 6) holds names, not quantities. Such
+// lists stand listed in the answer, not drawn as heights.
+bool heights_over_places(const NumberList& l, const std::vector<std::string>& vertices) {
+    const std::vector<double>& xs = l.numbers;
+    bool up = true, down = true;
+    for (size_t i = 1; i < xs.size(); ++i) {
+        up = up && xs[i] >= xs[i - 1];
+        down = down && xs[i] <= xs[i - 1];
+    }
+    if (up || down) return false;
+    const std::vector<JsonValue>& items = l.output->value.items();
+    return vertices.empty() || !std::all_of(items.begin(), items.end(), [&](const JsonValue& item) {
+        const std::optional<std::string> digits = fig_json_integer_digits(item);
+        return digits && std::find(vertices.begin(), vertices.end(), *digits) != vertices.end();
+    });
 }
 
 bool rises(const std::vector<double>& xs) {
@@ -125,13 +149,13 @@ DrawnFigure against(const FigurePlan& plan, const NumberList& x, const std::vect
     return figure;
 }
 
-DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& lists) {
-    const NumberList& r = lists.front();
+DrawnFigure every_entry(const FigurePlan& plan, const std::vector<NumberList>& lists, const NumberList& r,
+                        const std::vector<std::string>& vertices) {
     const size_t n = r.numbers.size();
     std::vector<const NumberList*> chosen;
     for (const NumberList& l : lists)
         if (chosen.size() < 3 && l.numbers.size() == n && l.output->unit == r.output->unit && l.whole == r.whole &&
-            names_alike(l.output->name, r.output->name))
+            names_alike(l.output->name, r.output->name) && heights_over_places(l, vertices))
             chosen.push_back(&l);
 
     // The bars are the list's entries, so they are named by their places in
@@ -180,7 +204,10 @@ std::optional<DrawnFigure> fig_draw_list_outputs(const FigurePlan& plan) {
                 ys.push_back(&y);
         if (!ys.empty()) return against(plan, x, ys);
     }
-    return every_entry(plan, lists);
+    const std::vector<std::string> vertices = fig_vertex_names(plan);
+    for (const NumberList& r : lists)
+        if (heights_over_places(r, vertices)) return every_entry(plan, lists, r, vertices);
+    return std::nullopt;
 }
 
 }  // namespace wy

@@ -107,9 +107,8 @@ void apply_rules(const FigurePlan& plan, FigureEvalContext& ctx, const std::vect
 std::vector<FigureRecord> fig_plan_figures(const ModelPack& model, const std::string& key,
                                            const std::vector<NamedInput>& given,
                                            const std::optional<std::string>& target, std::optional<uint64_t> budget,
-                                           std::optional<double> ms, std::optional<KeptFigureAnswer> kept,
-                                           const FigureClock& clock) {
-    FigureEvalContext ctx = fig_eval_context(model, key, target, budget, ms, clock);
+                                           std::optional<double> ms, std::optional<KeptFigureAnswer> kept) {
+    FigureEvalContext ctx = fig_eval_context(model, key, target, budget, ms);
     std::optional<Answer> answer;
     if (kept && kept->answer.outcome == SOLVED) {
         // The computation just solved this request: its answer and its cost stand in for a first solve.

@@ -31,8 +31,7 @@ struct KeptFigureAnswer {
 std::vector<FigureRecord> fig_plan_figures(const ModelPack& model, const std::string& key,
                                            const std::vector<NamedInput>& given,
                                            const std::optional<std::string>& target, std::optional<uint64_t> budget,
-                                           std::optional<double> ms, std::optional<KeptFigureAnswer> kept,
-                                           const FigureClock& clock);
+                                           std::optional<double> ms, std::optional<KeptFigureAnswer> kept);
 
 // What the figures read of an answer: primary output, outputs, series, label
 // output, summary, input infos, inputs line and slug base.
@@ -43,6 +42,9 @@ const FigureInputInfo* fig_input_info(const FigurePlan& plan, std::string_view s
 // A given input as its declaration coerces it; nothing when it has no
 // declaration or does not coerce (the figures pass such inputs over).
 std::optional<CoercedInput> fig_coerce_given(const FigurePlan& plan, const NamedInput& input);
+// The names of the vertices of the given edges inputs, in order of first
+// appearance (the first 200 edges of each); empty without a graph.
+std::vector<std::string> fig_vertex_names(const FigurePlan& plan);
 
 // The input quantities worth varying, best first, each with its plotted
 // outputs; probing them spends evaluations of the budget. Empty when the

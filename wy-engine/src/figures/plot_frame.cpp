@@ -34,9 +34,25 @@ std::string axis_label(std::string_view label, std::string_view tick_note, doubl
 
 }  // namespace
 
+double fig_axis_scale(const PlotAxis& a, double v) {
+    if (a.log) return soft_log10(v);
+    if (a.linear_unit > 0) {
+        const double m = std::fabs(v) / a.linear_unit;
+        return m <= 1 ? v / a.linear_unit : std::copysign(1 + soft_log10(m), v);
+    }
+    return v;
+}
+
+double fig_axis_unscale(const PlotAxis& a, double s) {
+    if (a.log) return std::pow(10.0, s);
+    if (a.linear_unit > 0)
+        return std::fabs(s) <= 1 ? s * a.linear_unit : std::copysign(a.linear_unit * std::pow(10.0, std::fabs(s) - 1), s);
+    return s;
+}
+
 double fig_axis_map(const PlotAxis& a, double v) {
-    double t = a.log ? (soft_log10(v) - soft_log10(a.lower)) / (soft_log10(a.upper) - soft_log10(a.lower))
-                     : (v - a.lower) / (a.upper - a.lower);
+    const double low = fig_axis_scale(a, a.lower);
+    const double t = (fig_axis_scale(a, v) - low) / (fig_axis_scale(a, a.upper) - low);
     return a.pixel_lower + t * (a.pixel_upper - a.pixel_lower);
 }
 
@@ -128,9 +144,12 @@ void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries)
 }
 
 std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis) {
+    // One rule joins the points: each drawn point to the one before it, unless
+    // a point between them is missing. A steep change is drawn as steep as it
+    // is (a jump from -1 to 1 is a jump, not a pole), so no two neighbours of
+    // one figure are left apart for their values alone.
     std::string d;
     bool pen_down = false;
-    std::optional<std::pair<double, double>> last;  // data y and Y of the last drawn point
     for (const PathPoint& p : points) {
         bool drawable = p.present && (!x_axis.log || p.x > 0) && (!y_axis.log || p.y > 0);
         const double X = drawable ? fig_axis_map(x_axis, p.x) : 0;
@@ -139,12 +158,9 @@ std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& 
             pen_down = false;
             continue;
         }
-        // A sign change across more than 60 % of the frame is a pole: start afresh.
-        const bool jump = last && last->first * p.y < 0 && std::fabs(Y - last->second) > 140.4;
-        d += (pen_down && !jump) ? "L" : "M";
+        d += pen_down ? "L" : "M";
         d += fig_coord(X) + "," + fig_coord(Y) + " ";
         pen_down = true;
-        last = std::pair{p.y, Y};
     }
     while (!d.empty() && d.back() == ' ') d.pop_back();
     return d;

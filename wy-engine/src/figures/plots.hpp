@@ -28,11 +28,17 @@ inline constexpr std::string_view FRAME_CLIP_OPEN =
     "<g clip-path=\"url(#CLIPID)\">";
 
 // A data axis mapped onto the frame; no clamping: values outside map outside.
+// Linear, logarithmic (base 10, both ends above 0), or logarithmic on both
+// sides of 0 ("symmetric": linear within ±linear_unit, a power of ten, and
+// each further power of ten as far along as that stretch), which holds values
+// that span many powers of ten together with 0 or negative ones.
+//   linear_unit 1: 0, 1, 10, 100 and -1, -10 stand equally far apart
 struct PlotAxis {
     double lower = 0, upper = 1;
     double pixel_lower = 0, pixel_upper = 0;
     bool log = false;  // base 10; callers keep both ends above 0
     bool whole = false;  // every value drawn on it is a whole number: no tick falls between two
+    double linear_unit = 0;  // above 0 on a symmetric logarithmic axis
 };
 
 struct LegendEntry {
@@ -47,6 +53,10 @@ struct PathPoint {
 
 // The document coordinate of v on the axis.
 double fig_axis_map(const PlotAxis& axis, double v);
+// Where v stands along the axis's own scale (v, log10 v, or the symmetric
+// logarithm), and back: equal steps of it are equal distances in the frame.
+double fig_axis_scale(const PlotAxis& axis, double v);
+double fig_axis_unscale(const PlotAxis& axis, double s);
 // Tick values, ascending, at most 12 (a linear axis) or powers of ten (a log axis).
 std::vector<double> fig_axis_ticks(const PlotAxis& axis);
 // What an axis writes under its ticks: the tick values, their labels, and the
@@ -76,7 +86,8 @@ void fig_draw_headline(std::string& body, std::string_view headline);
 // The last four named entries, right-aligned in a row above the frame, whole
 // while the row holds them, else each cut to an equal share of it.
 void fig_draw_legend(std::string& body, const std::vector<LegendEntry>& entries);
-// The d attribute of a series; a new subpath after a gap or a jump through a pole.
+// The d attribute of a series: each point joined to the one before, a new
+// subpath after a missing point.
 std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& x_axis, const PlotAxis& y_axis);
 
 // Axes of one scale for both directions (a unit as long across as up) around

@@ -112,7 +112,9 @@ void text_numbers(const NamedInput& in, const std::string& text, std::vector<Swe
     }
 }
 
-std::vector<std::string> vertex_names(const FigurePlan& plan) {
+}  // namespace
+
+std::vector<std::string> fig_vertex_names(const FigurePlan& plan) {
     std::vector<std::string> names;
     for (const NamedInput& in : plan.given) {
         const FigureInputInfo* info = fig_input_info(plan, in.name);
@@ -128,8 +130,6 @@ std::vector<std::string> vertex_names(const FigurePlan& plan) {
     }
     return names;
 }
-
-}  // namespace
 
 std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan) {
     std::vector<SweepCandidate> wholes, elements, cells;
@@ -177,7 +177,7 @@ std::vector<SweepCandidate> fig_raw_candidates(const FigurePlan& plan) {
     if (out.empty())
         for (size_t i = 0; i < cells.size() && i < kMaxCandidates; ++i) out.push_back(std::move(cells[i]));
 
-    const std::vector<std::string> vertices = vertex_names(plan);
+    const std::vector<std::string> vertices = fig_vertex_names(plan);
     if (!vertices.empty())
         std::erase_if(out, [&](const SweepCandidate& c) { return !fig_sweep_allowed(vertices, plan.inputs, c); });
     return out;

@@ -123,12 +123,11 @@ void Sweep::walk_in_units(size_t n) {
 }
 
 void Sweep::sample_pass(const std::vector<double>& samples) {
-    const double tol = std::max(std::fabs(axis_.value), 1e-300) * 1e-12;
     for (size_t i : fig_bisection_order(samples.size())) {
         const double x = samples[i];
         if (std::any_of(points_.begin(), points_.end(), [&](const SweepPoint& p) { return p.x == x; })) continue;
         if (std::find(too_long_.begin(), too_long_.end(), x) != too_long_.end()) continue;
-        if (std::fabs(x - axis_.value) <= tol) {
+        if (fig_is_given_value(axis_, x)) {
             points_.push_back(own_point());  // needs no solve
             continue;
         }

@@ -107,12 +107,16 @@ std::vector<double> fig_sweep_samples(const SweepCandidate& c, size_t count) {
         for (size_t i = 0; i < count; ++i)
             out.push_back(lower + static_cast<double>(i) * (upper - lower) / static_cast<double>(count - 1));
     }
-    const double tol = std::max(std::fabs(v), 1e-300) * 1e-12;
-    if (std::none_of(out.begin(), out.end(), [&](double s) { return std::fabs(s - v) <= tol; })) {
+    if (std::none_of(out.begin(), out.end(), [&](double s) { return fig_is_given_value(c, s); })) {
         out.push_back(v);
         std::sort(out.begin(), out.end());
     }
     return out;
+}
+
+bool fig_is_given_value(const SweepCandidate& c, double x) {
+    if (c.integer) return x == c.value;
+    return std::fabs(x - c.value) <= std::max(std::fabs(c.value), 1e-300) * 1e-12;
 }
 
 std::vector<double> fig_subsample_evenly(const std::vector<double>& values, size_t n) {

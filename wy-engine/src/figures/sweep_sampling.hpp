@@ -19,6 +19,10 @@ namespace wy {
 std::pair<double, double> fig_sweep_range(const SweepCandidate& candidate);
 // The values to try, ascending (or the explicit samples in their order), with the given value among them.
 std::vector<double> fig_sweep_samples(const SweepCandidate& candidate, size_t count);
+// Whether x is the given value: equal for a whole-number candidate (a
+// sample 2 off at 10^15 is another number), within a millionth of a
+// millionth of it otherwise.
+bool fig_is_given_value(const SweepCandidate& candidate, double x);
 // n values spread evenly over the list, first and last kept (n >= 2).
 std::vector<double> fig_subsample_evenly(const std::vector<double>& values, size_t n);
 // 0, n - 1, then midpoints breadth first.

@@ -237,6 +237,46 @@ AxisTicks log_tick_texts(const PlotAxis& axis) {
     return t;
 }
 
+// A symmetric logarithmic axis: 0 where the range holds it, and the powers of
+// ten from its linear unit outwards on each side, every m-th of them so that
+// at most about seven ticks stand on the axis. When m is more than 1 the
+// first power on each side is the m-th past the unit, so that no label
+// stands within one power of ten of the 0 (there the unit's stretch is short).
+std::vector<double> symmetric_ticks(const PlotAxis& axis) {
+    const int unit = saturating_int(std::round(soft_log10(axis.linear_unit)));
+    const auto top_exponent = [&](double end) {
+        return end >= axis.linear_unit ? saturating_int(std::floor(soft_log10(end) + 1e-9)) : unit - 1;
+    };
+    const int above = top_exponent(axis.upper), below = top_exponent(-axis.lower);
+    const int64_t decades = std::max<int64_t>(int64_t{above} - unit + 1, 0) + std::max<int64_t>(int64_t{below} - unit + 1, 0);
+    const int64_t m = std::max<int64_t>((decades + 5) / 6, 1);
+    const int64_t first = m == 1 ? unit : int64_t{unit} + m;
+    std::vector<double> ticks;
+    for (int64_t k = first + (int64_t{below} - first) / m * m; k >= first && k <= below; k -= m)
+        ticks.push_back(-pow10(static_cast<int>(k)));
+    if (axis.lower <= 0 && axis.upper >= 0) ticks.push_back(0);
+    for (int64_t k = first; k <= above; k += m) ticks.push_back(pow10(static_cast<int>(k)));
+    return ticks;
+}
+
+// 0 and the powers of ten by their digits while they are short ("-100",
+// "0.01"), else all as signed powers ("10⁵", "-10⁵").
+AxisTicks symmetric_tick_texts(const PlotAxis& axis) {
+    AxisTicks t;
+    t.values = symmetric_ticks(axis);
+    for (double v : t.values) t.labels.push_back(v == 0 ? "0" : std::fabs(v) >= 1 ? fig_number(v) : num_format_significant(v, 4));
+    const bool short_digits = !has_exponent(t.labels) && std::all_of(t.labels.begin(), t.labels.end(), [](const std::string& s) {
+        return utf8_length(s) <= 6;
+    });
+    if (short_digits) return t;
+    for (size_t i = 0; i < t.values.size(); ++i) {
+        const double v = t.values[i];
+        if (v != 0)
+            t.labels[i] = (v < 0 ? "-" : "") + fig_power_of_ten(saturating_int(std::round(soft_log10(std::fabs(v)))));
+    }
+    return t;
+}
+
 const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
                                      "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
 
@@ -244,6 +284,7 @@ const char* const kSuperscripts[] = {"\u2070", "\u00b9", "\u00b2", "\u00b3", "\u
 
 std::vector<double> fig_axis_ticks(const PlotAxis& axis) {
     if (axis.log) return log_ticks(axis);
+    if (axis.linear_unit > 0) return symmetric_ticks(axis);
     const double span = axis.upper - axis.lower;
     if (!(span > 0) || !std::isfinite(span)) return {axis.lower};
     return ticks_at(axis, first_step(axis).value);
@@ -256,7 +297,9 @@ std::string fig_power_of_ten(int exponent) {
 }
 
 AxisTicks fig_axis_tick_texts(const PlotAxis& axis, bool horizontal) {
-    AxisTicks t = axis.log ? log_tick_texts(axis) : linear_tick_texts(axis, horizontal);
+    AxisTicks t = axis.log                ? log_tick_texts(axis)
+                  : axis.linear_unit > 0 ? symmetric_tick_texts(axis)
+                                         : linear_tick_texts(axis, horizontal);
     if (horizontal && t.label_x.size() != t.values.size() && !fits(axis, t, true)) {
         // Labels that cannot all be placed (the last resort's lone tick): under their ticks.
         t.label_x.clear();

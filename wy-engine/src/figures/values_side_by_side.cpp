@@ -1,8 +1,11 @@
 // The answer itself as bars, without re-solving: its numbers of one unit side
 // by side, or the named numbers inside one object output.
+#include <algorithm>
+
 #include "figures/answer_outputs.hpp"
 #include "figures/drawers.hpp"
 #include "figures/label_texts.hpp"
+#include "figures/planner.hpp"
 #include "figures/plots.hpp"
 
 namespace wy {
@@ -61,11 +64,18 @@ std::optional<DrawnFigure> fig_draw_output_entries(const FigurePlan& plan, size_
         const JsonValue* value;
     };
     std::vector<Entry> entries;
+    const std::vector<std::string> vertices = fig_vertex_names(plan);
     for (const OutputRecord& o : plan.outputs) {
         if (!o.value.is_object()) continue;
         if (o.value.find("re") && o.value.find("im")) continue;  // a complex number
         const auto& members = o.value.members();
         if (members.size() < minimum || members.size() > 30) continue;
+        // A number for each vertex stands by its node in the graph's figure;
+        // as bars it would draw a colouring's colours, which are names, as heights.
+        if (!vertices.empty() && std::all_of(members.begin(), members.end(), [&](const auto& m) {
+                return std::find(vertices.begin(), vertices.end(), m.first) != vertices.end();
+            }))
+            continue;
         entries.clear();
         for (const auto& [key, value] : members)
             if (std::optional<double> x = fig_json_number(value)) entries.push_back({key, *x, &value});

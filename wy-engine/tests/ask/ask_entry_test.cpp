@@ -239,9 +239,9 @@ TEST(AskWordPath, CompleteReadingIsSolved) {
     EXPECT_EQ(text(r, "capability"), "binomial");
     EXPECT_EQ(text(r, "message"), "Binomial coefficient.");
     EXPECT_EQ(text(r, "target"), "c");
-    EXPECT_EQ(text(r, "request"), R"({"key":"binomial","inputs":{"n":10.0,"k":3.0},"target":null})");
+    EXPECT_EQ(text(r, "request"), R"({"key":"binomial","inputs":{"n":10,"k":3},"target":null})");
     EXPECT_EQ(text(r, "reading"), "reader");
-    EXPECT_EQ(text(r, "inputs"), R"({"n":10.0,"k":3.0})");  // written assignments read as numbers
+    EXPECT_EQ(text(r, "inputs"), R"({"n":10,"k":3})");  // written assignments of whole numbers read as integers
     EXPECT_EQ(text(r, "outcome"), "SOLVED");
     EXPECT_EQ(text(member(r, "answer"), "values"), R"([["c",120,""]])");
 }
@@ -277,7 +277,7 @@ TEST(AskWordPath, IncompleteBestReadingOffersOthers) {
 
 TEST(AskWordPath, TwoListsPlacedByTheirWords) {
     JsonValue r = ask_question(pack(), "What is the mean of the data [3, 4, 5] with weights 1, 2 and 3?");
-    EXPECT_EQ(text(r, "inputs"), R"({"data":[3,4,5],"weights":[1.0,2.0,3.0]})");
+    EXPECT_EQ(text(r, "inputs"), R"({"data":[3,4,5],"weights":[1,2,3]})");
 }
 
 }  // namespace

@@ -134,8 +134,8 @@ struct ValueCase {
 
 TEST(InputReader, WrittenAssignments) {
     const ValueCase cases[] = {
-        {"tally", "n = 12", "n=12.0"},
-        {"tally", "N = 12", "n=12.0"},                       // symbols compared lower-cased
+        {"tally", "n = 12", "n=12"},                          // a whole number is an integer
+        {"tally", "N = 12", "n=12"},                         // symbols compared lower-cased
         {"share", "p = 15 %, amount = 3", "amount=3.0 p=0.15"},
         {"rotor", "mode = swap and text = hello.", "text=\"hello\" mode=\"swap\""},
         {"rotor", "text = hello and mode = swap", "text=\"hello\" mode=\"swap\""},
@@ -147,7 +147,7 @@ TEST(InputReader, WrittenAssignments) {
         {"vecmat", "v = [1, 2, 3] and M = [[1, 2], [3, 4]]", "v=[1,2,3] M=[[1,2],[3,4]]"},
         {"tally", "n = [1, 2]", "need:n unread:1"},          // a list after an integer input's name
         {"rotor", "flag = [1]", "flag=[1] need:text need:mode"},
-        {"tally", "n = 4, n = 5", "n=5.0"},
+        {"tally", "n = 4, n = 5", "n=5"},
         {"tally", "n =", "need:n"},
         {"tally", "n = 9007199254740993", "n=9007199254740993"},  // exact, beyond what a double holds
         {"tally", "n = 123456789012345678901", "need:n unread:1"},
@@ -155,7 +155,7 @@ TEST(InputReader, WrittenAssignments) {
         {"fall", "h = 3 m", "h=\"3 m\""},
         {"fall", "h = 3", "need:h unread:1"},
         {"pair_sum", "x = 3 m and y = 2", "y=2.0 need:x unread:1"},
-        {"modpow", "base=7 m=5 e=2", "base=7.0 e=2.0 m=5.0"},    // the m of "m=5" names an input, it is no metre
+        {"modpow", "base=7 m=5 e=2", "base=7 e=2 m=5"},    // the m of "m=5" names an input, it is no metre
         {"fall", "h = 3 m = 4", "need:h unread:2"},               // and then the 3 has no unit
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
@@ -172,11 +172,11 @@ TEST(InputReader, WrittenAssignments) {
 
 TEST(InputReader, Lists) {
     const ValueCase cases[] = {
-        {"vecmat", "the values 3, 4 and 5", "v=[3.0,4.0,5.0] need:M"},
+        {"vecmat", "the values 3, 4 and 5", "v=[3,4,5] need:M"},
         {"vecmat", "the values 3, 4", "need:M unread:2"},            // no run of two; nothing takes the numbers
         {"vecmat", "3 4 5", "need:M unread:3"},
         {"vecmat", "1, 2 and 3, 4", "need:M unread:4"},             // the run ends before 3 and is dropped
-        {"vecmat", "1, 2, and 3", "v=[1.0,2.0,3.0] need:M"},
+        {"vecmat", "1, 2, and 3", "v=[1,2,3] need:M"},
         {"vecmat", "[1, 2] then [[1, 2], [3, 4]]", "v=[1,2] M=[[1,2],[3,4]]"},
         {"matvec", "[1, 2] then [[1, 2], [3, 4]]", "M=[[1,2],[3,4]] need:v unread:1"},  // a required matrix first
         {"vecmat", "[]", "v=[] need:M"},
@@ -227,9 +227,9 @@ TEST(InputReader, NumbersStayOffInputsTheirWordsContradict) {
         // The words after "mod" describe the modulus, not the number reduced.
         {"modpow", "raise 7 modulo the ring", "need:base need:e need:m unread:1"},
         // The number after "and" that a number input's word follows is that input's.
-        {"sop", "minterms 1, 5, 9, 13 and 4 variables", "minterms=[1.0,5.0,9.0,13.0] variables=4"},
-        {"sop", "minterms 1, 5, 9 and 13", "minterms=[1.0,5.0,9.0,13.0] need:variables"},
-        {"sop", "minterms 1, 5, 9 and 13 terms", "minterms=[1.0,5.0,9.0,13.0] need:variables"},
+        {"sop", "minterms 1, 5, 9, 13 and 4 variables", "minterms=[1,5,9,13] variables=4"},
+        {"sop", "minterms 1, 5, 9 and 13", "minterms=[1,5,9,13] need:variables"},
+        {"sop", "minterms 1, 5, 9 and 13 terms", "minterms=[1,5,9,13] need:variables"},
         // Words describing a result far more than the input keep the number off it,
         // when it might have been another input; a lone input's number is its own.
         {"root_mod", "square root of 10 modulo a prime", "need:a need:p unread:1"},
@@ -347,7 +347,7 @@ TEST(InputReader, YesOrNoQuestionsAskForTheirTruthValue) {
     EXPECT_FALSE(has_doubt(read("degree_test", "Are the degrees 2, 2, 2 graphical?"), doubt));
     EXPECT_FALSE(has_doubt(read("degree_test", "can 3, 3, 1, 1 be graphical"), doubt));
     EXPECT_FALSE(has_doubt(read("degree_test", "Does a simple graph have the degrees 3, 3, 2, 2, 2?"), doubt));
-    EXPECT_EQ(show(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence")), "degrees=[3.0,3.0,2.0,2.0,2.0]");
+    EXPECT_EQ(show(read("degree_test", "is 3, 3, 2, 2, 2 a graphical sequence")), "degrees=[3,3,2,2,2]");
     EXPECT_TRUE(has_doubt(read("degree_test", "is 3, 3, 2, 2, 2 a sequence"), doubt));         // no result named
     EXPECT_TRUE(has_doubt(read("degree_test", "is 4, 4, 4, 4, 4 graphical and planar"), doubt));  // asks more than it gives
     EXPECT_TRUE(has_doubt(read("connected_components", "Is [[1,2],[2,3]] connected?"), doubt));  // the count is no yes or no

@@ -40,14 +40,14 @@ TEST(ListLiteral, Table) {
         {"()", "[]"},
         {"[1, [2, [3]]]", "[1,[2,[3]]]"},
         {"[1, [2, [3, [4]]]]", "none"},  // a fourth level
-        {"[1, 2,]", "[1.0,2.0]"},        // lenient: numbers as the shortest text of their double
+        {"[1, 2,]", "[1,2]"},            // lenient: whole numbers as integers
         {"[1 2]", "none"},
-        {"[1e3, -2.5, +4]", "[1000.0,-2.5,4.0]"},
+        {"[1e3, -2.5, +4]", "[1000.0,-2.5,4]"},  // others as the shortest text of their double
         {"[1,,2]", "none"},
         {"[1-2]", "none"},
         {"[\"a\", 1]", "none"},
         {" [ 1 , 2 ] ", "[1,2]"},
-        {"[12345678901234567891, +1]", "[12345678901234567891,1.0]"},  // exact digits, never rounded
+        {"[12345678901234567891, +1]", "[12345678901234567891,1]"},  // exact digits, never rounded
         {"[+96.99999999999999999, 1e-400, -00.5E+3]", "[96.99999999999999999,1e-400,-500.0]"},  // a fraction never becomes whole
         {"[1, 2", "none"},
         {"x", "none"},
@@ -78,7 +78,7 @@ TEST(Literals, DoubleExactness) {
     EXPECT_FALSE(ask_double_is_exact("9007199254740993", 9007199254740992.0));
     EXPECT_TRUE(ask_double_is_exact("0.1", 0.1));  // only integer literals are judged
     EXPECT_EQ(json_write(ask_json_number_from_text("12345678901234567891", 1.2345678901234567e19)), "12345678901234567891");
-    EXPECT_EQ(json_write(ask_json_number_from_text("+007", 7)), "7.0");
+    EXPECT_EQ(json_write(ask_json_number_from_text("+007", 7)), "7");  // never a float made of a whole number
     // A fraction that a double rounds to a whole number keeps its digits, in JSON's syntax.
     EXPECT_EQ(json_write(ask_json_number_from_text("+096.99999999999999999", 97)), "96.99999999999999999");
     EXPECT_EQ(json_write(ask_json_number_from_text("-.5e-999", -0.0)), "-0.5e-999");

@@ -54,19 +54,24 @@ TEST(Tokenize, TypedTexts) {
         {"1.2.3", "n:1.2 n:.3"},
         // Digits in groups of three, and a count of a scale word, are one number.
         {"1,000", "n:1000"},
-        {"-1,000,037 and 1_000_003", "n:-1000037 w:and n:1000003"},
+        {"-1,000,037 and 1_000_003 or 1'000'003", "n:-1000037 w:and n:1000003 w:or n:1000003"},
         {"10 000 or 1 048 576", "n:10000 w:or n:1048576"},
         {"12 345.5", "n:12345.5"},
         {"10 million, 2.5 billion, a hundred thousand", "n:10000000 p:, n:2500000000 p:, n:100000"},
         {"ten thousand and fifty-two thousand", "n:10000 w:and n:52000"},
         {"1,0000 1,00 1,000,2", "n:1 p:, n:0000 n:1 p:, n:00 n:1 p:, n:000 p:, n:2"},  // groups of three only
         {"3 3 300, 1, 000 and 012,345", "n:3 n:3 n:300 p:, n:1 p:, n:000 w:and n:012 p:, n:345"},
-        {"(1,000), (1,000, 3), (120,180)", "p:( n:1000 p:) p:, l:(1, 000, 3) p:, l:(120, 180)"},  // a pair: no group led by 0
+        // "(1,000, 3)" keeps its groups as written, to be doubted by name; "(120,180)" is a pair: no group led by 0.
+        {"(1,000), (1,000, 3), (120,180)", "p:( n:1000 p:) p:, l:(1,000, 3) p:, l:(120, 180)"},
         {"2^10 thousand, a book", "n:2 p:^ n:10 w:thousand p:, w:a w:book"},
         {"\u22125 \u2264 x \u00d7 2", "n:-5 p:< p:= w:x p:* n:2"},  // minus, less-or-equal, times signs
         {"\u201cq\u201d it\u2019s", "p:\" w:q p:\" w:it's"},
         {"C(52, 5)", "w:C l:(52, 5)"},
         {"2^10", "n:2 p:^ n:10"},
+        // Superscript digits after a number or a bracket are the power they typeset; "÷" says "divided by".
+        {"10\u2074, (x + 1)\u00B2, m\u00B2, 2\u2075\u22121", "n:10 p:^ n:4 p:, p:( w:x p:+ n:1 p:) p:^ n:2 p:, w:m\u00B2 p:, n:2 p:^ n:5 p:- n:1"},
+        {"\u00B9\u2077 and 12\u00F74", "p:\u00B9 p:\u2077 w:and n:12 w:divided w:by n:4"},
+        {"17\u207B\u00B9 10\u207B", "n:17 p:^ p:- n:1 n:10 p:\u207B"},  // a superscript minus signs an exponent only
         {"ord_17(5), B_10", "w:ord p:_ n:17 p:( n:5 p:) p:, w:B p:_ n:10"},  // a subscript is a number
         // Characters that show nothing are left out; a zero-width space is a blank.
         {"\uFEFFgcd\u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},

@@ -1,5 +1,5 @@
-// The evaluation budget: how many recomputations, how much work each may
-// spend, and the 250 ms limit, with the fake clock.
+// The evaluation budget: how many recomputations, how much work each and all
+// of them may spend.
 #include <gtest/gtest.h>
 
 #include "figure_fixture.hpp"
@@ -15,7 +15,7 @@ protected:
     void SetUp() override { meter = {}; }
 
     FigureEvalContext context(std::optional<uint64_t> budget = std::nullopt, std::optional<double> ms = std::nullopt) {
-        return fig_eval_context(figure_fixture::pack(), "cost", std::nullopt, budget, ms, figure_fixture::fake_clock());
+        return fig_eval_context(figure_fixture::pack(), "cost", std::nullopt, budget, ms);
     }
     // A solve of "cost" that spends n work steps in the runner.
     static std::optional<Answer> run(FigureEvalContext& ctx, int64_t n) {
@@ -29,8 +29,9 @@ TEST_F(Budget, TheFirstSolveMeasuresTheCostOfOne) {
         ASSERT_TRUE(run(ctx, n));
         EXPECT_GE(*ctx.steps_per_solve, per_solve) << n;  // the engine's own steps come on top of the runner's
         EXPECT_LT(*ctx.steps_per_solve, per_solve + 500) << n;
-        EXPECT_EQ(ctx.steps_used, *ctx.steps_per_solve);
-        EXPECT_EQ(ctx.evaluations, 1u);
+        // The request's own answer, as a kept one would be: nothing of the budget spent.
+        EXPECT_EQ(ctx.steps_used, 0u);
+        EXPECT_EQ(ctx.evaluations, 0u);
     }
     FigureEvalContext kept = context();
     fig_calibrate(kept, 500);
@@ -71,39 +72,59 @@ TEST_F(Budget, ASolvePastItsWorkCeilingGivesNothing) {
 
 TEST_F(Budget, TheWorkAllowanceRunsOut) {
     FigureEvalContext ctx = context(std::nullopt, 225.0);  // min(450 / 225, 400) = 2 solves' worth: 4000 steps
-    ASSERT_TRUE(run(ctx, 50));                             // measures 2000, and uses them
+    ASSERT_TRUE(run(ctx, 50));                             // the answer: measures 2000, spends none
     EXPECT_EQ(fig_allowance(ctx), 4000u);
-    EXPECT_TRUE(run(ctx, 1000));                           // ceiling min(3000, 2000 left)
-    EXPECT_FALSE(run(ctx, 1500));                          // more than the ~1000 left
+    EXPECT_TRUE(run(ctx, 1000));                           // ceiling min(3000, 4000 left)
+    EXPECT_TRUE(run(ctx, 1500));                           // ceiling min(3000, ~3000 left)
+    EXPECT_FALSE(run(ctx, 2000));                          // more than the ~1500 left
     EXPECT_TRUE(ctx.limit_hit);
     EXPECT_TRUE(fig_budget_refuses(ctx));
     EXPECT_EQ(fig_evaluations_left(ctx), 0u);
     EXPECT_FALSE(run(ctx, 1));
-    EXPECT_EQ(meter.solves, 3u);
+    EXPECT_EQ(meter.solves, 4u);
 }
 
-TEST_F(Budget, NothingStartsOnceTheTimeIsUp) {
-    meter.now_us = 1000000;
+// However costly one solve is, all of them together spend at most
+// FIGURE_STEP_LIMIT steps: a heavy request gets fewer recomputations, never a
+// longer wait.
+TEST_F(Budget, TheAllowanceIsHeldToTheStepLimit) {
+    struct Case {
+        uint64_t per_solve;
+        std::optional<double> ms;
+        uint64_t allowance;
+    };
+    const Case cases[] = {
+        {2000, std::nullopt, 1200000},                  // 400 × 1.5 solves' worth
+        {20000, std::nullopt, 12000000},
+        {40000, std::nullopt, FIGURE_STEP_LIMIT},       // 24 million held to the limit
+        {1000000, 1.0, FIGURE_STEP_LIMIT},              // 400 solves' worth by "ms", held too
+        {20000, 45.0, 200000},                          // 10 solves' worth
+    };
+    for (const Case& c : cases) {
+        FigureEvalContext ctx = context(std::nullopt, c.ms);
+        fig_calibrate(ctx, c.per_solve);
+        EXPECT_EQ(fig_allowance(ctx), c.allowance) << c.per_solve;
+    }
     FigureEvalContext ctx = context();
-    fig_calibrate(ctx, 2000);
-    meter.now_us += 249999;
-    EXPECT_TRUE(run(ctx, 1));
-    EXPECT_EQ(fig_evaluations_left(ctx), 0u);  // one solve took all but 1 µs
-    meter.now_us += 1;
-    EXPECT_TRUE(fig_budget_refuses(ctx));
-    EXPECT_FALSE(run(ctx, 1));
-    EXPECT_EQ(meter.solves, 1u);
-    meter.now_us = 0;  // a clock reading before the start gives no elapsed time: not refused
-    EXPECT_TRUE(run(ctx, 1));
+    fig_calibrate(ctx, 4000000);  // the limit holds four solves of this cost
+    size_t solved = 0;
+    while (!fig_budget_refuses(ctx)) solved += run(ctx, 3000000).has_value();
+    EXPECT_EQ(solved, 5u);  // 3 million each, and a sixth stopped at the million left
+    EXPECT_TRUE(ctx.limit_hit);
+    EXPECT_LE(ctx.steps_used, FIGURE_STEP_LIMIT + 1);  // the step refused at the ceiling counts too
+    EXPECT_EQ(fig_evaluations_left(ctx), 0u);
 }
 
-TEST_F(Budget, EvaluationsLeftWeighCountWorkAndTime) {
+TEST_F(Budget, EvaluationsLeftWeighCountAndWork) {
     FigureEvalContext ctx = context(10);
     fig_calibrate(ctx, 2000);
     EXPECT_EQ(fig_evaluations_left(ctx), 10u);  // the count, before any solve
-    meter.us_per_solve = 50000;
     ASSERT_TRUE(run(ctx, 1));
-    EXPECT_EQ(fig_evaluations_left(ctx), 4u);  // 200 ms left at 50 ms a solve
+    EXPECT_EQ(fig_evaluations_left(ctx), 9u);
+    FigureEvalContext costly = context(10);
+    fig_calibrate(costly, 2000);  // an allowance of 2000 × 10 × 1.5 = 30000 steps
+    ASSERT_TRUE(run(costly, 3500));
+    EXPECT_EQ(fig_evaluations_left(costly), 7u);  // some 26500 left at some 3500 a solve
 }
 
 }  // namespace

@@ -175,32 +175,81 @@ TEST(ListOutputs, AgainstARisingList) {
 TEST(ListOutputs, EveryEntry) {
     // Three entries are too few for the rising list; x is no companion of t (it has fractions).
     std::optional<DrawnFigure> f =
-        fig_draw_list_outputs(plan_of({{"t", numbers({0, 1, 2}), ""}, {"x", numbers({0.5, 1.5, 2.25}), ""}}));
+        fig_draw_list_outputs(plan_of({{"t", numbers({4, 2, 6}), ""}, {"x", numbers({0.5, 1.5, 2.25}), ""}}));
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->caption, "Every entry of t as computed for your inputs (3 entries: 0, 1, 2).");
-    // t does not rise strictly; k, of whole numbers too, is its companion (both names are short).
-    f = fig_draw_list_outputs(plan_of({{"t", numbers({0, 1, 1, 2}), ""}, {"k", numbers({2, 4, 6, 8}), ""}}));
+    EXPECT_EQ(f->caption, "Every entry of t as computed for your inputs (3 entries: 4, 2, 6).");
+    // k, of whole numbers too, is t's companion (both names are short).
+    f = fig_draw_list_outputs(plan_of({{"t", numbers({1, 0, 2, 1}), ""}, {"k", numbers({2, 8, 4, 6}), ""}}));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->title, "The computed t, k");
-    EXPECT_EQ(f->caption, "Every entry of t, k as computed for your inputs (4 entries, t first: 0, 1, 1, 2).");
-    f = fig_draw_list_outputs(plan_of({{"primes_list", numbers({2, 3, 5}), "1"}, {"primes_gaps", numbers({1, 2, 2}), "1"}}));
+    EXPECT_EQ(f->caption, "Every entry of t, k as computed for your inputs (4 entries, t first: 1, 0, 2, 1).");
+    f = fig_draw_list_outputs(plan_of({{"primes_list", numbers({5, 2, 3}), "1"}, {"primes_gaps", numbers({1, 2, 1}), "1"}}));
     ASSERT_TRUE(f);
     EXPECT_NE(f->body.find(">Value</text>"), std::string::npos);
 
-    std::vector<double> twelve(12, 1.0), forty(40, 1.0), forty_one(41, 1.0);
+    std::vector<double> twelve, forty, forty_one;  // 0, 1, 0, 1, ...
+    for (int i = 0; i < 41; ++i) {
+        if (i < 12) twelve.push_back(i % 2);
+        if (i < 40) forty.push_back(i % 2);
+        forty_one.push_back(i % 2);
+    }
     f = fig_draw_list_outputs(plan_of({{"v", numbers(twelve), ""}}));
-    EXPECT_NE(f->caption.find(": 1, 1, 1, 1, 1, 1, 1, 1, ...)."), std::string::npos);
+    EXPECT_NE(f->caption.find(": 0, 1, 0, 1, 0, 1, 0, 1, ...)."), std::string::npos);
     EXPECT_GT(count(fig_draw_list_outputs(plan_of({{"v", numbers(forty), ""}}))->body, "wyp-b\" x"), 0u);  // bars
     EXPECT_EQ(count(fig_draw_list_outputs(plan_of({{"v", numbers(forty_one), ""}}))->body, "<path class=\"wyp-c\""), 1u);
 
     // The bars are named by their places in the list: texts of another output,
-    // as many as the entries (the variables beside the true rows), name something else.
+    // as many as the entries, name something else.
     std::vector<JsonValue> names = {JsonValue::string("p"), JsonValue::string("q"), JsonValue::string("r")};
-    f = fig_draw_list_outputs(plan_of({{"variables", JsonValue::array(names), ""}, {"minterms", numbers({0, 5, 7}), ""}}));
+    f = fig_draw_list_outputs(plan_of({{"variables", JsonValue::array(names), ""}, {"terms", numbers({4, 2, 6}), ""}}));
     ASSERT_TRUE(f);
     for (const char* entry : {">1</text>", ">2</text>", ">3</text>"}) EXPECT_NE(f->body.find(entry), std::string::npos) << entry;
     EXPECT_EQ(f->body.find(">p</text>"), std::string::npos) << f->body;
     EXPECT_FALSE(fig_draw_list_outputs(plan_of({{"v", numbers({3}), ""}, {"s", JsonValue::string("x"), ""}})));
+}
+
+// Entries that are indices or names are no heights: a list in sorted order is
+// a set or a ranking (its places say nothing of its entries, and an entry 0
+// would have no bar), and a list of the graph's vertex names holds names. The
+// first list whose entries are quantities in an order of their own is drawn.
+TEST(ListOutputs, OnlyQuantitiesInTheirOwnOrderStandAsHeights) {
+    struct Case {
+        std::vector<double> entries;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{0, 5, 7}, false},     // rows of a table, ascending
+        {{1, 2, 3, 4, 6, 12}, false},
+        {{3, 2, 2, 1}, false},  // degrees, largest first: a bar "1" would read as vertex 1
+        {{2, 2}, false},
+        {{4, 2, 6, 7}, true},   // terms in their own order
+        {{1, 3, 1, 8}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fig_draw_list_outputs(plan_of({{"list", numbers(c.entries), ""}})).has_value(), c.drawn) << c.entries[0];
+
+    // On the vertices 1 to 6, a sequence of vertex names is no quantity; on the vertices A to F the same numbers are.
+    for (auto [edges, drawn] : {std::pair{"1-4, 2-4, 3-4, 4-5, 5-6", false}, std::pair{"A-B, B-C, C-D, D-E, E-F", true}}) {
+        const JsonValue order = JsonValue::array({JsonValue::number(4), JsonValue::number(1), JsonValue::number(5),
+                                                  JsonValue::number(4)});
+        const FigurePlan plan = plan_of({{"order", order, ""}, {"reached", n(4), ""}},
+                                        {{"edges", InputValue::text(edges)}, {"source", InputValue::text("A")}}, "reach");
+        EXPECT_EQ(fig_draw_list_outputs(plan).has_value(), drawn) << edges;
+    }
+    // A sorted list is passed over for the next one.
+    std::optional<DrawnFigure> f =
+        fig_draw_list_outputs(plan_of({{"divisors", numbers({1, 2, 4}), ""}, {"terms", numbers({2, 1, 2}), ""}}));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->caption, "Every entry of terms as computed for your inputs (3 entries: 2, 1, 2).");
+}
+
+// A number for each vertex is written by its node in the graph's figure, not
+// drawn again as bars (a colouring's colours are names, not heights).
+TEST(SideBySide, EntriesForEachVertexAreLeftToTheGraph) {
+    const JsonValue colours = JsonValue::object({{"A", n(1)}, {"B", n(2)}, {"C", n(1)}});
+    const std::vector<NamedInput> graph = {{"edges", InputValue::text("A-B, B-C")}, {"source", InputValue::text("A")}};
+    EXPECT_FALSE(fig_draw_output_entries(plan_of({{"colouring", colours, ""}}, graph, "reach"), 2));
+    EXPECT_TRUE(fig_draw_output_entries(plan_of({{"colouring", colours, ""}}), 2));  // without a graph: letters, no vertices
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The figure entry: reading the request, reusing the answer the engine kept,
-// and the time limit as the planner meets it.
+// and the work limit as the planner meets it.
 #include <gtest/gtest.h>
 
 #include "figure_fixture.hpp"
@@ -17,7 +17,7 @@ protected:
     const ModelPack& pack = figure_fixture::pack();
 
     std::string figures(const std::string& request) {
-        return fig_figures_for_request(pack, request, figure_fixture::fake_clock());
+        return fig_figures_for_request(pack, request);
     }
     size_t count(const std::string& records) { return json_parse(records).value->items().size(); }
 };
@@ -94,18 +94,18 @@ TEST_F(FigureEntry, ReusesTheAnswerKeptForTheSameRequest) {
     EXPECT_EQ(meter.solves, 1u);
 }
 
-// However long the solves take on the fake clock, none starts once 250 ms
-// have passed since the figures began, and the figures made before stay.
-TEST_F(FigureEntry, NoSolveStartsAfter250Milliseconds) {
-    const std::string request = R"({"key": "cost", "inputs": {"n": "50"}})";
-    for (int64_t us : {10000, 100000, 300000}) {
+// However much each solve costs, the figures of a request spend at most
+// FIGURE_STEP_LIMIT work steps, and the figures made within them stay.
+TEST_F(FigureEntry, TheFiguresSpendNoMoreThanTheStepLimit) {
+    for (int64_t n : {50, 300000, 5000000}) {
+        const std::string request = R"({"key": "cost", "inputs": {"n": ")" + std::to_string(n) + R"("}})";
         engine_compute_json(pack, request);
         meter = {};
-        meter.us_per_solve = us;
+        const uint64_t before = work_steps();
         const std::string records = figures(request);
-        ASSERT_FALSE(meter.starts.empty()) << us;
-        EXPECT_LT(meter.starts.back(), 250000) << us;
-        EXPECT_EQ(count(records), 1u) << us;  // a sweep, or with too few points for one the answer's value
+        EXPECT_LE(work_steps() - before, FIGURE_STEP_LIMIT + 1) << n;  // the step refused at a ceiling counts too
+        EXPECT_GT(meter.solves, 0u) << n;
+        EXPECT_EQ(count(records), 1u) << n;  // a sweep, or with too few points for one the answer's value
     }
 }
 

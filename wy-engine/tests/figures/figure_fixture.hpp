@@ -1,8 +1,7 @@
 #pragma once
 // The figure tests' model: a small pack of cheap capabilities whose native
-// runner counts its solves, spends work steps on request and moves a fake
-// clock, so tests of the budget and of exact figure sets do not depend on the
-// machine's speed.
+// runner counts its solves and spends work steps on request, so tests of the
+// budget and of exact figure sets read what the figures spent.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -24,17 +23,10 @@ namespace wy::figure_fixture {
 // Per thread, as the engine's own state is.
 struct Meter {
     uint64_t solves = 0;        // runner calls
-    int64_t now_us = 0;         // the fake clock
-    int64_t us_per_solve = 0;   // how far each solve moves it
-    std::vector<int64_t> starts;  // the clock when each solve started
     std::vector<double> flat_inputs;  // the n of each solve of "flat", the sizes of each of "groups"
     std::vector<std::string> texts;   // the values of each solve of "evaluate"
 };
 inline thread_local Meter meter;
-
-inline FigureClock fake_clock() {
-    return [] { return meter.now_us; };
-}
 
 inline JsonValue number(double x) { return JsonValue::number(num_json_float(x + 0.0)); }
 inline JsonValue numbers(const std::vector<double>& xs) {
@@ -303,8 +295,6 @@ inline constexpr std::pair<std::string_view, FakeCapability> kFakes[] = {
 // x = t / 2 + 1/4.  mixed: out = 1.  The others: kFakes.
 inline void fake_run(RunOutcome& out, std::string_view key, const InputMap& in) {
     ++meter.solves;
-    meter.starts.push_back(meter.now_us);
-    meter.now_us += meter.us_per_solve;
     if (key == "square") {
         const double s = number_input(in, "side");
         out = RunOutcome::solved({{"area", number(s * s)}, {"perimeter", number(4 * s)}, {"side", number(s)}}, 0);
@@ -356,9 +346,9 @@ inline FigurePlan plan_of(std::vector<AnswerValue> values, std::vector<NamedInpu
     return fig_read_plan(pack(), key, a, given);
 }
 
-// A context of `key` on the fake clock, a solve taken to cost 2000 steps.
+// A context of `key`, a solve taken to cost 2000 steps.
 inline FigureEvalContext context(const char* key, std::optional<uint64_t> budget = std::nullopt) {
-    FigureEvalContext ctx = fig_eval_context(pack(), key, std::nullopt, budget, std::nullopt, fake_clock());
+    FigureEvalContext ctx = fig_eval_context(pack(), key, std::nullopt, budget, std::nullopt);
     fig_calibrate(ctx, 2000);
     return ctx;
 }

@@ -96,8 +96,7 @@ TEST(SweepCandidates, ProbingTriesNearbyValuesInOrder) {
         meter = {};
         FigurePlan plan = plan_of({{"seven", n(7), ""}, {"tally", n(3), ""}},
                                   {{"n", InputValue::integer(static_cast<int64_t>(value))}}, "flat");
-        FigureEvalContext ctx =
-            fig_eval_context(figure_fixture::pack(), "flat", std::nullopt, std::nullopt, std::nullopt, figure_fixture::fake_clock());
+        FigureEvalContext ctx = fig_eval_context(figure_fixture::pack(), "flat", std::nullopt, std::nullopt, std::nullopt);
         fig_calibrate(ctx, 2000);
         EXPECT_TRUE(fig_sweep_candidates(plan, ctx).empty());
         EXPECT_EQ(meter.flat_inputs, tried) << value;
@@ -110,8 +109,7 @@ protected:
     // The figures of a request computed first, as the desktop asks for them: (title, caption) pairs.
     std::vector<std::pair<std::string, std::string>> figures(const std::string& request) {
         engine_compute_json(figure_fixture::pack(), request);
-        JsonValue records =
-            *json_parse(fig_figures_for_request(figure_fixture::pack(), request, figure_fixture::fake_clock())).value;
+        JsonValue records = *json_parse(fig_figures_for_request(figure_fixture::pack(), request)).value;
         std::vector<std::pair<std::string, std::string>> out;
         for (const JsonValue& r : records.items()) out.push_back({r.find("title")->as_string(), r.find("caption")->as_string()});
         return out;

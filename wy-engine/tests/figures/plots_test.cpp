@@ -178,9 +178,9 @@ TEST(PlotFrame, PathData) {
     EXPECT_EQ(fig_path_data({{true, 1, 1}, {true, 2, 2}}, kX, kY), "M136.8,254.6 L177.6,231.2");
     const PlotAxis log_y{1, 100, 278, 44, true};
     EXPECT_EQ(count(fig_path_data({{true, 1, 10}, {true, 2, 0}, {true, 3, 10}}, kX, log_y), "M"), 2u);
-    // A sign change across more than 140.4 units is a pole; a small one is joined.
+    // Neighbours are joined however far apart their values: one rule for every pair.
     const PlotAxis wide{-1000, 1000, 278, 44, false};
-    EXPECT_EQ(count(fig_path_data({{true, 1, 1000}, {true, 2, -1000}}, kX, wide), "M"), 2u);
+    EXPECT_EQ(count(fig_path_data({{true, 1, 1000}, {true, 2, -1000}, {true, 3, 1000}}, kX, wide), "L"), 2u);
     EXPECT_EQ(count(fig_path_data({{true, 1, 1}, {true, 2, -1}}, kX, wide), "L"), 1u);
     EXPECT_EQ(fig_path_data({{false, 1, 1}}, kX, kY), "");
 }
@@ -196,6 +196,34 @@ PlotSeries ramp(const std::vector<double>& ys) {
     return s;
 }
 
+// Whether every point of the curves, every dot and the marked point lie inside the frame.
+bool drawn_inside_the_frame(const std::string& body) {
+    std::vector<std::pair<double, double>> points;
+    for (size_t at = 0; (at = body.find("<path class=\"wyp-c", at)) != std::string::npos; ++at) {
+        const size_t d = body.find("d=\"", at) + 3;
+        std::istringstream commands(body.substr(d, body.find('"', d) - d));
+        for (std::string c; commands >> c;)
+            points.push_back({std::stod(c.substr(1)), std::stod(c.substr(c.find(',') + 1))});
+    }
+    for (size_t at = 0; (at = body.find("<circle ", at)) != std::string::npos; ++at) {
+        const size_t cx = body.find("cx=\"", at) + 4, cy = body.find("cy=\"", at) + 4;
+        points.push_back({std::stod(body.substr(cx)), std::stod(body.substr(cy))});
+    }
+    return !points.empty() && std::all_of(points.begin(), points.end(), [](const auto& p) {
+        return p.first >= 96 && p.first <= 504 && p.second >= 44 && p.second <= 278;
+    });
+}
+
+// The y axis's tick labels, bottom to top.
+std::string y_ticks(const std::string& body) {
+    std::string ticks;
+    for (size_t at = 0; (at = body.find("<text class=\"wyp-t\" x=\"90\" y=", at)) != std::string::npos; ++at) {
+        const size_t open = body.find('>', at) + 1;
+        ticks += (ticks.empty() ? "" : " ") + body.substr(open, body.find("</text>", open) - open);
+    }
+    return ticks;
+}
+
 TEST(LinePlot, Ranges) {
     // No series and no marker: only the frame with its x axis; no clip group.
     const std::string empty = plot({});
@@ -207,10 +235,39 @@ TEST(LinePlot, Ranges) {
     const std::string log = plot({ramp({1, 2, 5000})});
     EXPECT_EQ(count(log, ">1000</text>"), 1u);
     EXPECT_EQ(count(log, ">5000</text>"), 0u);
-    // Ten values between 1 and 2 and one of 1000: the outlier is cut off, unless the marker is there.
+    // Ten values between 1 and 2 and one of 1000: no value is cut off to give the others room.
     const std::vector<double> outlier = {1, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 1000};
-    EXPECT_EQ(count(plot({ramp(outlier)}), ">1000</text>"), 0u);
-    EXPECT_EQ(count(plot({ramp(outlier)}, PlotMarker{true, 10, 1000}, "m"), ">1000</text>"), 1u);
+    EXPECT_EQ(count(plot({ramp(outlier)}), ">1000</text>"), 1u);
+    EXPECT_TRUE(drawn_inside_the_frame(plot({ramp(outlier)}, PlotMarker{true, 1, 1.1}, "m")));
+}
+
+// Values that span many powers of ten beside 0 or below it take a symmetric
+// logarithmic axis: 0 in its place, the powers of ten on both sides, and
+// every point inside the frame.
+TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
+    struct Case {
+        std::vector<double> values;
+        const char* ticks;
+    };
+    const Case cases[] = {
+        // Stirling numbers from n = 1: a power of ten each, by their digits while they are short
+        {{0, 0, 1, 7, 65, 350, 1701, 7770, 34105}, "0 1 10 100 1000 10\u202f000"},
+        {{1, 0, 1, 2, 9, 44, 265, 1854, 14833, 133496, 1334961}, "0 10\u00b2 10\u2074 10\u2076"},  // derangements
+        // Bernoulli numbers: the unit 0.01, every other power of ten from 1 on
+        {{1, -0.5, 0.1667, 0, -0.0333, 0, 0.0238, 0, -0.0333, 0, 0.0758, 0, -0.2531, 0, 1.167, 0, -7.092, 0, 54.97},
+         "-1 0 1 100"},
+        {{-1000000, -2, 0, 3, 1000000}, "-10\u2076 -10\u00b3 0 10\u00b3 10\u2076"},
+    };
+    for (const Case& c : cases) {
+        const std::string body = plot({ramp(c.values)}, PlotMarker{true, 2, c.values[2]}, "m", 0,
+                                      static_cast<double>(c.values.size() - 1), true);
+        EXPECT_EQ(y_ticks(body), c.ticks) << c.values.back();
+        EXPECT_TRUE(drawn_inside_the_frame(body)) << c.values.back();
+    }
+    const PlotAxis signed_axis{-1e6, 1e6, 278, 44, false, false, 1};
+    EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, 0, 1e3, 1e6}));
+    EXPECT_NEAR(fig_axis_map(signed_axis, 0), 161, 1e-9);
+    EXPECT_NEAR(fig_axis_map(signed_axis, 1000) - 161, 161 - fig_axis_map(signed_axis, -1000), 1e-9);
 }
 
 TEST(LinePlot, BandsDotsLegendAndMarker) {

@@ -185,6 +185,7 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"is 1,000,003 prime", "is_prime", "is_prime", "true"},  // digits in groups are one number
         {"\u03C6(1,024)", "euler_phi", "phi", "512"},
         {"phi of 2^10", "euler_phi", "phi", "512"},  // a power no input takes is its value
+        {"is 7\u00B2 prime", "is_prime", "is_prime", "false"},  // a superscript too
         {"gcd of 12 and 18 and x"},
         {"next prime after one hundred", "next_prime", "prime", "101"},  // a count of a scale word
         {"Is \u00B9\u2077 prime"},
@@ -202,7 +203,6 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"Is 2.5 prime?"},
         {"gcd(12, 18, x)"},
         {"lcm of 6, 8 and n"},
-        {"is 7\u00B2 prime"},
         {"is 10! + 1 prime"},
         {"Is 12a prime?"},
         {"what is 3^x mod 7"},

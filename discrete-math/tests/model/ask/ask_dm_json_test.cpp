@@ -92,7 +92,7 @@ TEST(AskDmJson, RepliesLineByLine) {
     EXPECT_EQ(text_at(worded, "capability"), "carmichael_lambda");
     EXPECT_EQ(text_at(worded, "reading"), "reader");
     EXPECT_EQ(text_at(worded, "outcome"), "SOLVED");
-    EXPECT_EQ(text_at(worded, "inputs"), R"({"n":100.0})");
+    EXPECT_EQ(text_at(worded, "inputs"), R"({"n":100})");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ const Worded kWorded[] = {
     {"Compute the Jacobi symbol with a = 2 and n = 15.", "jacobi_symbol", R"({"a":2.0,"n":15.0})", "symbol", "1"},
     {"Square roots of a = 10 modulo p = 13", "sqrt_mod", R"({"a":10.0,"p":13.0})", "roots", "[6,7]"},
     {"What is the Legendre symbol for a = 3 and p = 7?", "legendre_symbol", R"({"a":3.0,"p":7.0})", "symbol", "-1"},
-    {"Euler totient phi of n = 36", "euler_phi", R"({"n":36.0})", "phi", "12"},
+    {"Euler totient phi of n = 36", "euler_phi", R"({"n":36})", "phi", "12"},
     {"Möbius function of n = 30", "mobius", R"({"n":30.0})", "mu", "-1"},
     {"Carmichael lambda of n = 100", "carmichael_lambda", R"({"n":100.0})", "lambda", "20"},
     {"integer square root of n = 99", "integer_sqrt", R"({"n":99.0})", "isqrt", "9"},
@@ -64,7 +64,7 @@ TEST(AskFreeWording, NegatingWordIsDoubted) {
     // capability does not read.
     JsonValue r = ask_question(dm_model(), "Euler totient phi of n = 36, not rounded");
     EXPECT_EQ(text_at(r, "capability"), "euler_phi");
-    EXPECT_EQ(text_at(r, "inputs"), R"({"n":36.0})");
+    EXPECT_EQ(text_at(r, "inputs"), R"({"n":36})");
     EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
     EXPECT_EQ(text_at(r, "needs"), "[]");
     EXPECT_EQ(text_at(r, "message"),

@@ -3,22 +3,30 @@
 // and one within 64 bits that a double cannot hold keeps all its digits,
 // whichever path reads it (a documented question's slot, a written
 // assignment, the words next to it, a list). A number is read as written:
-// digits in groups, a count of a scale word and a power no input takes are one
-// number each, never their fragments.
+// digits in groups, a count of a scale word, and a power, a superscript or a
+// product of powers no input takes the exponent of are one number each, never
+// their fragments, and a whole number is never read as a float.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "ask/ask.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
+#include "documented_answers.hpp"
+#include "property.hpp"
 #include "worded.hpp"
 
 namespace wy::dm {
 namespace {
 
+using testing::Draws;
 using testing::output_value;
 using testing::same_values;
 using testing::text_at;
@@ -104,8 +112,8 @@ TEST(AskNumbers, DigitsADoubleWouldRoundAreKept) {
         {"Test whether the whole number 9007199254740993 is prime.", "reader", R"({"n":9007199254740993})"},
         {"Solve Pell's equation for d = 9007199254740993.", "reader", R"({"d":9007199254740993})"},
         {"Find the gcd and lcm of (9007199254740993, 18).", "form", R"({"numbers":[9007199254740993,18]})"},
-        // Not JSON (a trailing comma): the lenient list reader keeps the digits too.
-        {"What is the gcd of [9007199254740993, 18, 24,]?", "form", R"({"numbers":[9007199254740993,18.0,24.0]})"},
+        // Not JSON (a trailing comma): the lenient list reader keeps the digits too, whole numbers as integers.
+        {"What is the gcd of [9007199254740993, 18, 24,]?", "form", R"({"numbers":[9007199254740993,18,24]})"},
         {"What is the gcd of [12345678901234567890, 18, 24]?", "form", R"({"numbers":[12345678901234567890,18,24]})"},
     };
     for (const Case& c : cases) {
@@ -121,20 +129,58 @@ TEST(AskNumbers, DigitsADoubleWouldRoundAreKept) {
               "Greatest common divisor and least common multiple: numbers must be at most 1000000000000000 in size.");
 }
 
+// A question, the capability and inputs it reads (nullptr: not checked), and
+// either the output and value of its answer or the doubt its message names;
+// `fragments` are numbers that must not be among the inputs.
+struct Written {
+    const char* question;
+    const char* capability;
+    const char* inputs;
+    const char* output;  // nullptr: the reply asks, and its message says `doubt`
+    const char* value;
+    std::vector<std::string> fragments;
+    const char* doubt = nullptr;
+};
+
+// A whole number among the inputs written as a float ("24.0"): never how a question writes it.
+void expect_no_float_made_of_an_int(const JsonValue& reply) {
+    std::vector<std::string> numbers;
+    if (const JsonValue* inputs = reply.find("inputs")) numbers_in(*inputs, numbers);
+    for (const std::string& n : numbers)
+        EXPECT_FALSE(n.find_first_of(".eE") != std::string::npos && std::stod(n) == std::trunc(std::stod(n)))
+            << "a float made of a whole number: " << text_at(reply, "inputs");
+}
+
+void expect_read_as_written(std::span<const Written> cases) {
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.question);
+        JsonValue r = ask_question(dm_model(), c.question);
+        if (c.capability) {
+            EXPECT_EQ(text_at(r, "capability"), c.capability);
+        }
+        if (c.inputs) {
+            JsonParseResult expected = json_parse(c.inputs);
+            EXPECT_TRUE(expected.ok() && r.find("inputs") && same_values(*r.find("inputs"), *expected.value))
+                << text_at(r, "inputs");
+        }
+        expect_no_fragment(r, c.fragments);
+        expect_no_float_made_of_an_int(r);
+        if (!c.output) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+            EXPECT_TRUE(mentions(r, c.doubt)) << text_at(r, "message");
+            continue;
+        }
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(output_value(r, c.output), c.value);
+    }
+}
+
 TEST(AskNumbers, ReadAsWritten) {
-    struct Case {
-        const char* question;
-        const char* capability;
-        const char* inputs;
-        const char* output;  // nullptr: the reply asks, and its message says `doubt`
-        const char* value;
-        std::vector<std::string> fragments;
-        const char* doubt = nullptr;
-    };
-    const Case cases[] = {
+    const Written cases[] = {
         // Digits in groups of three, with commas, blanks or underscores.
         {"Is 1,000,037 prime?", "is_prime", R"({"n":1000037})", "is_prime", "true", {"1", "0", "37"}},
         {"Is 1_000_003 prime?", "is_prime", R"({"n":1000003})", "is_prime", "true", {"1", "3"}},
+        {"Is 1'000'037 prime?", "is_prime", R"({"n":1000037})", "is_prime", "true", {"1", "0", "37"}},
         {"How many primes are there below 10 000?", "prime_counting", R"({"x":9999})", "count", "1229", {"10", "0"}},
         {"What is the largest prime below 100,000?", "previous_prime", R"({"n":100000})", "prime", "99991", {"100"}},
         {"Compute phi(1 000 000).", "euler_phi", R"({"n":1000000})", "phi", "400000", {"1", "0"}},
@@ -191,30 +237,76 @@ TEST(AskNumbers, ReadAsWritten) {
         {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode", R"({})", nullptr,
          nullptr, {}, "'1-3' is arithmetic"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.question);
-        JsonValue r = ask_question(dm_model(), c.question);
-        if (c.capability) {
-            EXPECT_EQ(text_at(r, "capability"), c.capability);
-        }
-        if (c.inputs) {
-            JsonParseResult expected = json_parse(c.inputs);
-            EXPECT_TRUE(expected.ok() && r.find("inputs") && same_values(*r.find("inputs"), *expected.value))
-                << text_at(r, "inputs");
-        }
-        expect_no_fragment(r, c.fragments);
-        if (!c.output) {
-            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
-            EXPECT_TRUE(mentions(r, c.doubt)) << text_at(r, "message");
-            continue;
-        }
-        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        EXPECT_EQ(output_value(r, c.output), c.value);
-    }
+    expect_read_as_written(cases);
     // 10 million is 10000000 where the input takes one number, though beyond its bound.
     JsonValue r = ask_question(dm_model(), "primes below 10 million");
     EXPECT_EQ(text_at(r, "inputs"), R"({"x":9999999})");
     EXPECT_EQ(text_at(r, "outcome"), "INVALID_INPUT");
+}
+
+// A power, a product of powers or a superscript is the one number it writes,
+// wherever the number stands: alone, inside a function's brackets or a list,
+// beside an operator sign, in a written assignment; an input that takes an
+// exponent reads its parts. Digit groups that could be entries are doubted.
+TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
+    const Written cases[] = {
+        {"\u03C4(2^10 \u00B7 3^5)", "divisor_functions", R"({"n":248832})", "count", "66", {"2", "10", "3", "5", "243"}},
+        {"How many divisors does 2^10 \u00B7 3^5 have?", "divisor_functions", R"({"n":248832})", "count", "66", {"243"}},
+        {"Prime factorization of 2\u00B3 \u00D7 3\u00B2 \u00D7 5.", "prime_factorization", R"({"n":360})", "factorization",
+         "[[2,3],[3,2],[5,1]]", {"2", "3", "5"}},
+        {"\u03C6(10\u2076)", "euler_phi", R"({"n":1000000})", "phi", "400000", {"10", "6"}},
+        {"Is 10\u2079 + 7 prime?", "is_prime", R"({"n":1000000007})", "is_prime", "true", {"10", "9", "7"}},
+        {"Is 2^10 \u00B7 3 + 1 prime?", "is_prime", R"({"n":3073})", "is_prime", "false", {"1024"}},
+        {"Is 10**9 + 7 prime?", "is_prime", R"({"n":1000000007})", "is_prime", "true", {"10", "9", "7"}},
+        // Inside a function's brackets, a list, and a written assignment.
+        {"gcd(2^10, 768)", "gcd_lcm", R"({"numbers":[1024,768]})", "gcd", "256", {"2", "10"}},
+        {"gcd of [2^10, 768]", "gcd_lcm", R"({"numbers":[1024,768]})", "gcd", "256", {"2", "10"}},
+        {"What is the gcd of [2\u00B2, 18, 2^3 \u00B7 3]?", "gcd_lcm", R"({"numbers":[4,18,24]})", "gcd", "2", {}},
+        {"C(2^4, 3)", "combinations", R"({"n":16,"k":3})", "combinations", "560", {"2", "4"}},
+        {"Euler phi of n = 2^10", "euler_phi", R"({"n":1024})", "phi", "512", {"2", "10"}},
+        // Beside operator signs: a division sign says "divided by", an operand in groups is one number.
+        {"123,456,789 \u00F7 97 leaves what remainder?", "mod_reduce", R"({"a":123456789,"m":97})", "remainder", "39",
+         {"123", "456", "789"}},
+        {"What is 2^10 \u00B7 3^5 mod 7?", "mod_reduce", R"({"a":248832,"m":7})", "remainder", "3", {"243"}},
+        {"Find the remainder when 2^10 \u00B7 3 is divided by 7.", "mod_reduce", R"({"a":3072,"m":7})", "remainder", "6", {}},
+        // An input that takes the exponent reads the power's parts; another power is still one number.
+        {"3\u00B9\u2070\u2070 mod 7", "mod_pow", R"({"base":3,"exponent":100,"modulus":7})", "result", "4", {}},
+        {"What is 17\u207B\u00B9 mod 3120?", "mod_inverse", R"({"a":17,"m":3120})", "inverse", "2753", {}},
+        {"Compute 7^222 (mod 10\u00B3).", "mod_pow", R"({"base":7,"exponent":222,"modulus":1000})", "result", "49", {"10"}},
+        {"What is the coefficient of x^3 in (2x + 3)\u2075?", "binomial_term", R"({"a":2,"b":3,"n":5,"k":3})", "coefficient",
+         "720", {}},
+        // Where the writing could be one number or several, or does not read, the reply says so.
+        {"gcd(1,024, 768)", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "24"}, "'1,024' could be one number or two"},
+        {"lcm(1,050, 700)", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "50"}, "'1,050' could be one number or two"},
+        {"C(1,000, 3)", "combinations", R"({})", nullptr, nullptr, {"1", "0"}, "'1,000' could be one number or two"},
+        {"Is 2^100 \u00B7 3 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "100", "3"}, "the number '2^100 * 3' is not read"},
+        {"Is 3^4 + 5^2 prime?", "is_prime", R"({})", nullptr, nullptr, {"3", "4", "81", "5", "2"},
+         "'3^4 + 5^2' is arithmetic"},
+        {"Is 2^61 - 1 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "61"}, "the value 2^61 - 1 is not read as n"},
+        // Digits are asked for: "7^3" are none in base 8, whatever 7^3 is in base 10.
+        {"Convert 7^3 from base 8 to base 10.", "base_convert", R"({"from_base":8,"to_base":10})", nullptr, nullptr, {"343"},
+         "'7^3' is written as a power, not in digits"},
+        // A point before three zeros may part digit groups: neither 1 nor a bound moved from it is read.
+        {"How many primes below 1.000?", "prime_counting", R"({})", nullptr, nullptr, {"1", "0"}, "'1.000' could be 1 or 1000"},
+        {"\u03C6(25.000)", "euler_phi", R"({})", nullptr, nullptr, {"25"}, "'25.000' could be 25 or 25000"},
+    };
+    expect_read_as_written(cases);
+}
+
+// A bound keeps its side and strictness however its number is written.
+TEST(AskNumbers, BoundsKeepTheirSenseHoweverTheNumberIsWritten) {
+    const Written cases[] = {
+        {"How many primes below 2^7 - 1?", "prime_counting", R"({"x":126})", "count", "30", {}},
+        {"How many primes are there not exceeding 2^7 - 1?", "prime_counting", R"({"x":127})", "count", "31", {}},
+        {"primes under 2\u2077", "prime_counting", R"({"x":127})", "count", "31", {}},
+        {"How many primes are there up to 10\u2074?", "prime_counting", R"({"x":10000})", "count", "1229", {"10", "4"}},
+        {"How many primes are there below 1,000 \u00B7 2^2?", "prime_counting", R"({"x":3999})", "count", "550", {}},
+        {"How many primes are there between 1 and 10\u00B3?", "prime_counting", R"({"x":1000})", "count", "168", {}},
+        {"What is the smallest prime at least 2^7 - 1?", "next_prime", R"({"n":126})", "prime", "127", {}},
+        {"Smallest prime greater than 2^10 \u00B7 3?", "next_prime", R"({"n":3072})", "prime", "3079", {}},
+        {"What is the largest prime below 2^10?", "previous_prime", R"({"n":1024})", "prime", "1021", {}},
+    };
+    expect_read_as_written(cases);
 }
 
 // Every documented question answered with a whole number of four digits or
@@ -287,6 +379,141 @@ TEST(AskNumbers, GroupedDigitsKeepTheBareReading) {
     std::string shown;
     for (size_t k = 0; k < wrong.size() && k < 12; ++k) shown += "\n  " + wrong[k];
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << tried << ":" << shown;
+}
+
+// A documented number written another way: the text and the numbers it is
+// made of, none of which may be read on its own.
+struct Rewritten {
+    std::string text;
+    std::vector<std::string> fragments;
+};
+
+std::string superscript(uint64_t e) {
+    static const char* const kDigits[] = {"\u2070", "\u00B9", "\u00B2", "\u00B3", "\u2074",
+                                          "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
+    std::string out;
+    for (char c : std::to_string(e)) out += kDigits[c - '0'];
+    return out;
+}
+
+// The prime factors of n with their exponents.
+std::vector<std::pair<uint64_t, uint64_t>> factors_of(uint64_t n) {
+    std::vector<std::pair<uint64_t, uint64_t>> out;
+    for (uint64_t p = 2; p * p <= n; ++p)
+        for (; n % p == 0; n /= p) {
+            if (out.empty() || out.back().first != p) out.emplace_back(p, 0);
+            ++out.back().second;
+        }
+    if (n > 1) out.emplace_back(n, 1);
+    return out;
+}
+
+// The ways the walk writes n: in digit groups, as a power, as a product of
+// powers, each power with "^" or in superscript, the product with "·", "×" or "*".
+std::vector<Rewritten> writings(uint64_t n, Draws& d) {
+    std::vector<Rewritten> out;
+    const std::string digits = std::to_string(n);
+    if (digits.size() >= 4) {
+        Rewritten r;
+        const size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+        for (size_t k = 0; k < digits.size(); k += (k == 0 ? head : 3)) {
+            const std::string group = digits.substr(k, k == 0 ? head : 3);
+            r.text += (k ? "," : "") + group;
+            r.fragments.push_back(group);
+        }
+        out.push_back(r);
+    }
+    auto power = [&](uint64_t base, uint64_t e, Rewritten& r) {
+        r.text += std::to_string(base);
+        if (e > 1) r.text += d.integer(0, 1) ? "^" + std::to_string(e) : superscript(e);
+        r.fragments.push_back(std::to_string(base));
+        if (e > 1) r.fragments.push_back(std::to_string(e));
+    };
+    const std::vector<std::pair<uint64_t, uint64_t>> f = factors_of(n);
+    uint64_t common = 0;  // n = b^e with e the gcd of the exponents
+    for (const auto& [p, e] : f) common = std::gcd(common, e);
+    if (common >= 2) {
+        uint64_t base = 1;
+        for (const auto& [p, e] : f)
+            for (uint64_t k = 0; k < e / common; ++k) base *= p;
+        Rewritten r;
+        power(base, common, r);
+        out.push_back(r);
+    }
+    const bool squared = std::any_of(f.begin(), f.end(), [](const auto& pe) { return pe.second >= 2; });
+    if (f.size() >= 2 && squared) {
+        static const char* const kSigns[] = {" \u00B7 ", " \u00D7 ", " * ", "\u00B7"};
+        const std::string sign = kSigns[d.integer(0, 3)];
+        Rewritten r;
+        for (size_t k = 0; k < f.size(); ++k) {
+            if (k) r.text += sign;
+            power(f[k].first, f[k].second, r);
+        }
+        out.push_back(r);
+    }
+    return out;
+}
+
+// Each answered documented question with one of its numbers written another
+// way (in digit groups, as a power, as a product of powers; inside a
+// function's brackets or a list, beside an operator sign, in an assignment),
+// and with "÷" for "divided by": it keeps its reading or asks; it never reads
+// a fragment of the number, nor a whole number as a float.
+TEST(AskNumbers, DocumentedNumbersWrittenOtherwiseKeepTheirReading) {
+    Draws d(51);
+    std::vector<std::string> wrong;
+    for (const testing::DocumentedAnswer& doc : testing::documented_answers()) {
+        const std::string& q = doc.question;
+        std::vector<std::pair<std::string, Rewritten>> tries;
+        if (const size_t at = q.find(" divided by "); at != std::string::npos)
+            tries.push_back({q.substr(0, at) + " \u00F7 " + q.substr(at + 12), {}});
+        std::vector<std::pair<size_t, size_t>> numbers;
+        for (size_t i = 0; i < q.size();) {
+            size_t j = i;
+            while (j < q.size() && q[j] >= '0' && q[j] <= '9') ++j;
+            if (j == i) {
+                ++i;
+                continue;
+            }
+            const char before = i ? q[i - 1] : ' ', after = j < q.size() ? q[j] : ' ';
+            const bool alone = std::string_view(" ([,=").find(before) != std::string_view::npos &&
+                               std::string_view(" ?.,)]:;").find(after) != std::string_view::npos &&
+                               !(after == '.' && j + 1 < q.size() && q[j + 1] >= '0' && q[j + 1] <= '9');
+            if (alone && q[i] != '0' && j - i <= 12) numbers.emplace_back(i, j);
+            i = j;
+        }
+        if (!numbers.empty()) {
+            const auto [i, j] = numbers[static_cast<size_t>(d.integer(0, static_cast<int64_t>(numbers.size()) - 1))];
+            const std::vector<Rewritten> ways = writings(std::stoull(q.substr(i, j - i)), d);
+            if (!ways.empty()) {
+                const Rewritten& w = ways[static_cast<size_t>(d.integer(0, static_cast<int64_t>(ways.size()) - 1))];
+                tries.push_back({q.substr(0, i) + w.text + q.substr(j), w});
+            }
+        }
+        std::vector<std::string> was;
+        numbers_in(*doc.reply.find("inputs"), was);
+        for (const auto& [changed, way] : tries) {
+            const JsonValue r = ask_question(dm_model(), changed);
+            const std::string outcome = text_at(r, "outcome");
+            const JsonValue* in = r.find("inputs");
+            const bool same = in && text_at(r, "capability") == text_at(doc.reply, "capability") &&
+                              same_values(*in, *doc.reply.find("inputs"));
+            if (outcome == "SOLVED" && !same)
+                wrong.push_back(changed + " -> " + outcome + " " + text_at(r, "capability") + " " + text_at(r, "inputs"));
+            std::vector<std::string> read;
+            if (in) numbers_in(*in, read);
+            for (const std::string& n : read) {
+                if (n.find_first_of(".eE") != std::string::npos && std::stod(n) == std::trunc(std::stod(n)))
+                    wrong.push_back(changed + " reads the float " + n);
+                if (std::find(was.begin(), was.end(), n) != was.end()) continue;
+                for (const std::string& f : way.fragments)
+                    if (std::stod(n) == std::stod(f)) wrong.push_back(changed + " prefills the fragment " + f);
+            }
+        }
+    }
+    std::string shown;
+    for (size_t k = 0; k < wrong.size() && k < 12; ++k) shown += "\n  " + wrong[k];
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " wrong:" << shown;
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         const char* inputs;  // as read
         const char* cause;   // the message's first cause
     } cases[] = {
-        // A word of the primality test's name, not Next prime's.
-        {"Is 2^61 - 1 prime?", "is_prime", "{}", "'2^61 - 1' is arithmetic, which this reader does not work out"},
+        // A word of the primality test's name, not Next prime's; the power is quoted as written.
+        {"Is 2^61 - 1 prime?", "is_prime", "{}", "the value 2^61 - 1 is not read as n"},
         {"Is prime?", "is_prime", "{}", "the question does not give n"},
         // A word of the name typed wrong, read as meant: the value beside it is placed.
         {"is 1009 a primme?", "is_prime", R"({"n":1009})", "'primme' is read as 'prime'"},
@@ -46,7 +46,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
         {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
         // Named more: "RSA" and "encrypt" against "RSA".
-        {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7.0,"n":187.0})", ""},
+        {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
         // A documented question written inside a longer one, with its own values.
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question says 'least x' beside a documented question"},

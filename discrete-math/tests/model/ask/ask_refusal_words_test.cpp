@@ -46,7 +46,6 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "does not give"},
         // The word read as meant, and the question read as meant with it.
         {"is 561 a prme number?", "but 'prme' is read as 'prime'. Check", "does not tell"},
-        {"Tell me the prime that comes just before 2^16.", "'before 2^16'", "'before 2'"},
         // A keyword acronym says the words it stands for: the refusal is the capability's own.
         {"gcd of 12, 99999999999999999999 and 30.", "numbers must be at most", "does not say"},
         // A stretch of the question is one cause, however many checks it fails.
