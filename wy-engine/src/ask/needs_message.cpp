@@ -308,10 +308,11 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (causes.empty())
         for (const std::string& d : reading.doubt)
             if (!quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
-    // One cause per stretch of the question quoted, in any case.
-    std::vector<std::string> quoted;
+    // One cause per stretch of the question quoted, in any case or ending
+    // ("'vertice'" and "'vertices'").
+    std::vector<std::vector<std::string>> quoted;
     std::erase_if(causes, [&](const std::string& c) {
-        const std::string q = ask_lower(first_quote(c));
+        const std::vector<std::string> q = ask_words(first_quote(c));
         if (q.empty()) return false;
         if (std::find(quoted.begin(), quoted.end(), q) != quoted.end()) return true;
         quoted.push_back(q);

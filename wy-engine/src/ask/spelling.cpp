@@ -117,7 +117,7 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     if (could_be_english(*d, typed)) {
         const std::vector<std::string> own = d->stems(typed);
         for (WordMatch& m : near)
-            if (std::ranges::any_of(d->stems(m.word), [&](const std::string& s) { return std::ranges::count(own, s) > 0; }))
+            if (std::ranges::any_of(d->stems(m.word), [&](const std::string& s) { return std::ranges::find(own, s) != own.end(); }))
                 out.push_back(std::move(m.word));
         return out;
     }
@@ -128,14 +128,14 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     for (WordMatch& m : near) {
         const std::vector<std::string> forms = known_forms(*d, m.word);
         if (forms.empty()) out.push_back(std::move(m.word));
-        else if (std::any_of(forms.begin(), forms.end(), [&](const std::string& f) { return one_error_apart(as_typed, code_points(f)); }))
+        else if (std::ranges::any_of(forms, [&](const std::string& f) { return one_error_apart(as_typed, code_points(f)); }))
             out.push_back(std::move(m.word));
         else english.push_back(std::move(m.word));
     }
     if (!english.empty()) {
         const std::vector<std::string> suggested = folded_suggestions(*d, typed);
         for (std::string& w : english)
-            if (std::find(suggested.begin(), suggested.end(), w) != suggested.end()) out.push_back(std::move(w));
+            if (std::ranges::find(suggested, w) != suggested.end()) out.push_back(std::move(w));
     }
     return out;
 }
