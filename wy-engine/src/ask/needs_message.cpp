@@ -312,7 +312,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;
     std::erase_if(causes, [&](const std::string& c) {
-        const std::vector<std::string> q = ask_words(first_quote(c));
+        std::vector<std::string> q;
+        for (const QuestionToken& t : ask_tokenize(first_quote(c)))
+            if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(ask_without_apostrophes(t.text)) : t.raw);
         if (q.empty()) return false;
         if (std::find(quoted.begin(), quoted.end(), q) != quoted.end()) return true;
         quoted.push_back(q);
