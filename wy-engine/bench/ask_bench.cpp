@@ -3,7 +3,7 @@
 // the latency of asking its documented questions, the same changed as users
 // change them (greetings, a qualifier, a number that does not read, a second
 // question) and a few word-path questions, reported as median and worst per
-// question.
+// question; and the pass that reads a question's typography.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 
 #include "../tests/ask/ask_fixture.hpp"
 #include "ask/ask.hpp"
+#include "ask/typography.hpp"
 
 namespace wy {
 namespace {
@@ -85,6 +86,19 @@ void BM_AskQuestions(benchmark::State& state) {
     state.counters["worst_us"] = micros.back();
 }
 BENCHMARK(BM_AskQuestions)->Unit(benchmark::kMillisecond);
+
+// The pass that reads a question as it shows, before it is tokenized: a
+// plain question, one in worksheet labels, Markdown and LaTeX, and one of
+// 2000 characters with a mark at every word.
+void BM_PlainTypography(benchmark::State& state) {
+    std::string marked;
+    while (marked.size() < 1990) marked += "**gcd** $\\binom{9}{4}$ ";
+    const std::string qs[] = {"What is the gcd of 12 and 18?",
+                              "Question 7 (5 points): **What is $3^{100} \\bmod 7$?** [2 marks]", marked};
+    const std::string& q = qs[static_cast<size_t>(state.range(0))];
+    for (auto _ : state) benchmark::DoNotOptimize(ask_plain_typography(q));
+}
+BENCHMARK(BM_PlainTypography)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_Search(benchmark::State& state) {
     ask_index(large_pack());

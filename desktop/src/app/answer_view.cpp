@@ -58,8 +58,9 @@ void value_row(std::span<const UiRun> line, const ResultValue& value) {
     ImGui::Dummy(ImVec2(right - top_left.x, bottom - top_left.y));
 }
 
-void value_card(const ResultValue& value, const Palette& palette) {
+void value_card(const ResultValue& value, const Palette& palette, bool asked) {
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
+    if (asked) ui_label(ASKED_RESULT_MARK, app_text(TextStyle::Small, palette.accent));
     const UiTextFormat mono{.font = app_fonts().monospace, .size = 17.0f};
     std::vector<UiRun> line = {
         {value.name, {.font = mono.font, .size = mono.size, .colour = palette.accent}},
@@ -115,17 +116,26 @@ std::string app_copied_text(const ResultValue& value) {
     return value.unit.empty() ? value.full_text : value.full_text + " " + value.unit;
 }
 
-void app_outcome_section(const ComputeResult& result, const Palette& palette) {
+std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, const std::optional<std::string>& asked) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (asked && values[i].name == *asked) order.push_back(i);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!asked || values[i].name != *asked) order.push_back(i);
+    return order;
+}
+
+void app_outcome_section(const ComputeResult& result, const Palette& palette, const std::optional<std::string>& asked) {
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     ui_label(app_outcome_title(result.outcome), app_bold(17.0f, result.solved ? palette.success : palette.error));
     if (!result.solved) {
         ui_label(result.message, app_text(TextStyle::Body));
         return;
     }
-    for (size_t i = 0; i < result.values.size(); ++i) {
+    for (size_t i : app_value_order(result.values, asked)) {
         ImGui::PushID(int(i));
         ui_frame_begin({.fill = palette.inset_fill, .margin = {12.0f, 8.0f}, .rounding = 8.0f});
-        value_card(result.values[i], palette);
+        value_card(result.values[i], palette, asked && result.values[i].name == *asked);
         ui_frame_end();
         ImGui::PopID();
         ui_space(2.0f);

@@ -50,8 +50,11 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
     const std::string_view model_id = page.form.model;
     PageRequests requests;
 
+    // The result the question asks for, where the page shows the capability it was read as.
+    std::optional<std::string> asked;
     if (app_shows_reading(app, model_id, page.key)) {
         const AskReading reading = *app.ask_reading;  // the section draws from a copy
+        if (reading.hit.model_id == model_id && reading.hit.key == page.key) asked = reading.asked;
         card_section(palette, [&] {
             app_question_section(model_id, page.key, page.title, reading, app.ask_text, palette,
                                  requests.reading_switch);
@@ -60,7 +63,7 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
     card_section(palette, [&] { app_capability_header(model_id, page.title, page.topic, page.record, palette); });
     card_section(palette, [&] { app_inputs_section(page, focus, requests, palette); });
     if (page.result) {
-        card_section(palette, [&] { app_outcome_section(*page.result, palette); });
+        card_section(palette, [&] { app_outcome_section(*page.result, palette, asked); });
         if (page.result->solved && page.result->explanation)
             card_section(palette, [&] { app_explanation_section(*page.result->explanation); });
     }

@@ -116,7 +116,17 @@ std::string_view app_hover_value(const ResultValue& value);
 // What Copy puts on the clipboard: every digit, then the unit after a space.
 std::string app_copied_text(const ResultValue& value);
 
-void app_outcome_section(const ComputeResult& result, const Palette& palette);
+// The order the value cards are drawn in: the result the question asks for
+// first, the others as computed. `asked` names a value, or none.
+std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, const std::optional<std::string>& asked);
+
+// The line on the card of the result the question asks for.
+inline constexpr std::string_view ASKED_RESULT_MARK = "The answer to your question";
+
+// `asked`: the result the question that opened the page asks for; its card
+// comes first, marked.
+void app_outcome_section(const ComputeResult& result, const Palette& palette,
+                         const std::optional<std::string>& asked = std::nullopt);
 void app_explanation_section(std::string_view explanation);
 
 // ---- the figures --------------------------------------------------------------------

@@ -57,6 +57,9 @@ struct AskReading {
     std::string message;
     std::vector<std::string> needs;
     std::optional<std::string> target;
+    // The result the question asks for: the answer's target where the matcher
+    // answered, else the reading's ("edges" of "How many edges does ... have?").
+    std::optional<std::string> asked;
     bool answered = false;  // the matcher computed this reading (never for AMBIGUOUS)
     std::vector<ValuesFor> values_for;    // one per alternative, when the matcher reads them
 };

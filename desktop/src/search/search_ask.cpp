@@ -119,6 +119,9 @@ AskReading reading(std::string_view question, const JsonValue& reply, const std:
     // such a reading is not taken as answered.
     const JsonValue* answer = search_member(reply, "answer");
     r.answered = r.outcome != "AMBIGUOUS" && answer && !answer->is_null();
+    const JsonValue* asked = r.answered ? search_member(*answer, "target") : nullptr;
+    if (!asked || !asked->is_string()) asked = search_member(reply, "target");
+    if (asked && asked->is_string()) r.asked = asked->as_string();
     r.hit = search_make_hit(kModel, capability, search_text_member(reply, "name"), score, "");
     r.message = search_text_member(reply, "message");
     if (const JsonValue* needs = search_member(reply, "needs"); needs && needs->is_array())

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/page_actions.hpp"
+#include "app/page_sections.hpp"
 #include "app_fixture.hpp"
 
 namespace velmor {
@@ -155,6 +156,51 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
 
     app_open_capability(t.app, "discrete_math", "extended_gcd", false);
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
+}
+
+// The result the question asks for comes first, marked, on the page of the
+// capability it was read as; the same result computed without the question, or
+// on another reading's page, keeps the computed order and no mark.
+TEST(CapabilityPage, TheAskedResultsCardComesFirst) {
+    const auto degrees = [] {
+        return solved({{.name = "vertices", .text = "4", .full_text = "4"},
+                       {.name = "edges", .text = "6", .full_text = "6"},
+                       {.name = "max_degree", .text = "3", .full_text = "3"}});
+    };
+    AskReading reading;
+    reading.hit = search_make_hit("discrete_math", "graph_degrees", "", 1.0f, "");
+    reading.alternatives = {search_make_hit("discrete_math", "is_tree", "", 0.5f, "")};
+    reading.answered = true;
+    reading.asked = "edges";
+    const std::string mark(ASKED_RESULT_MARK);
+    const auto above = [](HeadlessFrames& frames, const char* a, const char* b) {
+        const std::optional<ImVec2> at_a = frames.drawn_at(a), at_b = frames.drawn_at(b);
+        return at_a && at_b && at_a->y < at_b->y;
+    };
+    {
+        PageApp t;
+        HeadlessFrames frames;
+        t.app.ask_text = "How many edges does the graph 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 have?";
+        t.app.ask_reading = reading;
+        app_open_from_question(t.app, "discrete_math", "graph_degrees");
+        t.arrive(degrees());
+        expect_shown(shown_text(frames, t.app), {mark.c_str()});
+        EXPECT_TRUE(above(frames, mark.c_str(), "edges =")) << "the mark is on the asked card";
+        EXPECT_TRUE(above(frames, "edges =", "vertices =")) << "the asked card comes first";
+        EXPECT_TRUE(above(frames, "vertices =", "max_degree =")) << "the others keep their order";
+        EXPECT_EQ(frames.drawn_colour(mark), app_palette(true).accent);
+    }
+    {
+        PageApp t;
+        HeadlessFrames frames;
+        t.open("graph_degrees");
+        t.arrive(degrees());
+        expect_shown(shown_text(frames, t.app), {mark.c_str()}, false);
+        EXPECT_TRUE(above(frames, "vertices =", "edges ="));
+    }
+    EXPECT_EQ(app_value_order(degrees().values, "max_degree"), (std::vector<size_t>{2, 0, 1}));
+    EXPECT_EQ(app_value_order(degrees().values, "nothing computed"), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_EQ(app_value_order(degrees().values, std::nullopt), (std::vector<size_t>{0, 1, 2}));
 }
 
 // A click on another reading opens it with what the question states for it,

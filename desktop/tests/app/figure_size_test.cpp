@@ -50,6 +50,9 @@ TEST(FigureSize, AtTheNarrowestWindowTheSmallestFigureTextIsAsLargeAsTheWindowsS
             ComputeResult r;
             r.outcome = "SOLVED";
             r.solved = true;
+            // Drawn for the page's theme: a result of the other theme would set
+            // a worker re-drawing its figures, whose picture lands when it will.
+            r.dark = dark;
             r.values = {{.name = "phi", .label = "the totient", .text = "12", .full_text = "12"}};
             r.figures = {RenderedFigure{"euler-phi-live-1", "A figure", "Its caption.", "<svg/>", image}};
             r.seq = t.app.request_seq;

@@ -271,6 +271,27 @@ TEST(SearchAsk, WhenAReadingCountsAsAnswered) {
     }
 }
 
+// The result the question asks for: the answer's target where the matcher
+// answered, else the reading's; none when neither names one.
+TEST(SearchAsk, TheAskedResult) {
+    const struct {
+        const char* tail;
+        const char* asked;
+    } cases[] = {
+        {R"("target":"edges","outcome":"SOLVED","answer":{"outcome":"SOLVED","target":"edges"})", "edges"},
+        {R"("target":null,"outcome":"SOLVED","answer":{"outcome":"SOLVED","target":"max_degree"})", "max_degree"},
+        {R"("target":"edges","outcome":"NEEDS_INPUT","needs":["edges"])", "edges"},
+        {R"("target":"edges","outcome":"AMBIGUOUS","answer":{"target":"vertices"})", "edges"},
+        {R"("target":null,"outcome":"NEEDS_INPUT")", nullptr},
+    };
+    for (const auto& c : cases) {
+        FakeMatcher fake;
+        fake.reply = std::string(R"({"capability":"graph_degrees",)") + c.tail + "}";
+        const AskReading r = std::get<AskReading>(search_ask("q", fake.matcher()));
+        EXPECT_EQ(r.asked, c.asked ? std::optional<std::string>(c.asked) : std::nullopt) << c.tail;
+    }
+}
+
 TEST(SearchAsk, InputsOfTheReplyWhenTheRequestHasNone) {
     FakeMatcher fake;
     fake.reply = R"({"capability":"zeta","request":{"inputs":[1]},"inputs":{"n":" 12 "}})";

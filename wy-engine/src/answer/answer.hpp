@@ -89,6 +89,15 @@ void answer_from_outputs(Answer& out, const Procedure& procedure, std::vector<An
                          const std::vector<std::string>& number_names, double residual, const RelEnv& numbers,
                          const NamedTexts& texts, const ModelPack& pack);
 
+// The answer made about another result of the procedure than its primary one
+// (the result a question asks for): `value`, `unit`, `solved_for`, `target`
+// and `phrase` become that result's, by the rules the primary's follow: a
+// result that is a list, a text or a yes-or-no has no `value`. An answer with
+// no value under that symbol, or one that is not SOLVED, is left as it is.
+//
+//   graph_degrees asked "How many edges ...": value 6.0, solved_for "edges", phrase "number of edges"
+void answer_retarget(Answer& a, const Procedure& procedure, const ModelPack& pack, std::string_view target);
+
 // Python-like text of a JSON value for messages: None, True, 'text', [1, 2.5], {'x': True}.
 std::string json_value_text(const JsonValue& v);
 // The same text, written only until it passes `max_bytes` bytes (a prefix of the

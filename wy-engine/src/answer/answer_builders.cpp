@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "answer/answer.hpp"
@@ -19,10 +20,10 @@ const InputDecl* find_input(const Procedure& p, std::string_view symbol) {
     return nullptr;
 }
 
-// The primary output's number: a JSON number whose text reads as a finite double.
-std::optional<double> primary_number(const std::vector<AnswerValue>& values, std::string_view primary) {
+// A result's number (the primary's, or the asked one's): a JSON number whose text reads as a finite double.
+std::optional<double> result_number(const std::vector<AnswerValue>& values, std::string_view symbol) {
     for (const AnswerValue& v : values) {
-        if (v.name != primary) continue;
+        if (v.name != symbol) continue;
         if (!v.value.is_number()) return std::nullopt;
         auto d = decimal_literal_value(v.value.number_text());
         if (!d || !std::isfinite(*d)) return std::nullopt;
@@ -76,7 +77,7 @@ void answer_from_outputs(Answer& out, const Procedure& procedure, std::vector<An
     out = Answer{};
     out.outcome = std::string(solved ? SOLVED : INTERNAL_ERROR);
     if (!solved) out.message = std::string(CHECK_FAILED_MESSAGE);
-    if (solved) out.value = primary_number(values, procedure.primary);
+    if (solved) out.value = result_number(values, procedure.primary);
     out.unit = pack_kind_unit(pack, primary_kind);
     out.solved_for = procedure.primary;
     out.target = procedure.primary;
@@ -94,6 +95,19 @@ void answer_from_outputs(Answer& out, const Procedure& procedure, std::vector<An
                              it == numbers.end() ? NAN : it->second, std::string()});
     }
     for (const auto& [name, text] : texts) out.given.push_back({name, std::string(), NAN, text});
+}
+
+void answer_retarget(Answer& a, const Procedure& procedure, const ModelPack& pack, std::string_view target) {
+    if (a.outcome != SOLVED || target == procedure.primary) return;
+    const OutputDecl* decl = find_output(procedure, target);
+    const bool computed =
+        std::any_of(a.values.begin(), a.values.end(), [&](const AnswerValue& v) { return v.name == target; });
+    if (!decl || !computed) return;
+    a.value = result_number(a.values, target);
+    a.unit = pack_kind_unit(pack, decl->kind);
+    a.solved_for = std::string(target);
+    a.target = std::string(target);
+    a.phrase = decl->meaning;
 }
 
 Answer answer_clone(const Answer& a) { return a; }

@@ -15,6 +15,7 @@
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
+#include "ask/typography.hpp"
 #include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 
@@ -251,7 +252,8 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
         scored.push_back(index->capabilities[scores[i].capability].key);
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
-        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored))
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored);
+            within && !ask_named_inside_another(pack, *index, tokens, within->form->key))
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
     return reply;
@@ -297,8 +299,10 @@ std::optional<JsonValue> reply_with_edge_runs(const ModelPack& pack, const std::
     const Procedure* p = replied_procedure(pack, reply);
     const JsonValue* inputs = reply.find("inputs");
     if (!p || !inputs) return std::nullopt;
-    // An answer for no result the question names is none it asked for ("Encode the tree 1-3, 2-3 as ...").
-    if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty()) return std::nullopt;
+    // An answer for no result the question names is none it asked for ("Prüfer the tree 1-3, 2-3"), unless
+    // a documented wording says which ("How many cut edges does the graph with edges A-B, ... have?").
+    if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty() && text_of(reply, "reading") != "form")
+        return std::nullopt;
     for (const InputDecl& in : p->inputs)
         if (in.type == "edges" && inputs->find(in.symbol)) return reply;
     return std::nullopt;
@@ -345,7 +349,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (ask_char_count(question) > ASK_MAX_CHARS)
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
-    const QuestionTokens tokens = ask_tokenize(question);
+    // Marks, labels and bullets are no words of the question: it is read as it shows.
+    const QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");

@@ -3,8 +3,11 @@
 // or "1-2, 2-3 and 3-1"; arcs joined by an arrow: "1->2, 2->3". Each dash or
 // arrow there joins two vertices, not a difference or a bound; the run is the
 // edge list a documented question writes in brackets, "[[1, 2], [1, 4], [2, 3]]".
+// Vertices are named as the form's edge field names them: numbers, letters or
+// words ("A-B, B-C", "Alice-Bob, Bob-Carol"), a name in quotes in the list.
 //
 //   "the graph 1-2, 2-3, 3-1"  -> "the graph [[1, 2], [2, 3], [3, 1]]"
+//   "the graph A-B, B-C, C-A"  -> "the graph [["A", "B"], ["B", "C"], ["C", "A"]]"
 //   "what is 7-3?"             -> none (one pair is a difference)
 //   "the digraph 1->2, 2->3"   -> "the digraph [[1, 2], [2, 3]]"
 //   "the path 1-2-3, 3-4"      -> none (a chain of dashes is no pair)

@@ -11,6 +11,8 @@
 #include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/pool_words.hpp"
+#include "ask/question_roles.hpp"
 #include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 #include "text/echo.hpp"
@@ -154,12 +156,6 @@ bool part_of_whole(const QuestionTokens& t, size_t part, size_t whole) {
     return p + 1 == whole && t[p].kind == TokenKind::WordToken && t[p].text == "of";
 }
 
-// An input whose meaning bounds it by another input, "number arranged (0..n)",
-// is the part of that whole.
-bool bounded_by(const InputDecl& part, const InputDecl& whole) {
-    return ask_lower(part.meaning).find("(0.." + ask_lower(whole.symbol) + ")") != std::string::npos;
-}
-
 // Two numbers written as a part of a whole ("how many permutations of 4 out of
 // 12 people", "choose 3 from 10") go to the two inputs whose meanings say which
 // bounds the other, the part to the bounded one, before the words around them
@@ -170,7 +166,7 @@ void place_part_of_whole(InputReaderState& s, std::vector<StatedNumber>& numbers
         if (!part_of_whole(s.tokens, numbers[r].position, numbers[r + 1].position)) continue;
         for (const InputDecl* part : inputs)
             for (const InputDecl* whole : inputs) {
-                if (part == whole || !bounded_by(*part, *whole)) continue;
+                if (part == whole || !ask_part_of(*part, *whole)) continue;
                 if (!compatible(s, numbers[r], *part) || !compatible(s, numbers[r + 1], *whole)) return;
                 store_value(s, numbers[r], *part);
                 store_value(s, numbers[r + 1], *whole);
@@ -194,13 +190,56 @@ void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
         if (t[p + 2].kind == TokenKind::NumberToken) continue;
         for (const InputDecl* part : inputs)
             for (const InputDecl* whole : inputs) {
-                if (part == whole || !bounded_by(*part, *whole) || !compatible(s, *n, *part)) continue;
+                if (part == whole || !ask_part_of(*part, *whole) || !compatible(s, *n, *part)) continue;
                 store_value(s, *n, *part);
                 s.used[p] = true;
                 numbers.erase(n);
                 return;
             }
         return;
+    }
+}
+
+// The part and the whole among the procedure's inputs, where exactly one such
+// pair is (one of them may be filled already: "choose 3 from a group of 8").
+std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole(const Procedure& procedure) {
+    std::optional<std::pair<const InputDecl*, const InputDecl*>> found;
+    for (const InputDecl& part : procedure.inputs)
+        for (const InputDecl& whole : procedure.inputs) {
+            if (&part == &whole || !ask_part_of(part, whole)) continue;
+            if (found) return std::nullopt;
+            found = {&part, &whole};
+        }
+    return found;
+}
+
+// "A committee of 4 is chosen from 15 teachers": a number its words write as
+// the pool ("from 15 teachers", "out of a group of 10") is the whole, one they
+// write as the part ("choose 5", "of size 4", "a committee of 4" of committees
+// counted) the part, wherever each stands; of two numbers, the one besides the
+// pool is the part ("3 books be picked from a shelf of 12"). A number on one
+// side never fills the other (see ask_place_numbers).
+void place_by_side(InputReaderState& s, std::vector<StatedNumber>& numbers, std::vector<PoolSide>& sides) {
+    const auto pair = part_and_whole(s.procedure);
+    if (!pair) return;
+    // Of two numbers, the one besides the pool is what is taken from it.
+    if (numbers.size() == 2)
+        for (size_t r = 0; r < 2; ++r)
+            if (sides[r] == PoolSide::None && sides[1 - r] == PoolSide::Pool) sides[r] = PoolSide::Part;
+    std::vector<size_t> taken;
+    for (PoolSide side : {PoolSide::Part, PoolSide::Pool}) {
+        const InputDecl& input = side == PoolSide::Part ? *pair->first : *pair->second;
+        if (s.filled(input) || std::count(sides.begin(), sides.end(), side) != 1) continue;
+        const size_t r = static_cast<size_t>(std::find(sides.begin(), sides.end(), side) - sides.begin());
+        if (!compatible(s, numbers[r], input)) continue;
+        store_value(s, numbers[r], input);
+        s.used[numbers[r].position] = true;
+        taken.push_back(r);
+    }
+    std::sort(taken.rbegin(), taken.rend());
+    for (size_t r : taken) {
+        numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(r));
+        sides.erase(sides.begin() + static_cast<std::ptrdiff_t>(r));
     }
 }
 
@@ -278,15 +317,33 @@ void ask_place_numbers(InputReaderState& s) {
     place_part_of_whole(s, numbers);
     place_part_from(s, numbers);
     place_bounded(s, numbers);
+    // The side of the pool each number's words put it on, where two inputs are a part and its whole.
+    std::vector<PoolSide> sides(numbers.size(), PoolSide::None);
+    const auto pair = part_and_whole(s.procedure);
+    if (pair) {
+        // The things counted, unless they are what the capability names itself by: "permutations of 11
+        // objects" are of the pool, "a committee of 4" has the size of the part.
+        const QuestionRole asked = ask_question_form(t);
+        std::string counted = asked.form == AskedForm::Count && !asked.noun.empty() ? asked.noun.head() : "";
+        for (const std::string& w : ask_words(s.procedure.name))
+            if (w == counted) counted.clear();
+        for (size_t r = 0; r < numbers.size(); ++r) sides[r] = ask_pool_side(t, numbers[r].position, counted);
+        place_by_side(s, numbers, sides);
+    }
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<WordSet> input_words;
     for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));
 
     ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t r = 0; r < numbers.size(); ++r)
-        for (size_t c = 0; c < inputs.size(); ++c)
+        for (size_t c = 0; c < inputs.size(); ++c) {
+            // A number written as the pool is no part, one written as the part no pool.
+            if (pair && ((sides[r] == PoolSide::Pool && inputs[c] == pair->first) ||
+                         (sides[r] == PoolSide::Part && inputs[c] == pair->second)))
+                continue;
             if (compatible(s, numbers[r], *inputs[c]))
                 m[r][c] = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+        }
     Assignment a = ask_assign(m, kNumberMargin);
 
     if (a.rows_left.size() == 1) {

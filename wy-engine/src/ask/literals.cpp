@@ -128,10 +128,13 @@ std::optional<std::string> json_decimal(std::string_view raw) {
     return out;
 }
 
+// Numbers, and within an inner list names too: an edge list names its
+// vertices as it likes ([["A", "B"], ["B", "C"]]).
 bool valid_list(const JsonValue& v, int level) {
     if (!v.is_array() || level > kListLevels || v.items().size() > ASK_LIST_LIMIT) return false;
     for (const JsonValue& e : v.items())
-        if (!e.is_number() && !valid_list(e, level + 1)) return false;
+        if (!e.is_number() && !(level > 1 && e.is_string() && !e.as_string().empty()) && !valid_list(e, level + 1))
+            return false;
     return true;
 }
 

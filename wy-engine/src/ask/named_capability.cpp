@@ -294,4 +294,17 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
     return out;
 }
 
+bool ask_named_inside_another(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                              std::string_view key) {
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
+    const auto own = std::find_if(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+    if (own == named.end() || own->words.empty()) return false;
+    return std::any_of(named.begin(), named.end(), [&](const NamedCapability& other) {
+        return other.key != key && other.weight > own->weight &&
+               std::all_of(own->words.begin(), own->words.end(), [&](const std::string& w) {
+                   return std::find(other.words.begin(), other.words.end(), w) != other.words.end();
+               });
+    });
+}
+
 }  // namespace wy

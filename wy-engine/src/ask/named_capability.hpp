@@ -51,4 +51,11 @@ struct NamedCapability {
 std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const AskIndex& index,
                                                     const QuestionTokens& tokens);
 
+// Whether the question names another capability than `key` by a heavier name
+// that holds every word it names `key` by: "combinations with repetition:
+// choose 5 from 7" names the multisets, whose name holds the "combinations" it
+// names Combinations C(n, k) by, and so is not a question of Combinations.
+bool ask_named_inside_another(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                              std::string_view key);
+
 }  // namespace wy

@@ -302,6 +302,24 @@ void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
     if (which && !role.stated_value) role.stated_value = stated_after(r, role.noun.last);
 }
 
+// "X as Y", "X into Y" from i, X being what the question gives (a value, or
+// an expression ending in one: "649/200", "sqrt(61)", "the square root of
+// 61"): the given written anew as the noun Y. No verb stands before "as":
+// "ways to write 325 as a sum of two squares" asks how many.
+bool written_as(const Reader& r, size_t i, QuestionRole& role) {
+    for (size_t k = i; !r.sentence_end(k); ++k) {
+        if (r.among(k, kActionVerbs)) return false;
+        if (!r.is(k, "as") && !r.is(k, "into")) continue;
+        if (k == i || !(r.value(k - 1) || r.punct(k - 1, ")"))) return false;
+        AskedNoun noun = noun_at(r, k + 1);
+        if (noun.empty()) return false;
+        role.form = AskedForm::Rewrite;
+        role.noun = std::move(noun);
+        return true;
+    }
+    return false;
+}
+
 void read_form(const Reader& r, size_t i, QuestionRole& role) {
     // A request that asks nothing itself: "can you", "I want to know", "please tell me".
     for (;;) {
@@ -321,7 +339,12 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
             if (role.noun.empty()) role.form = AskedForm::None;
             return;
         }
-    if (r.sentence_end(i) || !r.word(i)) return;
+    if (r.sentence_end(i)) return;
+    // "415/93 as a continued fraction"
+    if (!r.word(i)) {
+        written_as(r, i, role);
+        return;
+    }
     const std::string w = r.text(i);
     // For which n is n! = 120?
     if (w == "for" && (r.is(i + 1, "which") || r.is(i + 1, "what")) && r.word(i + 2)) {
@@ -354,9 +377,17 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
         role.listing = ask_in_list(kListingVerbs, w);
         return read_object(r, i + 1, role, false);
     }
-    // "Convert ...", "Encrypt ...", "Factor ...": an action on what is given, no asked noun.
-    if (ask_in_list(kRewriteVerbs, w)) role.form = AskedForm::Rewrite;
-    if (ask_in_list(kActionVerbs, w)) return;
+    if (ask_in_list(kActionVerbs, w)) {
+        role.written_anew = ask_in_list(kRewriteVerbs, w);
+        // "Express 649/200 as a continued fraction", "Encode the tree ... as a Prüfer code": the given
+        // written as the noun after "as".
+        if (written_as(r, i + 1, role)) return;
+        // "Convert ...", "Encrypt ...", "Factor ...": an action on what is given, no asked noun.
+        if (role.written_anew) role.form = AskedForm::Rewrite;
+        // "Solve x^2 ≡ 10 (mod 13)": every solution.
+        if (w == "solve") role.form = AskedForm::Solve;
+        return;
+    }
     if (w == "is" || w == "are" || w == "was") return read_being(r, i + 1, role);
     if (w == "does" || w == "do" || w == "did") {
         for (size_t k = i + 1; !r.sentence_end(k); ++k)
@@ -384,12 +415,16 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
         return;
     }
     if (w == "has" || w == "have") return read_statement(r, i, role);
+    // "sqrt(61) as a continued fraction", "The square root of 61 as a continued fraction".
+    if (written_as(r, i, role)) return;
     // A noun phrase alone: "Number of bridges of ...", "Cut edges of ...", "the index of 144 ...".
     AskedNoun noun = noun_at(r, i);
     if (noun.empty()) return;
     const size_t after = noun.last;
     const bool alone = noun.words.size() == 1 && (r.sentence_end(after) || r.value(after));
-    if (alone || r.is(after, "of") || r.is(after, "in") || r.is(after, "for")) {
+    // "BFS from 2 in ...", "DFS starting at 1 on ...": a noun phrase and where it starts or runs.
+    const bool placed = r.is(after, "from") || r.is(after, "on") || r.is(after, "starting") || r.is(after, "at");
+    if (alone || placed || r.is(after, "of") || r.is(after, "in") || r.is(after, "for")) {
         read_object(r, i, role, false);
         if (role.form == AskedForm::Object) role.form = AskedForm::Named;
     }
@@ -404,7 +439,10 @@ QuestionRole ask_question_role(const QuestionTokens& tokens) {
     // "What is 255 in binary?" asks for the number written anew.
     if (role.form == AskedForm::None || (role.form == AskedForm::Object && role.noun.empty()))
         for (const NamedBase& b : role.bases)
-            if (b.side == BaseSide::Result || (b.first > 0 && tokens[b.first - 1].text == "in")) role.form = AskedForm::Rewrite;
+            if (b.side == BaseSide::Result || (b.first > 0 && tokens[b.first - 1].text == "in")) {
+                role.form = AskedForm::Rewrite;
+                role.written_anew = true;
+            }
     return role;
 }
 

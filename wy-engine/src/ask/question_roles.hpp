@@ -33,7 +33,9 @@ enum class AskedForm : uint8_t {
     Being,   // "is G a X", "is n X"
     Having,  // "does G have a X", "is there a X in G"
     YesNo,   // another yes-or-no question ("does 7 divide 91")
-    Rewrite, // "convert 693 to base 2", "encrypt HELLO ...", "simplify ...": the given written anew
+    Rewrite, // "convert 693 to base 2", "encrypt HELLO ...", "simplify ...": the given written anew;
+             // "express 649/200 as a continued fraction": written as the noun after "as"
+    Solve,   // "solve x^2 ≡ 10 (mod 13)": every solution
 };
 
 // A noun phrase of the question, folded word by word: the qualifying words,
@@ -64,6 +66,10 @@ struct QuestionRole {
     // The question asks for something given a condition on it: "for which n is
     // n! = 120", "find n such that ...": the word asked for.
     std::optional<std::string> asked_unknown;
+    // The given is asked written anew: by a verb ("convert", "encode", "write")
+    // or in a base ("What is 255 in binary?"), not only as the noun after "as"
+    // ("factor 360 into primes", "415/93 as a continued fraction").
+    bool written_anew = false;
     std::vector<OppositeWords> opposites;
     std::vector<NamedBase> bases;
 };

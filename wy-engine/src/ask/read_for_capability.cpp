@@ -12,6 +12,7 @@
 #include "ask/forms.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/negation_doubt.hpp"
+#include "ask/typography.hpp"
 #include "ask/question_account.hpp"
 #include "ask/written_power.hpp"
 
@@ -63,7 +64,7 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
     JsonValue needs = JsonValue::array();
     bool complete = false;
     const Procedure* procedure = pack_find_procedure(pack.procedures, key);
-    QuestionTokens tokens = ask_tokenize(question);
+    QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
     if (procedure && !tokens.empty() && tokens.size() < ASK_MAX_TOKENS && ask_char_count(question) <= ASK_MAX_CHARS) {
         // A power is the number it writes to a capability that takes no exponent, as the question's own reply reads it.
         if (!ask_takes_an_exponent(*procedure))

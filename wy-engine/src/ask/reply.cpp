@@ -166,11 +166,11 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     if (formula && reading.target) target = *reading.target;
     Answer answer = solve_answer(pack, reading.key, reading.inputs, target);
     if (answer.outcome == INVALID_INPUT) answer.message = with_bounds_as_written(std::move(answer.message), reading);
-    // A procedure solves for its primary result ("solved_for"); the answer's
-    // target is the result the question asks for, where the reading settled one.
-    if (!formula && reading.target &&
-        std::any_of(answer.values.begin(), answer.values.end(), [&](const AnswerValue& v) { return v.name == *reading.target; }))
-        answer.target = *reading.target;
+    // The answer is about the result the question asks for, where the reading
+    // settled one: its value, symbol and words, not the primary result's.
+    if (!formula && reading.target)
+        if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key))
+            answer_retarget(answer, *p, pack, *reading.target);
     reply.set("outcome", JsonValue::string(answer.outcome));
     reply.set("message", JsonValue::string(answer.outcome == SOLVED ? name + "." : answer.message));
     reply.set("answer", ask_answer_json(answer));

@@ -194,6 +194,7 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
     roles::check_opposites(c);
     roles::check_bases(c);
     if (role.form == AskedForm::Rewrite) return roles::rewritten(c, c.output(reading.target));
+    if (role.form == AskedForm::Solve) return roles::solved(c, c.output(reading.target));
     if (role.noun.empty()) return;
     const std::optional<size_t> target = c.output(reading.target);
     switch (role.form) {

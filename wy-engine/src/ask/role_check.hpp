@@ -97,6 +97,7 @@ void check_count(Check& c, std::optional<size_t> target);
 void check_object(Check& c, std::optional<size_t> target);
 void check_yes_no(Check& c, std::optional<size_t> target, bool being);
 void rewritten(Check& c, std::optional<size_t> target);
+void solved(Check& c, std::optional<size_t> target);
 void check_inverse(Check& c);
 void check_qualifiers(Check& c);
 void check_opposites(Check& c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/asked_phrase.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/role_check.hpp"
@@ -75,6 +76,45 @@ bool names_capability(const Check& c) {
 }
 
 
+// The noun names what the capability makes, written whole ("the continued
+// fraction expansion", "cut edges", "BFS of ..."), not one value of it: its
+// head is no word of a number the capability gives ("aliquot sum" of the
+// sums) and no function, which names its value ("sigma function of 28"); nor
+// is it what the capability takes ("the graph").
+bool names_the_thing_made(const Check& c) {
+    if (!names_capability(c) || c.role.noun.head() == "function") return false;
+    // "The graph ...: is it connected?": what it takes, not what it makes.
+    for (const InputDecl& in : c.procedure.inputs) {
+        const WordSet taken = ask_input_words(in.symbol, in.meaning);
+        if (std::all_of(c.role.noun.words.begin(), c.role.noun.words.end(), [&](const std::string& w) { return taken.count(w) > 0; }))
+            return false;
+    }
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.number(o) && result_words(c, o).count(c.role.noun.head())) return false;
+    return true;
+}
+
+
+// The list that holds what the capability makes: its one list, else the one
+// whose symbol names the head of its name ("components" of "Strongly
+// connected components", beside the components' "sizes").
+std::optional<size_t> thing_made(const Check& c) {
+    if (std::optional<size_t> list = only(c, "list")) return list;
+    const QuestionTokens name = ask_tokenize(c.procedure.name);
+    const std::vector<std::string> head = ask_asked_phrase(name, 0, name.size()).head;
+    if (head.empty()) return std::nullopt;
+    const std::string thing = ask_fold_word(head.back());
+    std::optional<size_t> found;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
+        if (c.procedure.outputs[o].kind != "list" || !ask_input_words(c.procedure.outputs[o].symbol, "").count(thing))
+            continue;
+        if (found) return std::nullopt;
+        found = o;
+    }
+    return found;
+}
+
+
 // A reading that settled no result: the one the noun names, the one its
 // qualifier names, or the capability's one list where the question asks for
 // the things ("which vertices are cut vertices") or for what the capability
@@ -83,8 +123,8 @@ bool names_capability(const Check& c) {
 void settle_object(Check& c) {
     std::optional<size_t> found = named_result(c);
     if (!found) found = qualified_result(c, std::nullopt);
-    if (!found && !names_several(c) && (c.role.listing || (c.role.form == AskedForm::Object && names_capability(c))))
-        found = only(c, "list");
+    if (!found && !names_several(c) && c.role.listing) found = only(c, "list");
+    if (!found && !names_several(c) && names_the_thing_made(c)) found = thing_made(c);
     // Things asked for are not one number ("which partitions of 20 ..." of p(n, k)).
     if (found && c.role.listing && c.number(*found)) found.reset();
     if (found) return c.retarget(*found);
@@ -116,18 +156,25 @@ bool modifier(const std::string& w) {
 // the cut vertices", "which numbers ..." of one that counts them; "the
 // continued fraction expansion" of one that counts its partial quotients.
 void check_object(Check& c, std::optional<size_t> target) {
-    // "the size of the largest clique": how many things it holds, a number, never the things.
-    if (c.role.noun.words.size() == 1 && (c.role.noun.head() == "size" || c.role.noun.head() == "cardinality") &&
-        !c.role.noun.of.empty() && !(target && c.number(*target)) &&
+    // "the size of the largest clique", "the maximum clique size": how many things it holds, a number, never
+    // the things.
+    const std::vector<std::string>& words = c.role.noun.words;
+    const bool size = c.role.noun.head() == "size" || c.role.noun.head() == "cardinality";
+    // The thing sized: the word before "size", else the last of what it is the size of.
+    const std::string sized_thing = !size                     ? std::string()
+                                    : words.size() >= 2       ? words[words.size() - 2]
+                                    : !c.role.noun.of.empty() ? c.role.noun.of.back()
+                                                              : std::string();
+    if (!sized_thing.empty() && !(target && c.number(*target)) &&
         std::none_of(c.procedure.outputs.begin(), c.procedure.outputs.end(),
                      [&](const OutputDecl& o) { return ask_input_words(o.symbol, o.meaning).count("size") > 0; })) {
         std::optional<size_t> sized;
         size_t numbers = 0;
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
-            if (c.number(o) && result_words(c, o).count(c.role.noun.of.back())) sized = o, ++numbers;
+            if (c.number(o) && result_words(c, o).count(sized_thing)) sized = o, ++numbers;
         if (numbers == 1) return c.retarget(*sized);
         if (target)
-            return c.doubt("the question asks for the size of the " + c.role.noun.of.back() + "; this capability gives " +
+            return c.doubt("the question asks for the size of the " + sized_thing + "; this capability gives " +
                            gives(c, target));
     }
     if (!target) return settle_object(c);
@@ -189,10 +236,33 @@ void check_object(Check& c, std::optional<size_t> target) {
 
 // "convert 693 to base 2", "write -15 in 8-bit two's complement", "simplify
 // ...": the given written anew is the capability's one text result, where it
-// has one and the reading settled on another.
+// has one and the reading settled on another, else its one list ("decode the
+// Prüfer code [2, 2, 3]": the tree's edges). Written as a noun ("express
+// 649/200 as a continued fraction", "encode the tree as a Prüfer code"), a
+// number settled on (the primary one, where the reading settled none) gives
+// way to the result that noun names, else to the thing the capability makes,
+// whole: the given is never written as a count of its parts or its first one.
 void rewritten(Check& c, std::optional<size_t> target) {
-    if (target && c.procedure.outputs[*target].kind == "text") return;
-    if (std::optional<size_t> text = only(c, "text")) c.retarget(*text);
+    const std::optional<size_t> settled = target ? target : c.output(c.procedure.primary);
+    if (!c.role.noun.empty() && settled && (c.number(*settled) || c.boolean(*settled))) {
+        if (std::optional<size_t> named = named_result(c)) return c.retarget(*named);
+        if (names_the_thing_made(c) && !names_several(c))
+            if (std::optional<size_t> list = thing_made(c)) return c.retarget(*list);
+    }
+    if (!c.role.written_anew) return;
+    auto kind = [&](std::string_view k) { return target && c.procedure.outputs[*target].kind == k; };
+    if (kind("text")) return;
+    if (std::optional<size_t> text = only(c, "text")) return c.retarget(*text);
+    if (kind("list")) return;
+    if (std::optional<size_t> list = only(c, "list")) c.retarget(*list);
+}
+
+
+// "Solve x^2 ≡ 10 (mod 13)" asks for every solution: the capability's one
+// list, where the reading settled on one number.
+void solved(Check& c, std::optional<size_t> target) {
+    if (target && !c.number(*target)) return;
+    if (std::optional<size_t> list = only(c, "list")) c.retarget(*list);
 }
 
 

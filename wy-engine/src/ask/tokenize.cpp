@@ -73,9 +73,9 @@ bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_p
 }
 
 // The first 2000 characters, with typographic look-alikes folded. Characters
-// that show nothing are left out (a zero-width space is a blank, and so is an
-// emoji), and so is a combining mark that follows no letter: one pasted along
-// with a question changes none of its words. Superscript digits after a
+// that show nothing are left out ("HEL\u200bLO" is HELLO), an emoji is a
+// blank, and a combining mark that follows no letter is left out: one pasted
+// along with a question changes none of its words. Superscript digits after a
 // number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
 // is "(x + 1)^2", "17⁻¹" is "17^-1"), and the division sign says "divided by".
 Chars fold_characters(std::string_view text) {
@@ -98,7 +98,7 @@ Chars fold_characters(std::string_view text) {
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
         char32_t c = utf8_decode_at(text, pos);
         // An emoji or another symbol that is no operator says nothing the question asks.
-        if (c == 0x200B || ask_is_harmless_symbol(c)) c = U' ';
+        if (ask_is_harmless_symbol(c)) c = U' ';
         if (ask_is_invisible(c)) continue;
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
         if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) continue;

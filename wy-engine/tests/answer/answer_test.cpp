@@ -100,6 +100,44 @@ TEST(AnswerFromOutputs, FailedCheckKeepsTheTextsButNoValues) {
     }
 }
 
+// An answer made about the asked result: its number, unit, symbol and words,
+// none for a text; nothing moves for the primary, an unknown symbol or a failure.
+TEST(AnswerRetarget, TheAskedResultsValueSymbolAndWords) {
+    ModelPack pack = pack_with_kinds();
+    Procedure p = procedure("length");
+    p.outputs.push_back(p.outputs[0]);
+    p.outputs.back().symbol = "label";
+    p.outputs.back().kind = "text";
+    p.outputs.back().meaning = "the label";
+    auto values = [&] {
+        return answer_values_from_outputs(
+            {{"first", JsonValue::number("7")}, {"y", JsonValue::number("2.5")}, {"label", JsonValue::string("x")}}, p, pack);
+    };
+    Answer a;
+    answer_from_outputs(a, p, values(), {}, {}, 0.0, {}, {}, pack);
+    answer_retarget(a, p, pack, "first");
+    EXPECT_EQ(answer_compute_json_text(a),
+              R"({"outcome":"SOLVED","message":"","value":7.0,"unit":"","solved_for":"first",)"
+              R"("values":[["first",7,""],["y",2.5,"m"],["label","x",""]],"target":"first","phrase":"the first output",)"
+              R"("assumptions":["flat"],"name":"Proc","equation":"by hand"})");
+    answer_retarget(a, p, pack, "label");
+    EXPECT_FALSE(a.value);
+    EXPECT_EQ(a.solved_for, "label");
+    EXPECT_EQ(a.phrase, "the label");
+
+    Answer primary, unknown, failed;
+    answer_from_outputs(primary, p, values(), {}, {}, 0.0, {}, {}, pack);
+    answer_from_outputs(unknown, p, values(), {}, {}, 0.0, {}, {}, pack);
+    answer_from_outputs(failed, p, values(), {}, {}, 1.0, {}, {}, pack);
+    const std::string as_made = answer_compute_json_text(primary), failed_made = answer_compute_json_text(failed);
+    answer_retarget(primary, p, pack, "y");
+    answer_retarget(unknown, p, pack, "nothing");
+    answer_retarget(failed, p, pack, "first");
+    EXPECT_EQ(answer_compute_json_text(primary), as_made);
+    EXPECT_EQ(answer_compute_json_text(unknown), as_made);
+    EXPECT_EQ(answer_compute_json_text(failed), failed_made);
+}
+
 TEST(AnswerBuilders, InvalidInputAndInternalError) {
     Answer a;
     answer_invalid_input(a, procedure("number"), {{"d", 1}}, "d must be a whole number");

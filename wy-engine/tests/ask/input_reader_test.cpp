@@ -332,7 +332,8 @@ TEST(InputReader, PartOfAWhole) {
     EXPECT_EQ(values("choose", "choices of 5 out of 8 items"), "n=8 k=5");
     EXPECT_EQ(values("choose", "choose 3 from 10"), "n=10 k=3");
     EXPECT_EQ(values("choose", "choose 3 from 10 if order matters"), "n=10 k=3");
-    EXPECT_EQ(values("choose", "choose 3 and then 10"), "n=3 need:k unread:1");  // no part of a whole is written
+    // "choose 3" is the part; 10 is written as no pool.
+    EXPECT_EQ(values("choose", "choose 3 and then 10"), "k=3 need:n unread:1");
     EXPECT_EQ(values("choose", "choose 4 from a deck"), "k=4 need:n");  // the whole is not a number
     EXPECT_EQ(values("choose", "how many ways can 4 of 12 be chosen and 7"), "n=12 k=4 unread:1");
     EXPECT_EQ(values("share", "4 of 12"), "need:amount need:p unread:2");  // no input bounds another

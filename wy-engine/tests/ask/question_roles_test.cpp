@@ -19,6 +19,7 @@ const char* form_name(AskedForm f) {
         case AskedForm::Having: return "having";
         case AskedForm::YesNo: return "yes-no";
         case AskedForm::Rewrite: return "rewrite";
+        case AskedForm::Solve: return "solve";
     }
     return "?";
 }
@@ -60,6 +61,13 @@ TEST(QuestionRoles, FormAndNoun) {
         {"For which n is n! = 120?", "object", "n", false, "", "n"},
         {"Convert 693 to base 2.", "rewrite", ""},
         {"What is 255 in binary?", "rewrite", ""},
+        // Written as a noun: what the given is asked as; a verb before "as" asks how many ways.
+        {"Express 649/200 as a continued fraction.", "rewrite", "continued fraction"},
+        {"415/93 as a continued fraction.", "rewrite", "continued fraction"},
+        {"Factor 360 into primes.", "rewrite", "prime"},
+        {"Ways to write 325 as a sum of two squares.", "none", ""},
+        {"Solve x^2 ≡ 10 (mod 13).", "solve", ""},
+        {"BFS from 2 in [[1, 2], [2, 3]].", "named", "bfs"},
         {"Is the number 2047 prime?", "being", "prime"},
     };
     for (const RoleCase& c : cases) {

@@ -73,8 +73,9 @@ TEST(Tokenize, TypedTexts) {
         {"\u00B9\u2077 and 12\u00F74", "p:\u00B9 p:\u2077 w:and n:12 w:divided w:by n:4"},
         {"17\u207B\u00B9 10\u207B", "n:17 p:^ p:- n:1 n:10 p:\u207B"},  // a superscript minus signs an exponent only
         {"ord_17(5), B_10", "w:ord p:_ n:17 p:( n:5 p:) p:, w:B p:_ n:10"},  // a subscript is a number
-        // Characters that show nothing are left out; a zero-width space is a blank.
-        {"\uFEFFgcd\u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},
+        // Characters that show nothing are left out, inside a word too.
+        {"\uFEFFgcd \u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},
+        {"HEL\u200BLO WO\u00ADRLD", "w:HELLO w:WORLD"},
         {"17?\u0301 \u0301x q\u0303", "n:17 p:? w:x w:q\u0303"},  // a combining mark stays only on a letter
         {"Vigene\u0300re", "w:Vigen\u00e8re"},                      // and is composed with it
         {"m_i _x snake_case2", "w:m_i w:_x w:snake_case2"},

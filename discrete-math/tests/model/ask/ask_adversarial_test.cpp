@@ -93,7 +93,7 @@ TEST(AskAdversarial, StrictAndInclusiveBounds) {
 TEST(AskAdversarial, Qualifiers) {
     const Tempting table[] = {
         {"number of combinations with repetition of 4 from 11 please", "multisets", "multisets", "1001"},
-        {"combinations with repetition: choose 5 from 7"},
+        {"combinations with repetition: choose 5 from 7", "multisets", "multisets", "462"},
         {"How many ways to choose 3 from 10 with repetition", "multisets", "multisets", "220"},
         {"partitions of 10 into distinct parts", "partitions_distinct", "partitions", "10"},
         {"how many ways to arrange 4 of 7 books on a shelf", "permutations", "permutations", "840"},

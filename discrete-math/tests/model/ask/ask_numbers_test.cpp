@@ -234,8 +234,11 @@ TEST(AskNumbers, ReadAsWritten) {
         // A pair left apart from the run, pairs joined two ways, or a reading that names no result, read no edges.
         {"Is the graph 1-2, 2->3 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
         {"Is the graph 1-2, 2-3 or 3-1 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
-        {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode", R"({})", nullptr,
-         nullptr, {}, "'1-3' is arithmetic"},
+        {"Prüfer the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5.", "prufer_encode", R"({})", nullptr, nullptr, {},
+         "'1-3' is arithmetic"},
+        // Encoded as a sequence, the run names the result it gives.
+        {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode",
+         R"({"edges":[[1,3],[2,3],[2,6],[3,4],[3,5]]})", "sequence", "[3,3,3,2]", {}},
     };
     expect_read_as_written(cases);
     // 10 million is 10000000 where the input takes one number, though beyond its bound.

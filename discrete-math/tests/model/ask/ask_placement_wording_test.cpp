@@ -4,6 +4,9 @@
 // missing key below), which the user fills; a wrong value they might compute with.
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "documented_answers.hpp"
 #include "worded.hpp"
 
 namespace wy::dm {
@@ -18,7 +21,7 @@ const Worded kPlaced[] = {
     {"how many ways to pick 2 from 6 if order matters", "combinations", R"({"n":6,"k":2})", nullptr, nullptr},
     {"arrange 3 from 7", "permutations", R"({"n":7,"k":3})", nullptr, nullptr},
     {"how many ways to choose 4 from a deck", "combinations", R"({"k":4})", nullptr, nullptr},
-    {"arrange 3 from the 7 books", "permutations", R"({"k":3})", nullptr, nullptr},
+    {"arrange 3 from the 7 books", "permutations", R"({"n":7,"k":3})", nullptr, nullptr},
     {"how many ways to choose 5 from 52", "combinations", R"({"n":52,"k":5})", "combinations", "2598960"},
     // "square root of 10", "(2/n)": the words around the number describe the
     // result, or name the other input; "3 modulo a prime": the words after "mod"
@@ -45,6 +48,67 @@ const Worded kPlaced[] = {
     {"minterms 0, 2, 8 and 10 with 4 variables", "minimal_sop_minterms", R"({"minterms":[0,2,8,10],"variables":4})",
      "expression", R"("~B & ~D")"},
 };
+
+// Things taken from a pool: "from 15", "out of a group of 10", "among 20" write
+// the pool, "choose 5", "of size 4", "a committee of 4" of committees counted
+// the part, wherever each stands; of two numbers, the one besides the pool is
+// the part. A capability's own name chooses it over one whose name it holds.
+const Worded kPooled[] = {
+    {"A committee of 4 is chosen from 15 teachers. How many committees are possible?", "combinations",
+     R"({"n":15,"k":4})", nullptr, nullptr},
+    {"From 15 teachers, a committee of 4 is chosen. How many committees are possible?", "combinations",
+     R"({"n":15,"k":4})", nullptr, nullptr},
+    {"In how many ways can a committee of 6 be chosen from 10 men?", "combinations", R"({"n":10,"k":6})", nullptr,
+     nullptr},
+    {"How many 4-person committees can be chosen from 15 teachers?", "combinations", R"({"n":15,"k":4})", nullptr,
+     nullptr},
+    {"A committee of size 4 is chosen from 15 teachers. How many committees?", "combinations", R"({"n":15,"k":4})",
+     nullptr, nullptr},
+    // A club of 20 is written as no pool: only the committee's size is placed.
+    {"A club of 20 members picks a committee of 3. How many committees are possible?", "combinations", R"({"k":3})",
+     nullptr, nullptr},
+    {"How many ways to choose 3 from a group of 8?", "combinations", R"({"n":8,"k":3})", "combinations", "56"},
+    // The permutations counted are of their pool: "of 11 objects" is n.
+    {"permutations of 11 objects taken 5 at a time", "permutations", R"({"n":11,"k":5})", "permutations", "55440"},
+    {"combinations with repetition: choose 5 from 7", "multisets", R"({"n":7,"k":5})", "multisets", "462"},
+    {"combinations with repetition: choose k from 7", "multisets", R"({"n":7})", nullptr, nullptr},
+    {"combinations with repetition: choose 5 from 7 in a row", "multisets", R"({"n":7,"k":5})", nullptr, nullptr},
+};
+
+TEST(AskPlacementWording, APoolAndThePartTakenFromIt) {
+    testing::expect_none_documented(kPooled);
+    testing::expect_read(kPooled);
+}
+
+// Every documented question that takes a part from a pool written as a number
+// ("choose 3 from 11", "3 people out of 11") keeps its slots with the pool
+// written first, as a collection ("From a group of 11, how many ways can I
+// choose 3?"): the same answer, or a question whose prefilled values stand
+// where the documented ones do, never the pool as the part.
+TEST(AskPlacementWording, APoolWrittenFirstKeepsItsSlots) {
+    const std::regex pool(R"( (from|out of|among) (\d+)\b)");
+    size_t walked = 0;
+    for (const testing::DocumentedAnswer& d : testing::documented_answers()) {
+        const std::string key = testing::text_at(d.reply, "capability");
+        if (key != "combinations" && key != "permutations" && key != "multisets") continue;
+        std::smatch m;
+        const JsonValue* documented = d.reply.find("inputs");
+        if (!std::regex_search(d.question, m, pool) || m[2].str() != testing::text_at(*documented, "n")) continue;
+        std::string rest = m.prefix().str() + m.suffix().str();
+        rest[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(rest[0])));
+        const std::string fronted = "From a group of " + m[2].str() + ", " + rest;
+        SCOPED_TRACE(fronted);
+        ++walked;
+        const JsonValue r = ask_question(dm_model(), fronted);
+        if (testing::text_at(r, "capability") != key) continue;  // another reading asks of its own inputs
+        for (const auto& [name, value] : r.find("inputs")->members())
+            if (const JsonValue* was = documented->find(name))
+                EXPECT_TRUE(testing::same_values(value, *was)) << name << " = " << json_write(value);
+        if (testing::text_at(r, "outcome") == "SOLVED")
+            EXPECT_EQ(testing::text_at(*r.find("answer"), "value"), testing::text_at(*d.reply.find("answer"), "value"));
+    }
+    EXPECT_GT(walked, 20u);
+}
 
 TEST(AskPlacementWording, NumbersStayOffInputsTheirWordsContradict) {
     testing::expect_none_documented(kPlaced);

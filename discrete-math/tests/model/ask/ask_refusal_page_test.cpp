@@ -57,7 +57,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"What is C(, 5)?", "combinations", "{}", "the value 5 is not read as n or k"},
         {"S(7) please", "stirling2", "{}", "the value 7 is not read as n or k"},
         // Named alike by "cycles": the capability that takes the graph written and counts.
-        {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", "{}", "the question asks how many cycles"},
+        {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
+         "the question asks how many cycles"},
         {"How many cycles does the graph 1-2, 2-3, 3-1, 3-4 have?", "cycle_rank", R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "the question asks how many cycles"},
         // A yes or no named by "prime": not the next prime, which gives a number.
         {"Is this number prime?", "is_prime", "{}", "the question does not give n"},
@@ -94,8 +95,8 @@ TEST(AskRefusalPage, TheQuestionIsReadForAnotherCapability) {
          false},
         {"Is 2^61 - 1 prime?", "next_prime", "{}", false},  // no operand of the arithmetic
         {"What is the gcd of 84 and 36?", "bell", "{}", false},
-        // 9 alone placed, on k, while 4 found no place: nothing is shown rather than k = 9.
-        {"How many ways can 4 people be chosen from 9 in a row?", "combinations", "{}", false},
+        // "from 9" is the pool and 4 the part, whatever "in a row" leaves unread.
+        {"How many ways can 4 people be chosen from 9 in a row?", "combinations", R"({"n":9,"k":4})", false},
         {"What is the gcd of 84 and 36?", "no_such_capability", "{}", false},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,7 @@
 // Questions about trees, distances, triangles and the exhaustive searches in a
 // user's own words, none of them a documented question: each reads as its
-// capability with the edge list (or Prüfer code) it writes and is answered, one
-// output's value checked; a graph written as labelled edges opens its capability
-// and leaves the edges to type.
+// capability with the edge list (or Prüfer code) it writes, its vertices named
+// by numbers or letters, and is answered, one output's value checked.
 #include <gtest/gtest.h>
 
 #include "worded.hpp"
@@ -30,7 +29,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]]})", "triangles", R"(1)"},
     {"find the triangle count of the graph [[1,2],[2,3],[3,4]]", "graph_triangles",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "triangles", R"(0)"},
-    {"triangles in A-B, B-C, C-A", "graph_triangles", R"({})", nullptr, nullptr},
+    {"triangles in A-B, B-C, C-A", "graph_triangles",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "triangles", R"(1)"},
     // is_tree
     {"Is [[1,2],[1,3],[1,4]] a tree?", "is_tree", R"({"edges":[[1,2],[1,3],[1,4]]})", "is_tree", R"(true)"},
     {"Is the graph [[1,2],[2,3],[4,5]] a tree?", "is_tree", R"({"edges":[[1,2],[2,3],[4,5]]})", "is_tree", R"(false)"},
@@ -60,7 +60,8 @@ const Worded kWorded[] = {
     {"radius of the graph [[1,2],[1,3],[1,4]]", "graph_diameter", R"({"edges":[[1,2],[1,3],[1,4]]})", "radius", R"(1)"},
     {"Which vertices form the center of [[1,2],[2,3],[3,4],[4,5]]?", "graph_diameter",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "center", R"(["3"])"},
-    {"find the diameter and radius of A-B, B-C, C-D", "graph_diameter", R"({})", nullptr, nullptr},
+    {"find the diameter and radius of A-B, B-C, C-D", "graph_diameter",
+     R"({"edges":[["A","B"],["B","C"],["C","D"]]})", "diameter", R"(3)"},
     {"diameter of the graph with edges [[1,2],[2,3],[3,4],[4,5]]", "graph_diameter",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", R"(4)"},
     {"diameter of the graph with edges 1-2, 2-3, 3-4", "graph_diameter",
@@ -80,7 +81,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "girth", R"(4)"},
     {"smallest cycle length of [[1,2],[2,3],[3,4],[4,5],[5,6],[6,1]]", "girth",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,6],[6,1]]})", "girth", R"(6)"},
-    {"girth of the graph with edges A-B, B-C, C-D, D-A", "girth", R"({})", nullptr, nullptr},
+    {"girth of the graph with edges A-B, B-C, C-D, D-A", "girth",
+     R"({"edges":[["A","B"],["B","C"],["C","D"],["D","A"]]})", "girth", R"(4)"},
     {"girth of the graph with edges [[1,2],[2,3],[3,4],[4,5],[5,1]]", "girth",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "girth", R"(5)"},
     // spanning_tree_count
@@ -101,7 +103,7 @@ const Worded kWorded[] = {
     {"spanning tree count of the graph with edges [[1,2],[2,3],[3,1],[1,4],[4,3]]", "spanning_tree_count",
      R"({"edges":[[1,2],[2,3],[3,1],[1,4],[4,3]]})", "spanning_trees", R"(8)"},
     {"number of spanning trees in the graph with edges A-B, B-C, C-A", "spanning_tree_count",
-     R"({})", nullptr, nullptr},
+     R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "spanning_trees", R"(3)"},
     {"number of spanning trees of the graph with edges [[1,2],[2,3],[3,4],[4,1],[1,3]]", "spanning_tree_count",
      R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "spanning_trees", R"(8)"},
     {"number of spanning trees of the graph with edges 1-2, 2-3, 3-1", "spanning_tree_count",
@@ -162,7 +164,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[1,3],[2,3],[2,4],[3,4],[1,4]]})", "clique", R"(["1","2","3","4"])"},
     {"size of the maximum clique of [[1,2],[2,3]]", "clique_number",
      R"({"edges":[[1,2],[2,3]]})", "clique_number", R"(2)"},
-    {"maximum clique in A-B, B-C, C-A, C-D", "clique_number", R"({})", nullptr, nullptr},
+    {"maximum clique in A-B, B-C, C-A, C-D", "clique_number",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "clique", R"(["A","B","C"])"},
     // independence_number
     {"independence number of [[1,2],[2,3],[3,4]]", "independence_number",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "independence_number", R"(2)"},
@@ -178,7 +181,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[1,3],[2,3],[3,4]]})", "independent_set", R"(["1","4"])"},
     {"size of the largest independent set of [[1,2],[2,3],[3,4],[4,5]]", "independence_number",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "independence_number", R"(3)"},
-    {"independence number of A-B, B-C, C-D", "independence_number", R"({})", nullptr, nullptr},
+    {"independence number of A-B, B-C, C-D", "independence_number",
+     R"({"edges":[["A","B"],["B","C"],["C","D"]]})", "independence_number", R"(2)"},
     // chromatic_number
     {"chromatic number of [[1,2],[2,3],[3,1]]", "chromatic_number",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "chromatic_number", R"(3)"},
@@ -197,7 +201,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "chromatic_number", R"(3)"},
     {"find an optimal vertex colouring of [[1,2],[2,3],[3,4],[4,5],[5,1]]", "chromatic_number",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "colouring", R"({"1":1,"2":2,"3":1,"4":2,"5":3})"},
-    {"chromatic number of A-B, B-C, C-A", "chromatic_number", R"({})", nullptr, nullptr},
+    {"chromatic number of A-B, B-C, C-A", "chromatic_number",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "chromatic_number", R"(3)"},
     {"colour the graph [[1,2],[2,3],[3,1]]", "chromatic_number",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "chromatic_number", R"(3)"},
     {"how many colours are needed for [[1,2],[2,3],[3,4],[4,5],[5,1]]?", "chromatic_number",
@@ -223,7 +228,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "cycle", R"(["1","2","3","4","5","1"])"},
     {"is [[1,2],[2,3],[3,1],[3,4]] Hamiltonian", "hamiltonian_cycle",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "exists", R"(false)"},
-    {"Hamiltonian circuit in A-B, B-C, C-D, D-A", "hamiltonian_cycle", R"({})", nullptr, nullptr},
+    {"Hamiltonian circuit in A-B, B-C, C-D, D-A", "hamiltonian_cycle",
+     R"({"edges":[["A","B"],["B","C"],["C","D"],["D","A"]]})", "cycle", R"(["A","B","C","D","A"])"},
     // Further everyday wordings: edges written as a bracketed list (also as "edges = [[...]]") are
     // read and answered; edges written as labels stay to type.
     {"how many triangles in edges = 1-2, 2-3, 3-1, 3-4, 4-1", "graph_triangles",
@@ -234,7 +240,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]]})", "triangles", R"(1)"},
     {"is the graph 1-2, 2-3, 3-1 a tree", "is_tree",
      R"({"edges":[[1,2],[2,3],[3,1]]})", "is_tree", R"(false)"},
-    {"check if the graph with edges a-b, b-c, c-d is a tree", "is_tree", R"({})", nullptr, nullptr},
+    {"check if the graph with edges a-b, b-c, c-d is a tree", "is_tree",
+     R"({"edges":[["a","b"],["b","c"],["c","d"]]})", "is_tree", R"(true)"},
     {"diameter of edges = 1-2, 2-3, 3-4", "graph_diameter",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "diameter", R"(3)"},
     {"what is the radius of the graph 1-2, 2-3, 3-4, 4-5", "graph_diameter",
@@ -257,7 +264,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4]]})", "sequence", R"([2,3])"},
     {"prufer sequence of the tree 1-2, 1-3, 1-4", "prufer_encode",
      R"({"edges":[[1,2],[1,3],[1,4]]})", "sequence", R"([1,1])"},
-    {"encode the labelled tree 1-4, 2-4, 3-4, 4-5 as a Prüfer sequence", "prufer_encode", R"({})", nullptr, nullptr},
+    {"encode the labelled tree 1-4, 2-4, 3-4, 4-5 as a Prüfer sequence", "prufer_encode",
+     R"({"edges":[[1,4],[2,4],[3,4],[4,5]]})", "sequence", R"([4,4,4])"},
     {"tree from the Prüfer code (4, 4, 4)", "prufer_decode",
      R"({"sequence":[4,4,4]})", "vertices", R"(5)"},
     {"decode prufer sequence [2, 3, 3]", "prufer_decode",
@@ -269,7 +277,8 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "clique_number", R"(3)"},
     {"largest clique in the graph 1-2, 1-3, 2-3, 3-4", "clique_number",
      R"({"edges":[[1,2],[1,3],[2,3],[3,4]]})", "clique", R"(["1","2","3"])"},
-    {"maximum clique size of the graph with edges a-b, b-c, a-c", "clique_number", R"({})", nullptr, nullptr},
+    {"maximum clique size of the graph with edges a-b, b-c, a-c", "clique_number",
+     R"({"edges":[["a","b"],["b","c"],["a","c"]]})", "clique_number", R"(3)"},
     {"independence number of edges = 1-2, 2-3, 3-4", "independence_number",
      R"({"edges":[[1,2],[2,3],[3,4]]})", "independence_number", R"(2)"},
     {"maximum independent set of the graph 1-2, 2-3, 3-4, 4-5", "independence_number",

@@ -1,0 +1,116 @@
+// An edge list in a question is read whatever its vertices are named, as the
+// form's edge field reads it: numbers, letters or words joined by dashes or
+// arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b"). A word with a
+// dash that names no vertex of the run stays a word ("two-colourable").
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <span>
+#include <string>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "documented_answers.hpp"
+#include "model/dm_model.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::Worded;
+
+const Worded kNamed[] = {
+    {"How many spanning trees does the graph A-B, B-C, C-A, C-D have?", "spanning_tree_count",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "spanning_trees", "3"},
+    {"Is the graph Alice-Bob, Bob-Carol and Carol-Alice a tree?", "is_tree",
+     R"({"edges":[["Alice","Bob"],["Bob","Carol"],["Carol","Alice"]]})", "is_tree", "false"},
+    {"How many edges does the graph x1-x2, x2-x3, x3-x1 have?", "graph_degrees",
+     R"({"edges":[["x1","x2"],["x2","x3"],["x3","x1"]]})", "edges", "3"},
+    {"Is the digraph a->b, b->c, c->a a DAG?", "directed_cycle", R"({"edges":[["a","b"],["b","c"],["c","a"]]})",
+     "is_dag", "false"},
+    {"Is the graph A-B, B-C, C-A two-colourable?", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
+     "is_bipartite", "false"},
+    {"How many connected components does the graph P-Q, R-S have?", "connected_components",
+     R"({"edges":[["P","Q"],["R","S"]]})", "count", "2"},
+    // A pair left apart from the run leaves the edges unsure: none is read.
+    {"Is the graph A-B, B-C or C-A a tree?", "is_tree", "{}", nullptr, nullptr},
+};
+
+TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
+    testing::expect_none_documented(kNamed);
+    testing::expect_read(kNamed);
+}
+
+// The vertices 1..9 by number and by other names, in the same order ("A" < "B" as 1 < 2).
+const std::vector<std::vector<std::string>> kNamings = {
+    {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
+    {"", "A", "B", "C", "D", "E", "F", "G", "H", "I"},
+    {"", "Ann", "Bob", "Cid", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida"},
+};
+
+// The run "1-2, 2-3" or the list "[[1, 2], [2, 3]]" written as a run with these names.
+std::optional<std::string> renamed(const std::string& edges, const std::vector<std::string>& names) {
+    static const std::regex pair(R"((\d+)\s*(?:,\s*|-)(\d+))");
+    std::string out;
+    for (auto it = std::sregex_iterator(edges.begin(), edges.end(), pair); it != std::sregex_iterator(); ++it) {
+        const int u = std::stoi((*it)[1].str()), v = std::stoi((*it)[2].str());
+        if (u < 1 || u > 9 || v < 1 || v > 9) return std::nullopt;
+        out += (out.empty() ? "" : ", ") + names[u] + "-" + names[v];
+    }
+    return out;
+}
+
+// A value with its vertex names written back as the digits they stand for.
+std::string named_back(std::string value, const std::vector<std::string>& names) {
+    for (size_t k = 1; k < names.size(); ++k) {
+        const std::string from = "\"" + names[k] + "\"", to = "\"" + std::to_string(k) + "\"";
+        for (size_t at = value.find(from); at != std::string::npos; at = value.find(from, at + to.size()))
+            value.replace(at, from.size(), to);
+    }
+    return value;
+}
+
+// Every documented question that writes a graph of vertices 1..9 and takes no
+// vertex of its own, written with its edges as a run of numbered pairs
+// ("1-2, 2-3") and answered so, keeps that reading with the vertices named by
+// letters or by words: the capability, the asked result and its value.
+TEST(AskEdgeNames, RenamedVerticesKeepTheReading) {
+    static const std::regex graph(R"(\[\[\d+, ?\d+\](?:, ?\[\d+, ?\d+\])+\]|\b\d+-\d+(?:, \d+-\d+)+\b)");
+    size_t walked = 0;
+    for (const testing::DocumentedAnswer& d : testing::documented_answers()) {
+        const Procedure* p = pack_find_procedure(dm_model().procedures, testing::text_at(d.reply, "capability"));
+        if (!p || std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.type == "text"; }))
+            continue;
+        std::smatch m;
+        if (!std::regex_search(d.question, m, graph)) continue;
+        std::optional<JsonValue> numbered;
+        std::string target, value;
+        for (const std::vector<std::string>& names : kNamings) {
+            const std::optional<std::string> edges = renamed(m[0].str(), names);
+            if (!edges) break;
+            const std::string question = m.prefix().str() + *edges + m.suffix().str();
+            SCOPED_TRACE(question);
+            const JsonValue r = ask_question(dm_model(), question);
+            if (!numbered) {
+                if (testing::text_at(r, "outcome") != "SOLVED") break;  // the run of numbers asks: nothing to keep
+                numbered = r;
+                target = testing::text_at(*r.find("answer"), "target");
+                value = testing::output_value(r, target);
+                continue;
+            }
+            ++walked;
+            EXPECT_EQ(testing::text_at(r, "capability"), p->key);
+            // A capability may take only numbered vertices (a Prüfer code's 1..n): it says so.
+            if (testing::text_at(r, "outcome") == "INVALID_INPUT") continue;
+            EXPECT_EQ(testing::text_at(r, "outcome"), "SOLVED") << testing::text_at(r, "message");
+            if (testing::text_at(r, "outcome") != "SOLVED") continue;
+            EXPECT_EQ(testing::text_at(*r.find("answer"), "target"), target);
+            EXPECT_EQ(named_back(testing::output_value(r, target), names), value);
+        }
+    }
+    EXPECT_GT(walked, 100u);
+}
+
+}  // namespace
+}  // namespace wy::dm

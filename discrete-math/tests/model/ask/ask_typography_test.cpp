@@ -1,0 +1,236 @@
+// Typography around and inside a question is no word of it: emphasis and code
+// marks, LaTeX, HTML emphasis, bullets, numbering, worksheet labels with their
+// marks and characters that show nothing leave the reading the question has
+// as it shows. A label's numbers are never inputs, and a sign that is an
+// operator or a minus stays what it is.
+//
+// The property puts documented questions in typography of kinds a generator
+// combines (a label or a bullet before, emphasis or code around, marks after,
+// LaTeX for the formula's signs, an invisible character inside a word);
+// WY_ASK_TYPOGRAPHY_ALL=1 tries every answered documented question (minutes).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+#include "answer.hpp"
+#include "documented_answers.hpp"
+#include "property.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::Draws;
+using testing::output_value;
+using testing::same_values;
+using testing::text_at;
+
+constexpr uint64_t kSeed = 50;
+constexpr size_t kSample = 400;
+
+bool solved(const JsonValue& r) { return text_at(r, "outcome") == "SOLVED"; }
+
+struct Typed {
+    const char* typed;
+    const char* capability;
+    const char* output;
+    const char* value;
+};
+
+// Questions in typography of our own, answered as they show.
+TEST(AskTypography, AQuestionIsReadAsItShows) {
+    const Typed cases[] = {
+        {"Question 7 (5 points): What is $\\varphi(36)$?", "euler_phi", "phi", "12"},
+        {"Q2 (3 marks): **Is 221 a prime?**", "is_prime", "is_prime", "false"},
+        {"- Convert 255 into hex.", "base_convert", "result", "\"FF\""},
+        {"1. $\\gcd(84, 36)$", "gcd_lcm", "gcd", "12"},
+        {"Exercise 4.2: What is $3^{100} \\bmod 7$?", "mod_pow", "result", "4"},
+        {"Problem 3 \u2014 Compute $\\binom{9}{4}$.", "combinations", "combinations", "126"},
+        {"\u2022 Solve $x \\equiv 2 \\pmod{5}$, $x \\equiv 3 \\pmod{7}$.", "crt", "x", "17"},
+        {"> How many anagrams of `BANANA` are there?", "word_arrangements", "arrangements", "60"},
+        {"*Encrypt HEL\u200bLO with a Caesar shift of 3.*", "caesar_cipher", "result", "\"KHOOR\""},
+        {"<b>Is 2<sup>31</sup> - 1 prime?</b>", "is_prime", "is_prime", "true"},
+        {"Is $p \\lor \\lnot p$ a tautology? [2 pts]", "logic_tautology", "tautology", "true"},
+        {"(b) What is the inverse of 3 in $\\mathbb{Z}_{11}$?", "mod_inverse", "inverse", "4"},
+        {"Task #4: \\(\\sigma(28)\\)", "divisor_functions", "sum", "56"},
+        {"## Q3. $\\lfloor \\sqrt{1000} \\rfloor$", "integer_sqrt", "isqrt", "31"},
+        {"How many primes $\\le 100$?", "prime_counting", "count", "25"},
+        {"- [ ] __Stirling first kind__ c(9, 4)", "stirling1", "stirling1", "67284"},
+        {"iv) How many derangements of 8 items?", "derangements", "derangements", "14833"},
+        {"Question 3 of 10 (2 marks) \u2014 Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]].", "graph_degrees",
+         "max_degree", "3"},
+        {"Part 2:\n  **How many primes below 50?**", "prime_counting", "count", "15"},
+        {"**What is 3**200 mod 13?**", "mod_pow", "result", "9"},  // the stars of the power stay
+    };
+    for (const Typed& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const JsonValue r = ask_question(dm_model(), c.typed);
+        ASSERT_TRUE(solved(r)) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(output_value(r, c.output), c.value);
+    }
+}
+
+// What typography must never make of a question: a label's number read as
+// its input, a minus sign or a product dropped.
+TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
+    const Typed never[] = {
+        {"Question 7 (5 points): What is \u03c6(n)?", "euler_phi", "phi", "6"},  // phi(7) or phi(5)
+        {"Q12: Is it prime?", "is_prime", "is_prime", "false"},
+        {"Problem 3 \u2014 what is the next prime?", "next_prime", "prime", "5"},
+        {"Exercise 5: Euler's totient", "euler_phi", "phi", "4"},
+        {"- 5 mod 3", "mod_reduce", "remainder", "2"},  // 5 mod 3 where -5 mod 3 was typed
+        {"- 17 mod 5", "mod_reduce", "remainder", "2"},
+        {"What is (2)*(3)*(4) mod 5?", "mod_reduce", "remainder", "2"},  // 234 mod 5 without its products
+        {"Is $\\overline{A} \\land B$ satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+    };
+    for (const Typed& c : never) {
+        const JsonValue r = ask_question(dm_model(), c.typed);
+        EXPECT_FALSE(solved(r) && text_at(r, "capability") == c.capability && output_value(r, c.output) == c.value)
+            << c.typed;
+    }
+}
+
+// The same capability, inputs and answer.
+bool same_reading(const JsonValue& a, const JsonValue& b) {
+    const JsonValue* ia = a.find("inputs");
+    const JsonValue* ib = b.find("inputs");
+    return text_at(a, "outcome") == text_at(b, "outcome") && text_at(a, "capability") == text_at(b, "capability") &&
+           ia && ib && same_values(*ia, *ib) && text_at(a, "answer") == text_at(b, "answer");
+}
+
+// Typography of kinds combined from parts: what stands before the question,
+// what marks it, what follows it, and how its formula is typeset.
+struct Typesetting {
+    std::vector<std::string> before = {
+        "Question {n} ({m} points): ", "Q{n} ({m} marks): ", "Exercise {n}.{m}: ", "Problem {n} \u2014 ",
+        "{n}. ", "{n}) ", "({a}) ", "- ", "\u2022 ", "* ", "> ", "## ", "[Q{n}] ", "Task #{n}: ",
+        "Question {n}\n", "- [ ] ", "Part ({a}) ", "{r}. ", "Ex. {n} - ", "**Q{n}.** ", "1. **Problem {n}:** ",
+        "Hi! Question {n} ({m} points): ", "\U0001F4DD Q{n}: ",
+    };
+    std::vector<std::pair<std::string, std::string>> around = {
+        {"", ""}, {"**", "**"}, {"*", "*"}, {"_", "_"}, {"__", "__"}, {"`", "`"}, {"<b>", "</b>"},
+        {"<em>", "</em>"}, {"***", "***"}, {"<strong>", "</strong>"},
+    };
+    std::vector<std::string> after = {"", " ({m} marks)", " [{m} pts]", " ({m} points)", " [{m} marks]"};
+    std::vector<std::string> letters = {"a", "b", "c", "d"};
+    std::vector<std::string> romans = {"i", "ii", "iii", "iv", "IV"};
+
+    static const std::string& pick(Draws& d, const std::vector<std::string>& from) {
+        return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
+    }
+    std::string filled(Draws& d, std::string s) const {
+        for (auto [slot, value] : {std::pair<std::string, std::string>{"{n}", std::to_string(d.integer(1, 40))},
+                                   {"{m}", std::to_string(d.integer(1, 20))}, {"{a}", pick(d, letters)},
+                                   {"{r}", pick(d, romans)}})
+            for (size_t at = s.find(slot); at != std::string::npos; at = s.find(slot)) s.replace(at, slot.size(), value);
+        return s;
+    }
+    std::string typeset(Draws& d, const std::string& q) const {
+        std::string inner = d.integer(0, 2) == 0 ? in_latex(d, q) : q;
+        if (d.integer(0, 3) == 0) inner = with_invisible(d, inner);
+        const auto& [open, close] = around[static_cast<size_t>(d.integer(0, static_cast<int64_t>(around.size()) - 1))];
+        std::string out = open + inner + close;
+        if (d.integer(0, 1)) out = filled(d, pick(d, before)) + out;
+        if (d.integer(0, 3) == 0) out += filled(d, pick(d, after));
+        return out;
+    }
+    // The formula's signs as LaTeX writes them, its numbers in math spans.
+    static std::string in_latex(Draws& d, const std::string& q) {
+        static const std::pair<const char*, const char*> kSigns[] = {
+            {"\u2261", "$\\equiv$"}, {"\u03c6", "$\\varphi$"}, {"\u03c3", "$\\sigma$"}, {"\u03c4", "$\\tau$"},
+            {"\u03bc", "$\\mu$"},    {"\u2264", "$\\le$"},     {"\u2265", "$\\ge$"},
+        };
+        std::string out;
+        for (size_t i = 0; i < q.size();) {
+            bool replaced = false;
+            for (const auto& [sign, tex] : kSigns) {
+                const std::string_view s(sign);
+                if (q.compare(i, s.size(), s) == 0) {
+                    out += tex;
+                    i += s.size();
+                    replaced = true;
+                    break;
+                }
+            }
+            if (replaced) continue;
+            // A power's exponent in braces ("3^{100}"); a number standing alone in a math span.
+            if (q[i] == '^' && i + 1 < q.size() && std::isdigit(static_cast<unsigned char>(q[i + 1]))) {
+                size_t e = i + 1;
+                while (e < q.size() && std::isdigit(static_cast<unsigned char>(q[e]))) ++e;
+                out += "^{" + q.substr(i + 1, e - i - 1) + "}";
+                i = e;
+                continue;
+            }
+            const bool alone_before = i == 0 || q[i - 1] == ' ' || q[i - 1] == '(';
+            if (alone_before && std::isdigit(static_cast<unsigned char>(q[i])) && d.integer(0, 1)) {
+                size_t e = i;
+                while (e < q.size() && std::isdigit(static_cast<unsigned char>(q[e]))) ++e;
+                const bool alone_after = e == q.size() || q[e] == ' ' || q[e] == '?' || q[e] == ')' ||
+                                         (q[e] == ',' && (e + 1 == q.size() || q[e + 1] == ' ')) ||
+                                         (q[e] == '.' && (e + 1 == q.size() || q[e + 1] == ' '));
+                if (alone_after) {
+                    out += "$" + q.substr(i, e - i) + "$";
+                    i = e;
+                    continue;
+                }
+            }
+            out += q[i++];
+        }
+        return out;
+    }
+    // A zero-width space, a soft hyphen or a direction mark inside a word of letters.
+    static std::string with_invisible(Draws& d, const std::string& q) {
+        static const char* const kInvisible[] = {"\u200b", "\u00ad", "\u200e", "\u2060", "\ufeff"};
+        std::vector<size_t> inside;
+        for (size_t i = 1; i + 1 < q.size(); ++i)
+            if (std::isalpha(static_cast<unsigned char>(q[i - 1])) && std::isalpha(static_cast<unsigned char>(q[i])))
+                inside.push_back(i);
+        if (inside.empty()) return q;
+        const size_t at = inside[static_cast<size_t>(d.integer(0, static_cast<int64_t>(inside.size()) - 1))];
+        return q.substr(0, at) + kInvisible[d.integer(0, 4)] + q.substr(at);
+    }
+};
+
+std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
+
+// Typography around and inside a documented question keeps its reading and
+// never gives another answer. The goal is 9 in 10 for kinds the reader was
+// not written against; this generator's are its own, so it stays close to all.
+TEST(AskTypography, TypographyAroundADocumentedQuestionKeepsItsReading) {
+    const auto& answered = testing::documented_answers();
+    Draws d(kSeed);
+    std::vector<size_t> chosen(answered.size());
+    for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = i;
+    const char* all = std::getenv("WY_ASK_TYPOGRAPHY_ALL");
+    if (!(all && std::string_view(all) == "1")) {
+        std::shuffle(chosen.begin(), chosen.end(), d.engine());
+        chosen.resize(std::min(kSample, chosen.size()));
+    }
+    const Typesetting typesetting;
+    size_t tried = 0, kept = 0;
+    std::vector<std::string> wrong, lost;
+    for (size_t i : chosen) {
+        const testing::DocumentedAnswer& a = answered[i];
+        const std::string q = typesetting.typeset(d, a.question);
+        const JsonValue r = ask_question(dm_model(), q);
+        ++tried;
+        if (same_reading(r, a.reply)) ++kept;
+        else if (solved(r)) wrong.push_back(q + "  ->  " + text_at(r, "capability") + " " + text_at(r, "inputs"));
+        else lost.push_back(q + "  ->  " + text_at(r, "message"));
+    }
+    std::cout << tried << " questions in typography, " << kept << " kept their reading\n";
+    for (size_t i = 0; i < lost.size() && i < 5; ++i) std::cout << "    " << lost[i] << "\n";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " answered otherwise, the first: " << first(wrong);
+    EXPECT_GE(kept * 10, tried * 9) << lost.size() << " lost, the first: " << first(lost);
+}
+
+}  // namespace
+}  // namespace wy::dm
