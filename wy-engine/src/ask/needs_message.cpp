@@ -91,14 +91,23 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
     return out;
 }
 
+// A word in capitals, or capitals joined by hyphens ("PURPLE-BANANA", not the
+// edge "A-B").
 bool capitals_word(const QuestionToken& t) {
-    if (t.kind != TokenKind::WordToken || ask_char_count(t.raw) < 2) return false;
-    bool letter = false;
-    for (unsigned char c : t.raw) {
-        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-        letter = letter || c >= 'A';
+    if (t.kind != TokenKind::WordToken) return false;
+    std::string_view rest = t.raw;
+    while (true) {
+        const std::string_view piece = rest.substr(0, rest.find('-'));
+        if (piece.size() < 2) return false;
+        bool letter = false;
+        for (unsigned char c : piece) {
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+            letter = letter || c >= 'A';
+        }
+        if (!letter) return false;
+        if (piece.size() == rest.size()) return true;
+        rest.remove_prefix(piece.size() + 1);
     }
-    return letter;
 }
 
 // A connective of a formula in words or signs ("xor", "&", the "-" and ">" of

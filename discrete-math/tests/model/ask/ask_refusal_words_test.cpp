@@ -32,6 +32,10 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is the largest prime not exceeding 1?", "got 'not exceeding 1'", "got 2"},
         {"How many anagrams does the word BANANA have?", "'BANANA' is not read as word", "does not give"},
         {"Caesar decrypt KHOOR with a shift of 3", "'KHOOR' is not read as message", "does not give"},
+        {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
+        // A text typed in capitals already is not told to be typed in capitals.
+        {"Encrypt ATTACK-AT-DAWN with a Caesar shift of 3", "'ATTACK-AT-DAWN' does not read whole as the message: type it "
+                                                           "between quotes", "capitals"},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
         {"is the formula (p | q) & ~p & ~q a contradiction", "'(p | q) & ~p & ~q' is not read as formula", "'|'"},
