@@ -27,12 +27,16 @@ constexpr std::string_view kNumberWords[] = {
 // Words that place, relate, compare or bound what they bear on; standing last
 // they bear on the word they follow ("the one before", "asked before").
 constexpr std::string_view kRelationWords[] = {
-    "first", "second", "third", "last", "next", "previous", "after", "before", "between", "through", "except",
+    "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
+    "last", "next", "previous", "other", "after", "before", "between", "through", "except",
     "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
     "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
     "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
     "approximate",
 };
+
+// Words that, glued to a number word, say where counting starts: "zero-based".
+constexpr std::string_view kIndexingWords[] = {"based", "indexed", "indexing", "origin"};
 
 // Words that work on a value: they bear on what follows ("double it", "then
 // square the answer"), and standing last on the question itself.
@@ -441,6 +445,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 p.kind = Kind::Answer;
             else if (among(kNumberWords, w))
                 p.kind = Kind::Number;
+            // "zero-based", "one-indexed": an indexing convention for what is counted.
+            else if (before && !p.mark_before && before->kind == Kind::Number && among(kIndexingWords, w))
+                p.kind = Kind::Relation;
             else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
                      ask_is_qualifier_word(p.folded))
                 p.kind = Kind::Relation;
