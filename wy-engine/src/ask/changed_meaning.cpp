@@ -50,24 +50,38 @@ struct Joined {
     std::string whole;
     std::vector<std::string> parts;
     bool signs = false;
-    std::string inner;  // a word "and" or "or" inside brackets: "(p -> q or q -> p)"
+    std::string inner;  // a word "and" or "or" among signs inside one bracket: "(p -> q or q -> p)"
 };
 
 Joined joined_at(const QuestionTokens& q, size_t from, size_t to) {
     Joined j;
     j.whole = ask_typed_text(q, from, to);
-    int depth = 0;
+    // Each open bracket: whether it writes a sign of its own, and its first word "and" or "or".
+    struct Group {
+        bool sign = false;
+        std::string word;
+    };
+    std::vector<Group> open;
     size_t part = from;
     for (size_t i = from; i < to; ++i) {
         if (q[i].kind == TokenKind::PunctToken) {
-            if (q[i].raw == "(") ++depth;
-            else if (q[i].raw == ")") --depth;
-            else j.signs = true;
+            if (q[i].raw == "(") {
+                open.emplace_back();
+            } else if (q[i].raw == ")") {
+                if (open.empty()) continue;
+                // "(p -> q or q -> p)": a word among signs in one bracket; "(p and q) -> p" is none.
+                if (open.back().sign && !open.back().word.empty() && j.inner.empty()) j.inner = open.back().word;
+                open.pop_back();
+            } else if (q[i].raw != "~" && q[i].raw != "\u00ac" && q[i].raw != "!") {
+                // A sign between two operands; a negation sign joins nothing ("p or ~q").
+                j.signs = true;
+                if (!open.empty()) open.back().sign = true;
+            }
             continue;
         }
         if (!word(q[i], "and") && !word(q[i], "or")) continue;
-        if (depth > 0) {
-            if (j.inner.empty()) j.inner = q[i].text;
+        if (!open.empty()) {
+            if (open.back().word.empty()) open.back().word = q[i].text;
             continue;
         }
         j.parts.push_back(ask_typed_text(q, part, i));
@@ -113,7 +127,7 @@ void joined_formulas(const QuestionTokens& q, size_t formulas_taken, std::vector
                                                                  "seven", "eight", "nine", "ten"};
     for (const Run& run : runs) {
         const Joined& j = run.joined;
-        if (j.signs && !j.inner.empty()) {
+        if (!j.inner.empty()) {
             doubts.push_back("'" + text_echo(j.whole) + "' writes '" + j.inner +
                              "' among signs inside brackets, which may join two formulas rather than read as one");
             continue;

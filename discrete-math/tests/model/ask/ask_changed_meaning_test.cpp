@@ -79,6 +79,9 @@ TEST(AskChangedMeaning, ChoicesAndNestedAsks) {
         {"Is phi(36) even?"},
         {"Is p | ~p a tautology?", "logic_tautology", "tautology", "true"},
         {"Is p and q satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        {"Is p or ~p a tautology?", "logic_tautology", "tautology", "true"},
+        {"is (p and q) -> p a tautology", "logic_tautology", "tautology", "true"},
+        {"Is ((p and q) or ~p) | q a tautology?", "logic_tautology", "tautology", "false"},
         {"Are (p -> q) and (~p | q) logically equivalent?", "logic_equivalence", "equivalent", "true"},
         {"Is p -> q equivalent to ~p | q?", "logic_equivalence", "equivalent", "true"},
     };
@@ -118,6 +121,12 @@ TEST(AskChangedMeaning, SwapsQuantifiersNegatedSetsAndCounts) {
         {"How many primes below 50 are exactly two digits long?"},
         {"How many derangements of 5 are there, if one item stays?"},
         {"Is 97 prime if we count 1 as prime?"},
+        {"Number of derangements of 6, for some of them.", nullptr, nullptr, nullptr, "some"},
+        {"What is the 5th Catalan number, for all of them?", nullptr, nullptr, nullptr, "all"},
+        {"How many ways to choose 3 from 10, allowing repeats?", nullptr, nullptr, nullptr, "allowing repeats"},
+        {"How many ways to choose 3 from 10, repeats allowed?"},
+        {"Thanks for all your help! Is 97 prime?", "is_prime", "is_prime", "true"},
+        {"Is 97 prime? Thanks all!", "is_prime", "is_prime", "true"},
         {"What is the inverse of 3 modulo 7?", "mod_inverse", "inverse", "5"},
     };
     expect_right_or_asking(table);
