@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/changed_meaning.hpp"
 #include "ask/forms.hpp"
 #include "ask/output_roles.hpp"
 #include "ask/reader_routines.hpp"
@@ -72,6 +73,7 @@ struct AskIndex {
     std::vector<KeywordPhrase> keyword_phrases;
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;  // into keyword_phrases
     std::vector<CapabilityRoles> roles;  // one per capability: what its results are asked as
+    std::vector<OwnNegations> negations;  // one per capability: the words its texts write only after "non"
 };
 
 // Whether the capability's own texts hold the folded word: its word fields

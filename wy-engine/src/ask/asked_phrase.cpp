@@ -1,5 +1,6 @@
 // The fixed word lists of the question readers and the asked phrase.
 #include <algorithm>
+#include <cctype>
 
 #include "ask/asked_phrase.hpp"
 
@@ -44,6 +45,25 @@ bool is_word(const QuestionToken& t) { return t.kind == TokenKind::WordToken; }
 
 bool is_question_verb(const QuestionToken& t) { return is_word(t) && ask_in_list(QUESTION_VERBS, t.text); }
 
+bool comparison_sign(const QuestionToken& t) {
+    static constexpr std::array<std::string_view, 7> kSigns = {"<", "\u2264", "<=", ">", "\u2265", ">=", "="};
+    return t.kind == TokenKind::PunctToken && ask_in_list(kSigns, t.raw);
+}
+
+// "the primes p with p <= 10^4", "integers n with 1 <= n <= 100": a letter
+// after the counted noun that a later comparison in the sentence bounds names
+// that noun's members; it is the thing counted, not a symbol asked for.
+bool bound_letter(const QuestionTokens& tokens, size_t at, size_t stop) {
+    const QuestionToken& letter = tokens[at];
+    if (!is_word(letter) || letter.text.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter.text[0])))
+        return false;
+    for (size_t i = at + 1; i < stop; ++i)
+        if (is_word(tokens[i]) && tokens[i].text == letter.text &&
+            ((i > 0 && comparison_sign(tokens[i - 1])) || (i + 1 < stop && comparison_sign(tokens[i + 1]))))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
@@ -81,6 +101,10 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
             continue;
         }
         if (!out.head.empty() && ask_in_list(PHRASE_END_WORDS, w)) break;
+        if (!out.head.empty() && bound_letter(tokens, p, stop)) {
+            ++p;
+            continue;
+        }
         out.head.push_back(std::move(w));
         ++p;
         if (out.head.size() == 8) break;
@@ -92,7 +116,7 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
             if (!is_word(t)) break;
             std::string w = ask_without_apostrophes(t.text);
             if (ask_in_list(PHRASE_END_WORDS, w) && !ask_in_list(OF_LEAD_WORDS, w)) break;
-            if (!ask_in_list(OF_LEAD_WORDS, w)) out.of_words.push_back(std::move(w));
+            if (!ask_in_list(OF_LEAD_WORDS, w) && !bound_letter(tokens, p, stop)) out.of_words.push_back(std::move(w));
             ++p;
         }
     }

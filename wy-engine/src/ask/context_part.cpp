@@ -30,12 +30,19 @@ constexpr std::string_view kNumberWords[] = {
 // Words that place, relate, compare or bound what they bear on; standing last
 // they bear on the word they follow ("the one before", "asked before").
 constexpr std::string_view kRelationWords[] = {
-    "first", "second", "third", "last", "next", "previous", "after", "before", "between", "through", "except",
+    "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
+    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
     "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
     "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
     "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
     "approximate",
 };
+
+// Quantifiers: each says for which of the things asked about the question holds.
+constexpr std::string_view kQuantifiers[] = {"some", "all", "every", "each", "any", "none"};
+
+// Words that, glued to a number word, say where counting starts: "zero-based".
+constexpr std::string_view kIndexingWords[] = {"based", "indexed", "indexing", "origin"};
 
 // Words that work on a value: they bear on what follows ("double it", "then
 // square the answer"), and standing last on the question itself.
@@ -69,7 +76,7 @@ constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unle
 // The conditions of time that may be on a person ("when you get a chance") and
 // the persons they may be on: the asker and the one answering.
 constexpr std::string_view kPersonOpeners[] = {"when", "whenever"};
-constexpr std::string_view kPersons[] = {"i", "you", "we"};
+constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
 
 // The persons a thing may belong to. The answer of "your answer" is the
 // reply's; "my answer" is the asker's own.
@@ -468,12 +475,23 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                      !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
                      !index.word_weights.count(ask_fold_word(ask_without_apostrophes(t[i + 1].text))))
                 p.kind = Kind::Grammar;
+            // "for all of them", "for some.": a quantifier over what is asked; before a noun
+            // ("thanks for all your help") it is the grammar of its phrase.
+            // Said to persons ("Thanks all!", "all of you") it is a greeting's.
+            else if (among(kQuantifiers, w) &&
+                     (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
+                      (t[i + 1].text == "of" && !(i + 2 < last && among(kPersons, ask_lower(t[i + 2].text))))) &&
+                     !(i > first && t[i - 1].kind == TokenKind::WordToken && ask_is_harmless_word(ask_without_apostrophes(t[i - 1].text))))
+                p.kind = Kind::Relation;
             else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
                 p.kind = Kind::Answer;
             else if (among(kNumberWords, w))
                 p.kind = Kind::Number;
+            // "zero-based", "one-indexed": an indexing convention for what is counted.
+            else if (before && !p.mark_before && before->kind == Kind::Number && among(kIndexingWords, w))
+                p.kind = Kind::Relation;
             else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
                      ask_is_qualifier_word(p.folded))
                 p.kind = Kind::Relation;

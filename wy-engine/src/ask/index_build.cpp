@@ -272,6 +272,7 @@ AskIndex ask_index_build(const ModelPack& pack) {
         procedure_texts(pack.procedures[c], known, [&](const QuestionTokens& t) { add_own_words(capability, t, telling); });
     }
     index.roles.resize(index.capabilities.size());  // read on first use
+    index.negations.resize(index.capabilities.size());  // read on first use
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {

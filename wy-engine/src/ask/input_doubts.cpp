@@ -56,12 +56,16 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
     const float threshold = ask_distinctive_threshold(s.index);
     const bool capitals = ask_typed_in_capitals(s.tokens);
     auto [start, end] = ask_asked_span(s.tokens);
+    // A capability that takes a formula reads its operators: "|" of "p | ~p" is the formula's.
+    const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
+        return in.type == "text" && in.meaning.find("formula") != std::string::npos;
+    });
     for (size_t i = start; i < end && i < s.tokens.size(); ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == TokenKind::PunctToken) {
             // A sign of the capability's own notation is read with it ("(6|13)").
             const bool sign = t.raw == "/" || t.raw == "+" || t.raw == "*" || t.raw == "|";
-            if (sign && !s.index.capabilities[c].signs.count(t.raw)) return t.raw;
+            if (sign && !takes_formula && !s.index.capabilities[c].signs.count(t.raw)) return t.raw;
             continue;
         }
         if (t.kind != TokenKind::WordToken) continue;
@@ -231,7 +235,14 @@ void ask_doubt_siblings(InputReaderState& s) {
             if (!theirs.count(w)) telling.push_back(w);
         telling = ask_sort_word_refs(std::move(telling));
         if (telling.empty()) continue;
-        bool said_one = std::any_of(telling.begin(), telling.end(), [&](const std::string& w) { return said.count(w) > 0; });
+        // The verb says its gerund: "Count the primes" says "counting", "encode" says "encoding".
+        auto says = [&](const std::string& w) {
+            if (said.count(w)) return true;
+            if (w.size() < 7 || !w.ends_with("ing")) return false;
+            const std::string verb = w.substr(0, w.size() - 3);
+            return said.count(verb) > 0 || said.count(verb + "e") > 0;
+        };
+        bool said_one = std::any_of(telling.begin(), telling.end(), says);
         if (said_one) continue;
         s.doubt("the question does not say '" + telling[0] + "', which tells this capability from " + sibling->name);
         return;

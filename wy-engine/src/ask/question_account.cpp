@@ -10,6 +10,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/bound_words.hpp"
+#include "ask/changed_meaning.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
@@ -206,17 +207,45 @@ void point_groups(Account& a) {
     }
 }
 
-// A text input that took a power as typed ("Convert 2^10 to binary"): digits
-// are asked for, and a power writes a value whose digits depend on the base
-// it is worked out in. Not left in the form.
+// The value of the input a text input's digits are written in, where the
+// reading holds one: the number input its meaning names ("the number written
+// in the source base" is read in from_base, "the source base (2..36)").
+std::optional<double> base_of_digits(const Account& a, const std::string& text_input) {
+    if (!a.procedure) return std::nullopt;
+    const auto text = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                   [&](const InputDecl& d) { return d.symbol == text_input; });
+    if (text == a.procedure->inputs.end()) return std::nullopt;
+    for (const InputDecl& d : a.procedure->inputs) {
+        if (&d == &*text || !ask_is_number_type(d.type)) continue;
+        std::string named = d.meaning.substr(0, d.meaning.find(" ("));
+        if (named.rfind("the ", 0) == 0) named.erase(0, 4);
+        if (named.find("base") == std::string::npos || text->meaning.find(named) == std::string::npos) continue;
+        for (const NamedInput& in : a.reading.inputs)
+            if (in.name == d.symbol) return number_of(in.value);
+    }
+    return std::nullopt;
+}
+
+// A text input that took a power as typed ("Convert 2^10 to binary"): the
+// power's value is its digits only where they are read in base 10; elsewhere
+// digits are asked for, since the power's digits depend on the base it is
+// worked out in ("Convert 7^3 from base 8 to base 10"). Not left in the form.
 void powers_as_text(Account& a) {
-    take_off_inputs(a, [&](const NamedInput& in) {
+    auto power_of = [&](const NamedInput& in) -> const QuestionToken* {
         const auto* text = std::get_if<InputValue::Text>(&in.value.v);
-        if (!text || std::none_of(a.t.begin(), a.t.end(), [&](const QuestionToken& t) {
-                return ask_is_written_power(t) && t.text == text->text;
-            }))
-            return false;
-        a.doubt("'" + text_echo(text->text) + "' is written as a power, not in digits");
+        if (!text) return nullptr;
+        const auto at = std::find_if(a.t.begin(), a.t.end(), [&](const QuestionToken& t) {
+            return ask_is_written_power(t) && t.text == text->text;
+        });
+        return at == a.t.end() ? nullptr : &*at;
+    };
+    for (NamedInput& in : a.reading.inputs)
+        if (const QuestionToken* power = power_of(in); power && base_of_digits(a, in.name) == 10.0)
+            in.value = InputValue::text(power->raw);
+    take_off_inputs(a, [&](const NamedInput& in) {
+        const QuestionToken* power = power_of(in);
+        if (!power) return false;
+        a.doubt("'" + text_echo(power->text) + "' is written as a power, not in digits");
         return true;
     });
 }
@@ -652,6 +681,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     read_bounds(a);
     unreadable_numbers(a);
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
+    ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/changed_meaning.hpp"
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
 #include "ask/needs_message.hpp"
@@ -168,9 +169,16 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     if (answer.outcome == INVALID_INPUT) answer.message = with_bounds_as_written(std::move(answer.message), reading);
     // The answer is about the result the question asks for, where the reading
     // settled one: its value, symbol and words, not the primary result's.
-    if (!formula && reading.target)
-        if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key))
-            answer_retarget(answer, *p, pack, *reading.target);
+    const Procedure* procedure = formula ? nullptr : pack_find_procedure(pack.procedures, reading.key);
+    if (procedure && reading.target) answer_retarget(answer, *procedure, pack, *reading.target);
+    // An answer the question's words rule out ("the smallest positive x" is 0) is none.
+    if (std::optional<std::string> ruled_out = procedure ? ask_answer_ruled_out(*procedure, question.tokens, answer) : std::nullopt) {
+        reading.doubt.push_back(std::move(*ruled_out));
+        reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+        reply.set("needs", ask_json_text_list(reading.needs));
+        reply.set("message", JsonValue::string(ask_needs_message(name, procedure, reading, question.tokens)));
+        return reply;
+    }
     reply.set("outcome", JsonValue::string(answer.outcome));
     reply.set("message", JsonValue::string(answer.outcome == SOLVED ? name + "." : answer.message));
     reply.set("answer", ask_answer_json(answer));
