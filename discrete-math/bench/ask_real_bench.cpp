@@ -114,6 +114,51 @@ std::vector<std::string> changed_questions() {
     return out;
 }
 
+// The documented questions (every fifth form) inside parts around them: a
+// sentence about the asker before, a clause that acts on the answer after a
+// comma, an aside in brackets and a follow-up on "that": each part is judged,
+// and one that stays is named through a reading without it.
+std::vector<std::string> questions_in_context() {
+    std::vector<std::string> out;
+    std::vector<std::string> forms;
+    for (const wy::JsonValue& form : wy::dm::dm_model().forms) forms.push_back(form.find("q")->as_string());
+    for (size_t i = 0; i < forms.size(); i += 5) {
+        const std::string& q = forms[i];
+        const char last = q.empty() ? ' ' : q.back();
+        const bool marked = last == '.' || last == '?' || last == '!';
+        const std::string body = marked ? q.substr(0, q.size() - 1) : q;
+        out.push_back("I'm revising for my exam with a friend. " + q);
+        out.push_back(body + ", halved" + (marked ? std::string(1, last) : ""));
+        out.push_back(q + (marked ? "" : ".") + " (feeling a bit rusty today)");
+        out.push_back(q + (marked ? "" : ".") + " Then reverse that.");
+    }
+    return out;
+}
+
+void BM_AskInContext(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    const std::vector<std::string> qs = questions_in_context();
+    wy::ask_index(pack);
+    std::vector<double> all;
+    std::string slowest_question;
+    double slowest = 0;
+    for (auto _ : state)
+        for (const std::string& q : qs) {
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
+            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            all.push_back(us);
+            if (us > slowest) slowest = us, slowest_question = q;
+        }
+    std::sort(all.begin(), all.end());
+    state.counters["questions"] = static_cast<double>(qs.size());
+    state.counters["median_us"] = all[all.size() / 2];
+    state.counters["p99_us"] = all[all.size() * 99 / 100];
+    state.counters["worst_us"] = all.back();
+    state.SetLabel("slowest: " + slowest_question);
+}
+BENCHMARK(BM_AskInContext)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_AskChangedDocumented(benchmark::State& state) {
     const wy::ModelPack& pack = wy::dm::dm_model();
     const std::vector<std::string> qs = changed_questions();

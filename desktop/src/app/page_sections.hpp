@@ -40,8 +40,8 @@ void app_reset_form(CapabilityForm& form);
 
 // ---- the question reading section --------------------------------------------
 
-// Draws "Read as", the question, the matcher's message, the values read and the
-// other readings; a click on one sets `reading_switch`.
+// Draws "Read as", the question, the matcher's message, the values read, what
+// it left aside and the other readings; a click on one sets `reading_switch`.
 void app_question_section(std::string_view model_id, std::string_view key, std::string_view title,
                           const AskReading& reading, std::string_view question, const Palette& palette,
                           std::optional<ModelCapability>& reading_switch);
@@ -54,6 +54,9 @@ std::vector<SearchHit> app_other_readings(const AskReading& reading, std::string
 
 // "Read from the question: n = 12, m = 5 kg."
 std::string app_read_values_line(const std::vector<AskInput>& inputs);
+
+// "Left aside: “I'm revising for my exam.”, “Thanks, Sam”": what the matcher did not read.
+std::string app_left_aside_line(const std::vector<std::string>& texts);
 
 // ---- the header ----------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 // How the question was read: the capability it was read as, the question, the
-// values read from it and the other readings the user may switch to.
+// values read from it, what it left aside and the other readings the user may
+// switch to.
 #include "app/page_sections.hpp"
 #include "app/theme.hpp"
 #include "text/utf8.hpp"
@@ -61,6 +62,12 @@ std::string app_read_values_line(const std::vector<AskInput>& inputs) {
     return line + ".";
 }
 
+std::string app_left_aside_line(const std::vector<std::string>& texts) {
+    std::string line = "Left aside: ";
+    for (size_t i = 0; i < texts.size(); ++i) line += (i > 0 ? ", \u201C" : "\u201C") + texts[i] + "\u201D";
+    return line;
+}
+
 void app_question_section(std::string_view model_id, std::string_view key, std::string_view title,
                           const AskReading& reading, std::string_view question, const Palette& palette,
                           std::optional<ModelCapability>& reading_switch) {
@@ -75,6 +82,9 @@ void app_question_section(std::string_view model_id, std::string_view key, std::
         ui_label(reading.message, app_text(TextStyle::Body, palette.error));
     if (read && !reading.inputs.empty())
         ui_label(app_read_values_line(reading.inputs), app_text(TextStyle::Small, palette.muted));
+    // What the question said that was not used: the user sees it was seen, and set aside.
+    if (read && !reading.left_aside.empty())
+        ui_label(app_left_aside_line(reading.left_aside), app_text(TextStyle::Small, palette.muted));
 
     const std::vector<SearchHit> others = app_other_readings(reading, model_id, key);
     if (!others.empty()) other_readings_row(others, palette.muted, model_id, reading_switch);

@@ -56,6 +56,7 @@ struct AskReading {
     std::string outcome;                  // "SOLVED", "NEEDS_INPUT", "AMBIGUOUS", ...
     std::string message;
     std::vector<std::string> needs;
+    std::vector<std::string> left_aside;  // the parts of the question the matcher did not read, as typed
     std::optional<std::string> target;
     // The result the question asks for: the answer's target where the matcher
     // answered, else the reading's ("edges" of "How many edges does ... have?").

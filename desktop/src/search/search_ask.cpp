@@ -127,6 +127,9 @@ AskReading reading(std::string_view question, const JsonValue& reply, const std:
     if (const JsonValue* needs = search_member(reply, "needs"); needs && needs->is_array())
         for (const JsonValue& n : needs->items())
             if (n.is_string()) r.needs.push_back(n.as_string());
+    if (const JsonValue* aside = search_member(reply, "left_aside"); aside && aside->is_array())
+        for (const JsonValue& t : aside->items())
+            if (t.is_string() && !t.as_string().empty()) r.left_aside.push_back(t.as_string());
     return r;
 }
 

@@ -140,19 +140,22 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     reading.inputs = {{"n", "10", ""}};
     reading.message = "I need a value for n.";
     reading.needs = {"n"};
-    t.app.ask_text = "  phi of ten  ";
+    reading.left_aside = {"I'm revising.", "Thanks, Sam"};
+    t.app.ask_text = "  I'm revising. phi of ten Thanks, Sam  ";
     t.app.ask_reading = reading;
     app_open_from_question(t.app, "discrete_math", "euler_phi");
     std::string drawn = shown_text(frames, t.app);
-    expect_shown(drawn, {"Read as: Euler's totient", "Your question: phi of ten", "I need a value for n.",
-                         "Read from the question: n = 10.", "Or read as:", "Extended Euclid"});
+    expect_shown(drawn, {"Read as: Euler's totient", "Your question: I'm revising. phi of ten Thanks, Sam",
+                         "I need a value for n.", "Read from the question: n = 10.",
+                         "Left aside: \u201CI'm revising.\u201D, \u201CThanks, Sam\u201D", "Or read as:",
+                         "Extended Euclid"});
     expect_shown(drawn, {"(your choice)"}, false);
     EXPECT_EQ(frames.drawn_colour("I need a value for n."), app_palette(true).error);
 
     app_open_from_question(t.app, "discrete_math", "extended_gcd");  // as a click on the other reading does
     drawn = shown_text(frames, t.app);
     expect_shown(drawn, {"(your choice)", "Or read as: Euler's totient"});
-    expect_shown(drawn, {"I need a value for n.", "Read from the question"}, false);
+    expect_shown(drawn, {"I need a value for n.", "Read from the question", "Left aside"}, false);
 
     app_open_capability(t.app, "discrete_math", "extended_gcd", false);
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);

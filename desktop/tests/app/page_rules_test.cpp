@@ -143,6 +143,11 @@ TEST(ReadingRules, ValuesReadFromTheQuestion) {
     EXPECT_EQ(app_read_values_line({{"m", "3", "kg"}}), "Read from the question: m = 3 kg.");
 }
 
+TEST(ReadingRules, WhatTheQuestionSaidThatWasLeftAside) {
+    EXPECT_EQ(app_left_aside_line({"I'm revising for my exam."}), "Left aside: \u201CI'm revising for my exam.\u201D");
+    EXPECT_EQ(app_left_aside_line({"Hi!", "Thanks, Sam"}), "Left aside: \u201CHi!\u201D, \u201CThanks, Sam\u201D");
+}
+
 TEST(ReadingRules, TheSectionBelongsToThePageTheQuestionOpened) {
     testing_app::TestApp t;
     EXPECT_FALSE(app_shows_reading(t.app, "discrete_math", "euler_phi")) << "no question asked";

@@ -187,7 +187,8 @@ TEST(SearchAsk, AReadingOfOneCapability) {
         "alternatives":[{"capability":"bell_number","name":"again"},{"capability":"binomial"},
             {"capability":"binomial","name":"twice"},{"capability":7},{"capability":"a1"},{"capability":"a2"},
             {"capability":"a3"},{"capability":"a4"},{"capability":"a5"},{"capability":"a6"}],
-        "outcome":"SOLVED","message":"done","answer":{"outcome":"SOLVED"},"needs":["x",3,"y"]})";
+        "outcome":"SOLVED","message":"done","answer":{"outcome":"SOLVED"},"needs":["x",3,"y"],
+        "left_aside":["Hi!",4,"","Thanks, Sam"]})";
     fake.ranking = R"([{"key":"euler_phi","score":9},{"key":"bell_number","score":2.5}])";
     AskOutcome out = search_ask("  how many partitions?  ", fake.matcher());
     ASSERT_TRUE(std::holds_alternative<AskReading>(out));
@@ -222,6 +223,7 @@ TEST(SearchAsk, AReadingOfOneCapability) {
     EXPECT_EQ(r.outcome, "SOLVED");
     EXPECT_EQ(r.message, "done");
     EXPECT_EQ(r.needs, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(r.left_aside, (std::vector<std::string>{"Hi!", "Thanks, Sam"}));  // texts only, none empty
     EXPECT_EQ(r.target, "B");
     EXPECT_TRUE(r.answered);
     EXPECT_EQ(fake.questions, 1);

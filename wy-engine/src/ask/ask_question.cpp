@@ -2,15 +2,21 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
+#include <iterator>
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/context_asides.hpp"
+#include "ask/context_part.hpp"
 #include "ask/edge_runs.hpp"
 #include "ask/form_fillers.hpp"
 #include "ask/form_within.hpp"
+#include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/left_aside.hpp"
 #include "ask/named_capability.hpp"
+#include "ask/needs_message.hpp"
+#include "ask/negation_doubt.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
@@ -180,17 +186,15 @@ std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t star
 
 namespace {
 
-// The reply to the question's tokens: the form path, else the word path.
-JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
-    const auto [start, end] = ask_question_core(tokens, tokens.size());
-    const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
-
+// The reply to the question in the words of documented questions, if it is in them.
+std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                        const QuestionTokens& core) {
     // A question typed in capitals matches forms without the case of its words;
     // a form whose symbol words it writes as they are (the P of "P(10, 3)") is
     // then the one meant.
     const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
-    for (const FormEntry& form : index->forms) {
+    for (const FormEntry& form : index.forms) {
         std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
         bool as_written = inputs.has_value();
         if (!inputs && capitals) inputs = ask_match_form(form, core, true);
@@ -201,12 +205,26 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     // "gcd of 120,180" is a list typed without blanks.
     if (hits.empty())
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))
-            for (const FormEntry& form : index->forms)
+            for (const FormEntry& form : index.forms)
                 if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
                     if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
-    if (!hits.empty()) return answer_form_hits(pack, *index, hits, tokens);
+    if (hits.empty()) return std::nullopt;
+    return answer_form_hits(pack, index, hits, tokens);
+}
+
+std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    return reply_by_forms(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end));
+}
+
+// The reply to the question's tokens: the form path, else the word path.
+JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
+    if (std::optional<JsonValue> documented = reply_by_forms(pack, *index, tokens, core)) return std::move(*documented);
+    const bool capitals = ask_typed_in_capitals(tokens);
 
     const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
     // Words the model never writes may still name a capability, typed wrong ("prinme").
@@ -263,38 +281,190 @@ const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply
     return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
 }
 
-// The reply to the whole question, or to it without what only frames it.
-JsonValue reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                            const QuestionTokens& tokens) {
-    // The question is read without what only frames it. A part left aside
-    // with a word of the model's texts ("El Gamal:", "DH:") is left aside only
-    // when the question does not answer with it; one that means something
-    // among the questions of a topic, only for a reading of another topic.
-    if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens)) {
-        std::optional<JsonValue> whole;
-        if (!asides->topic_words.empty() || asides->known_words) {
-            whole = reply_to(pack, index, asides->with_known);
-            if (text_of(*whole, "outcome") == SOLVED) return *whole;
-        }
-        JsonValue bare = reply_to(pack, index, asides->bare);
-        // Nothing left reads as a question ("how many vertices in this graph: [...]"
-        // without its opening): what was left aside was the question's own.
-        if (text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) return whole ? *whole : reply_to(pack, index, tokens);
-        const Procedure* p = replied_procedure(pack, bare);
-        if (!p || !ask_asides_speak_to(*asides, *p)) return bare;
-        if (whole) return *whole;
+// A reply and the texts of the question it left aside.
+struct Replied {
+    JsonValue reply;
+    std::vector<std::string> left_aside;
+};
+
+// The words of a request that belong to its asking ("please", "so"), not a part of their own.
+bool politeness_only(const QuestionTokens& t, TokenRange r) {
+    for (size_t i = r.first; i < r.last; ++i)
+        if (t[i].kind == TokenKind::WordToken &&
+            !(t[i].text == "please" || t[i].text == "pls" || t[i].text == "plz" || t[i].text == "kindly" ||
+              t[i].text == "so" || t[i].text == "ok" || t[i].text == "okay"))
+            return false;
+    return true;
+}
+
+// Every text of the question a reply left aside: the parts of context it did
+// not read, and a greeting before or thanks after the question. The one place
+// they are collected, in the order the question writes them.
+std::vector<std::string> left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
+    std::vector<bool> in_part(tokens.size(), false);
+    for (const TokenRange& r : parts)
+        for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) in_part[k] = true;
+    const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());
+    if (opening > 0 && !in_part[0]) parts.push_back({0, opening});
+    const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
+    if (closing > 0 && !in_part[tokens.size() - 1]) parts.push_back({tokens.size() - closing, tokens.size()});
+    std::sort(parts.begin(), parts.end(), [](const TokenRange& a, const TokenRange& b) {
+        return a.first != b.first ? a.first < b.first : a.last > b.last;
+    });
+    std::vector<std::string> texts;
+    size_t reached = 0;
+    for (const TokenRange& r : parts) {
+        if (r.last <= reached) continue;  // inside a part already named ("— sorry, thanks")
+        reached = r.last;
+        if (politeness_only(tokens, r)) continue;
+        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) texts.push_back(std::move(text));
     }
-    return reply_to(pack, index, tokens);
+    return texts;
+}
+
+bool same_member(const JsonValue& a, const JsonValue& b, std::string_view key) {
+    const JsonValue* x = a.find(key);
+    const JsonValue* y = b.find(key);
+    return x && y && ask_json_equal(*x, *y);
+}
+
+std::vector<TokenRange> parts_of(const ContextAsides& asides, bool known_too) {
+    std::vector<TokenRange> out;
+    for (const auto& [range, known] : asides.parts)
+        if (known_too || !known) out.push_back(range);
+    return out;
+}
+
+// The reply to the question without the parts that only frame it. A part left
+// aside with a word of the model's texts ("El Gamal:", "DH:") is left aside
+// only when the question does not answer with it; one that means something
+// among the questions of a topic, only for a reading of another topic.
+Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                             const QuestionTokens& tokens, const ContextAsides& asides) {
+    if (asides.parts.empty()) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    std::optional<JsonValue> whole;
+    if (!asides.topic_words.empty() || asides.known_words) {
+        whole = reply_to(pack, index, asides.with_known);
+        if (text_of(*whole, "outcome") == SOLVED) {
+            // Answered alike without them, the parts with a word of the model's were left aside too.
+            const JsonValue bare = reply_to(pack, index, asides.bare);
+            const bool alike = text_of(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
+                               same_member(bare, *whole, "inputs") && same_member(bare, *whole, "answer");
+            return {*whole, left_aside_texts(tokens, parts_of(asides, alike))};
+        }
+    }
+    JsonValue bare = reply_to(pack, index, asides.bare);
+    // Nothing left reads as a question ("how many vertices in this graph: [...]"
+    // without its opening): what was left aside was the question's own.
+    if (text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) {
+        if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
+        return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    }
+    const Procedure* p = replied_procedure(pack, bare);
+    if (!p || !ask_asides_speak_to(asides, *p)) return {bare, left_aside_texts(tokens, parts_of(asides, true))};
+    if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
+    return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+}
+
+// A part of words alone that stays in the question and that no reading read
+// ("(backwards)", "Repeats are fine."): where the question without it is a
+// documented question that answers, it is what stops the answer, and the
+// reply asks, naming it as typed.
+std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                         const ContextAsides& asides) {
+    std::vector<char> aside(tokens.size(), 0), stays(tokens.size(), 0);
+    for (const auto& [range, known] : asides.parts)
+        for (size_t k = range.first; k < range.last; ++k) aside[k] = 1;
+    for (const TokenRange& r : asides.staying)
+        for (size_t k = r.first; k < r.last; ++k) stays[k] = !aside[k];
+    QuestionTokens without;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (!aside[i] && !stays[i]) {
+            without.push_back(tokens[i]);
+            without.back().at = static_cast<uint16_t>(without.size() - 1);
+        }
+    if (without.empty()) return std::nullopt;
+    without.front().space_before = true;
+    // In the words of a documented question only: a reading of the question's
+    // own words would cost the word path again, for a message whose reading
+    // already quotes the words it does not account for.
+    const std::optional<JsonValue> documented = reply_by_forms(pack, index, without);
+    if (!documented) return std::nullopt;
+    const JsonValue& bare = *documented;
+    const Procedure* p = replied_procedure(pack, bare);
+    if (!p || text_of(bare, "outcome") != SOLVED) return std::nullopt;
+    Reading reading;
+    reading.key = p->key;
+    for (size_t i = 0; i < tokens.size();) {
+        if (!stays[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < tokens.size() && stays[end]) ++end;
+        // "not rounded": the negation first, as every reading says it.
+        if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end)))
+            reading.doubt.push_back(std::move(*negation));
+        if (std::string text = ask_typed_part(tokens, i, end); !text.empty())
+            reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");
+        i = end;
+    }
+    if (reading.doubt.empty()) return std::nullopt;
+    JsonValue asks = JsonValue::object();
+    for (const auto& [key, value] : bare.members())
+        if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
+    asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+    asks.set("needs", JsonValue::array());
+    asks.set("message", JsonValue::string(ask_needs_message(p->name, reading, tokens)));
+    return Replied{std::move(asks), left_aside_texts(tokens, parts_of(asides, true))};
+}
+
+// Whether a part that stays holds a word no capability's texts write, and so no
+// reading of the whole question can account for it ("halved", "(zero-based)"):
+// no word in capitals (a message or a key may take any word) and no number word.
+bool stays_unread(const AskIndex& index, const QuestionTokens& tokens, const ContextAsides& asides) {
+    if (std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::WordToken && ask_in_capitals(t.raw);
+        }))
+        return false;
+    bool unread = false;
+    for (const TokenRange& r : asides.staying)
+        for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) {
+            const QuestionToken& t = tokens[k];
+            if (t.kind != TokenKind::WordToken) continue;
+            if (ask_reads_number_word(t)) return false;
+            const std::string word = ask_without_apostrophes(t.text);
+            if (ask_is_stop_word(word) || ask_is_harmless_word(word) || ask_is_question_frame_word(word)) continue;
+            for (const std::string& piece : ask_fold_pieces(word, '-'))
+                if (!piece.empty() && !index.word_weights.count(piece) && !ask_is_stop_word(piece)) unread = true;
+        }
+    return unread;
+}
+
+// The reply to the whole question, or to it without what only frames it.
+Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                          const QuestionTokens& tokens) {
+    const std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens);
+    if (!asides) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
+    // No reading can take the whole question: it is read at once without what stays.
+    if (!asides->staying.empty() && stays_unread(*index, tokens, *asides))
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
+    Replied replied = reply_without_asides(pack, index, tokens, *asides);
+    const std::string outcome = text_of(replied.reply, "outcome");
+    if (!asides->staying.empty() && (outcome == NEEDS_INPUT || outcome == OUT_OF_SCOPE || outcome == UNRECOGNIZED_FORMAT))
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
+    return replied;
 }
 
 // "the graph 1-2, 2-3, 3-1": the dashes join vertices where the reading is of
 // a capability that takes edges and reads the run as them; elsewhere they stay
 // the arithmetic they write.
-std::optional<JsonValue> reply_with_edge_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                                              const QuestionTokens& tokens) {
+std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                            const QuestionTokens& tokens) {
     const std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens);
     if (!runs) return std::nullopt;
-    JsonValue reply = reply_to_question(pack, index, *runs);
+    Replied replied = reply_to_question(pack, index, *runs);
+    const JsonValue& reply = replied.reply;
     const Procedure* p = replied_procedure(pack, reply);
     const JsonValue* inputs = reply.find("inputs");
     if (!p || !inputs) return std::nullopt;
@@ -303,18 +473,19 @@ std::optional<JsonValue> reply_with_edge_runs(const ModelPack& pack, const std::
     if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty() && text_of(reply, "reading") != "form")
         return std::nullopt;
     for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && inputs->find(in.symbol)) return reply;
+        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
     return std::nullopt;
 }
 
 // "What is seven choose three?": count words read as the numbers they write,
 // where that answers the question and none of them is a word the capability
 // names itself by ("sum of two squares", "two's complement").
-std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                                                 const QuestionTokens& tokens) {
+std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                               const QuestionTokens& tokens) {
     const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
     if (!numbers) return std::nullopt;
-    JsonValue reply = reply_to_question(pack, index, *numbers);
+    Replied replied = reply_to_question(pack, index, *numbers);
+    const JsonValue& reply = replied.reply;
     const Procedure* p = replied_procedure(pack, reply);
     if (!p || text_of(reply, "outcome") != SOLVED || text_of(reply, "target").empty()) return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
@@ -322,19 +493,19 @@ std::optional<JsonValue> reply_with_number_words(const ModelPack& pack, const st
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
     for (const QuestionToken& t : tokens)
         if (ask_reads_number_word(t) && own.count(ask_fold_word(t.text))) return std::nullopt;
-    return reply;
+    return replied;
 }
 
 // The reply to the question's tokens as they read, else with their dashed
 // edges or their count words read.
-JsonValue reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                          const QuestionTokens& tokens) {
-    JsonValue reply = reply_to_question(pack, index, tokens);
-    if (asks_the_user(reply))
-        if (std::optional<JsonValue> edges = reply_with_edge_runs(pack, index, tokens)) return *edges;
-    if (asks_the_user(reply))
-        if (std::optional<JsonValue> numbers = reply_with_number_words(pack, index, tokens)) return *numbers;
-    return reply;
+Replied reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens) {
+    Replied replied = reply_to_question(pack, index, tokens);
+    if (asks_the_user(replied.reply))
+        if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
+    if (asks_the_user(replied.reply))
+        if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
+    return replied;
 }
 
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
@@ -349,25 +520,32 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
-    const QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
+    PlainQuestion plain = ask_plain_typography(question);
+    const QuestionTokens tokens = ask_tokenize(plain.text);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
-    JsonValue reply = reply_to_tokens(pack, index, tokens);
+    Replied replied = reply_to_tokens(pack, index, tokens);
     // A power is the one number it writes ("How many primes below 2^7 - 1?"
     // is "How many primes below 127?", bound and all; "τ(2^10 · 3^5)" is
     // "τ(248832)"), except to a capability that takes its exponent and
     // answers with it ("3^100 mod 7").
     if (const std::optional<QuestionTokens> whole = ask_with_written_powers(tokens)) {
-        const bool exponent = takes_an_exponent(pack, reply);
-        if (!exponent || text_of(reply, "outcome") != SOLVED) {
-            JsonValue as_numbers = reply_to_tokens(pack, index, *whole);
-            if (!exponent || text_of(as_numbers, "outcome") == SOLVED) return as_numbers;
+        const bool exponent = takes_an_exponent(pack, replied.reply);
+        if (!exponent || text_of(replied.reply, "outcome") != SOLVED) {
+            Replied as_numbers = reply_to_tokens(pack, index, *whole);
+            if (!exponent || text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
-    return reply;
+    // The labels and bullets the typography set aside come first, as they stand
+    // before the question ("Question 7 (5 points):"), then the parts of context.
+    std::vector<std::string> left_aside = std::move(plain.set_aside);
+    left_aside.insert(left_aside.end(), std::make_move_iterator(replied.left_aside.begin()),
+                      std::make_move_iterator(replied.left_aside.end()));
+    ask_set_left_aside(replied.reply, left_aside);
+    return std::move(replied.reply);
 }
 
 std::string ask_question_json(const ModelPack& pack, std::string_view question) {

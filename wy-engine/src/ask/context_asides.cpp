@@ -46,12 +46,19 @@ struct Asides {
     bool known = false;
     bool capitals_aside = false;
 
+    std::vector<std::pair<TokenRange, bool>> parts;
+    std::vector<TokenRange> staying;
+
     bool try_aside(size_t first, size_t last) {
         if (first >= last) return false;
         PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals);
-        if (!v.context) return false;
+        if (!v.context) {
+            if (v.wordy) staying.push_back({first, last});
+            return false;
+        }
         const char how = v.known || v.capitals || !v.topic_words.empty() ? 2 : 1;
         for (size_t k = first; k < last; ++k) aside[k] = how;
+        parts.push_back({{first, last}, how == 2});
         topic_words.insert(topic_words.end(), v.topic_words.begin(), v.topic_words.end());
         known = known || v.known;
         capitals_aside = capitals_aside || v.capitals;
@@ -86,9 +93,47 @@ void chat_asides(Asides& a, const QuestionTokens& t, size_t first, size_t end) {
     if (chat && to < end && !a.aside[first]) a.try_aside(first, to);
 }
 
+// The tokens a postscript's mark takes at i ("P.S.", "PS:", "P.S"), or 0.
+size_t postscript(const QuestionTokens& t, size_t i) {
+    auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; };
+    auto mark = [&](size_t k) { return k < t.size() && (punct(t[k], ".") || punct(t[k], ":")); };
+    size_t n = 0;
+    if (word(i, "p") && punct(t[i + 1 < t.size() ? i + 1 : i], ".") && word(i + 2, "s")) n = 3;
+    else if (word(i, "ps")) n = 1;
+    else return 0;
+    if (mark(i + n)) ++n;
+    else if (n == 1) return 0;  // "PS" without its mark may be a word of the question
+    return i + n < t.size() ? n : 0;
+}
+
+// A word that may open a sentence typed on without a mark before it: a
+// capital, then a letter in lower case ("You've", "Thanks"), or "I".
+bool opens_sentence(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken || !t.space_before || t.raw.empty() || !(t.raw[0] >= 'A' && t.raw[0] <= 'Z'))
+        return false;
+    if (t.raw == "I" || t.raw.starts_with("I'")) return true;
+    return std::any_of(t.raw.begin() + 1, t.raw.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
+    // "derangements of 9 letters You've been a great help.": a question typed
+    // without its mark, run on into a sentence of the exchange. A capital
+    // begins that sentence only where all from it on speaks of the asker or the
+    // exchange and holds no word of the model's, after a word a sentence may
+    // end on: "under Heyting algebra?" and "on a Tuesday?" stay the question's own.
+    if (!a.capitals)
+        for (size_t c = s + 1; c < body_end; ++c) {
+            if (!opens_sentence(t[c])) continue;
+            if (t[c - 1].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[c - 1].text)))
+                continue;
+            const PartVerdict v = ask_judge_context_part(a.words, a.index, t, c, e, false);
+            if (!v.context || v.known || v.capitals || !v.topic_words.empty()) continue;
+            a.try_aside(c, e);
+            body_end = e = c;
+            break;
+        }
     chat_asides(a, t, s, body_end);
     size_t start = s;
     // "My teacher asked us this: ..."
@@ -115,7 +160,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
                 if (start < body_end && t[start].kind == TokenKind::WordToken && ask_lower(t[start].text) == "but" &&
                     start + 1 < body_end) {
                     a.aside[start] = a.aside[c];
-                    ++start;
+                    a.parts.back().first.last = ++start;
                 }
             }
             break;
@@ -140,20 +185,6 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         a.try_aside(p, q < body_end ? q + 1 : body_end);
         p = q;
     }
-    // "Catalan number C_8 This is driving me crazy.": a sentence of its own
-    // begun without the mark that ends the one before, at a capital.
-    if (!a.capitals)
-        for (size_t p = start + 1; p < body_end; ++p) {
-            const QuestionToken& w = t[p];
-            if (w.kind != TokenKind::WordToken || !w.space_before || a.aside[p] || ask_in_capitals(w.raw)) continue;
-            size_t pos = 0;
-            if (!ask_is_upper(utf8_decode_at(w.raw, pos))) continue;
-            // Its own end marks go with it: "... out of 11 Have a nice day!" is no "11!".
-            if (a.try_aside(p, body_end)) {
-                for (size_t k = body_end; k < e; ++k) a.aside[k] = a.aside[p];
-                break;
-            }
-        }
     // "..., thanks Sam"
     depth = 0;
     size_t last_comma = body_end;
@@ -168,15 +199,12 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
 }  // namespace
 
 std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const AskIndex& index, const QuestionTokens& t) {
-    // A question of one sentence without a colon, a comma, brackets, a dash or
-    // a capital inside has no part to leave aside: the words are looked up only otherwise.
+    // A question of one sentence without a colon, a comma, brackets or a dash
+    // has no part to leave aside: the words are looked up only otherwise.
     const bool parts = std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) {
         if (tok.kind == TokenKind::WordToken && (ask_is_chat_word(ask_lower(tok.text)) || ask_lower(tok.text) == "right"))
             return true;
-        if (tok.kind == TokenKind::WordToken && &tok != &t.front()) {
-            size_t pos = 0;
-            return ask_is_upper(utf8_decode_at(tok.raw, pos));
-        }
+        if (&tok != &t.front() && opens_sentence(tok)) return true;
         return tok.kind == TokenKind::PunctToken && (tok.raw == ":" || tok.raw == "," || tok.raw == "(" || tok.raw == "-");
     });
     size_t sentences = 0;
@@ -186,8 +214,15 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     if (!parts && sentences + (trailing ? 1 : 0) < 2) return std::nullopt;
 
     const std::shared_ptr<const MeaningWords> words = ask_meaning_words(pack);
-    Asides a{*words, index, t, ask_typed_in_capitals(t), std::vector<char>(t.size(), 0), {}, false};
+    Asides a{*words, index, t, ask_typed_in_capitals(t), std::vector<char>(t.size(), 0), {}, false, false, {}, {}};
     for (size_t s = 0; s < t.size();) {
+        // "P.S. you're awesome": the mark of a postscript is no sentence of its own.
+        if (const size_t n = postscript(t, s)) {
+            for (size_t k = s; k < s + n; ++k) a.aside[k] = 1;
+            a.parts.push_back({{s, s + n}, false});
+            s += n;
+            continue;
+        }
         size_t body_end = s;
         while (body_end < t.size() && !end_mark(t[body_end])) ++body_end;
         size_t e = body_end;
@@ -195,8 +230,20 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         sentence_asides(a, t, s, body_end, e);
         s = e;
     }
-    if (std::all_of(a.aside.begin(), a.aside.end(), [](char c) { return c == 0; })) return std::nullopt;
+    // A part that stays is named only once it holds some word no part left aside holds.
+    std::erase_if(a.staying, [&](const TokenRange& r) {
+        for (size_t k = r.first; k < r.last; ++k)
+            if (!a.aside[k] && t[k].kind == TokenKind::WordToken) return false;
+        return true;
+    });
+    const bool none_aside = std::all_of(a.aside.begin(), a.aside.end(), [](char c) { return c == 0; });
+    if (none_aside && a.staying.empty()) return std::nullopt;
     ContextAsides out;
+    out.staying = std::move(a.staying);
+    if (none_aside) {
+        out.bare = out.with_known = t;
+        return out;
+    }
     for (size_t i = 0; i < t.size(); ++i) {
         if (a.aside[i] != 1) {
             out.with_known.push_back(t[i]);
@@ -210,6 +257,7 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     const bool remains = std::any_of(out.bare.begin(), out.bare.end(),
                                      [](const QuestionToken& tok) { return tok.kind != TokenKind::PunctToken; });
     if (!remains) return std::nullopt;
+    out.parts = std::move(a.parts);
     out.bare.front().space_before = true;
     if (!out.with_known.empty()) out.with_known.front().space_before = true;
     out.topic_words = std::move(a.topic_words);

@@ -1,22 +1,25 @@
 #pragma once
-// The parts of a question that only say something about the asker: a
-// framing ("My teacher asked us this:"), a mood or an apology ("I'm so
-// confused.", "Sorry, I'm new to this."), an aside ("(from an old exam)",
-// "— asking for a friend"), a signature ("Thanks, Sam"). The question is read
-// as it is without them.
+// The parts of a question that only say something about the asker or the
+// exchange: a framing ("My teacher asked us this:"), a mood or an apology
+// ("I'm so confused.", "Sorry, I'm new to this."), an aside ("(from an old
+// exam)", "— asking for a friend"), a signature ("Thanks, Sam"). The question
+// is read as it is without them.
 //
-// A part is context by what its words are, not by a list of phrases: it holds
-// no number, list or sign, and no word that could change a reading: no word
-// the model's texts use to name a capability, an input, a choice or a result
-// (meaning_words.hpp), no qualifier, relation, bound, negation of such a word,
-// operation or number word, no letter standing for a value and no word typed
-// in capitals (a message or a key). Parts are whole sentences, a clause before
-// a colon, a clause before the first or after the last comma of a sentence, a
-// parenthesised aside and an aside after a spaced dash.
+// A part is left aside only when it holds no number, list or sign, no word
+// that could change a reading (no word the model's texts use to name a
+// capability, an input, a choice or a result: meaning_words.hpp; no
+// qualifier, relation, bound, operation or number word that bears on the
+// question: context_part.hpp), and speaks only of the asker or the exchange
+// (part_about.hpp): a part whose words are merely unknown stays. Parts are
+// whole sentences (ended by their marks, never by a capital: "under Heyting
+// algebra" is the sentence's own), a clause before a colon, a clause before
+// the first or after the last comma of a sentence, a parenthesised aside and
+// an aside after a spaced dash.
 //
 //   "I'm revising for my exam. Is 97 prime? Cheers, Priya"  ->  "Is 97 prime?"
 //   "In discrete math, how many ways can 4 people be chosen from 9?"  ->  from "how many"
 //   "How many ways to pick 4 of 13? Order doesn't matter."  ->  nothing left aside ("order")
+//   "Encrypt GARDEN with a Caesar shift of 4 (backwards)."  ->  nothing left aside; "(backwards)" stays
 //
 // A word that means something only among the questions of one topic ("side"
 // of "right-hand side") is left aside with its part, and the reading decides:
@@ -33,6 +36,11 @@
 
 namespace wy {
 
+// A stretch of the question's tokens, [first, last).
+struct TokenRange {
+    size_t first = 0, last = 0;
+};
+
 struct ContextAsides {
     QuestionTokens bare;  // the question without its context, each token's `at` its place here
     // The question without the parts that hold no word of the model's texts:
@@ -47,9 +55,16 @@ struct ContextAsides {
     // A word typed in capitals left aside ("My TA says it's easy."): a reading
     // that takes text (a message, a key, a word) must not leave it aside.
     bool capitals = false;
+    // The parts left aside, in the question's tokens; `known`: left aside only
+    // where the question does not answer with it (it is not in with_known).
+    std::vector<std::pair<TokenRange, bool>> parts;
+    // Parts of words alone that stay in the question: what a reply that asks
+    // names when the question reads without them.
+    std::vector<TokenRange> staying;
 };
 
-// The question without its context, or none when nothing is context (or all of it is).
+// The question without its context, or none when no part is context or stays
+// (`bare` is then the whole question when only parts that stay were found).
 std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens);
 
 // Whether a word left aside means something among the questions of the

@@ -7,7 +7,10 @@
 #include <unordered_set>
 
 #include "ask/ask.hpp"
+#include "ask/asker_words.hpp"
+#include "ask/context_pieces.hpp"
 #include "ask/harmless_words.hpp"
+#include "ask/part_about.hpp"
 #include "ask/reader_routines.hpp"
 #include "text/utf8.hpp"
 
@@ -73,6 +76,10 @@ constexpr std::string_view kPersons[] = {"i", "you", "we"};
 constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
 constexpr std::string_view kAnswerer = "your";
 
+// Verbs that ask for the answer in some way ("Answer in base seven.", "Show it
+// reversed."): a part they open says how, and may be what stops an answer.
+constexpr std::string_view kMannerRequests[] = {"answer", "show", "explain", "tell", "say", "do", "work"};
+
 // Chat written as a word ("lol", "btw", "thx"): says nothing of any question.
 constexpr std::string_view kChatWords[] = {"lol", "lols", "btw", "pls", "plz", "thx", "thnx", "ty", "tbh", "fyi",
                                            "haha", "hahaha", "lmao", "imo", "imho", "idk", "omg", "asap", "xd"};
@@ -124,19 +131,7 @@ bool context_mark(const QuestionToken& t) {
     return pos == t.raw.size() && ask_is_harmless_symbol(c);
 }
 
-enum class Kind : uint8_t {
-    Grammar,   // a stop word, politeness, the grammar of a question, the asking itself
-    Pronoun,   // "it", "them", "one" after a word
-    Answer,    // "answer", "result"
-    Data,      // "number", "value", "list"
-    Number,    // a number in words
-    Relation,  // kRelationWords and the qualifiers
-    Operation, // kOperationWords
-    Negation,
-    Model,     // a word of the model's texts that means something wherever it stands
-    Topic,     // a word that means something among one topic's questions
-    Plain,     // any other word
-};
+using Kind = PieceKind;
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
 
@@ -144,18 +139,7 @@ struct Run {
     size_t first = 0, last = 0;  // pieces [first, last)
 };
 
-struct Piece {
-    std::string text, folded;
-    Kind kind = Kind::Plain;
-    bool mark_before = false;  // a mark stands between it and the piece before
-    bool subject = false;      // the model's subject named whole ("discrete math")
-    bool asking = false;       // a word of the asking ("question", "asked"): grammar, but a word of its own
-    std::string owner;         // the possessive its phrase opens with ("my", "your", "the book's")
-    bool possessive = false;   // written with "'s": "the book's"
-    bool asker = false;        // the asker or the asker's group: "I", "I'll", "we"
-    bool intent = false;       // an intent opening a part with no subject: "Will ...", "Going to ..."
-    std::string head;          // a contraction's head: "you" of "you're"
-};
+using Piece = PartPiece;
 
 struct Part {
     const MeaningWords& words;
@@ -265,6 +249,12 @@ struct Part {
         if (pieces[j - 1].text != "a" && pieces[j - 1].text != "an") return false;
         const Piece& be = pieces[j - 2];
         if (be.text == "youre" || be.text == "im" || be.text == "were") return true;
+        // "You've been a great help", "I have been a fan".
+        if (be.text == "been" && j >= 3 && !be.mark_before) {
+            const Piece& had = pieces[j - 3];
+            if (had.text == "youve" || had.text == "ive" || had.text == "weve") return true;
+            if (had.text == "have" && j >= 4 && among(kPersons, pieces[j - 4].text)) return true;
+        }
         return (be.text == "am" || be.text == "are") && j >= 3 && !be.mark_before &&
                among(kPersons, pieces[j - 3].text);
     }
@@ -273,6 +263,10 @@ struct Part {
     Sense own(size_t i, int depth = 4) {
         const Piece& p = pieces[i];
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && describes_person(i)) return Sense::Nothing;
+        // "kind stranger", "dear friend": said of a person, it says what they are like.
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+            pieces[i + 1].kind == Kind::Plain && ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Person)
+            return Sense::Nothing;
         switch (p.kind) {
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic: {
@@ -334,6 +328,11 @@ bool ends_possessive(std::string_view text) {
     for (std::string_view end : {"'s", "\u2019s", "s'", "s\u2019"})
         if (text.size() > end.size() + 1 && text.substr(text.size() - end.size()) == end) return true;
     return false;
+}
+
+bool starts_upper(std::string_view raw) {
+    size_t pos = 0;
+    return !raw.empty() && ask_is_upper(utf8_decode_at(raw, pos));
 }
 
 bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 && piece != "a" && piece != "i"; }
@@ -400,6 +399,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         if (first_word.empty()) first_word = ask_without_apostrophes(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
         if (first_word.empty()) first_word = text;
         const bool possessive = ends_possessive(tok.text);
+        // "double-check", "cross-check": a verb that asks for the answer, its first pieces no operation.
+        const size_t last_dash = text.rfind('-');
+        const bool asking_again = last_dash != std::string::npos && ask_is_request_verb(text.substr(last_dash + 1));
         bool glued = false;
         for (size_t from = 0; from <= text.size();) {
             size_t at = text.find('-', from);
@@ -411,17 +413,48 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             if (lone_letter(p.text)) return verdict;  // a letter stands for a value or a variable
             p.folded = ask_fold_word(p.text);
             p.mark_before = mark && !glued;
+            p.joined = glued;
             glued = true;
             const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
             const std::string& w = p.text;
             if (among(kAskingWords, w))
                 p.kind = Kind::Grammar, p.asking = true;
+            else if (asking_again && at <= last_dash)
+                p.kind = Kind::Grammar;
             else if ((w == "bit" && before && before->text == "a") ||
                      (w == "bit" && i + 2 < last && t[i + 1].text == "of" && t[i + 2].text == "a") ||
                      (i + 1 < last && t[i + 1].text == "regards"))
                 p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
             else if (ask_is_chat_word(w))
                 p.kind = Kind::Grammar;  // "lol", "btw"
+            // "Sorry to trouble you once more", "my bad for asking twice": how often the
+            // asker asks, not a count of the question's ("count it twice" stays).
+            else if ((w == "once" || w == "twice") && before && !before->mark_before &&
+                     (before->text == "you" || before->text == "me" || before->text == "us" ||
+                      ask_asker_word_class(before->text) == AskerWord::Exchange ||
+                      ask_asker_word_class(before->text) == AskerWord::Activity))
+                p.kind = Kind::Grammar;
+            else if ((w == "more" || w == "again") && before && before->text == "once" && before->kind == Kind::Grammar)
+                p.kind = Kind::Grammar;
+            // "I'll add it to my notes afterwards": a time of the asker's own doing.
+            else if ((w == "afterwards" || w == "later") &&
+                     std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) { return q.asker; }))
+                p.kind = Kind::Grammar;
+            // "Thanks a million", "thanks a bunch": how much thanks.
+            else if (before && before->text == "a" && pieces.size() >= 2 &&
+                     (pieces[pieces.size() - 2].text == "thanks" || pieces[pieces.size() - 2].text == "you") &&
+                     (w == "million" || w == "ton" || w == "bunch" || w == "heap"))
+                p.kind = Kind::Grammar;
+            else if (w == "way" && before && before->text == "the" && pieces.size() >= 2 &&
+                     pieces[pieces.size() - 2].text == "by")
+                p.kind = Kind::Grammar;  // "by the way"
+            // "Kind of urgent", "this sort of thing": a hedge, unless what follows is a word
+            // of the model's ("the kinds of donuts").
+            else if ((w == "kind" || w == "sort") && i + 2 < last && t[i + 1].text == "of" &&
+                     t[i + 2].kind == TokenKind::WordToken &&
+                     !words.says(ask_fold_word(ask_without_apostrophes(t[i + 2].text))) &&
+                     !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 2].text))))
+                p.kind = Kind::Grammar;
             // "right now", "right away", "all right", "I did it right": a time or being
             // correct, no direction.
             else if (w == "right" && ((i + 1 < last && (t[i + 1].text == "now" || t[i + 1].text == "away")) ||
@@ -466,11 +499,15 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             p.asker = head == "i" || head == "we";
             p.intent = pieces.empty() && among(kAskerIntents, head);
             p.head = head;
+            p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
             pieces.push_back(std::move(p));
         }
         mark = false;
     }
     if (!any_word) return verdict;
+    // A part that asks for the answer (", find the message") is the question's own
+    // request, read with it: never what stops an answer.
+    verdict.wordy = !ask_is_request_verb(first_word) || among(kMannerRequests, first_word);
     // A time of the asker or the one answering ("When you get a chance.",
     // "(whenever)") is judged by its words like any part; any other condition
     // qualifies the question.
@@ -532,6 +569,9 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 while (v > 0 && !pieces[v].mark_before && among(kDeterminers, pieces[v - 1].text)) --v;
                 if (v > 0 && (v < kinds || p.kind == Kind::Pronoun) && !pieces[v].mark_before && !part.grammar(pieces[v - 1]) &&
                     pieces[v - 1].kind != Kind::Pronoun && !ask_is_request_verb(pieces[v - 1].text) &&
+                    !ask_is_saying_verb(pieces[v - 1].text) &&
+                    ask_asker_word_class(pieces[v - 1].text) != AskerWord::Exchange &&
+                    !(ask_is_asker_verb(pieces[v - 1].text) && !ask_is_convention_verb(pieces[v - 1].text)) &&
                     !among(kKeepVerbs, pieces[v - 1].text) &&
                     !among(kConditionOpeners, pieces[v - 1].text))
                     return verdict;
@@ -546,9 +586,19 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                            !pieces[0].text.ends_with("ed");  // "Halved answer, please." is a step done
     if (refers_to_answer && !says_kind && !first_word.empty() && !ask_is_stop_word(first_word) &&
         !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word) && !ask_is_request_verb(first_word) &&
-        !among(kKeepVerbs, first_word))
+        !among(kKeepVerbs, first_word) && ask_asker_word_class(first_word) != AskerWord::Exchange &&
+        !(ask_is_asker_verb(first_word) && !ask_is_convention_verb(first_word)))
         return verdict;
+    // Nothing in it acts on the question; it is left aside only when it is
+    // about the asker or the exchange, not when its words are merely unknown.
+    std::vector<bool> narrated;
+    if (!ask_part_about_asker(pieces, &narrated)) return verdict;
     verdict.context = true;
+    std::erase_if(part.topic_words, [&](const auto& word) {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (narrated[i] && pieces[i].folded == word.first) return true;
+        return false;
+    });
     verdict.topic_words = std::move(part.topic_words);
     return verdict;
 }

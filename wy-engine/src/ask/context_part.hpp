@@ -49,6 +49,9 @@ struct PartVerdict {
     // A word typed in capitals ("my TA", "IMO") that means nothing else: it
     // could still be a message, a key or a word of a question that takes text.
     bool capitals = false;
+    // Words only, with no value, list or sign: a part that, staying in the
+    // question unread, is what a reply that asks names.
+    bool wordy = false;
 };
 
 // The verdict on tokens [first, last); `capitals`: the whole question is typed

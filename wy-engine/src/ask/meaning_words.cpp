@@ -147,8 +147,14 @@ bool MeaningWords::says(const std::string& folded) const {
     if (ask_char_count(folded) < kPrefixLength) return false;
     // The same word with an ending: "repeat" of "repeated", "counting" of "count".
     static constexpr std::string_view kEndings[] = {"s", "es", "d", "ed", "ing", "er", "ers", "ly", "ion", "ions"};
+    // A comparative is a relation of its own: "greater" says nothing of "great".
+    static constexpr std::string_view kComparatives[] = {"greater", "larger", "smaller", "bigger", "higher",
+                                                         "lower",   "fewer",  "longer",  "shorter"};
     for (std::string_view ending : kEndings) {
-        if (anywhere.count(folded + std::string(ending))) return true;
+        const std::string longer = folded + std::string(ending);
+        if (anywhere.count(longer) &&
+            std::find(std::begin(kComparatives), std::end(kComparatives), longer) == std::end(kComparatives))
+            return true;
         if (folded.size() >= kPrefixLength + ending.size() && folded.ends_with(ending) &&
             anywhere.count(folded.substr(0, folded.size() - ending.size())))
             return true;

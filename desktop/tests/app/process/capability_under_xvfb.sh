@@ -8,8 +8,9 @@
 #   - d = 1001 is out of range: the page shows the model's refusal.
 #   - A click on Home during a long computation: Home comes, and the
 #     computation's late result does not bring the page back.
-#   - --ask "Is 97 prime?" reads the question: "Read as" the primality test and
-#     its answer; a question no model reads shows the notice.
+#   - --ask "I'm revising for my exam. Is 97 prime?" reads the question: "Read
+#     as" the primality test and its answer, and the sentence about the asker
+#     as left aside; a question no model reads shows the notice.
 set -u
 program=$1 title=$2 dm_json=$3
 source "$(dirname "$0")/xvfb_session.sh"
@@ -141,12 +142,13 @@ home after || fail "the late result brought the page back"
 app_quit
 
 # --- questions ---------------------------------------------------------------------------
-name=$(echo 'Is 97 prime?' | "$dm_json" --ask | sed -n 's/.*"name":"\([^"]*\)","kind".*/\1/p')
-[[ -n $name ]] || fail "dm-json does not read 'Is 97 prime?'"
-open_window --ask "Is 97 prime?"
+asked="I'm revising for my exam. Is 97 prime?"
+name=$(echo "$asked" | "$dm_json" --ask | sed -n 's/.*"name":"\([^"]*\)","kind".*/\1/p')
+[[ -n $name ]] || fail "dm-json does not read '$asked'"
+open_window --ask "$asked"
 wait_for_text asked "Read as" "$success"
-expect_text "the reading" "$seen" "Read as: $name" "Your question: Is 97 prime?" \
-    "Read from the question: n = 97" "$name" Answer "is_prime = true"
+expect_text "the reading" "$seen" "Read as: $name" "Your question: $asked" \
+    "Read from the question: n = 97" "Left aside: I'm revising for my exam." "$name" Answer "is_prime = true"
 
 xdotool mousemove $((wx + ask_box[0])) $((wy + ask_box[1])) click 1
 xdotool key ctrl+a

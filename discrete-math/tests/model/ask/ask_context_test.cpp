@@ -1,12 +1,16 @@
 // Sentences and asides around a question that only say something about the
-// asker (a framing, a mood, a source, thanks and a signature) leave its reading
-// as it is without them; sentences that say something about the question
-// ("Order matters.", "Then double it.") never keep a reading they change.
+// asker or the exchange (a framing, a mood, a source, thanks and a signature)
+// leave its reading as it is without them, and the reply names them as left
+// aside; parts that say something about the question ("Order matters.", "Then
+// double it.", "(backwards)", ", twins only") never keep a reading they
+// change, and the reply that asks names them as typed.
 //
-// The property runs every kind of context a generator makes from parts (who
-// asks, where the question comes from, how they feel, how they sign) around a
+// The properties run every kind of context a generator makes from parts (who
+// asks, where the question comes from, how they feel, how they sign), and
+// every kind of part that acts (an operation, a notation, an allowance, a
+// restriction, an indexing convention, a direction) in every place, around a
 // seeded sample of the documented questions; WY_ASK_CONTEXT_ALL=1 tries every
-// answered documented question (minutes).
+// answered documented question (a minute).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +47,14 @@ bool same_reading(const JsonValue& a, const JsonValue& b) {
            ia && ib && same_values(*ia, *ib) && text_at(a, "answer") == text_at(b, "answer");
 }
 
+// The reply's "left_aside" texts.
+std::vector<std::string> left_aside(const JsonValue& r) {
+    std::vector<std::string> out;
+    if (const JsonValue* list = r.find("left_aside"); list && list->is_array())
+        for (const JsonValue& t : list->items()) out.push_back(t.as_string());
+    return out;
+}
+
 std::string final_mark(const std::string& q) {
     const char last = q.empty() ? ' ' : q.back();
     return last == '.' || last == '?' || last == '!' ? "" : ".";
@@ -62,7 +74,6 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"Decrypt c = 2790 with RSA, d = 2753, n = 3233. (spotted on a poster at the library)",
          "Decrypt c = 2790 with RSA, d = 2753, n = 3233."},
         {"Convert 255 into hex. — sorry for the late reply", "Convert 255 into hex."},
-        {"Catalan(9) Greetings from a very tired student", "Catalan(9)"},
         {"Honestly, Test whether the graph [[1, 2], [1, 3], [3, 4]] is a tree.",
          "Test whether the graph [[1, 2], [1, 3], [3, 4]] is a tree."},
         {"Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]. Love, Grandma",
@@ -128,6 +139,10 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         const JsonValue framed = ask_question(dm_model(), c.framed);
         EXPECT_TRUE(same_reading(framed, bare)) << text_at(framed, "capability") << " " << text_at(framed, "inputs")
                                                 << ": " << text_at(framed, "message");
+        // What was left aside is named, each text as the question writes it.
+        const std::vector<std::string> aside = left_aside(framed);
+        EXPECT_FALSE(aside.empty());
+        for (const std::string& text : aside) EXPECT_NE(std::string(c.framed).find(text), std::string::npos) << text;
     }
 }
 
@@ -184,6 +199,142 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
         EXPECT_FALSE(solved(r)) << q << " -> " << text_at(r, "capability") << " " << text_at(r, "inputs");
+    }
+}
+
+// Each kind of part about the asker or the exchange: the question reads as it
+// does bare, and the reply names the part as left aside, as typed.
+TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
+    const struct {
+        const char* framed;
+        const char* bare;
+        std::vector<std::string> aside;
+    } cases[] = {
+        // a greeting, thanks with a signature, a sign-off, a postscript
+        {"Howdy! How many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", {"Howdy!"}},
+        {"Is 221 a prime? Thanks heaps, Marta", "Is 221 a prime?", {"Thanks heaps, Marta"}},
+        {"Is 221 a prime? Greetings from Tomás in Lisbon.", "Is 221 a prime?", {"Greetings from Tomás in Lisbon."}},
+        {"P.S. you're brilliant. Is 221 a prime?", "Is 221 a prime?", {"P.S.", "you're brilliant."}},
+        // praise of the one answering, said of them or of what they did
+        {"Convert 255 into hex. Your explanations are always so clear.", "Convert 255 into hex.",
+         {"Your explanations are always so clear."}},
+        {"Is 221 a prime? You've been a great help so far, by the way.", "Is 221 a prime?",
+         {"You've been a great help so far, by the way."}},
+        // an apology
+        {"Apologies for the formatting. Is 221 a prime?", "Is 221 a prime?", {"Apologies for the formatting."}},
+        // the asker's reasons, time, plans and feelings
+        {"I'm asking because my homework is due on Monday. Is 221 a prime?", "Is 221 a prime?",
+         {"I'm asking because my homework is due on Monday."}},
+        {"Convert 255 into hex. No hurry, whenever suits you.", "Convert 255 into hex.", {"No hurry, whenever suits you."}},
+        {"Is 221 a prime? I'll add it to my revision notes afterwards.", "Is 221 a prime?",
+         {"I'll add it to my revision notes afterwards."}},
+        {"Convert 255 into hex. (feeling rather rusty today)", "Convert 255 into hex.", {"(feeling rather rusty today)"}},
+        // where the question comes from; a name inside the asker's sentence
+        {"My cousin found this in an old puzzle book. How many anagrams of BANANA are there?",
+         "How many anagrams of BANANA are there?", {"My cousin found this in an old puzzle book."}},
+        {"I'm revising with Sam for our exam. Is 221 a prime?", "Is 221 a prime?", {"I'm revising with Sam for our exam."}},
+        // chat, and a greeting before a comma
+        {"Catalan(9) haha", "Catalan(9)", {"haha"}},
+        {"Hey there, is 221 a prime?", "Is 221 a prime?", {"Hey there"}},
+        // worksheet labels, numbering and bullets come first, as typed, then the parts of context
+        {"Question 7 (5 points): Is 97 prime?", "Is 97 prime?", {"Question 7 (5 points):"}},
+        {"Q4 (2 marks): Convert 255 into hex. Cheers!", "Convert 255 into hex.", {"Q4 (2 marks):", "Cheers!"}},
+        {"Problem 3b: I'm revising for my exam. Is 221 a prime?", "Is 221 a prime?",
+         {"Problem 3b:", "I'm revising for my exam."}},
+        {"Exercise 12.3 \u2014 Is 221 a prime?", "Is 221 a prime?", {"Exercise 12.3 \u2014"}},
+        {"\u2022 Is 221 a prime?", "Is 221 a prime?", {"\u2022"}},
+        {"1. How many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", {"1."}},
+        // a sentence of the exchange run on after a question typed without its mark
+        {"derangements of 6 letters Your site has saved my evening.", "derangements of 6 letters",
+         {"Your site has saved my evening."}},
+        {"Catalan(9) I'm cramming for tomorrow's quiz.", "Catalan(9)", {"I'm cramming for tomorrow's quiz."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framed);
+        const JsonValue bare = ask_question(dm_model(), c.bare);
+        ASSERT_TRUE(solved(bare)) << text_at(bare, "message");
+        EXPECT_TRUE(left_aside(bare).empty());
+        const JsonValue framed = ask_question(dm_model(), c.framed);
+        EXPECT_TRUE(same_reading(framed, bare)) << text_at(framed, "message");
+        EXPECT_EQ(left_aside(framed), c.aside);
+    }
+}
+
+// A part that acts on the answer or the inputs, of each kind and in each place,
+// stays in the question: the reply asks on the capability the question names,
+// naming the part as typed, and leaves nothing of it aside.
+TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* named;
+    } cases[] = {
+        // an operation on the answer: a clause after a comma, a follow-up on "that", after a colon
+        {"How many anagrams of BANANA are there, minus one?", "word_arrangements", "minus one"},
+        {"What is phi(36)? Then take the square of that.", "euler_phi", "Then take the square of that."},
+        {"What is phi(36): doubled.", "euler_phi", "doubled"},
+        // an order, in brackets
+        {"List the divisors of 36 (largest first).", "divisor_functions", "(largest first)"},
+        // a notation or a base for the answer
+        {"Convert 255 into hex. Lowercase letters please.", "base_convert", "Lowercase letters please."},
+        {"What is phi(36)? Answer in base seven.", "euler_phi", "Answer in base seven."},
+        {"Is 221 a prime? Say it in French.", "is_prime", "Say it in French."},
+        // an allowance, before or after
+        {"Reflections are allowed. How many necklaces with 7 beads using 3 colours?", "necklaces",
+         "Reflections are allowed."},
+        {"In how many ways can we arrange 4 books out of 9? Same book can be picked again.", "permutations",
+         "Same book can be picked again."},
+        // a restriction
+        {"How many primes are less than 100, Sophie Germain ones only?", "prime_counting", "Sophie Germain ones only"},
+        {"How many necklaces with 7 beads using 3 colours? Adjacent beads must differ.", "necklaces",
+         "Adjacent beads must differ."},
+        // an indexing convention, a direction after a dash
+        {"What is the 18th prime, counting from zero?", "nth_prime", "counting from zero"},
+        {"Encrypt GARDEN with a Caesar shift of 4 \u2014 going leftwards.", "caesar_cipher", "going leftwards"},
+        // the asker saying how the answer is to be, what they accept, or what they were told to do
+        {"Convert 255 into hex. I'd prefer it in Roman numerals.", "base_convert", "I'd prefer it in Roman numerals."},
+        {"In how many ways can we arrange 4 books out of 9? I'm okay with picking the same book twice.", "permutations",
+         "I'm okay with picking the same book twice."},
+        {"In how many ways can we arrange 4 books out of 9? We can put a book back after picking it.", "permutations",
+         "We can put a book back after picking it."},
+        {"I was told to reverse it. What is phi(36)?", "euler_phi", "I was told to reverse it."},
+        {"Is 221 a prime? My teacher wants it the other way round.", "is_prime", "My teacher wants it the other way round."},
+        // a worksheet label or a bullet before the question hides nothing that acts
+        {"Question 2 (4 points): What is phi(36)? Then take the square of that.", "euler_phi",
+         "Then take the square of that."},
+        {"- List the divisors of 36 (largest first).", "divisor_functions", "(largest first)"},
+        // run on after a question typed without its mark
+        {"derangements of 6 letters Skip the first letter.", "derangements", "Skip"},
+        {"Catalan(9) I need it in base three.", "catalan", "base three"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_NE(text_at(r, "message").find("'" + std::string(c.named) + "'"), std::string::npos) << text_at(r, "message");
+        for (const std::string& text : left_aside(r)) EXPECT_EQ(text.find(c.named), std::string::npos) << text;
+    }
+}
+
+// A sentence ends at its mark, never at a capital: a name inside it is its own
+// word, which the reading must account for.
+TEST(AskContext, ANameInsideASentenceIsPartOfIt) {
+    const struct {
+        const char* question;
+        const char* named;
+    } cases[] = {
+        {"Is p | ~p a tautology under Heyting algebra?", "Heyting algebra"},
+        {"How many ways can we arrange 4 books out of 9 on a Tuesday?", "Tuesday"},
+        {"Convert 255 into hex using Excel conventions.", "Excel conventions"},
+        {"How many anagrams of BANANA are there in Spanish?", "Spanish"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_NE(text_at(r, "message").find(c.named), std::string::npos) << text_at(r, "message");
+        EXPECT_TRUE(left_aside(r).empty());
     }
 }
 
@@ -302,6 +453,41 @@ const char* const kChanges[] = {
 
 std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
 
+// The words of a text, lower-cased: runs of letters (an accented one too) and
+// apostrophes, with an ASCII letter among them; a dash or an emoji is none.
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::string w;
+    bool letter = false;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const unsigned char c = i < text.size() ? static_cast<unsigned char>(text[i]) : ' ';
+        if (std::isalpha(c) || c == '\'' || c >= 0x80) {
+            w.push_back(static_cast<char>(std::tolower(c)));
+            letter = letter || std::isalpha(c);
+        } else {
+            if (letter) out.push_back(w);
+            w.clear();
+            letter = false;
+        }
+    }
+    return out;
+}
+
+// A word the context adds to the documented question that no text of
+// "left_aside" names, or none ("but" only turns from a framing to the question,
+// "please" is the asking's own, and a letter is no word: "I", the "D" of ":D").
+std::string unnamed_word(const std::string& q, const std::string& documented, const std::vector<std::string>& aside) {
+    const std::vector<std::string> own = words_of(documented);
+    std::vector<std::string> named;
+    for (const std::string& text : aside)
+        for (std::string& w : words_of(text)) named.push_back(std::move(w));
+    for (const std::string& w : words_of(q))
+        if (w.size() > 1 && w != "but" && w != "please" && w != "pls" && w != "plz" && std::find(own.begin(), own.end(), w) == own.end() &&
+            std::find(named.begin(), named.end(), w) == named.end())
+            return w;
+    return {};
+}
+
 using Answered = testing::DocumentedAnswer;
 const std::vector<Answered>& answered() { return testing::documented_answers(); }
 
@@ -322,24 +508,34 @@ TEST(AskContext, ContextAroundADocumentedQuestionKeepsItsReading) {
     const Parts parts;
     Draws d(kSeed);
     size_t tried = 0, kept = 0;
-    std::vector<std::string> wrong, lost;
+    std::vector<std::string> wrong, lost, unnamed;
     for (size_t i : sample(d)) {
         const Answered& a = answered()[i];
         std::string q;
         switch (d.integer(0, 2)) {
             case 0: q = parts.before(d, a.question); break;
-            case 1: q = a.question + final_mark(a.question) + " " + parts.after(d); break;
+            // after it, with the mark it lacks or run on without one
+            case 1: q = a.question + (d.integer(0, 1) ? final_mark(a.question) : "") + " " + parts.after(d); break;
             default: q = parts.before(d, a.question) + final_mark(a.question) + " " + parts.after(d);
         }
         const JsonValue r = ask_question(dm_model(), q);
         ++tried;
-        if (same_reading(r, a.reply)) ++kept;
-        else if (solved(r)) wrong.push_back(q + "  ->  " + text_at(r, "capability") + " " + text_at(r, "inputs"));
-        else lost.push_back(q + "  ->  " + text_at(r, "message"));
+        if (same_reading(r, a.reply)) {
+            ++kept;
+            if (const std::string word = unnamed_word(q, a.question, left_aside(r)); !word.empty())
+                unnamed.push_back(q + "  ->  '" + word + "' is not named as left aside");
+        } else if (solved(r)) {
+            wrong.push_back(q + "  ->  " + text_at(r, "capability") + " " + text_at(r, "inputs"));
+        } else {
+            lost.push_back(q + "  ->  " + text_at(r, "message"));
+        }
     }
     std::cout << tried << " questions in context, " << kept << " kept their reading\n";
     for (size_t i = 0; i < lost.size() && i < 5; ++i) std::cout << "    " << lost[i] << "\n";
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " answered otherwise, the first: " << first(wrong);
+    for (const std::string& u : unnamed) std::cout << "    " << u << "\n";
+    EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " kept without naming what was left aside, the first: "
+                                 << first(unnamed);
     EXPECT_GE(kept * 10, tried * 9) << lost.size() << " lost, the first: " << first(lost);
 }
 
@@ -357,6 +553,72 @@ TEST(AskContext, ASentenceThatChangesTheQuestionNeverKeepsItsAnswer) {
         if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
     }
     EXPECT_TRUE(kept.empty()) << kept.size() << " kept their answer, the first: " << first(kept);
+}
+
+// Parts that act on the answer or the inputs, made from words of their own kinds:
+// an operation on the answer, a notation or a base for it, an allowance, a
+// restriction, an indexing convention and a direction.
+struct Acts {
+    std::vector<const char*> operation = {"halve", "triple", "negate", "square", "invert", "add seven to",
+                                          "subtract two from", "round down", "cube", "reverse"};
+    std::vector<const char*> object = {"it", "that", "the result", "the answer", "the output"};
+    std::vector<const char*> notation = {"in Roman numerals", "in base five", "as a fraction", "in words",
+                                         "in scientific notation", "written backwards", "as a percentage", "in octal"};
+    std::vector<const char*> allowance = {"Repeats are fine", "Flips are allowed", "Reuse is okay",
+                                          "Rotations count as distinct", "Order is irrelevant",
+                                          "Duplicates are permitted", "Empty ones are allowed too", "Ties are fine"};
+    std::vector<const char*> restriction = {"odd ones only", "primes only", "twins only", "excluding multiples of three",
+                                            "ignoring the last one", "squares only", "except the first",
+                                            "without the endpoints"};
+    std::vector<const char*> convention = {"zero-based", "one-indexed", "counting from zero", "indexed from one",
+                                           "starting at zero", "backwards", "clockwise", "right to left",
+                                           "from the end", "in reverse", "anticlockwise", "bottom up"};
+
+    std::string part(Draws& d) const {
+        switch (d.integer(0, 4)) {
+            case 0: return std::string(Parts::pick(d, operation)) + " " + Parts::pick(d, object);
+            case 1: return Parts::pick(d, notation);
+            case 2: return Parts::pick(d, allowance);
+            case 3: return Parts::pick(d, restriction);
+            default: return Parts::pick(d, convention);
+        }
+    }
+};
+
+std::string capitalised(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+// A part that acts, in any place around or inside a documented question (a
+// sentence before or after it, a clause after a comma, brackets, a dash, a
+// colon, a follow-up on "that"), never keeps the bare reading.
+TEST(AskContext, APartThatActsInAnyPlaceNeverKeepsTheBareReading) {
+    const Acts acts;
+    Draws d(kSeed + 2);
+    std::vector<std::string> kept;
+    for (size_t i : sample(d)) {
+        const Answered& a = answered()[i];
+        const std::string& q = a.question;
+        const char last = q.back();
+        const std::string end = last == '.' || last == '?' || last == '!' ? std::string(1, last) : "";
+        const std::string body = end.empty() ? q : q.substr(0, q.size() - 1);
+        const std::string part = acts.part(d);
+        std::string asked;
+        switch (d.integer(0, 7)) {
+            case 7: asked = q + " " + capitalised(part) + "."; break;  // run on without the question's mark
+            case 0: asked = capitalised(part) + ". " + q; break;
+            case 1: asked = q + final_mark(q) + " " + capitalised(part) + "."; break;
+            case 2: asked = body + ", " + part + end; break;
+            case 3: asked = body + " (" + part + ")" + end; break;
+            case 4: asked = body + " \u2014 " + part + end; break;
+            case 5: asked = "Note: " + part + ". " + q; break;
+            default: asked = q + final_mark(q) + " Then " + Parts::pick(d, acts.operation) + " that.";
+        }
+        const JsonValue r = ask_question(dm_model(), asked);
+        if (solved(r) && same_reading(r, a.reply)) kept.push_back(asked);
+    }
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
 }
 
 }  // namespace

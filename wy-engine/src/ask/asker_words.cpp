@@ -1,0 +1,260 @@
+// The classes of words that speak of the asker or the exchange. Each list is a
+// class of the language (persons, feelings, times, the asker's studies), not
+// the words of any one sentence; a word of a class still means something when
+// the model's texts use it, which is judged before any of these is consulted.
+#include "ask/asker_words.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace wy {
+
+namespace {
+
+struct Class {
+    AskerWord kind;
+    std::initializer_list<std::string_view> words;
+};
+
+const Class kClasses[] = {
+    // greetings, thanks, apologies, wishes, sign-offs, praise, and what they are for
+    {AskerWord::Exchange,
+     {"respect", "stranger", "strangers", "internet", "promise", "swear", "hi", "hello", "hey", "hiya", "howdy", "yo", "greetings", "morning", "afternoon", "evening", "gday",
+      "welcome", "bye", "goodbye", "farewell", "cya", "peace", "cheers", "cheerio", "ciao", "adios", "hola",
+      "bonjour", "salut", "namaste", "shalom", "salaam", "aloha", "thanks", "thank", "thx", "ty", "tysm", "tyvm",
+      "thankyou", "appreciated", "appreciate", "appreciation", "grateful", "gratitude", "thankful", "indebted",
+      "obliged", "sorry", "apologies", "apology", "apologise", "apologize", "apologising", "apologizing",
+      "pardon", "excuse", "forgive", "regret", "regards", "wishes", "best", "kind", "warm", "warmest", "kindest", "care",
+      "love", "hugs", "xoxo", "sincerely", "yours", "faithfully", "respectfully", "cordially", "hope",
+      "hopefully", "luck", "fingers", "bless", "blessed", "godspeed", "congrats", "congratulations", "kudos",
+      "props", "bravo", "legend", "legends", "star", "stars", "hero", "heroes", "genius", "champ", "lifesaver",
+      "saviour", "savior", "angel", "gem", "rockstar", "wizard", "fan", "rock", "rocks", "help", "helpful",
+      "pointers", "pointer", "tips", "tip", "advice", "suggestions", "suggestion", "feedback", "guidance",
+      "insight", "insights", "thoughts", "input", "reply", "replies", "response", "responses", "explanation",
+      "explanations", "working", "workings", "steps", "reasoning", "hint", "hints", "bother", "trouble",
+      "inconvenience", "interruption", "intrusion", "imposition", "favour", "favor", "advance", "patience",
+      "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat",
+      "community", "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "danke",
+      "dankeschön", "vielen", "merci", "beaucoup", "grazie", "mille", "gracias", "muchas", "obrigado",
+      "obrigada", "bedankt", "dank", "tack", "takk", "kiitos", "arigato", "arigatou", "spasibo", "dziękuję",
+      "dzieki", "shukran", "asante", "salamat", "toda", "xiexie", "gamsahamnida", "dhanyavad", "köszönöm",
+      "mulțumesc", "hvala", "děkuji", "ευχαριστώ", "спасибо", "谢谢", "ありがとう"}},
+    // words that only turn the talk
+    {AskerWord::Discourse,
+     {"honestly", "basically", "anyway", "anyways", "well", "actually", "seriously", "frankly", "literally",
+      "oh", "ah", "ahh", "aha", "um", "umm", "uh", "hmm", "hmmm", "ugh", "argh", "phew", "oof", "wow", "yay",
+      "yikes", "sigh", "alright", "okay", "ok", "yeah", "yes", "yep", "hm", "meh", "whew", "gosh", "oops",
+      "welp", "lol", "btw", "haha", "hahaha", "lmao", "imo", "imho", "fyi", "tbh", "idk", "omg", "xd", "pls",
+      "plz", "please", "kindly", "though", "still", "really", "truly", "totally", "definitely", "surely",
+      "probably", "maybe", "perhaps", "pretty", "quite", "rather", "kinda", "sorta", "somewhat", "super",
+      "absolutely", "such", "so", "very", "too", "just", "bit", "little", "here", "there", "again", "once",
+      "ever", "always", "usually", "often", "sometimes", "never", "far", "way", "else", "almost", "nearly", "heres", "theres",
+      "thing", "things", "heaps", "tons", "loads", "bunch", "ps", "somewhere", "anywhere", "everywhere",
+      "anyhow", "regardless", "besides", "otherwise", "overall", "generally", "personally", "apparently",
+      "obviously", "clearly", "hopefully", "luckily", "unfortunately", "sadly", "fortunately", "admittedly",
+      "ngl", "tbf", "rn"}},
+    // who someone is
+    {AskerWord::Person,
+     {"group", "groups", "class", "club", "family", "crew", "gang", "stranger", "strangers", "whoever", "anyone", "friend", "friends", "classmate", "classmates", "teacher", "teachers", "tutor", "tutors", "professor",
+      "professors", "prof", "profs", "lecturer", "lecturers", "instructor", "instructors", "ta", "tas",
+      "student", "students", "pupil", "pupils", "parent", "parents", "mum", "mom", "mother", "dad", "father",
+      "brother", "sister", "sibling", "siblings", "cousin", "cousins", "son", "sons", "daughter", "daughters",
+      "kid", "kids", "child", "children", "grandson", "granddaughter", "grandchild", "grandkids", "nephew",
+      "niece", "uncle", "aunt", "grandma", "grandpa", "granny", "grandmother", "grandfather", "wife", "husband",
+      "partner", "girlfriend", "boyfriend", "spouse", "roommate", "flatmate", "housemate", "neighbour",
+      "neighbor", "colleague", "colleagues", "coworker", "coworkers", "boss", "manager", "team", "teammate",
+      "teammates", "mate", "mates", "buddy", "pal", "beginner", "beginners", "newbie", "noob", "newcomer",
+      "novice", "learner", "learners", "amateur", "hobbyist", "enthusiast", "nerd", "nerds", "geek", "geeks",
+      "engineer", "programmer", "developer", "coder", "mathematician", "scientist", "physicist", "chemist",
+      "doctor", "nurse", "lawyer", "accountant", "retiree", "pensioner", "homeschooler", "teen", "teenager",
+      "adult", "person", "someone", "somebody", "everyone", "everybody", "anyone", "anybody", "nobody", "folks",
+      "guys", "gals", "people", "lurker", "poster", "reader", "readers", "user", "users", "fellow", "fellows",
+      "all", "yall", "coach", "mentor", "undergrad", "undergraduate", "postgrad", "grad", "freshman",
+      "sophomore", "me", "myself", "mine", "ours", "yourself", "self-learner", "examiner"}},
+    // how the asker is or feels
+    {AskerWord::State,
+     {"confused", "messy", "untidy", "lost", "stuck", "tired", "exhausted", "sleepy", "nervous", "anxious", "worried", "curious",
+      "embarrassed", "new", "desperate", "bored", "excited", "happy", "glad", "sad", "frustrated", "feeling",
+      "unsure", "puzzled", "stumped", "baffled", "perplexed", "sure", "confident", "ready", "busy", "afraid",
+      "scared", "rusty", "overwhelmed", "struggling", "terrible", "hopeless", "bad", "awful", "slow", "keen",
+      "eager", "interested", "stressed", "panicking", "panicked", "dying", "dead", "fried", "crazy", "mad",
+      "insane", "nuts", "hurts", "hurt", "ache", "aches", "headache", "ill", "sick", "fine", "okay", "good",
+      "great", "better", "weak", "strong", "strongest", "weakest", "worst", "favourite", "favorite", "loves",
+      "like", "likes", "hate", "hates", "enjoy", "enjoying", "wondering", "thinking", "guessing", "clueless",
+      "blank", "silly", "dumb", "stupid", "fool", "idiot", "relieved", "proud", "annoyed", "angry", "upset",
+      "hungry", "thirsty", "awake", "asleep", "distracted", "lazy", "motivated", "determined", "hopeful",
+      "optimistic", "doubtful", "skeptical", "sceptical", "passionate", "obsessed", "fascinated", "intrigued",
+      "amazed", "surprised", "shocked", "stunned", "bewildered", "flustered", "exasperated", "hooked", "broke",
+      "bummed", "gutted", "chuffed", "thrilled", "delighted", "pleased", "grateful"}},
+    // what a question or an answer is like
+    {AskerWord::Judgement,
+     {"easy", "easier", "hard", "harder", "difficult", "tricky", "trivial", "obvious", "simple", "basic",
+      "weird", "strange", "confusing", "interesting", "fun", "cool", "annoying", "tough", "impossible",
+      "straightforward", "elementary", "complicated", "clear", "unclear", "possible", "nice", "neat", "lovely",
+      "quick", "short", "brief", "long", "beautiful", "elegant", "famous", "classic", "standard", "common",
+      "old", "tiny", "small", "big", "huge", "late", "early", "right", "wrong", "correct", "incorrect", "sense",
+      "makes", "make", "enough", "acceptable", "perfect", "awesome", "amazing", "brilliant", "excellent",
+      "wonderful", "fantastic", "superb", "incredible", "useful", "patient", "clever", "smart", "real",
+      "driving", "killing", "bugging", "bothering", "puzzling", "taking", "took", "ages", "forever", "nightmare",
+      "pain", "mess", "beast", "monster", "doable", "tedious", "boring", "scary", "ugly", "painful",
+      "frustrating", "humbling", "embarrassing", "rubbish", "ridiculous", "urgent", "rush", "hurry", "gentle",
+      "gently", "simply", "briefly", "clearly", "slowly", "optional", "extra", "bonus", "spot", "legit", "solid",
+      "nifty", "handy", "cute", "sweet", "wild", "epic", "fascinating", "challenging", "demanding", "advanced",
+      "introductory", "beginner-level", "popular", "typical", "random", "important", "serious", "relevant",
+      "off-topic", "topic", "silly-looking"}},
+    // when, how soon, the weather of the day
+    {AskerWord::Time,
+     {"today", "tonight", "tonite", "tomorrow", "yesterday", "away", "due", "overdue", "now", "later", "soon",
+      "asap", "morning", "afternoon", "evening", "night", "midnight", "noon", "day", "days", "daily", "week",
+      "weeks", "weekly", "weekend", "weekends", "month", "months", "year", "years", "hour", "hours", "minute",
+      "minutes", "moment", "moments", "sec", "secs", "second", "seconds", "time", "chance", "while", "lunch",
+      "dinner", "breakfast", "brunch", "supper", "deadline", "deadlines", "monday", "tuesday", "wednesday",
+      "thursday", "friday", "saturday", "sunday", "january", "february", "march", "april", "june", "july",
+      "august", "september", "october", "november", "december", "semester", "term", "summer", "winter", "spring",
+      "autumn", "fall", "holiday", "holidays", "vacation", "break", "rainy", "sunny", "snowy", "cloudy", "windy",
+      "stormy", "cold", "hot", "chilly", "freezing", "weather", "pressure", "convenience", "leisure", "halfway",
+      "midway", "already", "yet", "recently", "lately", "earlier", "previous", "ago", "next", "last", "past",
+      "first", "twice", "finals", "midterm", "suits", "suit", "whenever", "sometime", "eventually", "worries",
+      "stress", "shift", "shifts", "commute", "am", "pm", "oclock", "period", "season", "decade", "century"}},
+    // the asker's world: studies, work, places, things
+    {AskerWord::Life,
+     {"article", "articles", "magazine", "newspaper", "news", "riddle", "riddles", "brainteaser", "argument", "debate", "bet", "dispute", "discussion", "cereal", "box", "wall", "fridge", "frame", "buddies", "buddy", "study", "stream", "livestream", "broadcast", "documentary", "movie", "film", "show", "series", "episode", "novel", "story", "conversation", "homework", "presentation", "presentations", "talk", "guide", "guides", "handbook", "sheet", "sheets",
+      "coding", "challenge", "challenges", "sanity", "context", "assignment", "assignments", "coursework",
+      "exam", "exams", "final", "quiz", "quizzes", "worksheet", "worksheets", "tutorial", "tutorials",
+      "textbook", "textbooks", "book", "books", "notes", "note", "notebook", "lecture", "lectures", "lesson",
+      "lessons", "class", "classes", "course", "courses", "module", "modules", "revision", "study", "studies",
+      "practice", "olympiad", "contest", "competition", "interview", "puzzle", "puzzles", "project", "projects",
+      "program", "programme", "script", "spreadsheet", "report", "thesis", "essay", "dissertation", "paper",
+      "papers", "flashcards", "flashcard", "hand", "head", "website", "internet", "online", "poster", "library",
+      "school", "college", "university", "uni", "campus", "job", "work", "fun", "hobby", "club", "phone",
+      "laptop", "computer", "tablet", "keyboard", "desk", "home", "office", "train", "bus", "plane", "flight",
+      "bed", "couch", "sofa", "cafe", "kitchen", "room", "dorm", "math", "maths", "mathematics", "subject",
+      "language", "languages", "degree", "major", "grade", "level", "video", "youtube", "podcast", "blog",
+      "reddit", "discord", "stackexchange", "chatgpt", "curiosity", "interest", "reasons", "reason", "example",
+      "examples", "game", "games", "chess", "board", "track", "idea", "ideas", "attempt", "attempts", "try",
+      "tries", "source", "session", "seminar", "camp", "workshop", "meeting", "slide", "slides", "handout",
+      "pdf", "screenshot", "photo", "picture", "coffee", "tea", "snack", "brain", "mind", "life", "memory",
+      "family", "side", "teaching", "training", "cramming", "chapter", "chapters", "section", "review",
+      "reviews", "unit", "units", "syllabus", "curriculum", "lab", "labs", "pset", "hw", "prep", "career",
+      "hospital", "church", "gym", "pub", "party", "trip", "journey", "country", "city", "town", "world", "cat",
+      "dog", "pet", "interviewing", "boss", "part", "mine"}},
+    // the asker's doing, written without a subject
+    {AskerWord::Activity,
+     {"signing", "settling", "arguing", "debating", "betting", "wagering", "answering", "appeared", "appears", "comes", "came", "popped", "cropped", "showed", "start", "starting",
+      "begin", "beginning", "asking", "posting", "posted", "typing", "typed", "writing", "written", "studying",
+      "revising", "learning", "working", "preparing", "prepping", "practising", "practicing", "reviewing",
+      "cramming", "tutoring", "helping", "teaching", "trying", "tried", "checking", "checked", "wondering",
+      "wondered", "doing", "spotted", "seen", "saw", "found", "copied", "taken", "sent", "got", "given",
+      "received", "heard", "reading", "read", "browsing", "scrolling", "coming", "back", "sitting", "waiting",
+      "procrastinating", "thinking", "guessing", "hoping", "planning", "running", "retaking", "relearning",
+      "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
+      "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
+      "stuck"}},
+};
+
+const std::unordered_map<std::string_view, AskerWord>& classes() {
+    static const std::unordered_map<std::string_view, AskerWord> out = [] {
+        std::unordered_map<std::string_view, AskerWord> m;
+        for (const Class& c : kClasses)
+            for (std::string_view w : c.words) m.emplace(w, c.kind);  // the first class a word is in
+        return m;
+    }();
+    return out;
+}
+
+bool in(std::initializer_list<std::string_view> words, std::string_view w) {
+    for (std::string_view x : words)
+        if (x == w) return true;
+    return false;
+}
+
+}  // namespace
+
+AskerWord ask_asker_word_class(std::string_view word) {
+    const auto& m = classes();
+    auto it = m.find(word);
+    return it == m.end() ? AskerWord::None : it->second;
+}
+
+bool ask_is_asker_verb(std::string_view w) {
+    static const std::unordered_set<std::string_view> verbs = {
+        "check", "checked", "checking", "recheck", "verify", "paste", "pasted", "put", "copy", "copied", "feed",
+        "use", "used", "using", "save", "saved", "note", "noted", "write", "wrote", "written", "jot", "add", "send",
+        "share", "print", "show", "showed", "compare", "compared", "review", "study", "studied", "learn", "learned",
+        "learnt", "memorise", "memorize", "remember", "try", "tried", "do", "did", "done", "doing", "work", "worked",
+        "solve", "solved", "get", "got", "gotten", "see", "saw", "seen", "find", "found", "read", "look", "looked",
+        "post", "posted", "ask", "asked", "test", "tested", "practise", "practice", "need", "needed", "want", "wanted",
+        "like", "have", "had", "make", "made", "understand", "understood", "figure", "figured", "give", "gave",
+        "given", "bring", "brought", "meet", "met", "spot", "spotted", "hear", "heard", "doubt", "love", "hate",
+        "enjoy", "keep", "kept", "think", "thought", "know", "knew", "take", "took", "explain", "teach", "taught",
+        "mark", "marked", "settle", "having", "cover", "covered", "run", "runs", "ran", "running", "getting", "going", "staring", "struggling",
+        "revising", "studying", "tutor", "tutoring", "reading", "typing", "writing", "asking", "posting", "grade", "graded", "set", "assign", "assigned", "attempt", "attempted", "type", "typed",
+        "present", "plan", "prepare", "stare", "staring", "lose", "lost", "miss", "missed", "redo", "rework",
+        "double-check", "confirm", "confirmed", "trust", "believe", "mess", "messed", "screw", "screwed", "botch",
+    };
+    return verbs.count(w) > 0;
+}
+
+bool ask_is_convention_verb(std::string_view w) {
+    static const std::unordered_set<std::string_view> verbs = {
+        "use", "used", "uses", "using", "treat", "treats", "treated", "treating", "consider", "considers",
+        "considered", "considering", "assume", "assumes", "assumed", "assuming", "take", "takes", "taking", "index",
+        "indexes", "indexed", "indexing", "number", "numbers", "numbered", "numbering", "label", "labels",
+        "labelled", "labeled", "labelling", "labeling", "start", "starts", "started", "starting", "begin", "begins",
+        "beginning", "include", "includes", "included", "including", "exclude", "excludes", "excluded", "excluding",
+        "ignore", "ignores", "ignored", "ignoring", "allow", "allows", "allowed", "allowing", "accept", "accepts",
+        "accepted", "define", "defines", "defined", "mean", "means", "meant", "denote", "denotes", "call", "calls",
+        "called", "regard", "regards", "interpret", "interprets", "read", "reads", "write", "writes", "wrote",
+        "written", "represent", "represents", "express", "expressed", "count", "counts", "counted", "counting",
+        "order", "ordered", "arrange", "arranged", "sort", "sorted", "measure", "measured", "encode", "encoded",
+        "work", "works", "go", "goes", "went", "skip", "skips", "skipped", "drop", "drops", "dropped", "put", "place",
+        "placed", "leave", "leaves", "left", "keep", "keeps", "kept", "want", "expect", "prefer",
+    };
+    return verbs.count(w) > 0;
+}
+
+bool ask_is_want_verb(std::string_view w) {
+    return in({"want", "wants", "wanted", "wanna", "need", "needs", "needed", "like", "prefer", "prefers",
+               "preferred", "require", "requires", "required", "wish", "expect", "expects", "expected", "rather"},
+              w);
+}
+
+bool ask_is_saying_verb(std::string_view w) {
+    return in({"say", "says", "said", "claim", "claims", "claimed", "think", "thinks", "thought", "reckon",
+               "reckons", "believe", "believes", "believed", "told", "tells", "tell", "insist", "insists", "swear",
+               "swears", "guess", "feel", "feels", "felt", "know", "knows", "knew", "wonder", "wondered", "hope",
+               "hoped", "hoping", "hopefully", "heard", "suspect", "bet", "mean", "meant", "means", "realise",
+               "realize", "noticed", "notice", "promise", "figure", "figured", "seems", "seem", "apparently",
+               "assumed", "imagine"},
+              w);
+}
+
+bool ask_is_modal_word(std::string_view w) {
+    return in({"can", "cannot", "cant", "could", "couldnt", "may", "might", "must", "mustnt", "should", "shouldnt",
+               "shall", "ought", "allowed", "permitted", "forbidden", "prohibited", "banned", "supposed", "okay",
+               "ok", "fine", "acceptable", "welcome", "free", "able", "unable", "let", "lets"},
+              w);
+}
+
+bool ask_is_linking_verb(std::string_view w) {
+    return in({"is", "are", "was", "were", "be", "been", "being", "am", "s", "re", "m", "seems", "seem", "seemed",
+               "looks", "look", "looked", "feels", "sounds", "sound", "gets", "got", "become", "becomes"},
+              w);
+}
+
+bool ask_is_manner_verb(std::string_view w) {
+    return in({"explain", "show", "keep", "walk", "describe", "detail", "go", "take", "bear", "make", "clarify",
+               "break", "spell", "lay", "write", "talk"},
+              w);
+}
+
+bool ask_is_manner_word(std::string_view w) {
+    if (w.size() > 4 && w.ends_with("ly") && w != "only" && w != "early" && w != "daily") return true;
+    return in({"short", "shorter", "brief", "simple", "simpler", "clear", "slow", "slower", "step", "steps",
+               "detail", "detailed", "down", "through", "out", "time", "please", "possible", "easy", "basic",
+               "sweet", "concise", "quick", "fast", "tidy", "neat", "plain", "english", "terms", "layman", "laymans"},
+              w);
+}
+
+}  // namespace wy

@@ -1,0 +1,54 @@
+// The texts a reply left aside, as the user typed them.
+#include "ask/left_aside.hpp"
+
+#include <algorithm>
+
+namespace wy {
+
+namespace {
+
+// Marks that only set a part apart from the question around it.
+bool separator(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "," || t.raw == ";" || t.raw == ":" || t.raw == "-");
+}
+
+// The end of the sentence before: "? Thanks!" is the part "Thanks!".
+bool end_mark(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == "\u2026");
+}
+
+}  // namespace
+
+std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
+    last = std::min(last, t.size());
+    while (first < last && (separator(t[first]) || end_mark(t[first]))) ++first;
+    while (last > first && separator(t[last - 1])) --last;
+    // "Might be a silly one, but": the "but" turns to the question.
+    if (last > first + 1 && t[last - 1].kind == TokenKind::WordToken && t[last - 1].text == "but") {
+        --last;
+        while (last > first && separator(t[last - 1])) --last;
+    }
+    if (std::none_of(t.begin() + first, t.begin() + last, [](const QuestionToken& x) { return x.kind == TokenKind::WordToken; }))
+        return {};
+    std::string out;
+    for (size_t i = first; i < last; ++i) {
+        if (i > first && t[i].space_before) out += ' ';
+        out += t[i].raw;
+    }
+    return out;
+}
+
+void ask_set_left_aside(JsonValue& reply, const std::vector<std::string>& texts) {
+    const JsonValue* capability = reply.find("capability");
+    if (!capability || !capability->is_string()) return;
+    JsonValue list = JsonValue::array();
+    std::vector<std::string_view> seen;
+    for (const std::string& text : texts) {
+        if (text.empty() || std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+        seen.push_back(text);
+        list.push_back(JsonValue::string(text));
+    }
+    reply.set("left_aside", std::move(list));
+}
+
+}  // namespace wy
