@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "ask/spelling.hpp"
 #include "model/dm_model.hpp"
 
 namespace {
@@ -243,6 +244,37 @@ void BM_AskHeavy(benchmark::State& state) {
     state.SetLabel(q);
 }
 BENCHMARK(BM_AskHeavy)->DenseRange(0, static_cast<int>(std::size(kHeavy)) - 1)->Unit(benchmark::kMillisecond);
+
+// Questions whose words are judged against the spelling dictionary: words of
+// the language near a model word, words typed wrong, and a question in
+// nobody's words. The dictionary is read before the first iteration, as a
+// long-lived process has read it after its first such question; the first
+// iteration also pays each word's search for suggestions once.
+const char* const kJudged[] = {
+    "Tell me the prime that comes just before 2^16.",
+    "The bride and groom invite 8 guests; in how many ways can they sit in a row?",
+    "is 561 a prme number?",
+    "Compute the totinet of 36.",
+    "How many combnatons of 4 from 12?",
+    "A 3 kg object moves at 4 m/s. What is its kinetic energy?",
+};
+
+void BM_AskJudgedWords(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    wy::ask_index(pack);
+    wy::ask_spell_dictionary();
+    std::vector<double> micros;
+    for (auto _ : state)
+        for (const char* q : kJudged) {
+            auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
+            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["worst_us"] = micros.back();
+}
+BENCHMARK(BM_AskJudgedWords)->Unit(benchmark::kMillisecond);
 
 // The matcher's own worst case: the longest question it reads (399 tokens),
 // numbers everywhere, read on the word path against every candidate.

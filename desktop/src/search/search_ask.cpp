@@ -139,7 +139,13 @@ AskNotice notice(std::string_view question, const JsonValue& reply, const Search
     const JsonValue* outcome = search_member(reply, "outcome");
     if (outcome && outcome->is_string() && outcome->as_string() == "AMBIGUOUS")
         n.message = search_text_member(reply, "message");
-    if (n.closest.empty()) n.closest = search_capabilities(question, kSuggestions, matcher);
+    // A question the matcher finds outside the model (no capability offered,
+    // an empty list said so) has no closest capability: a search on its words
+    // would offer what scored on a word it uses in passing.
+    const JsonValue* offered = search_member(reply, "alternatives");
+    const bool outside = outcome && outcome->is_string() && outcome->as_string() == "OUT_OF_SCOPE" && offered &&
+                         offered->is_array() && offered->items().empty();
+    if (n.closest.empty() && !outside) n.closest = search_capabilities(question, kSuggestions, matcher);
     if (n.closest.size() > kSuggestions) n.closest.resize(kSuggestions);
     if (n.message.empty())
         n.message = "No model reads this question. Try other words, use a worked example's wording, or search on the left.";

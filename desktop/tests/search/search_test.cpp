@@ -348,6 +348,22 @@ TEST(SearchAsk, ANoticeWithoutAlternativesSuggestsTheSearchRanking) {
     }
 }
 
+TEST(SearchAsk, AQuestionOutsideTheModelHasNoClosestCapability) {
+    FakeMatcher fake;
+    fake.reply = R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"m","alternatives":[]})";
+    fake.ranking = R"([{"key":"k1","score":8}])";
+    AskOutcome out = search_ask("What is its kinetic energy?", fake.matcher());
+    ASSERT_TRUE(std::holds_alternative<AskNotice>(out));
+    const AskNotice& n = std::get<AskNotice>(out);
+    EXPECT_EQ(n.message, "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
+    EXPECT_TRUE(n.closest.empty());
+    EXPECT_TRUE(fake.searches.empty());
+    // The carried model judges its own hint so.
+    out = search_ask("A 3 kg object moves at 4 m/s. What is its kinetic energy?");
+    ASSERT_TRUE(std::holds_alternative<AskNotice>(out));
+    EXPECT_TRUE(std::get<AskNotice>(out).closest.empty());
+}
+
 // The real matcher of the carried model, through the default wrappers.
 TEST(SearchAsk, TheCarriedMatcherReadsAQuestion) {
     AskOutcome out = search_ask("What is Euler's totient of 36?");

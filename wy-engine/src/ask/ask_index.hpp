@@ -46,6 +46,9 @@ struct AskCapability {
     // with the word after it: "distinct parts", "exactly #" for a number).
     WordSet stop_words;
     WordSet word_pairs;
+    // The signs its own texts write ("|" of "Legendre symbol (6|13)", "+" of
+    // "x1 + ... + xk = n"): a notation it reads, not an operation on its answer.
+    WordSet signs;
 };
 
 // A keyword phrase of two words or more, folded word by word, and the

@@ -17,6 +17,7 @@
 #include "ask/named_capability.hpp"
 #include "ask/needs_message.hpp"
 #include "ask/negation_doubt.hpp"
+#include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
@@ -415,7 +416,7 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
     asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
     asks.set("needs", JsonValue::array());
-    asks.set("message", JsonValue::string(ask_needs_message(p->name, reading, tokens)));
+    asks.set("message", JsonValue::string(ask_needs_message(p->name, p, reading, tokens)));
     return Replied{std::move(asks), left_aside_texts(tokens, parts_of(asides, true))};
 }
 
@@ -538,6 +539,15 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             Replied as_numbers = reply_to_tokens(pack, index, *whole);
             if (!exponent || text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
+    }
+    // A question in nobody's words opens no capability and offers none: what
+    // scored on a word it uses in passing is no reading of it.
+    if (asks_the_user(replied.reply) && ask_outside_the_model(pack, *index, tokens)) {
+        JsonValue outside = ask_reply_without_reading(
+            OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented "
+                          "example.");
+        outside.set("alternatives", JsonValue::array());
+        return outside;
     }
     // The labels and bullets the typography set aside come first, as they stand
     // before the question ("Question 7 (5 points):"), then the parts of context.

@@ -267,7 +267,9 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
                                             : "'" + join(written, "', '") + "' are read as '" + join(as, "', '") + "'");
     }
     if (negation) r.doubt.push_back(*negation);
-    ask_account_for_question(pack, index, question, r);
+    // The question is accounted for as meant: "is 561 a prme number?" asks
+    // whether 561 is a prime number, which the primality test tells.
+    ask_account_for_question(pack, index, written.empty() ? question : QuestionFacts(meant), r);
     if (it != readings.end()) {
         *it = std::move(r);
         return &*it;

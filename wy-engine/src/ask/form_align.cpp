@@ -267,7 +267,13 @@ std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry
         if (text.shape == FormText::Shape::Verbatim || (!framed && !lower_words)) return std::nullopt;
         std::string why = "'" + text_echo(loose.typed()[t]) + "' does not read whole as the " + text.name;
         switch (text.shape) {
-            case FormText::Shape::Capitals: why += ": type it in capitals or between quotes"; break;
+            case FormText::Shape::Capitals: {
+                // A text already in capitals holds a sign no word of capitals takes ("ATTACK-AT-DAWN").
+                const std::string& typed = loose.typed()[t];
+                const bool lower = std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+                why += lower ? ": type it in capitals or between quotes" : ": type it between quotes";
+                break;
+            }
             case FormText::Shape::Formula: why += ": it is no formula of one-letter variables and ~ & | ^ -> <->"; break;
             case FormText::Shape::Assignment: why += ": give each variable true or false, as in 'p = true, q = 0'"; break;
             case FormText::Shape::Verbatim: break;

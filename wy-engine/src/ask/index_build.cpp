@@ -141,8 +141,8 @@ struct TellingPairs {
     }
 };
 
-// A capability's own stop words, and the pairs one of its texts writes among
-// those that tell capabilities apart.
+// A capability's own stop words and signs, and the pairs one of its texts
+// writes among those that tell capabilities apart.
 void add_own_words(AskCapability& c, const QuestionTokens& tokens, TellingPairs& telling) {
     // The stop words folded once: a text's "the" and "of" cost a look-up each.
     static const std::unordered_map<std::string_view, std::string> folded_stop_words = [] {
@@ -151,6 +151,7 @@ void add_own_words(AskCapability& c, const QuestionTokens& tokens, TellingPairs&
         return out;
     }();
     for (const QuestionToken& t : tokens) {
+        if (t.kind == TokenKind::PunctToken) c.signs.insert(t.raw);
         if (t.kind != TokenKind::WordToken) continue;
         auto stop = folded_stop_words.find(t.text);
         if (stop != folded_stop_words.end()) c.stop_words.insert(stop->second);

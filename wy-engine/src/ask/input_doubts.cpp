@@ -59,7 +59,9 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
     for (size_t i = start; i < end && i < s.tokens.size(); ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == TokenKind::PunctToken) {
-            if (t.raw == "/" || t.raw == "+" || t.raw == "*" || t.raw == "|") return t.raw;
+            // A sign of the capability's own notation is read with it ("(6|13)").
+            const bool sign = t.raw == "/" || t.raw == "+" || t.raw == "*" || t.raw == "|";
+            if (sign && !s.index.capabilities[c].signs.count(t.raw)) return t.raw;
             continue;
         }
         if (t.kind != TokenKind::WordToken) continue;
@@ -158,6 +160,28 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
     return std::nullopt;
 }
 
+namespace {
+
+// The question's words, with the words a keyword acronym it writes stands
+// for among the capability's keywords: "gcd" says "greatest common divisor",
+// "hcf" "highest common factor".
+WordSet said_with_acronyms(const InputReaderState& s) {
+    WordSet said = ask_question_word_set(s.tokens);
+    for (const std::string& keyword : s.procedure.keywords) {
+        const std::vector<std::string> words = ask_words(ask_lower(keyword));
+        if (words.size() < 2) continue;
+        std::string initials;
+        for (const std::string& w : words) initials += w[0];
+        if (!said.count(initials)) continue;
+        bool own = false;  // the acronym is a keyword of its own
+        for (const std::string& k : s.procedure.keywords) own = own || ask_lower(k) == initials;
+        if (own) said.insert(words.begin(), words.end());
+    }
+    return said;
+}
+
+}  // namespace
+
 void ask_doubt_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(s.procedure, s.tokens);
     if (!s.reading.target) {
@@ -173,7 +197,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (output == s.procedure.outputs.end()) return;
     QuestionTokens meaning = ask_tokenize(output->meaning);
     std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;
-    WordSet said = ask_question_word_set(s.tokens);
+    WordSet said = said_with_acronyms(s);
     ask_add_extremes(said);
     for (size_t i = 0; i + 1 < head.size(); ++i)
         if (std::optional<std::string> w = ask_next_unsaid_word(ask_collect_fold_pieces(head[i]), said)) {
@@ -193,7 +217,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
 void ask_doubt_siblings(InputReaderState& s) {
     const std::vector<std::string> siblings = siblings_of(s);
     if (siblings.size() < 2) return;
-    const WordSet said = ask_question_word_set(s.tokens);
+    const WordSet said = said_with_acronyms(s);
     const WordSet own = ask_name_word_set(s.procedure.name);
     size_t examined = 0;
     for (const std::string& key : siblings) {

@@ -6,14 +6,13 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "ask/fuzzy_match.hpp"
+#include "ask/spelling.hpp"
 
 namespace wy {
 
 namespace {
 
 constexpr size_t kCacheLimit = 64;
-constexpr size_t kTypoMinimum = 4;  // shorter words are never read as another
 
 struct Name {
     size_t procedure = 0;
@@ -149,6 +148,19 @@ struct QuestionWord {
     std::vector<std::string> typed_for;
 };
 
+// The words of a question's word as it writes them, as name_words parts it:
+// "Math-Physics" as "Math" and "Physics", "don't" with its apostrophe.
+std::vector<std::string> typed_words(std::string raw) {
+    std::replace(raw.begin(), raw.end(), '-', ' ');
+    std::replace(raw.begin(), raw.end(), '_', ' ');
+    std::vector<std::string> out;
+    for (const QuestionToken& t : ask_tokenize(raw)) {
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) out.emplace_back(kValue);
+        else if (t.kind == TokenKind::WordToken) out.push_back(t.raw);
+    }
+    return out;
+}
+
 // "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
 // remainder's capability.
 
@@ -170,10 +182,11 @@ std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTo
         }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
                               (congruence || (i > 0 && tokens[i - 1].raw == "("));
-        for (std::string& w : name_words(tokens[i].text)) {
-            QuestionWord q{i, notation ? std::string("(") + w : std::move(w), {}};
-            if (!notation && !stop(q.word) && !index.word_weights.count(q.word) && ask_char_count(q.word) >= kTypoMinimum)
-                for (WordMatch& m : ask_fuzzy_match(index.vocabulary, q.word, false)) q.typed_for.push_back(std::move(m.word));
+        std::vector<std::string> words = name_words(tokens[i].text);
+        const std::vector<std::string> typed = typed_words(tokens[i].raw);
+        for (size_t k = 0; k < words.size(); ++k) {
+            QuestionWord q{i, notation ? std::string("(") + words[k] : std::move(words[k]), {}};
+            if (!notation) q.typed_for = ask_typed_for(index, typed.size() == words.size() ? typed[k] : q.word, q.word);
             out.push_back(std::move(q));
         }
     }

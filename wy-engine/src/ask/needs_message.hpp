@@ -4,10 +4,12 @@
 // reader ran. What the question itself writes comes first (a word quoted from
 // it: "'prme' is read as 'prime'", "the word 'not' changes the meaning ...",
 // "'2^61 - 1' is arithmetic, which this reader does not work out"), then what
-// it leaves out ("the question does not give n"), then the values it gives
-// that have no place ("the value 12 has no place here"), and only then the
-// reader's own checks ("the question does not say 'next', which tells this
-// capability from ...").
+// it leaves out ("the question does not give n"; an input whose value it
+// writes is not left out: "'BANANA' is not read as word", "the value 17 is
+// not read as a or m"), then the values it gives that have no place ("the
+// value 12 has no place here"), and the reader's own checks ("the question
+// does not say 'next', which tells this capability from ...") only where
+// nothing else says why. A stretch of the question is quoted once.
 //
 //   needs [n], doubts ["the question does not say 'prime', ...", "the question says 'rounded', ..."]
 //     -> "This looks like Euler's totient function, but the question says 'rounded', which this reading
@@ -17,12 +19,15 @@
 
 #include "ask/reading.hpp"
 #include "ask/tokens.hpp"
+#include "pack/model_pack.hpp"
 
 namespace wy {
 
 inline constexpr size_t ASK_MESSAGE_CAUSES = 2;
 
-// The NEEDS_INPUT message of an incomplete reading of the question by `name`.
-std::string ask_needs_message(std::string_view name, const Reading& reading, const QuestionTokens& question);
+// The NEEDS_INPUT message of an incomplete reading of the question by `name`
+// (`procedure`, where the reading is of one).
+std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& reading,
+                              const QuestionTokens& question);
 
 }  // namespace wy

@@ -103,6 +103,15 @@ bool any_read(const Account& a, size_t from, size_t to) {
     return false;
 }
 
+// The end of the number at p as written, with a power glued to it: "2^16".
+size_t number_end(const QuestionTokens& t, size_t p) {
+    size_t end = p + 1;
+    while (end + 1 < t.size() && t[end].raw == "^" && !t[end].space_before && t[end + 1].kind == TokenKind::NumberToken &&
+           !t[end + 1].space_before)
+        end += 2;
+    return end;
+}
+
 // An input that is a bound takes the number as the question bounds it:
 // "primes below 13" counts the primes <= 12. A bound the path did not read
 // on a number that is no such input ("CRT residues at least 2, 3"), and a
@@ -127,12 +136,14 @@ void read_bounds(Account& a) {
         std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
         if (!value_taken) {
             const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
-            a.doubt("the bound '" + written(a.t, from, std::max(bound->last, at + 1)) + "' is on the other side of what " +
+            a.doubt("the bound '" + written(a.t, from, std::max(bound->last, number_end(a.t, at))) + "' is on the other side of what " +
                     in.name + " bounds");
             across.push_back(in.name);
         } else if (*value_taken != static_cast<long long>(*value)) {
             if (std::holds_alternative<InputValue::Int>(in.value.v)) in.value = InputValue::integer(*value_taken);
             else in.value = InputValue::floating(static_cast<double>(*value_taken));
+            const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
+            a.reading.bounds.push_back({in.name, written(a.t, from, std::max(bound->last, number_end(a.t, at))), *value_taken});
         }
         for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
         if (bound->negation) a.read[*bound->negation] = true;
@@ -147,7 +158,7 @@ void read_bounds(Account& a) {
     for (size_t p = 0; p < a.t.size(); ++p) {
         const std::optional<WrittenBound>& bound = a.q.bounds[p];
         if (!bound) continue;
-        const size_t first = std::min(bound->first, p), last = std::max(bound->last, p + 1);
+        const size_t first = std::min(bound->first, p), last = std::max(bound->last, number_end(a.t, p));
         bool range = false;
         for (size_t k = bound->first; k < bound->last; ++k) range = range || a.number(k);
         // A bound written right before this one's words.

@@ -35,6 +35,13 @@ struct Reading {
     // once, before the reading is answered (question_account.hpp).
     std::vector<bool> read;
     bool accounted = false;
+    // Inputs taken from a bound written on another number: "primes below 13"
+    // is x = 12, and a refusal of x speaks of "below 13", which the user typed.
+    struct WrittenBound {
+        std::string input, written;
+        long long taken = 0;
+    };
+    std::vector<WrittenBound> bounds;
 
     bool complete() const { return needs.empty() && doubt.empty() && unread == 0; }
 };

@@ -51,6 +51,21 @@ void without_operands(Reading& reading, const QuestionTokens& t) {
     });
 }
 
+// A refusal of an input read from a bound names the bound as the question
+// writes it, not the number it was read as: "How many primes below 0?" is
+// refused with "x: must be at least 0, got 'below 0'.", never with "-1".
+std::string with_bounds_as_written(std::string message, const Reading& reading) {
+    for (const Reading::WrittenBound& b : reading.bounds) {
+        const std::string got = ", got " + std::to_string(b.taken);
+        const size_t at = message.find(got);
+        if (message.rfind(b.input + ": ", 0) != 0 || at == std::string::npos) continue;
+        const size_t end = at + got.size();
+        if (end < message.size() && message[end] >= '0' && message[end] <= '9') continue;
+        message.replace(at, got.size(), ", got '" + b.written + "'");
+    }
+    return message;
+}
+
 }  // namespace
 
 std::pair<std::string, std::string> ask_capability_name(const ModelPack& pack, std::string_view key) {
@@ -139,7 +154,7 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     if (!reading.complete()) {
         reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
         reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", JsonValue::string(ask_needs_message(name, reading, question.tokens)));
+        reply.set("message", JsonValue::string(ask_needs_message(name, pack_find_procedure(pack.procedures, reading.key), reading, question.tokens)));
         return reply;
     }
     if (!solve) {
@@ -150,6 +165,7 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     std::optional<std::string_view> target;
     if (formula && reading.target) target = *reading.target;
     Answer answer = solve_answer(pack, reading.key, reading.inputs, target);
+    if (answer.outcome == INVALID_INPUT) answer.message = with_bounds_as_written(std::move(answer.message), reading);
     // The answer is about the result the question asks for, where the reading
     // settled one: its value, symbol and words, not the primary result's.
     if (!formula && reading.target)

@@ -124,7 +124,7 @@ TEST(Reply, IncompleteReadingMessage) {
     r.target = "gcd";
     JsonValue reply = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), r, "reader", JsonValue::array());
     EXPECT_EQ(json_write(reply),
-              R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but the question does not give a and b; 1 stated value(s) could not be placed. Check the inputs and solve it from the form."})");
+              R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but a and b are not read; 1 stated value(s) could not be placed. Check the inputs and solve it from the form."})");
 }
 
 TEST(Reply, InputsObjectAndEngineRefusal) {

@@ -200,7 +200,6 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"Is \u0667 prime?"},
         {"Fibonacci number F_n with n = \u0661\u0660"},
         {"gcd of 12, eighteen and 24"},
-        {"gcd of 12, 18.5 and 24"},
         {"Is 2.5 prime?"},
         {"gcd(12, 18, x)"},
         {"lcm of 6, 8 and n"},
@@ -222,6 +221,11 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"Is the sequence 3, 3, 2, ?, 2 graphical?"},
     };
     expect_right_or_asking(table);
+    // "gcd" says the greatest common divisor: read whole, the entry that is no
+    // whole number is refused by the capability itself, and the refusal says so.
+    JsonValue r = ask_question(dm_model(), "gcd of 12, 18.5 and 24");
+    EXPECT_EQ(text_at(r, "outcome"), "INVALID_INPUT");
+    EXPECT_NE(text_at(r, "message").find("must be a whole number"), std::string::npos) << text_at(r, "message");
 }
 
 TEST(AskAdversarial, TwoQuestions) {

@@ -82,14 +82,16 @@ TEST(AskNumbers, BeyondSixtyFourBitsStaysUnreadWithItsReason) {
 TEST(AskNumbers, BareLargeNumberMatchesNoFormAndIsNotPlaced) {
     // "Is 97 prime?" has an integer slot, which takes only numbers a double
     // holds exactly (up to 9e15); past it the word path finds no word that
-    // places the number, whatever its size, so n stays unread.
-    for (const char* q : {"Is 12345678901234567890 prime?", "Is 9007199254740993 prime?"}) {
+    // places the number, whatever its size, so n stays unread, and the
+    // message says so of the number written.
+    for (const char* number : {"12345678901234567890", "9007199254740993"}) {
+        const std::string q = std::string("Is ") + number + " prime?";
         SCOPED_TRACE(q);
         JsonValue r = ask_question(dm_model(), q);
         EXPECT_EQ(text_at(r, "reading"), "reader");
         EXPECT_EQ(text_at(r, "inputs"), "{}");
         EXPECT_EQ(text_at(r, "needs"), R"(["n"])");
-        EXPECT_TRUE(mentions(r, "has no place here")) << text_at(r, "message");
+        EXPECT_TRUE(mentions(r, std::string("the value ") + number + " is not read as n")) << text_at(r, "message");
     }
     // Just inside the slot's range the form reads every digit, and the engine
     // refuses the value itself.
@@ -283,7 +285,7 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"Is 2^100 \u00B7 3 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "100", "3"}, "the number '2^100 * 3' is not read"},
         {"Is 3^4 + 5^2 prime?", "is_prime", R"({})", nullptr, nullptr, {"3", "4", "81", "5", "2"},
          "'3^4 + 5^2' is arithmetic"},
-        {"Is 2^61 - 1 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "61"}, "the value 2^61 - 1 has no place here"},
+        {"Is 2^61 - 1 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "61"}, "the value 2^61 - 1 is not read as n"},
         // Digits are asked for: "7^3" are none in base 8, whatever 7^3 is in base 10.
         {"Convert 7^3 from base 8 to base 10.", "base_convert", R"({"from_base":8,"to_base":10})", nullptr, nullptr, {"343"},
          "'7^3' is written as a power, not in digits"},

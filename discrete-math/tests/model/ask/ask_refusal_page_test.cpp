@@ -34,7 +34,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         const char* cause;   // the message's first cause
     } cases[] = {
         // A word of the primality test's name, not Next prime's; the power is quoted as written.
-        {"Is 2^61 - 1 prime?", "is_prime", "{}", "the question does not give n; the value 2^61 - 1 has no place here"},
+        {"Is 2^61 - 1 prime?", "is_prime", "{}", "the value 2^61 - 1 is not read as n"},
         {"Is prime?", "is_prime", "{}", "the question does not give n"},
         // A word of the name typed wrong, read as meant: the value beside it is placed.
         {"is 1009 a primme?", "is_prime", R"({"n":1009})", "'primme' is read as 'prime'"},
@@ -44,7 +44,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "'combinatons' is read as 'combination'"},
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
-        {"Find the gcd of 30.", "gcd_lcm", "{}", "the question does not give numbers"},
+        {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
         // Named more: "RSA" and "encrypt" against "RSA".
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
         // A documented question written inside a longer one, with its own values.
@@ -53,9 +53,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
         // A function's letter before its bracket, case and all: P(n, k) is no p(n).
-        {"Compute P(7).", "permutations", "{}", "the question does not give n and k"},
-        {"What is C(, 5)?", "combinations", "{}", "the question does not give n and k"},
-        {"S(7) please", "stirling2", "{}", "the question does not give n and k"},
+        {"Compute P(7).", "permutations", "{}", "the value 7 is not read as n or k"},
+        {"What is C(, 5)?", "combinations", "{}", "the value 5 is not read as n or k"},
+        {"S(7) please", "stirling2", "{}", "the value 7 is not read as n or k"},
         // Named alike by "cycles": the capability that takes the graph written and counts.
         {"How many cycles are in A-B, B-C, C-A?", "cycle_rank", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
          "the question asks how many cycles"},

@@ -1,0 +1,58 @@
+// A question in nobody's words is refused as outside the model: no capability
+// opened, none offered, however a word it uses in passing scores ("object" of
+// the objects put into boxes, "moves" of a lattice path). A question that
+// names a capability, or asks for a thing the model's texts name, keeps its
+// reading.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+TEST(AskOutsideModel, NobodysWordsAreRefusedWithoutACapability) {
+    for (const char* q : {
+             "A 3 kg object moves at 4 m/s. What is its kinetic energy?",  // the ask box's own hint
+             "A 3 kg object moves at 4 m/s. What is its momentum?",
+             "How much does a 3 kg object weigh?",
+             "What is the velocity of a 2 kg ball dropped from 10 m?",
+             "How many calories are in 3 apples?",
+             "How many modal verbs are there?",
+             "Who won the 1998 World Cup?",
+         }) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_EQ(text_at(r, "outcome"), "OUT_OF_SCOPE");
+        EXPECT_EQ(text_at(r, "capability"), "null");
+        EXPECT_EQ(text_at(r, "alternatives"), "[]");
+        EXPECT_EQ(text_at(r, "message"),
+                  "No capability of this model reads this question. Search the capabilities, or use a documented example.");
+    }
+}
+
+TEST(AskOutsideModel, AQuestionInTheModelsWordsKeepsItsReading) {
+    const struct {
+        const char* question;
+        const char* capability;
+    } cases[] = {
+        {"How many ways can 5 people sit in a row?", "permutations"},  // "ways" is asked: the model counts ways
+        {"What is the kinetic energy of a Fibonacci heap?", "fibonacci"},  // named
+        {"A 3 kg object moves 4 steps right and 2 steps up: how many lattice paths?", "lattice_paths"},
+        {"What is its kinetic energy, 3 kg at 4 m/s, as a prme?", nullptr},  // named, typed wrong: some capability
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const std::string opened = text_at(ask_question(dm_model(), c.question), "capability");
+        if (c.capability) EXPECT_EQ(opened, c.capability);
+        else EXPECT_NE(opened, "null");
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm

@@ -1,0 +1,136 @@
+// A refusal says only what is true, in the user's words: never that the
+// question does not give a word it writes ("BANANA"), never that it asks about
+// a sign of the notation the capability reads ("|" of "(6|13)"), never a
+// number the user did not type ("-1" for "below 0"), and the one or two things
+// that stop the answer rather than the reader's own checks.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "ask/tokens.hpp"
+#include "documented_answers.hpp"
+#include "model/dm_model.hpp"
+#include "property.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
+    const struct {
+        const char* question;
+        const char* says;      // a part of the message
+        const char* not_says;  // what would be untrue of this question
+    } cases[] = {
+        {"How many primes below 0?", "x: must be at least 0, got 'below 0'.", "-1"},
+        {"How many primes less than -3?", "got 'less than -3'", "-4"},
+        {"What is the largest prime not exceeding 1?", "got 'not exceeding 1'", "got 2"},
+        {"How many anagrams does the word BANANA have?", "'BANANA' is not read as word", "does not give"},
+        {"Caesar decrypt KHOOR with a shift of 3", "'KHOOR' is not read as message", "does not give"},
+        {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
+        // A text typed in capitals already is not told to be typed in capitals.
+        {"Encrypt ATTACK-AT-DAWN with a Caesar shift of 3", "'ATTACK-AT-DAWN' does not read whole as the message: type it "
+                                                           "between quotes", "capitals"},
+        {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
+         "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
+        {"is the formula (p | q) & ~p & ~q a contradiction", "'(p | q) & ~p & ~q' is not read as formula", "'|'"},
+        {"Is p | ~q | banana a tautology?", "'banana'", "'|'"},
+        {"Legendre symbol (99999999999999999999|13).", "99999999999999999999", "'|'"},
+        {"number of positive integer solutions to x + y + z + w = 99999999999999999999", "99999999999999999999", "'+'"},
+        {"When 17 is divided by 99999999999999999999, what is the remainder?",
+         "a and m are not read from the values 17 and 99999999999999999999", "does not give"},
+        {"Find the Legendre symbol (5/-11).", "the values 5 and -11", "'/'"},
+        {"is A-B; B-C; C-D; D-A bipartite", "'A-B', 'B-C', 'C-D' and 'D-A' are not read as edges", "does not give"},
+        {"Diffie-Hellman p = 23, g = 5, a = 99999999999999999999, b = 15. Find the shared secret.", "a is not read",
+         "does not give"},
+        // The word read as meant, and the question read as meant with it.
+        {"is 561 a prme number?", "but 'prme' is read as 'prime'. Check", "does not tell"},
+        // A keyword acronym says the words it stands for: the refusal is the capability's own.
+        {"gcd of 12, 99999999999999999999 and 30.", "numbers must be at most", "does not say"},
+        // A stretch of the question is one cause, however many checks it fails.
+        {"Legendre symbol (6|13) for my homework.", "but the question says 'homework' beside a documented question, which "
+                                                   "this reading does not account for. Check", ";"},
+        // The reader's own checks give way to what the question leaves out.
+        {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const std::string message = text_at(ask_question(dm_model(), c.question), "message");
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find(c.not_says), std::string::npos) << message;
+    }
+}
+
+// A text as the reader compares words: lower-cased, without marks ("Prüfer"
+// as "prufer"), apostrophes or blanks.
+std::string squeezed(const std::string& s) {
+    std::string out;
+    for (const QuestionToken& t : ask_tokenize(s)) out += ask_without_apostrophes(t.text);
+    return out;
+}
+
+// What a refusal message quotes as the question's ("the question says
+// 'rounded'", "'HELLO' is not read as message", "got 'below 0'") and the
+// numbers it says were given ("got 7") that the question does not write.
+std::vector<std::string> untrue_quotes(const std::string& question, const std::string& message) {
+    std::vector<std::string> out;
+    const size_t but = message.find(", but ");
+    const std::string causes = but == std::string::npos ? message : message.substr(but + 6);
+    // A quote opens after a blank or a bracket and closes before one or a mark.
+    static const std::regex quote(R"((^|[\s(])'([^']*(?:'[a-z][^']*)*)'(?=[\s,;.)]|$))");
+    // Quotes of the model's words, not the question's.
+    static const std::regex model_word(R"((read as|does not say|the result is the|symbol|as in) $)");
+    for (std::sregex_iterator it(causes.begin(), causes.end(), quote), end; it != end; ++it) {
+        const std::string before = causes.substr(0, static_cast<size_t>(it->position(2)) - 1);
+        if (std::regex_search(before, model_word)) continue;
+        std::string text = (*it)[2];
+        if (text.ends_with("\u2026")) text.resize(text.size() - 3);
+        if (squeezed(question).find(squeezed(text)) == std::string::npos) out.push_back(text);
+    }
+    static const std::regex got(R"(got (-?\d+)\.)");
+    std::smatch m;
+    if (std::regex_search(message, m, got) && !std::regex_search(question, std::regex("(^|[^0-9])" + m[1].str() + "($|[^0-9])")))
+        out.push_back(m[1]);
+    return out;
+}
+
+// Documented questions with a number put out of range or a word put in place
+// of one of theirs: what the refusal quotes, the question writes.
+TEST(AskRefusalWords, ARefusedChangedQuestionIsQuotedAsTyped) {
+    const auto& documented = testing::documented_answers();
+    const char* const numbers[] = {"0", "-1", "-7", "99999999999999999999"};
+    const char* const words[] = {"sideways", "purple", "quietly", "lantern", "BANANA"};
+    testing::Draws draws(50);
+    size_t failures = 0;
+    static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
+    static const std::regex word(R"(\b[a-z]{4,}\b)");
+    for (int round = 0; round < 600 && failures < 5; ++round) {
+        const std::string& q = documented[draws.integer(0, static_cast<int64_t>(documented.size()) - 1)].question;
+        const bool put_number = draws.integer(0, 1) == 0;
+        std::vector<std::pair<size_t, size_t>> spots;  // (position, length) of what may be put in place of
+        const std::regex& what = put_number ? number : word;
+        for (std::sregex_iterator it(q.begin(), q.end(), what), end; it != end; ++it) {
+            const size_t group = put_number ? 2 : 0;
+            spots.push_back({static_cast<size_t>(it->position(group)), static_cast<size_t>(it->length(group))});
+        }
+        if (spots.empty()) continue;
+        const auto [at, length] = spots[draws.integer(0, static_cast<int64_t>(spots.size()) - 1)];
+        const std::string put = put_number ? numbers[draws.integer(0, 3)] : words[draws.integer(0, 4)];
+        const std::string changed = q.substr(0, at) + put + q.substr(at + length);
+        const JsonValue r = ask_question(dm_model(), changed);
+        if (text_at(r, "outcome") == "SOLVED") continue;
+        const std::vector<std::string> untrue = untrue_quotes(changed, text_at(r, "message"));
+        if (untrue.empty()) continue;
+        ++failures;
+        ADD_FAILURE() << "round " << round << ": " << changed << "\n  " << text_at(r, "message") << "\n  quotes '"
+                      << untrue[0] << "'";
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm

@@ -1,0 +1,138 @@
+// A word of the language is never read as a word of the model, however near
+// its spelling ("Tell" is no "bell", "cent" no "center", "bride" no
+// "bridge"); a word that is no word at all is still read as the model word it
+// was typed for ("prme", "totinet", "fibonaci").
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/fuzzy_match.hpp"
+#include "ask/spelling.hpp"
+#include "documented_answers.hpp"
+#include "model/dm_model.hpp"
+#include "property.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+// The words the message says it read as others ("'prme' is read as ..."), as quoted.
+std::string read_as_part(const std::string& message) {
+    const size_t at = message.find(" read as '");
+    if (at == std::string::npos) return "";
+    const size_t but = message.rfind(", but ", at);
+    const size_t cause = message.rfind("; ", at);
+    size_t from = but == std::string::npos ? 0 : but + 6;
+    if (cause != std::string::npos && cause + 2 > from) from = cause + 2;
+    return message.substr(from, at - from);
+}
+
+TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
+    const struct {
+        const char* question;
+        const char* not_opened;  // the capability the near spelling would name
+    } cases[] = {
+        {"Tell me the prime that comes just before 2^16.", "bell"},
+        {"5 and 7 cent values", "graph_diameter"},
+        {"Conflicts: Math-Physics, Math-Chem", "eulerian"},
+        {"The bride and groom invite 8 guests; in how many ways can they sit in a row?", "bridges"},
+        {"How many modal verbs are there?", "logic_satisfiable"},
+        {"Find the achromatic number of a pentagon.", "chromatic_number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_NE(text_at(r, "capability"), c.not_opened);
+        EXPECT_EQ(read_as_part(text_at(r, "message")), "") << text_at(r, "message");
+    }
+}
+
+TEST(AskSpelling, TyposAreStillReadAsMeant) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* read_as;  // the message's words read as others
+    } cases[] = {
+        {"is 561 a prme number?", "is_prime", "'prme' is"},                   // the dictionary suggests "prime"
+        {"Compute the totinet of 36.", "euler_phi", "'totinet' is"},          // a term the dictionary does not know
+        {"What is the 10th fibonaci number?", "fibonacci", "'fibonaci' is"},  // a name
+        {"Is the graph A-B, B-C, C-A eularian?", "eulerian", "'eularian' is"},
+        {"Encrypt HELLO with vigenre key KEY", "vigenere_cipher", "'vigenre' is"},
+        {"How many combinatons of 4 from 12?", "combinations", "'combinatons' is"},
+        {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements",
+         "'rearranged' is"},  // an English word of the same stem as the model's "rearrange"
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(read_as_part(text_at(r, "message")), c.read_as) << text_at(r, "message");
+    }
+}
+
+// Ordinary words of the language that a spelling of one or two letters, or a
+// prefix, takes to a word of the model ("bride" to "bridge", "glass" to
+// "class"): the dictionary's own stems, the dangerous ones only.
+std::vector<std::string> words_near_model_words(const AskIndex& index, const SpellDictionary& d) {
+    std::vector<std::string> dirs = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
+    if (const char* set = std::getenv("DICPATH")) dirs = {set};
+    std::ifstream in;
+    for (const std::string& dir : dirs)
+        if (in.open(dir + "/en_US.dic"); in) break;
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string word = line.substr(0, line.find('/'));
+        if (word.size() < 4 || !std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            continue;
+        const std::string folded = ask_fold_word(word);
+        if (index.word_weights.count(folded) || ask_is_stop_word(folded) || !d.knows(word)) continue;
+        if (!ask_fuzzy_match(index.vocabulary, folded, false).empty()) out.push_back(word);
+    }
+    return out;
+}
+
+// A documented question with one ordinary word put in or put in place of one
+// of its words never has that word read as a model word.
+TEST(AskSpelling, AnOrdinaryWordPutInADocumentedQuestionIsNeverReadAsAModelWord) {
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const std::vector<std::string> words = words_near_model_words(*ask_index(dm_model()), *d);
+    ASSERT_FALSE(words.empty());
+    const auto& documented = testing::documented_answers();
+    testing::Draws draws(52);
+    size_t failures = 0;
+    for (int round = 0; round < 400 && failures < 5; ++round) {
+        const std::string& q = documented[draws.integer(0, static_cast<int64_t>(documented.size()) - 1)].question;
+        const std::string& word = words[draws.integer(0, static_cast<int64_t>(words.size()) - 1)];
+        std::vector<size_t> starts = {0};  // where each blank-separated word of the question begins
+        for (size_t i = 1; i < q.size(); ++i)
+            if (q[i - 1] == ' ' && q[i] != ' ') starts.push_back(i);
+        const size_t at = starts[draws.integer(0, static_cast<int64_t>(starts.size()) - 1)];
+        std::string changed;
+        if (draws.integer(0, 1) == 0) {
+            changed = q.substr(0, at) + word + " " + q.substr(at);
+        } else {
+            size_t end = q.find(' ', at);
+            if (end == std::string::npos) end = q.size();
+            while (end > at && (q[end - 1] == '?' || q[end - 1] == '.' || q[end - 1] == ',')) --end;
+            changed = q.substr(0, at) + word + q.substr(end);
+        }
+        const std::string message = text_at(ask_question(dm_model(), changed), "message");
+        if (read_as_part(message).find("'" + word + "'") == std::string::npos) continue;
+        ++failures;
+        ADD_FAILURE() << "round " << round << ": " << changed << "\n  " << message;
+    }
+}
+
+}  // namespace
+}  // namespace wy::dm

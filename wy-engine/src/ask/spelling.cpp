@@ -1,0 +1,187 @@
+// A question's word judged against the spelling dictionary before it is read
+// as a model word typed wrong.
+#include "ask/spelling.hpp"
+
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "ask/fuzzy_match.hpp"
+#include "ask/harmless_words.hpp"
+#include "ask/tokens.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kTypoMinimum = 4;        // shorter words are never read as another
+constexpr size_t kSuggestionLimit = 4096;  // words whose suggestions are remembered
+constexpr std::string_view kLanguage = "en_US";
+constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
+
+bool readable(const std::string& path) { return std::ifstream(path).good(); }
+
+std::vector<std::string> dictionary_directories() {
+    std::vector<std::string> out;
+    if (const char* set = std::getenv("DICPATH")) {
+        std::string_view rest = set;
+        while (!rest.empty()) {
+            const size_t colon = rest.find(':');
+            if (colon != 0) out.emplace_back(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+        return out;
+    }
+    for (const char* d : kSystemDirectories) out.emplace_back(d);
+    return out;
+}
+
+std::unique_ptr<SpellDictionary> open_system_dictionary() {
+    for (const std::string& dir : dictionary_directories()) {
+        const std::string stem = dir + "/" + std::string(kLanguage);
+        if (std::unique_ptr<SpellDictionary> d = SpellDictionary::open(stem + ".aff", stem + ".dic")) return d;
+    }
+    return nullptr;
+}
+
+std::string capitalized(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
+
+// The question's word could be a word of the language, in any case it is
+// written ("Tell", "TELL", "paris" for "Paris").
+bool could_be_english(const SpellDictionary& d, std::string_view typed) {
+    const std::string lower = ask_lower(typed);
+    return d.knows(typed) || d.knows(lower) || d.knows(capitalized(lower));
+}
+
+// The forms of a model word (folded) the dictionary knows: its folding may
+// have cut a plural ending ("vertice" of "vertices", "sery" of "series"). None
+// for a name or a term of the model that is no ordinary word of the language.
+std::vector<std::string> known_forms(const SpellDictionary& d, const std::string& folded) {
+    std::vector<std::string> out;
+    for (std::string form : {folded, folded + "s", folded + "es",
+                             folded.ends_with("y") ? folded.substr(0, folded.size() - 1) + "ies" : std::string()})
+        if (!form.empty() && d.knows(form)) out.push_back(std::move(form));
+    return out;
+}
+
+// One typing error apart: a letter left out, added, changed, or two swapped.
+bool one_error_apart(const std::u32string& a, const std::u32string& b) {
+    if (a == b) return true;
+    const size_t n = a.size(), m = b.size();
+    if (n + 1 < m || m + 1 < n) return false;
+    size_t i = 0;
+    while (i < n && i < m && a[i] == b[i]) ++i;
+    if (n == m) {
+        if (a.compare(i + 1, std::u32string::npos, b, i + 1, std::u32string::npos) == 0) return true;
+        return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] && a.compare(i + 2, std::u32string::npos, b, i + 2, std::u32string::npos) == 0;
+    }
+    return n < m ? a.compare(i, std::u32string::npos, b, i + 1, std::u32string::npos) == 0
+                 : a.compare(i + 1, std::u32string::npos, b, i, std::u32string::npos) == 0;
+}
+
+std::u32string code_points(std::string_view s) {
+    std::u32string out;
+    for (size_t pos = 0; pos < s.size();) out.push_back(utf8_decode_at(s, pos));
+    return out;
+}
+
+// The suggestions folded as the index folds words; a suggestion of two words
+// ("pr me") stands for no one word.
+std::vector<std::string> folded_suggestions(const SpellDictionary& d, std::string_view typed) {
+    std::vector<std::string> out;
+    for (const std::string& s : d.suggestions(typed)) {
+        if (s.find_first_of(" -") != std::string::npos) continue;
+        out.push_back(ask_fold_word(ask_without_apostrophes(ask_lower(s))));
+    }
+    return out;
+}
+
+template <typename Dictionary>
+std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed, const std::string& folded,
+                                   Dictionary dictionary) {
+    if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return {};
+    const std::string lower = ask_lower(typed);
+    if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
+    MatchList near = ask_fuzzy_match(index.vocabulary, folded, false);
+    if (near.empty()) return {};
+    const SpellDictionary* d = dictionary();
+    if (!d) return {};
+    std::vector<std::string> out, english;
+    if (could_be_english(*d, typed)) {
+        const std::vector<std::string> own = d->stems(typed);
+        for (WordMatch& m : near)
+            if (std::ranges::any_of(d->stems(m.word), [&](const std::string& s) { return std::ranges::find(own, s) != own.end(); }))
+                out.push_back(std::move(m.word));
+        return out;
+    }
+    // A word the dictionary knows one typing error from the one typed is among
+    // the first it suggests ("prime" for "prme"); for any other, its whole
+    // search for suggestions is asked, once per word.
+    const std::u32string as_typed = code_points(ask_lower(typed));
+    for (WordMatch& m : near) {
+        const std::vector<std::string> forms = known_forms(*d, m.word);
+        if (forms.empty()) out.push_back(std::move(m.word));
+        else if (std::ranges::any_of(forms, [&](const std::string& f) { return one_error_apart(as_typed, code_points(f)); }))
+            out.push_back(std::move(m.word));
+        else english.push_back(std::move(m.word));
+    }
+    if (!english.empty()) {
+        const std::vector<std::string> suggested = folded_suggestions(*d, typed);
+        for (std::string& w : english)
+            if (std::ranges::find(suggested, w) != suggested.end()) out.push_back(std::move(w));
+    }
+    return out;
+}
+
+}  // namespace
+
+SpellDictionary::SpellDictionary(std::unique_ptr<Hunspell> hunspell) : hunspell_(std::move(hunspell)) {}
+
+SpellDictionary::~SpellDictionary() = default;
+
+std::unique_ptr<SpellDictionary> SpellDictionary::open(const std::string& affix, const std::string& words) {
+    if (!readable(affix) || !readable(words)) return nullptr;
+    return std::unique_ptr<SpellDictionary>(
+        new SpellDictionary(std::make_unique<Hunspell>(affix.c_str(), words.c_str())));
+}
+
+bool SpellDictionary::knows(std::string_view word) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return hunspell_->spell(std::string(word));
+}
+
+std::vector<std::string> SpellDictionary::stems(std::string_view word) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return hunspell_->stem(std::string(word));
+}
+
+std::vector<std::string> SpellDictionary::suggestions(std::string_view word) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = suggested_.find(std::string(word));
+    if (it != suggested_.end()) return it->second;
+    if (suggested_.size() >= kSuggestionLimit) suggested_.clear();
+    return suggested_[std::string(word)] = hunspell_->suggest(std::string(word));
+}
+
+const SpellDictionary* ask_spell_dictionary() {
+    static const std::unique_ptr<SpellDictionary> dictionary = open_system_dictionary();
+    return dictionary.get();
+}
+
+std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDictionary* dictionary, std::string_view typed,
+                                       const std::string& folded) {
+    return typed_for(index, typed, folded, [&] { return dictionary; });
+}
+
+std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
+    return typed_for(index, typed, folded, [] { return ask_spell_dictionary(); });
+}
+
+}  // namespace wy

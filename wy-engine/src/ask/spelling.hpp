@@ -1,0 +1,74 @@
+#pragma once
+// Which words of the model a question's word may be a typing error of. Only a
+// word that is no word of the language is corrected, and only into a model
+// word the spelling dictionary itself suggests for it (a word it knows one
+// typing error away, which it suggests first, or one its search for
+// suggestions finds); a model word that is no word of the language (a name, a
+// term: "totient", "Eulerian", "Vigenère") the dictionary cannot suggest, so
+// for those the near spelling alone decides.
+// A word of the language stands only for a model word of the same stem (the
+// same word with another ending). A word of the model's texts is never
+// misspelled.
+//
+//   "prme"       -> "prime"      (no English word; the dictionary suggests "prime")
+//   "totinet"    -> "totient"    (no English word; "totient" is a term of the model)
+//   "rearranged" -> "rearrange"  (both of the stem "arrange")
+//   "Tell"       -> nothing      (an English word, however near "bell" it is)
+//   "cent"       -> nothing      (an English word, though "center" begins with it)
+//
+// The dictionary (hunspell's en_US, from the directories of DICPATH when it is
+// set, else the system's) is read once per process, on the first word that
+// needs judging, so a question of known words never waits for it. Without the
+// dictionary no word is corrected: any unknown word could be English.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+
+class Hunspell;
+
+namespace wy {
+
+// A spelling dictionary; its calls may come from any thread.
+class SpellDictionary {
+public:
+    // The dictionary of `affix` and `words` (hunspell's .aff and .dic files),
+    // or nothing when either file cannot be read.
+    static std::unique_ptr<SpellDictionary> open(const std::string& affix, const std::string& words);
+    ~SpellDictionary();
+
+    // Whether the word, as written, is a word of the language.
+    bool knows(std::string_view word) const;
+    // The word's stems ("arrange" of "rearranged"), none for a word it does not know.
+    std::vector<std::string> stems(std::string_view word) const;
+    // The dictionary's suggestions for a word it does not know, remembered.
+    std::vector<std::string> suggestions(std::string_view word) const;
+
+private:
+    explicit SpellDictionary(std::unique_ptr<Hunspell> hunspell);
+    mutable std::mutex lock_;
+    std::unique_ptr<Hunspell> hunspell_;
+    mutable std::unordered_map<std::string, std::vector<std::string>> suggested_;
+};
+
+// The process's English dictionary, read on the first call; null when its
+// files are absent.
+const SpellDictionary* ask_spell_dictionary();
+
+// The model words (folded, from the index's vocabulary) that the question's
+// word may stand for, typed wrong: `typed` as the question writes it (a piece
+// of a hyphenated word, apostrophes kept), `folded` as the index folds it.
+// Empty for a word of the model's texts, a word of the language, a word of
+// less than four characters, and for every word when `dictionary` is null.
+std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDictionary* dictionary, std::string_view typed,
+                                       const std::string& folded);
+
+// The same with the process's dictionary, read only when the word has a
+// near model word to be judged against.
+std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
+
+}  // namespace wy
