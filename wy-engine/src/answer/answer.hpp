@@ -84,7 +84,8 @@ std::vector<AnswerValue> answer_values_from_outputs(std::vector<std::pair<std::s
                                                     const Procedure& procedure, const ModelPack& pack);
 
 // SOLVED when the residual is at most 1e-9 (NaN is not), else INTERNAL_ERROR with
-// CHECK_FAILED_MESSAGE and no values; the procedure's texts are set either way.
+// CHECK_FAILED_MESSAGE and no values; the procedure's texts are set either way,
+// `phrase` being the meaning of the primary result the answer is about.
 void answer_from_outputs(Answer& out, const Procedure& procedure, std::vector<AnswerValue> values, NamedNumbers si,
                          const std::vector<std::string>& number_names, double residual, const RelEnv& numbers,
                          const NamedTexts& texts, const ModelPack& pack);

@@ -83,7 +83,10 @@ void answer_from_outputs(Answer& out, const Procedure& procedure, std::vector<An
     out.target = procedure.primary;
     out.si = std::move(si);
     if (solved) out.values = std::move(values);
-    out.phrase = procedure.outputs.empty() ? std::string() : procedure.outputs.front().meaning;
+    // The words of the result the answer is about, not of the first one declared.
+    out.phrase = primary_decl ? primary_decl->meaning
+                 : procedure.outputs.empty() ? std::string()
+                                             : procedure.outputs.front().meaning;
     out.assumptions = procedure.assumptions;
     out.name = procedure.name;
     out.equation = procedure.method;

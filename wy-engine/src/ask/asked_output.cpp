@@ -3,6 +3,7 @@
 
 #include "ask/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/question_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/superlative_words.hpp"
 
@@ -11,6 +12,20 @@ namespace wy {
 namespace {
 
 bool left_out(const std::string& w) { return ask_is_stop_word(w) || ask_is_data_set_word(w); }
+
+using Outputs = std::vector<const OutputDecl*>;
+
+// The results a question can ask for: all of them, but only the numbers where
+// it asks how many ("How many colours does G need?" is the chromatic number,
+// not the colouring that uses them).
+Outputs askable(const Procedure& p, bool count) {
+    Outputs out;
+    for (const OutputDecl& o : p.outputs)
+        if (!count || o.kind == "number") out.push_back(&o);
+    if (out.empty())
+        for (const OutputDecl& o : p.outputs) out.push_back(&o);
+    return out;
+}
 
 std::vector<std::string> symbol_pieces(const std::string& symbol) {
     std::vector<std::string> out;
@@ -46,12 +61,37 @@ bool names_word(const OutputDecl& o, const std::string& k) {
     return std::find(pieces.begin(), pieces.end(), k) != pieces.end();
 }
 
-std::optional<std::string> by_key_word(const Procedure& p, const std::vector<std::string>& asked, const std::string& k) {
+const QuestionToken* first_word(const QuestionTokens& tokens) {
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken) return &t;
+    return nullptr;
+}
+
+// The one result that holds the most of the asked words, where one does.
+std::optional<std::string> most_words(const Outputs& outputs, const std::vector<std::string>& asked) {
+    size_t best = 0, holders = 0;
+    const OutputDecl* winner = nullptr;
+    for (const OutputDecl* o : outputs) {
+        const WordSet set = output_word_set(*o);
+        size_t score = 0;
+        for (const std::string& w : asked) score += set.count(w);
+        if (score > best) best = score, holders = 1, winner = o;
+        else if (score == best) ++holders;
+    }
+    if (best == 0 || holders != 1) return std::nullopt;
+    return winner->symbol;
+}
+
+std::optional<std::string> by_other_span_words(const Outputs& outputs, const std::vector<std::string>& asked,
+                                               const QuestionTokens& tokens);
+
+std::optional<std::string> by_key_word(const Procedure& p, const Outputs& outputs,
+                                       const std::vector<std::string>& asked, const std::string& k,
+                                       const QuestionTokens& tokens) {
     std::vector<const OutputDecl*> candidates;
-    for (const OutputDecl& o : p.outputs)
-        if (names_word(o, k)) candidates.push_back(&o);
-    if (candidates.empty())
-        for (const OutputDecl& o : p.outputs) candidates.push_back(&o);
+    for (const OutputDecl* o : outputs)
+        if (names_word(*o, k)) candidates.push_back(o);
+    if (candidates.empty()) candidates = outputs;
     // An extreme asked ("the highest vertex degree") is asked of a result that names it.
     std::vector<std::string> extremes;
     for (const std::string& w : asked)
@@ -63,25 +103,41 @@ std::optional<std::string> by_key_word(const Procedure& p, const std::vector<std
         size_t score = 0;
         for (const std::string& w : asked) score += set.count(w);
         for (const std::string& e : extremes) score += 2 * set.count(e);
+        // A result whose words write the asked ones in a row names them ("the divisor sum", not "the sum of
+        // the proper divisors").
+        if (asked.size() > 1 && ask_phrase_found(asked, ask_words(o->meaning))) ++score;
         qualified.emplace_back(o, score);
     }
     if (!qualified.empty()) {
         size_t best = 0, holders = 0;
         for (auto& q : qualified) best = std::max(best, q.second);
-        const OutputDecl* winner = nullptr;
+        Outputs tied;
         for (auto& q : qualified)
-            if (q.second == best) ++holders, winner = q.first;
-        if (holders == 1) return winner->symbol;
-        return std::nullopt;
+            if (q.second == best) ++holders, tied.push_back(q.first);
+        if (holders == 1) return tied.front()->symbol;
+        // Said as a command ("Colour the graph ..."), the word asks for the thing done, not a number of it.
+        const QuestionToken* first = first_word(tokens);
+        if (first && ask_is_action_verb(first->text) && ask_fold_word(first->text) == k) {
+            std::erase_if(tied, [](const OutputDecl* o) { return o->kind == "number"; });
+            if (tied.size() == 1) return tied.front()->symbol;
+        }
+        // The rest of the asked clause may tell them apart ("which vertices are in the center of G": the
+        // center's vertices, not the periphery's).
+        return by_other_span_words(tied, asked, tokens);
     }
-    if (last_head_word_folded(p.name) != k || p.outputs.empty()) return std::nullopt;
-    for (const OutputDecl& o : p.outputs)
-        if (o.symbol == p.primary) return o.symbol;
-    if (p.outputs.size() == 1) return p.outputs[0].symbol;
+    if (last_head_word_folded(p.name) != k || outputs.empty()) {
+        // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
+        // where they name another than the primary one, which answers anyway.
+        std::optional<std::string> found = most_words(outputs, asked);
+        return found && *found != p.primary ? found : std::nullopt;
+    }
+    for (const OutputDecl* o : outputs)
+        if (o->symbol == p.primary) return o->symbol;
+    if (outputs.size() == 1) return outputs[0]->symbol;
     return std::nullopt;
 }
 
-std::optional<std::string> by_span_words(const Procedure& p, const QuestionTokens& tokens) {
+std::optional<std::string> by_span_words(const Outputs& outputs, const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
@@ -89,12 +145,12 @@ std::optional<std::string> by_span_words(const Procedure& p, const QuestionToken
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (!left_out(w)) q.insert(std::move(w));
     }
-    if (p.outputs.empty()) return std::nullopt;
+    if (outputs.empty()) return std::nullopt;
     std::vector<std::pair<size_t, const OutputDecl*>> scores;
-    for (const OutputDecl& o : p.outputs) {
-        WordSet set = ask_word_set(ask_words(o.meaning));
-        set.insert(ask_fold_word(ask_lower(o.symbol)));
-        scores.emplace_back(ask_common_count(q, set), &o);
+    for (const OutputDecl* o : outputs) {
+        WordSet set = ask_word_set(ask_words(o->meaning));
+        set.insert(ask_fold_word(ask_lower(o->symbol)));
+        scores.emplace_back(ask_common_count(q, set), o);
     }
     // Where no meaning shares a word, the symbols' pieces may: "is 3, 3, 2, 2, 2 graphical" names is_graphical.
     if (std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.first == 0; }))
@@ -103,6 +159,23 @@ std::optional<std::string> by_span_words(const Procedure& p, const QuestionToken
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scores[0].first == 0 || scores[0].first == scores[1].first) return std::nullopt;
     return scores[0].second->symbol;
+}
+
+// The one result that the asked clause's words other than the asked ones name.
+std::optional<std::string> by_other_span_words(const Outputs& outputs, const std::vector<std::string>& asked,
+                                               const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    WordSet q;
+    for (size_t i = start; i < end && i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken) continue;
+        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(std::move(w));
+    }
+    std::vector<const OutputDecl*> asked_ones;
+    for (const OutputDecl* o : outputs)
+        if (ask_common_count(q, output_word_set(*o)) > 0) asked_ones.push_back(o);
+    if (asked_ones.size() != 1) return std::nullopt;
+    return asked_ones.front()->symbol;
 }
 
 // Whether a meaning says "none" of what it counts ("count divisible by none"),
@@ -136,6 +209,59 @@ std::optional<std::string> negated_output(const Procedure& p, const QuestionToke
     return found;
 }
 
+// The one result of the given kinds, where there is one.
+std::optional<std::string> only_of(const Procedure& p, std::initializer_list<std::string_view> kinds) {
+    std::optional<std::string> found;
+    for (const OutputDecl& o : p.outputs)
+        if (std::find(kinds.begin(), kinds.end(), o.kind) != kinds.end()) {
+            if (found) return std::nullopt;
+            found = o.symbol;
+        }
+    return found;
+}
+
+bool names_a_written_form(const std::string& w) {
+    return w == "representation" || w == "expansion" || w == "decomposition" || w == "form";
+}
+
+// "Two's complement representation of -5 in 8 bits", "the binary form of
+// 255": a written form asked is the one result that is written (a text or a
+// list), never a number read from it.
+std::optional<std::string> written_form(const Procedure& p, const std::vector<std::string>& asked) {
+    if (asked.empty() || !names_a_written_form(asked.back())) return std::nullopt;
+    return only_of(p, {"text", "list"});
+}
+
+// A question that names no result and asks no count or yes-or-no ("Two
+// squares that sum to 65", "cf(415/93)") asks for what the capability makes:
+// where its primary result counts the parts of it ("number of such pairs"),
+// the one list that holds them, never the count.
+std::optional<std::string> thing_not_its_count(const Procedure& p, AskedForm form, const QuestionTokens& tokens,
+                                               const std::vector<std::string>& asked) {
+    if (form == AskedForm::Count || form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
+        return std::nullopt;
+    const auto primary =
+        std::find_if(p.outputs.begin(), p.outputs.end(), [&](const OutputDecl& o) { return o.symbol == p.primary; });
+    if (primary == p.outputs.end() || primary->kind != "number" ||
+        primary->meaning.find("number of") == std::string::npos)
+        return std::nullopt;
+    // A word of a number the capability gives asks for that number ("divisor sum", "divisor function").
+    for (const std::string& w : asked)
+        for (const OutputDecl& o : p.outputs)
+            if (o.kind == "number" && output_word_set(o).count(w)) return std::nullopt;
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken)
+            for (std::string_view w : {"number", "count", "many", "often", "way", "total", "length", "size"})
+                if (ask_fold_word(t.text) == w) return std::nullopt;
+    // What is asked is the capability by its own words, not a function of its own ("d(28)").
+    WordSet own = ask_word_set(ask_words(p.name));
+    for (const std::string& k : p.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (const std::string& w : asked)
+        if (!own.count(w) && !names_a_written_form(w)) return std::nullopt;
+    return only_of(p, {"list"});
+}
+
 }  // namespace
 
 std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
@@ -153,8 +279,13 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
     else
         for (const std::string& w : asked)
             if (ask_char_count(w) > 1) key_word = w;
-    if (key_word) return by_key_word(procedure, asked, *key_word);
-    return by_span_words(procedure, tokens);
+    const AskedForm form = ask_question_form(tokens).form;
+    const Outputs outputs = askable(procedure, form == AskedForm::Count);
+    std::optional<std::string> found = written_form(procedure, asked);
+    if (!found)
+        found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(outputs, tokens);
+    if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+    return found;
 }
 
 }  // namespace wy

@@ -472,4 +472,6 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
     return role;
 }
 
+bool ask_is_action_verb(std::string_view word) { return ask_in_list(kActionVerbs, word); }
+
 }  // namespace wy

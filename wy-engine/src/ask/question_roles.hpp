@@ -78,4 +78,7 @@ QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
 QuestionRole ask_question_form(const QuestionTokens& tokens);
 
+// A verb that acts on what the question gives ("convert", "colour", "sort").
+bool ask_is_action_verb(std::string_view word);
+
 }  // namespace wy

@@ -1,5 +1,5 @@
 // Normalised words: the stop-word list, the fold of one word (Greek letter
-// names, plurals) and the word lists built from tokens.
+// names, plurals, one spelling) and the word lists built from tokens.
 #include <algorithm>
 
 #include "ask/tokens.hpp"
@@ -36,6 +36,7 @@ struct GreekName {
 constexpr GreekName kGreekNames[] = {
     {"σ", "sigma"}, {"μ", "mu"},     {"µ", "mu"},    {"λ", "lambda"}, {"α", "alpha"}, {"β", "beta"},
     {"ρ", "rho"},   {"θ", "theta"},  {"ω", "omega"}, {"δ", "delta"},  {"Δ", "delta"}, {"π", "pi"},
+    {"τ", "tau"},
 };
 
 bool ends_with(std::string_view s, std::string_view tail) {
@@ -54,6 +55,22 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 
 }  // namespace
 
+namespace {
+
+// One spelling for words written the British and the American way: "colour"
+// and "colouring" as "color" and "coloring", "centre" as "center". Only past
+// five letters, so "tour", "hour" and "four" stay as they are; a word folded
+// by mistake ("detour") meets only itself folded the same way.
+std::string one_spelling(std::string word) {
+    if (word.size() < 6) return word;
+    if (ends_with(word, "tre")) return word.replace(word.size() - 2, 2, "er");
+    for (std::string_view tail : {"our", "ours", "oured", "ouring", "ourful", "ourless", "ourable"})
+        if (ends_with(word, tail)) return word.erase(word.size() - tail.size() + 1, 1);
+    return word;
+}
+
+}  // namespace
+
 std::string ask_fold_word(std::string_view word) {
     for (const GreekName& g : kGreekNames)
         if (word == g.letter) {
@@ -65,8 +82,8 @@ std::string ask_fold_word(std::string_view word) {
     if (n < 4) return std::string(word);
     if (n > 4 && ends_with(word, "ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
-        return std::string(word.substr(0, word.size() - 1));
-    return std::string(word);
+        return one_spelling(std::string(word.substr(0, word.size() - 1)));
+    return one_spelling(std::string(word));
 }
 
 std::vector<std::string> ask_words(std::string_view text) { return ask_words_of(ask_tokenize(text)); }

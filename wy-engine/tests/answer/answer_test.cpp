@@ -64,7 +64,7 @@ TEST(AnswerFromOutputs, SolvedWithATextPrimary) {
     answer_from_outputs(a, p, values, {{"d", 4}}, {"d"}, 0.0, {{"d", 4}}, {{"mode", "fast"}}, pack);
     EXPECT_EQ(answer_compute_json_text(a),
               R"({"outcome":"SOLVED","message":"","value":null,"unit":"","solved_for":"y","si":[["d",4.0]],)"
-              R"("values":[["first",2,""],["y","abc",""]],"target":"y","phrase":"the first output",)"
+              R"("values":[["first",2,""],["y","abc",""]],"target":"y","phrase":"the primary",)"
               R"("assumptions":["flat"],"name":"Proc","equation":"by hand"})");
     ASSERT_EQ(a.given.size(), 2u);
     EXPECT_EQ(a.given[0].unit, "m");
@@ -95,7 +95,7 @@ TEST(AnswerFromOutputs, FailedCheckKeepsTheTextsButNoValues) {
                             {}, {}, pack);
         EXPECT_EQ(answer_compute_json_text(a),
                   R"({"outcome":"INTERNAL_ERROR","message":"I computed a value but it did not pass the checks, so I am not showing it.",)"
-                  R"("value":null,"unit":"m","solved_for":"y","target":"y","phrase":"the first output","assumptions":["flat"],)"
+                  R"("value":null,"unit":"m","solved_for":"y","target":"y","phrase":"the primary","assumptions":["flat"],)"
                   R"("name":"Proc","equation":"by hand"})");
     }
 }

@@ -13,6 +13,11 @@
 
 #include "answer.hpp"
 #include "ask/ask.hpp"
+#include "ask/asked_phrase.hpp"
+#include "ask/question_roles.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/superlative_words.hpp"
+#include "ask/tokens.hpp"
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"
 #include "worded.hpp"
@@ -81,6 +86,29 @@ TEST(AskAskedResult, TheThingAskedNotACountOrAFirstTerm) {
         {"Write 360 as a product of primes.", "prime_factorization", "text", R"("2^3 × 3^2 × 5")", "null"},
     };
     expect_asked(table);
+}
+
+// The noun asked, with its qualifiers, names the result: a sum is no count, a
+// centre no diameter, a written form ("representation", "cf(...)") no number
+// read from it, and how many colours no colouring.
+TEST(AskAskedResult, TheAskedNounNamesTheResult) {
+    const Asked table[] = {
+        {"Aliquot sum of 496.", "divisor_functions", "proper_sum", "496", "496.0"},
+        {"Sigma function of 12.", "divisor_functions", "sum", "28", "28.0"},
+        {"Divisor sum of 10.", "divisor_functions", "sum", "18", "18.0"},
+        {"Which vertices are in the centre of the graph 1-2, 2-3, 3-4, 4-5?", "graph_diameter", "center", R"(["3"])",
+         "null"},
+        {"Two squares that sum to 25.", "two_squares", "representations", "[[0,5],[3,4]]", "null"},
+        {"Continued fraction representation of 43/19.", "cf_rational", "terms", "[2,3,1,4]", "null"},
+        {"cf(13/8)", "cf_rational", "terms", "[1,1,1,1,2]", "null"},
+        {"Binary representation of 200?", "base_convert", "result", R"("11001000")", "null"},
+        {"Two's complement representation of -3 in 4 bits.", "twos_complement", "bits_text", R"("1101")", "null"},
+        {"How many colours does the graph 1-2, 2-3, 3-1 need?", "chromatic_number", "chromatic_number", "3", "3.0"},
+    };
+    expect_asked(table);
+    // The words are always those of the result answered, the primary one too.
+    const JsonValue r = ask_question(dm_model(), "What is the maximum degree of the graph 1-2, 1-3, 1-4?");
+    EXPECT_EQ(text_at(*r.find("answer"), "phrase"), "maximum degree");
 }
 
 const Procedure* procedure_of(const JsonValue& reply) {
@@ -158,6 +186,104 @@ TEST(AskAskedResult, WrittenAsANounIsTheThingWhole) {
         EXPECT_EQ(text_at(*r.find("answer"), "target"), target) << bare;
     }
     EXPECT_GT(seen, 0u);
+}
+
+// The words a result is named by: its meaning's and its symbol's pieces, with
+// the extremes said in other words ("largest" of "maximum").
+WordSet output_words(const OutputDecl& o) {
+    WordSet set = ask_word_set(ask_words(o.meaning));
+    for (const std::string& piece : ask_fold_pieces(ask_lower(o.symbol), '_'))
+        if (!piece.empty()) set.insert(piece);
+    ask_add_extremes(set);
+    return set;
+}
+
+bool any_word(const WordSet& said, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (said.count(w)) return true;
+    return false;
+}
+
+// Over the whole documented corpus, the result an answer is about is the one
+// its asked words name: no other result of the capability shares more of the
+// asked noun and its qualifiers ("Aliquot sum of 360" is the proper divisors'
+// sum, not their count; "Centre of the graph ..." the center, not the
+// diameter). A count competes only where a count is asked, a yes-or-no or an
+// extreme ("the largest prime factor") only where one is; what the question
+// gives ("p = 61", "decimal 255") names no result. Where
+// several results share the most words the question asks for them together
+// ("the Bezout coefficients"), which no one result answers alone; asked for
+// one thing, the reply must ask which.
+TEST(AskAskedResult, EveryDocumentedAnswerIsTheResultItsWordsName) {
+    for (const testing::DocumentedAnswer& d : testing::documented_answers()) {
+        const Procedure* p = procedure_of(d.reply);
+        if (!p) continue;
+        SCOPED_TRACE(d.question);
+        const OutputDecl* answered = output_of(*p, text_at(*d.reply.find("answer"), "solved_for"));
+        ASSERT_TRUE(answered);
+        const QuestionTokens tokens = ask_tokenize(d.question);
+        WordSet said;
+        for (const std::string& w : ask_asked_head_words(tokens))
+            if (!ask_is_stop_word(w)) said.insert(ask_fold_word(w));
+        for (const InputDecl& in : p->inputs) said.erase(ask_fold_word(ask_lower(in.symbol)));
+        // A word right before a number says what the given is ("decimal 255", "the decimal number 255"),
+        // not what is asked.
+        for (size_t n = 1; n < tokens.size(); ++n) {
+            if (tokens[n].kind != TokenKind::NumberToken) continue;
+            for (size_t i = n; i-- > 0 && tokens[i].kind == TokenKind::WordToken;) {
+                said.erase(ask_fold_word(tokens[i].text));
+                if (tokens[i].text != "number") break;
+            }
+        }
+        ask_add_extremes(said);
+        const bool count_asked =
+            ask_question_form(tokens).form == AskedForm::Count || any_word(said, {"number", "count"});
+        const std::string opening = ask_lower(tokens.empty() ? std::string() : tokens.front().text);
+        const bool yes_no_asked = any_word(WordSet{opening}, {"is", "are", "does", "do", "can", "whether", "check"});
+        // The capability asked by its name ("Extended Euclidean algorithm for 1071 and 462") is answered
+        // with its primary result.
+        WordSet own = ask_word_set(ask_words(p->name));
+        for (const std::string& k : p->keywords)
+            for (std::string& w : ask_words(k)) own.insert(std::move(w));
+        WordSet named;  // the said words that a result or the capability's own texts hold
+        for (const OutputDecl& o : p->outputs)
+            for (const std::string& w : output_words(o))
+                if (said.count(w)) named.insert(w);
+        for (const std::string& w : said)
+            if (own.count(w)) named.insert(w);
+        if (answered->symbol == p->primary && named.size() > 1 &&
+            std::all_of(named.begin(), named.end(), [&](const std::string& w) { return own.count(w) > 0; }))
+            continue;
+        const bool extreme_asked = std::any_of(said.begin(), said.end(), [](const std::string& w) {
+            return !ask_superlative_class(w).empty();
+        });
+        auto says_extreme = [](const OutputDecl& o) {
+            const std::vector<std::string> w = ask_words(o.meaning);
+            return std::any_of(w.begin(), w.end(),
+                               [](const std::string& x) { return !ask_superlative_class(x).empty(); });
+        };
+        auto fit = [&](const OutputDecl& o) { return ask_common_count(said, output_words(o)); };
+        size_t best = fit(*answered);
+        std::vector<std::string> rivals;
+        for (const OutputDecl& o : p->outputs) {
+            if (&o == answered) continue;
+            if (o.meaning.find("number of") != std::string::npos && !count_asked) continue;
+            if (o.meaning.starts_with("true when") && !yes_no_asked) continue;
+            if (says_extreme(o) && !extreme_asked) continue;
+            if (fit(o) > best) best = fit(o), rivals = {o.symbol};
+            else if (fit(o) == best && !rivals.empty()) rivals.push_back(o.symbol);
+        }
+        const std::vector<std::string> head = ask_asked_head_words(tokens);
+        const bool plural = !head.empty() && head.back().size() > 2 && head.back().back() == 's' &&
+                            ask_fold_word(head.back()) != head.back();
+        if (!plural || rivals.size() == 1)
+            EXPECT_TRUE(rivals.empty())
+                << "answered " << answered->symbol << ", asked " << ::testing::PrintToString(rivals);
+        // A number never answers a written form asked ("binary representation of 200").
+        if (answered->kind == "number" && any_word(said, {"representation", "expansion", "decomposition", "form"}) &&
+            std::any_of(p->outputs.begin(), p->outputs.end(), [](const OutputDecl& o) { return o.kind != "number"; }))
+            ADD_FAILURE() << "a number answers a written form asked";
+    }
 }
 
 }  // namespace
