@@ -232,6 +232,33 @@ std::optional<std::string> written_form(const Procedure& p, const std::vector<st
     return only_of(p, {"text", "list"});
 }
 
+// "What is decimal 255 in binary?", "Convert 255 to base 7": the notation a
+// question puts the number in ("in", "to", "into" a word of it) asks for the
+// one written result whose meaning names that notation, whatever word
+// describes the given ("decimal 255"). A notation no written result names
+// ("to decimal") leaves the choice to the other rules.
+std::optional<std::string> written_in(const Procedure& p, AskedForm form, const QuestionTokens& tokens) {
+    if (form == AskedForm::Count || form == AskedForm::YesNo) return std::nullopt;
+    const std::optional<std::string> written = only_of(p, {"text"});
+    if (!written) return std::nullopt;
+    const auto out = std::find_if(p.outputs.begin(), p.outputs.end(),
+                                  [&](const OutputDecl& o) { return o.symbol == *written; });
+    const WordSet meaning = ask_word_set(ask_words(out->meaning));
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken ||
+            (tokens[i].text != "in" && tokens[i].text != "to" && tokens[i].text != "into"))
+            continue;
+        size_t j = i + 1;
+        while (j < tokens.size() && tokens[j].kind == TokenKind::WordToken &&
+               (tokens[j].text == "the" || tokens[j].text == "a"))
+            ++j;
+        if (j >= tokens.size() || tokens[j].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_fold_word(tokens[j].text);
+        if (!left_out(w) && meaning.count(w)) return written;
+    }
+    return std::nullopt;
+}
+
 // A question that names no result and asks no count or yes-or-no ("Two
 // squares that sum to 65", "cf(415/93)") asks for what the capability makes:
 // where its primary result counts the parts of it ("number of such pairs"),
@@ -282,6 +309,7 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
     const AskedForm form = ask_question_form(tokens).form;
     const Outputs outputs = askable(procedure, form == AskedForm::Count);
     std::optional<std::string> found = written_form(procedure, asked);
+    if (!found) found = written_in(procedure, form, tokens);
     if (!found)
         found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(outputs, tokens);
     if (!found) found = thing_not_its_count(procedure, form, tokens, asked);

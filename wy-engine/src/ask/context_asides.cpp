@@ -115,6 +115,15 @@ bool opens_sentence(const QuestionToken& t) {
     return std::any_of(t.raw.begin() + 1, t.raw.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
+// A capital word that opens a question ("Is", "What", "How"): after words of
+// a question, a second question typed on without the first one's mark.
+bool opens_question(const QuestionToken& t) {
+    if (!opens_sentence(t)) return false;
+    static constexpr std::string_view openers[] = {"Is", "Are", "Was", "Were", "Does", "Do", "Did", "Can", "Could",
+                                                    "Will", "Would", "What", "Which", "How", "Why", "Whats", "What's"};
+    return std::find(std::begin(openers), std::end(openers), t.raw) != std::end(openers);
+}
+
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
@@ -128,6 +137,12 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
             if (!opens_sentence(t[c])) continue;
             if (t[c - 1].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[c - 1].text)))
                 continue;
+            // "ϕ(36) Is the result prime?": a second question typed on without the
+            // first one's mark asks something of its own, and stays.
+            if (opens_question(t[c])) {
+                a.staying.push_back({c, e});
+                break;
+            }
             const PartVerdict v = ask_judge_context_part(a.words, a.index, t, c, e, false);
             if (!v.context || v.known || v.capitals || !v.topic_words.empty()) continue;
             a.try_aside(c, e);

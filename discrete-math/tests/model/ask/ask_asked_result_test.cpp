@@ -102,6 +102,10 @@ TEST(AskAskedResult, TheAskedNounNamesTheResult) {
         {"Continued fraction representation of 43/19.", "cf_rational", "terms", "[2,3,1,4]", "null"},
         {"cf(13/8)", "cf_rational", "terms", "[1,1,1,1,2]", "null"},
         {"Binary representation of 200?", "base_convert", "result", R"("11001000")", "null"},
+        // The notation the number is put in asks for it written so, whatever word describes the given.
+        {"What is decimal 100 in octal?", "base_convert", "result", R"("144")", "null"},
+        {"Decimal 100 to hex", "base_convert", "result", R"("64")", "null"},
+        {"Convert 100 to base 7.", "base_convert", "result", R"("202")", "null"},
         {"Two's complement representation of -3 in 4 bits.", "twos_complement", "bits_text", R"("1101")", "null"},
         {"How many colours does the graph 1-2, 2-3, 3-1 need?", "chromatic_number", "chromatic_number", "3", "3.0"},
     };

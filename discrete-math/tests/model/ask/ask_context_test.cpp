@@ -306,6 +306,8 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         // run on after a question typed without its mark
         {"derangements of 6 letters Skip the first letter.", "derangements", "Skip"},
         {"Catalan(9) I need it in base three.", "catalan", "base three"},
+        // a second question typed on after the first one's missing mark
+        {"What is C(10,3) How about C(10,4)?", "combinations", "How about C(10, 4)?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
