@@ -20,7 +20,7 @@ struct Class {
 const Class kClasses[] = {
     // greetings, thanks, apologies, wishes, sign-offs, praise, and what they are for
     {AskerWord::Exchange,
-     {"respect", "stranger", "strangers", "internet", "promise", "swear", "hi", "hello", "hey", "hiya", "howdy", "yo", "greetings", "morning", "afternoon", "evening", "gday",
+     {"respect", "stranger", "strangers", "internet", "promise", "swear", "hi", "hello", "hey", "hiya", "dear", "howdy", "yo", "greetings", "morning", "afternoon", "evening", "gday",
       "welcome", "bye", "goodbye", "farewell", "cya", "peace", "cheers", "cheerio", "ciao", "adios", "hola",
       "bonjour", "salut", "namaste", "shalom", "salaam", "aloha", "thanks", "thank", "thx", "ty", "tysm", "tyvm",
       "thankyou", "appreciated", "appreciate", "appreciation", "grateful", "gratitude", "thankful", "indebted",
@@ -56,7 +56,7 @@ const Class kClasses[] = {
       "ngl", "tbf", "rn"}},
     // who someone is
     {AskerWord::Person,
-     {"group", "groups", "class", "club", "family", "crew", "gang", "stranger", "strangers", "whoever", "anyone", "friend", "friends", "classmate", "classmates", "teacher", "teachers", "tutor", "tutors", "professor",
+     {"helper", "helpers", "assistant", "bot", "expert", "experts", "genius", "group", "groups", "class", "club", "family", "crew", "gang", "stranger", "strangers", "whoever", "anyone", "friend", "friends", "classmate", "classmates", "teacher", "teachers", "tutor", "tutors", "professor",
       "professors", "prof", "profs", "lecturer", "lecturers", "instructor", "instructors", "ta", "tas",
       "student", "students", "pupil", "pupils", "parent", "parents", "mum", "mom", "mother", "dad", "father",
       "brother", "sister", "sibling", "siblings", "cousin", "cousins", "son", "sons", "daughter", "daughters",

@@ -193,6 +193,12 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     auto spaced_dash = [&](size_t p) {
         return punct(t[p], "-") && t[p].space_before && p + 1 < t.size() && t[p + 1].space_before;
     };
+    // "Just for fun — what is ...": a framing before the first such dash, as before a colon.
+    for (size_t p = start + 1; p < body_end; ++p) {
+        if (!spaced_dash(p)) continue;
+        if (!request_opening(t, start, p) && a.try_aside(start, p + 1)) start = p + 1;
+        break;
+    }
     for (size_t p = start; p < body_end; ++p) {
         if (!spaced_dash(p)) continue;
         size_t q = p + 1;

@@ -219,8 +219,11 @@ struct Part {
         const Piece& p = pieces[i];
         switch (p.kind) {
             case Kind::Pronoun:
-            case Kind::Data:
-            case Kind::Number: return Sense::Anywhere;
+            case Kind::Data: return Sense::Anywhere;
+            // "after 4 hours": placed by a relation, what the number counts is what is borne
+            // on; done to by an operation ("add 2 days") it is a value.
+            case Kind::Number:
+                return depth > 0 && i > 0 && pieces[i - 1].kind == Kind::Relation ? own(i, depth - 1) : Sense::Anywhere;
             case Kind::Answer: return owned(p) ? Sense::Nothing : Sense::Anywhere;
             case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
             case Kind::Topic:
@@ -285,7 +288,24 @@ struct Part {
                 const std::vector<std::string>* topics = words.topics_of(p.folded);
                 return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
             }
-            case Kind::Number: return borne(forward(i), depth);
+            case Kind::Number: {
+                // A number counts the word after it ("4 hours", "2 am", "5 times") or, standing
+                // last, labels the word before it ("year 11"): a thing of the asker's world is theirs.
+                // People and things of study are counted in questions too ("From 15 teachers,
+                // ..."): they are the asker's only in a part that tells of the asker.
+                bool the_asker = false;
+                for (size_t k = 0; k < i; ++k) the_asker = the_asker || pieces[k].head == "i" || pieces[k].owner == "my";
+                const auto asker_thing = [&](const Piece& b) {
+                    const AskerWord c = ask_asker_word_class(b.folded);
+                    return b.kind != Kind::Model &&
+                           (c == AskerWord::Time || (the_asker && (c == AskerWord::Life || c == AskerWord::Person)));
+                };
+                if (i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+                    (asker_thing(pieces[i + 1]) || (pieces[i + 1].text == "times" && pieces[i + 1].kind == Kind::Plain)))
+                    return Sense::Nothing;
+                if (!forward(i) && i > 0 && !p.mark_before && asker_thing(pieces[i - 1])) return Sense::Nothing;
+                return borne(forward(i), depth);
+            }
             case Kind::Operation:
                 // "add it to my flashcards": into a thing of the asker's world, not onto a value.
                 if (among(kIntoOperations, p.text))
@@ -360,6 +380,14 @@ size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, 
     return 0;
 }
 
+// Digits alone, no sign, point or exponent: a count or a label.
+bool whole_digits(std::string_view raw) {
+    if (raw.empty() || raw.size() > 6) return false;
+    for (char c : raw)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
 }  // namespace
 
 bool ask_in_capitals(std::string_view raw) {
@@ -379,10 +407,25 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     Part part{words, index, {}, {}};
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
+    bool digits = false;  // a number in digits: the part holds a value, not words only
     std::string first_word;
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
-        if (tok.kind == TokenKind::NumberToken || tok.kind == TokenKind::ListToken) return verdict;
+        if (tok.kind == TokenKind::ListToken) return verdict;
+        // A whole number written in digits is judged as a number in words: by what it
+        // counts or labels ("3 exams", "year 11" are the asker's; "Use 13 instead." is not).
+        if (tok.kind == TokenKind::NumberToken) {
+            if (!whole_digits(tok.raw)) return verdict;
+            Piece p;
+            p.text = p.folded = tok.raw;
+            p.kind = Kind::Number;
+            p.mark_before = mark;
+            digits = true;
+            pieces.push_back(std::move(p));
+            mark = false;
+            any_word = true;
+            continue;
+        }
         if (tok.kind == TokenKind::PunctToken) {
             if (!context_mark(tok)) return verdict;
             mark = true;
@@ -478,11 +521,22 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             // "for all of them", "for some.": a quantifier over what is asked; before a noun
             // ("thanks for all your help") it is the grammar of its phrase.
             // Said to persons ("Thanks all!", "all of you") it is a greeting's.
-            else if (among(kQuantifiers, w) &&
+            else if (among(kQuantifiers, w) && !(before && before->text == "thats") &&
                      (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
                       (t[i + 1].text == "of" && !(i + 2 < last && among(kPersons, ask_lower(t[i + 2].text))))) &&
                      !(i > first && t[i - 1].kind == TokenKind::WordToken && ask_is_harmless_word(ask_without_apostrophes(t[i - 1].text))))
                 p.kind = Kind::Relation;
+            // "That's all", "That's it.": the asking closed, nothing of it taken up.
+            else if ((w == "all" || w == "it" || w == "everything") && before && before->text == "thats" &&
+                     !p.mark_before && (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken))
+                p.kind = Kind::Grammar;
+            // "5 times", "tried it twice 3 times already": how often, after a count, with no
+            // value after it to multiply.
+            else if (w == "times" && before && before->kind == Kind::Number && !p.mark_before &&
+                     (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
+                      (t[i + 1].kind == TokenKind::WordToken &&
+                       ask_asker_word_class(ask_without_apostrophes(ask_lower(t[i + 1].text))) == AskerWord::Time)))
+                p.kind = Kind::Plain;
             else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
@@ -525,7 +579,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     if (!any_word) return verdict;
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
-    verdict.wordy = !ask_is_request_verb(first_word) || among(kMannerRequests, first_word);
+    verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));
     // A time of the asker or the one answering ("When you get a chance.",
     // "(whenever)") is judged by its words like any part; any other condition
     // qualifies the question.

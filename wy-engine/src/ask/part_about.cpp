@@ -39,7 +39,7 @@ bool joiner(std::string_view w) {
 
 // Words that open a phrase of place, time or source before its noun.
 bool preposition(std::string_view w) {
-    return among({"in", "on", "at", "during", "after", "before", "since", "from", "for", "over", "around", "by",
+    return among({"in", "on", "at", "during", "after", "before", "since", "from", "for", "out", "over", "around", "by",
                   "via", "through", "off", "about", "regarding", "re", "of", "to", "into", "within", "until", "till"},
                  w);
 }
@@ -91,6 +91,19 @@ struct Reader {
         }
         return false;
     }
+    // A word of the asker's world that a number may count or label: a time, a person,
+    // where a question comes from ("3 exams", "year 11", "30 students", "2 am").
+    // People and things of study are counted in questions too ("From 15 teachers, ..."):
+    // they are the asker's only where the asker is who the part tells of ("I have 3 exams",
+    // "my class of 30 students").
+    bool asker_thing(size_t j) const {
+        const AskerWord c = cls(j);
+        if (c == AskerWord::Time) return true;
+        if (c != AskerWord::Life && c != AskerWord::Person) return false;
+        for (size_t k = 0; k < j; ++k)
+            if (head(k) == "i" || p[k].owner == "my") return true;
+        return false;
+    }
     const std::string& head(size_t i) const { return p[i].head.empty() ? p[i].text : p[i].head; }
     bool discourse(size_t i) const { return cls(i) == AskerWord::Discourse && p[i].kind != PieceKind::Pronoun; }
 
@@ -133,13 +146,16 @@ struct Reader {
             case PieceKind::Pronoun:
                 // "a silly one", "Quick one": the question itself.
                 return (q.text == "one" || q.text == "ones") && i > 0 && !q.mark_before &&
-                       (cls(i - 1) == AskerWord::Judgement || p[i - 1].text == "quick");
+                       (cls(i - 1) == AskerWord::Judgement || p[i - 1].text == "quick" || p[i - 1].text == "another");
             case PieceKind::Data: return owned(i) || cls(i) != AskerWord::None;
             case PieceKind::Operation: return false;
             case PieceKind::Number: {
-                // "two days", "an hour": a time of the asker's.
+                // A number counts or labels a thing of the asker's world, and is theirs, not
+                // the question's: "two days", "3 exams", "30 students", "4 hours", "year 11", "2 am".
                 const size_t j = next_content(i, e);
-                return j < e && cls(j) == AskerWord::Time;
+                if (j < e && !p[j].mark_before && asker_thing(j)) return true;
+                return i > 0 && !q.mark_before && !grammar(i - 1) && asker_thing(i - 1) &&
+                       cls(i - 1) != AskerWord::Judgement;
             }
             case PieceKind::Relation: {
                 // "before class", "next week", "my second year": it places a thing of the asker's;
@@ -182,6 +198,8 @@ struct Reader {
                 continue;
             }
             if (q.kind == PieceKind::Plain && (ask_is_asker_verb(q.text) || ask_is_saying_verb(q.text))) continue;
+            // "I've tried it 5 times": how often they did it.
+            if (q.kind == PieceKind::Plain && q.text == "times" && i > b && p[i - 1].kind == PieceKind::Number) continue;
             return false;
         }
         return true;
@@ -394,6 +412,10 @@ struct Reader {
         }
         for (; j < e && (ask_is_linking_verb(p[j].text) || discourse(j)); ++j) linked = linked || !discourse(j);
         if (j < e && linked && participle(j)) return false;
+        // "That's all", "That's it for now": the asking ends here.
+        if (linked && j < e && among({"all", "it", "everything"}, p[j].text) && !p[j].mark_before &&
+            manner(j + 1, e))
+            return true;
         if (j < e && ask_is_modal_word(p[j].text) && content_after(j, e)) return false;
         // "This stumped my whole class", "It came up on a quiz": what happened to the question, told.
         if (!linked && j < e && past_tense(j) && !ask_is_convention_verb(word_at(j, e)))
@@ -470,6 +492,18 @@ struct Reader {
             const size_t j = next_content(i, e);
             if (j < e && (cls(j) == AskerWord::State || cls(j) == AskerWord::Activity || ask_is_asker_verb(p[j].text)))
                 return person(i, e, Subject::Asker, true);
+        }
+        // "Something I've wondered about", "A puzzle my tutor set", "One I saw in class": the
+        // question named as a thing, then a clause of its own that tells of it.
+        {
+            size_t j = i;
+            while (j < e && (among({"something", "a", "an", "another", "one"}, p[j].text) || question_noun(p[j].text)) &&
+                   !p[j].mark_before)
+                ++j;
+            if (j > i && j < e && !p[j].mark_before) {
+                const Subject s = subject_at(j, e).first;
+                if (s == Subject::Asker || s == Subject::Other) return clause(j, e, Subject::None, false);
+            }
         }
         // "Probably obvious to you", "Short answer is fine", "Quick one".
         if (c == AskerWord::Judgement || q.text == "quick") return question(i, e, true);

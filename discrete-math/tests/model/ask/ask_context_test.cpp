@@ -195,6 +195,14 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Convert 255 into hex. Only the right half.",
         "Convert 255 into hex. Bit 3 only.",
         "gcd(84, 36) lol 5",
+        // A number done to, or one of the question's own things, is no count of the asker's.
+        "Is 221 a prime? Add 2 days.",
+        "Convert 255 into hex. Then add 3 hours.",
+        "Convert 255 into hex. I'd like it 2 times.",
+        "Convert 255 into hex. Pad it to 4 digits.",
+        "How many anagrams of BANANA are there? 3 times over.",
+        "Is 221 a prime? That's all, halved.",
+        "From 12 tutors, a panel of 3 is picked. Is 221 a prime?",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
@@ -248,6 +256,21 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"derangements of 6 letters Your site has saved my evening.", "derangements of 6 letters",
          {"Your site has saved my evening."}},
         {"Catalan(9) I'm cramming for tomorrow's quiz.", "Catalan(9)", {"I'm cramming for tomorrow's quiz."}},
+        // the one answering addressed, before or after; the asking closed
+        {"Dear bot, how many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", {"Dear bot"}},
+        {"Convert 255 into hex, dear assistant.", "Convert 255 into hex.", {"dear assistant"}},
+        {"Is 221 a prime? That's everything, cheers.", "Is 221 a prime?", {"That's everything, cheers."}},
+        // numbers that count or label the asker's things, times and tries are theirs, not the question's
+        {"I've got 2 quizzes tomorrow. Is 221 a prime?", "Is 221 a prime?", {"I've got 2 quizzes tomorrow."}},
+        {"It's 11 pm here. Convert 255 into hex.", "Convert 255 into hex.", {"It's 11 pm here."}},
+        {"Convert 255 into hex. I've checked it 4 times now.", "Convert 255 into hex.", {"I've checked it 4 times now."}},
+        {"After 3 days of cramming: is 221 a prime?", "Is 221 a prime?", {"After 3 days of cramming"}},
+        {"My study group of 6 people is split on this: Is 221 a prime?", "Is 221 a prime?",
+         {"My study group of 6 people is split on this"}},
+        // the question named as a thing, told of in a clause of its own; a framing before a dash
+        {"A puzzle my uncle set: how many anagrams of BANANA are there?", "How many anagrams of BANANA are there?",
+         {"A puzzle my uncle set"}},
+        {"Out of curiosity \u2014 is 221 a prime?", "Is 221 a prime?", {"Out of curiosity"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -350,7 +373,8 @@ struct Parts {
     std::vector<const char*> where = {"in a tutorial", "on a worksheet", "in my homework", "from an old exam",
                                       "in a textbook", "during class", "on a forum", "in a practice quiz",
                                       "at a study session", "in a revision guide"};
-    std::vector<const char*> mood = {"I'm so confused", "This is driving me crazy", "I love this stuff", "Ugh",
+    std::vector<const char*> mood = {"I've got 2 quizzes on Monday", "It's 11 pm here", "I've redone it 3 times",
+                                     "After 6 hours in the library", "I'm so confused", "This is driving me crazy", "I love this stuff", "Ugh",
                                      "I'm new here", "Feeling a bit lost", "I'm revising for my exam",
                                      "Sorry if this is basic", "Bear with me", "I hope this makes sense"};
     std::vector<const char*> thanks = {"Thanks", "Thank you", "Many thanks", "Cheers", "Regards", "Best wishes",
@@ -381,7 +405,7 @@ struct Parts {
     std::vector<const char*> who_am_i = {"My TA claims it is easy, but I doubt it", "Parent here, helping with homework",
                                          "Long day, my head hurts", "I worked it by hand and got stuck midway",
                                          "Tea ready, here we go", "I tutor a kid on weekends"};
-    std::vector<const char*> sign_off = {"Danke!", "Obrigado :)", "Grazie", "\U0001F64F", "\U0001F60A", ":-)",
+    std::vector<const char*> sign_off = {"That's everything, ta", "Dear expert, thank you", "Danke!", "Obrigado :)", "Grazie", "\U0001F64F", "\U0001F60A", ":-)",
                                          "Thanks, legend!", "Much appreciated!", "Merci beaucoup!", "thx :D",
                                          "You're a star!"};
     std::vector<const char*> mood_aside = {"it's early here", "revision", "typed on my phone",
