@@ -370,9 +370,10 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
 // A part of words alone that stays in the question and that no reading read
 // ("(backwards)", "Repeats are fine."): where the question without it is a
 // documented question that answers, it is what stops the answer, and the
-// reply asks, naming it as typed.
+// reply asks, naming it as typed. `answered`, where given, is the answer the
+// whole question got: what the reply asks on where no documented question reads.
 std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
-                                         const ContextAsides& asides) {
+                                         const ContextAsides& asides, const JsonValue* answered = nullptr) {
     std::vector<char> aside(tokens.size(), 0), stays(tokens.size(), 0);
     for (const auto& [range, known] : asides.parts)
         for (size_t k = range.first; k < range.last; ++k) aside[k] = 1;
@@ -390,8 +391,8 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
     // own words would cost the word path again, for a message whose reading
     // already quotes the words it does not account for.
     const std::optional<JsonValue> documented = reply_by_forms(pack, index, without);
-    if (!documented) return std::nullopt;
-    const JsonValue& bare = *documented;
+    if (!documented && !answered) return std::nullopt;
+    const JsonValue& bare = documented ? *documented : *answered;
     const Procedure* p = replied_procedure(pack, bare);
     if (!p || text_of(bare, "outcome") != SOLVED) return std::nullopt;
     Reading reading;
@@ -454,6 +455,10 @@ Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const Ask
     const std::string outcome = text_of(replied.reply, "outcome");
     if (!asides->staying.empty() && (outcome == NEEDS_INPUT || outcome == OUT_OF_SCOPE || outcome == UNRECOGNIZED_FORMAT))
         if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
+    // An answer to the first of two questions is no answer to the asked one.
+    if (asides->second_question && outcome == SOLVED)
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides, &replied.reply))
+            return std::move(*asks);
     return replied;
 }
 

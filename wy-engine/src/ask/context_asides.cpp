@@ -48,6 +48,7 @@ struct Asides {
 
     std::vector<std::pair<TokenRange, bool>> parts;
     std::vector<TokenRange> staying;
+    bool second_question = false;
 
     bool try_aside(size_t first, size_t last) {
         if (first >= last) return false;
@@ -141,6 +142,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
             // first one's mark asks something of its own, and stays.
             if (opens_question(t[c])) {
                 a.staying.push_back({c, e});
+                a.second_question = true;
                 break;
             }
             const PartVerdict v = ask_judge_context_part(a.words, a.index, t, c, e, false);
@@ -261,6 +263,7 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     if (none_aside && a.staying.empty()) return std::nullopt;
     ContextAsides out;
     out.staying = std::move(a.staying);
+    out.second_question = a.second_question;
     if (none_aside) {
         out.bare = out.with_known = t;
         return out;

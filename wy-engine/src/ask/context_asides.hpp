@@ -61,6 +61,10 @@ struct ContextAsides {
     // Parts of words alone that stay in the question: what a reply that asks
     // names when the question reads without them.
     std::vector<TokenRange> staying;
+    // One of them is a second question typed on without the first one's mark
+    // ("ϕ(36) Is the result prime?"): whatever the words, it asks something
+    // the first question's answer is not.
+    bool second_question = false;
 };
 
 // The question without its context, or none when no part is context or stays
