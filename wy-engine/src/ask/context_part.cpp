@@ -81,6 +81,8 @@ constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
 // The persons a thing may belong to. The answer of "your answer" is the
 // reply's; "my answer" is the asker's own.
 constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
+// Verbs by which someone comes to an answer of their own.
+constexpr std::string_view kGettingVerbs[] = {"got", "get", "getting", "gotten", "found", "obtained", "reached"};
 constexpr std::string_view kAnswerer = "your";
 
 // Verbs that ask for the answer in some way ("Answer in base seven.", "Show it
@@ -602,6 +604,20 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             }
             if (pieces[j].kind == Kind::Grammar) {
                 if (among(kOwners, pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
+                break;
+            }
+        }
+    }
+    // "I got a different answer", "I keep getting another result": an answer the
+    // asker came to is theirs, whatever it is compared with.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind != Kind::Answer || !pieces[i].owner.empty()) continue;
+        bool got = false;
+        for (size_t j = i, steps = 0; j-- > 0 && steps < 6; ++steps) {
+            if (pieces[j + 1].mark_before) break;
+            if (among(kGettingVerbs, pieces[j].text)) got = true;
+            if (got && pieces[j].head == "i") {
+                pieces[i].owner = "my";
                 break;
             }
         }

@@ -144,9 +144,10 @@ struct Reader {
             case PieceKind::Answer:
             case PieceKind::Model: return true;  // the judge let it through: it names nothing of the question here
             case PieceKind::Pronoun:
-                // "a silly one", "Quick one": the question itself.
+                // "a silly one", "Quick one", "Here's one", "Another one": the question itself.
                 return (q.text == "one" || q.text == "ones") && i > 0 && !q.mark_before &&
-                       (cls(i - 1) == AskerWord::Judgement || p[i - 1].text == "quick" || p[i - 1].text == "another");
+                       (cls(i - 1) == AskerWord::Judgement ||
+                        among({"quick", "another", "heres", "theres"}, p[i - 1].text));
             case PieceKind::Data: return owned(i) || cls(i) != AskerWord::None;
             case PieceKind::Operation: return false;
             case PieceKind::Number: {

@@ -202,6 +202,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Convert 255 into hex. Pad it to 4 digits.",
         "How many anagrams of BANANA are there? 3 times over.",
         "Is 221 a prime? That's all, halved.",
+        "Is 221 a prime? I got the answer reversed.",
+        "Is 221 a prime? I got another answer, halved.",
         "From 12 tutors, a panel of 3 is picked. Is 221 a prime?",
     };
     for (const char* q : cases) {
@@ -271,6 +273,10 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"A puzzle my uncle set: how many anagrams of BANANA are there?", "How many anagrams of BANANA are there?",
          {"A puzzle my uncle set"}},
         {"Out of curiosity \u2014 is 221 a prime?", "Is 221 a prime?", {"Out of curiosity"}},
+        {"Here's one my tutor set: is 221 a prime?", "Is 221 a prime?", {"Here's one my tutor set"}},
+        // an answer the asker came to is theirs, whatever it is compared with
+        {"Is 221 a prime? I found a different result at school.", "Is 221 a prime?",
+         {"I found a different result at school."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
