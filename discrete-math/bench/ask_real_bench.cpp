@@ -136,9 +136,10 @@ std::vector<std::string> questions_in_context() {
     return out;
 }
 
-void BM_AskInContext(benchmark::State& state) {
+// Times each question once per iteration: the median, 99th percentile and
+// worst, and which question was slowest.
+void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
     const wy::ModelPack& pack = wy::dm::dm_model();
-    const std::vector<std::string> qs = questions_in_context();
     wy::ask_index(pack);
     std::vector<double> all;
     std::string slowest_question;
@@ -158,30 +159,11 @@ void BM_AskInContext(benchmark::State& state) {
     state.counters["worst_us"] = all.back();
     state.SetLabel("slowest: " + slowest_question);
 }
+
+void BM_AskInContext(benchmark::State& state) { time_each(state, questions_in_context()); }
 BENCHMARK(BM_AskInContext)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_AskChangedDocumented(benchmark::State& state) {
-    const wy::ModelPack& pack = wy::dm::dm_model();
-    const std::vector<std::string> qs = changed_questions();
-    wy::ask_index(pack);
-    std::vector<double> all;
-    double slowest = 0;
-    std::string slowest_question;
-    for (auto _ : state)
-        for (const std::string& q : qs) {
-            auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-            all.push_back(us);
-            if (us > slowest) slowest = us, slowest_question = q;
-        }
-    std::sort(all.begin(), all.end());
-    state.counters["questions"] = static_cast<double>(qs.size());
-    state.counters["median_us"] = all[all.size() / 2];
-    state.counters["p99_us"] = all[all.size() * 99 / 100];
-    state.counters["worst_us"] = all.back();
-    state.SetLabel("slowest: " + slowest_question);
-}
+void BM_AskChangedDocumented(benchmark::State& state) { time_each(state, changed_questions()); }
 BENCHMARK(BM_AskChangedDocumented)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Questions that write a number as a power, a product of powers or in digit
