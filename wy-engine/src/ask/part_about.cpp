@@ -32,7 +32,7 @@ bool among(std::initializer_list<std::string_view> words, std::string_view w) {
 
 // Words that join two clauses; the clause after one is read on its own.
 bool joiner(std::string_view w) {
-    return among({"but", "because", "cause", "cuz", "coz", "cos", "since", "though", "although", "and", "or", "if",
+    return among({"but", "so", "because", "cause", "cuz", "coz", "cos", "since", "though", "although", "and", "or", "if",
                   "when", "whenever", "while", "unless", "whether"},
                  w);
 }
@@ -132,7 +132,7 @@ struct Reader {
     // or a place after "from").
     bool covered(size_t i, size_t e, bool names = false) const {
         const PartPiece& q = p[i];
-        if (q.subject || head(i) == "i" || head(i) == "we") return true;
+        if (q.subject || q.name || head(i) == "i" || head(i) == "we") return true;
         // "only" restricts what follows, unless that is the asker's own ("only an hour").
         if (q.text == "only") {
             const size_t j = next_content(i, e);
@@ -226,6 +226,12 @@ struct Reader {
         // "The book's answer ...", "My friend's result ...".
         if (q.possessive && q.kind != PieceKind::Grammar) return {Subject::Other, i + 1};
         if (i + 1 < e && among({"the", "a", "an"}, q.text) && p[i + 1].possessive) return {Subject::Other, i + 2};
+        // "Dr. Knuth asked", "Prof. Lee's worksheet": a person named, or what they have.
+        if (q.name) {
+            size_t k = i;
+            while (k < e && p[k].name) ++k;
+            return {Subject::Other, k};
+        }
         // "A classmate saw this", "Parent here".
         size_t k = i;
         if (among({"a", "an", "the", "one", "some", "another"}, q.text) && i + 1 < e) ++k;
