@@ -20,6 +20,7 @@
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/topic_label.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
 #include "ask/written_numbers.hpp"
@@ -443,9 +444,41 @@ bool stays_unread(const AskIndex& index, const QuestionTokens& tokens, const Con
     return unread;
 }
 
+Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                          const QuestionTokens& tokens);
+Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens);
+
+// "Totient: phi(36)": the question under a label that names its capability,
+// answered without the label and naming it as left aside; a label of another
+// capability ("Derangements: 7 choose 2" read as combinations) gives none.
+std::optional<Replied> reply_under_label(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                         const QuestionTokens& tokens) {
+    const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
+    if (!label) return std::nullopt;
+    QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
+    for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
+    rest.front().space_before = true;
+    Replied replied = reply_to_question(pack, index, rest);
+    const Procedure* p = replied_procedure(pack, replied.reply);
+    if (!p || text_of(replied.reply, "outcome") != SOLVED || !ask_label_names(*index, *p, tokens, *label))
+        return std::nullopt;
+    replied.left_aside.insert(replied.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
+    return replied;
+}
+
 // The reply to the whole question, or to it without what only frames it.
 Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                           const QuestionTokens& tokens) {
+    Replied replied = reply_to_framed(pack, index, tokens);
+    if (text_of(replied.reply, "outcome") != SOLVED)
+        if (std::optional<Replied> labelled = reply_under_label(pack, index, tokens)) return std::move(*labelled);
+    return replied;
+}
+
+// The reply to the whole question, or to it without the parts around it.
+Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens) {
     const std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens);
     if (!asides) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
     // No reading can take the whole question: it is read at once without what stays.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_set>
-#include <cstdlib>
 
 #include "ask/ask.hpp"
 #include "ask/asker_words.hpp"

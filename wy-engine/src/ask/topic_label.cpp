@@ -1,0 +1,65 @@
+// A label that names the question's topic in the capability's own words.
+#include "ask/topic_label.hpp"
+
+#include "ask/context_part.hpp"
+#include "ask/harmless_words.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/spelling.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kLabelWords = 4;  // "Modular exponentiation", "Number of spanning trees"
+
+// The model words a label's word may be: itself, or those it is a typing error of.
+std::vector<std::string> meant(const AskIndex& index, const QuestionToken& t) {
+    const std::string folded = ask_fold_word(ask_without_apostrophes(t.text));
+    if (index.word_weights.count(folded)) return {folded};
+    return ask_typed_for(index, t.raw, folded);
+}
+
+// The only small words a label may hold beside its names ("Number of divisors",
+// "Sum of two squares"); any other ("only", "not", "no") may restrict what is asked.
+bool joining_word(const QuestionToken& t) {
+    const std::string w = ask_without_apostrophes(t.text);
+    return w == "of" || w == "the" || w == "a" || w == "an" || w == "and" || w == "s";
+}
+
+bool content_word(const QuestionToken& t) { return !joining_word(t); }
+
+}  // namespace
+
+std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionTokens& t) {
+    size_t colon = 0, words = 0;
+    while (colon < t.size() && !(t[colon].kind == TokenKind::PunctToken && t[colon].raw == ":")) {
+        const QuestionToken& tok = t[colon];
+        if (tok.kind != TokenKind::WordToken || ask_in_capitals(tok.raw) || ++words > kLabelWords) return std::nullopt;
+        if (content_word(tok) && meant(index, tok).empty()) return std::nullopt;
+        ++colon;
+    }
+    // Something must follow the label to be the question.
+    if (words == 0 || colon + 1 >= t.size()) return std::nullopt;
+    return TokenRange{0, colon + 1};
+}
+
+bool ask_label_names(const AskIndex& index, const Procedure& p, const QuestionTokens& t, TokenRange label) {
+    WordSet own = ask_word_set(ask_words(p.name));
+    for (const std::string& k : p.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (std::string& w : ask_words(p.topic)) own.insert(std::move(w));
+    std::string key = p.key;
+    for (char& c : key)
+        if (c == '_') c = ' ';
+    for (std::string& w : ask_words(key)) own.insert(std::move(w));
+    bool named = false;
+    for (size_t i = label.first; i < label.last; ++i) {
+        if (t[i].kind != TokenKind::WordToken || !content_word(t[i])) continue;
+        const std::vector<std::string> words = meant(index, t[i]);
+        if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return own.count(w) > 0; })) return false;
+        named = true;
+    }
+    return named;
+}
+
+}  // namespace wy
