@@ -155,6 +155,8 @@ const Class kClasses[] = {
       "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
       "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
       "stuck"}},
+    // how the asker is placed to type or to follow: "one-handed", "half-asleep"
+    {AskerWord::State, {"handed", "fingered", "eyed", "minded", "asleep", "awake", "distracted"}},
 };
 
 const std::unordered_map<std::string_view, AskerWord>& classes() {

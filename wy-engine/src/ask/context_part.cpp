@@ -32,7 +32,7 @@ constexpr std::string_view kNumberWords[] = {
 // they bear on the word they follow ("the one before", "asked before").
 constexpr std::string_view kRelationWords[] = {
     "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
-    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
+    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "duplicate", "duplicates", "duplicated", "duplicating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
     "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
     "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
     "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
@@ -273,9 +273,20 @@ struct Part {
     }
 
     // What a word means where it stands.
+    // "be kind", "so be patient with me": a command that says how the one answering
+    // should be, the word standing last or before "with", "to" or "on".
+    bool asked_to_be(size_t i) const {
+        if (i == 0 || pieces[i].mark_before || pieces[i - 1].text != "be") return false;
+        static constexpr std::string_view kBefore[] = {"so", "please", "just", "and", "pls", "plz"};
+        const bool opens = i == 1 || pieces[i - 1].mark_before || among(kBefore, pieces[i - 2].text);
+        const bool ends = i + 1 == pieces.size() || pieces[i + 1].mark_before || pieces[i + 1].text == "with" ||
+                          pieces[i + 1].text == "to" || pieces[i + 1].text == "on";
+        return opens && ends;
+    }
+
     Sense own(size_t i, int depth = 4) {
         const Piece& p = pieces[i];
-        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && describes_person(i)) return Sense::Nothing;
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
         // "kind stranger", "dear friend": said of a person, it says what they are like.
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
             pieces[i + 1].kind == Kind::Plain && ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Person)

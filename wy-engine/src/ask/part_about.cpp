@@ -155,6 +155,9 @@ struct Reader {
                 // the question's: "two days", "3 exams", "30 students", "4 hours", "year 11", "2 am".
                 const size_t j = next_content(i, e);
                 if (j < e && !p[j].mark_before && asker_thing(j)) return true;
+                // "one-handed", "two-finger": a number joined to a word of the asker's world says how they are.
+                if (i + 1 < e && p[i + 1].joined && cls(i + 1) != AskerWord::None && cls(i + 1) != AskerWord::Judgement)
+                    return true;
                 return i > 0 && !q.mark_before && !grammar(i - 1) && asker_thing(i - 1) &&
                        cls(i - 1) != AskerWord::Judgement;
             }
@@ -164,7 +167,9 @@ struct Reader {
                 const size_t j = next_content(i, e);
                 if (j >= e) return i > 0 && !q.mark_before && (p[i - 1].asking || ask_is_asker_verb(p[i - 1].text));
                 const AskerWord c = cls(j);
-                return owned(j) || c == AskerWord::Time || c == AskerWord::Life || c == AskerWord::Person;
+                // "first post", "last reply": the exchange's own turns.
+                return owned(j) || c == AskerWord::Time || c == AskerWord::Life || c == AskerWord::Person ||
+                       (c == AskerWord::Exchange && p[j].kind != PieceKind::Model);
             }
             case PieceKind::Topic:
             case PieceKind::Plain:

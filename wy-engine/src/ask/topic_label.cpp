@@ -10,7 +10,7 @@ namespace wy {
 
 namespace {
 
-constexpr size_t kLabelWords = 4;  // "Modular exponentiation", "Number of spanning trees"
+constexpr size_t kLabelWords = 7;  // "Modular exponentiation", "Minimal sum of products from minterms"
 
 // The model words a label's word may be: itself, or those it is a typing error of.
 std::vector<std::string> meant(const AskIndex& index, const QuestionToken& t) {
@@ -19,14 +19,22 @@ std::vector<std::string> meant(const AskIndex& index, const QuestionToken& t) {
     return ask_typed_for(index, t.raw, folded);
 }
 
-// The only small words a label may hold beside its names ("Number of divisors",
-// "Sum of two squares"); any other ("only", "not", "no") may restrict what is asked.
-bool joining_word(const QuestionToken& t) {
-    const std::string w = ask_without_apostrophes(t.text);
-    return w == "of" || w == "the" || w == "a" || w == "an" || w == "and" || w == "s";
-}
+// A small word of a label ("of", "in", "with"): it must be one the capability's
+// name or keywords write ("Cycles in an undirected graph"), so that "only", "not"
+// or "without" are never passed over.
+bool small_word(const QuestionToken& t) { return ask_is_stop_word(ask_without_apostrophes(t.text)); }
 
-bool content_word(const QuestionToken& t) { return !joining_word(t); }
+bool content_word(const QuestionToken& t) { return !small_word(t); }
+
+// The words of a text as written, lower-cased, small words kept.
+void written_words(std::string_view text, WordSet& out) {
+    std::string w;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) w.push_back(static_cast<char>(c | 0x20));
+        else if (!w.empty()) out.insert(std::move(w)), w.clear();
+    }
+}
 
 }  // namespace
 
@@ -52,9 +60,16 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const QuestionTo
     for (char& c : key)
         if (c == '_') c = ' ';
     for (std::string& w : ask_words(key)) own.insert(std::move(w));
+    WordSet written;
+    written_words(p.name, written);
+    for (const std::string& k : p.keywords) written_words(k, written);
     bool named = false;
     for (size_t i = label.first; i < label.last; ++i) {
-        if (t[i].kind != TokenKind::WordToken || !content_word(t[i])) continue;
+        if (t[i].kind != TokenKind::WordToken) continue;
+        if (small_word(t[i])) {
+            if (!written.count(ask_without_apostrophes(t[i].text))) return false;
+            continue;
+        }
         const std::vector<std::string> words = meant(index, t[i]);
         if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return own.count(w) > 0; })) return false;
         named = true;
