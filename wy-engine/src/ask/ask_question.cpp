@@ -471,13 +471,10 @@ std::optional<Replied> reply_under_label(const ModelPack& pack, const std::share
 Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                           const QuestionTokens& tokens) {
     Replied replied = reply_to_framed(pack, index, tokens);
-    std::optional<Replied> labelled = reply_under_label(pack, index, tokens);
-    if (!labelled) return replied;
-    // Answered with its label read as words of the question, it is still the
-    // labelled question: the result its own words ask for, the label left aside.
-    if (text_of(replied.reply, "outcome") != SOLVED ||
-        (same_member(replied.reply, labelled->reply, "capability") && same_member(replied.reply, labelled->reply, "inputs")))
-        return std::move(*labelled);
+    // Answered with its label read as words of the question, the label's words
+    // may say which result is asked ("Minimal sum of products: ..." the expression).
+    if (text_of(replied.reply, "outcome") != SOLVED)
+        if (std::optional<Replied> labelled = reply_under_label(pack, index, tokens)) return std::move(*labelled);
     return replied;
 }
 

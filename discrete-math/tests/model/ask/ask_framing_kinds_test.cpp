@@ -284,9 +284,16 @@ TEST(AskFramingKinds, ALabelKeepsTheReadingOnlyForTheCapabilityItNames) {
         const std::string q = label + ": " + a.question;
         const JsonValue r = ask_question(dm_model(), q);
         ++own.tried;
+        const JsonValue* inputs = r.find("inputs");
+        const JsonValue* documented = a.reply.find("inputs");
         if (same_reading(r, a.reply)) {
             ++own.kept;
             if (!left_aside(r).empty() && !names(left_aside(r), label)) own.unnamed.push_back(q);
+        } else if (solved(r) && text_at(r, "capability") == text_at(a.reply, "capability") && inputs && documented &&
+                   same_values(*inputs, *documented)) {
+            // Read whole, the name's words may say which of its results is asked
+            // ("Minimal sum of products: ..." the expression): the same reading.
+            ++own.kept;
         } else if (solved(r)) {
             own.wrong.push_back(q + "  ->  " + text_at(r, "capability"));
         } else {
