@@ -53,7 +53,8 @@ const Class kClasses[] = {
       "thing", "things", "heaps", "tons", "loads", "bunch", "ps", "somewhere", "anywhere", "everywhere",
       "anyhow", "regardless", "besides", "otherwise", "overall", "generally", "personally", "apparently",
       "obviously", "clearly", "hopefully", "luckily", "unfortunately", "sadly", "fortunately", "admittedly",
-      "ngl", "tbf", "rn"}},
+      "ngl", "tbf", "rn", "eg", "ie", "etc", "viz", "joke", "jokes", "joking", "kidding", "banter", "pleasantries", "chitchat", "formalities",
+      "completely", "totally", "entirely", "slightly", "somewhat", "mostly", "wholly", "utterly"}},
     // who someone is
     {AskerWord::Person,
      {"helper", "helpers", "assistant", "bot", "expert", "experts", "genius", "group", "groups", "class", "club", "family", "crew", "gang", "stranger", "strangers", "whoever", "anyone", "friend", "friends", "classmate", "classmates", "teacher", "teachers", "tutor", "tutors", "professor",

@@ -420,12 +420,17 @@ namespace {
 constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
 
 bool declared_irrelevant(const std::vector<PartPiece>& pieces) {
-    // What is set apart: words of nothing, and the grammar around them.
+    // What is set apart: words of nothing in the model that speak of the asker's
+    // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
+    // the reader does not know ("rounding", "leading zeros") may be about the values.
     const auto of_nothing = [&](size_t b, size_t e) {
         for (size_t i = b; i < e; ++i) {
             const PartPiece& q = pieces[i];
             if (q.kind == Kind::Grammar && !q.asking) continue;
             if (q.kind != Kind::Plain || q.subject) return false;
+            if (ask_asker_word_class(q.text) == AskerWord::None && ask_asker_word_class(q.folded) == AskerWord::None &&
+                !q.name)
+                return false;
         }
         return true;
     };

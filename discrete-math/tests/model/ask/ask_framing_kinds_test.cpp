@@ -72,6 +72,7 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
     } cases[] = {
         // a title's full stop is no sentence end; the person and what they set
         {"Mrs. Okafor gave us this: is 221 a prime?", "Is 221 a prime?", "Mrs. Okafor gave us this"},
+        {"Is 221 a prime? (e.g. for my revision notes)", "Is 221 a prime?", "(e.g. for my revision notes)"},
         {"Dr. Euler's problem set: Convert 255 into hex.", "Convert 255 into hex.", "Dr. Euler's problem set"},
         {"From St. Anne's maths club: is 221 a prime?", "Is 221 a prime?", "From St. Anne's maths club"},
         {"Convert 255 into hex. (Prof. Moreau's quiz)", "Convert 255 into hex.", "(Prof. Moreau's quiz)"},
@@ -126,6 +127,7 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
         {"Jokes aside, how many primes are there up to 50, duplicates aside?", "duplicates aside"},
+        {"Rounding aside, what is phi(36)?", "Rounding aside"},
         {"Dr. Gauss says to halve it. Is 221 a prime?", "Dr. Gauss says to halve it."},
     };
     for (const auto& c : cases) {
