@@ -461,8 +461,10 @@ std::optional<Replied> reply_under_label(const ModelPack& pack, const std::share
     rest.front().space_before = true;
     Replied replied = reply_to_question(pack, index, rest);
     const Procedure* p = replied_procedure(pack, replied.reply);
-    if (!p || text_of(replied.reply, "outcome") != SOLVED || !ask_label_names(*index, *p, tokens, *label))
-        return std::nullopt;
+    if (!p || text_of(replied.reply, "outcome") != SOLVED) return std::nullopt;
+    std::string target = text_of(replied.reply, "target");
+    if (target.empty()) target = p->primary;
+    if (!ask_label_names(*index, *p, target, tokens, *label)) return std::nullopt;
     replied.left_aside.insert(replied.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
     return replied;
 }

@@ -299,6 +299,17 @@ bool stop_after(const QuestionTokens& t, size_t i) {
 
 bool upper_ascii(std::string_view raw) { return !raw.empty() && raw[0] >= 'A' && raw[0] <= 'Z'; }
 
+// A capital word that opens a sentence rather than continuing a name: after
+// "Thanks, Dr." the question begins ("Is 97 prime?").
+bool opens_sentence(const QuestionToken& t) {
+    static constexpr std::string_view openers[] = {
+        "is", "are", "was", "were", "what", "whats", "how", "which", "why", "when", "where", "who", "can", "could",
+        "would", "will", "do", "does", "did", "find", "compute", "calculate", "please", "thanks", "thank", "i", "list",
+        "give", "tell", "show", "determine", "evaluate", "solve", "convert", "count", "check", "encrypt", "decrypt"};
+    return t.kind == TokenKind::WordToken && upper_ascii(t.raw) &&
+           std::find(std::begin(openers), std::end(openers), t.text) != std::end(openers);
+}
+
 void join_abbreviations(QuestionTokens& t) {
     QuestionTokens out;
     out.reserve(t.size());
@@ -307,7 +318,9 @@ void join_abbreviations(QuestionTokens& t) {
         if (tok.kind == TokenKind::WordToken && stop_after(t, i)) {
             size_t n = 0;  // the tokens the abbreviation takes after its first letter or word
             const bool single = tok.text.size() == 1;
-            if (std::find(std::begin(kTitles), std::end(kTitles), tok.text) != std::end(kTitles)) n = 1;
+            if (std::find(std::begin(kTitles), std::end(kTitles), tok.text) != std::end(kTitles) &&
+                !(i + 2 < t.size() && opens_sentence(t[i + 2])))
+                n = 1;
             // "etc." goes on into the sentence only before a word that does not open one.
             else if (tok.text == "etc" && !(i + 2 < t.size() && t[i + 2].kind == TokenKind::WordToken && upper_ascii(t[i + 2].raw)))
                 n = 1;

@@ -51,7 +51,8 @@ std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionT
     return TokenRange{0, colon + 1};
 }
 
-bool ask_label_names(const AskIndex& index, const Procedure& p, const QuestionTokens& t, TokenRange label) {
+bool ask_label_names(const AskIndex& index, const Procedure& p, const std::string& target, const QuestionTokens& t,
+                     TokenRange label) {
     WordSet own = ask_word_set(ask_words(p.name));
     for (const std::string& k : p.keywords)
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
@@ -63,6 +64,14 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const QuestionTo
     WordSet written;
     written_words(p.name, written);
     for (const std::string& k : p.keywords) written_words(k, written);
+    // The words of each result's meaning and symbol: a label word that only
+    // another result says ("Divisor sum: tau(36)", "Proper divisors: sigma(36)")
+    // asks for that one, not the answered one.
+    WordSet answered, others;
+    for (const OutputDecl& out : p.outputs) {
+        WordSet& into = out.symbol == target ? answered : others;
+        for (std::string& w : ask_words(out.meaning + " " + out.symbol)) into.insert(std::move(w));
+    }
     bool named = false;
     for (size_t i = label.first; i < label.last; ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
@@ -72,6 +81,8 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const QuestionTo
         }
         const std::vector<std::string> words = meant(index, t[i]);
         if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return own.count(w) > 0; })) return false;
+        if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return others.count(w) && !answered.count(w); }))
+            return false;
         named = true;
     }
     return named;

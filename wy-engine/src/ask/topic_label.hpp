@@ -9,6 +9,7 @@
 //   "Derangements: 7 choose 2"  -> no reading of Combinations: "Derangements" stays
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "ask/ask_index.hpp"
 #include "ask/context_asides.hpp"
@@ -23,7 +24,9 @@ namespace wy {
 std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionTokens& tokens);
 
 // Whether every word of the label is a word of the capability's name, key,
-// keywords or topic (or a typing error of one).
-bool ask_label_names(const AskIndex& index, const Procedure& procedure, const QuestionTokens& tokens, TokenRange label);
+// keywords or topic (or a typing error of one), and none is said only by a
+// result other than `target`, the one answered.
+bool ask_label_names(const AskIndex& index, const Procedure& procedure, const std::string& target,
+                     const QuestionTokens& tokens, TokenRange label);
 
 }  // namespace wy

@@ -96,6 +96,7 @@ TEST(Tokenize, AbbreviationsKeepTheirStop) {
         {"squares etc. and cubes", "w:squares w:etc. w:and w:cubes"},
         {"squares etc. Is 9 one?", "w:squares w:etc p:. w:Is n:9 w:one p:?"},
         {"Is 9 a square. Dr", "w:Is n:9 w:a w:square p:. w:Dr"},
+        {"Thanks, Dr. Is 9 a square?", "w:Thanks p:, w:Dr p:. w:Is n:9 w:a w:square p:?"},  // the question opens
         {"cf. 415/93", "w:cf p:. n:415 p:/ n:93"},  // "cf" is a word of the model's questions
     };
     for (const TokenCase& c : cases) {

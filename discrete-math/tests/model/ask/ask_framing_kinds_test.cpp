@@ -76,6 +76,7 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Dr. Euler's problem set: Convert 255 into hex.", "Convert 255 into hex.", "Dr. Euler's problem set"},
         {"From St. Anne's maths club: is 221 a prime?", "Is 221 a prime?", "From St. Anne's maths club"},
         {"Convert 255 into hex. (Prof. Moreau's quiz)", "Convert 255 into hex.", "(Prof. Moreau's quiz)"},
+        {"Cheers, Dr. Is 221 a prime?", "Is 221 a prime?", "Cheers, Dr."},  // the question opens after the title
         // an apology or an aside about typing, in brackets, after the question or
         // before its mark, a word of it typed wrong
         {"Is 221 a prime? (srry, typing on my tablet)", "Is 221 a prime?", "(srry, typing on my tablet)"},
@@ -124,6 +125,8 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Odd ones aside, how many primes are there up to 50?", "Odd ones aside"},
         {"Derangements: C(9, 4)", "Derangements"},
         {"Totient: 9 choose 4", "Totient"},
+        {"Divisor sum: tau(60)", "Divisor sum"},  // the capability's name, but another of its results
+        {"Proper divisors: sigma(60)", "Proper divisors"},
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
         {"Jokes aside, how many primes are there up to 50, duplicates aside?", "duplicates aside"},
