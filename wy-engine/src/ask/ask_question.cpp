@@ -473,10 +473,16 @@ std::optional<Replied> reply_under_label(const ModelPack& pack, const std::share
 Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                           const QuestionTokens& tokens) {
     Replied replied = reply_to_framed(pack, index, tokens);
+    std::optional<Replied> labelled = reply_under_label(pack, index, tokens);
+    if (!labelled) return replied;
+    if (text_of(replied.reply, "outcome") != SOLVED) return std::move(*labelled);
     // Answered with its label read as words of the question, the label's words
-    // may say which result is asked ("Minimal sum of products: ..." the expression).
-    if (text_of(replied.reply, "outcome") != SOLVED)
-        if (std::optional<Replied> labelled = reply_under_label(pack, index, tokens)) return std::move(*labelled);
+    // may say which result is asked ("Minimal sum of products: ..." the
+    // expression); but a label holds no values: where reading it changed them
+    // ("Partitions into exactly k parts: ... 20 as a sum of 4 ..." read k = 20),
+    // the question's own words say what they are.
+    if (!same_member(replied.reply, labelled->reply, "capability") || !same_member(replied.reply, labelled->reply, "inputs"))
+        return std::move(*labelled);
     return replied;
 }
 
