@@ -202,7 +202,6 @@ struct Walk {
     std::vector<std::string> wrong, lost, unnamed;
 
     void report(const char* kind) const {
-        if (std::getenv("WY_FRAMING_SHOW")) for (const std::string& w : wrong) std::cout << "WRONG " << w << "\n";
         std::cout << kind << ": " << tried << " questions framed, " << kept << " kept their reading\n";
         for (size_t i = 0; i < lost.size() && i < 3; ++i) std::cout << "    " << lost[i] << "\n";
         EXPECT_TRUE(wrong.empty()) << kind << ": " << wrong.size() << " answered otherwise, the first: " << first(wrong);
