@@ -43,7 +43,8 @@ bool request_opening(const QuestionTokens& t, size_t first, size_t colon) {
 bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
     static const std::unordered_set<std::string_view> presenting = {
         "another", "next", "last", "final", "one", "more", "new", "quick", "bonus", "followup", "follow", "up",
-        "for", "you", "u", "ya", "here", "heres", "this", "is", "a", "the", "now", "ok", "okay", "then", "and", "so"};
+        "for", "you", "u", "ya", "here", "heres", "this", "is", "a", "the", "now", "ok", "okay", "then", "and", "so",
+        "i", "promise", "swear"};
     static const std::unordered_set<std::string_view> nouns = {"one", "question", "problem", "puzzle", "exercise",
                                                                 "task", "challenge", "another", "teaser", "brainteaser"};
     bool noun = false;

@@ -97,6 +97,7 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"A new one for you: is 221 a prime?", "Is 221 a prime?", "A new one for you"},
         {"Final question. Convert 255 into hex.", "Convert 255 into hex.", "Final question."},
         {"Bonus puzzle - is 221 a prime?", "Is 221 a prime?", "Bonus puzzle"},
+        {"Last one, I promise: convert 255 into hex.", "Convert 255 into hex.", "Last one, I promise"},
         // a label of the capability's own words, typed wrong too
         {"Primality: is 221 a prime?", "Is 221 a prime?", "Primality"},
         {"Totinet: phi(36)", "phi(36)", "Totinet"},
@@ -129,6 +130,8 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Proper divisors: sigma(60)", "Proper divisors"},
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
+        {"Is 221 a prime? (soryy, revrsed)", "(soryy, revrsed)"},  // an apology typed wrong beside a step typed wrong
+        {"How many primes are there up to 50? (sry, primse only)", "(sry, primse only)"},
         {"Jokes aside, how many primes are there up to 50, duplicates aside?", "duplicates aside"},
         {"Rounding aside, what is phi(36)?", "Rounding aside"},
         {"Dr. Gauss says to halve it. Is 221 a prime?", "Dr. Gauss says to halve it."},
