@@ -19,6 +19,8 @@
 #include "ask/negation_doubt.hpp"
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
+#include "ask/read_for_capability.hpp"
+#include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
@@ -493,7 +495,12 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     Replied replied = reply_to_question(pack, index, *numbers);
     const JsonValue& reply = replied.reply;
     const Procedure* p = replied_procedure(pack, reply);
-    if (!p || text_of(reply, "outcome") != SOLVED || text_of(reply, "target").empty()) return std::nullopt;
+    // A number out of the capability's bounds is refused with the bound, as it is when typed in digits
+    // ("the 2 millionth prime").
+    const std::string outcome = text_of(reply, "outcome");
+    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || text_of(reply, "reading") != "form")) ||
+        text_of(reply, "target").empty())
+        return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
     for (const std::string& k : p->keywords)
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
@@ -514,6 +521,28 @@ Replied reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIn
     return replied;
 }
 
+// The question's reply opened on the capability that answers `meant`, a
+// rewriting of it, where that is another capability than the reply's; the
+// question itself is read for it, so the reply still says what stops the
+// answer. None where the reading would answer: the rewriting only chooses.
+std::optional<JsonValue> reply_opened_as(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                         const QuestionTokens& tokens, const JsonValue& reply, const QuestionTokens& meant) {
+    const AskIndex& index = *shared;
+    const JsonValue answered = reply_to(pack, shared, meant);
+    const Procedure* p = replied_procedure(pack, answered);
+    if (!p || text_of(answered, "outcome") != SOLVED || p->key == text_of(reply, "capability")) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    const QuestionFacts question(tokens);
+    ask_account_for_question(pack, index, question, r);
+    if (r.complete()) return std::nullopt;
+    std::vector<std::string> others;
+    if (!text_of(reply, "capability").empty()) others.push_back(text_of(reply, "capability"));
+    JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
+    if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
+    return opened;
+}
+
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
     const Procedure* p = replied_procedure(pack, reply);
     return p && ask_takes_an_exponent(*p);
@@ -527,7 +556,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
     PlainQuestion plain = ask_plain_typography(question);
-    const QuestionTokens tokens = ask_tokenize(plain.text);
+    QuestionTokens tokens = ask_tokenize(plain.text);
+    // An exponent written as a power ("5^(2^3)", "3^2^3") is the one number it is.
+    if (std::optional<QuestionTokens> exponents = ask_with_power_exponents(tokens)) tokens = std::move(*exponents);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
@@ -545,6 +576,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (!exponent || text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
+    // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
+    // out, but the question is opened on the capability it means with one
+    // number there, not on one that a sign or a stray word scored for.
+    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> one = ask_with_arithmetic_as_numbers(tokens))
+            if (std::optional<JsonValue> opened = reply_opened_as(pack, index, tokens, replied.reply, *one))
+                replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     if (asks_the_user(replied.reply) && ask_outside_the_model(pack, *index, tokens)) {
