@@ -223,6 +223,104 @@ std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& i
 }
 
 // The reply to the question's tokens: the form path, else the word path.
+// The question's reply opened on the capability `key`: the question is read
+// for it, so the reply still says what stops the answer, and the reply's own
+// capability is offered beside it. None where that reading would answer, or
+// the reply is on `key` already.
+// `inner`, where given, is a question of its own written inside this one: no
+// value of it is the capability's, and the reply says first that it is not
+// worked out.
+std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                         const JsonValue& reply, const std::string& key,
+                                         const std::optional<std::string>& inner = std::nullopt) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p || key == text_of(reply, "capability")) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    const QuestionFacts question(tokens);
+    ask_account_for_question(pack, index, question, r);
+    if (inner) {
+        r.inputs.clear();
+        r.needs.clear();
+        for (const InputDecl& in : p->inputs)
+            if (in.required) r.needs.push_back(in.symbol);
+        r.doubt = {"'" + *inner + "' is a question of its own, which this reader does not work out"};
+    }
+    if (r.complete()) return std::nullopt;
+    std::vector<std::string> others;
+    if (!text_of(reply, "capability").empty()) others.push_back(text_of(reply, "capability"));
+    JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
+    if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
+    return opened;
+}
+
+JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens);
+
+// The folded words of a capability's name and key.
+WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
+    WordSet out;
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return out;
+    for (const std::string& w : ask_words(p->name)) out.insert(ask_fold_word(w));
+    for (const std::string& w : ask_fold_pieces(key, '_')) out.insert(ask_fold_word(w));
+    return out;
+}
+
+// The capability the words around a documented question written inside the
+// question name, with that part standing as one value: another than the
+// part's own. None where they name none, or the part's own as much.
+std::optional<std::string> named_around(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                        const QuestionTokens& tokens, const FormWithin& within) {
+    const AskIndex& index = *shared;
+    std::vector<char> outside(tokens.size(), 0);
+    for (size_t i : within.skipped)
+        if (i < tokens.size()) outside[i] = 1;
+    // The question retyped with a number in the part's place.
+    std::string text;
+    bool placed = false;
+    size_t value_at = 0, count = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (!outside[i] && placed) continue;
+        if (!text.empty() && tokens[i].space_before) text += ' ';
+        if (outside[i]) {
+            text += tokens[i].raw;
+            ++count;
+            continue;
+        }
+        if (!text.empty() && text.back() != ' ') text += ' ';
+        text += "7 ";
+        value_at = count++;
+        placed = true;
+    }
+    if (!placed) return std::nullopt;
+    const QuestionTokens around = ask_tokenize(text);
+    if (value_at >= around.size() || around[value_at].raw != "7") return std::nullopt;
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, around);
+    if (named.empty() || named[0].key == within.form->key) return std::nullopt;
+    for (const NamedCapability& n : named)
+        if (n.key == within.form->key && n.weight >= named[0].weight) return std::nullopt;
+    // Of capabilities named alike around it, the one whose name writes the words ("totient" of Euler's
+    // totient function, a keyword of RSA key generation); two such say no one question.
+    const NamedCapability* chosen = nullptr;
+    bool chosen_in_name = false;
+    for (const NamedCapability& n : named) {
+        if (n.weight != named[0].weight || n.cover != named[0].cover) break;
+        const WordSet own = name_and_key_words(pack, n.key);
+        const bool in_name = std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || own.count(w);
+        });
+        if (!chosen || (in_name && !chosen_in_name)) chosen = &n, chosen_in_name = in_name;
+        else if (in_name == chosen_in_name) return std::nullopt;
+    }
+    // The part stands where the capability takes a value ("the totient of _", "Is _ prime?"), not beside
+    // what it reads ("choose 3 from 10 if order matters").
+    const JsonValue read = reply_to(pack, shared, around);
+    const JsonValue* inputs = read.find("inputs");
+    if (text_of(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
+        return std::nullopt;
+    return chosen->key;
+}
+
 JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
@@ -273,9 +371,35 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
         scored.push_back(index->capabilities[scores[i].capability].key);
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
         if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored);
-            within && !ask_named_inside_another(pack, *index, tokens, within->form->key))
+            within && !ask_named_inside_another(pack, *index, tokens, within->form->key)) {
+            // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
+            // number prime?") is the outer one's: its page opens, the part a value it does not read.
+            if (std::optional<std::string> outer = named_around(pack, index, tokens, *within)) {
+                std::vector<char> part(tokens.size(), 1);
+                for (size_t i : within->skipped)
+                    if (i < part.size()) part[i] = 0;
+                const auto first = std::find(part.begin(), part.end(), 1);
+                const auto last = std::find(first, part.end(), 0);
+                const size_t from = static_cast<size_t>(first - part.begin()), to = static_cast<size_t>(last - part.begin());
+                // A part written in the outer capability's own words is its wording ("inverse of 7 mod 26"),
+                // one with a word of its own a question of its own ("the 12th prime").
+                const WordSet own = name_and_key_words(pack, *outer);
+                const bool nested = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(from),
+                                                tokens.begin() + static_cast<std::ptrdiff_t>(to), [&](const QuestionToken& t) {
+                                                    if (t.kind == TokenKind::NumberToken)  // an ordinal: "the 30th prime"
+                                                        return t.text.ends_with("th") || t.text.ends_with("st") ||
+                                                               t.text.ends_with("nd") || t.text.ends_with("rd");
+                                                    return t.kind == TokenKind::WordToken && !ask_is_stop_word(t.text) &&
+                                                           !own.count(ask_fold_word(t.text));
+                                                });
+                const std::optional<std::string> inner =
+                    nested ? std::optional<std::string>(ask_typed_part(tokens, from, to)) : std::nullopt;
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, *outer, inner))
+                    return std::move(*opened);
+            }
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
+        }
     return reply;
 }
 
@@ -521,26 +645,13 @@ Replied reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIn
     return replied;
 }
 
-// The question's reply opened on the capability that answers `meant`, a
-// rewriting of it, where that is another capability than the reply's; the
-// question itself is read for it, so the reply still says what stops the
-// answer. None where the reading would answer: the rewriting only chooses.
-std::optional<JsonValue> reply_opened_as(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
-                                         const QuestionTokens& tokens, const JsonValue& reply, const QuestionTokens& meant) {
-    const AskIndex& index = *shared;
-    const JsonValue answered = reply_to(pack, shared, meant);
+// The capability whose answer the tokens get, none where they get none.
+std::optional<std::string> capability_answering(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                const QuestionTokens& tokens) {
+    const JsonValue answered = reply_to(pack, index, tokens);
     const Procedure* p = replied_procedure(pack, answered);
-    if (!p || text_of(answered, "outcome") != SOLVED || p->key == text_of(reply, "capability")) return std::nullopt;
-    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
-    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
-    const QuestionFacts question(tokens);
-    ask_account_for_question(pack, index, question, r);
-    if (r.complete()) return std::nullopt;
-    std::vector<std::string> others;
-    if (!text_of(reply, "capability").empty()) others.push_back(text_of(reply, "capability"));
-    JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
-    if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
-    return opened;
+    if (!p || text_of(answered, "outcome") != SOLVED) return std::nullopt;
+    return p->key;
 }
 
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
@@ -581,8 +692,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // number there, not on one that a sign or a stray word scored for.
     if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
         if (const std::optional<QuestionTokens> one = ask_with_arithmetic_as_numbers(tokens))
-            if (std::optional<JsonValue> opened = reply_opened_as(pack, index, tokens, replied.reply, *one))
-                replied.reply = std::move(*opened);
+            if (std::optional<std::string> meant = capability_answering(pack, index, *one))
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, replied.reply, *meant))
+                    replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     if (asks_the_user(replied.reply) && ask_outside_the_model(pack, *index, tokens)) {

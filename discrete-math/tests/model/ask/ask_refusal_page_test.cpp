@@ -57,6 +57,14 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"3^100 + 2 mod 5", "mod_reduce", "{}", "the question asks about '+'"},
         {"What is 2^(2^100) mod 7?", "mod_pow", "{}", "'2^100' is arithmetic"},
         {"What is 2^2^2^2^2^2 mod 7?", "mod_pow", "{}", "'2^2^2^2^2^2' is arithmetic"},  // a tower never worked out
+        // A question asked of another one written inside it is the outer one's; the inner is not worked out,
+        // and none of its values is the outer capability's.
+        {"What is the totient of the 12th prime?", "euler_phi", "{}", "'12th prime' is a question of its own"},
+        {"Is the 15th Fibonacci number prime?", "is_prime", "{}", "'15th Fibonacci number' is a question of its own"},
+        {"How many divisors does 8 choose 4 have?", "divisor_functions", "{}", "'8 choose 4' is a question of its own"},
+        // A condition beside a documented question is no question asked of it: the page stays its own.
+        {"how many ways to choose 3 from 10 if order matters", "combinations", R"({"n":10,"k":3})",
+         "the question says 'if order matters'"},
         // A function's letter before its bracket, case and all: P(n, k) is no p(n).
         {"Compute P(7).", "permutations", "{}", "the value 7 is not read as n or k"},
         {"What is C(, 5)?", "combinations", "{}", "the value 5 is not read as n or k"},
