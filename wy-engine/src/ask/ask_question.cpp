@@ -267,9 +267,19 @@ WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
 }
 
 // The capability the words around a documented question written inside the
-// question name, with that part standing as one value: another than the
-// part's own. None where they name none, or the part's own as much.
-std::optional<std::string> named_around(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+// question name: another than the part's own. The part is a question of its
+// own (`inner`, as typed) where it writes a word or an ordinal that the
+// capability's name and key do not ("the 12th prime" for the totient), and it
+// then stands where the capability takes a value ("the totient of _", "Is _
+// prime?"), not beside what it reads ("choose 3 from 10 if order matters");
+// else it is the capability's own wording ("the inverse of 7 mod 26"). None
+// where the words around name none, or the part's own as much.
+struct Outer {
+    std::string key;
+    std::optional<std::string> inner;
+};
+
+std::optional<Outer> named_around(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
                                         const QuestionTokens& tokens, const FormWithin& within) {
     const AskIndex& index = *shared;
     std::vector<char> outside(tokens.size(), 0);
@@ -312,13 +322,24 @@ std::optional<std::string> named_around(const ModelPack& pack, const std::shared
         if (!chosen || (in_name && !chosen_in_name)) chosen = &n, chosen_in_name = in_name;
         else if (in_name == chosen_in_name) return std::nullopt;
     }
-    // The part stands where the capability takes a value ("the totient of _", "Is _ prime?"), not beside
-    // what it reads ("choose 3 from 10 if order matters").
+    const size_t from = static_cast<size_t>(std::find(outside.begin(), outside.end(), 0) - outside.begin());
+    const size_t to = static_cast<size_t>(std::find(outside.begin() + static_cast<std::ptrdiff_t>(from), outside.end(), 1) -
+                                          outside.begin());
+    const WordSet own = name_and_key_words(pack, chosen->key);
+    const bool nested = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(from),
+                                    tokens.begin() + static_cast<std::ptrdiff_t>(to), [&](const QuestionToken& t) {
+                                        if (t.kind == TokenKind::NumberToken)
+                                            return t.text.ends_with("th") || t.text.ends_with("st") ||
+                                                   t.text.ends_with("nd") || t.text.ends_with("rd");
+                                        return t.kind == TokenKind::WordToken && !ask_is_stop_word(t.text) &&
+                                               !own.count(ask_fold_word(t.text));
+                                    });
+    if (!nested) return Outer{chosen->key, std::nullopt};
     const JsonValue read = reply_to(pack, shared, around);
     const JsonValue* inputs = read.find("inputs");
     if (text_of(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
         return std::nullopt;
-    return chosen->key;
+    return Outer{chosen->key, ask_typed_part(tokens, from, to)};
 }
 
 JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
@@ -374,27 +395,10 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
             within && !ask_named_inside_another(pack, *index, tokens, within->form->key)) {
             // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
             // number prime?") is the outer one's: its page opens, the part a value it does not read.
-            if (std::optional<std::string> outer = named_around(pack, index, tokens, *within)) {
-                std::vector<char> part(tokens.size(), 1);
-                for (size_t i : within->skipped)
-                    if (i < part.size()) part[i] = 0;
-                const auto first = std::find(part.begin(), part.end(), 1);
-                const auto last = std::find(first, part.end(), 0);
-                const size_t from = static_cast<size_t>(first - part.begin()), to = static_cast<size_t>(last - part.begin());
-                // A part written in the outer capability's own words is its wording ("inverse of 7 mod 26"),
-                // one with a word of its own a question of its own ("the 12th prime").
-                const WordSet own = name_and_key_words(pack, *outer);
-                const bool nested = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(from),
-                                                tokens.begin() + static_cast<std::ptrdiff_t>(to), [&](const QuestionToken& t) {
-                                                    if (t.kind == TokenKind::NumberToken)  // an ordinal: "the 30th prime"
-                                                        return t.text.ends_with("th") || t.text.ends_with("st") ||
-                                                               t.text.ends_with("nd") || t.text.ends_with("rd");
-                                                    return t.kind == TokenKind::WordToken && !ask_is_stop_word(t.text) &&
-                                                           !own.count(ask_fold_word(t.text));
-                                                });
-                const std::optional<std::string> inner =
-                    nested ? std::optional<std::string>(ask_typed_part(tokens, from, to)) : std::nullopt;
-                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, *outer, inner))
+            if (std::optional<Outer> outer = named_around(pack, index, tokens, *within)) {
+                // The reply is on that capability already: the part is its wording, or a value it did not read.
+                if (outer->key == text_of(reply, "capability") && !outer->inner) return reply;
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, outer->key, outer->inner))
                     return std::move(*opened);
             }
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))

@@ -310,6 +310,37 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
     expect_read_as_written(cases);
 }
 
+// An exponent written as a power of whole numbers, in brackets or not, is
+// that power's value, powers grouping from the right: the remainder is the
+// one a plain square-and-multiply gives for base^(b^c) mod m.
+TEST(AskNumbers, ExponentsWrittenAsPowersAreTheirValue) {
+    const auto power_mod = [](unsigned __int128 base, uint64_t e, uint64_t m) {
+        unsigned __int128 r = 1 % m;
+        base %= m;
+        for (; e; e >>= 1, base = base * base % m)
+            if (e & 1) r = r * base % m;
+        return static_cast<uint64_t>(r);
+    };
+    testing::Draws draws(5);
+    for (int round = 0; round < 60; ++round) {
+        const uint64_t a = static_cast<uint64_t>(draws.integer(2, 50)), b = static_cast<uint64_t>(draws.integer(2, 9));
+        const uint64_t c = static_cast<uint64_t>(draws.integer(1, 6)), m = static_cast<uint64_t>(draws.integer(2, 1000));
+        uint64_t e = 1;
+        for (uint64_t k = 0; k < c; ++k) e *= b;  // at most 9^6
+        const std::string bracketed = "What is " + std::to_string(a) + "^(" + std::to_string(b) + "^" + std::to_string(c) +
+                                      ") mod " + std::to_string(m) + "?";
+        const std::string bare = std::to_string(a) + " ^ " + std::to_string(b) + " ^ " + std::to_string(c) + " mod " +
+                                 std::to_string(m);
+        for (const std::string& q : {bracketed, bare}) {
+            SCOPED_TRACE(q);
+            const JsonValue r = ask_question(dm_model(), q);
+            EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
+            EXPECT_EQ(text_at(r, "capability"), "mod_pow");
+            EXPECT_EQ(output_value(r, "result"), std::to_string(power_mod(a, e, m)));
+        }
+    }
+}
+
 // A bound keeps its side and strictness however its number is written.
 TEST(AskNumbers, BoundsKeepTheirSenseHoweverTheNumberIsWritten) {
     const Written cases[] = {
