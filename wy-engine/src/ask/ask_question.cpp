@@ -234,7 +234,7 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
                                          const JsonValue& reply, const std::string& key,
                                          const std::optional<std::string>& inner = std::nullopt) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
-    if (!p || key == text_of(reply, "capability")) return std::nullopt;
+    if (!p || (key == text_of(reply, "capability") && !inner)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
     if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
     const QuestionFacts question(tokens);
@@ -248,7 +248,8 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
     }
     if (r.complete()) return std::nullopt;
     std::vector<std::string> others;
-    if (!text_of(reply, "capability").empty()) others.push_back(text_of(reply, "capability"));
+    if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
+        others.push_back(text_of(reply, "capability"));
     JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
     if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
     return opened;
@@ -268,8 +269,9 @@ WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
 
 // The capability the words around a documented question written inside the
 // question name: another than the part's own. The part is a question of its
-// own (`inner`, as typed) where it writes a word or an ordinal that the
-// capability's name and key do not ("the 12th prime" for the totient), and it
+// own (`inner`, as typed) where it writes an ordinal, or a word that the
+// capability's texts do not ("8 choose 4" for the divisors; "3 modulo 17" is
+// the discrete logarithm's own), and it
 // then stands where the capability takes a value ("the totient of _", "Is _
 // prime?"), not beside what it reads ("choose 3 from 10 if order matters");
 // else it is the capability's own wording ("the inverse of 7 mod 26"). None
@@ -285,24 +287,33 @@ std::optional<Outer> named_around(const ModelPack& pack, const std::shared_ptr<c
     std::vector<char> outside(tokens.size(), 0);
     for (size_t i : within.skipped)
         if (i < tokens.size()) outside[i] = 1;
-    // The question retyped with a number in the part's place.
-    std::string text;
+    // The question retyped with a number in the part's place, without an article before it ("the
+    // totient of the 12th prime" as "the totient of 7").
+    std::vector<std::string> pieces;
+    std::vector<char> spaced;
     bool placed = false;
-    size_t value_at = 0, count = 0;
+    size_t value_at = 0;
     for (size_t i = 0; i < tokens.size(); ++i) {
-        if (!outside[i] && placed) continue;
-        if (!text.empty() && tokens[i].space_before) text += ' ';
         if (outside[i]) {
-            text += tokens[i].raw;
-            ++count;
+            pieces.push_back(tokens[i].raw);
+            spaced.push_back(tokens[i].space_before);
             continue;
         }
-        if (!text.empty() && text.back() != ' ') text += ' ';
-        text += "7 ";
-        value_at = count++;
+        if (placed) continue;
+        if (!pieces.empty() && (ask_lower(pieces.back()) == "the" || ask_lower(pieces.back()) == "a" ||
+                                ask_lower(pieces.back()) == "an"))
+            pieces.pop_back(), spaced.pop_back();
+        value_at = pieces.size();
+        pieces.push_back("7");
+        spaced.push_back(1);
         placed = true;
     }
     if (!placed) return std::nullopt;
+    std::string text;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0 && (spaced[k] || k == value_at || k == value_at + 1)) text += ' ';
+        text += pieces[k];
+    }
     const QuestionTokens around = ask_tokenize(text);
     if (value_at >= around.size() || around[value_at].raw != "7") return std::nullopt;
     const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, around);
@@ -326,13 +337,16 @@ std::optional<Outer> named_around(const ModelPack& pack, const std::shared_ptr<c
     const size_t to = static_cast<size_t>(std::find(outside.begin() + static_cast<std::ptrdiff_t>(from), outside.end(), 1) -
                                           outside.begin());
     const WordSet own = name_and_key_words(pack, chosen->key);
+    size_t c = 0;
+    while (c < index.capabilities.size() && index.capabilities[c].key != chosen->key) ++c;
     const bool nested = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(from),
                                     tokens.begin() + static_cast<std::ptrdiff_t>(to), [&](const QuestionToken& t) {
                                         if (t.kind == TokenKind::NumberToken)
                                             return t.text.ends_with("th") || t.text.ends_with("st") ||
                                                    t.text.ends_with("nd") || t.text.ends_with("rd");
-                                        return t.kind == TokenKind::WordToken && !ask_is_stop_word(t.text) &&
-                                               !own.count(ask_fold_word(t.text));
+                                        if (t.kind != TokenKind::WordToken || ask_is_stop_word(t.text)) return false;
+                                        const std::string w = ask_fold_word(t.text);
+                                        return !own.count(w) && (c == index.capabilities.size() || !ask_capability_says(index, c, w));
                                     });
     if (!nested) return Outer{chosen->key, std::nullopt};
     const JsonValue read = reply_to(pack, shared, around);
@@ -391,8 +405,7 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
         scored.push_back(index->capabilities[scores[i].capability].key);
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
-        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored);
-            within && !ask_named_inside_another(pack, *index, tokens, within->form->key)) {
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored)) {
             // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
             // number prime?") is the outer one's: its page opens, the part a value it does not read.
             if (std::optional<Outer> outer = named_around(pack, index, tokens, *within)) {
@@ -401,6 +414,7 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
                 if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, outer->key, outer->inner))
                     return std::move(*opened);
             }
+            if (ask_named_inside_another(pack, *index, tokens, within->form->key)) return reply;
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
         }
