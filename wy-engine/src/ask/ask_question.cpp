@@ -409,10 +409,11 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
             // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
             // number prime?") is the outer one's: its page opens, the part a value it does not read.
             if (std::optional<Outer> outer = named_around(pack, index, tokens, *within)) {
-                // The reply is on that capability already: the part is its wording, or a value it did not read.
+                // The part in the words of the capability the reply is on already is its wording.
                 if (outer->key == text_of(reply, "capability") && !outer->inner) return reply;
-                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, outer->key, outer->inner))
-                    return std::move(*opened);
+                if (outer->inner)
+                    if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, outer->key, outer->inner))
+                        return std::move(*opened);
             }
             if (ask_named_inside_another(pack, *index, tokens, within->form->key)) return reply;
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))

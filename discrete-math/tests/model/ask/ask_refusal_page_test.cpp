@@ -62,15 +62,12 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"What is the totient of the 12th prime?", "euler_phi", "{}", "'12th prime' is a question of its own"},
         {"Is the 15th Fibonacci number prime?", "is_prime", "{}", "'15th Fibonacci number' is a question of its own"},
         {"How many divisors does 8 choose 4 have?", "divisor_functions", "{}", "'8 choose 4' is a question of its own"},
-        // A documented question in the words of the capability named around it is that one's wording, values and
-        // all; one named already keeps its page.
-        {"how many ways to choose 3 from 10 if order matters", "permutations", R"({"n":10,"k":3})",
-         "the question does not say 'permutation'"},
         {"the next prime after the 30th prime", "next_prime", "{}", "'30th prime' is a question of its own"},
         {"How many primes are below the 50th Fibonacci number?", "prime_counting", "{}",
          "'50th Fibonacci number' is a question of its own"},
         {"Is the 12th Fibonacci number a perfect square?", "integer_sqrt", "{}",
          "'12th Fibonacci number' is a question of its own"},
+        // A documented question in the words of the capability named around it is no question of its own.
         {"logarithm of 13 base 3 modulo 17", "discrete_log", R"({"base":3})", ""},
         // A function's letter before its bracket, case and all: P(n, k) is no p(n).
         {"Compute P(7).", "permutations", "{}", "the value 7 is not read as n or k"},
