@@ -1,6 +1,8 @@
 // A label that names the question's topic in the capability's own words.
 #include "ask/topic_label.hpp"
 
+#include <algorithm>
+
 #include "ask/context_part.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
@@ -34,6 +36,44 @@ void written_words(std::string_view text, WordSet& out) {
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) w.push_back(static_cast<char>(c | 0x20));
         else if (!w.empty()) out.insert(std::move(w)), w.clear();
     }
+}
+
+// The words of a text in order, lower-cased and folded, every word kept but
+// the articles: a label must be one of its runs, so that "Order matters" is
+// no name of the capability whose keyword says "order does not matter".
+bool article(const QuestionToken& t) { return t.text == "a" || t.text == "an" || t.text == "the"; }
+
+std::vector<std::string> phrase_words(std::string_view text) {
+    std::vector<std::string> out;
+    for (const QuestionToken& t : ask_tokenize(text))
+        if (t.kind == TokenKind::WordToken && !article(t)) out.push_back(ask_fold_word(ask_without_apostrophes(t.text)));
+    return out;
+}
+
+// Whether the label's words, as meant, are a run of the words of the
+// capability's name, one of its keywords, its topic or its key.
+bool written_as_a_phrase(const AskIndex& index, const Procedure& p, const QuestionTokens& t, TokenRange label) {
+    std::vector<std::vector<std::string>> options;
+    for (size_t i = label.first; i < label.last; ++i) {
+        if (t[i].kind != TokenKind::WordToken || article(t[i])) continue;
+        if (small_word(t[i])) options.push_back({ask_fold_word(ask_without_apostrophes(t[i].text))});
+        else options.push_back(meant(index, t[i]));
+    }
+    if (options.empty()) return false;
+    std::vector<std::string> texts = {p.name, p.topic, p.key};
+    for (char& c : texts.back())
+        if (c == '_') c = ' ';
+    texts.insert(texts.end(), p.keywords.begin(), p.keywords.end());
+    for (const std::string& text : texts) {
+        const std::vector<std::string> words = phrase_words(text);
+        for (size_t start = 0; start + options.size() <= words.size(); ++start) {
+            bool run = true;
+            for (size_t k = 0; k < options.size() && run; ++k)
+                run = std::find(options[k].begin(), options[k].end(), words[start + k]) != options[k].end();
+            if (run) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -85,7 +125,7 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const std::strin
             return false;
         named = true;
     }
-    return named;
+    return named && written_as_a_phrase(index, p, t, label);
 }
 
 }  // namespace wy
