@@ -19,6 +19,7 @@
 #include "ask/negation_doubt.hpp"
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
+#include "ask/question_roles.hpp"
 #include "ask/relation_reader.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
@@ -220,6 +221,8 @@ std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& i
     return reply_by_forms(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end));
 }
 
+const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply);
+
 // The reply to the question's tokens: the form path, else the word path.
 JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
@@ -274,6 +277,15 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
             within && !ask_named_inside_another(pack, *index, tokens, within->form->key))
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
+    // "C(10,3) even?": the notation alone is a documented question; its
+    // capability is the one to open, asking about the predicate it does not
+    // tell. Its reply must ask: the predicate is never read here.
+    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
+        if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, start, end))
+            if (std::optional<JsonValue> notation =
+                    reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
+                notation && asks_the_user(*notation) && replied_procedure(pack, *notation))
+                return std::move(*notation);
     return reply;
 }
 
@@ -547,7 +559,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     }
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
-    if (asks_the_user(replied.reply) && ask_outside_the_model(pack, *index, tokens)) {
+    // A documented question written in it ("C(10,3) even?") is the model's words.
+    if (asks_the_user(replied.reply) && text_of(replied.reply, "reading") != "form" &&
+        ask_outside_the_model(pack, *index, tokens)) {
         JsonValue outside = ask_reply_without_reading(
             OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented "
                           "example.");
