@@ -83,6 +83,28 @@ bool asks_the_user(const JsonValue& reply) {
     return o == NEEDS_INPUT || o == AMBIGUOUS || o == OUT_OF_SCOPE;
 }
 
+// "the length of the period of the continued fraction of ...": the result
+// the question asks for is a measure of the one its documented part asks for,
+// its meaning naming that one ("the length k of the period"). Its words
+// around the part are the asked result's own, not a change to the question.
+// The words of that meaning, or none when the asked result is no such measure.
+std::optional<WordSet> measure_of_documented(const ModelPack& pack, const FormEntry& form, const QuestionTokens& tokens) {
+    const Procedure* p = pack_find_procedure(pack.procedures, form.key);
+    if (!p) return std::nullopt;
+    const std::optional<std::string> asked = ask_asked_output(*p, tokens);
+    const std::optional<std::string> documented = ask_asked_output(*p, form.tokens);
+    if (!asked || !documented || *asked == *documented) return std::nullopt;
+    const auto output = [&](const std::string& symbol) {
+        return std::find_if(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.symbol == symbol; });
+    };
+    const auto measure = output(*asked), of = output(*documented);
+    if (measure == p->outputs.end() || of == p->outputs.end() || measure->kind != "number") return std::nullopt;
+    WordSet meaning = ask_word_set(ask_words(measure->meaning));
+    // The meaning names the documented result by its symbol ("period"), not by a word the two share.
+    if (!meaning.count(ask_fold_word(ask_lower(of->symbol)))) return std::nullopt;
+    return meaning;
+}
+
 // `skipped`: the question's tokens the form was laid over without reading
 // them (filler words); a form matched word for word read them all.
 JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
@@ -103,7 +125,8 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
         // documented one ("number of proper divisors" through "number of
         // divisors") are no filler.
         if (std::optional<std::string> documented = p ? ask_asked_output(*p, form.tokens) : std::nullopt;
-            documented && reading.target && *documented != *reading.target)
+            documented && reading.target && *documented != *reading.target &&
+            !measure_of_documented(pack, form, tokens))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
     }
@@ -274,9 +297,17 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
         scored.push_back(index->capabilities[scores[i].capability].key);
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
         if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored);
-            within && !ask_named_inside_another(pack, *index, tokens, within->form->key))
-            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
+            within && !ask_named_inside_another(pack, *index, tokens, within->form->key)) {
+            // The words of a measure asked of the documented result ("the length of") are its own.
+            std::vector<size_t> around_part = within->skipped;
+            if (const std::optional<WordSet> measure = measure_of_documented(pack, *within->form, tokens))
+                std::erase_if(around_part, [&](size_t at) {
+                    return tokens[at].kind == TokenKind::WordToken &&
+                           measure->count(ask_fold_word(ask_without_apostrophes(tokens[at].text)));
+                });
+            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
+        }
     // "C(10,3) even?": the notation alone is a documented question; its
     // capability is the one to open, asking about the predicate it does not
     // tell. Its reply must ask: the predicate is never read here.
