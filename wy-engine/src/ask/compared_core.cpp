@@ -8,6 +8,7 @@
 
 #include "ask/bound_words.hpp"
 #include "ask/forms.hpp"
+#include "ask/harmless_words.hpp"
 #include "ask/question_roles.hpp"
 
 namespace wy {
@@ -29,7 +30,8 @@ QuestionTokens with_is(QuestionTokens&& core) {
 }  // namespace
 
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end) {
-    const bool terse = ask_terse_predicate(all, start, end).has_value();
+    // Only a question that opens with its notation is terse: "what is the" before it asks for the value.
+    const bool terse = start == ask_harmless_opening(all, 0, all.size()) && ask_terse_predicate(all, start, end).has_value();
     QuestionTokens core = ask_congruence_notation(std::move(all), start, end);
     if (terse && !core.empty()) core = with_is(std::move(core));
     return ask_bound_notation(ask_yes_no_as_question(ask_without_number_qualifiers(std::move(core))));

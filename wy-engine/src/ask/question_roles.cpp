@@ -118,6 +118,11 @@ std::optional<size_t> notation_end(const QuestionTokens& t, size_t i, size_t end
                (punct(k + 1, "(") || t[k + 1].kind == TokenKind::ListToken);
     };
     if (i >= end) return std::nullopt;
+    // "3rd prime": an ordinal says which one, it is no value.
+    if (i + 1 < end && t[i].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken &&
+        !t[i + 1].space_before &&
+        (t[i + 1].text == "st" || t[i + 1].text == "nd" || t[i + 1].text == "rd" || t[i + 1].text == "th"))
+        return std::nullopt;
     if (t[i].kind != TokenKind::NumberToken && t[i].kind != TokenKind::ListToken && !call(i)) return std::nullopt;
     int depth = 0;
     size_t k = i;

@@ -72,6 +72,7 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"144 a perfect square?", "integer_sqrt", "is_square", "true"},
         {"2^31 - 1 prime?", "is_prime", "is_prime", "true"},
         {"Quick question: 97 prime?", "is_prime", "is_prime", "true"},
+        {"3rd prime?", "nth_prime", "prime", "5"},  // an ordinal says which one: no value to be prime
         // A name or a plural after the notation names it, and a notation asked alone is its value.
         {"D(15) derangements?", "derangements", "derangements", "481066515734"},
         {"phi(36)?", "euler_phi", "phi", "12"},
