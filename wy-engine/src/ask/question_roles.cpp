@@ -279,7 +279,10 @@ void read_being(const Reader& r, size_t i, QuestionRole& role) {
         const size_t value = k;
         while (!r.sentence_end(k) && !r.word(k)) ++k;
         from = k;
-        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken) role.subject_number = value;
+        // "Is the totient of 36 prime?" asks it of the totient, not of 36.
+        bool of = false;
+        for (size_t a = i; a < value; ++a) of = of || r.is(a, "of");
+        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken && !of) role.subject_number = value;
         // A written expression goes on ("12x + 18y = 30 an integer solution", "x^2 ≡ 10 (mod 13) a
         // solution"): its complement opens with the last article.
         for (size_t a = k; !r.sentence_end(a); ++a)

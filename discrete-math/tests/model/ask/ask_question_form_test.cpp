@@ -62,6 +62,7 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"F(12) a square?", "fibonacci", nullptr, nullptr, "is a square"},
         {"gcd(12, 18) = 6?", "gcd_lcm", nullptr, nullptr, "6"},
         {"Catalan(9) odd?", "catalan", nullptr, nullptr, "is odd"},
+        {"Is the totient of 36 prime?", "euler_phi", nullptr, nullptr, "whether it is prime"},  // not of 36
         // The capability tells it of its input, not of the value it computes.
         {"isqrt(1000) perfect square?", "integer_sqrt", nullptr, nullptr, "isqrt(1000)"},
         {"Is isqrt(1000) a perfect square?", "integer_sqrt", nullptr, nullptr, "isqrt(1000)"},
