@@ -346,6 +346,76 @@ bool relates_a_value(const Account& a, size_t i, std::string_view relation) {
     return joined && k + 1 < a.t.size() && a.t[k + 1].kind == TokenKind::NumberToken;
 }
 
+// "phi of phi of 100", "the number of divisors of the number of divisors of
+// 360", "the gcd of 12 and the lcm of 4 and 6": the capability's word applied
+// to what another application of it gives. The reading places the values on
+// one application; the question asks for another, which it does not work out.
+// An application is a word of the capability followed by "of" (data words may
+// stand between: "Catalan number of"). A second one is applied to the first's
+// result when it writes the same word again, or names another result of the
+// capability after a value of the first ("the gcd of 12 and the lcm of ...").
+// The word written again but not applied names something else ("the cut
+// edges of the graph with edges ...", "the continued fraction of the fraction 415/93").
+// Words that build one name ("the sum of the divisors of 28") are none.
+void applied_to_a_result(Account& a) {
+    if (!a.capability) return;
+    struct Application {
+        size_t at, of;
+        std::string word;
+    };
+    auto output_of = [&](const std::string& w) -> const OutputDecl* {
+        if (!a.procedure) return nullptr;
+        const OutputDecl* found = nullptr;
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (ask_input_words(o.symbol, o.meaning).count(w)) {
+                if (found) return nullptr;  // a word of two results names neither
+                found = &o;
+            }
+        return found;
+    };
+    for (size_t start = 0; start < a.t.size();) {
+        size_t end = start;
+        while (end < a.t.size() && !sentence_end(a.t[end])) ++end;
+        std::vector<Application> apps;
+        for (size_t i = start; i < end; ++i) {
+            if (!a.word(i)) continue;
+            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+            if (ask_is_stop_word(w) || data_word(w) || !a.own_word(w)) continue;
+            size_t j = i + 1;
+            while (j < end && j < i + 3 && a.word(j) && data_word(ask_fold_word(a.t[j].text))) ++j;
+            auto value_between = [&](size_t from, size_t to) {
+                for (size_t k = from; k < to; ++k)
+                    if (a.t[k].kind == TokenKind::NumberToken || a.t[k].kind == TokenKind::ListToken) return true;
+                return false;
+            };
+            // "phi of 36 of phi": the word again, of the first one's value.
+            for (const Application& first : apps)
+                if (first.word == w && i > 0 && a.word(i - 1) && a.t[i - 1].text == "of" && value_between(first.of + 1, i)) {
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[first.at].raw) +
+                            "' to a result of its own, which this reader does not work out");
+                    return;
+                }
+            if (!a.word(j) || j >= end || a.t[j].text != "of") continue;
+            for (const Application& first : apps) {
+                if (first.word == w) {
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[first.at].raw) +
+                            "' to a result of its own, which this reader does not work out");
+                    return;
+                }
+                const OutputDecl* o1 = output_of(first.word);
+                const OutputDecl* o2 = output_of(w);
+                if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i)) {
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
+                            text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
+                    return;
+                }
+            }
+            apps.push_back({i, j, w});
+        }
+        start = end + 1;
+    }
+}
+
 // "don't care" names a kind of row of a Boolean function; it negates nothing.
 bool dont_care(const QuestionTokens& t, size_t i) {
     return i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && (t[i + 1].text == "care" || t[i + 1].text == "cares");
@@ -682,6 +752,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     unreadable_numbers(a);
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
     ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
+    applied_to_a_result(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);

@@ -88,6 +88,25 @@ TEST(AskChangedMeaning, ChoicesAndNestedAsks) {
     expect_right_or_asking(table);
 }
 
+// A capability's word applied to what it gives ("phi of phi of 100") asks:
+// the reading places the value on one application only. Words that build one
+// name, and a word written again for what the question gives, keep the reading.
+TEST(AskChangedMeaning, ACapabilityAppliedToItsOwnResultAsks) {
+    const Case table[] = {
+        {"What is phi of phi of 100?", nullptr, nullptr, nullptr, "'phi of phi of 100' applies 'phi'"},
+        {"What is sigma of sigma of 6?", nullptr, nullptr, nullptr, "applies 'sigma' to a result of its own"},
+        {"What is the number of divisors of the number of divisors of 360?", nullptr, nullptr, nullptr,
+         "applies 'divisors' to a result of its own"},
+        {"What is the Catalan number of the Catalan number of 3?", nullptr, nullptr, nullptr, "applies 'Catalan'"},
+        {"What's phi of 36 of phi?", nullptr, nullptr, nullptr, "'phi of 36 of phi'"},
+        {"What is the gcd of 12 and the lcm of 4 and 6?", nullptr, nullptr, nullptr, "applies 'lcm' inside 'gcd of'"},
+        {"What is the sum of the divisors of 28?", "divisor_functions", "sum", "56"},
+        {"Continued fraction of the fraction 415/93.", "cf_rational", "terms", "[4,2,6,7]"},
+        {"What are the gcd and lcm of 4 and 6?", "gcd_lcm", "gcd", "2"},
+    };
+    expect_right_or_asking(table);
+}
+
 // A part after the main clause that excludes or picks an answer ("other than
 // the zeroth", "not the trivial one"), or says where counting starts, stays
 // in the question; a part about the asker is still left aside.
