@@ -20,7 +20,10 @@
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
 #include "ask/question_roles.hpp"
+#include "ask/read_for_capability.hpp"
+#include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/topic_label.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
 #include "ask/written_numbers.hpp"
@@ -247,6 +250,139 @@ std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& i
 const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply);
 
 // The reply to the question's tokens: the form path, else the word path.
+// The question's reply opened on the capability `key`: the question is read
+// for it, so the reply still says what stops the answer, and the reply's own
+// capability is offered beside it. None where that reading would answer, or
+// the reply is on `key` already.
+// `inner`, where given, is a question of its own written inside this one: no
+// value of it is the capability's, and the reply says first that it is not
+// worked out.
+std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                         const JsonValue& reply, const std::string& key,
+                                         const std::optional<std::string>& inner = std::nullopt) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p || (key == text_of(reply, "capability") && !inner)) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    const QuestionFacts question(tokens);
+    ask_account_for_question(pack, index, question, r);
+    if (inner) {
+        r.inputs.clear();
+        r.needs.clear();
+        for (const InputDecl& in : p->inputs)
+            if (in.required) r.needs.push_back(in.symbol);
+        r.doubt = {"'" + *inner + "' is a question of its own, which this reader does not work out"};
+    }
+    if (r.complete()) return std::nullopt;
+    std::vector<std::string> others;
+    if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
+        others.push_back(text_of(reply, "capability"));
+    JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
+    if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
+    return opened;
+}
+
+JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens);
+
+// The folded words of a capability's name and key.
+WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
+    WordSet out;
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return out;
+    for (const std::string& w : ask_words(p->name)) out.insert(ask_fold_word(w));
+    for (const std::string& w : ask_fold_pieces(key, '_')) out.insert(ask_fold_word(w));
+    return out;
+}
+
+// The capability the words around a documented question written inside the
+// question name: another than the part's own. The part is a question of its
+// own (`inner`, as typed) where it writes an ordinal, or a word that the
+// capability's texts do not ("8 choose 4" for the divisors; "3 modulo 17" is
+// the discrete logarithm's own), and it
+// then stands where the capability takes a value ("the totient of _", "Is _
+// prime?"), not beside what it reads ("choose 3 from 10 if order matters");
+// else it is the capability's own wording ("the inverse of 7 mod 26"). None
+// where the words around name none, or the part's own as much.
+struct Outer {
+    std::string key;
+    std::optional<std::string> inner;
+};
+
+std::optional<Outer> named_around(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                        const QuestionTokens& tokens, const FormWithin& within) {
+    const AskIndex& index = *shared;
+    std::vector<char> outside(tokens.size(), 0);
+    for (size_t i : within.skipped)
+        if (i < tokens.size()) outside[i] = 1;
+    // The question retyped with a number in the part's place, without an article before it ("the
+    // totient of the 12th prime" as "the totient of 7").
+    std::vector<std::string> pieces;
+    std::vector<char> spaced;
+    bool placed = false;
+    size_t value_at = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (outside[i]) {
+            pieces.push_back(tokens[i].raw);
+            spaced.push_back(tokens[i].space_before);
+            continue;
+        }
+        if (placed) continue;
+        if (!pieces.empty() && (ask_lower(pieces.back()) == "the" || ask_lower(pieces.back()) == "a" ||
+                                ask_lower(pieces.back()) == "an"))
+            pieces.pop_back(), spaced.pop_back();
+        value_at = pieces.size();
+        pieces.push_back("7");
+        spaced.push_back(1);
+        placed = true;
+    }
+    if (!placed) return std::nullopt;
+    std::string text;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0 && (spaced[k] || k == value_at || k == value_at + 1)) text += ' ';
+        text += pieces[k];
+    }
+    const QuestionTokens around = ask_tokenize(text);
+    if (value_at >= around.size() || around[value_at].raw != "7") return std::nullopt;
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, around);
+    if (named.empty() || named[0].key == within.form->key) return std::nullopt;
+    for (const NamedCapability& n : named)
+        if (n.key == within.form->key && n.weight >= named[0].weight) return std::nullopt;
+    // Of capabilities named alike around it, the one whose name writes the words ("totient" of Euler's
+    // totient function, a keyword of RSA key generation); two such say no one question.
+    const NamedCapability* chosen = nullptr;
+    bool chosen_in_name = false;
+    for (const NamedCapability& n : named) {
+        if (n.weight != named[0].weight || n.cover != named[0].cover) break;
+        const WordSet own = name_and_key_words(pack, n.key);
+        const bool in_name = std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || own.count(w);
+        });
+        if (!chosen || (in_name && !chosen_in_name)) chosen = &n, chosen_in_name = in_name;
+        else if (in_name == chosen_in_name) return std::nullopt;
+    }
+    const size_t from = static_cast<size_t>(std::find(outside.begin(), outside.end(), 0) - outside.begin());
+    const size_t to = static_cast<size_t>(std::find(outside.begin() + static_cast<std::ptrdiff_t>(from), outside.end(), 1) -
+                                          outside.begin());
+    const WordSet own = name_and_key_words(pack, chosen->key);
+    size_t c = 0;
+    while (c < index.capabilities.size() && index.capabilities[c].key != chosen->key) ++c;
+    const bool nested = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(from),
+                                    tokens.begin() + static_cast<std::ptrdiff_t>(to), [&](const QuestionToken& t) {
+                                        if (t.kind == TokenKind::NumberToken)
+                                            return t.text.ends_with("th") || t.text.ends_with("st") ||
+                                                   t.text.ends_with("nd") || t.text.ends_with("rd");
+                                        if (t.kind != TokenKind::WordToken || ask_is_stop_word(t.text)) return false;
+                                        const std::string w = ask_fold_word(t.text);
+                                        return !own.count(w) && (c == index.capabilities.size() || !ask_capability_says(index, c, w));
+                                    });
+    if (!nested) return Outer{chosen->key, std::nullopt};
+    const JsonValue read = reply_to(pack, shared, around);
+    const JsonValue* inputs = read.find("inputs");
+    if (text_of(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
+        return std::nullopt;
+    return Outer{chosen->key, ask_typed_part(tokens, from, to)};
+}
+
 JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
@@ -296,8 +432,17 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
         scored.push_back(index->capabilities[scores[i].capability].key);
     if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
-        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored);
-            within && !ask_named_inside_another(pack, *index, tokens, within->form->key)) {
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored)) {
+            // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
+            // number prime?") is the outer one's: its page opens, the part a value it does not read.
+            if (std::optional<Outer> outer = named_around(pack, index, tokens, *within)) {
+                // The part in the words of the capability the reply is on already is its wording.
+                if (outer->key == text_of(reply, "capability") && !outer->inner) return reply;
+                if (outer->inner)
+                    if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, outer->key, outer->inner))
+                        return std::move(*opened);
+            }
+            if (ask_named_inside_another(pack, *index, tokens, within->form->key)) return reply;
             // The words of a measure asked of the documented result ("the length of") are its own.
             std::vector<size_t> around_part = within->skipped;
             if (const std::optional<WordSet> measure = measure_of_documented(pack, *within->form, tokens))
@@ -486,9 +631,51 @@ bool stays_unread(const AskIndex& index, const QuestionTokens& tokens, const Con
     return unread;
 }
 
+Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                          const QuestionTokens& tokens);
+Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens);
+
+// "Totient: phi(36)": the question under a label that names its capability,
+// answered without the label and naming it as left aside; a label of another
+// capability ("Derangements: 7 choose 2" read as combinations) gives none.
+std::optional<Replied> reply_under_label(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                         const QuestionTokens& tokens) {
+    const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
+    if (!label) return std::nullopt;
+    QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
+    for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
+    rest.front().space_before = true;
+    Replied replied = reply_to_question(pack, index, rest);
+    const Procedure* p = replied_procedure(pack, replied.reply);
+    if (!p || text_of(replied.reply, "outcome") != SOLVED) return std::nullopt;
+    std::string target = text_of(replied.reply, "target");
+    if (target.empty()) target = p->primary;
+    if (!ask_label_names(*index, *p, target, tokens, *label)) return std::nullopt;
+    replied.left_aside.insert(replied.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
+    return replied;
+}
+
 // The reply to the whole question, or to it without what only frames it.
 Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                           const QuestionTokens& tokens) {
+    Replied replied = reply_to_framed(pack, index, tokens);
+    std::optional<Replied> labelled = reply_under_label(pack, index, tokens);
+    if (!labelled) return replied;
+    if (text_of(replied.reply, "outcome") != SOLVED) return std::move(*labelled);
+    // Answered with its label read as words of the question, the label's words
+    // may say which result is asked ("Minimal sum of products: ..." the
+    // expression); but a label holds no values: where reading it changed them
+    // ("Partitions into exactly k parts: ... 20 as a sum of 4 ..." read k = 20),
+    // the question's own words say what they are.
+    if (!same_member(replied.reply, labelled->reply, "capability") || !same_member(replied.reply, labelled->reply, "inputs"))
+        return std::move(*labelled);
+    return replied;
+}
+
+// The reply to the whole question, or to it without the parts around it.
+Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens) {
     const std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens);
     if (!asides) return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
     // No reading can take the whole question: it is read at once without what stays.
@@ -536,7 +723,12 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     Replied replied = reply_to_question(pack, index, *numbers);
     const JsonValue& reply = replied.reply;
     const Procedure* p = replied_procedure(pack, reply);
-    if (!p || text_of(reply, "outcome") != SOLVED || text_of(reply, "target").empty()) return std::nullopt;
+    // A number out of the capability's bounds is refused with the bound, as it is when typed in digits
+    // ("the 2 millionth prime").
+    const std::string outcome = text_of(reply, "outcome");
+    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || text_of(reply, "reading") != "form")) ||
+        text_of(reply, "target").empty())
+        return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
     for (const std::string& k : p->keywords)
         for (std::string& w : ask_words(k)) own.insert(std::move(w));
@@ -557,6 +749,15 @@ Replied reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIn
     return replied;
 }
 
+// The capability whose answer the tokens get, none where they get none.
+std::optional<std::string> capability_answering(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                const QuestionTokens& tokens) {
+    const JsonValue answered = reply_to(pack, index, tokens);
+    const Procedure* p = replied_procedure(pack, answered);
+    if (!p || text_of(answered, "outcome") != SOLVED) return std::nullopt;
+    return p->key;
+}
+
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
     const Procedure* p = replied_procedure(pack, reply);
     return p && ask_takes_an_exponent(*p);
@@ -570,7 +771,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
     PlainQuestion plain = ask_plain_typography(question);
-    const QuestionTokens tokens = ask_tokenize(plain.text);
+    QuestionTokens tokens = ask_tokenize(plain.text);
+    // An exponent written as a power ("5^(2^3)", "3^2^3") is the one number it is.
+    if (std::optional<QuestionTokens> exponents = ask_with_power_exponents(tokens)) tokens = std::move(*exponents);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
     if (tokens.empty())
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
@@ -588,6 +791,14 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (!exponent || text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
+    // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
+    // out, but the question is opened on the capability it means with one
+    // number there, not on one that a sign or a stray word scored for.
+    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> one = ask_with_arithmetic_as_numbers(tokens))
+            if (std::optional<std::string> meant = capability_answering(pack, index, *one))
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, replied.reply, *meant))
+                    replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.

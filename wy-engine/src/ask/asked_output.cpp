@@ -137,11 +137,19 @@ std::optional<std::string> by_key_word(const Procedure& p, const Outputs& output
     return std::nullopt;
 }
 
+// "p = 61": a name given its value is what the question gives, not what it
+// asks for ("Given p = 61, q = 53 and e = 17, decrypt ..." asks for no
+// "modulus p q").
+bool names_a_given(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i + 1].kind == TokenKind::PunctToken && t[i + 1].raw == "=";
+}
+
 std::optional<std::string> by_span_words(const Outputs& outputs, const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::WordToken) continue;
+        // Among several results a given's name picks none; a capability's one result is the answer anyway.
+        if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(tokens, i))) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (!left_out(w)) q.insert(std::move(w));
     }
@@ -167,7 +175,7 @@ std::optional<std::string> by_other_span_words(const Outputs& outputs, const std
     auto [start, end] = ask_asked_span(tokens);
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::WordToken) continue;
+        if (tokens[i].kind != TokenKind::WordToken || names_a_given(tokens, i)) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(std::move(w));
     }

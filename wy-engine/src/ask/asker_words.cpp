@@ -24,7 +24,7 @@ const Class kClasses[] = {
       "welcome", "bye", "goodbye", "farewell", "cya", "peace", "cheers", "cheerio", "ciao", "adios", "hola",
       "bonjour", "salut", "namaste", "shalom", "salaam", "aloha", "thanks", "thank", "thx", "ty", "tysm", "tyvm",
       "thankyou", "appreciated", "appreciate", "appreciation", "grateful", "gratitude", "thankful", "indebted",
-      "obliged", "sorry", "apologies", "apology", "apologise", "apologize", "apologising", "apologizing",
+      "obliged", "sorry", "sry", "srry", "soz", "sozz", "apols", "apologies", "apology", "apologise", "apologize", "apologising", "apologizing",
       "pardon", "excuse", "forgive", "regret", "regards", "wishes", "best", "kind", "warm", "warmest", "kindest", "care",
       "love", "hugs", "xoxo", "sincerely", "yours", "faithfully", "respectfully", "cordially", "hope",
       "hopefully", "luck", "fingers", "bless", "blessed", "godspeed", "congrats", "congratulations", "kudos",
@@ -53,7 +53,8 @@ const Class kClasses[] = {
       "thing", "things", "heaps", "tons", "loads", "bunch", "ps", "somewhere", "anywhere", "everywhere",
       "anyhow", "regardless", "besides", "otherwise", "overall", "generally", "personally", "apparently",
       "obviously", "clearly", "hopefully", "luckily", "unfortunately", "sadly", "fortunately", "admittedly",
-      "ngl", "tbf", "rn"}},
+      "ngl", "tbf", "rn", "eg", "ie", "etc", "viz", "joke", "jokes", "joking", "kidding", "banter", "pleasantries", "chitchat", "formalities",
+      "completely", "totally", "entirely", "slightly", "somewhat", "mostly", "wholly", "utterly"}},
     // who someone is
     {AskerWord::Person,
      {"helper", "helpers", "assistant", "bot", "expert", "experts", "genius", "group", "groups", "class", "club", "family", "crew", "gang", "stranger", "strangers", "whoever", "anyone", "friend", "friends", "classmate", "classmates", "teacher", "teachers", "tutor", "tutors", "professor",
@@ -71,7 +72,7 @@ const Class kClasses[] = {
       "adult", "person", "someone", "somebody", "everyone", "everybody", "anyone", "anybody", "nobody", "folks",
       "guys", "gals", "people", "lurker", "poster", "reader", "readers", "user", "users", "fellow", "fellows",
       "all", "yall", "coach", "mentor", "undergrad", "undergraduate", "postgrad", "grad", "freshman",
-      "sophomore", "me", "myself", "mine", "ours", "yourself", "self-learner", "examiner"}},
+      "sophomore", "mr", "mrs", "ms", "mx", "dr", "sir", "madam", "mister", "me", "myself", "mine", "ours", "yourself", "self-learner", "examiner"}},
     // how the asker is or feels
     {AskerWord::State,
      {"confused", "messy", "untidy", "lost", "stuck", "tired", "exhausted", "sleepy", "nervous", "anxious", "worried", "curious",
@@ -128,9 +129,13 @@ const Class kClasses[] = {
       "program", "programme", "script", "spreadsheet", "report", "thesis", "essay", "dissertation", "paper",
       "papers", "flashcards", "flashcard", "hand", "head", "website", "internet", "online", "poster", "library",
       "school", "college", "university", "uni", "campus", "job", "work", "fun", "hobby", "club", "phone",
-      "laptop", "computer", "tablet", "keyboard", "desk", "home", "office", "train", "bus", "plane", "flight",
+      "laptop", "computer", "tablet", "mobile", "cellphone", "cell", "ipad", "iphone", "android", "keyboard", "desk", "home", "office", "train", "bus", "plane", "flight",
       "bed", "couch", "sofa", "cafe", "kitchen", "room", "dorm", "math", "maths", "mathematics", "subject",
-      "language", "languages", "degree", "major", "grade", "level", "video", "youtube", "podcast", "blog",
+      "language", "languages", "degree", "major", "minor", "music", "law", "art", "arts", "history", "biology",
+      "chemistry", "physics", "economics", "medicine", "philosophy", "literature", "psychology", "engineering",
+      "nursing", "business", "accounting", "finance", "marketing", "design", "architecture", "linguistics",
+      "sociology", "politics", "journalism", "theatre", "theater", "drama", "dance", "film", "humanities",
+      "background", "field", "profession", "trade", "grade", "level", "video", "youtube", "podcast", "blog",
       "reddit", "discord", "stackexchange", "chatgpt", "curiosity", "interest", "reasons", "reason", "example",
       "examples", "game", "games", "chess", "board", "track", "idea", "ideas", "attempt", "attempts", "try",
       "tries", "source", "session", "seminar", "camp", "workshop", "meeting", "slide", "slides", "handout",
@@ -151,6 +156,8 @@ const Class kClasses[] = {
       "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
       "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
       "stuck"}},
+    // how the asker is placed to type or to follow: "one-handed", "half-asleep"
+    {AskerWord::State, {"handed", "fingered", "eyed", "minded", "asleep", "awake", "distracted"}},
 };
 
 const std::unordered_map<std::string_view, AskerWord>& classes() {
@@ -175,6 +182,13 @@ AskerWord ask_asker_word_class(std::string_view word) {
     const auto& m = classes();
     auto it = m.find(word);
     return it == m.end() ? AskerWord::None : it->second;
+}
+
+bool ask_is_title_word(std::string_view w) {
+    return in({"mr", "mrs", "ms", "mx", "miss", "mister", "dr", "doctor", "prof", "professor", "sir", "dame", "madam",
+               "madame", "lord", "lady", "st", "saint", "rev", "fr", "sister", "brother", "uncle", "aunt", "auntie",
+               "coach", "captain", "teacher"},
+              w);
 }
 
 bool ask_is_asker_verb(std::string_view w) {

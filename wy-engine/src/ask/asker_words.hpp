@@ -27,6 +27,10 @@ enum class AskerWord : uint8_t {
 
 AskerWord ask_asker_word_class(std::string_view word);
 
+// A title written before a name ("dr", "prof", "mrs", "st"): with the capital
+// words after it, it names a person or a place, never a word of the question.
+bool ask_is_title_word(std::string_view word);
+
 // Verbs by which the asker does something with a question or an answer that
 // asks nothing of the one answering ("I'll check it", "I'll paste the result").
 bool ask_is_asker_verb(std::string_view word);

@@ -35,6 +35,33 @@ bool request_opening(const QuestionTokens& t, size_t first, size_t colon) {
     return request;
 }
 
+// "Another one for you:", "Next one:", "One more question:", "Here's a quick
+// one.": the exchange presenting the question that follows, in words that
+// only say a question comes (an ordinal of the asking, "one", a question
+// noun, "for you"). Only before the question: after it, "Next one." may ask
+// for the next one.
+bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
+    static const std::unordered_set<std::string_view> presenting = {
+        "another", "next", "last", "final", "one", "more", "new", "quick", "bonus", "followup", "follow", "up",
+        "for", "you", "u", "ya", "here", "heres", "this", "is", "a", "the", "now", "ok", "okay", "then", "and", "so",
+        "i", "promise", "swear"};
+    static const std::unordered_set<std::string_view> nouns = {"one", "question", "problem", "puzzle", "exercise",
+                                                                "task", "challenge", "another", "teaser", "brainteaser"};
+    bool noun = false;
+    for (size_t i = first; i < last; ++i) {
+        const QuestionToken& tok = t[i];
+        if (tok.kind == TokenKind::PunctToken) {
+            if (tok.raw == "(" || tok.raw == ")" || tok.raw == "[" || tok.raw == "]") return false;
+            continue;
+        }
+        if (tok.kind != TokenKind::WordToken) return false;
+        const std::string w = ask_without_apostrophes(tok.text);
+        if (nouns.count(w) || (w.ends_with("s") && nouns.count(w.substr(0, w.size() - 1)))) noun = true;
+        else if (!presenting.count(w) && !ask_is_harmless_word(w)) return false;
+    }
+    return noun;
+}
+
 struct Asides {
     const MeaningWords& words;
     const AskIndex& index;
@@ -49,6 +76,12 @@ struct Asides {
     std::vector<std::pair<TokenRange, bool>> parts;
     std::vector<TokenRange> staying;
     bool second_question = false;
+
+    // A part known to be the exchange's by where it stands and what it says.
+    void set_aside(size_t first, size_t last) {
+        for (size_t k = first; k < last; ++k) aside[k] = 1;
+        parts.push_back({{first, last}, false});
+    }
 
     bool try_aside(size_t first, size_t last) {
         if (first >= last) return false;
@@ -128,6 +161,11 @@ bool opens_question(const QuestionToken& t) {
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
+    // "One more question. Is 97 prime?": a sentence presenting the question that follows it.
+    if (e < t.size() && presents_question(t, s, body_end)) {
+        a.set_aside(s, e);
+        return;
+    }
     // "derangements of 9 letters You've been a great help.": a question typed
     // without its mark, run on into a sentence of the exchange. A capital
     // begins that sentence only where all from it on speaks of the asker or the
@@ -163,6 +201,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
             if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
             const bool framed_request = from > start && request_opening(t, from, c);
             if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
+            else if (start == s && presents_question(t, start, c)) a.set_aside(start, c + 1), start = c + 1;
             break;
         }
     // "Sorry, ...", "In discrete math, ..."
@@ -199,6 +238,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     for (size_t p = start + 1; p < body_end; ++p) {
         if (!spaced_dash(p)) continue;
         if (!request_opening(t, start, p) && a.try_aside(start, p + 1)) start = p + 1;
+        else if (start == s && presents_question(t, start, p)) a.set_aside(start, p + 1), start = p + 1;
         break;
     }
     for (size_t p = start; p < body_end; ++p) {

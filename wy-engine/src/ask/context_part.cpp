@@ -12,6 +12,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/part_about.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/spelling.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -31,7 +32,7 @@ constexpr std::string_view kNumberWords[] = {
 // they bear on the word they follow ("the one before", "asked before").
 constexpr std::string_view kRelationWords[] = {
     "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
-    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
+    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "duplicate", "duplicates", "duplicated", "duplicating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
     "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
     "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
     "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
@@ -272,9 +273,20 @@ struct Part {
     }
 
     // What a word means where it stands.
+    // "be kind", "so be patient with me": a command that says how the one answering
+    // should be, the word standing last or before "with", "to" or "on".
+    bool asked_to_be(size_t i) const {
+        if (i == 0 || pieces[i].mark_before || pieces[i - 1].text != "be") return false;
+        static constexpr std::string_view kBefore[] = {"so", "please", "just", "and", "pls", "plz"};
+        const bool opens = i == 1 || pieces[i - 1].mark_before || among(kBefore, pieces[i - 2].text);
+        const bool ends = i + 1 == pieces.size() || pieces[i + 1].mark_before || pieces[i + 1].text == "with" ||
+                          pieces[i + 1].text == "to" || pieces[i + 1].text == "on";
+        return opens && ends;
+    }
+
     Sense own(size_t i, int depth = 4) {
         const Piece& p = pieces[i];
-        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && describes_person(i)) return Sense::Nothing;
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
         // "kind stranger", "dear friend": said of a person, it says what they are like.
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
             pieces[i + 1].kind == Kind::Plain && ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Person)
@@ -402,8 +414,51 @@ bool ask_in_capitals(std::string_view raw) {
     return letters >= 2;
 }
 
-PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
-                                   size_t first, size_t last, bool capitals) {
+namespace {
+
+// Words by which an asker declares a part to have no bearing on the question.
+constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
+
+bool declared_irrelevant(const std::vector<PartPiece>& pieces) {
+    // What is set apart: words of nothing in the model that speak of the asker's
+    // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
+    // the reader does not know ("rounding", "leading zeros") may be about the values.
+    const auto of_nothing = [&](size_t b, size_t e) {
+        for (size_t i = b; i < e; ++i) {
+            const PartPiece& q = pieces[i];
+            if (q.kind == Kind::Grammar && !q.asking) continue;
+            if (q.kind != Kind::Plain || q.subject) return false;
+            if (ask_asker_word_class(q.text) == AskerWord::None && ask_asker_word_class(q.folded) == AskerWord::None &&
+                !q.name)
+                return false;
+        }
+        return true;
+    };
+    const auto word = [&](size_t i, std::string_view w) { return i < pieces.size() && pieces[i].text == w; };
+    const size_t n = pieces.size();
+    if (n == 0) return false;
+    // "Jokes aside", "That aside", "All that aside".
+    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1);
+    // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
+    for (size_t i = 0; i < n; ++i) {
+        const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
+        if (!among(kIrrelevant, w)) continue;
+        size_t after = i + 1 + (w == "offtopic" ? 1 : 0);
+        // "..., but": what follows is the question; "unrelated to the above" says to what.
+        if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;
+        return of_nothing(0, i) && (after >= n || of_nothing(after, n));
+    }
+    // "The weather has nothing to do with this", "My cat has nothing to do with it".
+    for (size_t i = 0; i + 3 < n; ++i)
+        if (pieces[i].text == "nothing" && word(i + 1, "to") && word(i + 2, "do") && word(i + 3, "with"))
+            return i > 0 && of_nothing(0, i - 1) &&
+                   (pieces[i - 1].text == "has" || pieces[i - 1].text == "have" || pieces[i - 1].text == "had") &&
+                   n <= i + 6 && of_nothing(i + 4, n);
+    return false;
+}
+
+PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
+                       size_t last, bool capitals) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
     Part part{words, index, {}, {}};
@@ -469,7 +524,17 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             glued = true;
             const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
             const std::string& w = p.text;
-            if (among(kAskingWords, w))
+            // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
+            // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
+            const auto capital_word = [&](size_t k) {
+                return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
+            };
+            const bool titled = !capitals && !p.joined && at == text.size() &&
+                                ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
+                                 (capital_word(i) && before && before->name));
+            if (titled)
+                p.kind = Kind::Plain, p.name = true;
+            else if (among(kAskingWords, w))
                 p.kind = Kind::Grammar, p.asking = true;
             else if (asking_again && at <= last_dash)
                 p.kind = Kind::Grammar;
@@ -565,7 +630,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
             else if (words.topics_of(p.folded))
                 p.kind = Kind::Topic;
             // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds.
-            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun)
+            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name)
                 verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
             p.possessive = possessive && from > text.size();
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
@@ -582,6 +647,15 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
     verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));
+    // "Jokes aside, ...", "The weather has nothing to do with this, but ...",
+    // "Unrelated, but ...": a part the asker declares to have no bearing on the
+    // question, where what it sets apart is words of nothing in the model (no
+    // number, no word of the model's texts, nothing that relates or works on a
+    // value): "Zero aside" and "Primes aside" restrict what is asked.
+    if (declared_irrelevant(pieces)) {
+        verdict.context = true;
+        return verdict;
+    }
     // A time of the asker or the one answering ("When you get a chance.",
     // "(whenever)") is judged by its words like any part; any other condition
     // qualifies the question.
@@ -689,6 +763,69 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     });
     verdict.topic_words = std::move(part.topic_words);
     return verdict;
+}
+
+// The word a word typed wrong in an apology or a sign-off stands for ("soryy",
+// "apologys", "thnks"): the dictionary's likeliest suggestion of a class of the
+// asker's words, where none of its first suggestions is a word of the model's
+// texts ("primse" stays whatever it is near). Empty for a word of the language.
+constexpr size_t kSuggestionsWeighed = 3;
+
+std::string asker_word_typed_as(const AskIndex& index, const QuestionToken& tok) {
+    const std::string text = ask_without_apostrophes(tok.text);
+    if (text.size() < 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return {};
+    if (index.word_weights.count(ask_fold_word(text)) || ask_asker_word_class(text) != AskerWord::None ||
+        ask_is_stop_word(text) || ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_chat_word(text))
+        return {};
+    const std::vector<std::string> suggested = ask_spelling_suggestions(tok.raw);
+    std::string meant;
+    for (size_t k = 0; k < suggested.size() && k < kSuggestionsWeighed; ++k) {
+        const std::string s = ask_without_apostrophes(ask_lower(suggested[k]));
+        if (s.find_first_of(" -") != std::string::npos) continue;
+        if (index.word_weights.count(ask_fold_word(s))) return {};
+        if (meant.empty() && ask_asker_word_class(s) != AskerWord::None) meant = s;
+    }
+    return meant;
+}
+
+}  // namespace
+
+PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
+                                   size_t first, size_t last, bool capitals) {
+    PartVerdict verdict = judge_part(words, index, t, first, last, capitals);
+    if (verdict.context || capitals) return verdict;
+    // "(soryy, noob here)", "sorry for the typoes": a part that opens with a word
+    // typed wrong, or that apologises or thanks, is judged again with each word
+    // the dictionary does not know read as the asker's word it suggests. The
+    // dictionary is read only for such a part.
+    bool apology = false, opening_unknown = false;
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (ask_asker_word_class(w) == AskerWord::Exchange) apology = true;
+        if (!opening_unknown && !apology)
+            opening_unknown = !index.word_weights.count(ask_fold_word(w)) && ask_asker_word_class(w) == AskerWord::None &&
+                              !ask_is_stop_word(w);
+        break;
+    }
+    for (size_t i = first; i < last && !apology; ++i)
+        apology = t[i].kind == TokenKind::WordToken && ask_asker_word_class(ask_without_apostrophes(t[i].text)) == AskerWord::Exchange;
+    if (!apology && !opening_unknown) return verdict;
+    QuestionTokens mended;
+    bool changed = false;
+    for (size_t i = first; i < last; ++i) {
+        mended.push_back(t[i]);
+        if (t[i].kind != TokenKind::WordToken) continue;
+        if (std::string meant = asker_word_typed_as(index, t[i]); !meant.empty()) {
+            mended.back().text = meant;
+            mended.back().raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
+            changed = true;
+        }
+    }
+    if (!changed) return verdict;
+    PartVerdict again = judge_part(words, index, mended, 0, mended.size(), capitals);
+    return again.context ? again : verdict;
 }
 
 }  // namespace wy

@@ -33,6 +33,7 @@ struct PartPiece {
     bool asker = false;        // the asker or the asker's group: "I", "I'll", "we"
     bool intent = false;       // an intent opening a part with no subject: "Will ...", "Going to ..."
     bool capital = false;      // typed with a capital first and a small letter after: a name ("Sam")
+    bool name = false;         // a title and the name it opens ("Dr. Gauss", "Prof. Lee's"): a person, whatever the words
     bool joined = false;       // after a hyphen of the same word: "check" of "double-check"
     std::string head;          // a contraction's head: "you" of "you're"
 };

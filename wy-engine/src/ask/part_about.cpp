@@ -32,7 +32,7 @@ bool among(std::initializer_list<std::string_view> words, std::string_view w) {
 
 // Words that join two clauses; the clause after one is read on its own.
 bool joiner(std::string_view w) {
-    return among({"but", "because", "cause", "cuz", "coz", "cos", "since", "though", "although", "and", "or", "if",
+    return among({"but", "so", "because", "cause", "cuz", "coz", "cos", "since", "though", "although", "and", "or", "if",
                   "when", "whenever", "while", "unless", "whether"},
                  w);
 }
@@ -132,7 +132,7 @@ struct Reader {
     // or a place after "from").
     bool covered(size_t i, size_t e, bool names = false) const {
         const PartPiece& q = p[i];
-        if (q.subject || head(i) == "i" || head(i) == "we") return true;
+        if (q.subject || q.name || head(i) == "i" || head(i) == "we") return true;
         // "only" restricts what follows, unless that is the asker's own ("only an hour").
         if (q.text == "only") {
             const size_t j = next_content(i, e);
@@ -155,6 +155,9 @@ struct Reader {
                 // the question's: "two days", "3 exams", "30 students", "4 hours", "year 11", "2 am".
                 const size_t j = next_content(i, e);
                 if (j < e && !p[j].mark_before && asker_thing(j)) return true;
+                // "one-handed", "two-finger": a number joined to a word of the asker's world says how they are.
+                if (i + 1 < e && p[i + 1].joined && cls(i + 1) != AskerWord::None && cls(i + 1) != AskerWord::Judgement)
+                    return true;
                 return i > 0 && !q.mark_before && !grammar(i - 1) && asker_thing(i - 1) &&
                        cls(i - 1) != AskerWord::Judgement;
             }
@@ -164,7 +167,9 @@ struct Reader {
                 const size_t j = next_content(i, e);
                 if (j >= e) return i > 0 && !q.mark_before && (p[i - 1].asking || ask_is_asker_verb(p[i - 1].text));
                 const AskerWord c = cls(j);
-                return owned(j) || c == AskerWord::Time || c == AskerWord::Life || c == AskerWord::Person;
+                // "first post", "last reply": the exchange's own turns.
+                return owned(j) || c == AskerWord::Time || c == AskerWord::Life || c == AskerWord::Person ||
+                       (c == AskerWord::Exchange && p[j].kind != PieceKind::Model);
             }
             case PieceKind::Topic:
             case PieceKind::Plain:
@@ -226,6 +231,12 @@ struct Reader {
         // "The book's answer ...", "My friend's result ...".
         if (q.possessive && q.kind != PieceKind::Grammar) return {Subject::Other, i + 1};
         if (i + 1 < e && among({"the", "a", "an"}, q.text) && p[i + 1].possessive) return {Subject::Other, i + 2};
+        // "Dr. Knuth asked", "Prof. Lee's worksheet": a person named, or what they have.
+        if (q.name) {
+            size_t k = i;
+            while (k < e && p[k].name) ++k;
+            return {Subject::Other, k};
+        }
         // "A classmate saw this", "Parent here".
         size_t k = i;
         if (among({"a", "an", "the", "one", "some", "another"}, q.text) && i + 1 < e) ++k;

@@ -110,6 +110,19 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     const std::string lower = ask_lower(typed);
     if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
     MatchList near = ask_fuzzy_match(index.vocabulary, folded, false);
+    // Two letters typed in each other's place ("pirme") are one typing error, which the edit
+    // distance above counts as two.
+    const std::u32string points = code_points(folded);
+    for (const std::string& v : index.vocabulary) {
+        if (v.size() != folded.size() || v == folded) continue;
+        const std::u32string w = code_points(v);
+        size_t i = 0;
+        while (i < w.size() && w[i] == points[i]) ++i;
+        if (i + 1 < w.size() && w[i] == points[i + 1] && w[i + 1] == points[i] &&
+            w.compare(i + 2, std::u32string::npos, points, i + 2, std::u32string::npos) == 0 &&
+            std::ranges::none_of(near, [&](const WordMatch& m) { return m.word == v; }))
+            near.push_back({v, 0.65f});
+    }
     if (near.empty()) return {};
     const SpellDictionary* d = dictionary();
     if (!d) return {};
@@ -182,6 +195,13 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
     return typed_for(index, typed, folded, [] { return ask_spell_dictionary(); });
+}
+
+std::vector<std::string> ask_spelling_suggestions(std::string_view typed) {
+    if (ask_char_count(typed) < 3) return {};
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d || could_be_english(*d, typed)) return {};
+    return d->suggestions(typed);
 }
 
 }  // namespace wy

@@ -2,6 +2,7 @@
 // into words, numbers, bracketed lists and number tuples, and single
 // punctuation characters. It reads at most 2000 characters and makes at most
 // 400 tokens; the ask entry enforces those limits with its own messages.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -284,6 +285,63 @@ size_t word_end(const Chars& cs, size_t p) {
     return i;
 }
 
+// Abbreviations whose full stop ends no sentence: a title before a name
+// ("Dr. Knuth asked", "Prof. Lee's worksheet") and the abbreviations of
+// running text ("e.g.", "i.e.", "vs.", "a.m."). Each is one word with its
+// stop, so nothing downstream takes the stop for the end of a sentence.
+constexpr std::string_view kTitles[] = {"mr", "mrs", "ms", "mx", "dr", "prof", "st", "sr", "jr", "rev", "fr", "vs"};
+// Letters joined by stops: "e.g.", "i.e.", "a.m.", "p.m.".
+constexpr std::string_view kDotted[] = {"eg", "ie", "am", "pm"};
+
+bool stop_after(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i + 1].kind == TokenKind::PunctToken && t[i + 1].raw == "." && !t[i + 1].space_before;
+}
+
+bool upper_ascii(std::string_view raw) { return !raw.empty() && raw[0] >= 'A' && raw[0] <= 'Z'; }
+
+// A capital word that opens a sentence rather than continuing a name: after
+// "Thanks, Dr." the question begins ("Is 97 prime?").
+bool opens_sentence(const QuestionToken& t) {
+    static constexpr std::string_view openers[] = {
+        "is", "are", "was", "were", "what", "whats", "how", "which", "why", "when", "where", "who", "can", "could",
+        "would", "will", "do", "does", "did", "find", "compute", "calculate", "please", "thanks", "thank", "i", "list",
+        "give", "tell", "show", "determine", "evaluate", "solve", "convert", "count", "check", "encrypt", "decrypt"};
+    return t.kind == TokenKind::WordToken && upper_ascii(t.raw) &&
+           std::find(std::begin(openers), std::end(openers), t.text) != std::end(openers);
+}
+
+void join_abbreviations(QuestionTokens& t) {
+    QuestionTokens out;
+    out.reserve(t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        QuestionToken tok = std::move(t[i]);
+        if (tok.kind == TokenKind::WordToken && stop_after(t, i)) {
+            size_t n = 0;  // the tokens the abbreviation takes after its first letter or word
+            const bool single = tok.text.size() == 1;
+            if (std::find(std::begin(kTitles), std::end(kTitles), tok.text) != std::end(kTitles) &&
+                !(i + 2 < t.size() && opens_sentence(t[i + 2])))
+                n = 1;
+            // "etc." goes on into the sentence only before a word that does not open one.
+            else if (tok.text == "etc" && !(i + 2 < t.size() && t[i + 2].kind == TokenKind::WordToken && upper_ascii(t[i + 2].raw)))
+                n = 1;
+            else if (single && i + 3 < t.size() && t[i + 2].kind == TokenKind::WordToken && !t[i + 2].space_before &&
+                     t[i + 2].text.size() == 1 && stop_after(t, i + 2) &&
+                     std::find(std::begin(kDotted), std::end(kDotted), tok.text + t[i + 2].text) != std::end(kDotted))
+                n = 3;
+            if (n > 0) {
+                for (size_t k = i + 1; k <= i + n; ++k) {
+                    tok.raw += t[k].raw;
+                    if (t[k].kind == TokenKind::WordToken) tok.text += t[k].text;
+                }
+                i += n;
+            }
+        }
+        tok.at = static_cast<uint16_t>(out.size());
+        out.push_back(std::move(tok));
+    }
+    t = std::move(out);
+}
+
 }  // namespace
 
 QuestionTokens ask_tokenize(std::string_view text) {
@@ -337,6 +395,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
         written_number = written_number || ask_may_write_number(out, t);
         out.push_back(std::move(t));
     }
+    join_abbreviations(out);
     if (written_number) ask_merge_written_numbers(out);
     return out;
 }

@@ -384,6 +384,18 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
     bool any = false;
     for (size_t i = 0; i < t.size(); ++i) {
         const QuestionToken& w = t[i];
+        // "the 10 thousandth prime", "the 3 hundredth": digits counting a scale's ordinal are one ordinal.
+        if (std::optional<long long> o = w.kind == TokenKind::NumberToken && i + 1 < t.size() && t[i + 1].space_before &&
+                                                 t[i + 1].kind == TokenKind::WordToken
+                                             ? ordinal_word(t[i + 1].text)
+                                             : std::nullopt;
+            o && (*o == 100 || *o == 1000 || *o == 1000000) && w.raw.size() <= 6 &&
+            std::all_of(w.raw.begin(), w.raw.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            for (QuestionToken& k : ordinal_tokens(std::stoll(w.raw) * *o, w.space_before)) out.push_back(std::move(k));
+            any = true;
+            ++i;
+            continue;
+        }
         if (w.kind != TokenKind::WordToken) {
             out.push_back(w);
             continue;

@@ -217,4 +217,144 @@ std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
     return out;
 }
 
+namespace {
+
+// The exponent written after the power sign ending at k - 1: whole numbers
+// joined by power signs, in brackets or not, folded from the right. `last`
+// its last token; none when it is a single number or no whole numbers.
+struct Exponent {
+    size_t last = 0;
+    std::optional<__int128> value;
+};
+
+std::optional<Exponent> exponent_expression(const QuestionTokens& t, size_t k) {
+    const bool bracket = punct(t, k, "(");
+    size_t p = bracket ? k + 1 : k;
+    std::vector<__int128> chain;
+    for (;;) {
+        std::optional<__int128> n = p < t.size() ? whole(t[p], false) : std::nullopt;
+        if (!n) return std::nullopt;
+        chain.push_back(*n);
+        const size_t sign = power_sign(t, p + 1);
+        if (!sign) break;
+        p += 1 + sign;
+    }
+    if (bracket && !punct(t, p + 1, ")")) return std::nullopt;
+    if (chain.size() < 2) return std::nullopt;
+    Exponent out;
+    out.last = bracket ? p + 1 : p;
+    // Each step stays within 64 bits, so the work is a few dozen products at most.
+    std::optional<__int128> v = chain.back();
+    for (size_t i = chain.size() - 1; v && i-- > 0;) v = power_of(chain[i], *v);
+    out.value = v;
+    return out;
+}
+
+}  // namespace
+
+std::optional<QuestionTokens> ask_with_power_exponents(TokenSpan tokens) {
+    const QuestionTokens t(tokens.begin(), tokens.end());
+    QuestionTokens out;
+    bool any = false;
+    for (size_t p = 0; p < t.size(); ++p) {
+        out.push_back(t[p]);
+        const size_t sign = t[p].kind == TokenKind::NumberToken && whole(t[p], false) ? power_sign(t, p + 1) : 0;
+        if (!sign || exponent_at(t, p)) continue;
+        const size_t e = p + 1 + sign;
+        const std::optional<Exponent> exponent = exponent_expression(t, e);
+        if (!exponent || !exponent->value) continue;
+        for (size_t j = p + 1; j < e; ++j) out.push_back(t[j]);
+        QuestionToken n = t[e];
+        n.kind = TokenKind::NumberToken;
+        n.raw = digits_of(*exponent->value);
+        n.text.clear();
+        for (size_t j = e; j <= exponent->last; ++j) {
+            if (j > e && t[j].space_before) n.text += ' ';
+            n.text += t[j].text;
+        }
+        n.value = ask_read_decimal(n.raw).value_or(0);
+        out.push_back(std::move(n));
+        p = exponent->last;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
+    return out;
+}
+
+std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
+    QuestionTokens t(tokens.begin(), tokens.end());
+    bool any = false;
+    // An exponent too big to be exact stands as a small one: the question still writes a power.
+    for (size_t p = 0; p < t.size(); ++p) {
+        const size_t sign = t[p].kind == TokenKind::NumberToken && whole(t[p], false) ? power_sign(t, p + 1) : 0;
+        if (!sign) continue;
+        const size_t e = p + 1 + sign;
+        const std::optional<Exponent> exponent = exponent_expression(t, e);
+        if (!exponent || exponent->value) continue;
+        QuestionToken n = t[e];
+        n.kind = TokenKind::NumberToken;
+        n.raw = n.text = "2";
+        n.value = 2;
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(e), t.begin() + static_cast<std::ptrdiff_t>(exponent->last) + 1);
+        t.insert(t.begin() + static_cast<std::ptrdiff_t>(e), std::move(n));
+        any = true;
+    }
+    // A power beyond 64 bits with a number added or taken away ("3^100 + 2") is no power to raise: one number.
+    for (size_t p = 0; p < t.size(); ++p) {
+        const std::optional<WrittenPower> power = t[p].kind == TokenKind::NumberToken ? ask_written_power(t, p) : std::nullopt;
+        if (!power || !power->beyond || power->written.find_first_of("+-") == std::string::npos) continue;
+        QuestionToken n = t[p];
+        n.text = power->written;
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(p) + 1, t.begin() + static_cast<std::ptrdiff_t>(power->last) + 1);
+        t[p] = std::move(n);
+        any = true;
+    }
+    // Whole numbers joined by "*", "/", "+" or "-": their value, products first, where it is exact and
+    // within 64 bits; else the first of them.
+    auto op = [&](size_t k) {
+        return punct(t, k, "*") || punct(t, k, "/") || punct(t, k, "+") || punct(t, k, "-");
+    };
+    QuestionTokens out;
+    for (size_t p = 0; p < t.size(); ++p) {
+        std::optional<__int128> first = whole(t[p], false);
+        // A power's base or exponent is no term of its own: the power is read as written.
+        const auto in_power = [&](size_t k) { return exponent_at(t, k) || power_sign(t, k + 1); };
+        if (!first || !op(p + 1) || p + 2 >= t.size() || !whole(t[p + 2], false) || (p > 0 && op(p - 1)) || in_power(p) ||
+            in_power(p + 2)) {
+            out.push_back(t[p]);
+            continue;
+        }
+        __int128 sum = 0, term = *first;
+        bool exact = true;
+        size_t k = p;
+        for (; op(k + 1) && k + 2 < t.size(); k += 2) {
+            const std::optional<__int128> n = whole(t[k + 2], false);
+            if (!n || in_power(k + 2)) break;
+            const std::string& o = t[k + 1].raw;
+            if (o == "*") {
+                if (*n != 0 && (term < 0 ? -term : term) > kLimit / *n) exact = false;
+                if (exact) term *= *n;
+            } else if (o == "/") {
+                if (*n == 0 || term % *n != 0) exact = false;
+                if (exact) term /= *n;
+            } else {
+                sum += term;
+                term = o == "-" ? -*n : *n;
+            }
+            if (sum > kLimit || sum < -kLimit) exact = false;
+        }
+        sum += term;
+        QuestionToken n = t[p];
+        n.raw = n.text = digits_of(exact && sum >= 0 && sum <= kLimit ? sum : *first);
+        n.value = ask_read_decimal(n.raw).value_or(0);
+        out.push_back(std::move(n));
+        p = k;
+        any = true;
+    }
+    if (!any) return std::nullopt;
+    for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
+    return out;
+}
+
 }  // namespace wy

@@ -39,4 +39,18 @@ bool ask_is_written_power(const QuestionToken& token);
 // None when the tokens write no power that reads.
 std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens);
 
+// The tokens with each exponent that is itself a power of whole numbers read
+// as the one number it is, powers grouping from the right as mathematics
+// writes them: "5^(2^3)" and "3^2^3" are "5^8" and "3^8", the exponent's `text`
+// as typed. An exponent beyond 64 bits ("2^(2^100)") is left as typed. None
+// when the tokens write no such exponent.
+std::optional<QuestionTokens> ask_with_power_exponents(TokenSpan tokens);
+
+// The tokens with arithmetic on whole numbers written where one number stands
+// ("8 × 9 mod 7", "2^(2^100) mod 7") as one number in its place: the value
+// where it is small enough to be exact, else a stand-in. Only for choosing
+// which capability the question means, never for its answer. None when the
+// tokens write no such arithmetic.
+std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens);
+
 }  // namespace wy

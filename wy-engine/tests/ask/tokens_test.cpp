@@ -85,6 +85,29 @@ TEST(Tokenize, TypedTexts) {
     for (const TokenCase& c : cases) EXPECT_EQ(show(ask_tokenize(c.typed)), c.tokens) << c.typed;
 }
 
+// A title's or an abbreviation's full stop is part of its word, so it ends no
+// sentence; a stop after any other word, or after "etc" before a capital, does.
+TEST(Tokenize, AbbreviationsKeepTheirStop) {
+    const TokenCase cases[] = {
+        {"Dr. Knuth asked: is 97 prime?", "w:Dr. w:Knuth w:asked p:: w:is n:97 w:prime p:?"},
+        {"St. Mary's quiz", "w:St. w:Mary's w:quiz"},
+        {"primes, e.g. 7 and 11", "w:primes p:, w:e.g. n:7 w:and n:11"},
+        {"at 9 a.m. tomorrow", "w:at n:9 w:a.m. w:tomorrow"},
+        {"squares etc. and cubes", "w:squares w:etc. w:and w:cubes"},
+        {"squares etc. Is 9 one?", "w:squares w:etc p:. w:Is n:9 w:one p:?"},
+        {"Is 9 a square. Dr", "w:Is n:9 w:a w:square p:. w:Dr"},
+        {"Thanks, Dr. Is 9 a square?", "w:Thanks p:, w:Dr p:. w:Is n:9 w:a w:square p:?"},  // the question opens
+        {"cf. 415/93", "w:cf p:. n:415 p:/ n:93"},  // "cf" is a word of the model's questions
+    };
+    for (const TokenCase& c : cases) {
+        const QuestionTokens tokens = ask_tokenize(c.typed);
+        EXPECT_EQ(show(tokens), c.tokens) << c.typed;
+        for (size_t i = 0; i < tokens.size(); ++i) EXPECT_EQ(tokens[i].at, i) << c.typed;
+    }
+    EXPECT_EQ(ask_tokenize("Dr. Gauss").front().text, "dr");
+    EXPECT_EQ(ask_tokenize("e.g.").front().text, "eg");
+}
+
 TEST(Tokenize, ControlCharactersAndAccents) {
     const std::string nul(1, '\0');
     EXPECT_EQ(show(ask_tokenize(nul + "17 mod 5?" + nul + "\x7f")), "n:17 w:mod n:5 p:?");

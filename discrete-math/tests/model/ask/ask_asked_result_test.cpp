@@ -115,6 +115,20 @@ TEST(AskAskedResult, TheAskedNounNamesTheResult) {
     EXPECT_EQ(text_at(*r.find("answer"), "phrase"), "maximum degree");
 }
 
+// A name given its value ("p = 61", "b = 46") is what the question gives: the
+// words of a result's meaning that it writes ("modulus p q", "Bezout
+// coefficient of b") do not make it the asked one.
+TEST(AskAskedResult, AGivenNameAsksForNoResult) {
+    const Asked table[] = {
+        {"Given p = 61, q = 53 and e = 17, decrypt the RSA ciphertext c = 2790.", "rsa_decrypt_pq", "m", "65", "65.0"},
+        {"Use the CRT to decrypt the RSA ciphertext c = 2790 with p = 61, q = 53 and e = 17.", "rsa_decrypt_pq", "m",
+         "65", "65.0"},
+        {"Use the extended Euclidean algorithm on a = 240 and b = 46.", "extended_gcd", "gcd", "2", "2.0"},
+        {"number of combinations with repetition, n = 6 types, k = 4", "multisets", "multisets", "126", "126.0"},
+    };
+    expect_asked(table);
+}
+
 const Procedure* procedure_of(const JsonValue& reply) {
     return pack_find_procedure(dm_model().procedures, text_at(reply, "capability"));
 }

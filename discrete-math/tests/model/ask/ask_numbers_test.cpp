@@ -99,6 +99,10 @@ TEST(AskNumbers, BareLargeNumberMatchesNoFormAndIsNotPlaced) {
     EXPECT_EQ(text_at(r, "reading"), "form");
     EXPECT_EQ(text_at(r, "inputs"), R"({"n":8999999999999999})");
     EXPECT_EQ(text_at(r, "outcome"), "INVALID_INPUT");
+    // So is a count of a scale's ordinal: the 2 millionth prime is refused by the bound, as in digits.
+    r = ask_question(dm_model(), "What is the 2 millionth prime?");
+    EXPECT_EQ(text_at(r, "inputs"), R"({"n":2000000})");
+    EXPECT_EQ(text_at(r, "outcome"), "INVALID_INPUT");
 }
 
 TEST(AskNumbers, DigitsADoubleWouldRoundAreKept) {
@@ -218,6 +222,8 @@ TEST(AskNumbers, ReadAsWritten) {
          {}},
         {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
+        {"the 10 thousandth prime", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
+        {"What is the 2 hundredth prime?", "nth_prime", R"({"n":200})", "prime", "1223", {"2"}},
         {"What is the twentieth Fibonacci number?", "fibonacci", R"({"n":20})", "fibonacci", "6765", {}},
         {"Stirling number of the second kind S(5, 2)", "stirling2", R"({"n":5,"k":2})", "stirling2", "15", {}},
         {"What is the 32-bit two's complement of minus five?", "twos_complement", R"({"bits":32})", nullptr, nullptr,
@@ -276,6 +282,14 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"3\u00B9\u2070\u2070 mod 7", "mod_pow", R"({"base":3,"exponent":100,"modulus":7})", "result", "4", {}},
         {"What is 17\u207B\u00B9 mod 3120?", "mod_inverse", R"({"a":17,"m":3120})", "inverse", "2753", {}},
         {"Compute 7^222 (mod 10\u00B3).", "mod_pow", R"({"base":7,"exponent":222,"modulus":1000})", "result", "49", {"10"}},
+        // An exponent written as a power is the one number it is, powers grouping from the right.
+        {"What is 5^(2^3) mod 13?", "mod_pow", R"({"base":5,"exponent":8,"modulus":13})", "result", "1", {"2", "3"}},
+        {"3 ^ 2 ^ 3 mod 11", "mod_pow", R"({"base":3,"exponent":8,"modulus":11})", "result", "5", {"2", "9"}},
+        {"What is 2 ** 3 ** 2 mod 7?", "mod_pow", R"({"base":2,"exponent":9,"modulus":7})", "result", "1", {"8", "3"}},
+        {"What is 2^(3\u00B2) mod 5?", "mod_pow", R"({"base":2,"exponent":9,"modulus":5})", "result", "2", {"3"}},
+        {"2^(2^4) + 1 mod 17", "mod_reduce", R"({"a":65537,"m":17})", "remainder", "2", {"2", "4", "16"}},
+        // One too big to work out is not read, and the page is the power's.
+        {"What is 2^(2^100) mod 7?", "mod_pow", R"({})", nullptr, nullptr, {"100"}, "'2^100' is arithmetic"},
         {"What is the coefficient of x^3 in (2x + 3)\u2075?", "binomial_term", R"({"a":2,"b":3,"n":5,"k":3})", "coefficient",
          "720", {}},
         // Where the writing could be one number or several, or does not read, the reply says so.
@@ -294,6 +308,37 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"\u03C6(25.000)", "euler_phi", R"({})", nullptr, nullptr, {"25"}, "'25.000' could be 25 or 25000"},
     };
     expect_read_as_written(cases);
+}
+
+// An exponent written as a power of whole numbers, in brackets or not, is
+// that power's value, powers grouping from the right: the remainder is the
+// one a plain square-and-multiply gives for base^(b^c) mod m.
+TEST(AskNumbers, ExponentsWrittenAsPowersAreTheirValue) {
+    const auto power_mod = [](unsigned __int128 base, uint64_t e, uint64_t m) {
+        unsigned __int128 r = 1 % m;
+        base %= m;
+        for (; e; e >>= 1, base = base * base % m)
+            if (e & 1) r = r * base % m;
+        return static_cast<uint64_t>(r);
+    };
+    testing::Draws draws(5);
+    for (int round = 0; round < 60; ++round) {
+        const uint64_t a = static_cast<uint64_t>(draws.integer(2, 50)), b = static_cast<uint64_t>(draws.integer(2, 9));
+        const uint64_t c = static_cast<uint64_t>(draws.integer(1, 6)), m = static_cast<uint64_t>(draws.integer(2, 1000));
+        uint64_t e = 1;
+        for (uint64_t k = 0; k < c; ++k) e *= b;  // at most 9^6
+        const std::string bracketed = "What is " + std::to_string(a) + "^(" + std::to_string(b) + "^" + std::to_string(c) +
+                                      ") mod " + std::to_string(m) + "?";
+        const std::string bare = std::to_string(a) + " ^ " + std::to_string(b) + " ^ " + std::to_string(c) + " mod " +
+                                 std::to_string(m);
+        for (const std::string& q : {bracketed, bare}) {
+            SCOPED_TRACE(q);
+            const JsonValue r = ask_question(dm_model(), q);
+            EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
+            EXPECT_EQ(text_at(r, "capability"), "mod_pow");
+            EXPECT_EQ(output_value(r, "result"), std::to_string(power_mod(a, e, m)));
+        }
+    }
 }
 
 // A bound keeps its side and strictness however its number is written.

@@ -52,6 +52,23 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question says 'least x' beside a documented question"},
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
+        // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.
+        {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "the question asks about '*'"},
+        {"3^100 + 2 mod 5", "mod_reduce", "{}", "the question asks about '+'"},
+        {"What is 2^(2^100) mod 7?", "mod_pow", "{}", "'2^100' is arithmetic"},
+        {"What is 2^2^2^2^2^2 mod 7?", "mod_pow", "{}", "'2^2^2^2^2^2' is arithmetic"},  // a tower never worked out
+        // A question asked of another one written inside it is the outer one's; the inner is not worked out,
+        // and none of its values is the outer capability's.
+        {"What is the totient of the 12th prime?", "euler_phi", "{}", "'12th prime' is a question of its own"},
+        {"Is the 15th Fibonacci number prime?", "is_prime", "{}", "'15th Fibonacci number' is a question of its own"},
+        {"How many divisors does 8 choose 4 have?", "divisor_functions", "{}", "'8 choose 4' is a question of its own"},
+        {"the next prime after the 30th prime", "next_prime", "{}", "'30th prime' is a question of its own"},
+        {"How many primes are below the 50th Fibonacci number?", "prime_counting", "{}",
+         "'50th Fibonacci number' is a question of its own"},
+        {"Is the 12th Fibonacci number a perfect square?", "integer_sqrt", "{}",
+         "'12th Fibonacci number' is a question of its own"},
+        // A documented question in the words of the capability named around it is no question of its own.
+        {"logarithm of 13 base 3 modulo 17", "discrete_log", R"({"base":3})", ""},
         // A function's letter before its bracket, case and all: P(n, k) is no p(n).
         {"Compute P(7).", "permutations", "{}", "the value 7 is not read as n or k"},
         {"What is C(, 5)?", "combinations", "{}", "the value 5 is not read as n or k"},

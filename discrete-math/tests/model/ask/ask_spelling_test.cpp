@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -68,6 +69,11 @@ TEST(AskSpelling, TyposAreStillReadAsMeant) {
         {"Is the graph A-B, B-C, C-A eularian?", "eulerian", "'eularian' is"},
         {"Encrypt HELLO with vigenre key KEY", "vigenere_cipher", "'vigenre' is"},
         {"How many combinatons of 4 from 12?", "combinations", "'combinatons' is"},
+        // Two letters in each other's place, or one left out, in a word of the capability's name.
+        {"Is 7919 a pirme number?", "is_prime", "'pirme' is"},
+        {"the multiplicative invrese of 7 mod 26", "mod_inverse", "'invrese' is"},
+        {"the remaindr of 2^20 divided by 13", "mod_reduce", "'remaindr' is"},
+        {"permutatons with 2 cyles", "stirling1", "'permutatons', 'cyles' are"},
         {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements",
          "'rearranged' is"},  // an English word of the same stem as the model's "rearrange"
     };
@@ -76,6 +82,45 @@ TEST(AskSpelling, TyposAreStillReadAsMeant) {
         const JsonValue r = ask_question(dm_model(), c.question);
         EXPECT_EQ(text_at(r, "capability"), c.capability);
         EXPECT_EQ(read_as_part(text_at(r, "message")), c.read_as) << text_at(r, "message");
+    }
+}
+
+// A documented question with two letters of a word of its capability's name
+// typed in each other's place ("Is 97 a pirme?") is never answered by another
+// capability, nor with another answer.
+TEST(AskSpelling, SwappedLettersNeverAnswerAnotherQuestion) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const auto& documented = testing::documented_answers();
+    testing::Draws draws(50);
+    size_t failures = 0;
+    for (int round = 0; round < 300 && failures < 5; ++round) {
+        const testing::DocumentedAnswer& d = documented[draws.integer(0, static_cast<int64_t>(documented.size()) - 1)];
+        const std::string key = text_at(d.reply, "capability");
+        std::string lower = d.question;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // A word of five letters or more of the capability's name, where the question writes it.
+        std::vector<std::pair<size_t, size_t>> spots;
+        for (const std::string& w : ask_words(text_at(d.reply, "name"))) {
+            if (w.size() < 5 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
+            for (size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
+                if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
+                    (at + w.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + w.size()]))))
+                    spots.emplace_back(at, w.size());
+        }
+        if (spots.empty()) continue;
+        const auto [at, size] = spots[draws.integer(0, static_cast<int64_t>(spots.size()) - 1)];
+        const size_t i = at + static_cast<size_t>(draws.integer(1, static_cast<int64_t>(size) - 3));
+        std::string changed = d.question;
+        std::swap(changed[i], changed[i + 1]);
+        if (changed == d.question) continue;
+        const JsonValue r = ask_question(dm_model(), changed);
+        if (text_at(r, "outcome") != "SOLVED") continue;
+        const JsonValue* got = r.find("answer");
+        const JsonValue* want = d.reply.find("answer");
+        if (text_at(r, "capability") == key && got && want && text_at(*got, "values") == text_at(*want, "values")) continue;
+        ++failures;
+        ADD_FAILURE() << "round " << round << ": " << changed << "\n  " << text_at(r, "capability") << " "
+                      << text_at(r, "answer");
     }
 }
 

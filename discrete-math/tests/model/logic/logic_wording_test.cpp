@@ -104,8 +104,8 @@ const Worded kWorded[] = {
     {"is p & (q | r) equivalent to (p & q) | (p & r)", "logic_equivalence", R"j({"formula1":"p & (q | r)","formula2":"(p & q) | (p & r)"})j", "equivalent", R"(true)"},
     {"do ~(p | q) and ~p & ~q have the same truth table", "logic_equivalence", R"({})", nullptr, nullptr},
     {"check equivalence of a xor b and (a | b) & ~(a & b)", "logic_equivalence", R"({})", nullptr, nullptr},
-    // "De Morgan" is no word of the capability's: it stays in the question and is named, the formulas read.
-    {"De Morgan: is ~(a & b) equivalent to ~a | ~b", "logic_equivalence", R"j({"formula1":"~(a & b)","formula2":"~a | ~b"})j", nullptr, nullptr},
+    // "De Morgan", a keyword of the capability's, labels the question: set aside, the formulas read and answer.
+    {"De Morgan: is ~(a & b) equivalent to ~a | ~b", "logic_equivalence", R"j({"formula1":"~(a & b)","formula2":"~a | ~b"})j", "equivalent", R"(true)"},
     {"are the formulas p -> q and q -> p logically equivalent", "logic_equivalence", R"({})", nullptr, nullptr},
     {"is p <-> q the same as (p -> q) & (q -> p)", "logic_equivalence", R"({})", nullptr, nullptr},
     {"show that p | (p & q) is logically equivalent to p", "logic_equivalence", R"({})", nullptr, nullptr},
