@@ -57,12 +57,13 @@ void expect_asked(std::span<const Asked> table) {
 // of the value a function computes.
 TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
     const Asked table[] = {
-        {"phi(36) prime?", "euler_phi", nullptr, nullptr, "whether phi(36) is prime"},
+        // The predicate's own capability opens where it has one, the notation a question it does not work out.
+        {"phi(36) prime?", "is_prime", nullptr, nullptr, "'phi(36)' is a question of its own"},
         {"C(10,3) even?", "combinations", nullptr, nullptr, "is even"},
         {"F(12) a square?", "fibonacci", nullptr, nullptr, "is a square"},
         {"gcd(12, 18) = 6?", "gcd_lcm", nullptr, nullptr, "6"},
         {"Catalan(9) odd?", "catalan", nullptr, nullptr, "is odd"},
-        {"Is the totient of 36 prime?", "euler_phi", nullptr, nullptr, "whether it is prime"},  // not of 36
+        {"Is the totient of 36 prime?", "is_prime", nullptr, nullptr, "'totient of 36'"},  // not of 36
         // The capability tells it of its input, not of the value it computes.
         {"isqrt(1000) perfect square?", "integer_sqrt", nullptr, nullptr, "isqrt(1000)"},
         {"Is isqrt(1000) a perfect square?", "integer_sqrt", nullptr, nullptr, "isqrt(1000)"},
@@ -82,7 +83,8 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
 }
 
 // A documented notation followed by a predicate never keeps its bare answer:
-// it asks on the notation's capability, naming the predicate.
+// it asks on the notation's capability naming the predicate, or on another
+// (the predicate's own) naming the notation it does not work out.
 TEST(AskQuestionForm, APredicateAfterADocumentedNotationIsNeverItsBareAnswer) {
     static const std::regex notation(R"(^([A-Za-z_]+\(.*\)|\d+[A-Za-z]+\d+|\d+ (multi)?choose \d+)$)");
     // Each predicate with the word its refusal names.
@@ -100,8 +102,10 @@ TEST(AskQuestionForm, APredicateAfterADocumentedNotationIsNeverItsBareAnswer) {
         SCOPED_TRACE(asked);
         const JsonValue r = ask_question(dm_model(), asked);
         EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "capability") << " " << text_at(r, "inputs");
-        EXPECT_EQ(text_at(r, "capability"), text_at(f, "key"));
-        EXPECT_NE(text_at(r, "message").find(named), std::string::npos) << text_at(r, "message");
+        const std::string message = text_at(r, "message");
+        const bool on_notation = text_at(r, "capability") == text_at(f, "key") && message.find(named) != std::string::npos;
+        EXPECT_TRUE(on_notation || message.find(q) != std::string::npos)
+            << text_at(r, "capability") << ": " << message;
     }
 }
 
