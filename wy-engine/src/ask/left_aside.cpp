@@ -36,6 +36,19 @@ std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
         if (t[i].kind == TokenKind::PunctToken) open += (t[i].raw == "(" || t[i].raw == "[") - (t[i].raw == ")" || t[i].raw == "]");
     while (open > 0 && last < t.size() && t[last].kind == TokenKind::PunctToken && (t[last].raw == ")" || t[last].raw == "]"))
         ++last, --open;
+    // "I'm new here)" of "(sorry, I'm new here)": the words inside the brackets are one aside.
+    for (size_t k = first; open < 0 && k > 0; --k) {
+        const QuestionToken& before = t[k - 1];
+        if (before.kind == TokenKind::PunctToken && (before.raw == ")" || before.raw == "]" || end_mark(before))) break;
+        if (before.kind == TokenKind::PunctToken && (before.raw == "(" || before.raw == "[")) {
+            first = k - 1;
+            ++open;
+        }
+    }
+    // "(sorry, I'm new here)?": the mark after the brackets is the question's.
+    if (t[first].kind == TokenKind::PunctToken && t[first].raw == "(")
+        while (last > first + 1 && end_mark(t[last - 1]) && t[last - 2].kind == TokenKind::PunctToken && t[last - 2].raw == ")")
+            --last;
     std::string out;
     for (size_t i = first; i < last; ++i) {
         if (i > first && t[i].space_before) out += ' ';

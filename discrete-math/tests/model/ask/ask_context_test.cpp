@@ -241,6 +241,8 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Convert 255 into hex. (feeling rather rusty today)", "Convert 255 into hex.", {"(feeling rather rusty today)"}},
         // a sentence ending inside its brackets keeps the closing one
         {"Convert 255 into hex. (I am a student.)", "Convert 255 into hex.", {"(I am a student.)"}},
+        {"How many primes are less than or equal to 250 (sorry, I'm new here)?",
+         "How many primes are less than or equal to 250?", {"(sorry, I'm new here)"}},
         // where the question comes from; a name inside the asker's sentence
         {"My cousin found this in an old puzzle book. How many anagrams of BANANA are there?",
          "How many anagrams of BANANA are there?", {"My cousin found this in an old puzzle book."}},
