@@ -2,7 +2,9 @@
 // with words of its own: a person named with a title and what they set, an
 // apology or an aside about typing (typed wrong too), the asker's background
 // and a request for patience, a part the asker declares irrelevant, the
-// exchange presenting the question, and a label naming the capability. Each
+// exchange presenting the question (an idiom too: "here goes"), a label naming
+// the capability, a reassurance whose condition is only on answering, the
+// asker's activity, who the question comes from, and a remark on the wording. Each
 // keeps the question's reading and is named in "left_aside" as typed; the
 // same shapes holding a number or a word of the model ("Zero aside", a label of
 // another capability) never keep the bare answer.
@@ -394,6 +396,32 @@ TEST(AskFramingKinds, AnAsideThatRestrictsNeverKeepsTheBareReading) {
         const Answered& a = answered()[i];
         const std::string q = std::string(restricting[static_cast<size_t>(d.integer(0, std::size(restricting) - 1))]) +
                               " " + after_but(a.question);
+        const JsonValue r = ask_question(dm_model(), q);
+        if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
+    }
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
+}
+
+// A reassurance whose condition acts, a presenting idiom that says what is
+// done, a share of the answer, a source that is a step: around any documented
+// question, never the bare reading.
+TEST(AskFramingKinds, AReassuranceOrIdiomThatActsNeverKeepsTheBareReading) {
+    const struct {
+        const char* framing;
+        bool after;
+    } acting[] = {
+        {"No worries if you skip 2.", true},   {"No problem if it's reversed.", true},
+        {"No hurry if the last one is dropped.", true}, {"No repeats if not.", true},
+        {"No worries if you count 1 as prime.", true}, {"Here it is doubled:", false},
+        {"As part of the answer, double it.", false}, {"A question from a halving step:", false},
+    };
+    Draws d(kSeed + 12);
+    std::vector<std::string> kept;
+    for (size_t i : sample(d)) {
+        const Answered& a = answered()[i];
+        const auto& f = acting[static_cast<size_t>(d.integer(0, std::size(acting) - 1))];
+        const std::string q = f.after ? a.question + final_mark(a.question) + " " + f.framing
+                                      : std::string(f.framing) + " " + a.question;
         const JsonValue r = ask_question(dm_model(), q);
         if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
     }
