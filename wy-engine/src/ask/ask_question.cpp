@@ -19,6 +19,7 @@
 #include "ask/negation_doubt.hpp"
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
+#include "ask/question_roles.hpp"
 #include "ask/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
@@ -85,6 +86,28 @@ bool asks_the_user(const JsonValue& reply) {
     return o == NEEDS_INPUT || o == AMBIGUOUS || o == OUT_OF_SCOPE;
 }
 
+// "the length of the period of the continued fraction of ...": the result
+// the question asks for is a measure of the one its documented part asks for,
+// its meaning naming that one ("the length k of the period"). Its words
+// around the part are the asked result's own, not a change to the question.
+// The words of that meaning, or none when the asked result is no such measure.
+std::optional<WordSet> measure_of_documented(const ModelPack& pack, const FormEntry& form, const QuestionTokens& tokens) {
+    const Procedure* p = pack_find_procedure(pack.procedures, form.key);
+    if (!p) return std::nullopt;
+    const std::optional<std::string> asked = ask_asked_output(*p, tokens);
+    const std::optional<std::string> documented = ask_asked_output(*p, form.tokens);
+    if (!asked || !documented || *asked == *documented) return std::nullopt;
+    const auto output = [&](const std::string& symbol) {
+        return std::find_if(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.symbol == symbol; });
+    };
+    const auto measure = output(*asked), of = output(*documented);
+    if (measure == p->outputs.end() || of == p->outputs.end() || measure->kind != "number") return std::nullopt;
+    WordSet meaning = ask_word_set(ask_words(measure->meaning));
+    // The meaning names the documented result by its symbol ("period"), not by a word the two share.
+    if (!meaning.count(ask_fold_word(ask_lower(of->symbol)))) return std::nullopt;
+    return meaning;
+}
+
 // `skipped`: the question's tokens the form was laid over without reading
 // them (filler words); a form matched word for word read them all.
 JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
@@ -105,7 +128,8 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
         // documented one ("number of proper divisors" through "number of
         // divisors") are no filler.
         if (std::optional<std::string> documented = p ? ask_asked_output(*p, form.tokens) : std::nullopt;
-            documented && reading.target && *documented != *reading.target)
+            documented && reading.target && *documented != *reading.target &&
+            !measure_of_documented(pack, form, tokens))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
     }
@@ -222,6 +246,8 @@ std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& i
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     return reply_by_forms(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end));
 }
+
+const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply);
 
 // The reply to the question's tokens: the form path, else the word path.
 // The question's reply opened on the capability `key`: the question is read
@@ -417,9 +443,25 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
                         return std::move(*opened);
             }
             if (ask_named_inside_another(pack, *index, tokens, within->form->key)) return reply;
-            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, within->skipped))
+            // The words of a measure asked of the documented result ("the length of") are its own.
+            std::vector<size_t> around_part = within->skipped;
+            if (const std::optional<WordSet> measure = measure_of_documented(pack, *within->form, tokens))
+                std::erase_if(around_part, [&](size_t at) {
+                    return tokens[at].kind == TokenKind::WordToken &&
+                           measure->count(ask_fold_word(ask_without_apostrophes(tokens[at].text)));
+                });
+            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part))
                 return answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
         }
+    // "C(10,3) even?": the notation alone is a documented question; its
+    // capability is the one to open, asking about the predicate it does not
+    // tell. Its reply must ask: the predicate is never read here.
+    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
+        if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, start, end))
+            if (std::optional<JsonValue> notation =
+                    reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
+                notation && asks_the_user(*notation) && replied_procedure(pack, *notation))
+                return std::move(*notation);
     return reply;
 }
 
@@ -759,7 +801,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                     replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
-    if (asks_the_user(replied.reply) && ask_outside_the_model(pack, *index, tokens)) {
+    // A documented question written in it ("C(10,3) even?") is the model's words.
+    if (asks_the_user(replied.reply) && text_of(replied.reply, "reading") != "form" &&
+        ask_outside_the_model(pack, *index, tokens)) {
         JsonValue outside = ask_reply_without_reading(
             OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented "
                           "example.");

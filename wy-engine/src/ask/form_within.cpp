@@ -78,12 +78,14 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
             std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
             if (!inputs) continue;
             if (n > best_length || !best) {
+                // The words the compared notation folded into the part ("less than or equal to" of its
+                // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
+                // they are the part's, whatever follows it.
+                size_t lo = count, hi = 0;
+                for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
                 std::vector<size_t> skipped;
                 for (size_t i = 0; i < count; ++i)
-                    if (std::none_of(core.begin() + static_cast<std::ptrdiff_t>(s),
-                                     core.begin() + static_cast<std::ptrdiff_t>(s + n),
-                                     [&](const QuestionToken& t) { return t.at == i; }))
-                        skipped.push_back(i);
+                    if (i < lo || i > hi) skipped.push_back(i);
                 best = FormWithin{&form, std::move(*inputs), std::move(skipped)};
                 best_length = n;
                 disagree = false;

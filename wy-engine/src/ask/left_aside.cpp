@@ -30,6 +30,12 @@ std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
     }
     if (std::none_of(t.begin() + first, t.begin() + last, [](const QuestionToken& x) { return x.kind == TokenKind::WordToken; }))
         return {};
+    // "(I'm a student.)": the sentence ends inside the brackets; the closing one is the part's own.
+    int open = 0;
+    for (size_t i = first; i < last; ++i)
+        if (t[i].kind == TokenKind::PunctToken) open += (t[i].raw == "(" || t[i].raw == "[") - (t[i].raw == ")" || t[i].raw == "]");
+    while (open > 0 && last < t.size() && t[last].kind == TokenKind::PunctToken && (t[last].raw == ")" || t[last].raw == "]"))
+        ++last, --open;
     std::string out;
     for (size_t i = first; i < last; ++i) {
         if (i > first && t[i].space_before) out += ' ';

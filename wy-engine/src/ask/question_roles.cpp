@@ -99,6 +99,50 @@ struct Reader {
     }
 };
 
+// Ordinals and words that go with them name which one ("S(9, 4) second kind"), not what it is.
+constexpr std::array<std::string_view, 8> kOrdinalWords = {
+    "first", "second", "third", "fourth", "fifth", "kind", "order", "type",
+};
+
+// The end of a notation from i: a value ("97", "2^31 - 1", "3^200 mod 13") or
+// a function written on its arguments ("phi(36)", "C(10,3)", "floor(sqrt(200))"),
+// with the signs, values and glued words that continue it. None when the
+// question does not open with one, or a comma outside brackets splits it
+// ("5x ≡ 3 (mod 11), find x").
+std::optional<size_t> notation_end(const QuestionTokens& t, size_t i, size_t end) {
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < end && t[k].kind == TokenKind::PunctToken && t[k].raw == raw;
+    };
+    const auto call = [&](size_t k) {  // a word glued to its bracket
+        return k + 1 < end && t[k].kind == TokenKind::WordToken && !t[k + 1].space_before &&
+               (punct(k + 1, "(") || t[k + 1].kind == TokenKind::ListToken);
+    };
+    if (i >= end) return std::nullopt;
+    // "3rd prime": an ordinal says which one, it is no value.
+    if (i + 1 < end && t[i].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken &&
+        !t[i + 1].space_before &&
+        (t[i + 1].text == "st" || t[i + 1].text == "nd" || t[i + 1].text == "rd" || t[i + 1].text == "th"))
+        return std::nullopt;
+    if (t[i].kind != TokenKind::NumberToken && t[i].kind != TokenKind::ListToken && !call(i)) return std::nullopt;
+    int depth = 0;
+    size_t k = i;
+    for (; k < end; ++k) {
+        const QuestionToken& x = t[k];
+        if (x.kind == TokenKind::PunctToken) {
+            if (x.raw == "(") ++depth;
+            else if (x.raw == ")" && --depth < 0) return std::nullopt;
+            else if (depth == 0 && (x.raw == "," || x.raw == ":" || x.raw == ";")) return std::nullopt;
+            continue;
+        }
+        if (x.kind != TokenKind::WordToken || depth > 0 || !x.space_before || call(k)) continue;
+        // "3^200 mod 13": a modulus goes on with its value.
+        if ((x.text == "mod" || x.text == "modulo") && k + 1 < end && t[k + 1].kind == TokenKind::NumberToken) continue;
+        break;
+    }
+    if (depth != 0) return std::nullopt;
+    return k;
+}
+
 // "5-letter", "3-element": a number joined to a word qualifies what follows.
 bool number_compound(const Reader& r, size_t i) {
     return i + 2 < r.end && r.t[i].kind == TokenKind::NumberToken && r.punct(i + 1, "-") && !r.t[i + 1].space_before &&
@@ -227,12 +271,18 @@ void read_being(const Reader& r, size_t i, QuestionRole& role) {
         return;
     }
     size_t from = 0, k = i;
+    if (i + 1 < r.end && r.word(i) && !r.t[i + 1].space_before && (r.punct(i + 1, "(") || r.value(i + 1)))
+        if (const std::optional<size_t> notation = notation_end(r.t, i, r.end))
+            role.computed_subject = std::make_pair(i, *notation);
     while (!r.sentence_end(k) && !r.value(k)) ++k;
     if (!r.sentence_end(k)) {
         const size_t value = k;
         while (!r.sentence_end(k) && !r.word(k)) ++k;
         from = k;
-        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken) role.subject_number = value;
+        // "Is the totient of 36 prime?" asks it of the totient, not of 36.
+        bool of = false;
+        for (size_t a = i; a < value; ++a) of = of || r.is(a, "of");
+        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken && !of) role.subject_number = value;
         // A written expression goes on ("12x + 18y = 30 an integer solution", "x^2 ≡ 10 (mod 13) a
         // solution"): its complement opens with the last article.
         for (size_t a = k; !r.sentence_end(a); ++a)
@@ -432,6 +482,30 @@ void read_form(const Reader& r, size_t i, QuestionRole& role) {
 
 }  // namespace
 
+std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start, size_t end) {
+    if (end >= t.size() || t[end].kind != TokenKind::PunctToken || t[end].raw != "?") return std::nullopt;
+    const std::optional<size_t> notation = notation_end(t, start, end);
+    if (!notation || *notation >= end) return std::nullopt;
+    size_t p = *notation;
+    const bool article = t[p].text == "a" || t[p].text == "an";
+    size_t words = 0;
+    for (size_t k = p + (article ? 1 : 0); k < end; ++k, ++words) {
+        const QuestionToken& x = t[k];
+        if (x.kind != TokenKind::WordToken || !x.space_before) return std::nullopt;
+        const std::string w = ask_without_apostrophes(x.text);
+        if (ask_in_list(PHRASE_END_WORDS, w) || ask_in_list(kNounEnds, w) || ask_in_list(QUESTION_VERBS, w) ||
+            ask_in_list(kObjectVerbs, w) || ask_in_list(kActionVerbs, w) || ask_in_list(kCopulas, w) ||
+            ask_in_list(kHavingVerbs, w) || ask_in_list(kOrdinalWords, w) || ask_is_stop_word(w))
+            return std::nullopt;
+        // Without an article a capital or a plural names what the notation is
+        // ("F(44) Fibonacci", "D(15) derangements"), not what it is said to be.
+        if (!article && ((x.raw[0] >= 'A' && x.raw[0] <= 'Z') || (w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w)))
+            return std::nullopt;
+    }
+    if (words == 0) return std::nullopt;
+    return p;
+}
+
 QuestionRole ask_question_role(const QuestionTokens& tokens) {
     QuestionRole role = ask_question_form(tokens);
     role.opposites = ask_opposites_in(tokens);
@@ -468,6 +542,15 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
         if (!asks) break;
     }
     const Reader r{tokens, end};
+    // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".
+    if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {
+        role.form = AskedForm::Being;
+        role.noun = noun_at(r, *predicate);
+        if (*predicate == from + 1 && tokens[from].kind == TokenKind::NumberToken) role.subject_number = from;
+        if (tokens[from].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(from, *predicate);
+        if (role.noun.empty()) role.form = AskedForm::YesNo;
+        return role;
+    }
     read_form(r, from, role);
     return role;
 }

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/contradiction_words.hpp"
@@ -59,6 +60,10 @@ struct QuestionRole {
     bool which = false;
     // A yes-or-no question's subject when it is one number ("Is 233 a Fibonacci number?").
     std::optional<size_t> subject_number;
+    // A yes-or-no question's subject written as a function on its arguments,
+    // its tokens [first, last): what is asked of is the function's value, not
+    // of what the function is given ("Is isqrt(1000) a perfect square?").
+    std::optional<std::pair<size_t, size_t>> computed_subject;
     // A number stated as the value of the asked noun, not as what it is of:
     // "which Fibonacci number is 233", "the index of 144 among ...".
     std::optional<size_t> stated_value;
@@ -77,6 +82,12 @@ struct QuestionRole {
 QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
 QuestionRole ask_question_form(const QuestionTokens& tokens);
+
+// A terse yes-or-no question, the sentence [start, end) closed by "?" at
+// `end`: a complete notation, then a predicate of it ("97 prime?", "phi(36)
+// prime?", "C(10,3) even?", "F(12) a square?"). It asks as "is ... prime?"
+// does; the position of the predicate's first word, or none.
+std::optional<size_t> ask_terse_predicate(const QuestionTokens& tokens, size_t start, size_t end);
 
 // A verb that acts on what the question gives ("convert", "colour", "sort").
 bool ask_is_action_verb(std::string_view word);

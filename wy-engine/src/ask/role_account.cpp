@@ -117,6 +117,12 @@ void check_count(Check& c, std::optional<size_t> target) {
 // "is G a X" / "does G have a X".
 void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     const std::string& head = c.role.noun.head();
+    // "isqrt(1000) a perfect square?" asks it of 31, which no result of the capability is about.
+    if (being && c.role.computed_subject) {
+        const auto [first, last] = *c.role.computed_subject;
+        return c.doubt("the question asks whether " + written(c.t, first, last) + " is " + noun_with_article(c, "") +
+                       ", which this capability does not tell");
+    }
     auto fits = [&](size_t o) {
         if (!c.boolean(o)) return false;
         const OutputRole& r = c.roles.outputs[o];

@@ -239,6 +239,8 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Is 221 a prime? I'll add it to my revision notes afterwards.", "Is 221 a prime?",
          {"I'll add it to my revision notes afterwards."}},
         {"Convert 255 into hex. (feeling rather rusty today)", "Convert 255 into hex.", {"(feeling rather rusty today)"}},
+        // a sentence ending inside its brackets keeps the closing one
+        {"Convert 255 into hex. (I am a student.)", "Convert 255 into hex.", {"(I am a student.)"}},
         // where the question comes from; a name inside the asker's sentence
         {"My cousin found this in an old puzzle book. How many anagrams of BANANA are there?",
          "How many anagrams of BANANA are there?", {"My cousin found this in an old puzzle book."}},

@@ -1,0 +1,146 @@
+// What the question's form asks, against the reading that would answer it:
+// a terse yes-or-no question after a notation ("phi(36) prime?") asks its
+// predicate of the notation's value; a measure of a documented result ("the
+// length of the period") asks for the result that is that measure; a bound
+// read whole whatever aside in brackets follows it. Each is answered with the
+// result it asks for, or asks naming what the capability does not tell, on
+// the capability whose notation or wording the question writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "model/dm_model.hpp"
+#include "property.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+// A right answer: the capability, the asked output (the answer's target) and
+// its value. A refusal: NEEDS_INPUT on `capability` whose message holds `cause`.
+struct Asked {
+    const char* question;
+    const char* capability;
+    const char* output = nullptr;  // nullptr: NEEDS_INPUT
+    const char* value = nullptr;
+    const char* cause = nullptr;
+};
+
+void expect_asked(std::span<const Asked> table) {
+    for (const Asked& a : table) {
+        SCOPED_TRACE(a.question);
+        const JsonValue r = ask_question(dm_model(), a.question);
+        EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
+        if (!a.output) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "inputs");
+            EXPECT_NE(text_at(r, "message").find(a.cause), std::string::npos) << text_at(r, "message");
+            continue;
+        }
+        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        const JsonValue* answer = r.find("answer");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(text_at(*answer, "target"), a.output);
+        EXPECT_EQ(testing::output_value(r, a.output), a.value);
+    }
+}
+
+// A notation then a predicate and "?" asks the predicate of the notation's
+// value: the primality test says it of a number typed, no capability says it
+// of the value a function computes.
+TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
+    const Asked table[] = {
+        // The predicate's own capability opens where it has one, the notation a question it does not work out.
+        {"phi(36) prime?", "is_prime", nullptr, nullptr, "'phi(36)' is a question of its own"},
+        {"C(10,3) even?", "combinations", nullptr, nullptr, "is even"},
+        {"F(12) a square?", "fibonacci", nullptr, nullptr, "is a square"},
+        {"gcd(12, 18) = 6?", "gcd_lcm", nullptr, nullptr, "6"},
+        {"Catalan(9) odd?", "catalan", nullptr, nullptr, "is odd"},
+        {"Is the totient of 36 prime?", "is_prime", nullptr, nullptr, "'totient of 36'"},  // not of 36
+        // The capability tells it of its input, not of the value it computes.
+        {"isqrt(1000) perfect square?", "integer_sqrt", nullptr, nullptr, "isqrt(1000)"},
+        {"Is isqrt(1000) a perfect square?", "integer_sqrt", nullptr, nullptr, "isqrt(1000)"},
+        {"is_prime(97) prime?", "is_prime", nullptr, nullptr, "is_prime(97)"},
+        // A number typed is the subject itself.
+        {"97 prime?", "is_prime", "is_prime", "true"},
+        {"91 a prime?", "is_prime", "is_prime", "false"},
+        {"144 a perfect square?", "integer_sqrt", "is_square", "true"},
+        {"2^31 - 1 prime?", "is_prime", "is_prime", "true"},
+        {"Quick question: 97 prime?", "is_prime", "is_prime", "true"},
+        {"3rd prime?", "nth_prime", "prime", "5"},  // an ordinal says which one: no value to be prime
+        // A name or a plural after the notation names it, and a notation asked alone is its value.
+        {"D(15) derangements?", "derangements", "derangements", "481066515734"},
+        {"phi(36)?", "euler_phi", "phi", "12"},
+    };
+    expect_asked(table);
+}
+
+// A documented notation followed by a predicate never keeps its bare answer:
+// it asks on the notation's capability naming the predicate, or on another
+// (the predicate's own) naming the notation it does not work out.
+TEST(AskQuestionForm, APredicateAfterADocumentedNotationIsNeverItsBareAnswer) {
+    static const std::regex notation(R"(^([A-Za-z_]+\(.*\)|\d+[A-Za-z]+\d+|\d+ (multi)?choose \d+)$)");
+    // Each predicate with the word its refusal names.
+    const std::pair<const char*, const char*> predicates[] = {
+        {"prime?", "prime"}, {"even?", "even"}, {"odd?", "odd"}, {"a square?", "square"},
+        {"positive?", "positive"}, {"a perfect cube?", "cube"}, {"composite?", "composite"},
+    };
+    testing::Draws draws(50);
+    for (const JsonValue& f : dm_model().forms) {
+        std::string q = text_at(f, "q");
+        while (!q.empty() && (q.back() == '.' || q.back() == '?')) q.pop_back();
+        if (text_at(f, "outcome") != "SOLVED" || !std::regex_match(q, notation)) continue;
+        const auto& [predicate, named] = predicates[draws.integer(0, std::size(predicates) - 1)];
+        const std::string asked = q + " " + predicate;
+        SCOPED_TRACE(asked);
+        const JsonValue r = ask_question(dm_model(), asked);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "capability") << " " << text_at(r, "inputs");
+        const std::string message = text_at(r, "message");
+        const bool on_notation = text_at(r, "capability") == text_at(f, "key") && message.find(named) != std::string::npos;
+        EXPECT_TRUE(on_notation || message.find(q) != std::string::npos)
+            << text_at(r, "capability") << ": " << message;
+    }
+}
+
+// "<measure> of the <result>": a number whose meaning is that measure of the
+// documented result answers; a measure no result is asks, naming it.
+TEST(AskQuestionForm, MeasureOfADocumentedResult) {
+    const Asked table[] = {
+        {"What is the length of the period of the continued fraction of the square root of 23?", "cf_sqrt",
+         "period_length", "4"},
+        {"Length of the period of the continued fraction of sqrt(23)", "cf_sqrt", "period_length", "4"},
+        {"What is the period of the continued fraction of the square root of 23?", "cf_sqrt", "period", "[1,3,1,8]"},
+        {"What is the sum of the period of the continued fraction of the square root of 23?", "cf_sqrt", nullptr,
+         nullptr, "'sum'"},
+        {"How long is the period of the continued fraction of the square root of 23?", "cf_sqrt", nullptr, nullptr,
+         "'long'"},
+    };
+    expect_asked(table);
+}
+
+// A bound reads whole when an aside in brackets stands between it and the
+// mark: inclusive bounds count 250 itself, a strict one does not (both 53).
+TEST(AskQuestionForm, BoundBeforeAnAsideInBrackets) {
+    const Asked table[] = {
+        {"How many primes are less than or equal to 250 (sorry, I'm new here)?", "prime_counting", "count", "53"},
+        {"How many primes are at most 250 (sorry, I'm new here)?", "prime_counting", "count", "53"},
+        {"How many primes are no more than 250 (sorry, I'm new here)?", "prime_counting", "count", "53"},
+        {"How many primes are not exceeding 250 (just curious)?", "prime_counting", "count", "53"},
+        {"How many primes are less than 250 (sorry, I'm new here)?", "prime_counting", "count", "53"},
+        {"How many primes are at most 7 (sorry, I'm new here)?", "prime_counting", "count", "4"},
+        {"How many primes are less than 7 (sorry, I'm new here)?", "prime_counting", "count", "3"},
+        // An aside that acts on the count is no aside.
+        {"How many primes are less than or equal to 250 (twins only)?", "prime_counting", nullptr, nullptr, "twins"},
+    };
+    expect_asked(table);
+}
+
+}  // namespace
+}  // namespace wy::dm
