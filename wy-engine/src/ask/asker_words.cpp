@@ -35,7 +35,7 @@ const Class kClasses[] = {
       "explanations", "working", "workings", "steps", "reasoning", "hint", "hints", "bother", "trouble",
       "inconvenience", "interruption", "intrusion", "imposition", "favour", "favor", "advance", "patience",
       "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat",
-      "community", "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "danke",
+      "community", "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "wording", "worded", "phrasing", "phrased", "english", "punctuation", "layout", "danke",
       "dankeschön", "vielen", "merci", "beaucoup", "grazie", "mille", "gracias", "muchas", "obrigado",
       "obrigada", "bedankt", "dank", "tack", "takk", "kiitos", "arigato", "arigatou", "spasibo", "dziękuję",
       "dzieki", "shukran", "asante", "salamat", "toda", "xiexie", "gamsahamnida", "dhanyavad", "köszönöm",
@@ -87,7 +87,7 @@ const Class kClasses[] = {
       "hungry", "thirsty", "awake", "asleep", "distracted", "lazy", "motivated", "determined", "hopeful",
       "optimistic", "doubtful", "skeptical", "sceptical", "passionate", "obsessed", "fascinated", "intrigued",
       "amazed", "surprised", "shocked", "stunned", "bewildered", "flustered", "exasperated", "hooked", "broke",
-      "bummed", "gutted", "chuffed", "thrilled", "delighted", "pleased", "grateful"}},
+      "bummed", "gutted", "chuffed", "thrilled", "delighted", "pleased", "grateful", "swamped", "snowed"}},
     // what a question or an answer is like
     {AskerWord::Judgement,
      {"easy", "easier", "hard", "harder", "difficult", "tricky", "trivial", "obvious", "simple", "basic",
@@ -102,7 +102,7 @@ const Class kClasses[] = {
       "frustrating", "humbling", "embarrassing", "rubbish", "ridiculous", "urgent", "rush", "hurry", "gentle",
       "gently", "simply", "briefly", "clearly", "slowly", "optional", "extra", "bonus", "spot", "legit", "solid",
       "nifty", "handy", "cute", "sweet", "wild", "epic", "fascinating", "challenging", "demanding", "advanced",
-      "introductory", "beginner-level", "popular", "typical", "random", "important", "serious", "relevant",
+      "introductory", "beginner-level", "badly", "poorly", "clumsy", "clumsily", "awkward", "awkwardly", "popular", "typical", "random", "important", "serious", "relevant",
       "off-topic", "topic", "silly-looking"}},
     // when, how soon, the weather of the day
     {AskerWord::Time,

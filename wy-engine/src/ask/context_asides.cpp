@@ -6,6 +6,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/asker_words.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/context_part.hpp"
 #include "ask/meaning_words.hpp"
@@ -40,11 +41,24 @@ bool request_opening(const QuestionTokens& t, size_t first, size_t colon) {
 // only say a question comes (an ordinal of the asking, "one", a question
 // noun, "for you"). Only before the question: after it, "Next one." may ask
 // for the next one.
+// The verb of "here goes", "here it is", "here we go", "here you go" at i: "here",
+// at most one pronoun, then a verb of coming or being.
+bool here_idiom(const QuestionTokens& t, size_t first, size_t i, std::string_view w) {
+    static const std::unordered_set<std::string_view> verbs = {"go", "goes", "is", "comes", "come"};
+    static const std::unordered_set<std::string_view> pronouns = {"it", "we", "you", "i"};
+    if (!verbs.count(w)) return false;
+    auto word = [&](size_t k) {
+        return t[k].kind == TokenKind::WordToken ? ask_without_apostrophes(t[k].text) : std::string();
+    };
+    if (i > first && word(i - 1) == "here") return w != "is";  // "here is" alone presents what a noun names
+    return i > first + 1 && pronouns.count(word(i - 1)) && word(i - 2) == "here";
+}
+
 bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
     static const std::unordered_set<std::string_view> presenting = {
         "another", "next", "last", "final", "one", "more", "new", "quick", "bonus", "followup", "follow", "up",
         "for", "you", "u", "ya", "here", "heres", "this", "is", "a", "the", "now", "ok", "okay", "then", "and", "so",
-        "i", "promise", "swear"};
+        "i", "promise", "swear", "it", "we"};
     static const std::unordered_set<std::string_view> nouns = {"one", "question", "problem", "puzzle", "exercise",
                                                                 "task", "challenge", "another", "teaser", "brainteaser"};
     bool noun = false;
@@ -57,7 +71,11 @@ bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
         if (tok.kind != TokenKind::WordToken) return false;
         const std::string w = ask_without_apostrophes(tok.text);
         if (nouns.count(w) || (w.ends_with("s") && nouns.count(w.substr(0, w.size() - 1)))) noun = true;
-        else if (!presenting.count(w) && !ask_is_harmless_word(w)) return false;
+        // "here goes", "here it is", "here we go": the idiom of handing something over
+        // says a question comes as a noun would.
+        else if (here_idiom(t, first, i, w)) noun = true;
+        else if (!presenting.count(w) && !ask_is_harmless_word(w) && ask_asker_word_class(w) != AskerWord::Discourse)
+            return false;
     }
     return noun;
 }

@@ -77,6 +77,11 @@ constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unle
 // The conditions of time that may be on a person ("when you get a chance") and
 // the persons they may be on: the asker and the one answering.
 constexpr std::string_view kPersonOpeners[] = {"when", "whenever"};
+// What a reassurance to the one answering says there is none of ("no problem",
+// "no big deal"), beside the asker's words of time and feeling.
+constexpr std::string_view kReassuringNouns[] = {"problem", "problems", "deal", "biggie", "hurry"};
+// "if it takes a while": how long the answering takes.
+constexpr std::string_view kTakingVerbs[] = {"take", "takes", "took", "taking"};
 constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
 
 // The persons a thing may belong to. The answer of "your answer" is the
@@ -419,6 +424,36 @@ namespace {
 // Words by which an asker declares a part to have no bearing on the question.
 constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
 
+// "No pressure if not.", "No worries if you can't.", "No rush if it takes a
+// while.": a reassurance to the one answering, whose condition is on their
+// answering at all. Its "no" and "not" negate nothing of the question: the
+// condition holds only persons, negations and words of the asker's world;
+// a value, a word of the model's, a relation or an operation ("No worries if
+// you skip 1", "No problem if the last one is left out") keeps it a condition.
+bool reassurance(const std::vector<PartPiece>& pieces) {
+    const auto plain_word = [](const PartPiece& q) {
+        return q.kind == Kind::Plain && !q.subject &&
+               (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None);
+    };
+    size_t i = 1;
+    if (pieces.size() < 3 || pieces[0].text != "no") return false;
+    for (; i < pieces.size() && pieces[i].text != "if" && !pieces[i].mark_before; ++i)
+        if (!plain_word(pieces[i]) && !among(kReassuringNouns, pieces[i].text)) return false;
+    if (i == 1 || i + 1 >= pieces.size() || pieces[i].text != "if") return false;
+    for (size_t k = i + 1; k < pieces.size(); ++k) {
+        const PartPiece& q = pieces[k];
+        if (q.mark_before) return false;
+        if ((q.kind == Kind::Grammar && !q.asking) || q.kind == Kind::Negation) continue;
+        if (q.kind == Kind::Pronoun && q.text != "one" && q.text != "ones") continue;
+        if (q.kind != Kind::Plain) return false;
+        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || among(kTakingVerbs, q.text) ||
+            (ask_is_asker_verb(q.text) && !ask_is_convention_verb(q.text)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
 bool declared_irrelevant(const std::vector<PartPiece>& pieces) {
     // What is set apart: words of nothing in the model that speak of the asker's
     // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
@@ -572,6 +607,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                      !words.says(ask_fold_word(ask_without_apostrophes(t[i + 2].text))) &&
                      !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 2].text))))
                 p.kind = Kind::Grammar;
+            // "As part of my exam prep", "part of our homework": a share of something the
+            // asker has is no part of the question ("as part of the answer" stays).
+            else if ((w == "part" || w == "parts") && i + 2 < last && t[i + 1].text == "of" &&
+                     t[i + 2].kind == TokenKind::WordToken &&
+                     (ask_lower(t[i + 2].text) == "my" || ask_lower(t[i + 2].text) == "our"))
+                p.kind = Kind::Grammar;
             // "right now", "right away", "all right", "I did it right": a time or being
             // correct, no direction.
             else if (w == "right" && ((i + 1 < last && (t[i + 1].text == "now" || t[i + 1].text == "away")) ||
@@ -652,7 +693,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // question, where what it sets apart is words of nothing in the model (no
     // number, no word of the model's texts, nothing that relates or works on a
     // value): "Zero aside" and "Primes aside" restrict what is asked.
-    if (declared_irrelevant(pieces)) {
+    if (declared_irrelevant(pieces) || reassurance(pieces)) {
         verdict.context = true;
         return verdict;
     }

@@ -184,12 +184,19 @@ struct Reader {
     // where the person's verbs and what they do it to are words of their own.
     bool all_covered(size_t b, size_t e, bool names = false, bool narrated = false, bool pronouns = false) const {
         bool from = false;  // "from a Udemy course", "from Lisbon": a source or a place, named
+        // "A puzzle from an early bird", "Question from a retired plumber": the one a
+        // question comes from, described in everyday words of no number or operation.
+        bool sender = false;
         for (size_t i = b; i < e; ++i) {
-            if (p[i].mark_before) from = false;
-            if (p[i].text == "from") from = true;
+            if (p[i].mark_before) from = sender = false;
+            if (p[i].text == "from") {
+                from = true;
+                sender = i > b && question_noun(head(i - 1)) && i + 1 < e && among({"a", "an"}, p[i + 1].text);
+            }
             // "It's for a board game I'm designing": a clause of the asker's own.
             if (i > b && head(i) == "i" && !p[i].mark_before) return person(i + 1, e, Subject::Asker, false);
             if (covered(i, e, names || from)) continue;
+            if (sender && p[i].kind == PieceKind::Plain) continue;
             if (pronouns && p[i].kind == PieceKind::Pronoun) continue;
             if (!narrated) return false;
             const PartPiece& q = p[i];

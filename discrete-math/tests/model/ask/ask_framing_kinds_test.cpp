@@ -2,7 +2,9 @@
 // with words of its own: a person named with a title and what they set, an
 // apology or an aside about typing (typed wrong too), the asker's background
 // and a request for patience, a part the asker declares irrelevant, the
-// exchange presenting the question, and a label naming the capability. Each
+// exchange presenting the question (an idiom too: "here goes"), a label naming
+// the capability, a reassurance whose condition is only on answering, the
+// asker's activity, who the question comes from, and a remark on the wording. Each
 // keeps the question's reading and is named in "left_aside" as typed; the
 // same shapes holding a number or a word of the model ("Zero aside", a label of
 // another capability) never keep the bare answer.
@@ -102,6 +104,22 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Primality: is 221 a prime?", "Is 221 a prime?", "Primality"},
         {"Totinet: phi(36)", "phi(36)", "Totinet"},
         {"Anagrams: How many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", "Anagrams"},
+        // a reassurance whose "no" and "if not" negate nothing of the question
+        {"Is 221 a prime? No hurry if not.", "Is 221 a prime?", "No hurry if not."},
+        {"No worries if you're swamped. Convert 255 into hex.", "Convert 255 into hex.", "No worries if you're swamped."},
+        {"Is 221 a prime? No problem if it takes ages.", "Is 221 a prime?", "No problem if it takes ages."},
+        // the idiom of handing the question over
+        {"Okay, here it is: is 221 a prime?", "Is 221 a prime?", "Okay, here it is"},
+        {"Here goes: convert 255 into hex.", "Convert 255 into hex.", "Here goes"},
+        // the asker's activity owned by the asker, "part of" it included
+        {"As part of our revision group, is 221 a prime?", "Is 221 a prime?", "As part of our revision group"},
+        {"Part of my homework: convert 255 into hex.", "Convert 255 into hex.", "Part of my homework"},
+        // who the question comes from, in everyday words
+        {"A question from a grumpy goat: is 221 a prime?", "Is 221 a prime?", "A question from a grumpy goat"},
+        {"Puzzle from a retired plumber: convert 255 into hex.", "Convert 255 into hex.", "Puzzle from a retired plumber"},
+        // a remark on the wording or language of the question itself
+        {"Is 221 a prime? Sorry if it's awkwardly worded.", "Is 221 a prime?", "Sorry if it's awkwardly worded."},
+        {"Excuse the clumsy phrasing. Convert 255 into hex.", "Convert 255 into hex.", "Excuse the clumsy phrasing."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -138,6 +156,14 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Jokes aside, how many primes are there up to 50, duplicates aside?", "duplicates aside"},
         {"Rounding aside, what is phi(36)?", "Rounding aside"},
         {"Dr. Gauss says to halve it. Is 221 a prime?", "Dr. Gauss says to halve it."},
+        // a reassurance whose condition holds a value, a step or a word of the model
+        {"Is 221 a prime? No worries if you skip 3.", "the word 'no'"},
+        {"Is 221 a prime? No problem if reversed.", "No problem if reversed."},
+        {"Is 221 a prime? No repeats if not.", "No repeats if not."},
+        // a presenting idiom that also says what is done, a share of the answer, a source that acts
+        {"Here it is reversed: convert 255 into hex.", "Here it is reversed"},
+        {"As part of the answer, halve it. Is 221 a prime?", "As part of the answer, halve it."},
+        {"A question from a halving step: is 221 a prime?", "A question from a halving step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -161,6 +187,26 @@ struct Kinds {
                                            "My dog has nothing to do with it, but"};
     std::vector<const char*> presenting = {"Another one:", "Next question:", "One more for you:", "Last one:",
                                            "Here's a quick one:", "A new problem for you:"};
+    std::vector<const char*> reassurance = {"No hurry if not.", "No worries if you can't.", "No stress if it takes ages.",
+                                            "No problem if not.", "No rush if you're busy.", "No pressure if you can't."};
+    std::vector<const char*> idiom = {"Okay, here it is:", "Well, here we go:", "So here goes:", "Here it comes:",
+                                      "Alright then, here you go:", "Here goes:"};
+    std::vector<const char*> activity = {"As part of my revision,", "For our homework club,", "During my lunch break,",
+                                         "As part of our study group,", "For my own curiosity,", "While on my commute,"};
+    std::vector<const char*> sender = {"A question from a retired plumber:", "Puzzle from a grumpy neighbour:",
+                                       "A problem from a bored accountant:", "Question from a keen gardener:",
+                                       "A quick one from a night owl:", "A puzzle from a sleepy toddler:"};
+    std::vector<const char*> wording = {"Sorry if the wording is awkward.", "Apologies for the clumsy phrasing.",
+                                        "Excuse my grammar.", "Forgive my spelling.", "Sorry if this is poorly worded.",
+                                        "Pardon my English."};
+    std::vector<const char*> contraction = {"I'll check it later.", "I'd appreciate it.", "I've been stuck for ages.",
+                                            "I'm revising tonight.", "We'll compare notes tomorrow.", "I'd be thankful."};
+    std::vector<const char*> level = {"(I'm a first-year undergrad)", "I'm in grade 9.", "(I'm in my third year)",
+                                      "I'm a year 10 student.", "I'm in year 11.", "(third-year student here)"};
+    std::vector<const char*> where = {"My tutor said it's on the test.", "Our teacher says this will be in the quiz.",
+                                      "My professor said it might be on the exam.",
+                                      "Our lecturer mentioned it's on the final.", "My teacher says this is in the test.",
+                                      "My coach said this came up in a quiz."};
 
     static const char* pick(Draws& d, const std::vector<const char*>& from) {
         return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
@@ -231,6 +277,14 @@ TEST(AskFramingKinds, EachKindAroundADocumentedQuestionKeepsItsReading) {
         {"the asker's background", &kinds.background, 0},
         {"a part declared irrelevant", &kinds.irrelevant, 2},
         {"the exchange presenting the question", &kinds.presenting, 0},
+        {"a reassurance with a condition on answering", &kinds.reassurance, 1},
+        {"an idiom handing the question over", &kinds.idiom, 0},
+        {"the asker's activity", &kinds.activity, 0},
+        {"who the question comes from", &kinds.sender, 0},
+        {"a remark on the wording", &kinds.wording, 1},
+        {"the asker as a contracted subject", &kinds.contraction, 1},
+        {"the asker's year or level", &kinds.level, 1},
+        {"where the asker's people say it appears", &kinds.where, 0},
     };
     uint64_t seed = kSeed;
     for (const auto& w : walks) {
@@ -342,6 +396,32 @@ TEST(AskFramingKinds, AnAsideThatRestrictsNeverKeepsTheBareReading) {
         const Answered& a = answered()[i];
         const std::string q = std::string(restricting[static_cast<size_t>(d.integer(0, std::size(restricting) - 1))]) +
                               " " + after_but(a.question);
+        const JsonValue r = ask_question(dm_model(), q);
+        if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
+    }
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
+}
+
+// A reassurance whose condition acts, a presenting idiom that says what is
+// done, a share of the answer, a source that is a step: around any documented
+// question, never the bare reading.
+TEST(AskFramingKinds, AReassuranceOrIdiomThatActsNeverKeepsTheBareReading) {
+    const struct {
+        const char* framing;
+        bool after;
+    } acting[] = {
+        {"No worries if you skip 2.", true},   {"No problem if it's reversed.", true},
+        {"No hurry if the last one is dropped.", true}, {"No repeats if not.", true},
+        {"No worries if you count 1 as prime.", true}, {"Here it is doubled:", false},
+        {"As part of the answer, double it.", false}, {"A question from a halving step:", false},
+    };
+    Draws d(kSeed + 12);
+    std::vector<std::string> kept;
+    for (size_t i : sample(d)) {
+        const Answered& a = answered()[i];
+        const auto& f = acting[static_cast<size_t>(d.integer(0, std::size(acting) - 1))];
+        const std::string q = f.after ? a.question + final_mark(a.question) + " " + f.framing
+                                      : std::string(f.framing) + " " + a.question;
         const JsonValue r = ask_question(dm_model(), q);
         if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
     }
