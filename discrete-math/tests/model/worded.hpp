@@ -48,6 +48,24 @@ inline bool same_values(const JsonValue& a, const JsonValue& b) {
     return a == b;
 }
 
+inline bool solved(const JsonValue& reply) { return text_at(reply, "outcome") == "SOLVED"; }
+
+// Two replies read alike: the same outcome, capability, inputs and answer.
+inline bool same_reading(const JsonValue& a, const JsonValue& b) {
+    const JsonValue* ia = a.find("inputs");
+    const JsonValue* ib = b.find("inputs");
+    return text_at(a, "outcome") == text_at(b, "outcome") && text_at(a, "capability") == text_at(b, "capability") &&
+           ia && ib && same_values(*ia, *ib) && text_at(a, "answer") == text_at(b, "answer");
+}
+
+// The reply's "left_aside" texts, in order.
+inline std::vector<std::string> left_aside(const JsonValue& reply) {
+    std::vector<std::string> out;
+    if (const JsonValue* list = reply.find("left_aside"); list && list->is_array())
+        for (const JsonValue& t : list->items()) out.push_back(t.as_string());
+    return out;
+}
+
 // The answer's value of the named output, as compact JSON.
 inline std::string output_value(const JsonValue& reply, std::string_view name) {
     const JsonValue* answer = reply.find("answer");
@@ -56,6 +74,37 @@ inline std::string output_value(const JsonValue& reply, std::string_view name) {
     for (const JsonValue& row : values->items())
         if (row.items().size() >= 2 && row.items()[0].as_string() == name) return json_write(row.items()[1]);
     return "<no " + std::string(name) + ">";
+}
+
+// A right answer: the capability, the asked output (the answer's target) and
+// its value. A refusal: NEEDS_INPUT whose message holds `cause`, on
+// `capability` when one is given.
+struct AskedOrRefused {
+    const char* question;
+    const char* capability;
+    const char* output = nullptr;  // nullptr: NEEDS_INPUT
+    const char* value = nullptr;
+    const char* cause = nullptr;
+};
+
+inline void expect_asked_or_refused(std::span<const AskedOrRefused> table) {
+    for (const AskedOrRefused& a : table) {
+        SCOPED_TRACE(a.question);
+        const JsonValue r = ask_question(dm_model(), a.question);
+        if (a.capability) {
+            EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
+        }
+        if (!a.output) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "inputs");
+            EXPECT_NE(text_at(r, "message").find(a.cause), std::string::npos) << text_at(r, "message");
+            continue;
+        }
+        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        const JsonValue* answer = r.find("answer");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(text_at(*answer, "target"), a.output);
+        EXPECT_EQ(output_value(r, a.output), a.value);
+    }
 }
 
 // Each question reads as its capability with its inputs; one that states them

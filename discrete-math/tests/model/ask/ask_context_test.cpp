@@ -33,27 +33,12 @@ namespace {
 using testing::Draws;
 using testing::same_values;
 using testing::text_at;
+using testing::solved;
+using testing::same_reading;
+using testing::left_aside;
 
 constexpr uint64_t kSeed = 45;
 constexpr size_t kSample = 300;
-
-bool solved(const JsonValue& r) { return text_at(r, "outcome") == "SOLVED"; }
-
-// The same capability, inputs and answer.
-bool same_reading(const JsonValue& a, const JsonValue& b) {
-    const JsonValue* ia = a.find("inputs");
-    const JsonValue* ib = b.find("inputs");
-    return text_at(a, "outcome") == text_at(b, "outcome") && text_at(a, "capability") == text_at(b, "capability") &&
-           ia && ib && same_values(*ia, *ib) && text_at(a, "answer") == text_at(b, "answer");
-}
-
-// The reply's "left_aside" texts.
-std::vector<std::string> left_aside(const JsonValue& r) {
-    std::vector<std::string> out;
-    if (const JsonValue* list = r.find("left_aside"); list && list->is_array())
-        for (const JsonValue& t : list->items()) out.push_back(t.as_string());
-    return out;
-}
 
 std::string final_mark(const std::string& q) {
     const char last = q.empty() ? ' ' : q.back();

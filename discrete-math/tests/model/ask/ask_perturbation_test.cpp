@@ -33,6 +33,7 @@ namespace {
 using testing::Draws;
 using testing::same_values;
 using testing::text_at;
+using testing::solved;
 
 constexpr uint64_t kSeed = 41;
 constexpr size_t kSample = 150;  // questions per kind of change, unless every one is asked for
@@ -57,8 +58,6 @@ bool same_reading(const JsonValue& reply, const std::string& capability, const J
     const JsonValue* in = reply.find("inputs");
     return text_at(reply, "capability") == capability && in && same_values(*in, inputs);
 }
-
-bool solved(const JsonValue& reply) { return text_at(reply, "outcome") == "SOLVED"; }
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }

@@ -24,33 +24,7 @@ namespace {
 
 using testing::text_at;
 
-// A right answer: the capability, the asked output (the answer's target) and
-// its value. A refusal: NEEDS_INPUT on `capability` whose message holds `cause`.
-struct Asked {
-    const char* question;
-    const char* capability;
-    const char* output = nullptr;  // nullptr: NEEDS_INPUT
-    const char* value = nullptr;
-    const char* cause = nullptr;
-};
-
-void expect_asked(std::span<const Asked> table) {
-    for (const Asked& a : table) {
-        SCOPED_TRACE(a.question);
-        const JsonValue r = ask_question(dm_model(), a.question);
-        EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
-        if (!a.output) {
-            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "inputs");
-            EXPECT_NE(text_at(r, "message").find(a.cause), std::string::npos) << text_at(r, "message");
-            continue;
-        }
-        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        const JsonValue* answer = r.find("answer");
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(text_at(*answer, "target"), a.output);
-        EXPECT_EQ(testing::output_value(r, a.output), a.value);
-    }
-}
+using Asked = testing::AskedOrRefused;
 
 // A notation then a predicate and "?" asks the predicate of the notation's
 // value: the primality test says it of a number typed, no capability says it
@@ -79,7 +53,7 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         {"D(15) derangements?", "derangements", "derangements", "481066515734"},
         {"phi(36)?", "euler_phi", "phi", "12"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
 }
 
 // A documented notation followed by a predicate never keeps its bare answer:
@@ -122,7 +96,7 @@ TEST(AskQuestionForm, MeasureOfADocumentedResult) {
         {"How long is the period of the continued fraction of the square root of 23?", "cf_sqrt", nullptr, nullptr,
          "'long'"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
 }
 
 // A bound reads whole when an aside in brackets stands between it and the
@@ -139,7 +113,7 @@ TEST(AskQuestionForm, BoundBeforeAnAsideInBrackets) {
         // An aside that acts on the count is no aside.
         {"How many primes are less than or equal to 250 (twins only)?", "prime_counting", nullptr, nullptr, "twins"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ namespace {
 
 using testing::same_values;
 using testing::text_at;
+using testing::solved;
 
 
 // A documented question as it is answered: its reading and the result asked.
@@ -63,8 +64,6 @@ const std::vector<Bare>& bare_questions() {
 }
 
 const Procedure& procedure(const std::string& key) { return *pack_find_procedure(dm_model().procedures, key); }
-
-bool solved(const JsonValue& r) { return text_at(r, "outcome") == "SOLVED"; }
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -20,36 +20,7 @@ namespace {
 
 using testing::text_at;
 
-// A right answer: the capability, the asked output (the answer's target) and
-// its value. A refusal: NEEDS_INPUT whose message holds `cause`, on
-// `capability` when one is given.
-struct Asked {
-    const char* question;
-    const char* capability;
-    const char* output = nullptr;  // nullptr: NEEDS_INPUT
-    const char* value = nullptr;
-    const char* cause = nullptr;
-};
-
-void expect_asked(std::span<const Asked> table) {
-    for (const Asked& a : table) {
-        SCOPED_TRACE(a.question);
-        const JsonValue r = ask_question(dm_model(), a.question);
-        if (a.capability) {
-            EXPECT_EQ(text_at(r, "capability"), a.capability) << text_at(r, "message");
-        }
-        if (!a.output) {
-            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << text_at(r, "inputs");
-            EXPECT_NE(text_at(r, "message").find(a.cause), std::string::npos) << text_at(r, "message");
-            continue;
-        }
-        ASSERT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        const JsonValue* answer = r.find("answer");
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(text_at(*answer, "target"), a.output);
-        EXPECT_EQ(testing::output_value(r, a.output), a.value);
-    }
-}
+using Asked = testing::AskedOrRefused;
 
 // "How many X" is a number that counts X; "find / list / which X" the things
 // themselves; where the capability has the result asked, the reading takes it.
@@ -100,7 +71,7 @@ TEST(AskRoles, CountsAndObjects) {
          "3"},
         {"the sizes of the components of [[1,2],[3,4],[4,5]]", "connected_components", "sizes", "[3,2]"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
 }
 
 // "Is G a X" is a yes-or-no that G is one, not that it contains one; a
@@ -118,7 +89,7 @@ TEST(AskRoles, BeingAndHaving) {
         {"Is the graph [[1, 2], [3, 4], [4, 5]] a forest?", "cycle_rank", nullptr, nullptr, "whether it is a forest"},
         {"Is the graph [[1, 2], [2, 3], [3, 4]] Eulerian?", "eulerian", "has_circuit", "false"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
 }
 
 // A number stated as the value of the result is not its input: the reply
@@ -132,7 +103,7 @@ TEST(AskRoles, InverseQuestions) {
         {"Is 35 a Catalan number?", "catalan", nullptr, nullptr, "whether 35 is a Catalan number"},
         {"For which n is the n-th prime 97?", "nth_prime", nullptr, nullptr, "asks for the n"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
     for (const char* q : {"Which Fibonacci number is 233?", "Is 35 a Catalan number?", "Find n such that the n-th Fibonacci number is 144."}) {
         SCOPED_TRACE(q);
         EXPECT_EQ(text_at(ask_question(dm_model(), q), "inputs"), "{}");
@@ -160,7 +131,7 @@ TEST(AskRoles, Qualifiers) {
         {"What is the largest degree of [[1, 2], [2, 3]] and the smallest?", "graph_degrees", nullptr, nullptr,
          "both 'largest' and 'smallest'"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
 }
 
 // Two words that cannot both hold of one thing.
@@ -176,7 +147,7 @@ TEST(AskRoles, Contradictions) {
         // The given's base and the result's: no contradiction, and the documented "decimal" is no value of it.
         {"Convert the binary number 101101 to base 8.", "base_convert", nullptr, nullptr, "names base 2 ('binary')"},
     };
-    expect_asked(table);
+    testing::expect_asked_or_refused(table);
     const JsonValue binary = ask_question(dm_model(), "Convert the binary number 101101 to base 8.");
     EXPECT_EQ(text_at(binary, "inputs"), R"({"digits":"101101","to_base":8})");
 }

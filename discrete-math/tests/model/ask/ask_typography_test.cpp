@@ -31,11 +31,11 @@ using testing::Draws;
 using testing::output_value;
 using testing::same_values;
 using testing::text_at;
+using testing::solved;
+using testing::same_reading;
 
 constexpr uint64_t kSeed = 50;
 constexpr size_t kSample = 400;
-
-bool solved(const JsonValue& r) { return text_at(r, "outcome") == "SOLVED"; }
 
 struct Typed {
     const char* typed;
@@ -96,14 +96,6 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         EXPECT_FALSE(solved(r) && text_at(r, "capability") == c.capability && output_value(r, c.output) == c.value)
             << c.typed;
     }
-}
-
-// The same capability, inputs and answer.
-bool same_reading(const JsonValue& a, const JsonValue& b) {
-    const JsonValue* ia = a.find("inputs");
-    const JsonValue* ib = b.find("inputs");
-    return text_at(a, "outcome") == text_at(b, "outcome") && text_at(a, "capability") == text_at(b, "capability") &&
-           ia && ib && same_values(*ia, *ib) && text_at(a, "answer") == text_at(b, "answer");
 }
 
 // Typography of kinds combined from parts: what stands before the question,
