@@ -17,6 +17,15 @@ struct Class {
     std::initializer_list<std::string_view> words;
 };
 
+// Places a person sits, stays or writes in; a name before one names that place.
+constexpr std::string_view kPlaces[] = {
+    "cafe", "café", "coffeeshop", "library", "hostel", "hotel", "motel", "inn", "restaurant", "bar", "pub", "diner",
+    "bistro", "canteen", "cafeteria", "bakery", "school", "college", "university", "academy", "institute", "campus",
+    "hall", "office", "station", "airport", "park", "museum", "gallery", "theatre", "theater", "cinema", "stadium",
+    "gym", "hospital", "clinic", "church", "street", "road", "avenue", "lane", "market", "mall", "shop", "store",
+    "bookshop", "bookstore", "club", "lounge", "studio", "lodge", "dorm", "kitchen", "beach", "harbour", "harbor",
+    "garden", "gardens", "zoo", "farm", "house", "building"};
+
 const Class kClasses[] = {
     // greetings, thanks, apologies, wishes, sign-offs, praise, and what they are for
     {AskerWord::Exchange,
@@ -165,6 +174,7 @@ const std::unordered_map<std::string_view, AskerWord>& classes() {
         std::unordered_map<std::string_view, AskerWord> m;
         for (const Class& c : kClasses)
             for (std::string_view w : c.words) m.emplace(w, c.kind);  // the first class a word is in
+        for (std::string_view w : kPlaces) m.emplace(w, AskerWord::Life);  // where the asker is
         return m;
     }();
     return out;
@@ -181,7 +191,18 @@ bool in(std::initializer_list<std::string_view> words, std::string_view w) {
 AskerWord ask_asker_word_class(std::string_view word) {
     const auto& m = classes();
     auto it = m.find(word);
-    return it == m.end() ? AskerWord::None : it->second;
+    if (it != m.end()) return it->second;
+    // An adjective formed with "-ful" says what its noun is like ("a colourful poster",
+    // "a powerful question"): whatever its stem means in the model, it is another word.
+    constexpr size_t kShortestStem = 3;
+    if (word.size() >= kShortestStem + 3 && word.ends_with("ful")) return AskerWord::Judgement;
+    return AskerWord::None;
+}
+
+bool ask_is_place_word(std::string_view word) {
+    for (std::string_view w : kPlaces)
+        if (w == word) return true;
+    return false;
 }
 
 bool ask_is_title_word(std::string_view w) {
