@@ -4,6 +4,7 @@
 // the model's texts use it, which is judged before any of these is consulted.
 #include "ask/asker_words.hpp"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -194,8 +195,14 @@ AskerWord ask_asker_word_class(std::string_view word) {
     if (it != m.end()) return it->second;
     // An adjective formed with "-ful" says what its noun is like ("a colourful poster",
     // "a powerful question"): whatever its stem means in the model, it is another word.
+    // A container's "-ful" is an amount ("a handful", "a spoonful"), no description.
     constexpr size_t kShortestStem = 3;
-    if (word.size() >= kShortestStem + 3 && word.ends_with("ful")) return AskerWord::Judgement;
+    static constexpr std::string_view kMeasures[] = {"handful", "mouthful", "spoonful", "cupful", "armful", "bucketful",
+                                                     "fistful", "plateful", "pocketful", "bagful", "boxful", "roomful",
+                                                     "tableful", "basketful", "capful", "glassful", "jarful", "potful"};
+    if (word.size() >= kShortestStem + 3 && word.ends_with("ful") &&
+        std::find(std::begin(kMeasures), std::end(kMeasures), word) == std::end(kMeasures))
+        return AskerWord::Judgement;
     return AskerWord::None;
 }
 
