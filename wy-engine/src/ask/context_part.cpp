@@ -469,11 +469,14 @@ bool reassurance(const std::vector<PartPiece>& pieces) {
 // the reader has no class for. A word of the phrase is of the asker's world; each
 // other is a word of the language, as the dictionary knows it, that is no word of
 // the model's texts, nor is any of its stems ("rounding" of "round"), and bears on
-// no value. Without the dictionary no unknown word passes.
-bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index) {
+// no value; and none is a word the question itself speaks of ("Coffee breaks
+// aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
+bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
+                     const std::vector<std::string>& elsewhere) {
     const auto of_model = [&](std::string_view w) {
-        const std::string lower = ask_lower(w);
-        return index.word_weights.count(ask_fold_word(lower)) > 0 || ask_bears_on_value(lower);
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
     };
     bool asker = false;
     for (size_t i = b; i < e; ++i) {
@@ -492,7 +495,9 @@ bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, c
     return asker;
 }
 
-bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index) {
+// `elsewhere`: the question's words outside the part, folded.
+bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
+                         const std::vector<std::string>& elsewhere) {
     // What is set apart: words of nothing in the model that speak of the asker's
     // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
     // the reader does not know ("rounding", "leading zeros") may be about the values.
@@ -511,7 +516,7 @@ bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& i
     const size_t n = pieces.size();
     if (n == 0) return false;
     // "Jokes aside", "That aside", "All that aside".
-    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index);
+    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index, elsewhere);
     // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
     for (size_t i = 0; i < n; ++i) {
         const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
@@ -746,7 +751,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // question, where what it sets apart is words of nothing in the model (no
     // number, no word of the model's texts, nothing that relates or works on a
     // value): "Zero aside" and "Primes aside" restrict what is asked.
-    if (declared_irrelevant(pieces, index) || reassurance(pieces)) {
+    std::vector<std::string> elsewhere;
+    if (!pieces.empty() && pieces.back().text == "aside")
+        for (size_t k = 0; k < t.size(); ++k)
+            if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
+                elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+    if (declared_irrelevant(pieces, index, elsewhere) || reassurance(pieces)) {
         verdict.context = true;
         return verdict;
     }
@@ -931,22 +941,21 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     for (size_t i = first; i < last && !apology; ++i)
         apology = t[i].kind == TokenKind::WordToken && ask_asker_word_class(ask_without_apostrophes(t[i].text)) == AskerWord::Exchange;
     if (!apology && !opening_unknown) return verdict;
-    QuestionTokens mended;
+    QuestionTokens mended = t;  // the whole question, so that the part is judged where it stands
     std::vector<std::pair<std::string, std::vector<std::string>>> suggested_topic_words;
     bool changed = false;
     for (size_t i = first; i < last; ++i) {
-        mended.push_back(t[i]);
         if (t[i].kind != TokenKind::WordToken) continue;
         TypedAs typed = asker_word_typed_as(words, index, t[i], apology);
         if (typed.meant.empty()) continue;
         const std::string& meant = typed.meant;
-        mended.back().text = meant;
-        mended.back().raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
+        mended[i].text = meant;
+        mended[i].raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
         changed = true;
         for (auto& w : typed.topic_words) suggested_topic_words.push_back(std::move(w));
     }
     if (!changed) return verdict;
-    PartVerdict again = judge_part(words, index, mended, 0, mended.size(), capitals);
+    PartVerdict again = judge_part(words, index, mended, first, last, capitals);
     if (!again.context) return verdict;
     for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
     return again;

@@ -117,6 +117,8 @@ TEST(AskFramingEverydayWords, TheSameShapesThatActStay) {
         {"Exam rounding aside, what is phi(36)?", "Exam rounding aside"},  // "rounding" of "round"
         {"Leading zeros aside, convert 255 into hex.", "Leading zeros aside"},
         {"Few weekends aside, is 221 a prime?", "Few weekends aside"},  // a quantity
+        // what is set aside is a thing the question counts
+        {"Coffee spills aside, how many ways to arrange 3 coffee spills in a row?", "Coffee spills aside"},
         {"The question of the day, reversed: convert 255 into hex.", "reversed"},
         {"The smallest one of the day: is 221 a prime?", "The smallest one of the day"},
     };
