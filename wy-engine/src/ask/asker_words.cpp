@@ -153,7 +153,7 @@ const Class kClasses[] = {
       "family", "side", "teaching", "training", "cramming", "chapter", "chapters", "section", "review",
       "reviews", "unit", "units", "syllabus", "curriculum", "lab", "labs", "pset", "hw", "prep", "career",
       "hospital", "church", "gym", "pub", "party", "trip", "journey", "country", "city", "town", "world", "cat",
-      "dog", "pet", "interviewing", "boss", "part", "mine"}},
+      "dog", "pet", "interviewing", "boss", "part", "mine", "traffic", "laundry", "housework", "errands", "groceries", "shopping", "cooking", "gossip", "drama", "chores"}},
     // the asker's doing, written without a subject
     {AskerWord::Activity,
      {"signing", "settling", "arguing", "debating", "betting", "wagering", "answering", "appeared", "appears", "comes", "came", "popped", "cropped", "showed", "start", "starting",
@@ -165,7 +165,7 @@ const Class kClasses[] = {
       "procrastinating", "thinking", "guessing", "hoping", "planning", "running", "retaking", "relearning",
       "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
       "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
-      "stuck"}},
+      "stuck", "visiting", "staying", "standing", "eating", "drinking", "sat", "stood", "hanging", "camping"}},
     // how the asker is placed to type or to follow: "one-handed", "half-asleep"
     {AskerWord::State, {"handed", "fingered", "eyed", "minded", "asleep", "awake", "distracted"}},
 };
@@ -193,15 +193,19 @@ AskerWord ask_asker_word_class(std::string_view word) {
     const auto& m = classes();
     auto it = m.find(word);
     if (it != m.end()) return it->second;
-    // An adjective formed with "-ful" says what its noun is like ("a colourful poster",
-    // "a powerful question"): whatever its stem means in the model, it is another word.
-    // A container's "-ful" is an amount ("a handful", "a spoonful"), no description.
+    // An adjective formed with "-ful" or "-ous" says what its noun is like ("a colourful
+    // poster", "a powerful question", "a mysterious one"): whatever its stem means in
+    // the model, it is another word. A container's "-ful" is an amount ("a handful"),
+    // and some "-ous" words count, order or join ("numerous", "previous", "contiguous").
     constexpr size_t kShortestStem = 3;
-    static constexpr std::string_view kMeasures[] = {"handful", "mouthful", "spoonful", "cupful", "armful", "bucketful",
-                                                     "fistful", "plateful", "pocketful", "bagful", "boxful", "roomful",
-                                                     "tableful", "basketful", "capful", "glassful", "jarful", "potful"};
-    if (word.size() >= kShortestStem + 3 && word.ends_with("ful") &&
-        std::find(std::begin(kMeasures), std::end(kMeasures), word) == std::end(kMeasures))
+    static constexpr std::string_view kNoDescription[] = {
+        "handful",   "mouthful",   "spoonful",   "cupful",     "armful",      "bucketful",    "fistful",
+        "plateful",  "pocketful",  "bagful",     "boxful",     "roomful",     "tableful",     "basketful",
+        "capful",    "glassful",   "jarful",     "potful",     "numerous",    "various",      "previous",
+        "continuous", "contiguous", "simultaneous", "homogeneous", "heterogeneous", "analogous", "synonymous",
+        "anonymous", "ambiguous",  "erroneous",  "extraneous", "miscellaneous"};
+    if (word.size() >= kShortestStem + 3 && (word.ends_with("ful") || word.ends_with("ous")) &&
+        std::find(std::begin(kNoDescription), std::end(kNoDescription), word) == std::end(kNoDescription))
         return AskerWord::Judgement;
     return AskerWord::None;
 }

@@ -64,6 +64,7 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
          "My colourful mug has nothing to do with this"},
         {"Convert 255 into hex. Thanks, my resourceful friend.", "Convert 255 into hex.",
          "Thanks, my resourceful friend."},
+        {"A mysterious one: is 221 a prime?", "Is 221 a prime?", "A mysterious one"},  // "-ous" as "-ful"
         // a capital name inside the part, before a place, names that place
         {"Sitting in the Gauss café: is 221 a prime?", "Is 221 a prime?", "Sitting in the Gauss café"},
         {"Greetings from the Catalan bakery! Convert 255 into hex.", "Convert 255 into hex.",
@@ -72,6 +73,7 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
          "Studying at the Fermat Memorial Library"},
         {"Written at the Pascal hostel: convert 255 into hex.", "Convert 255 into hex.",
          "Written at the Pascal hostel"},
+        {"Visiting the Hilbert Hotel today. Is 221 a prime?", "Is 221 a prime?", "Visiting the Hilbert Hotel today."},
         // an apology typed wrong, its word far down the dictionary's list, or a device typed wrong beside one
         {"Is 221 a prime? (sory, typing on a train)", "Is 221 a prime?", "(sory, typing on a train)"},
         {"(sorry for the typos, on mobil) Convert 255 into hex.", "Convert 255 into hex.",
@@ -85,6 +87,8 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
         {"The trickiest question of the day: is 221 a prime?", "Is 221 a prime?", "The trickiest question of the day"},
         {"Tonight's brain teaser: convert 255 into hex.", "Convert 255 into hex.", "Tonight's brain teaser"},
         {"Riddle of the week: is 221 a prime?", "Is 221 a prime?", "Riddle of the week"},
+        {"A brain teaser for your Monday: convert 255 into hex.", "Convert 255 into hex.",
+         "A brain teaser for your Monday"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -121,6 +125,8 @@ TEST(AskFramingEverydayWords, TheSameShapesThatActStay) {
         {"Coffee spills aside, how many ways to arrange 3 coffee spills in a row?", "Coffee spills aside"},
         {"The question of the day, reversed: convert 255 into hex.", "reversed"},
         {"The smallest one of the day: is 221 a prime?", "The smallest one of the day"},
+        {"Previous one of the day: is 221 a prime?", "Previous one of the day"},  // an ordering, no description
+        {"Numerous ones aside, is 221 a prime?", "Numerous ones aside"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
