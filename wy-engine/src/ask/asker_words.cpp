@@ -204,8 +204,11 @@ AskerWord ask_asker_word_class(std::string_view word) {
         "capful",    "glassful",   "jarful",     "potful",     "numerous",    "various",      "previous",
         "continuous", "contiguous", "simultaneous", "homogeneous", "heterogeneous", "analogous", "synonymous",
         "anonymous", "ambiguous",  "erroneous",  "extraneous", "miscellaneous"};
-    if (word.size() >= kShortestStem + 3 && (word.ends_with("ful") || word.ends_with("ous")) &&
-        std::find(std::begin(kNoDescription), std::end(kNoDescription), word) == std::end(kNoDescription))
+    // The adverb says it of another word: "a powerfully curious question".
+    const std::string_view adjective =
+        word.ends_with("fully") || word.ends_with("ously") ? word.substr(0, word.size() - 2) : word;
+    if (adjective.size() >= kShortestStem + 3 && (adjective.ends_with("ful") || adjective.ends_with("ous")) &&
+        std::find(std::begin(kNoDescription), std::end(kNoDescription), adjective) == std::end(kNoDescription))
         return AskerWord::Judgement;
     return AskerWord::None;
 }

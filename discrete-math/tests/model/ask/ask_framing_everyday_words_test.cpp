@@ -65,6 +65,7 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
         {"Convert 255 into hex. Thanks, my resourceful friend.", "Convert 255 into hex.",
          "Thanks, my resourceful friend."},
         {"A mysterious one: is 221 a prime?", "Is 221 a prime?", "A mysterious one"},  // "-ous" as "-ful"
+        {"A wonderfully tricky puzzle: convert 255 into hex.", "Convert 255 into hex.", "A wonderfully tricky puzzle"},
         // a capital name inside the part, before a place, names that place
         {"Sitting in the Gauss café: is 221 a prime?", "Is 221 a prime?", "Sitting in the Gauss café"},
         {"Greetings from the Catalan bakery! Convert 255 into hex.", "Convert 255 into hex.",
@@ -127,6 +128,7 @@ TEST(AskFramingEverydayWords, TheSameShapesThatActStay) {
         {"The smallest one of the day: is 221 a prime?", "The smallest one of the day"},
         {"Previous one of the day: is 221 a prime?", "Previous one of the day"},  // an ordering, no description
         {"Numerous ones aside, is 221 a prime?", "Numerous ones aside"},
+        {"Previously asked: is 221 a prime?", "Previously asked"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
