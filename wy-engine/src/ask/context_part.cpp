@@ -624,7 +624,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             };
             const bool titled = !capitals && !p.joined && at == text.size() &&
                                 ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
-                                 (capital_word(i) && before && before->name) || (!place_at(i) && names_place()));
+                                 (capital_word(i) && before && before->name) || (!place_at(i) && names_place()) ||
+                                 // "Café Euler", "Hotel Fibonacci": a place with its name after it
+                                 (capital_word(i) && before && i > first && capital_word(i - 1) && place_at(i - 1)));
             if (titled)
                 p.kind = Kind::Plain, p.name = true;
             else if (among(kAskingWords, w))

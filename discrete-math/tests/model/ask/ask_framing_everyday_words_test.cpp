@@ -75,6 +75,7 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
         {"Written at the Pascal hostel: convert 255 into hex.", "Convert 255 into hex.",
          "Written at the Pascal hostel"},
         {"Visiting the Hilbert Hotel today. Is 221 a prime?", "Is 221 a prime?", "Visiting the Hilbert Hotel today."},
+        {"Convert 255 into hex. (typing at Café Fibonacci)", "Convert 255 into hex.", "(typing at Café Fibonacci)"},
         // an apology typed wrong, its word far down the dictionary's list, or a device typed wrong beside one
         {"Is 221 a prime? (sory, typing on a train)", "Is 221 a prime?", "(sory, typing on a train)"},
         {"(sorry for the typos, on mobil) Convert 255 into hex.", "Convert 255 into hex.",
