@@ -6,6 +6,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
+#include "ask/condition_capability.hpp"
 #include "ask/context_asides.hpp"
 #include "ask/context_part.hpp"
 #include "ask/edge_runs.hpp"
@@ -259,7 +260,8 @@ const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply
 // worked out.
 std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
                                          const JsonValue& reply, const std::string& key,
-                                         const std::optional<std::string>& inner = std::nullopt) {
+                                         const std::optional<std::string>& inner = std::nullopt,
+                                         const std::optional<std::string>& because = std::nullopt) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     if (!p || (key == text_of(reply, "capability") && !inner)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
@@ -273,6 +275,7 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
             if (in.required) r.needs.push_back(in.symbol);
         r.doubt = {"'" + *inner + "' is a question of its own, which this reader does not work out"};
     }
+    if (because) r.doubt.insert(r.doubt.begin(), *because);
     if (r.complete()) return std::nullopt;
     std::vector<std::string> others;
     if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
@@ -799,6 +802,16 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (std::optional<std::string> meant = capability_answering(pack, index, *one))
                 if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, replied.reply, *meant))
                     replied.reply = std::move(*opened);
+    // A condition the capability opened does not write may be another's
+    // ("necklaces ... if flipping is allowed" are bracelets): that one opens.
+    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<ConditionCapability> condition =
+                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability")))
+            if (std::optional<JsonValue> opened =
+                    reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt,
+                                    "the question otherwise reads as " + ask_capability_name(pack, text_of(replied.reply, "capability")).first +
+                                        "; '" + condition->said + "' is a word of this capability"))
+                replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.
