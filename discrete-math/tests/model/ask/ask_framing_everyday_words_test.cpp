@@ -127,7 +127,7 @@ TEST(AskFramingEverydayWords, TheSameShapesThatActStay) {
         {"Coffee spills aside, how many ways to arrange 3 coffee spills in a row?", "Coffee spills aside"},
         {"The question of the day, reversed: convert 255 into hex.", "reversed"},
         {"The smallest one of the day: is 221 a prime?", "The smallest one of the day"},
-        {"Previous one of the day: is 221 a prime?", "Previous one of the day"},  // an ordering, no description
+        {"Previous one of the day: convert 255 into hex.", "Previous one of the day"},  // an ordering, no description
         {"Numerous ones aside, is 221 a prime?", "Numerous ones aside"},
         {"Previously asked: is 221 a prime?", "Previously asked"},
     };
