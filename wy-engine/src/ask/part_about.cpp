@@ -568,9 +568,12 @@ struct Reader {
             case Subject::None: break;
         }
         if (!fragment(i, e, after_exchange)) return false;
-        // "Written at the library": the asker's doing with its subject left out tells of the asker.
+        // "Written at the library": the asker's doing, its subject left out, where
+        // it was done tells of the asker; "Read as unsigned", "Written in hex"
+        // say how the answer is read or written.
         const AskerWord c = cls(i);
-        return c == AskerWord::Exchange || c == AskerWord::Activity || c == AskerWord::State ? mark(i, e, false) : true;
+        const bool where = i + 1 < e && among({"at", "from", "on", "during", "while", "near", "after", "before"}, p[i + 1].text);
+        return c == AskerWord::Exchange || ((c == AskerWord::Activity || c == AskerWord::State) && where) ? mark(i, e, false) : true;
     }
 
     // The subject a clause is read with, for the clause after "and" or "but".

@@ -130,6 +130,9 @@ TEST(AskFramingEverydayWords, TheSameShapesThatActStay) {
         {"Previous one of the day: convert 255 into hex.", "Previous one of the day"},  // an ordering, no description
         {"Numerous ones aside, is 221 a prime?", "Numerous ones aside"},
         {"Previously asked: is 221 a prime?", "Previously asked"},
+        // the asker's doing that says how the answer is read or written, not where it was done
+        {"Read as unsigned, what is the 16-bit two's complement pattern of -2?", "unsigned"},
+        {"Written as signed, what is the 8-bit two's complement pattern of -2?", "Written"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
