@@ -603,6 +603,17 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
                     reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
                 notation && asks_the_user(*notation) && replied_procedure(pack, *notation))
                 return std::move(*notation);
+    // One documented question written in it, on a page the question names by
+    // no word ("Is C(10, 3) bigger than 100?" scored Next prime on "bigger"):
+    // the documented question's capability is the one it names.
+    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS) {
+        const std::string on = text_of(reply, "capability");
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
+        if (std::none_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == on; }))
+            if (const std::vector<FormPart> parts = ask_forms_within(*index, core, tokens.size()); parts.size() == 1)
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, parts[0].form->key))
+                    return std::move(*opened);
+    }
     return reply;
 }
 

@@ -10,6 +10,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/left_aside.hpp"
 #include "ask/named_capability.hpp"
 #include "ask/negation_doubt.hpp"
 #include "ask/read_for_capability.hpp"
@@ -273,8 +274,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         return a.own_words >= 1 && b.own_words >= 1 && a.last < b.first && !within(a, b) && !within(b, a) &&
                fit(a.key) >= fit(b.key);
     };
+    const NamedCapability* later = nullptr;  // the capability named after the one opened
     for (const NamedCapability& n : named)
         if (before(n, *chosen)) {
+            if (!later) later = chosen;
             chosen = &n;
             auto r = read(chosen->key);
             chosen_reading = r == readings.end() ? nullptr : &*r;
@@ -309,6 +312,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // The question is accounted for as meant: "is 561 a prme number?" asks
     // whether 561 is a prime number, which the primality test tells.
     ask_account_for_question(pack, index, written.empty() ? question : QuestionFacts(meant), r);
+    // The one named first opens; what is asked of the other stays unread.
+    if (later && r.complete())
+        r.doubt.push_back("the question also asks about '" + ask_typed_part(tokens, later->first, later->last + 1) +
+                          "', which this reading does not account for");
     if (it != readings.end()) {
         *it = std::move(r);
         return &*it;

@@ -71,6 +71,9 @@ TEST(AskCompoundRefusal, OpensTheCapabilityTheQuestionAsksFirst) {
          "'what is the next prime' is a second question"},
         {"How many primes are there between 10^6 and 10^6 + 1000, and which is the largest?", "prime_counting", nullptr,
          "'which is the largest' is a second question"},
+        // One result compared with a number, on no page its words name: the notation's page.
+        {"Is C(10, 3) bigger than 100?", "combinations", nullptr, "'bigger'"},
+        {"Is F(20) smaller than 10000?", "fibonacci", nullptr, "'smaller'"},
         // A yes or no asked of each value listed: the predicate's page, the values named.
         {"Which of 91, 97 and 101 are prime?", "is_prime", "{}", "the values 91, 97 and 101 are not read as n"},
     };
