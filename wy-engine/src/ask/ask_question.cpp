@@ -436,8 +436,9 @@ struct Opening {
     std::vector<NamedInput> given;
 };
 
-std::optional<Opening> opening_of_parts(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
-                                        const QuestionTokens& core) {
+std::optional<Opening> opening_of_parts(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                        const QuestionTokens& tokens, const QuestionTokens& core) {
+    const AskIndex& index = *shared;
     const std::vector<FormPart> parts = ask_forms_within(index, core, tokens.size());
     if (parts.empty()) return std::nullopt;
     const auto typed = [&](const FormPart& part) { return ask_typed_part(tokens, part.first, part.last); };
@@ -471,6 +472,41 @@ std::optional<Opening> opening_of_parts(const ModelPack& pack, const AskIndex& i
         return Opening{p->key, questions_of_their_own(inner), {}};
     }
     if (parts.size() < 2) return std::nullopt;
+    // Values of a capability named right before them with "of", as a
+    // function's name before its brackets ("the gcd of C(10, 3) and P(10, 2)"):
+    // the question with a number in each part's place, without an article
+    // before it, is that capability's. An operation between them ("divided
+    // by") is no function of them.
+    size_t of = parts[0].first;
+    static const std::unordered_set<std::string_view> before_values = {"the", "a", "an", "numbers", "values", "integers"};
+    while (of > 0 && before_values.count(tokens[of - 1].text)) --of;
+    if (of == 0 || tokens[of - 1].text != "of") of = 0;
+    std::string text;
+    std::vector<std::string> inner;
+    for (size_t i = 0; i < tokens.size();) {
+        const auto in = std::find_if(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first == i; });
+        if (in == parts.end()) {
+            text += (i > 0 && tokens[i].space_before ? " " : "") + tokens[i].raw;
+            ++i;
+            continue;
+        }
+        const size_t article = text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1;
+        const std::string before = ask_lower(text.substr(article));
+        if (before == "the" || before == "a" || before == "an") text.resize(article > 0 ? article - 1 : 0);
+        text += " 7";
+        inner.push_back(typed(*in));
+        i = in->last;
+    }
+    const QuestionTokens retyped = ask_tokenize(text);
+    for (const NamedCapability& n : of > 1 ? ask_named_capabilities(pack, index, retyped) : std::vector<NamedCapability>{}) {
+        // The retyped question keeps the tokens before the first part as typed.
+        if (n.last + 2 != of || std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.form->key == n.key; }))
+            continue;
+        const JsonValue read = reply_to(pack, shared, retyped);
+        if (text_of(read, "capability") == n.key && text_of(read, "outcome") == SOLVED)
+            return Opening{n.key, questions_of_their_own(inner), {}};
+        break;
+    }
     std::string named;
     for (size_t i = 0; i < parts.size(); ++i)
         named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";
@@ -554,7 +590,7 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     if (asks_the_user(reply))
         if (std::optional<JsonValue> text = ask_for_text(pack, *index, core, tokens, capitals)) return *text;
     if (asks_the_user(reply))
-        if (std::optional<Opening> opening = opening_of_parts(pack, *index, tokens, core)) {
+        if (std::optional<Opening> opening = opening_of_parts(pack, index, tokens, core)) {
             // Side by side, a reply on the first part's capability is that page already.
             if (opening->key == text_of(reply, "capability") && !opening->given.empty()) return reply;
             if (std::optional<JsonValue> opened =
