@@ -74,6 +74,9 @@ struct AskIndex {
     std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_word;  // into keyword_phrases
     std::vector<CapabilityRoles> roles;  // one per capability: what its results are asked as
     std::vector<OwnNegations> negations;  // one per capability: the words its texts write only after "non"
+    std::vector<WordSet> naming_stems;    // one per capability: the stems of its name's words and one-word keywords
+    std::vector<WordSet> keyword_stems;   // one per capability: the stems of its name's and keywords' words
+    std::vector<WordSet> said_stems;      // one per capability: the stems of the words its own texts say
 };
 
 // Whether the capability's own texts hold the folded word: its word fields

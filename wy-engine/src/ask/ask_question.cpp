@@ -7,6 +7,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
+#include "ask/condition_capability.hpp"
 #include "ask/context_asides.hpp"
 #include "ask/context_part.hpp"
 #include "ask/edge_runs.hpp"
@@ -250,11 +251,6 @@ std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& i
 
 const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply);
 
-// The reply to the question's tokens: the form path, else the word path.
-// The question's reply opened on the capability `key`: the question is read
-// for it, so the reply still says what stops the answer, and the reply's own
-// capability is offered beside it. None where that reading would answer, or
-// the reply is on `key` already.
 // The doubt of questions written inside another one, as typed.
 std::string questions_of_their_own(const std::vector<std::string>& typed) {
     std::string quoted;
@@ -263,15 +259,20 @@ std::string questions_of_their_own(const std::vector<std::string>& typed) {
            ", which this reader does not work out";
 }
 
+// The question's reply opened on the capability `key`: the question is read
+// for it, so the reply still says what stops the answer, and the reply's own
+// capability is offered beside it. None where that reading would answer, or
+// the reply is on `key` already.
 // `stops`, where given, is what stops the answer whatever the words read: a
 // question of its own written inside this one, or beside it. The reply says
 // that alone, with `given` the capability's only values (a part of the
 // question in its documented wording; none where the values written are the
-// inner question's).
+// inner question's). `because`, where given, says first why this capability.
 std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
                                          const JsonValue& reply, const std::string& key,
                                          const std::optional<std::string>& stops = std::nullopt,
-                                         const std::vector<NamedInput>& given = {}) {
+                                         const std::vector<NamedInput>& given = {},
+                                         const std::optional<std::string>& because = std::nullopt) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     if (!p || (key == text_of(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
@@ -286,6 +287,7 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
                 r.needs.push_back(in.symbol);
         r.doubt = {*stops};
     }
+    if (because) r.doubt.insert(r.doubt.begin(), *because);
     if (r.complete()) return std::nullopt;
     std::vector<std::string> others;
     if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
@@ -994,6 +996,14 @@ std::optional<JsonValue> opened_on_first_question(const ModelPack& pack, const s
                            given);
 }
 
+// Whether the question asks of two results: two questions in one, or
+// documented questions side by side or inside a function's brackets.
+bool asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    if (second_question_at(tokens)) return true;
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    return opening_of_parts(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end)).has_value();
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -1033,6 +1043,17 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
         if (std::optional<JsonValue> opened = opened_on_first_question(pack, index, tokens, replied.reply))
             replied.reply = std::move(*opened);
+    // A condition the capability opened does not write may be another's
+    // ("necklaces ... if flipping is allowed" are bracelets): that one opens.
+    // What a question asking of two results leaves over is the other one's.
+    if (text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
+        if (const std::optional<ConditionCapability> condition =
+                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability")))
+            if (std::optional<JsonValue> opened =
+                    reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
+                                    "the question otherwise reads as " + ask_capability_name(pack, text_of(replied.reply, "capability")).first +
+                                        "; '" + condition->said + "' is a word of this capability"))
+                replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.

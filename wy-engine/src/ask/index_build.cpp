@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "ask/ask_index.hpp"
+#include "ask/condition_capability.hpp"
 
 namespace wy {
 
@@ -273,6 +274,27 @@ AskIndex ask_index_build(const ModelPack& pack) {
     }
     index.roles.resize(index.capabilities.size());  // read on first use
     index.negations.resize(index.capabilities.size());  // read on first use
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        WordSet naming, keywords;
+        for (const std::string& w : ask_words(index.capabilities[c].name)) naming.insert(ask_word_stem(w));
+        keywords = naming;
+        if (c >= pack.relations.size())
+            for (const std::string& k : pack.procedures[c - pack.relations.size()].keywords) {
+                const std::vector<std::string> words = ask_words(k);
+                for (const std::string& w : words) {
+                    keywords.insert(ask_word_stem(w));
+                    if (words.size() == 1) naming.insert(ask_word_stem(w));
+                }
+            }
+        index.naming_stems.push_back(std::move(naming));
+        index.keyword_stems.push_back(std::move(keywords));
+        WordSet said;
+        const float method = index.capabilities[c].kind == "formula" ? kRelationWeights[5] : kProcedureWeights[6];
+        for (const WordField& f : index.capabilities[c].word_fields)
+            if (f.weight > method)
+                for (const std::string& w : f.words) said.insert(ask_word_stem(w));
+        index.said_stems.push_back(std::move(said));
+    }
 
     std::unordered_map<std::string, size_t> counts;
     for (const AskCapability& c : index.capabilities) {

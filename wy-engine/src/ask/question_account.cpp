@@ -760,6 +760,8 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
         asked_for_an_input(a);
         two_questions(a);
         flagged_words(a);
+        for (size_t i = 0; i < a.flagged.size(); ++i)
+            if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }

@@ -35,6 +35,9 @@ struct Reading {
     // once, before the reading is answered (question_account.hpp).
     std::vector<bool> read;
     bool accounted = false;
+    // The tokens the account found left over, words that could change the
+    // meaning: a condition another capability may name.
+    std::vector<size_t> unaccounted;
     // Inputs taken from a bound written on another number: "primes below 13"
     // is x = 12, and a refusal of x speaks of "below 13", which the user typed.
     struct WrittenBound {

@@ -96,6 +96,39 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
     }
 }
 
+// A condition in the words of a variant of the capability the question reads
+// as ("if flipping is allowed" of necklaces) names the capability meant: its
+// page opens, saying why. A negated condition, or a word of a capability that
+// is no variant (it takes other inputs, or does not say the question's other
+// words), names none.
+TEST(AskRefusalPage, AConditionOpensTheVariantItNames) {
+    const struct {
+        const char* question;
+        const char* capability;
+        const char* cause;  // the message's first cause, where a condition opened it
+    } cases[] = {
+        {"How many necklaces with 6 beads in 2 colours are there if flipping the necklace over is allowed?", "bracelets",
+         "the question otherwise reads as Necklaces (rotations identified); 'flipping' is a word of this capability"},
+        {"how many ways to choose 3 from 10 if order matters", "permutations",
+         "the question otherwise reads as Combinations C(n, k); 'order matters' is a word of this capability"},
+        {"How many partitions of 12 are there, using only distinct parts?", "partitions_distinct",
+         "the question otherwise reads as Integer partitions p(n); 'distinct parts' is a word of this capability"},
+        {"How many necklaces with 6 beads in 2 colours if flipping is not allowed?", "necklaces", ""},
+        {"How many necklaces of 6 beads in 2 colours, not counting flips as the same?", "necklaces", ""},
+        {"largest set of pairwise non-adjacent vertices in 1-2, 1-3", "independence_number", ""},
+        {"minimize (a | b) & (a | ~b) as a CNF", "minimal_cnf", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        const std::string message = text_at(r, "message");
+        if (*c.cause) EXPECT_EQ(message.find(std::string("but ") + c.cause), message.find(", but ") + 2) << message;
+        EXPECT_LE(causes(message), 2u) << message;
+    }
+}
+
 // The values a question states for another capability than the one it reads
 // best as: a page opened for it holds them, or nothing, never its worked example.
 TEST(AskRefusalPage, TheQuestionIsReadForAnotherCapability) {
