@@ -292,6 +292,19 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
     std::vector<std::string> others;
     if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
         others.push_back(text_of(reply, "capability"));
+    // Beside its own values, the question's others are the other question's,
+    // which `stops` names; unless a value given is an operand the page does
+    // not take ("3^100 mod 7"), which the unplaced values then say.
+    if (!given.empty()) {
+        Reading quiet = r;
+        quiet.unread = 0;
+        JsonValue opened = ask_answer_reading(pack, index, question, std::move(quiet), "reader", ask_alternatives_json(pack, others));
+        const JsonValue* needs = opened.find("needs");
+        const bool kept = !needs || !needs->is_array() || std::none_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+            return n.is_string() && std::any_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == n.as_string(); });
+        });
+        if (kept) return text_of(opened, "outcome") == NEEDS_INPUT ? std::optional<JsonValue>(std::move(opened)) : std::nullopt;
+    }
     JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
     if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
     return opened;

@@ -83,6 +83,8 @@ TEST(AskCompoundRefusal, OpensTheCapabilityTheQuestionAsksFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
         const JsonValue r = ask_question(dm_model(), c.question);
+        // Never "does not give" an input the question writes, nor a value placed as having no place.
+        EXPECT_EQ(text_at(r, "message").find("does not give"), std::string::npos) << text_at(r, "message");
         EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
         EXPECT_EQ(text_at(r, "capability"), c.capability);
         if (c.inputs) {
