@@ -460,7 +460,7 @@ std::optional<Opening> opening_of_parts(const ModelPack& pack, const std::shared
     for (const FormPart& part : parts) {
         const std::optional<std::pair<size_t, size_t>> around = function_around(tokens, part.first);
         if (!around) continue;
-        const auto [name, close] = *around;
+        const size_t name = around->first, close = around->second;
         // The function's own name is no part: "gcd" of "gcd(56, 98) and lcm" is.
         const auto inside = [&](const FormPart& p) { return p.first > name && p.last <= close; };
         if (std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first <= name && name < p.last; }))
