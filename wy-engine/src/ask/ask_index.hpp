@@ -57,6 +57,7 @@ struct AskCapability {
 struct KeywordPhrase {
     std::vector<std::string> words;
     std::vector<size_t> capabilities;
+    std::vector<std::string> stems;  // of the words, as ask_word_stem gives them
 };
 
 // Sorted (type, kind) pairs; the full signature ends with ("*", "all").

@@ -87,7 +87,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         for (size_t i = 0; i + n <= words.size(); ++i) {
             bool same = true, any_left = false;
             for (size_t k = 0; k < n && same; ++k) {
-                same = !words[i + k].empty() && stems[i + k] == ask_word_stem(phrase.words[k]);
+                same = !words[i + k].empty() && stems[i + k] == phrase.stems[k];
                 any_left = any_left || left(i + k);
             }
             if (!same || !any_left || negated(question, i, i + n - 1)) continue;

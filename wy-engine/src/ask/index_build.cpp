@@ -256,8 +256,11 @@ AskIndex ask_index_build(const ModelPack& pack) {
     // A phrase that many capabilities use ("number of ways") tells none apart.
     std::erase_if(index.keyword_phrases, [](const KeywordPhrase& k) { return k.capabilities.size() > kTellingOwners; });
     index.phrases_by_first_word.clear();
-    for (size_t i = 0; i < index.keyword_phrases.size(); ++i)
-        index.phrases_by_first_word[index.keyword_phrases[i].words[0]].push_back(i);
+    for (size_t i = 0; i < index.keyword_phrases.size(); ++i) {
+        KeywordPhrase& phrase = index.keyword_phrases[i];
+        index.phrases_by_first_word[phrase.words[0]].push_back(i);
+        for (const std::string& w : phrase.words) phrase.stems.push_back(ask_word_stem(w));
+    }
     TellingPairs telling;
     for (const KeywordPhrase& phrase : index.keyword_phrases)
         for (size_t i = 0; i + 1 < phrase.words.size(); ++i) {

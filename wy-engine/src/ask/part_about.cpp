@@ -568,7 +568,9 @@ struct Reader {
             case Subject::None: break;
         }
         if (!fragment(i, e, after_exchange)) return false;
-        return cls(i) == AskerWord::Exchange ? mark(i, e, false) : true;
+        // "Written at the library": the asker's doing with its subject left out tells of the asker.
+        const AskerWord c = cls(i);
+        return c == AskerWord::Exchange || c == AskerWord::Activity || c == AskerWord::State ? mark(i, e, false) : true;
     }
 
     // The subject a clause is read with, for the clause after "and" or "but".

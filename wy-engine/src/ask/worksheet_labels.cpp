@@ -169,7 +169,7 @@ size_t label_end(Line s, size_t p) {
 }
 
 // "Question 7 (5 points):", "Q2 (3 marks):", "Exercise 4.2:", "Problem 3 —",
-// "Ex. 5:", "Task #4:", "Question 3 of 10:", "Part (b)", "Question:".
+// "Ex. 5:", "Task #4:", "Question 3 of 10:", "Task 4/10:", "Part (b)", "Question:".
 // `closing`: the label stands in brackets and this closes them ("[Q3]").
 size_t label(Line s, size_t p, char32_t closing = 0) {
     const size_t w = letters_end(s, p);
@@ -192,6 +192,8 @@ size_t label(Line s, size_t p, char32_t closing = 0) {
     if (const size_t of = after_blanks(s, end), e = letters_end(s, of); same_word(s, of, e, U"of")) {
         const size_t n = after_blanks(s, e);
         if (const size_t d = digits_end(s, n); d > n) end = d;  // "Question 3 of 10"
+    } else if (end + 1 < s.size() && s[end] == U'/' && digit(s[q]) && digit(s[end + 1])) {
+        end = digits_end(s, end + 1);  // "Task 4/10"
     }
     bool marked = false;
     if (const size_t m = marks(s, after_blanks(s, end))) end = m, marked = true;

@@ -93,6 +93,8 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         {"Ex. 5: gcd(12, 18)", "gcd(12, 18)", "Ex. 5:"},
         {"Task #4: gcd(12, 18)", "gcd(12, 18)", "Task #4:"},
         {"Question 3 of 10: gcd(12, 18)", "gcd(12, 18)", "Question 3 of 10:"},
+        {"Task 4/10: gcd(12, 18)", "gcd(12, 18)", "Task 4/10:"},
+        {"Question 2/5 (3 marks): Is 97 prime?", "Is 97 prime?", "Question 2/5 (3 marks):"},
         {"Part (b) Compute gcd(12, 18).", "Compute gcd(12, 18).", "Part (b)"},
         {"[Q3] gcd(12, 18)", "gcd(12, 18)", "[Q3]"},
         {"**Q3.** gcd(12, 18)", "gcd(12, 18)", "Q3."},
