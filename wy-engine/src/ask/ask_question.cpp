@@ -966,19 +966,23 @@ bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
     return p && ask_takes_an_exponent(*p);
 }
 
-// Where a second question begins: at "and" before a question's opening word
-// ("How many primes are below 1000, and which is the largest?", "Is 97 prime
-// and what is the next prime?"), or after a question mark with more asked. The
-// position of its first word, none where the question asks one thing.
+// Where a second question begins: at "and" before a question word ("How many
+// primes are below 1000, and which is the largest?", "Is 97 prime and what is
+// the next prime?") or a verb asking of "it" or a thing ("and is it a perfect
+// square?", "and is the graph Hamiltonian?"),
+// or after a question mark with more asked. The position of its first word,
+// none where the question asks one thing: "are" after "and" may go on with a
+// condition ("primes that are odd and are below 100").
 std::optional<size_t> second_question_at(const QuestionTokens& t) {
-    static const std::unordered_set<std::string_view> openings = {"what", "whats", "which", "how", "is", "are", "does",
-                                                                 "do", "can", "who", "when", "where", "why"};
+    static const std::unordered_set<std::string_view> wh = {"what", "whats", "which", "how", "who", "when", "where", "why"};
+    static const std::unordered_set<std::string_view> verbs = {"is", "are", "does", "do", "can"};
+    static const std::unordered_set<std::string_view> of_it = {"it", "this", "that", "there", "they", "the", "a", "an"};
+    const auto word = [&](size_t k, const std::unordered_set<std::string_view>& set) {
+        return k < t.size() && t[k].kind == TokenKind::WordToken && set.count(t[k].text);
+    };
     for (size_t i = 1; i + 1 < t.size(); ++i) {
-        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && t[i + 1].kind == TokenKind::WordToken &&
-            openings.count(t[i + 1].text))
-            return i + 1;
-        if (t[i].kind == TokenKind::WordToken && t[i].text == "and" && openings.count(t[i + 1].text) &&
-            t[i + 1].kind == TokenKind::WordToken)
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return i + 1;
+        if (t[i].kind == TokenKind::WordToken && t[i].text == "and" && (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))))
             return i + 1;
     }
     return std::nullopt;
