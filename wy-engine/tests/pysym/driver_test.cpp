@@ -2,6 +2,7 @@
 // through one run of the driver, and each printed line is compared with the
 // expected one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -32,7 +33,7 @@ std::vector<Case> read_cases() {
 }
 
 std::vector<std::string> run_driver(const std::vector<Case>& cases) {
-    const std::string input = testing::TempDir() + "sym_json_requests.txt";
+    const std::string input = testing::TempDir() + "sym_json_requests_" + std::to_string(getpid()) + ".txt";
     {
         std::ofstream out(input, std::ios::binary);
         for (const Case& c : cases) out << c.request << '\n';

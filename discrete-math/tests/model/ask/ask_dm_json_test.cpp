@@ -1,6 +1,7 @@
 // The dm-json driver end to end: questions on its standard input, one per
 // line, each answered by one AskReply line on its standard output, in order.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,7 +18,7 @@ namespace {
 
 // Runs `dm-json --ask` with the questions as its input lines; its output lines.
 std::vector<std::string> ask_through_driver(const std::vector<std::string>& questions) {
-    const std::string input = testing::TempDir() + "dm_json_ask_questions.txt";
+    const std::string input = testing::TempDir() + "dm_json_ask_questions_" + std::to_string(getpid()) + ".txt";
     {
         std::ofstream out(input, std::ios::binary);
         for (const std::string& q : questions) out << q << '\n';
