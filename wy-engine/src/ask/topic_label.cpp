@@ -82,7 +82,11 @@ std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionT
     size_t colon = 0, words = 0;
     while (colon < t.size() && !(t[colon].kind == TokenKind::PunctToken && t[colon].raw == ":")) {
         const QuestionToken& tok = t[colon];
-        if (tok.kind != TokenKind::WordToken || ask_in_capitals(tok.raw) || ++words > kLabelWords) return std::nullopt;
+        if (tok.kind != TokenKind::WordToken || ++words > kLabelWords) return std::nullopt;
+        // A word in capitals is data ("HELLO: shift 3") unless the model writes
+        // it as it is ("RSA encryption:"), never as a typing error of one.
+        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_word(ask_without_apostrophes(tok.text))))
+            return std::nullopt;
         if (content_word(tok) && meant(index, tok).empty()) return std::nullopt;
         ++colon;
     }
