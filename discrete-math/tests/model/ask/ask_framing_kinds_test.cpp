@@ -96,6 +96,9 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
          "RSA encryption"},
         {"SOP: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).",
          "Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "SOP"},
+        // the capability's whole name, though it holds the words of another result
+        {"Eulerian circuits and paths: Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?",
+         "Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?", "Eulerian circuits and paths"},
         // a reassurance whose "no" and "if not" negate nothing of the question
         {"Is 221 a prime? No hurry if not.", "Is 221 a prime?", "No hurry if not."},
         {"No worries if you're swamped. Convert 255 into hex.", "Convert 255 into hex.", "No worries if you're swamped."},
