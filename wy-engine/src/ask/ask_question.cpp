@@ -3,6 +3,7 @@
 // promising capability, and the choice among them).
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "ask/ask.hpp"
 #include "ask/asked_output.hpp"
@@ -250,36 +251,60 @@ std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& i
 
 const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply);
 
-// The reply to the question's tokens: the form path, else the word path.
+// The doubt of questions written inside another one, as typed.
+std::string questions_of_their_own(const std::vector<std::string>& typed) {
+    std::string quoted;
+    for (size_t i = 0; i < typed.size(); ++i) quoted += (i ? ", '" : "'") + typed[i] + "'";
+    return quoted + (typed.size() == 1 ? " is a question of its own" : " are questions of their own") +
+           ", which this reader does not work out";
+}
+
 // The question's reply opened on the capability `key`: the question is read
 // for it, so the reply still says what stops the answer, and the reply's own
 // capability is offered beside it. None where that reading would answer, or
 // the reply is on `key` already.
-// `inner`, where given, is a question of its own written inside this one: no
-// value of it is the capability's, and the reply says first that it is not
-// worked out.
+// `stops`, where given, is what stops the answer whatever the words read: a
+// question of its own written inside this one, or beside it. The reply says
+// that alone, with `given` the capability's only values (a part of the
+// question in its documented wording; none where the values written are the
+// inner question's). `because`, where given, says first why this capability.
 std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
                                          const JsonValue& reply, const std::string& key,
-                                         const std::optional<std::string>& inner = std::nullopt,
+                                         const std::optional<std::string>& stops = std::nullopt,
+                                         const std::vector<NamedInput>& given = {},
                                          const std::optional<std::string>& because = std::nullopt) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
-    if (!p || (key == text_of(reply, "capability") && !inner)) return std::nullopt;
+    if (!p || (key == text_of(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
     if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
     const QuestionFacts question(tokens);
     ask_account_for_question(pack, index, question, r);
-    if (inner) {
-        r.inputs.clear();
+    if (stops) {
+        r.inputs = clone_named_inputs(given);
         r.needs.clear();
         for (const InputDecl& in : p->inputs)
-            if (in.required) r.needs.push_back(in.symbol);
-        r.doubt = {"'" + *inner + "' is a question of its own, which this reader does not work out"};
+            if (in.required && std::none_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == in.symbol; }))
+                r.needs.push_back(in.symbol);
+        r.doubt = {*stops};
     }
     if (because) r.doubt.insert(r.doubt.begin(), *because);
     if (r.complete()) return std::nullopt;
     std::vector<std::string> others;
     if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
         others.push_back(text_of(reply, "capability"));
+    // Beside its own values, the question's others are the other question's,
+    // which `stops` names; unless a value given is an operand the page does
+    // not take ("3^100 mod 7"), which the unplaced values then say.
+    if (!given.empty()) {
+        Reading quiet = r;
+        quiet.unread = 0;
+        JsonValue opened = ask_answer_reading(pack, index, question, std::move(quiet), "reader", ask_alternatives_json(pack, others));
+        const JsonValue* needs = opened.find("needs");
+        const bool kept = !needs || !needs->is_array() || std::none_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+            return n.is_string() && std::any_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == n.as_string(); });
+        });
+        if (kept) return text_of(opened, "outcome") == NEEDS_INPUT ? std::optional<JsonValue>(std::move(opened)) : std::nullopt;
+    }
     JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
     if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
     return opened;
@@ -386,6 +411,158 @@ std::optional<Outer> named_around(const ModelPack& pack, const std::shared_ptr<c
     return Outer{chosen->key, ask_typed_part(tokens, from, to)};
 }
 
+// The bracket a function's name opens around the token at `at`: the name's
+// position and the closing bracket's, where `at` stands in one ("gcd(" of
+// "gcd(F(10), F(15))"; a bracket after a blank is grouping, not a function's).
+std::optional<std::pair<size_t, size_t>> function_around(const QuestionTokens& t, size_t at) {
+    size_t depth = 0;
+    for (size_t b = at; b-- > 0;) {
+        if (t[b].kind != TokenKind::PunctToken) continue;
+        if (t[b].raw == ")") ++depth;
+        if (t[b].raw != "(") continue;
+        if (depth > 0) {
+            --depth;
+            continue;
+        }
+        if (b == 0 || t[b].space_before || t[b - 1].kind != TokenKind::WordToken) return std::nullopt;
+        for (size_t e = b + 1; e < t.size(); ++e) {
+            if (t[e].kind != TokenKind::PunctToken) continue;
+            if (t[e].raw == "(") ++depth;
+            if (t[e].raw != ")") continue;
+            if (depth == 0) return std::make_pair(b - 1, e);
+            --depth;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// What a question made of documented questions opens. Written inside a
+// function's brackets ("gcd(F(10), F(15))", "phi(P(5, 2))") they are values of
+// that function, which the function's capability takes and this reader does
+// not work out: its page opens. Written side by side ("Which is bigger,
+// C(10, 3) or P(10, 2)?", "Is 3^100 mod 7 the same as 3^4 mod 7?") the question
+// compares or combines their results, which no capability does: the first
+// one's page opens, with its values. None where the question writes fewer
+// than two such parts and none inside a function.
+struct Opening {
+    std::string key;
+    std::string stops;
+    std::vector<NamedInput> given;
+};
+
+std::optional<Opening> opening_of_parts(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                        const QuestionTokens& tokens, const QuestionTokens& core) {
+    const AskIndex& index = *shared;
+    const std::vector<FormPart> parts = ask_forms_within(index, core, tokens.size());
+    if (parts.empty()) return std::nullopt;
+    const auto typed = [&](const FormPart& part) { return ask_typed_part(tokens, part.first, part.last); };
+    for (const FormPart& part : parts) {
+        const std::optional<std::pair<size_t, size_t>> around = function_around(tokens, part.first);
+        if (!around) continue;
+        const size_t name = around->first, close = around->second;
+        // The function's own name is no part: "gcd" of "gcd(56, 98) and lcm" is.
+        const auto inside = [&](const FormPart& p) { return p.first > name && p.last <= close; };
+        if (std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first <= name && name < p.last; }))
+            continue;
+        // The function with a number in each part's place is a documented question of its capability.
+        std::string text;
+        std::vector<std::string> inner;
+        for (size_t i = name; i <= close;) {
+            const auto in = std::find_if(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first == i && inside(p); });
+            if (i > name && tokens[i].space_before) text += ' ';
+            if (in != parts.end()) {
+                text += "7";
+                inner.push_back(typed(*in));
+                i = in->last;
+                continue;
+            }
+            text += tokens[i].raw;
+            ++i;
+        }
+        const QuestionTokens retyped = ask_tokenize(text);
+        const std::optional<JsonValue> read = reply_by_forms(pack, index, retyped);
+        const Procedure* p = read ? replied_procedure(pack, *read) : nullptr;
+        if (!p || text_of(*read, "outcome") != SOLVED) continue;
+        return Opening{p->key, questions_of_their_own(inner), {}};
+    }
+    if (parts.size() < 2) return std::nullopt;
+    // Values of a capability named right before them with "of", as a
+    // function's name before its brackets ("the gcd of C(10, 3) and P(10, 2)"):
+    // the question with a number in each part's place, without an article
+    // before it, is that capability's. An operation between them ("divided
+    // by") is no function of them.
+    size_t of = parts[0].first;
+    static const std::unordered_set<std::string_view> before_values = {"the", "a", "an", "numbers", "values", "integers"};
+    while (of > 0 && before_values.count(tokens[of - 1].text)) --of;
+    if (of == 0 || tokens[of - 1].text != "of") of = 0;
+    std::string text;
+    std::vector<std::string> inner;
+    for (size_t i = 0; i < tokens.size();) {
+        const auto in = std::find_if(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first == i; });
+        if (in == parts.end()) {
+            text += (i > 0 && tokens[i].space_before ? " " : "") + tokens[i].raw;
+            ++i;
+            continue;
+        }
+        const size_t article = text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1;
+        const std::string before = ask_lower(text.substr(article));
+        if (before == "the" || before == "a" || before == "an") text.resize(article > 0 ? article - 1 : 0);
+        text += " 7";
+        inner.push_back(typed(*in));
+        i = in->last;
+    }
+    const QuestionTokens retyped = ask_tokenize(text);
+    for (const NamedCapability& n : of > 1 ? ask_named_capabilities(pack, index, retyped) : std::vector<NamedCapability>{}) {
+        // The retyped question keeps the tokens before the first part as typed.
+        if (n.last + 2 != of || std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.form->key == n.key; }))
+            continue;
+        const JsonValue read = reply_to(pack, shared, retyped);
+        if (text_of(read, "capability") == n.key && text_of(read, "outcome") == SOLVED)
+            return Opening{n.key, questions_of_their_own(inner), {}};
+        break;
+    }
+    std::string named;
+    for (size_t i = 0; i < parts.size(); ++i)
+        named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";
+    return Opening{parts[0].form->key, named + " are " + (parts.size() == 2 ? "two" : "several") +
+                                           " questions, which this reader does not work out together",
+                   clone_named_inputs(parts[0].inputs)};
+}
+
+// A capability named by its own name right before a documented question and
+// joined to it ("the number of necklaces and bracelets with 6 beads in 3
+// colours", "Catalan or Bell(9)"): the question asks both, and the one named
+// first opens. Only articles and a joining word stand between.
+std::optional<Opening> named_beside(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                    const FormWithin& within) {
+    std::vector<char> outside(tokens.size(), 0);
+    for (size_t i : within.skipped)
+        if (i < tokens.size()) outside[i] = 1;
+    const size_t from = static_cast<size_t>(std::find(outside.begin(), outside.end(), 0) - outside.begin());
+    const size_t to = static_cast<size_t>(std::find(outside.begin() + static_cast<std::ptrdiff_t>(from), outside.end(), 1) -
+                                          outside.begin());
+    const WordSet own = name_and_key_words(pack, within.form->key);
+    const auto joins = [&](size_t a, size_t b) {
+        bool joined = false;
+        for (size_t i = a; i < b; ++i) {
+            const std::string& w = tokens[i].text;
+            if (w == "and" || w == "or" || w == "," || w == "vs" || w == "versus") joined = true;
+            else if (w != "the" && w != "a" && w != "an") return false;
+        }
+        return joined;
+    };
+    for (const NamedCapability& n : ask_named_capabilities(pack, index, tokens)) {
+        if (n.key == within.form->key || n.own_words < 1 || n.last >= from || !joins(n.last + 1, from)) continue;
+        if (std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) { return ask_is_stop_word(w) || own.count(w); }))
+            continue;
+        return Opening{n.key, "'" + ask_typed_part(tokens, n.first, n.last + 1) + "' and '" + ask_typed_part(tokens, from, to) +
+                                  "' are two questions, which this reader does not work out together",
+                       {}};
+    }
+    return std::nullopt;
+}
+
 JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
@@ -427,6 +604,14 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
         }
     if (asks_the_user(reply))
         if (std::optional<JsonValue> text = ask_for_text(pack, *index, core, tokens, capitals)) return *text;
+    if (asks_the_user(reply))
+        if (std::optional<Opening> opening = opening_of_parts(pack, index, tokens, core)) {
+            // Side by side, a reply on the first part's capability is that page already.
+            if (opening->key == text_of(reply, "capability") && !opening->given.empty()) return reply;
+            if (std::optional<JsonValue> opened =
+                    reply_opened_on(pack, *index, tokens, reply, opening->key, opening->stops, opening->given))
+                return std::move(*opened);
+        }
     // A documented question written whole inside the question names its
     // capability and its values: it answers when the words around it are
     // accounted for, and is the page opened when they are not. A choice
@@ -442,9 +627,13 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
                 // The part in the words of the capability the reply is on already is its wording.
                 if (outer->key == text_of(reply, "capability") && !outer->inner) return reply;
                 if (outer->inner)
-                    if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, outer->key, outer->inner))
+                    if (std::optional<JsonValue> opened =
+                            reply_opened_on(pack, *index, tokens, reply, outer->key, questions_of_their_own({*outer->inner})))
                         return std::move(*opened);
             }
+            if (std::optional<Opening> beside = named_beside(pack, *index, tokens, *within))
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, beside->key, beside->stops))
+                    return std::move(*opened);
             if (ask_named_inside_another(pack, *index, tokens, within->form->key)) return reply;
             // The words of a measure asked of the documented result ("the length of") are its own.
             std::vector<size_t> around_part = within->skipped;
@@ -465,6 +654,17 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
                     reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
                 notation && asks_the_user(*notation) && replied_procedure(pack, *notation))
                 return std::move(*notation);
+    // One documented question written in it, on a page the question names by
+    // no word ("Is C(10, 3) bigger than 100?" scored Next prime on "bigger"):
+    // the documented question's capability is the one it names.
+    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS) {
+        const std::string on = text_of(reply, "capability");
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
+        if (std::none_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == on; }))
+            if (const std::vector<FormPart> parts = ask_forms_within(*index, core, tokens.size()); parts.size() == 1)
+                if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, reply, parts[0].form->key))
+                    return std::move(*opened);
+    }
     return reply;
 }
 
@@ -766,6 +966,61 @@ bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
     return p && ask_takes_an_exponent(*p);
 }
 
+// Where a second question begins: at "and" before a question word ("How many
+// primes are below 1000, and which is the largest?", "Is 97 prime and what is
+// the next prime?") or a verb asking of "it" or a thing ("and is it a perfect
+// square?", "and is the graph Hamiltonian?"),
+// or after a question mark with more asked. The position of its first word,
+// none where the question asks one thing: "are" after "and" may go on with a
+// condition ("primes that are odd and are below 100").
+std::optional<size_t> second_question_at(const QuestionTokens& t) {
+    static const std::unordered_set<std::string_view> wh = {"what", "whats", "which", "how", "who", "when", "where", "why"};
+    static const std::unordered_set<std::string_view> verbs = {"is", "are", "does", "do", "can"};
+    static const std::unordered_set<std::string_view> of_it = {"it", "this", "that", "there", "they", "the", "a", "an"};
+    const auto word = [&](size_t k, const std::unordered_set<std::string_view>& set) {
+        return k < t.size() && t[k].kind == TokenKind::WordToken && set.count(t[k].text);
+    };
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return i + 1;
+        if (t[i].kind == TokenKind::WordToken && t[i].text == "and" && (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))))
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+// A refusal of two questions in one opens the first one's capability, saying
+// the second is not worked out with it.
+std::optional<JsonValue> opened_on_first_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                  const QuestionTokens& tokens, const JsonValue& reply) {
+    const std::optional<size_t> second = second_question_at(tokens);
+    if (!second) return std::nullopt;
+    size_t end = *second - 1;  // the "and" or the mark
+    while (end > 0 && tokens[end - 1].kind == TokenKind::PunctToken && tokens[end - 1].raw == ",") --end;
+    if (end == 0) return std::nullopt;
+    QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    const JsonValue read = reply_to(pack, index, first);
+    const Procedure* p = replied_procedure(pack, read);
+    if (!p || p->key == text_of(reply, "capability")) return std::nullopt;
+    size_t last = tokens.size();
+    while (last > *second && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+    // The values the first question gives are its capability's.
+    std::vector<NamedInput> given;
+    if (const JsonValue* inputs = read.find("inputs"); inputs && inputs->is_object())
+        for (const auto& [name, value] : inputs->members()) given.push_back({name, engine_input_from_json(value)});
+    return reply_opened_on(pack, *index, tokens, reply, p->key,
+                           "'" + ask_typed_part(tokens, *second, last) +
+                               "' is a second question, which this reader does not work out with the first",
+                           given);
+}
+
+// Whether the question asks of two results: two questions in one, or
+// documented questions side by side or inside a function's brackets.
+bool asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    if (second_question_at(tokens)) return true;
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    return opening_of_parts(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end)).has_value();
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -802,13 +1057,17 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (std::optional<std::string> meant = capability_answering(pack, index, *one))
                 if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, replied.reply, *meant))
                     replied.reply = std::move(*opened);
+    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+        if (std::optional<JsonValue> opened = opened_on_first_question(pack, index, tokens, replied.reply))
+            replied.reply = std::move(*opened);
     // A condition the capability opened does not write may be another's
     // ("necklaces ... if flipping is allowed" are bracelets): that one opens.
-    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+    // What a question asking of two results leaves over is the other one's.
+    if (text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
         if (const std::optional<ConditionCapability> condition =
                 ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability")))
             if (std::optional<JsonValue> opened =
-                    reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt,
+                    reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                     "the question otherwise reads as " + ask_capability_name(pack, text_of(replied.reply, "capability")).first +
                                         "; '" + condition->said + "' is a word of this capability"))
                 replied.reply = std::move(*opened);

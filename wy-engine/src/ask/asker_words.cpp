@@ -4,6 +4,7 @@
 // the model's texts use it, which is judged before any of these is consulted.
 #include "ask/asker_words.hpp"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -16,6 +17,15 @@ struct Class {
     AskerWord kind;
     std::initializer_list<std::string_view> words;
 };
+
+// Places a person sits, stays or writes in; a name before one names that place.
+constexpr std::string_view kPlaces[] = {
+    "cafe", "café", "coffeeshop", "library", "hostel", "hotel", "motel", "inn", "restaurant", "bar", "pub", "diner",
+    "bistro", "canteen", "cafeteria", "bakery", "school", "college", "university", "academy", "institute", "campus",
+    "hall", "office", "station", "airport", "park", "museum", "gallery", "theatre", "theater", "cinema", "stadium",
+    "gym", "hospital", "clinic", "church", "street", "road", "avenue", "lane", "market", "mall", "shop", "store",
+    "bookshop", "bookstore", "club", "lounge", "studio", "lodge", "dorm", "kitchen", "beach", "harbour", "harbor",
+    "garden", "gardens", "zoo", "farm", "house", "building"};
 
 const Class kClasses[] = {
     // greetings, thanks, apologies, wishes, sign-offs, praise, and what they are for
@@ -143,7 +153,7 @@ const Class kClasses[] = {
       "family", "side", "teaching", "training", "cramming", "chapter", "chapters", "section", "review",
       "reviews", "unit", "units", "syllabus", "curriculum", "lab", "labs", "pset", "hw", "prep", "career",
       "hospital", "church", "gym", "pub", "party", "trip", "journey", "country", "city", "town", "world", "cat",
-      "dog", "pet", "interviewing", "boss", "part", "mine"}},
+      "dog", "pet", "interviewing", "boss", "part", "mine", "traffic", "laundry", "housework", "errands", "groceries", "shopping", "cooking", "gossip", "drama", "chores"}},
     // the asker's doing, written without a subject
     {AskerWord::Activity,
      {"signing", "settling", "arguing", "debating", "betting", "wagering", "answering", "appeared", "appears", "comes", "came", "popped", "cropped", "showed", "start", "starting",
@@ -155,7 +165,7 @@ const Class kClasses[] = {
       "procrastinating", "thinking", "guessing", "hoping", "planning", "running", "retaking", "relearning",
       "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
       "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
-      "stuck"}},
+      "stuck", "visiting", "staying", "standing", "eating", "drinking", "sat", "stood", "hanging", "camping"}},
     // how the asker is placed to type or to follow: "one-handed", "half-asleep"
     {AskerWord::State, {"handed", "fingered", "eyed", "minded", "asleep", "awake", "distracted"}},
 };
@@ -165,6 +175,7 @@ const std::unordered_map<std::string_view, AskerWord>& classes() {
         std::unordered_map<std::string_view, AskerWord> m;
         for (const Class& c : kClasses)
             for (std::string_view w : c.words) m.emplace(w, c.kind);  // the first class a word is in
+        for (std::string_view w : kPlaces) m.emplace(w, AskerWord::Life);  // where the asker is
         return m;
     }();
     return out;
@@ -181,7 +192,31 @@ bool in(std::initializer_list<std::string_view> words, std::string_view w) {
 AskerWord ask_asker_word_class(std::string_view word) {
     const auto& m = classes();
     auto it = m.find(word);
-    return it == m.end() ? AskerWord::None : it->second;
+    if (it != m.end()) return it->second;
+    // An adjective formed with "-ful" or "-ous" says what its noun is like ("a colourful
+    // poster", "a powerful question", "a mysterious one"): whatever its stem means in
+    // the model, it is another word. A container's "-ful" is an amount ("a handful"),
+    // and some "-ous" words count, order or join ("numerous", "previous", "contiguous").
+    constexpr size_t kShortestStem = 3;
+    static constexpr std::string_view kNoDescription[] = {
+        "handful",   "mouthful",   "spoonful",   "cupful",     "armful",      "bucketful",    "fistful",
+        "plateful",  "pocketful",  "bagful",     "boxful",     "roomful",     "tableful",     "basketful",
+        "capful",    "glassful",   "jarful",     "potful",     "numerous",    "various",      "previous",
+        "continuous", "contiguous", "simultaneous", "homogeneous", "heterogeneous", "analogous", "synonymous",
+        "anonymous", "ambiguous",  "erroneous",  "extraneous", "miscellaneous"};
+    // The adverb says it of another word: "a powerfully curious question".
+    const std::string_view adjective =
+        word.ends_with("fully") || word.ends_with("ously") ? word.substr(0, word.size() - 2) : word;
+    if (adjective.size() >= kShortestStem + 3 && (adjective.ends_with("ful") || adjective.ends_with("ous")) &&
+        std::find(std::begin(kNoDescription), std::end(kNoDescription), adjective) == std::end(kNoDescription))
+        return AskerWord::Judgement;
+    return AskerWord::None;
+}
+
+bool ask_is_place_word(std::string_view word) {
+    for (std::string_view w : kPlaces)
+        if (w == word) return true;
+    return false;
 }
 
 bool ask_is_title_word(std::string_view w) {

@@ -27,6 +27,10 @@ enum class AskerWord : uint8_t {
 
 AskerWord ask_asker_word_class(std::string_view word);
 
+// A place a person may be in ("café", "library", "hostel"): a capital word
+// before it names that place ("the Euler café"), whatever the word means elsewhere.
+bool ask_is_place_word(std::string_view word);
+
 // A title written before a name ("dr", "prof", "mrs", "st"): with the capital
 // words after it, it names a person or a place, never a word of the question.
 bool ask_is_title_word(std::string_view word);

@@ -10,6 +10,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/bound_words.hpp"
 #include "ask/input_reader.hpp"
+#include "ask/left_aside.hpp"
 #include "ask/named_capability.hpp"
 #include "ask/negation_doubt.hpp"
 #include "ask/read_for_capability.hpp"
@@ -143,7 +144,26 @@ struct Fit {
     Fit(const ModelPack& p, const QuestionTokens& tokens) : pack(p), graph(writes_graph(tokens)), wanted(nullptr) {
         const AskedForm form = ask_question_form(tokens).form;
         if (form == AskedForm::Count) wanted = "number";
-        if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) wanted = "boolean";
+        if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo || asks_each(tokens))
+            wanted = "boolean";
+    }
+    // "Which of 91, 97 and 101 are prime?": a yes or no asked of each value listed.
+    static bool asks_each(const QuestionTokens& t) {
+        for (size_t i = 0; i + 2 < t.size(); ++i) {
+            if (t[i].text != "which" || t[i + 1].text != "of") continue;
+            bool value = false;
+            for (size_t j = i + 2; j < t.size(); ++j) {
+                const QuestionToken& x = t[j];
+                if (x.kind == TokenKind::NumberToken || x.kind == TokenKind::ListToken) value = true;
+                else if (x.text == "is" || x.text == "are") return value;
+                else if (x.kind == TokenKind::WordToken && !ask_is_stop_word(x.text) && x.text != "number" &&
+                         x.text != "numbers" && x.text != "integers" && x.text != "following")
+                    return false;
+                else if (x.kind == TokenKind::PunctToken && x.raw != ",") return false;
+            }
+            return false;
+        }
+        return false;
     }
     bool operator()(const std::string& key) const {
         const Procedure* p = pack_find_procedure(pack.procedures, key);
@@ -240,6 +260,28 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         };
         if (!c || rank(*r, n) < rank(*c, *chosen)) chosen = &n, chosen_reading = &*r;
     }
+    // Two capabilities named each by its own name, one after the other ("the
+    // Catalan number or the Bell number", "Lucas and Fibonacci numbers of
+    // 10"), are two questions: the one named first opens, whichever name
+    // weighs more. A name whose words the other's holds ("prime" and "next
+    // prime") names one capability less closely, not another.
+    const auto within = [](const NamedCapability& a, const NamedCapability& b) {
+        return std::all_of(a.words.begin(), a.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || std::find(b.words.begin(), b.words.end(), w) != b.words.end();
+        });
+    };
+    const auto before = [&](const NamedCapability& a, const NamedCapability& b) {
+        return a.own_words >= 1 && b.own_words >= 1 && a.last < b.first && !within(a, b) && !within(b, a) &&
+               fit(a.key) >= fit(b.key);
+    };
+    const NamedCapability* later = nullptr;  // the capability named after the one opened
+    for (const NamedCapability& n : named)
+        if (before(n, *chosen)) {
+            if (!later) later = chosen;
+            chosen = &n;
+            auto r = read(chosen->key);
+            chosen_reading = r == readings.end() ? nullptr : &*r;
+        }
     if (std::getenv("WY_ASK_DEBUG"))
         for (const NamedCapability& n : named)
             std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
@@ -270,6 +312,10 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // The question is accounted for as meant: "is 561 a prme number?" asks
     // whether 561 is a prime number, which the primality test tells.
     ask_account_for_question(pack, index, written.empty() ? question : QuestionFacts(meant), r);
+    // The one named first opens; what is asked of the other stays unread.
+    if (later && r.complete())
+        r.doubt.push_back("the question also asks about '" + ask_typed_part(tokens, later->first, later->last + 1) +
+                          "', which this reading does not account for");
     if (it != readings.end()) {
         *it = std::move(r);
         return &*it;

@@ -54,13 +54,32 @@ bool here_idiom(const QuestionTokens& t, size_t first, size_t i, std::string_vie
     return i > first + 1 && pronouns.count(word(i - 1)) && word(i - 2) == "here";
 }
 
+// What a question is like, or the most so: "tricky", "trickiest", "hardest", "nicest".
+bool judges_question(std::string_view w) {
+    if (ask_asker_word_class(w) == AskerWord::Judgement) return true;
+    if (w.size() < 6 || !w.ends_with("est")) return false;
+    const std::string_view stem = w.substr(0, w.size() - 3);
+    for (const std::string& base : {std::string(stem), std::string(stem) + "e",
+                                    stem.ends_with("i") ? std::string(stem.substr(0, stem.size() - 1)) + "y" : std::string(),
+                                    stem.size() > 2 && stem.back() == stem[stem.size() - 2] ? std::string(stem.substr(0, stem.size() - 1))
+                                                                                            : std::string()})
+        if (!base.empty() && ask_asker_word_class(base) == AskerWord::Judgement) return true;
+    return false;
+}
+
 bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
     static const std::unordered_set<std::string_view> presenting = {
         "another", "next", "last", "final", "one", "more", "new", "quick", "bonus", "followup", "follow", "up",
         "for", "you", "u", "ya", "here", "heres", "this", "is", "a", "the", "now", "ok", "okay", "then", "and", "so",
-        "i", "promise", "swear", "it", "we"};
+        "i", "promise", "swear", "it", "we", "your", "my", "our"};
     static const std::unordered_set<std::string_view> nouns = {"one", "question", "problem", "puzzle", "exercise",
-                                                                "task", "challenge", "another", "teaser", "brainteaser"};
+                                                                "task", "challenge", "another", "teaser", "brainteaser",
+                                                                "riddle"};
+    const auto noun_at = [&](size_t k) {
+        if (k >= last || t[k].kind != TokenKind::WordToken) return false;
+        const std::string w = ask_without_apostrophes(t[k].text);
+        return nouns.count(w) > 0 || (w.ends_with("s") && nouns.count(w.substr(0, w.size() - 1)) > 0);
+    };
     bool noun = false;
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
@@ -70,11 +89,18 @@ bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
         }
         if (tok.kind != TokenKind::WordToken) return false;
         const std::string w = ask_without_apostrophes(tok.text);
-        if (nouns.count(w) || (w.ends_with("s") && nouns.count(w.substr(0, w.size() - 1)))) noun = true;
+        if (noun_at(i)) noun = true;
         // "here goes", "here it is", "here we go": the idiom of handing something over
         // says a question comes as a noun would.
         else if (here_idiom(t, first, i, w)) noun = true;
-        else if (!presenting.count(w) && !ask_is_harmless_word(w) && ask_asker_word_class(w) != AskerWord::Discourse)
+        // "The trickiest question of the day", "Brain teaser of the week", "Tonight's
+        // puzzle": what the question is like, when it comes, a thing of the asker's
+        // world it is (a "brain" teaser, an "exam" question), in words that bear on no value.
+        else if (presenting.count(w) || ask_is_harmless_word(w) || ask_asker_word_class(w) == AskerWord::Discourse)
+            continue;
+        else if (ask_bears_on_value(w) ||
+                 (w != "of" && !judges_question(w) && ask_asker_word_class(w) != AskerWord::Time &&
+                  !(ask_asker_word_class(w) == AskerWord::Life && noun_at(i + 1))))
             return false;
     }
     return noun;

@@ -128,6 +128,17 @@ bool ask_is_chat_word(std::string_view word) {
     return std::find(std::begin(kChatWords), std::end(kChatWords), word) != std::end(kChatWords);
 }
 
+bool ask_bears_on_value(std::string_view word) {
+    // How many or how much of something: "a few", "lots", "a handful".
+    static constexpr std::string_view kQuantities[] = {"few", "many", "several", "couple", "pair", "pairs", "lot",
+                                                       "lots", "plenty", "handful", "much", "multiple", "multiples",
+                                                       "single", "various", "numerous", "amount", "count", "number"};
+    const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), word) != std::end(list); };
+    return in(kNumberWords) || in(kRelationWords) || in(kQuantifiers) || in(kIndexingWords) || in(kOperationWords) ||
+           in(kComparisons) || in(kQuantities) || ask_is_qualifier_word(word) ||
+           std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), word) != ASK_NEGATION_WORDS.end();
+}
+
 namespace {
 
 template <size_t N>
@@ -454,7 +465,39 @@ bool reassurance(const std::vector<PartPiece>& pieces) {
     return true;
 }
 
-bool declared_irrelevant(const std::vector<PartPiece>& pieces) {
+// "Keyboard shortcuts aside": a thing of the asker's world named in everyday words
+// the reader has no class for. A word of the phrase is of the asker's world; each
+// other is a word of the language, as the dictionary knows it, that is no word of
+// the model's texts, nor is any of its stems ("rounding" of "round"), and bears on
+// no value; and none is a word the question itself speaks of ("Coffee breaks
+// aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
+bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
+                     const std::vector<std::string>& elsewhere) {
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    bool asker = false;
+    for (size_t i = b; i < e; ++i) {
+        const PartPiece& q = pieces[i];
+        if (q.kind == Kind::Grammar && !q.asking) continue;
+        if (q.kind != Kind::Plain || q.subject || q.name || of_model(q.text) || of_model(q.folded)) return false;
+        if (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None) {
+            asker = true;
+            continue;
+        }
+        const SpellDictionary* d = ask_spell_dictionary();
+        if (!d || !d->knows(q.text)) return false;
+        for (const std::string& stem : d->stems(q.text))
+            if (of_model(stem)) return false;
+    }
+    return asker;
+}
+
+// `elsewhere`: the question's words outside the part, folded.
+bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
+                         const std::vector<std::string>& elsewhere) {
     // What is set apart: words of nothing in the model that speak of the asker's
     // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
     // the reader does not know ("rounding", "leading zeros") may be about the values.
@@ -473,7 +516,7 @@ bool declared_irrelevant(const std::vector<PartPiece>& pieces) {
     const size_t n = pieces.size();
     if (n == 0) return false;
     // "Jokes aside", "That aside", "All that aside".
-    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1);
+    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index, elsewhere);
     // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
     for (size_t i = 0; i < n; ++i) {
         const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
@@ -564,9 +607,26 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             const auto capital_word = [&](size_t k) {
                 return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
             };
+            // "Sitting in the Euler Café", "Greetings from the Fibonacci hostel": capital words inside a
+            // part, then a place, name that place. The place must be no word of the model ("bridge").
+            const auto place_at = [&](size_t k) {
+                if (k >= last || t[k].kind != TokenKind::WordToken) return false;
+                const std::string place = ask_without_apostrophes(t[k].text);
+                const std::string folded = ask_fold_word(place);
+                return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
+                       !index.word_weights.count(folded);
+            };
+            const auto names_place = [&] {
+                if (i == first || pieces.empty() || !capital_word(i)) return false;
+                size_t k = i + 1;
+                while (k < last && capital_word(k) && !place_at(k)) ++k;
+                return place_at(k);
+            };
             const bool titled = !capitals && !p.joined && at == text.size() &&
                                 ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
-                                 (capital_word(i) && before && before->name));
+                                 (capital_word(i) && before && before->name) || (!place_at(i) && names_place()) ||
+                                 // "Café Euler", "Hotel Fibonacci": a place with its name after it
+                                 (capital_word(i) && before && i > first && capital_word(i - 1) && place_at(i - 1)));
             if (titled)
                 p.kind = Kind::Plain, p.name = true;
             else if (among(kAskingWords, w))
@@ -693,7 +753,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // question, where what it sets apart is words of nothing in the model (no
     // number, no word of the model's texts, nothing that relates or works on a
     // value): "Zero aside" and "Primes aside" restrict what is asked.
-    if (declared_irrelevant(pieces) || reassurance(pieces)) {
+    std::vector<std::string> elsewhere;
+    if (!pieces.empty() && pieces.back().text == "aside")
+        for (size_t k = 0; k < t.size(); ++k)
+            if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
+                elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+    if (declared_irrelevant(pieces, index, elsewhere) || reassurance(pieces)) {
         verdict.context = true;
         return verdict;
     }
@@ -812,7 +877,16 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
 // texts ("primse" stays whatever it is near). Empty for a word of the language.
 constexpr size_t kSuggestionsWeighed = 3;
 
-std::string asker_word_typed_as(const AskIndex& index, const QuestionToken& tok) {
+struct TypedAs {
+    std::string meant;
+    // Words of some topic among the suggestions ("sort" for "sory"): a reading
+    // of that topic must not leave the word aside.
+    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+};
+
+// `apology`: the part apologises or thanks already, so that a word of the
+// asker's world may be typed wrong in it too ("on mobil").
+TypedAs asker_word_typed_as(const MeaningWords& words, const AskIndex& index, const QuestionToken& tok, bool apology) {
     const std::string text = ask_without_apostrophes(tok.text);
     if (text.size() < 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
         return {};
@@ -820,14 +894,30 @@ std::string asker_word_typed_as(const AskIndex& index, const QuestionToken& tok)
         ask_is_stop_word(text) || ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_chat_word(text))
         return {};
     const std::vector<std::string> suggested = ask_spelling_suggestions(tok.raw);
-    std::string meant;
-    for (size_t k = 0; k < suggested.size() && k < kSuggestionsWeighed; ++k) {
-        const std::string s = ask_without_apostrophes(ask_lower(suggested[k]));
-        if (s.find_first_of(" -") != std::string::npos) continue;
-        if (index.word_weights.count(ask_fold_word(s))) return {};
-        if (meant.empty() && ask_asker_word_class(s) != AskerWord::None) meant = s;
+    std::vector<std::string> plain;  // one word each, lower-cased, in the dictionary's order
+    for (const std::string& s : suggested) {
+        std::string w = ask_without_apostrophes(ask_lower(s));
+        if (w.find_first_of(" -") == std::string::npos) plain.push_back(std::move(w));
     }
-    return meant;
+    TypedAs out;
+    for (size_t k = 0; k < plain.size() && k < kSuggestionsWeighed; ++k) {
+        if (index.word_weights.count(ask_fold_word(plain[k]))) return {};
+        if (out.meant.empty() && ask_asker_word_class(plain[k]) != AskerWord::None) out.meant = plain[k];
+    }
+    if (!out.meant.empty()) return out;
+    // A word the dictionary ranks further down ("sorry", sixth for "sory") is the
+    // meant one only where it apologises or thanks, or the part already does, and
+    // no suggestion at all is a word that means something wherever it stands.
+    for (const std::string& w : plain)
+        if (words.says(ask_fold_word(w))) return {};
+    for (const std::string& w : plain) {
+        const std::string folded = ask_fold_word(w);
+        if (const std::vector<std::string>* topics = words.topics_of(folded)) out.topic_words.emplace_back(folded, *topics);
+        const AskerWord c = ask_asker_word_class(w);
+        if (out.meant.empty() && c != AskerWord::None && (apology || c == AskerWord::Exchange)) out.meant = w;
+    }
+    if (out.meant.empty()) out.topic_words.clear();
+    return out;
 }
 
 }  // namespace
@@ -853,20 +943,24 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     for (size_t i = first; i < last && !apology; ++i)
         apology = t[i].kind == TokenKind::WordToken && ask_asker_word_class(ask_without_apostrophes(t[i].text)) == AskerWord::Exchange;
     if (!apology && !opening_unknown) return verdict;
-    QuestionTokens mended;
+    QuestionTokens mended = t;  // the whole question, so that the part is judged where it stands
+    std::vector<std::pair<std::string, std::vector<std::string>>> suggested_topic_words;
     bool changed = false;
     for (size_t i = first; i < last; ++i) {
-        mended.push_back(t[i]);
         if (t[i].kind != TokenKind::WordToken) continue;
-        if (std::string meant = asker_word_typed_as(index, t[i]); !meant.empty()) {
-            mended.back().text = meant;
-            mended.back().raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
-            changed = true;
-        }
+        TypedAs typed = asker_word_typed_as(words, index, t[i], apology);
+        if (typed.meant.empty()) continue;
+        const std::string& meant = typed.meant;
+        mended[i].text = meant;
+        mended[i].raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
+        changed = true;
+        for (auto& w : typed.topic_words) suggested_topic_words.push_back(std::move(w));
     }
     if (!changed) return verdict;
-    PartVerdict again = judge_part(words, index, mended, 0, mended.size(), capitals);
-    return again.context ? again : verdict;
+    PartVerdict again = judge_part(words, index, mended, first, last, capitals);
+    if (!again.context) return verdict;
+    for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
+    return again;
 }
 
 }  // namespace wy

@@ -63,6 +63,11 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
 // the question back.
 bool ask_is_request_verb(std::string_view word);
 
+// A word that bears on a value or a count: a number word, an ordinal, a
+// relation, a comparison, a bound, a quantifier or a quantity, an operation, a
+// qualifier or a negation ("seven", "next", "fewer", "few", "halve", "not").
+bool ask_bears_on_value(std::string_view word);
+
 // Chat written as a word ("lol", "btw", "thx"), a part of its own wherever it stands.
 bool ask_is_chat_word(std::string_view word);
 

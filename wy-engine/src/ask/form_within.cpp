@@ -99,6 +99,60 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     return best;
 }
 
+std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, size_t count) {
+    struct Found {
+        size_t start, length;  // in the core
+        FormPart part;
+        bool clash = false;
+    };
+    std::vector<Found> found;
+    std::unordered_map<std::string_view, std::vector<size_t>> at_word;
+    for (size_t i = 0; i < core.size(); ++i)
+        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    for (const FormEntry& form : index.forms) {
+        const size_t n = form.tokens.size();
+        if (n < 2 || n >= core.size() || form.key.empty() || form.outcome != "SOLVED") continue;
+        const bool has_slot = std::any_of(form.inputs.begin(), form.inputs.end(),
+                                          [](const auto& in) { return std::holds_alternative<FormSlot>(in.second); });
+        if (!has_slot) continue;
+        size_t first = 0;
+        while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+        if (first == n) continue;
+        auto places = at_word.find(form.tokens[first].text);
+        if (places == at_word.end()) continue;
+        for (size_t p : places->second) {
+            if (p < first || p - first + n > core.size()) continue;
+            const size_t s = p - first;
+            if (!fixed_words_there(form, core, s)) continue;
+            std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
+            if (!inputs) continue;
+            auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
+            if (same != found.end()) {
+                if (same->part.form->key != form.key || !same_reading(same->part.inputs, *inputs)) same->clash = true;
+                continue;
+            }
+            size_t lo = count, hi = 0;
+            for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
+            found.push_back({s, n, FormPart{&form, std::move(*inputs), lo, hi + 1}});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.length != b.length ? a.length > b.length : a.start < b.start;
+    });
+    std::vector<FormPart> parts;
+    std::vector<char> taken(core.size(), 0);
+    for (Found& f : found) {
+        const bool free = std::none_of(taken.begin() + static_cast<std::ptrdiff_t>(f.start),
+                                       taken.begin() + static_cast<std::ptrdiff_t>(f.start + f.length), [](char c) { return c; });
+        if (!free) continue;
+        // A span read two ways takes its place, naming nothing.
+        std::fill(taken.begin() + static_cast<std::ptrdiff_t>(f.start), taken.begin() + static_cast<std::ptrdiff_t>(f.start + f.length), 1);
+        if (!f.clash) parts.push_back(std::move(f.part));
+    }
+    std::sort(parts.begin(), parts.end(), [](const FormPart& a, const FormPart& b) { return a.first < b.first; });
+    return parts;
+}
+
 std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
     // Brackets too: the compared core writes "(mod 7)" as "mod 7".
     static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\"", "(", ")"};

@@ -31,6 +31,20 @@ struct FormWithin {
 std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
                                           const std::vector<std::string_view>& keys);
 
+// Every documented question the question writes as a part of itself, of any
+// capability, with its values in the form's proven slots: the parts that do not
+// overlap, the longest first, in the order the question writes them. A part is
+// at least two tokens and states a value ("C(10, 3)", "φ(36)", "3^4 mod 7"); a
+// span two forms read as different capabilities or values is none. "Which is
+// bigger, C(10, 3) or P(10, 2)?" writes two parts, "gcd(F(10), F(15))" two
+// inside the gcd's brackets.
+struct FormPart {
+    const FormEntry* form = nullptr;
+    std::vector<NamedInput> inputs;
+    size_t first = 0, last = 0;  // the question's tokens [first, last) as typed
+};
+std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, size_t count);
+
 // What the question says around such a part (`around`: the tokens outside
 // it): none when it writes a number, a list or a sign there (its values may be
 // others than the part's); no doubt when the words there are only grammar or

@@ -212,6 +212,7 @@ struct Cover {
     std::vector<TypedWrong> typos;
     bool symbol = false;
     std::vector<std::string> words;  // of the heaviest name
+    size_t first = 0, last = 0;      // its tokens where it is written first
 };
 
 }  // namespace
@@ -269,7 +270,7 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
                     c.weight[at[k]] = std::max(c.weight[at[k]], w);
                     if (name.own) c.own[at[k]] = std::max(c.own[at[k]], w);
                 }
-                if (heaviness > c.heaviest) c.words = name.words;
+                if (heaviness > c.heaviest) c.words = name.words, c.first = words[at.front()].token, c.last = words[at.back()].token;
                 c.heaviest = std::max(c.heaviest, heaviness);
                 if (name.own) c.own_words = std::max(c.own_words, name.words.size());
                 c.symbol = c.symbol || name.symbol;
@@ -283,7 +284,7 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
     for (size_t p = 0; p < covers.size(); ++p) {
         const Cover& c = covers[p];
         if (c.weight.empty()) continue;
-        NamedCapability n{pack.procedures[p].key, c.heaviest, 0.0f, 0.0f, c.own_words, c.typos, c.symbol, c.words};
+        NamedCapability n{pack.procedures[p].key, c.heaviest, 0.0f, 0.0f, c.own_words, c.typos, c.symbol, c.words, c.first, c.last};
         for (size_t j = 0; j < words.size(); ++j) n.cover += c.weight[j], n.own += c.own[j];
         if (n.weight > 0) out.push_back(std::move(n));
     }

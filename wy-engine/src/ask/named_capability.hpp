@@ -43,6 +43,7 @@ struct NamedCapability {
     std::vector<TypedWrong> typos;  // words of those names typed wrong
     bool symbol = false;            // the question writes its function's symbol ("P(12)")
     std::vector<std::string> words; // its heaviest name's words, folded
+    size_t first = 0, last = 0;     // the question's tokens [first, last] where that name is written first
 };
 
 // Every capability the question names: by its heaviest name, then by all the

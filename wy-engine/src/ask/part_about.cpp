@@ -568,7 +568,12 @@ struct Reader {
             case Subject::None: break;
         }
         if (!fragment(i, e, after_exchange)) return false;
-        return cls(i) == AskerWord::Exchange ? mark(i, e, false) : true;
+        // "Written at the library": the asker's doing, its subject left out, where
+        // it was done tells of the asker; "Read as unsigned", "Written in hex"
+        // say how the answer is read or written.
+        const AskerWord c = cls(i);
+        const bool where = i + 1 < e && among({"at", "from", "on", "during", "while", "near", "after", "before"}, p[i + 1].text);
+        return c == AskerWord::Exchange || ((c == AskerWord::Activity || c == AskerWord::State) && where) ? mark(i, e, false) : true;
     }
 
     // The subject a clause is read with, for the clause after "and" or "but".

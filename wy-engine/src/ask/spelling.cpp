@@ -200,7 +200,10 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view t
 std::vector<std::string> ask_spelling_suggestions(std::string_view typed) {
     if (ask_char_count(typed) < 3) return {};
     const SpellDictionary* d = ask_spell_dictionary();
-    if (!d || could_be_english(*d, typed)) return {};
+    // A word typed in small letters that the dictionary knows only as a name
+    // ("mobil" of "Mobil") is typed wrong as often as not.
+    const bool small = ask_lower(typed) == typed;
+    if (!d || (small ? d->knows(typed) : could_be_english(*d, typed))) return {};
     return d->suggestions(typed);
 }
 

@@ -72,8 +72,9 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
 
 // The process's dictionary's suggestions for a word typed wrong, first the
-// likeliest: none for a word of the language in any case it is written, a word
-// of less than three characters, or when the dictionary is absent.
+// likeliest: none for a word of the language in any case it is written (a word
+// typed in small letters only as it is: "mobil" is no "Mobil"), a word of less
+// than three characters, or when the dictionary is absent.
 std::vector<std::string> ask_spelling_suggestions(std::string_view typed);
 
 }  // namespace wy
