@@ -82,7 +82,11 @@ std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionT
     size_t colon = 0, words = 0;
     while (colon < t.size() && !(t[colon].kind == TokenKind::PunctToken && t[colon].raw == ":")) {
         const QuestionToken& tok = t[colon];
-        if (tok.kind != TokenKind::WordToken || ask_in_capitals(tok.raw) || ++words > kLabelWords) return std::nullopt;
+        if (tok.kind != TokenKind::WordToken || ++words > kLabelWords) return std::nullopt;
+        // A word in capitals is data ("HELLO: shift 3") unless the model writes
+        // it as it is ("RSA encryption:"), never as a typing error of one.
+        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_word(ask_without_apostrophes(tok.text))))
+            return std::nullopt;
         if (content_word(tok) && meant(index, tok).empty()) return std::nullopt;
         ++colon;
     }
@@ -112,6 +116,14 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const std::strin
         WordSet& into = out.symbol == target ? answered : others;
         for (std::string& w : ask_words(out.meaning + " " + out.symbol)) into.insert(std::move(w));
     }
+    // The capability's whole name (its notation aside) names the capability, not
+    // one of its results, though it holds their words: "Eulerian circuits and
+    // paths:" over a question of a path.
+    std::vector<std::string> label_words;
+    for (size_t i = label.first; i < label.last; ++i)
+        if (t[i].kind == TokenKind::WordToken && !article(t[i]))
+            label_words.push_back(ask_fold_word(ask_without_apostrophes(t[i].text)));
+    const bool whole_name = label_words == phrase_words(p.name.substr(0, p.name.find_first_of("(:")));
     bool named = false;
     for (size_t i = label.first; i < label.last; ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
@@ -121,7 +133,8 @@ bool ask_label_names(const AskIndex& index, const Procedure& p, const std::strin
         }
         const std::vector<std::string> words = meant(index, t[i]);
         if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return own.count(w) > 0; })) return false;
-        if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return others.count(w) && !answered.count(w); }))
+        if (!whole_name &&
+            std::any_of(words.begin(), words.end(), [&](const std::string& w) { return others.count(w) && !answered.count(w); }))
             return false;
         named = true;
     }

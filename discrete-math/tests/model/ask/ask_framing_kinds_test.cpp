@@ -91,6 +91,14 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Primality: is 221 a prime?", "Is 221 a prime?", "Primality"},
         {"Totinet: phi(36)", "phi(36)", "Totinet"},
         {"Anagrams: How many anagrams of BANANA are there?", "How many anagrams of BANANA are there?", "Anagrams"},
+        // a label whose word in capitals is the model's own, not data
+        {"RSA encryption: Encrypt 65 with RSA, e = 17, n = 3233.", "Encrypt 65 with RSA, e = 17, n = 3233.",
+         "RSA encryption"},
+        {"SOP: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).",
+         "Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "SOP"},
+        // the capability's whole name, though it holds the words of another result
+        {"Eulerian circuits and paths: Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?",
+         "Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?", "Eulerian circuits and paths"},
         // a reassurance whose "no" and "if not" negate nothing of the question
         {"Is 221 a prime? No hurry if not.", "Is 221 a prime?", "No hurry if not."},
         {"No worries if you're swamped. Convert 255 into hex.", "Convert 255 into hex.", "No worries if you're swamped."},
@@ -133,6 +141,8 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Totient: 9 choose 4", "Totient"},
         {"Divisor sum: tau(60)", "Divisor sum"},  // the capability's name, but another of its results
         {"Proper divisors: sigma(60)", "Proper divisors"},
+        {"RSA decryption: Encrypt 65 with RSA, e = 17, n = 3233.", "RSA decryption"},
+        {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
         // Words of a keyword ("order does not matter") that are not one of its phrases.
         {"Order matters: how many ways to choose 4 of 10 people?", "Order matters"},
         {"Repetition allowed: choose 3 from 5", "Repetition allowed"},

@@ -1039,6 +1039,25 @@ const Worded kWorded[] = {
     {"coefficient of x^2 in (x + 5)^3", "binomial_term", R"({"a":1,"b":5,"n":3,"k":2})", "coefficient", R"(15)"},
     {"find the coefficient of x^3 in (2x + 1)^6", "binomial_term",
      R"({"a":2,"b":1,"n":6,"k":3})", "coefficient", R"(160)"},
+    // classic textbook stories: each pair once is C(n, 2); a set split with no number of blocks is the Bell
+    // number; a story whose count is not the capability's value at the number typed (the steps of a staircase,
+    // the sides of a polygon) or that leaves an input unsaid opens the capability it tells, and asks
+    {"12 people each shake hands with each other once. How many handshakes?", "combinations", R"({"n":12,"k":2})",
+     "combinations", R"(66)"},
+    {"How many edges does K_7 have?", "combinations", R"({"n":7,"k":2})", "combinations", R"(21)"},
+    {"In a round-robin tournament of 8 teams, each pair plays once. How many games are played?", "combinations",
+     R"({"n":8,"k":2})", "combinations", R"(28)"},
+    {"How many ways are there to partition a set of 7 elements into non-empty subsets?", "bell", R"({"n":7})", "bell",
+     R"(877)"},
+    {"How many permutations of 8 objects leave no object in its original position?", "derangements", R"({"n":8})",
+     nullptr, nullptr},
+    {"How many ways can a convex polygon with 17 sides be cut into triangles by non-crossing diagonals?", "catalan",
+     "{}", nullptr, nullptr},
+    {"How many ways can you climb 10 stairs taking 1 or 2 steps at a time?", "fibonacci", "{}", nullptr, nullptr},
+    {"In how many ways can gold, silver and bronze medals be awarded to 3 of 10 athletes?", "permutations",
+     R"({"n":10,"k":3})", nullptr, nullptr},
+    {"How many ways can a president, vice-president and treasurer be chosen from 10 people?", "permutations",
+     R"({"n":10})", nullptr, nullptr},
 };
 
 // Everyday wordings with words around a documented question's own: "N items

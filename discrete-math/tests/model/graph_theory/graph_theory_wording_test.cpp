@@ -536,6 +536,11 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1]],"source":"2","target":"2","length":4})", "walks", R"(6)"},
     {"is the sequence [2, 2, 2, 2, 2] graphical", "graphical_sequence",
      R"({"degrees":[2,2,2,2,2]})", "is_graphical", R"(true)"},
+    // the classic stories of an Euler path: Königsberg's bridges, a drawing without lifting the pen
+    {"Is it possible to walk across each bridge of Königsberg exactly once? The graph has edges 1-2, 1-2, 1-3, 1-3, "
+     "1-4, 2-4, 3-4.", "eulerian", R"({"edges":[[1,2],[1,2],[1,3],[1,3],[1,4],[2,4],[3,4]]})", nullptr, nullptr},
+    {"Can you draw the graph with edges 1-2, 2-3, 3-4, 4-1, 1-3 without lifting the pen?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", nullptr, nullptr},
 };
 
 TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }

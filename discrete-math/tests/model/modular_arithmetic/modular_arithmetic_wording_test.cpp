@@ -929,6 +929,11 @@ const Worded kWorded[] = {
     {"primroot(23)", "primitive_root", R"({"p":23})", "root", R"(5)"},
     {"primitive_root(23)", "primitive_root", R"({"p":23})", "root", R"(5)"},
     {"znprimroot(23)", "primitive_root", R"({"p":23})", "root", R"(5)"},
+    // the classic story of remainders on division: the smallest positive one, never 0
+    {"Find the smallest positive integer that leaves remainders 2, 4 and 5 when divided by 3, 7 and 11.", "crt",
+     R"({"residues":[2,4,5],"moduli":[3,7,11]})", "x", R"(137)"},
+    {"Find the smallest positive integer that leaves remainders 0, 0 and 0 when divided by 5, 7 and 9.", "crt",
+     R"({"residues":[0,0,0],"moduli":[5,7,9]})", nullptr, nullptr},
 };
 
 TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
