@@ -758,6 +758,18 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
     return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
 }
 
+// An answered reply made to ask instead, for the doubts of `reading`: the page
+// opens with what it read.
+JsonValue asking_instead(const Procedure& p, const JsonValue& answered, const Reading& reading, const QuestionTokens& tokens) {
+    JsonValue asks = JsonValue::object();
+    for (const auto& [key, value] : answered.members())
+        if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
+    asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+    asks.set("needs", JsonValue::array());
+    asks.set("message", JsonValue::string(ask_needs_message(p.name, &p, reading, tokens)));
+    return asks;
+}
+
 // A part of words alone that stays in the question and that no reading read
 // ("(backwards)", "Repeats are fine."): where the question without it is a
 // documented question that answers, it is what stops the answer, and the
@@ -803,13 +815,7 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         i = end;
     }
     if (reading.doubt.empty()) return std::nullopt;
-    JsonValue asks = JsonValue::object();
-    for (const auto& [key, value] : bare.members())
-        if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
-    asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
-    asks.set("needs", JsonValue::array());
-    asks.set("message", JsonValue::string(ask_needs_message(p->name, p, reading, tokens)));
-    return Replied{std::move(asks), left_aside_texts(tokens, parts_of(asides, true))};
+    return Replied{asking_instead(*p, bare, reading, tokens), left_aside_texts(tokens, parts_of(asides, true))};
 }
 
 // Whether a part that stays holds a word no capability's texts write, and so no
@@ -859,12 +865,40 @@ std::optional<Replied> reply_under_label(const ModelPack& pack, const std::share
     return replied;
 }
 
+// "Eulerian circuits: Does the graph ... have an Eulerian path?": a label that
+// names another result of the capability than the one its question asks. Read
+// with the label, the question may answer the label's result; the two say
+// different things, so the reply asks which.
+std::optional<Replied> label_against_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                              const QuestionTokens& tokens, const Replied& whole) {
+    const Procedure* p = replied_procedure(pack, whole.reply);
+    if (!p || text_of(whole.reply, "outcome") != SOLVED) return std::nullopt;
+    const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
+    if (!label) return std::nullopt;
+    QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
+    for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
+    rest.front().space_before = true;
+    const Replied bare = reply_to_question(pack, index, rest);
+    const std::string asked = text_of(bare.reply, "target"), labelled = text_of(whole.reply, "target");
+    if (text_of(bare.reply, "outcome") != SOLVED || !same_member(bare.reply, whole.reply, "capability") ||
+        !same_member(bare.reply, whole.reply, "inputs") || asked.empty() || labelled.empty() || asked == labelled)
+        return std::nullopt;
+    Reading reading;
+    reading.key = p->key;
+    reading.doubt.push_back("the label '" + ask_typed_part(tokens, label->first, label->last) + "' names the " + labelled +
+                            " result, and the question asks for " + asked);
+    return Replied{asking_instead(*p, whole.reply, reading, tokens), whole.left_aside};
+}
+
 // The reply to the whole question, or to it without what only frames it.
 Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                           const QuestionTokens& tokens) {
     Replied replied = reply_to_framed(pack, index, tokens);
     std::optional<Replied> labelled = reply_under_label(pack, index, tokens);
-    if (!labelled) return replied;
+    if (!labelled) {
+        if (std::optional<Replied> against = label_against_question(pack, index, tokens, replied)) return std::move(*against);
+        return replied;
+    }
     if (text_of(replied.reply, "outcome") != SOLVED) return std::move(*labelled);
     // Answered with its label read as words of the question, the label's words
     // may say which result is asked ("Minimal sum of products: ..." the

@@ -141,6 +141,9 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Totient: 9 choose 4", "Totient"},
         {"Divisor sum: tau(60)", "Divisor sum"},  // the capability's name, but another of its results
         {"Proper divisors: sigma(60)", "Proper divisors"},
+        // a result of the capability other than the one its question asks
+        {"Eulerian circuits: Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?", "Eulerian circuits"},
+        {"Eulerian paths: Does the graph with edges 1-2, 2-3, 3-1 have an Eulerian circuit?", "Eulerian paths"},
         {"RSA decryption: Encrypt 65 with RSA, e = 17, n = 3233.", "RSA decryption"},
         {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
         // Words of a keyword ("order does not matter") that are not one of its phrases.
