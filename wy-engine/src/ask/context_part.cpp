@@ -526,10 +526,11 @@ bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& i
         if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;
         return of_nothing(0, i) && (after >= n || of_nothing(after, n));
     }
-    // "The weather has nothing to do with this", "My cat has nothing to do with it".
+    // "The weather has nothing to do with this", "My cat has nothing to do with it",
+    // "The mural in our hall has nothing to do with this" (everyday words).
     for (size_t i = 0; i + 3 < n; ++i)
         if (pieces[i].text == "nothing" && word(i + 1, "to") && word(i + 2, "do") && word(i + 3, "with"))
-            return i > 0 && of_nothing(0, i - 1) &&
+            return i > 0 && (of_nothing(0, i - 1) || everyday_phrase(pieces, 0, i - 1, index, elsewhere)) &&
                    (pieces[i - 1].text == "has" || pieces[i - 1].text == "have" || pieces[i - 1].text == "had") &&
                    n <= i + 6 && of_nothing(i + 4, n);
     return false;
@@ -754,7 +755,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // number, no word of the model's texts, nothing that relates or works on a
     // value): "Zero aside" and "Primes aside" restrict what is asked.
     std::vector<std::string> elsewhere;
-    if (!pieces.empty() && pieces.back().text == "aside")
+    if (!pieces.empty() && (pieces.back().text == "aside" || std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) {
+                                return q.text == "nothing";
+                            })))
         for (size_t k = 0; k < t.size(); ++k)
             if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
                 elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));

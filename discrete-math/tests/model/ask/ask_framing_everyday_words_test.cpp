@@ -84,6 +84,8 @@ TEST(AskFramingEverydayWords, EachKindKeepsTheReadingAndIsNamed) {
         // a thing of the asker's world set aside in everyday words
         {"Office gossip aside, is 221 a prime?", "Is 221 a prime?", "Office gossip aside"},
         {"Keyboard shortcuts aside, convert 255 into hex.", "Convert 255 into hex.", "Keyboard shortcuts aside"},
+        {"The mural in our hall has nothing to do with this, but is 221 a prime?", "Is 221 a prime?",
+         "The mural in our hall has nothing to do with this"},
         {"Rainy commutes aside, is 221 a prime?", "Is 221 a prime?", "Rainy commutes aside"},
         // the question presented as the day's, the week's, a teaser
         {"The trickiest question of the day: is 221 a prime?", "Is 221 a prime?", "The trickiest question of the day"},
@@ -130,6 +132,8 @@ TEST(AskFramingEverydayWords, TheSameShapesThatActStay) {
         {"Previous one of the day: convert 255 into hex.", "Previous one of the day"},  // an ordering, no description
         {"Numerous ones aside, is 221 a prime?", "Numerous ones aside"},
         {"Previously asked: is 221 a prime?", "Previously asked"},
+        {"The modulus has nothing to do with this, but what is 17 mod 5?", "nothing"},
+        {"The sign has nothing to do with this, but what is 17 mod 5?", "sign"},
         // the asker's doing that says how the answer is read or written, not where it was done
         {"Read as unsigned, what is the 16-bit two's complement pattern of -2?", "unsigned"},
         {"Written as signed, what is the 8-bit two's complement pattern of -2?", "Written"},
