@@ -32,6 +32,35 @@ bool fixed_words_there(const FormEntry& form, TokenSpan core, size_t s) {
     return true;
 }
 
+// Where each word stands in the question: a part begins where its form's first fixed word does.
+using WordPlaces = std::unordered_map<std::string_view, std::vector<size_t>>;
+
+WordPlaces word_places(TokenSpan core) {
+    WordPlaces at_word;
+    for (size_t i = 0; i < core.size(); ++i)
+        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    return at_word;
+}
+
+// Each start in the core where the form reads, with the inputs it reads there,
+// in the question's order, until `visit(start, inputs)` returns false.
+template <class Visit>
+void form_places(const FormEntry& form, TokenSpan core, const WordPlaces& at_word, Visit visit) {
+    const size_t n = form.tokens.size();
+    size_t first = 0;
+    while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+    if (first == n) return;
+    auto places = at_word.find(form.tokens[first].text);
+    if (places == at_word.end()) return;
+    for (size_t p : places->second) {
+        if (p < first || p - first + n > core.size()) continue;
+        const size_t s = p - first;
+        if (!fixed_words_there(form, core, s)) continue;
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
+        if (inputs && !visit(s, std::move(*inputs))) return;
+    }
+}
+
 bool same_reading(const std::vector<NamedInput>& a, const std::vector<NamedInput>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
@@ -47,10 +76,7 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     std::optional<FormWithin> best;
     size_t best_length = 0;
     bool disagree = false;
-    // Where each word stands in the question: a part begins where its form's first fixed word does.
-    std::unordered_map<std::string_view, std::vector<size_t>> at_word;
-    for (size_t i = 0; i < core.size(); ++i)
-        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    const WordPlaces at_word = word_places(core);
     // A capability's forms stand together: its key is looked up once for them all.
     const std::string* last_key = nullptr;
     bool wanted = false;
@@ -61,22 +87,7 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
         if (!last_key || form.key != *last_key)
             last_key = &form.key, wanted = std::find(keys.begin(), keys.end(), form.key) != keys.end();
         if (!wanted || form.outcome != "SOLVED") continue;
-        // Most forms begin with a fixed word: one the question does not write rules them out at once.
-        const size_t word = static_cast<size_t>(std::find_if(form.tokens.begin(), form.tokens.end(), [](const QuestionToken& t) {
-                                                    return t.kind == TokenKind::WordToken;
-                                                }) - form.tokens.begin());
-        if (word == n) continue;
-        size_t first = word;
-        while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
-        if (first == n) continue;
-        auto places = at_word.find(form.tokens[first].text);
-        if (places == at_word.end()) continue;
-        for (size_t p : places->second) {
-            if (p < first || p - first + n > core.size()) continue;
-            const size_t s = p - first;
-            if (!fixed_words_there(form, core, s)) continue;
-            std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
-            if (!inputs) continue;
+        form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             if (n > best_length || !best) {
                 // The words the compared notation folded into the part ("less than or equal to" of its
                 // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
@@ -86,14 +97,14 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
                 std::vector<size_t> skipped;
                 for (size_t i = 0; i < count; ++i)
                     if (i < lo || i > hi) skipped.push_back(i);
-                best = FormWithin{&form, std::move(*inputs), std::move(skipped)};
+                best = FormWithin{&form, std::move(inputs), std::move(skipped)};
                 best_length = n;
                 disagree = false;
-            } else if (form.key != best->form->key || !same_reading(*inputs, best->inputs)) {
+            } else if (form.key != best->form->key || !same_reading(inputs, best->inputs)) {
                 disagree = true;
             }
-            break;
-        }
+            return false;
+        });
     }
     if (disagree) return std::nullopt;
     return best;
@@ -106,35 +117,24 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
         bool clash = false;
     };
     std::vector<Found> found;
-    std::unordered_map<std::string_view, std::vector<size_t>> at_word;
-    for (size_t i = 0; i < core.size(); ++i)
-        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    const WordPlaces at_word = word_places(core);
     for (const FormEntry& form : index.forms) {
         const size_t n = form.tokens.size();
         if (n < 2 || n >= core.size() || form.key.empty() || form.outcome != "SOLVED") continue;
         const bool has_slot = std::any_of(form.inputs.begin(), form.inputs.end(),
                                           [](const auto& in) { return std::holds_alternative<FormSlot>(in.second); });
         if (!has_slot) continue;
-        size_t first = 0;
-        while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
-        if (first == n) continue;
-        auto places = at_word.find(form.tokens[first].text);
-        if (places == at_word.end()) continue;
-        for (size_t p : places->second) {
-            if (p < first || p - first + n > core.size()) continue;
-            const size_t s = p - first;
-            if (!fixed_words_there(form, core, s)) continue;
-            std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
-            if (!inputs) continue;
+        form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
             if (same != found.end()) {
-                if (same->part.form->key != form.key || !same_reading(same->part.inputs, *inputs)) same->clash = true;
-                continue;
+                if (same->part.form->key != form.key || !same_reading(same->part.inputs, inputs)) same->clash = true;
+                return true;
             }
             size_t lo = count, hi = 0;
             for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
-            found.push_back({s, n, FormPart{&form, std::move(*inputs), lo, hi + 1}});
-        }
+            found.push_back({s, n, FormPart{&form, std::move(inputs), lo, hi + 1}});
+            return true;
+        });
     }
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
         return a.length != b.length ? a.length > b.length : a.start < b.start;
