@@ -69,7 +69,7 @@ bool judges_question(std::string_view w) {
 
 bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
     static const std::unordered_set<std::string_view> presenting = {
-        "another", "next", "last", "final", "one", "more", "new", "quick", "bonus", "followup", "follow", "up",
+        "another", "next", "first", "last", "final", "one", "more", "new", "quick", "bonus", "followup", "follow", "up",
         "for", "you", "u", "ya", "here", "heres", "this", "is", "a", "the", "now", "ok", "okay", "then", "and", "so",
         "i", "promise", "swear", "it", "we", "your", "my", "our"};
     static const std::unordered_set<std::string_view> nouns = {"one", "question", "problem", "puzzle", "exercise",

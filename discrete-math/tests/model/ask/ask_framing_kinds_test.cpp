@@ -87,6 +87,7 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Final question. Convert 255 into hex.", "Convert 255 into hex.", "Final question."},
         {"Bonus puzzle - is 221 a prime?", "Is 221 a prime?", "Bonus puzzle"},
         {"Last one, I promise: convert 255 into hex.", "Convert 255 into hex.", "Last one, I promise"},
+        {"First question: convert 255 into hex.", "Convert 255 into hex.", "First question"},
         // a label of the capability's own words, typed wrong too
         {"Primality: is 221 a prime?", "Is 221 a prime?", "Primality"},
         {"Totinet: phi(36)", "phi(36)", "Totinet"},
