@@ -58,17 +58,47 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
                                                             const QuestionFacts& question, const std::string& asked) {
     const Procedure* procedure = pack_find_procedure(pack.procedures, asked);
     if (!procedure) return std::nullopt;
+    std::optional<size_t> own;
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == asked) own = c;
+    if (!own) return std::nullopt;
+
+    // The variants of the asked capability: of the same topic, they take what
+    // it takes, so the question's values fit them alike, and give what the
+    // question's form asks ("Is 221 a prime? Next one." is no question of the
+    // next prime).
+    const InputSignature takes = ask_input_signature(procedure->inputs, true);
+    const AskedForm form = question.role.form;
+    const char* wanted = form == AskedForm::Count                                                           ? "number"
+                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? "boolean"
+                                                                                                           : nullptr;
+    std::vector<char> variant(index.capabilities.size(), 0);
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        const Procedure* p = c == *own ? nullptr : pack_find_procedure(pack.procedures, index.capabilities[c].key);
+        variant[c] = p && p->topic == procedure->topic && ask_input_signature(p->inputs, true) == takes &&
+                     (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+    }
+    const std::vector<std::string>& words = question.pair_words;
+    std::vector<std::string> stems(words.size());
+    for (size_t i = 0; i < words.size(); ++i) stems[i] = words[i].empty() ? std::string() : ask_word_stem(words[i]);
+    // A question that writes no word of a variant's (most do not) is settled
+    // before any reading is made.
+    const auto a_variant_word = [&] {
+        for (const std::string& stem : stems)
+            for (size_t c = 0; c < variant.size(); ++c)
+                if (variant[c] && !stem.empty() && index.naming_stems[c].count(stem)) return true;
+        for (const KeywordPhrase& phrase : index.keyword_phrases)
+            if (std::any_of(phrase.capabilities.begin(), phrase.capabilities.end(), [&](size_t c) { return variant[c] != 0; }) &&
+                std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end())
+                return true;
+        return false;
+    };
+    if (std::none_of(variant.begin(), variant.end(), [](char v) { return v != 0; }) || !a_variant_word()) return std::nullopt;
+
     // What the asked capability's reading of the words leaves over.
     Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);
     ask_account_for_question(pack, index, question, best);
-    const std::vector<std::string>& words = question.pair_words;
-    std::vector<std::string> stems(words.size());
-    for (size_t i = 0; i < words.size(); ++i) stems[i] = ask_word_stem(words[i]);
     if (best.unaccounted.empty()) return std::nullopt;
-    std::optional<size_t> own;
-    for (size_t c = 0; c < index.capabilities.size(); ++c)
-        if (index.capabilities[c].key == best.key) own = c;
-    if (!own) return std::nullopt;
     const auto left = [&](size_t token) {
         return std::binary_search(best.unaccounted.begin(), best.unaccounted.end(), token);
     };
@@ -114,20 +144,9 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     if (std::getenv("WY_ASK_DEBUG"))
         for (const auto& [c, weight] : named)
             std::fprintf(stderr, "condition names %s weight %.3f by %s\n", index.capabilities[c].key.c_str(), static_cast<double>(weight), roles::written(question.tokens, at[c].first, at[c].second + 1).c_str());
-    // The capability named most that is a variant of the asked one: of the
-    // same topic, it takes what the asked one takes, so the question's values
-    // fit it alike, it gives what the question's form asks ("Is 221 a prime?
-    // Next one." is no question of the next prime), and its texts say the
-    // words that name the asked one ("necklaces" of Bracelets, "choose" of
-    // Permutations), so the condition is all that tells them apart.
-    const InputSignature takes = ask_input_signature(procedure->inputs, true);
-    const AskedForm form = question.role.form;
-    const char* wanted = form == AskedForm::Count                                                           ? "number"
-                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? "boolean"
-                                                                                                           : nullptr;
-    const auto gives_the_asked = [&](const Procedure& p) {
-        return !wanted || std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
-    };
+    // The variant named most whose texts say the words that name the asked
+    // capability ("necklaces" of Bracelets, "choose" of Permutations), so the
+    // condition is all that tells them apart.
     const auto says_the_rest = [&](size_t c) {
         for (const QuestionFacts::Piece& piece : question.pieces)
             if (!left(piece.token) && index.keyword_stems[*own].count(ask_word_stem(piece.folded)) &&
@@ -139,9 +158,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     float chosen_weight = 0;
     for (const auto& [c, weight] : named) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        if (!p || weight <= chosen_weight || p->topic != procedure->topic || ask_input_signature(p->inputs, true) != takes ||
-            !gives_the_asked(*p) || !says_the_rest(c))
-            continue;
+        if (!p || !variant[c] || weight <= chosen_weight || !says_the_rest(c)) continue;
         const auto [first, last] = at[c];
         chosen = ConditionCapability{p->key, roles::written(question.tokens, first, last + 1)};
         chosen_weight = weight;

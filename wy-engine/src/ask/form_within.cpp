@@ -110,6 +110,17 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     return best;
 }
 
+std::optional<size_t> ask_first_fixed_word(const FormEntry& form) {
+    const size_t n = form.tokens.size();
+    if (n < 2 || form.key.empty() || form.outcome != "SOLVED" ||
+        std::none_of(form.inputs.begin(), form.inputs.end(), [](const auto& in) { return std::holds_alternative<FormSlot>(in.second); }))
+        return std::nullopt;
+    size_t first = 0;
+    while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+    if (first == n) return std::nullopt;
+    return first;
+}
+
 std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, size_t count) {
     struct Found {
         size_t start, length;  // in the core
@@ -118,12 +129,16 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     };
     std::vector<Found> found;
     const WordPlaces at_word = word_places(core);
-    for (const FormEntry& form : index.forms) {
+    // Only the forms whose first fixed word the question writes can read in it, in the index's order.
+    std::vector<size_t> candidates;
+    for (const auto& [word, places] : at_word)
+        if (auto forms = index.slot_forms_by_first_word.find(std::string(word)); forms != index.slot_forms_by_first_word.end())
+            candidates.insert(candidates.end(), forms->second.begin(), forms->second.end());
+    std::sort(candidates.begin(), candidates.end());
+    for (size_t c : candidates) {
+        const FormEntry& form = index.forms[c];
         const size_t n = form.tokens.size();
-        if (n < 2 || n >= core.size() || form.key.empty() || form.outcome != "SOLVED") continue;
-        const bool has_slot = std::any_of(form.inputs.begin(), form.inputs.end(),
-                                          [](const auto& in) { return std::holds_alternative<FormSlot>(in.second); });
-        if (!has_slot) continue;
+        if (n >= core.size()) continue;
         form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
             if (same != found.end()) {

@@ -45,6 +45,10 @@ struct FormPart {
 };
 std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, size_t count);
 
+// The first word of an answered form with an input slot that is no slot, where
+// such a form begins to read in a question; none for any other form.
+std::optional<size_t> ask_first_fixed_word(const FormEntry& form);
+
 // What the question says around such a part (`around`: the tokens outside
 // it): none when it writes a number, a list or a sign there (its values may be
 // others than the part's); no doubt when the words there are only grammar or

@@ -5,6 +5,7 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/condition_capability.hpp"
+#include "ask/form_within.hpp"
 
 namespace wy {
 
@@ -331,6 +332,9 @@ AskIndex ask_index_build(const ModelPack& pack) {
         if (std::optional<FormEntry> entry = ask_read_form(pack.forms[i], pack, std::move(*tokens)))
             index.forms.push_back(std::move(*entry));
     }
+    for (size_t f = 0; f < index.forms.size(); ++f)
+        if (const std::optional<size_t> first = ask_first_fixed_word(index.forms[f]))
+            index.slot_forms_by_first_word[index.forms[f].tokens[*first].text].push_back(f);
 
     for (const Relation& r : pack.relations)
         for (const RelationSymbol& s : r.symbols) index.input_names.insert(ask_lower(s.name));
