@@ -845,48 +845,50 @@ Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const Ask
 Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                         const QuestionTokens& tokens);
 
-// "Totient: phi(36)": the question under a label that names its capability,
-// answered without the label and naming it as left aside; a label of another
-// capability ("Derangements: 7 choose 2" read as combinations) gives none.
-std::optional<Replied> reply_under_label(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                                         const QuestionTokens& tokens) {
+// The question under a label before its colon, answered without the label:
+// `named` where the label names its capability and the result answered
+// ("Totient: phi(36)"), so it is left aside; a label of another capability
+// ("Derangements: 7 choose 2" read as combinations) or of another result of it
+// names none. None where there is no label or the rest is not answered.
+struct UnderLabel {
+    Replied bare;
+    TokenRange label;
+    bool named = false;
+};
+
+std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                            const QuestionTokens& tokens) {
     const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
     if (!label) return std::nullopt;
     QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
     for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
     rest.front().space_before = true;
-    Replied replied = reply_to_question(pack, index, rest);
-    const Procedure* p = replied_procedure(pack, replied.reply);
-    if (!p || text_of(replied.reply, "outcome") != SOLVED) return std::nullopt;
-    std::string target = text_of(replied.reply, "target");
+    UnderLabel under{reply_to_question(pack, index, rest), *label};
+    const Procedure* p = replied_procedure(pack, under.bare.reply);
+    if (!p || text_of(under.bare.reply, "outcome") != SOLVED) return std::nullopt;
+    std::string target = text_of(under.bare.reply, "target");
     if (target.empty()) target = p->primary;
-    if (!ask_label_names(*index, *p, target, tokens, *label)) return std::nullopt;
-    replied.left_aside.insert(replied.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
-    return replied;
+    under.named = ask_label_names(*index, *p, target, tokens, *label);
+    if (under.named) under.bare.left_aside.insert(under.bare.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
+    return under;
 }
 
 // "Eulerian circuits: Does the graph ... have an Eulerian path?": a label that
 // names another result of the capability than the one its question asks. Read
 // with the label, the question may answer the label's result; the two say
 // different things, so the reply asks which.
-std::optional<Replied> label_against_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
-                                              const QuestionTokens& tokens, const Replied& whole) {
+std::optional<Replied> label_against_question(const ModelPack& pack, const QuestionTokens& tokens, const UnderLabel& under,
+                                              const Replied& whole) {
     const Procedure* p = replied_procedure(pack, whole.reply);
     if (!p || text_of(whole.reply, "outcome") != SOLVED) return std::nullopt;
-    const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
-    if (!label) return std::nullopt;
-    QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
-    for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
-    rest.front().space_before = true;
-    const Replied bare = reply_to_question(pack, index, rest);
-    const std::string asked = text_of(bare.reply, "target"), labelled = text_of(whole.reply, "target");
-    if (text_of(bare.reply, "outcome") != SOLVED || !same_member(bare.reply, whole.reply, "capability") ||
-        !same_member(bare.reply, whole.reply, "inputs") || asked.empty() || labelled.empty() || asked == labelled)
+    const std::string asked = text_of(under.bare.reply, "target"), labelled = text_of(whole.reply, "target");
+    if (!same_member(under.bare.reply, whole.reply, "capability") || !same_member(under.bare.reply, whole.reply, "inputs") ||
+        asked.empty() || labelled.empty() || asked == labelled)
         return std::nullopt;
     Reading reading;
     reading.key = p->key;
-    reading.doubt.push_back("the label '" + ask_typed_part(tokens, label->first, label->last) + "' names the " + labelled +
-                            " result, and the question asks for " + asked);
+    reading.doubt.push_back("the label '" + ask_typed_part(tokens, under.label.first, under.label.last) + "' names the " +
+                            labelled + " result, and the question asks for " + asked);
     return Replied{asking_instead(*p, whole.reply, reading, tokens), whole.left_aside};
 }
 
@@ -894,19 +896,21 @@ std::optional<Replied> label_against_question(const ModelPack& pack, const std::
 Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                           const QuestionTokens& tokens) {
     Replied replied = reply_to_framed(pack, index, tokens);
-    std::optional<Replied> labelled = reply_under_label(pack, index, tokens);
-    if (!labelled) {
-        if (std::optional<Replied> against = label_against_question(pack, index, tokens, replied)) return std::move(*against);
+    std::optional<UnderLabel> under = reply_under_label(pack, index, tokens);
+    if (!under) return replied;
+    if (!under->named) {
+        if (std::optional<Replied> against = label_against_question(pack, tokens, *under, replied)) return std::move(*against);
         return replied;
     }
-    if (text_of(replied.reply, "outcome") != SOLVED) return std::move(*labelled);
+    Replied& labelled = under->bare;
+    if (text_of(replied.reply, "outcome") != SOLVED) return std::move(labelled);
     // Answered with its label read as words of the question, the label's words
     // may say which result is asked ("Minimal sum of products: ..." the
     // expression); but a label holds no values: where reading it changed them
     // ("Partitions into exactly k parts: ... 20 as a sum of 4 ..." read k = 20),
     // the question's own words say what they are.
-    if (!same_member(replied.reply, labelled->reply, "capability") || !same_member(replied.reply, labelled->reply, "inputs"))
-        return std::move(*labelled);
+    if (!same_member(replied.reply, labelled.reply, "capability") || !same_member(replied.reply, labelled.reply, "inputs"))
+        return std::move(labelled);
     return replied;
 }
 
