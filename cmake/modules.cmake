@@ -45,6 +45,9 @@ function(wy_tests target dir)
     return()
   endif()
   add_executable(${target} ${srcs})
+  # Each test file keeps its cases' helpers to itself under short names
+  # (`Case`, `check`, `kSeed`): a test file compiles alone.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
@@ -87,7 +90,7 @@ function(wy_embed_files source section)
     "${asm}"
     "    \".popsection\\n\");\n")
   configure_file(${source}.in ${source} COPYONLY)
-  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${files}")
+  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${files}" SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # wy_embed(<target> <symbol> <file>): compiles the bytes of <file> into <target>;

@@ -2,11 +2,13 @@
 # clang-syntax.sh [<build dir>]: reads every C and C++ source of a built Ninja
 # build (build/ unless given) with clang, with the build's own flags, for
 # syntax and meaning only (-fsyntax-only: no code is made), several at a time.
+# It reads what the build compiles: a library's sources in the build's unity
+# batches (eight to one compile step), a test's sources one by one.
 # The code must stay portable to both of Debian's compilers: this catches what
 # g++ accepts and clang++ rejects (a lambda capturing a structured binding,
 # say) in a fraction of a clang build's time.
 #
-#   bash scripts/clang-syntax.sh build   -> "clang++ reads all 810 sources of build"
+#   bash scripts/clang-syntax.sh build   -> "clang++ reads all 830 sources of build (417 compile steps)"
 #   (a source clang++ rejects)           -> clang's errors, then "FAIL: ...", status 1
 #
 # Most of a source's reading is the standard library's headers (and
@@ -58,6 +60,14 @@ while IFS= read -r step; do
 done < <(ninja -C "$build" -t commands)
 count=${#sources[@]}
 ((count > 0)) || { echo "FAIL: no compile step of $build was recognised"; exit 1; }
+files=0  # the project's sources: a unity batch of the build includes several
+for source in "${sources[@]}"; do
+    if [[ $source == */Unity/unity_*_cxx.cxx ]]; then
+        files=$((files + $(grep -c '^#include' "$source")))
+    else
+        files=$((files + 1))
+    fi
+done
 
 # The C++ sources grouped by the flags that bear on a precompiled header (all
 # but the include paths); a group is named by a digest of its flags.
@@ -166,7 +176,7 @@ replace_if_changed "$out/build.ninja.new" "$out/build.ninja"
 
 if ! ninja -C "$build" -f "$out/build.ninja" -k 0 -j "${WY_JOBS:-$(nproc)}" >"$out/log" 2>&1; then
     grep -v '^\[[0-9]*/[0-9]*\] clang \|^ninja: Entering directory' "$out/log" || true
-    echo "FAIL: clang++ rejects $(grep -c '^FAILED: ' "$out/log") of the $count sources of $build (errors above)"
+    echo "FAIL: clang++ rejects $(grep -c '^FAILED: ' "$out/log") of the $count compile steps of $build (errors above)"
     exit 1
 fi
-echo "clang++ reads all $count sources of $build"
+echo "clang++ reads all $files sources of $build ($count compile steps)"

@@ -19,7 +19,7 @@ namespace velmor {
 
 namespace {
 
-constexpr const char* kAppVersion = VELMOR_VERSION;
+constexpr const char* kMainVersion = VELMOR_VERSION;
 constexpr const char* kModelId = "discrete_math";
 
 }  // namespace
@@ -99,7 +99,7 @@ int app_main(std::span<const std::string> args, const SelfTestRunner& run_selfte
     CommandLine cl = app_read_command_line(args);
     switch (cl.mode) {
         case LaunchMode::Version:
-            std::printf("%s %s (model %s)\n", app_title().c_str(), kAppVersion, kModelId);
+            std::printf("%s %s (model %s)\n", app_title().c_str(), kMainVersion, kModelId);
             return 0;
         case LaunchMode::Usage:
             std::printf(

@@ -11,7 +11,7 @@ namespace velmor {
 
 namespace {
 
-constexpr std::string_view kModel = "discrete_math";
+constexpr std::string_view kSearchModel = "discrete_math";
 constexpr size_t kSearchLimit = 60;
 constexpr float kTreeTextSize = 13.5f;
 
@@ -42,7 +42,7 @@ void search_results(App& app, const Palette& palette, const std::vector<SearchHi
 void topic_tree(App& app, const Palette& palette) {
     const std::optional<ModelCapability> reveal = std::exchange(app.reveal, std::nullopt);
     const CapabilityPage* open = app_capability_page(app);
-    const IndexModel* model = app_catalog_model(kModel);
+    const IndexModel* model = app_catalog_model(kSearchModel);
     if (!model) return;
 
     size_t total = 0;
@@ -67,11 +67,11 @@ void topic_tree(App& app, const Palette& palette) {
         ui_section_end();
     }
     if (clicked) {
-        app_open_capability(app, kModel, *clicked, true);
+        app_open_capability(app, kSearchModel, *clicked, true);
         app.reveal.reset();  // the clicked row is in view already
     }
     if (overview_clicked) {
-        app.page = PageOverview{kModel};
+        app.page = PageOverview{kSearchModel};
         app.scroll_to_top = true;
     }
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kLimit = 100000.0;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool clamp_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The grammar of compute_read_decimal, checked before strtod sees the text, which
 // would also take hexadecimal, "inf", "nan" and leading blanks.
@@ -22,17 +22,17 @@ bool is_decimal(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
     size_t int_digits = 0, frac_digits = 0;
-    while (i < t.size() && is_digit(t[i])) ++i, ++int_digits;
+    while (i < t.size() && clamp_digit(t[i])) ++i, ++int_digits;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        while (i < t.size() && is_digit(t[i])) ++i, ++frac_digits;
+        while (i < t.size() && clamp_digit(t[i])) ++i, ++frac_digits;
     }
     if (int_digits == 0 && frac_digits == 0) return false;
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
         ++i;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
         size_t exp_digits = 0;
-        while (i < t.size() && is_digit(t[i])) ++i, ++exp_digits;
+        while (i < t.size() && clamp_digit(t[i])) ++i, ++exp_digits;
         if (exp_digits == 0) return false;
     }
     return i == t.size();
@@ -85,7 +85,7 @@ std::string compute_clamp_numbers(std::string_view value) {
     std::string out, token;
     out.reserve(value.size());
     for (char c : value) {
-        if (is_digit(c) || c == '.') {
+        if (clamp_digit(c) || c == '.') {
             token += c;
         } else if (c == '+' || c == '-') {
             // A sign starts a number or an exponent; anywhere else it separates

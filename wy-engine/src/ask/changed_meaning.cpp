@@ -16,7 +16,7 @@ namespace wy {
 
 namespace {
 
-bool word(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
+bool meaning_word(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
 bool sentence_end(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
@@ -79,7 +79,7 @@ Joined joined_at(const QuestionTokens& q, size_t from, size_t to) {
             }
             continue;
         }
-        if (!word(q[i], "and") && !word(q[i], "or")) continue;
+        if (!meaning_word(q[i], "and") && !meaning_word(q[i], "or")) continue;
         if (!open.empty()) {
             if (open.back().word.empty()) open.back().word = q[i].text;
             continue;

@@ -21,7 +21,7 @@ bool end_mark(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?" || t.raw == ";" || t.raw == "\u2026");
 }
 
-bool punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
+bool aside_punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
 
 // A request for the answer and the grammar around it, before a colon: the
 // question's own opening ("Solve:", "Compute the following:").
@@ -174,9 +174,9 @@ void chat_asides(Asides& a, const QuestionTokens& t, size_t first, size_t end) {
 // The tokens a postscript's mark takes at i ("P.S.", "PS:", "P.S"), or 0.
 size_t postscript(const QuestionTokens& t, size_t i) {
     auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; };
-    auto mark = [&](size_t k) { return k < t.size() && (punct(t[k], ".") || punct(t[k], ":")); };
+    auto mark = [&](size_t k) { return k < t.size() && (aside_punct(t[k], ".") || aside_punct(t[k], ":")); };
     size_t n = 0;
-    if (word(i, "p") && punct(t[i + 1 < t.size() ? i + 1 : i], ".") && word(i + 2, "s")) n = 3;
+    if (word(i, "p") && aside_punct(t[i + 1 < t.size() ? i + 1 : i], ".") && word(i + 2, "s")) n = 3;
     else if (word(i, "ps")) n = 1;
     else return 0;
     if (mark(i + n)) ++n;
@@ -237,11 +237,11 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     size_t start = s;
     // "My teacher asked us this: ..."
     for (size_t c = start + 1; c < body_end; ++c)
-        if (punct(t[c], ":")) {
+        if (aside_punct(t[c], ":")) {
             // "Sorry to bother you, but solve: ...": the request after the last comma
             // is the question's own opening, and only the framing before it is context.
             size_t from = c;
-            while (from > start && !punct(t[from - 1], ",")) --from;
+            while (from > start && !aside_punct(t[from - 1], ",")) --from;
             if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
             const bool framed_request = from > start && request_opening(t, from, c);
             if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
@@ -251,9 +251,9 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // "Sorry, ...", "In discrete math, ..."
     int depth = 0;
     for (size_t c = start; c < body_end; ++c) {
-        if (punct(t[c], "(") || punct(t[c], "[")) ++depth;
-        if (punct(t[c], ")") || punct(t[c], "]")) --depth;
-        if (depth == 0 && c > start && punct(t[c], ",")) {
+        if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
+        if (aside_punct(t[c], ")") || aside_punct(t[c], "]")) --depth;
+        if (depth == 0 && c > start && aside_punct(t[c], ",")) {
             if (a.try_aside(start, c + 1)) {
                 start = c + 1;
                 // "This is probably trivial, but ...": the "but" only turns from the framing to the question.
@@ -268,15 +268,15 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     }
     // "(from an old exam)", with a blank before it: "f(a, b)" is notation.
     for (size_t p = start; p < body_end; ++p) {
-        if (!punct(t[p], "(") || (p > start && !t[p].space_before)) continue;
+        if (!aside_punct(t[p], "(") || (p > start && !t[p].space_before)) continue;
         size_t q = p + 1;
-        while (q < body_end && !punct(t[q], ")") && !punct(t[q], "(")) ++q;
-        if (q < body_end && punct(t[q], ")")) a.try_aside(p, q + 1);
+        while (q < body_end && !aside_punct(t[q], ")") && !aside_punct(t[q], "(")) ++q;
+        if (q < body_end && aside_punct(t[q], ")")) a.try_aside(p, q + 1);
     }
     // "— this is for a side project": a dash with blanks on both sides, to the
     // next such dash or the end of the sentence.
     auto spaced_dash = [&](size_t p) {
-        return punct(t[p], "-") && t[p].space_before && p + 1 < t.size() && t[p + 1].space_before;
+        return aside_punct(t[p], "-") && t[p].space_before && p + 1 < t.size() && t[p + 1].space_before;
     };
     // "Just for fun — what is ...": a framing before the first such dash, as before a colon.
     for (size_t p = start + 1; p < body_end; ++p) {
@@ -296,9 +296,9 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     depth = 0;
     size_t last_comma = body_end;
     for (size_t c = start; c < body_end; ++c) {
-        if (punct(t[c], "(") || punct(t[c], "[")) ++depth;
-        if (punct(t[c], ")") || punct(t[c], "]")) --depth;
-        if (depth == 0 && c > start && punct(t[c], ",")) last_comma = c;
+        if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
+        if (aside_punct(t[c], ")") || aside_punct(t[c], "]")) --depth;
+        if (depth == 0 && c > start && aside_punct(t[c], ",")) last_comma = c;
     }
     if (last_comma < body_end) a.try_aside(last_comma, body_end);
 }

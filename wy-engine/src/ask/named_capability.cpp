@@ -12,7 +12,7 @@ namespace wy {
 
 namespace {
 
-constexpr size_t kCacheLimit = 64;
+constexpr size_t kNamesCacheLimit = 64;
 
 struct Name {
     size_t procedure = 0;
@@ -63,7 +63,7 @@ std::vector<std::string> function_symbols(const std::string& text) {
     return out;
 }
 
-Names build(const ModelPack& pack) {
+Names build_names(const ModelPack& pack) {
     Names names;
     for (size_t i = 0; i < pack.procedures.size(); ++i) {
         const Procedure& p = pack.procedures[i];
@@ -117,7 +117,7 @@ Names build(const ModelPack& pack) {
     return names;
 }
 
-struct CacheEntry {
+struct NamesCacheEntry {
     const ModelPack* pack;
     size_t procedures;
     std::string first_key;
@@ -126,16 +126,16 @@ struct CacheEntry {
 
 std::shared_ptr<const Names> names_of(const ModelPack& pack) {
     static std::mutex lock;
-    static std::vector<CacheEntry> cache;
+    static std::vector<NamesCacheEntry> cache;
     const std::string first = pack.procedures.empty() ? std::string() : pack.procedures.front().key;
     {
         std::lock_guard<std::mutex> guard(lock);
-        for (const CacheEntry& e : cache)
+        for (const NamesCacheEntry& e : cache)
             if (e.pack == &pack && e.procedures == pack.procedures.size() && e.first_key == first) return e.names;
     }
-    auto built = std::make_shared<const Names>(build(pack));
+    auto built = std::make_shared<const Names>(build_names(pack));
     std::lock_guard<std::mutex> guard(lock);
-    if (cache.size() >= kCacheLimit) cache.erase(cache.begin());
+    if (cache.size() >= kNamesCacheLimit) cache.erase(cache.begin());
     cache.push_back({&pack, pack.procedures.size(), first, built});
     return built;
 }

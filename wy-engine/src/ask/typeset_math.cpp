@@ -309,7 +309,7 @@ constexpr std::array<std::pair<char32_t, char32_t>, 11> kCrossedOut = {{
 constexpr int kMostDepth = 16;
 
 bool ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
-bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
+bool math_alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
 bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
 
 // A script or an operand that reads alone: letters and digits only.
@@ -343,7 +343,7 @@ private:
     }
 
     void put(char32_t c) {
-        if (after_word_ && alnum(c)) out_ += U' ';
+        if (after_word_ && math_alnum(c)) out_ += U' ';
         after_word_ = false;
         out_ += c;
     }
@@ -353,9 +353,9 @@ private:
     // A name or letter of its own, kept apart from the letters and digits around it.
     void put_word(std::u32string_view w) {
         if (w.empty()) return;
-        if (!out_.empty() && alnum(out_.back()) && alnum(w.front())) out_ += U' ';
+        if (!out_.empty() && math_alnum(out_.back()) && math_alnum(w.front())) out_ += U' ';
         put(w);
-        after_word_ = alnum(w.back());
+        after_word_ = math_alnum(w.back());
     }
 
     void skip_blanks() {
@@ -404,9 +404,9 @@ private:
     // follows ("\pmod 13" writes the modulus 13, not 1 and then a 3).
     std::u32string_view modulus() {
         skip_blanks();
-        if (p_ < in_.size() && in_[p_] != U'{' && alnum(in_[p_])) {
+        if (p_ < in_.size() && in_[p_] != U'{' && math_alnum(in_[p_])) {
             const size_t start = p_;
-            while (p_ < in_.size() && alnum(in_[p_])) ++p_;
+            while (p_ < in_.size() && math_alnum(in_[p_])) ++p_;
             return in_.substr(start, p_ - start);
         }
         return argument();
@@ -496,7 +496,7 @@ private:
             else put(U"\\ ");
             return;
         }
-        if (c < 0x80 && !alnum(c)) {
+        if (c < 0x80 && !math_alnum(c)) {
             put(c);
             return;
         }

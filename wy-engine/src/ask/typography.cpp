@@ -35,8 +35,8 @@ struct Marked {
     bool open(size_t i, char32_t c) const { return i < text.size() && text[i] == c && !as_typed[i]; }
 };
 
-bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
-bool alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
+bool typo_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
+bool typo_alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); }
 
 // The characters read from the question: nothing that shows nothing (a
 // zero-width space, a direction mark, a soft hyphen) is one of them.
@@ -85,7 +85,7 @@ Marked without_code_marks(const Marked& m) {
         std::u32string_view inner = std::u32string_view(m.text).substr(i + n, close - i - n);
         if (n >= 3) {
             size_t lang = 0;
-            while (lang < inner.size() && (alnum(inner[lang]) || inner[lang] == U'-')) ++lang;
+            while (lang < inner.size() && (typo_alnum(inner[lang]) || inner[lang] == U'-')) ++lang;
             if (lang < inner.size() && inner[lang] == U'\n') inner.remove_prefix(lang);
         }
         // Its "*" and "_" mark nothing (`a*b*c`), but a formula typed in LaTeX is still one.
@@ -124,7 +124,7 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
     }
     // As Markdown reads it: "$" opens before a character that is no blank and
     // closes after one, not before a digit: "$5 and $10" holds no span.
-    if (i + 1 >= t.size() || blank(t[i + 1])) return std::nullopt;
+    if (i + 1 >= t.size() || typo_blank(t[i + 1])) return std::nullopt;
     for (size_t k = i + 1; k < t.size(); ++k) {
         if (m.as_typed[k]) continue;
         if (t[k] == U'\\') {
@@ -132,7 +132,7 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
             continue;
         }
         if (t[k] != U'$') continue;
-        if (blank(t[k - 1]) || (k + 1 < t.size() && t[k + 1] >= U'0' && t[k + 1] <= U'9')) continue;
+        if (typo_blank(t[k - 1]) || (k + 1 < t.size() && t[k + 1] >= U'0' && t[k + 1] <= U'9')) continue;
         return MathSpan{i + 1, k, k + 1};
     }
     return std::nullopt;
@@ -151,7 +151,7 @@ Marked with_math_typeset(const Marked& m) {
     for (size_t i = 0; i < m.size();) {
         const bool opens = (m.open(i, U'$') || (m.open(i, U'\\') && (m.open(i + 1, U'(') || m.open(i + 1, U'['))));
         std::optional<MathSpan> span = opens && !unclosed[kind(i)] ? math_span(m, i) : std::nullopt;
-        if (opens && !span && (m.text[i] != U'$' || (i + 1 < m.size() && !blank(m.text[i + 1])))) unclosed[kind(i)] = true;
+        if (opens && !span && (m.text[i] != U'$' || (i + 1 < m.size() && !typo_blank(m.text[i + 1])))) unclosed[kind(i)] = true;
         if (span) {
             out.add(ask_typeset_plain(std::u32string_view(m.text).substr(span->from, span->to - span->from), true), true);
             i = span->next;
@@ -159,7 +159,7 @@ Marked with_math_typeset(const Marked& m) {
         }
         // An escaped sign ("\*", "\$") is that sign as typed: no mark of emphasis
         // or math. "\," and "\;" are spacing, "\\" a line break.
-        if (m.open(i, U'\\') && i + 1 < m.size() && m.text[i + 1] < 0x80 && !alnum(m.text[i + 1]) && !blank(m.text[i + 1])) {
+        if (m.open(i, U'\\') && i + 1 < m.size() && m.text[i + 1] < 0x80 && !typo_alnum(m.text[i + 1]) && !typo_blank(m.text[i + 1])) {
             const char32_t c = m.text[i + 1];
             out.add(c == U',' || c == U';' || c == U':' || c == U'\\' ? U' ' : c, true);
             i += 2;
@@ -172,10 +172,10 @@ Marked with_math_typeset(const Marked& m) {
 }
 
 // Before an emphasis opens: the start, a blank, an opening bracket or quote.
-bool opens_after(char32_t c) { return blank(c) || std::u32string_view(U"([{\"'“‘/").find(c) != std::u32string_view::npos; }
+bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/").find(c) != std::u32string_view::npos; }
 // After it closes: the end, a blank, a closing bracket or quote, a stop.
 bool closes_before(char32_t c) {
-    return blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/").find(c) != std::u32string_view::npos;
+    return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/").find(c) != std::u32string_view::npos;
 }
 
 // "**...**", "*...*", "__...__", "_..._" around words. A "*" or "_" inside a
@@ -198,7 +198,7 @@ Marked without_emphasis(const Marked& m) {
             continue;
         }
         const size_t n = run(i, c), after = i + n;
-        const bool opens = n <= 3 && (i == 0 || opens_after(t[i - 1])) && after < t.size() && !blank(t[after]);
+        const bool opens = n <= 3 && (i == 0 || opens_after(t[i - 1])) && after < t.size() && !typo_blank(t[after]);
         // A mark of this kind that found no partner on this line: no later one does.
         size_t& unpaired = unpaired_until[c == U'*' ? 0 : 1][n > 3 ? 0 : n - 1];
         if (!opens || i < unpaired) {
@@ -214,9 +214,9 @@ Marked without_emphasis(const Marked& m) {
             }
             const size_t len = run(k, c), end = k + len;
             const bool word_inside = std::all_of(t.begin() + static_cast<std::ptrdiff_t>(after),
-                                                 t.begin() + static_cast<std::ptrdiff_t>(k), [](char32_t x) { return alnum(x); });
+                                                 t.begin() + static_cast<std::ptrdiff_t>(k), [](char32_t x) { return typo_alnum(x); });
             // "**gcd**(12, 18)": a word set in bold before its bracket.
-            const bool closes = len >= n && !blank(t[k - 1]) &&
+            const bool closes = len >= n && !typo_blank(t[k - 1]) &&
                                 (end == t.size() || closes_before(t[end]) || (t[end] == U'(' && word_inside));
             if (closes) {
                 std::fill(dropped.begin() + static_cast<std::ptrdiff_t>(i), dropped.begin() + static_cast<std::ptrdiff_t>(after), true);
@@ -261,7 +261,7 @@ Marked without_html_tags(const Marked& m) {
         if (k < t.size() && t[k] == U'/') tag.closing = true, ++k;
         while (k < t.size() && ((t[k] >= U'a' && t[k] <= U'z') || (t[k] >= U'A' && t[k] <= U'Z'))) tag.name += t[k] | 0x20, ++k;
         if (std::find(std::begin(kTags), std::end(kTags), tag.name) == std::end(kTags)) return std::nullopt;
-        if (k < t.size() && t[k] != U'>' && t[k] != U'/' && !blank(t[k])) return std::nullopt;
+        if (k < t.size() && t[k] != U'>' && t[k] != U'/' && !typo_blank(t[k])) return std::nullopt;
         while (k < t.size() && t[k] != U'>' && t[k] != U'<' && t[k] != U'\n') ++k;
         if (k >= t.size() || t[k] != U'>') return std::nullopt;
         tag.end = k + 1;

@@ -14,17 +14,17 @@ namespace {
 
 using Line = std::u32string_view;
 
-bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
-bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
-bool ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool label_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
+bool label_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool label_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 char32_t lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
 
 size_t after_blanks(Line s, size_t p) {
-    while (p < s.size() && blank(s[p])) ++p;
+    while (p < s.size() && label_blank(s[p])) ++p;
     return p;
 }
 // Nothing follows on the line, or a blank does: a mark stands apart from the question.
-bool apart(Line s, size_t p) { return p >= s.size() || blank(s[p]); }
+bool apart(Line s, size_t p) { return p >= s.size() || label_blank(s[p]); }
 
 bool same_word(Line s, size_t from, size_t to, std::u32string_view word) {
     if (to - from != word.size()) return false;
@@ -34,12 +34,12 @@ bool same_word(Line s, size_t from, size_t to, std::u32string_view word) {
 }
 
 size_t letters_end(Line s, size_t p) {
-    while (p < s.size() && ascii_letter(s[p])) ++p;
+    while (p < s.size() && label_letter(s[p])) ++p;
     return p;
 }
 
 size_t digits_end(Line s, size_t p) {
-    while (p < s.size() && digit(s[p])) ++p;
+    while (p < s.size() && label_digit(s[p])) ++p;
     return p;
 }
 
@@ -74,7 +74,7 @@ size_t bullet(Line s, size_t p) {
     if (kBullets.find(s[p]) == Line::npos || !apart(s, p + 1)) return 0;
     const size_t next = after_blanks(s, p + 1);
     if (kMaybeSigns.find(s[p]) != Line::npos && next < s.size() &&
-        (digit(s[next]) || s[next] == U'.' || s[next] == U'(' || s[next] == U'-') && !numbering(s, next))
+        (label_digit(s[next]) || s[next] == U'.' || s[next] == U'(' || s[next] == U'-') && !numbering(s, next))
         return 0;
     if (size_t e = checkbox(s, next)) return e;
     return p + 1;
@@ -85,13 +85,13 @@ size_t bullet(Line s, size_t p) {
 // one, or a bracket closed and never opened: "(2n)" is a formula's.
 size_t item_id(Line s, size_t p, bool lettered = false) {
     if (p >= s.size()) return 0;
-    if (digit(s[p])) {
+    if (label_digit(s[p])) {
         size_t e = digits_end(s, p);
         if (e - p > 3) return 0;
-        while (e + 1 < s.size() && s[e] == U'.' && digit(s[e + 1])) e = digits_end(s, e + 1);
+        while (e + 1 < s.size() && s[e] == U'.' && label_digit(s[e + 1])) e = digits_end(s, e + 1);
         const size_t letter = e + 1 < s.size() && s[e] == U'.' ? e + 1 : e;
-        if (lettered && letter < s.size() && ascii_letter(s[letter]) &&
-            !(letter + 1 < s.size() && ascii_letter(s[letter + 1])))
+        if (lettered && letter < s.size() && label_letter(s[letter]) &&
+            !(letter + 1 < s.size() && label_letter(s[letter + 1])))
             e = letter + 1;
         return e;
     }
@@ -123,7 +123,7 @@ size_t marks(Line s, size_t p) {
     const size_t number = digits_end(s, q);
     if (number == q) return 0;
     q = number;
-    if (q + 1 < s.size() && s[q] == U'.' && digit(s[q + 1])) q = digits_end(s, q + 1);
+    if (q + 1 < s.size() && s[q] == U'.' && label_digit(s[q + 1])) q = digits_end(s, q + 1);
     q = after_blanks(s, q);
     static constexpr std::u32string_view kMarkWords[] = {U"mark", U"marks", U"mk",  U"mks",    U"point",
                                                          U"points", U"pt",  U"pts", U"credit", U"credits"};
@@ -136,7 +136,7 @@ size_t marks(Line s, size_t p) {
 }
 
 // Words that name an item of a worksheet, lower-case.
-constexpr std::u32string_view kLabelWords[] = {
+constexpr std::u32string_view kWorksheetLabelWords[] = {
     U"activity", U"assignment", U"challenge", U"ex",   U"exam",    U"example", U"exercice", U"exercise",
     U"exo",      U"homework",   U"hw",        U"item", U"part",    U"pb",      U"prob",     U"problem",
     U"puzzle",   U"q",          U"qn",        U"qu",   U"ques",    U"question", U"quiz",    U"step",
@@ -150,12 +150,12 @@ size_t label_id(Line s, size_t p) {
         const size_t e = item_id(s, p + 1);
         return e && e < s.size() && s[e] == U')' ? e + 1 : 0;
     }
-    if (!digit(s[p])) return item_id(s, p);
+    if (!label_digit(s[p])) return item_id(s, p);
     size_t e = item_id(s, p, true);
     if (!e) return 0;
     if (const size_t open = after_blanks(s, e); open < s.size() && s[open] == U'(') {
         const size_t sub = item_id(s, open + 1);
-        if (sub && !digit(s[open + 1]) && sub < s.size() && s[sub] == U')') e = sub + 1;  // "3(a)", "12 (b)"
+        if (sub && !label_digit(s[open + 1]) && sub < s.size() && s[sub] == U')') e = sub + 1;  // "3(a)", "12 (b)"
     }
     return e;
 }
@@ -173,7 +173,7 @@ size_t label_end(Line s, size_t p) {
 // `closing`: the label stands in brackets and this closes them ("[Q3]").
 size_t label(Line s, size_t p, char32_t closing = 0) {
     const size_t w = letters_end(s, p);
-    if (w == p || std::none_of(std::begin(kLabelWords), std::end(kLabelWords), [&](auto l) { return same_word(s, p, w, l); }))
+    if (w == p || std::none_of(std::begin(kWorksheetLabelWords), std::end(kWorksheetLabelWords), [&](auto l) { return same_word(s, p, w, l); }))
         return 0;
     if (w < s.size() && s[w] == U'(') return 0;  // "q(30)" is a function's value
     size_t q = w;
@@ -192,7 +192,7 @@ size_t label(Line s, size_t p, char32_t closing = 0) {
     if (const size_t of = after_blanks(s, end), e = letters_end(s, of); same_word(s, of, e, U"of")) {
         const size_t n = after_blanks(s, e);
         if (const size_t d = digits_end(s, n); d > n) end = d;  // "Question 3 of 10"
-    } else if (end + 1 < s.size() && s[end] == U'/' && digit(s[q]) && digit(s[end + 1])) {
+    } else if (end + 1 < s.size() && s[end] == U'/' && label_digit(s[q]) && label_digit(s[end + 1])) {
         end = digits_end(s, end + 1);  // "Task 4/10"
     }
     bool marked = false;
@@ -221,7 +221,7 @@ size_t bracketed_label(Line s, size_t p) {
 size_t formatting(Line s, size_t p) {
     if (s[p] == U'>' && apart(s, p + 1)) {
         const size_t next = after_blanks(s, p + 1);
-        return next < s.size() && digit(s[next]) ? 0 : p + 1;  // "> 5" may compare
+        return next < s.size() && label_digit(s[next]) ? 0 : p + 1;  // "> 5" may compare
     }
     size_t e = p;
     while (e < s.size() && s[e] == U'#' && e - p < 6) ++e;
@@ -233,8 +233,8 @@ size_t formatting(Line s, size_t p) {
 
 std::u32string trimmed(Line s) {
     size_t a = 0, b = s.size();
-    while (a < b && blank(s[a])) ++a;
-    while (b > a && blank(s[b - 1])) --b;
+    while (a < b && label_blank(s[a])) ++a;
+    while (b > a && label_blank(s[b - 1])) --b;
     return std::u32string(s.substr(a, b - a));
 }
 
@@ -242,10 +242,10 @@ std::u32string trimmed(Line s) {
 // that only rules the table ("|---|:--|") holds nothing.
 Line without_table_bars(Line s) {
     size_t a = after_blanks(s, 0), b = s.size();
-    while (b > a && blank(s[b - 1])) --b;
+    while (b > a && label_blank(s[b - 1])) --b;
     if (b - a < 2 || s[a] != U'|' || s[b - 1] != U'|') return s;
     if (s.substr(a, b - a).find_first_not_of(U"|-: \t") == Line::npos) return {};
-    if (!blank(s[a + 1]) || !blank(s[b - 2])) return s;  // "|x|" is an absolute value
+    if (!label_blank(s[a + 1]) || !label_blank(s[b - 2])) return s;  // "|x|" is an absolute value
     return s.substr(a + 1, b - a - 2);
 }
 
@@ -253,7 +253,7 @@ Line without_table_bars(Line s) {
 // ...", "... prime? Q2: ...").
 std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32string>& set_aside) {
     for (size_t i = 1; i + 1 < line.size(); ++i) {
-        if ((line[i - 1] != U'.' && line[i - 1] != U'!' && line[i - 1] != U'?') || !blank(line[i])) continue;
+        if ((line[i - 1] != U'.' && line[i - 1] != U'!' && line[i - 1] != U'?') || !label_blank(line[i])) continue;
         const size_t q = after_blanks(line, i);
         if (q >= line.size() || !(ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) continue;
         size_t e = bracketed_label(line, q);
@@ -293,7 +293,7 @@ std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
     }
     // Marks after the question: "Is 97 prime? (2 marks)", "... [5 points]."
     size_t end = s.size();
-    while (end > p && blank(s[end - 1])) --end;
+    while (end > p && label_blank(s[end - 1])) --end;
     const size_t stop = end > p && s[end - 1] == U'.' ? end - 1 : end;
     if (stop > p && (s[stop - 1] == U')' || s[stop - 1] == U']')) {
         const char32_t open = s[stop - 1] == U')' ? U'(' : U'[';
@@ -301,7 +301,7 @@ std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
         if (o != Line::npos && o > p && marks(s, o) == stop) {
             set_aside.push_back(std::u32string(s.substr(o, stop - o)));
             size_t before = o;
-            while (before > p && blank(s[before - 1])) --before;
+            while (before > p && label_blank(s[before - 1])) --before;
             std::u32string kept(s.substr(p, before - p));
             kept.append(s.substr(stop, end - stop));
             return without_sentence_labels(kept, set_aside);

@@ -16,7 +16,7 @@ namespace {
 uint64_t magnitude(int64_t x) { return x < 0 ? 0 - static_cast<uint64_t>(x) : static_cast<uint64_t>(x); }
 
 PyError not_integer() { return type_error("an integer is required"); }
-PyError too_big() { return unsupported("an integer beyond 64 bits"); }
+PyError intfuncs_too_big() { return unsupported("an integer beyond 64 bits"); }
 PyError not_invertible() { return value_error("base is not invertible for the given modulus"); }
 
 // ---- pow(b, e, m) ----
@@ -74,7 +74,7 @@ PyValueResult pow_mod_big(const PyValue& base, const PyValue& exponent, const Py
     // Square-and-multiply costs about bits(k) products of bits(m)-sized numbers.
     unsigned __int128 mb = py_bit_length(m);
     if (static_cast<unsigned __int128>(py_bit_length(k)) * mb * mb > (static_cast<unsigned __int128>(1) << 40))
-        return too_big();
+        return intfuncs_too_big();
     mpz_class r;
     mpz_powm(r.get_mpz_t(), x.get_mpz_t(), k.get_mpz_t(), m.get_mpz_t());
     if (*md < 0 && r != 0) r -= m;
@@ -114,10 +114,10 @@ PyValueResult py_gcd_lcm(std::string_view name, std::span<const PyValue> args) {
         } else {
             mpz_class q = abs(r) / gcd(r, *x);
             // q·|x| has at least bits(q) + bits(x) - 1 bits: refuse before multiplying.
-            if (py_bit_length(q) + py_bit_length(*x) - 1 > MAX_INT_BITS) return too_big();
+            if (py_bit_length(q) + py_bit_length(*x) - 1 > MAX_INT_BITS) return intfuncs_too_big();
             r = q * abs(*x);
         }
-        if (py_bit_length(r) > MAX_INT_BITS) return too_big();
+        if (py_bit_length(r) > MAX_INT_BITS) return intfuncs_too_big();
     }
     return py_int_from_bigint(std::move(r));
 }

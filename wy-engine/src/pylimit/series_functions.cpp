@@ -12,7 +12,7 @@ namespace wy {
 
 namespace {
 
-constexpr NotModelled kUndecidableSign{"the sign of a coefficient is not decidable"};
+constexpr NotModelled kSeriesUndecidableSign{"the sign of a coefficient is not decidable"};
 
 // The sign of a coefficient that must not be zero: a Number exactly, anything
 // else by its double value outside the tolerance band.
@@ -21,7 +21,7 @@ Modelled<int> strict_sign(const ExprRef& c) {
     SymF64<EvalFailure> v = sym_const_f64(*c, sym_no_symbols);
     if (v.ok() && v.value > SIGN_TOLERANCE) return 1;
     if (v.ok() && v.value < -SIGN_TOLERANCE) return -1;
-    return kUndecidableSign;
+    return kSeriesUndecidableSign;
 }
 
 // The series without its constant term, and that term (the Number 0 when absent).

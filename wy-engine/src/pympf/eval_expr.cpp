@@ -17,7 +17,7 @@ namespace {
 
 using Result = EvalResult<MpNumber>;
 
-bool finite_zero(mpfr_srcptr v) { return mpfr_zero_p(v) != 0; }
+bool is_finite_zero(mpfr_srcptr v) { return mpfr_zero_p(v) != 0; }
 // Below zero: a finite negative number or minus infinity.
 bool negative(mpfr_srcptr v) { return !mpfr_nan_p(v) && mpfr_sgn(v) < 0; }
 
@@ -98,7 +98,7 @@ private:
         if (x.form == ExprForm::Number && x.number.get_den() == 1) {
             const mpz_class& k = x.number.get_num();
             if (!k.fits_slong_p()) return EvalFailure::Overflow;
-            if (finite_zero(b.get()) && k < 0) return EvalFailure::ZeroDivision;
+            if (is_finite_zero(b.get()) && k < 0) return EvalFailure::ZeroDivision;
             return integer_power(b.get(), k.get_si(), p_);
         }
         if (x.form == ExprForm::Number && x.number == mpq_class(1, 2)) {
@@ -108,9 +108,9 @@ private:
             return r;
         }
         MpNumber y = TRY(eval(x));
-        if (finite_zero(b.get())) {
+        if (is_finite_zero(b.get())) {
             if (negative(y.get())) return EvalFailure::ZeroDivision;
-            return small_integer(finite_zero(y.get()) ? 1 : 0, p_);  // NaN and +inf give 0
+            return small_integer(is_finite_zero(y.get()) ? 1 : 0, p_);  // NaN and +inf give 0
         }
         if (!negative(b.get())) return mpf_pow_cached(b.get(), y.get(), p_);
         if (!mpfr_integer_p(y.get())) return EvalFailure::NotReal;
@@ -125,7 +125,7 @@ private:
 // 1/d, or n/d when n is given, at p bits; ZeroDivision for a zero d where a
 // pole is meant.
 Result quotient(mpfr_srcptr n, mpfr_srcptr d, mpfr_prec_t p, bool zero_is_pole) {
-    if (zero_is_pole && finite_zero(d)) return EvalFailure::ZeroDivision;
+    if (zero_is_pole && is_finite_zero(d)) return EvalFailure::ZeroDivision;
     MpNumber r(p);
     if (n) mpfr_div(r.get(), n, d, MPFR_RNDN);
     else mpfr_ui_div(r.get(), 1, d, MPFR_RNDN);
@@ -177,7 +177,7 @@ EvalResult<MpNumber> mpf_eval_func(FuncKind kind, mpfr_srcptr x, mpfr_prec_t p) 
         case FuncKind::Log: {
             if (negative(x)) return EvalFailure::NotReal;
             MpNumber r(p);
-            if (finite_zero(x)) mpfr_set_inf(r.get(), -1);
+            if (is_finite_zero(x)) mpfr_set_inf(r.get(), -1);
             else mpfr_log(r.get(), x, MPFR_RNDN);  // NaN and +infinity stay
             return r;
         }

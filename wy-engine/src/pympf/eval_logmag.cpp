@@ -13,7 +13,7 @@ namespace wy {
 
 namespace {
 
-using Result = EvalResult<LogMagnitude>;
+using LogMagResult = EvalResult<LogMagnitude>;
 
 // Levels of operands below the top that one evaluation may go through.
 constexpr int kMaxDepth = 64;
@@ -36,11 +36,11 @@ MpNumber at_bits(long v, mpfr_prec_t c) {
 
 bool is_integer(const MpNumber& v) { return mpfr_integer_p(v.get()) != 0; }
 
-class Evaluator {
+class LogMagEvaluator {
 public:
-    Evaluator(mpfr_srcptr n, mpfr_prec_t c) : n_(n), c_(c) {}
+    LogMagEvaluator(mpfr_srcptr n, mpfr_prec_t c) : n_(n), c_(c) {}
 
-    Result eval(const ExprNode& e, int depth) {
+    LogMagResult eval(const ExprNode& e, int depth) {
         if (depth > kMaxDepth) return EvalFailure::Overflow;
         switch (e.form) {
             case ExprForm::Number: {
@@ -77,7 +77,7 @@ private:
         return r;
     }
 
-    Result product(const ExprNode& e, int depth) {
+    LogMagResult product(const ExprNode& e, int depth) {
         LogMagnitude acc = positive(at_bits(0, c_));
         for (const ExprRef& f : e.args) {
             LogMagnitude v = TRY(eval(*f, depth + 1));
@@ -90,7 +90,7 @@ private:
 
     // sign * e**(M + log(sum of ±e**(L_i - M))) with M the largest L_i; terms
     // more than c + 64 below it in log cannot change the sum at c bits.
-    Result sum(const ExprNode& e, int depth) {
+    LogMagResult sum(const ExprNode& e, int depth) {
         std::vector<LogMagnitude> kept;
         for (const ExprRef& t : e.args) {
             LogMagnitude v = TRY(eval(*t, depth + 1));
@@ -119,7 +119,7 @@ private:
         return s;
     }
 
-    Result power(const ExprNode& e, int depth) {
+    LogMagResult power(const ExprNode& e, int depth) {
         LogMagnitude exponent = TRY(eval(*e.args[1], depth + 1));
         MpNumber y = TRY(mpf_from_logmag(exponent, c_));
         LogMagnitude b = TRY(eval(*e.args[0], depth + 1));
@@ -136,7 +136,7 @@ private:
         return LogMagnitude{is_integer(half) ? 1 : -1, std::move(log)};
     }
 
-    Result function(const ExprNode& e, int depth) {
+    LogMagResult function(const ExprNode& e, int depth) {
         LogMagnitude a = TRY(eval(*e.args[0], depth + 1));
         switch (e.func) {
             case FuncKind::Exp: return positive(TRY(mpf_from_logmag(a, c_)));
@@ -188,7 +188,7 @@ EvalResult<MpNumber> mpf_from_logmag(const LogMagnitude& v, mpfr_prec_t c) {
 
 EvalResult<LogMagnitude> mpf_eval_logmag(const ExprNode& e, mpfr_srcptr n, mpfr_prec_t c) {
     (void)working_precision();  // the thread's exponent range is set on its first read
-    return Evaluator(n, c).eval(e, 0);
+    return LogMagEvaluator(n, c).eval(e, 0);
 }
 
 }  // namespace wy

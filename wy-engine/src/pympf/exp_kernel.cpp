@@ -14,7 +14,7 @@ namespace wy {
 namespace {
 
 constexpr mpfr_prec_t kMaxFixedBits = 1024;
-constexpr uint64_t kGuardBits = 48;
+constexpr uint64_t kExpGuardBits = 48;
 constexpr double kMaxArgument = 1e6;
 // Below this precision every number of the series fits 256 bits.
 constexpr mpfr_prec_t kFix256Below = 203;
@@ -25,7 +25,7 @@ std::optional<MpNumber> mpf_exp_fixed(mpfr_srcptr x, mpfr_prec_t p, const MpCons
     if (p > kMaxFixedBits || !mpfr_number_p(x) || mpfr_zero_p(x)) return std::nullopt;
     double d = mpf_to_f64(x);
     if (!(std::fabs(d) < kMaxArgument)) return std::nullopt;
-    uint64_t f = static_cast<uint64_t>(p) + kGuardBits;
+    uint64_t f = static_cast<uint64_t>(p) + kExpGuardBits;
     std::optional<mpz_class> xf = mpf_to_fixed(x, f);
     int64_t k = round_to_i64(d / 0.6931471805599453);
     std::optional<mpz_class> ln2 = mpf_fixed_const(FixedConst::Ln2, f, cache);

@@ -44,11 +44,11 @@ PyValueResult eval(const Poly& p, std::span<const PyValue> args) {
     return PyValue(acc);
 }
 
-struct NamedMethod {
+struct PolyNamedMethod {
     std::string_view name;
     PolyMethod fn;
 };
-constexpr NamedMethod kRationalMethods[] = {
+constexpr PolyNamedMethod kRationalMethods[] = {
     {"diff", [](const Poly& p, std::span<const PyValue>) { return poly_value(sym_poly_derivative(p)); }},
     {"integrate", [](const Poly& p, std::span<const PyValue>) { return poly_value(sym_poly_integrate(p)); }},
     {"monic", [](const Poly& p, std::span<const PyValue>) { return poly_value(sym_poly_monic(p)); }},

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 13> kKnownWords = {"pi",   "sin",  "cos",
 // Runs of letters not preceded by a word character or a point: e is Euler's
 // number, a run of one-letter names is their product (xy is x*y), and a name
 // directly before "(" multiplies it.
-PyResult<std::string> identifier_pass(const std::string& text, const VariableNames& names) {
+PyResult<std::string> formula_identifier_pass(const std::string& text, const VariableNames& names) {
     return symparse_rewrite_words(R"((?<![\w.])[A-Za-z_]+)", text, [&](std::string_view m, bool called) {
         std::string times = called ? "*" : "";
         if (m == "e") return std::string("exp(1)");
@@ -82,7 +82,7 @@ PyResult<ExprRef> read_rewritten(std::string text, const VariableNames& names) {
     symparse_replace_all(text, "]", ")");
     text = TRY(symparse_regex_replace(R"(\bln\b)", "log", std::move(text)));
     text = TRY(symparse_digit_products(std::move(text)));
-    text = TRY(identifier_pass(text, names));
+    text = TRY(formula_identifier_pass(text, names));
     text = TRY(symparse_paren_products(std::move(text)));
     Placeholders h = TRY(read_hyperbolics(std::move(text), names));
     VariableNames all = names;

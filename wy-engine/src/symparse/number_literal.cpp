@@ -26,7 +26,7 @@ std::optional<std::string> without_underscores(std::string_view s) {
     return out;
 }
 
-SyntaxTree node(SyntaxNode::Kind kind) {
+SyntaxTree literal_node(SyntaxNode::Kind kind) {
     auto n = std::make_unique<SyntaxNode>();
     n->kind = kind;
     n->weight = 1;
@@ -41,7 +41,7 @@ SyntaxTree radix_literal(std::string_view rest, int radix) {
         int v = is_digit(c) ? c - '0' : (c >= 'a' && c <= 'z') ? c - 'a' + 10 : 99;
         if (v >= radix) return nullptr;
     }
-    SyntaxTree n = node(SyntaxNode::Kind::Int);
+    SyntaxTree n = literal_node(SyntaxNode::Kind::Int);
     n->integer.set_str(*digits, radix);
     return n;
 }
@@ -52,7 +52,7 @@ SyntaxTree decimal_literal(std::string_view text) {
     const std::string& s = *t;
     if (!s.empty() && std::all_of(s.begin(), s.end(), is_digit)) {
         if (s.size() >= 2 && s[0] == '0' && s.find_first_not_of('0') != std::string::npos) return nullptr;  // 007
-        SyntaxTree n = node(SyntaxNode::Kind::Int);
+        SyntaxTree n = literal_node(SyntaxNode::Kind::Int);
         n->integer.set_str(s, 10);
         return n;
     }
@@ -71,7 +71,7 @@ SyntaxTree decimal_literal(std::string_view text) {
     if (points == 0 && !exponent) return nullptr;
     auto value = py_parse_float(s);  // nearest double; beyond the range an infinity
     if (!value) return nullptr;
-    SyntaxTree n = node(SyntaxNode::Kind::Float);
+    SyntaxTree n = literal_node(SyntaxNode::Kind::Float);
     n->number = *value;
     return n;
 }
@@ -86,7 +86,7 @@ SyntaxTree symparse_number(std::string_view text) {
         return radix_literal(std::string_view(s).substr(2), s[1] == 'x' ? 16 : s[1] == 'o' ? 8 : 2);
     if (!s.empty() && s.back() == 'j') {
         if (!symparse_number(std::string_view(s).substr(0, s.size() - 1))) return nullptr;
-        return node(SyntaxNode::Kind::Constant);
+        return literal_node(SyntaxNode::Kind::Constant);
     }
     return decimal_literal(s);
 }

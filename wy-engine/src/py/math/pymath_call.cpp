@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kLog10Of2 = 0.3010299956639812;
 
-PyError domain_error() { return value_error("math domain error"); }
+PyError call_domain_error() { return value_error("math domain error"); }
 
 // floor or trunc of a double as an int or bigint.
 PyValueResult integral_part(double x, bool toward_minus_infinity) {
@@ -42,12 +42,12 @@ constexpr MathEntry kMathFunctions[] = {
      [](double d, const PyValue& x) -> PyValueResult { return x.is(Kind::Int) ? x : integral_part(d, false); }},
     {"log10",
      [](double d, const PyValue&) -> PyValueResult {
-         if (d <= 0) return domain_error();  // NaN passes
+         if (d <= 0) return call_domain_error();  // NaN passes
          return PyValue(soft_log10(d));
      }},
     {"log1p",
      [](double d, const PyValue&) -> PyValueResult {
-         if (d <= -1) return domain_error();
+         if (d <= -1) return call_domain_error();
          return PyValue(soft_log1p(d));
      }},
     {"expm1",
@@ -59,12 +59,12 @@ constexpr MathEntry kMathFunctions[] = {
     {"asinh", [](double d, const PyValue&) -> PyValueResult { return PyValue(std::asinh(d)); }},
     {"acosh",
      [](double d, const PyValue&) -> PyValueResult {
-         if (d < 1) return domain_error();
+         if (d < 1) return call_domain_error();
          return PyValue(std::acosh(d));
      }},
     {"atanh",
      [](double d, const PyValue&) -> PyValueResult {
-         if (std::fabs(d) >= 1) return domain_error();
+         if (std::fabs(d) >= 1) return call_domain_error();
          return PyValue(std::atanh(d));
      }},
     {"isnan", [](double d, const PyValue&) -> PyValueResult { return PyValue(std::isnan(d)); }},
@@ -113,7 +113,7 @@ PyValueResult pymath_call(std::string_view name, const PyValue& x) {
     if (x.is(Kind::BigInt)) {
         if (floor_or_trunc) return x;
         if (name == "log10" && beyond_double_range(x.bigint())) {
-            if (x.bigint() < 0) return domain_error();
+            if (x.bigint() < 0) return call_domain_error();
             return PyValue(huge_log10(x.bigint()));
         }
     }

@@ -15,8 +15,8 @@ using namespace soft_detail;
 
 namespace {
 
-constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
-constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
+constexpr double kLogLn2Hi = 0x1.62e42fefa3800p-1;
+constexpr double kLogLn2Lo = 0x1.ef35793c76730p-45;
 // log1p(r) - r for |r| < 1/256: r^2..r^6.
 constexpr double A[] = {-0x1.0000000000001p-1, 0x1.555555551305bp-2, -0x1.fffffffeb459p-3, 0x1.999b324f10111p-3,
                         -0x1.55575e506c89fp-3};
@@ -84,9 +84,9 @@ double soft_log(double x) {
     double r = soft_fma(z, invc, -1.0);  // z/c - 1, |r| < 1/256
     double kd = static_cast<double>(k);
     // hi + lo = r + log(c) + k·ln2
-    double w = soft_fma(kd, kLn2Hi, logc);
+    double w = soft_fma(kd, kLogLn2Hi, logc);
     double hi = w + r;
-    double lo = soft_fma(kd, kLn2Lo, w - hi + r);
+    double lo = soft_fma(kd, kLogLn2Lo, w - hi + r);
     double r2 = r * r;
     double p = soft_fma(r2, soft_fma(r, A[4], A[3]), soft_fma(r, A[2], A[1]));
     double y = soft_fma(r * r2, p, soft_fma(r2, A[0], lo)) + hi;

@@ -15,11 +15,11 @@ using namespace soft_detail;
 
 namespace {
 
-constexpr double kLn2Hi = 0x1.62e42fefa3800p-1;
-constexpr double kLn2Lo = 0x1.ef35793c76730p-45;
-constexpr uint64_t kOff = 0x3fe6955500000000;  // bits of 0x1.69555p-1
-// log1p(r) - r - A[0]·r^2, scaled to match the scaled powers ar, ar2, ar3 below.
-constexpr double A[] = {-0x1p-1,
+constexpr double kPowLn2Hi = 0x1.62e42fefa3800p-1;
+constexpr double kPowLn2Lo = 0x1.ef35793c76730p-45;
+constexpr uint64_t kPowOff = 0x3fe6955500000000;  // bits of 0x1.69555p-1
+// log1p(r) - r - kPowA[0]·r^2, scaled to match the scaled powers ar, ar2, ar3 below.
+constexpr double kPowA[] = {-0x1p-1,
                         0x1.555555555556p-2 * -2,
                         -0x1.0000000000006p-2 * -2,
                         0x1.999999959554ep-3 * 4,
@@ -30,7 +30,7 @@ constexpr double A[] = {-0x1p-1,
 // log(x) = hi + *tail, for the bits ix of a positive finite x (a subnormal
 // already normalised with a negative exponent field).
 double log_double_double(uint64_t ix, double* tail) {
-    uint64_t tmp = ix - kOff;
+    uint64_t tmp = ix - kPowOff;
     int i = static_cast<int>((tmp >> (52 - kPowLogTableBits)) % kPowLogTableSize);
     int k = static_cast<int>(static_cast<int64_t>(tmp) >> 52);
     uint64_t iz = ix - (tmp & (uint64_t{0xfff} << 52));
@@ -42,19 +42,19 @@ double log_double_double(uint64_t ix, double* tail) {
 
     double r = soft_fma(z, invc, -1.0);  // exact: 1/c has few bits and |z/c - 1| < 1/128
     // k·ln2 + log(c) + r
-    double t1 = soft_fma(kd, kLn2Hi, logc);
+    double t1 = soft_fma(kd, kPowLn2Hi, logc);
     double t2 = t1 + r;
-    double lo1 = soft_fma(kd, kLn2Lo, logctail);
+    double lo1 = soft_fma(kd, kPowLn2Lo, logctail);
     double lo2 = t1 - t2 + r;
-    // + A[0]·r^2 in two parts
-    double ar = A[0] * r;
+    // + kPowA[0]·r^2 in two parts
+    double ar = kPowA[0] * r;
     double ar2 = r * ar;
     double ar3 = r * ar2;
     double hi = t2 + ar2;
     double lo3 = soft_fma(ar, r, -ar2);
     double lo4 = t2 - hi + ar2;
-    double p = ar3 * soft_fma(ar2, soft_fma(ar2, soft_fma(r, A[6], A[5]), soft_fma(r, A[4], A[3])),
-                              soft_fma(r, A[2], A[1]));
+    double p = ar3 * soft_fma(ar2, soft_fma(ar2, soft_fma(r, kPowA[6], kPowA[5]), soft_fma(r, kPowA[4], kPowA[3])),
+                              soft_fma(r, kPowA[2], kPowA[1]));
     double lo = lo1 + lo2 + lo3 + lo4 + p;
     double y = hi + lo;
     *tail = hi - y + lo;
