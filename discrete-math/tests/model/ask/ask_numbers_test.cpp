@@ -296,7 +296,7 @@ TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
         {"gcd(1,024, 768)", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "24"}, "'1,024' could be one number or two"},
         {"lcm(1,050, 700)", "gcd_lcm", R"({})", nullptr, nullptr, {"1", "50"}, "'1,050' could be one number or two"},
         {"C(1,000, 3)", "combinations", R"({})", nullptr, nullptr, {"1", "0"}, "'1,000' could be one number or two"},
-        {"Is 2^100 \u00B7 3 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "100", "3"}, "the number '2^100 * 3' is not read"},
+        {"Is 2^100 \u00B7 3 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "100", "3"}, "the number '2^100 \u00B7 3' is not read"},
         {"Is 3^4 + 5^2 prime?", "is_prime", R"({})", nullptr, nullptr, {"3", "4", "81", "5", "2"},
          "'3^4 + 5^2' is arithmetic"},
         {"Is 2^61 - 1 prime?", "is_prime", R"({})", nullptr, nullptr, {"2", "61"}, "the value 2^61 - 1 is not read as n"},
