@@ -16,6 +16,7 @@ const ImVec2 kFieldMargin{6.0f, 4.0f};
 constexpr float kUnitRoom = 96.0f;  // the unit box and the gap before it
 constexpr float kUnitWidth = 84.0f;
 constexpr float kBarHeight = 30.0f;  // the compute bar's buttons
+constexpr float kResetHoverWidth = 420.0f;
 // The compute button looks the same in both themes.
 constexpr ImU32 kComputeFill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);
 constexpr ImU32 kWhite = IM_COL32(0xff, 0xff, 0xff, 0xff);
@@ -117,10 +118,11 @@ void compute_bar(bool computing, const std::string& reset_hover, PageRequests& r
     if (ui_button("compute", "Compute", compute)) requests.compute = true;
 
     const UiTextFormat button_text = app_text(TextStyle::Button);
-    const UiButton reset{.font = button_text.font, .size = button_text.size, .min_size = {80.0f, kBarHeight},
-                         .hover_text = reset_hover.c_str()};
+    const UiButton reset{.font = button_text.font, .size = button_text.size, .min_size = {80.0f, kBarHeight}};
     line.next(ui_button_size("Reset", reset).x);
     if (ui_button("reset", "Reset", reset)) requests.reset = true;
+    // Wrapped: a worked example's values make a line wider than the smallest window.
+    ui_hover_text_wrapped(reset_hover, kResetHoverWidth);
 
     const float spinner = ui_look().interact_height;
     if (computing) {
@@ -161,7 +163,7 @@ std::string app_reset_hover(const CapabilityForm& form) {
         if (form.default_target && row.name == *form.default_target) continue;
         if (!values.empty()) values += ", ";
         if (wy::trim_white_space(row.example_value).empty()) {
-            values += row.name + " empty";
+            values += row.name + (row.required ? " empty" : " default");
             continue;
         }
         const size_t cut = wy::utf8_offset_of(row.example_value, kShown);

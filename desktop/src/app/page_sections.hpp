@@ -99,7 +99,8 @@ void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& 
 std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields);
 
 // What Reset does, as its hover text says it: "Back to the worked example (n =
-// 10), computed"; an input the example leaves empty is named so ("total empty").
+// 10), computed"; an input the example leaves empty is named so ("total empty",
+// or "directed default" for an optional one).
 std::string app_reset_hover(const CapabilityForm& form);
 
 // Editors per grid row for an available width: one per 330 points, 1 to 3.

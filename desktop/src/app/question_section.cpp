@@ -73,7 +73,7 @@ std::vector<std::string_view> app_standing_lines(const QuestionStanding& standin
     if (standing.question_changed)
         lines.push_back("The ask box holds another question now: press Enter or Ask to read it.");
     if (standing.other_inputs)
-        lines.push_back("The answer below is for other inputs than those read from the question.");
+        lines.push_back("The answer below is for inputs you changed, not for the question as read.");
     return lines;
 }
 

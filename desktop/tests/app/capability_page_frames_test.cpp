@@ -333,7 +333,7 @@ TEST(CapabilityPage, TheAskedResultsCardComesFirst) {
 // read. An edit not yet computed leaves the question's answer marked, and the
 // read inputs computed again bring the mark back.
 TEST(CapabilityPage, OnlyTheAnswerOfTheQuestionsInputsIsMarked) {
-    const char* other_inputs = "The answer below is for other inputs than those read from the question.";
+    const char* other_inputs = "The answer below is for inputs you changed, not for the question as read.";
     const char* other_question = "The ask box holds another question now: press Enter or Ask to read it.";
     const auto n = [](PageApp& t) -> std::string& { return app_capability_page(t.app)->form.rows[0].value; };
     const auto computed = [](PageApp& t) {

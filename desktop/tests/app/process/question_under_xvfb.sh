@@ -50,7 +50,7 @@ for theme in dark light; do
     [[ -n $reset ]] || fail "no Reset button is read ($theme)"
     read -r rx ry <<<"$reset"
     xdotool mousemove $((wx + rx)) $((wy + ry)) click 1
-    wait_for_ocr reset "$central" "$dark" "The answer below is for other inputs than those read from the question" ||
+    wait_for_ocr reset "$central" "$dark" "The answer below is for inputs you changed, not for the question as read" ||
         fail "after Reset the question's card does not say the answer is for other inputs ($theme)"
     settle reset
     read_text=$(ocr reset "$central" "$dark")
