@@ -311,6 +311,10 @@ bool opens_sentence(const QuestionToken& t) {
 }
 
 void join_abbreviations(QuestionTokens& t) {
+    // Most texts write no word with a stop right after it: nothing to join.
+    bool stop = false;
+    for (size_t i = 0; i < t.size() && !stop; ++i) stop = t[i].kind == TokenKind::WordToken && stop_after(t, i);
+    if (!stop) return;
     QuestionTokens out;
     out.reserve(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
