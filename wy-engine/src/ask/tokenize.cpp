@@ -80,6 +80,9 @@ bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_p
 // number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
 // is "(x + 1)^2", "17⁻¹" is "17^-1"), and the division sign says "divided by".
 Chars fold_characters(std::string_view text) {
+    // Printable ASCII and the common blanks fold to themselves: most texts.
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; }))
+        return Chars(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), ASK_TEXT_CHAR_LIMIT)));
     std::string valid;
     if (!utf8_valid(text)) {
         valid = utf8_sanitize(text);
