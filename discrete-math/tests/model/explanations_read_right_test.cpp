@@ -212,6 +212,13 @@ const Reading kReadings[] = {
     {"pigeonhole_max", R"({"items": 10, "boxes": 3})", "some container will inevitably hold at least 4 items",
      "at least one box must hold at least 4 items"},
     {"sequences_with_repetition", R"({"n": 2, "k": 3})", "a final result of 8 distinct sequences", "are 8 possible sequences"},
+    // Toy keys are no secure ones: what keeps a secret is said with its condition.
+    {"rsa_encrypt", R"({"m": 65, "e": 17, "n": 3233})", "believed to be infeasible only when the modulus is too large to factor",
+     "The ciphertext 2790"},
+    {"diffie_hellman", R"({"p": 23, "g": 5, "a": 6, "b": 15})", "stays secret from an eavesdropper only when the prime is large enough",
+     "The shared secret is 2"},
+    {"elgamal_encrypt", R"({"p": 23, "g": 5, "x": 6, "k": 3, "m": 10})", "for a prime large enough that discrete logarithms cannot be computed",
+     "The public key is"},
     // The mode decides the words: a decryption is no "encrypted result".
     {"caesar_cipher", R"({"message": "KHOOR", "shift": 3, "mode": "decrypt"})", "based on the specified mode, here decrypt",
      "The result in decrypt mode is HELLO"},
@@ -228,7 +235,7 @@ const std::regex kOneBeforePlural(
 // A yes, a no or a none where a fact belongs, and the old templates' tells.
 const char* const kNeverRead[] = {" yes", " no.", " no,", " no;", " no)", "None", "none", "[]", "is true,",
                                   "a tree if it is connected", "encrypted result is", "selected decrypt",
-                                  "larger set", "leading minus sign is kept", "denoted as 1", "multiple labelled"};
+                                  "larger set", "leading minus sign is kept", "denoted as 1", "multiple labelled", "secure"};
 
 TEST(Explanations, EachAnswerReadsAsWhatItMeans) {
     for (const Reading& r : kReadings) {
