@@ -12,6 +12,7 @@
 #include "ask/fuzzy_match.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "memory/heap_room.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr size_t kTypoMinimum = 4;        // shorter words are never read as another
 constexpr size_t kSuggestionLimit = 4096;  // words whose suggestions are remembered
+constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
 constexpr std::string_view kLanguage = "en_US";
 constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
 
@@ -249,7 +251,11 @@ std::vector<std::string> SpellDictionary::suggestions(std::string_view word) con
 }
 
 const SpellDictionary* ask_spell_dictionary() {
-    static const std::unique_ptr<SpellDictionary> dictionary = open_system_dictionary();
+    // Reading the dictionary writes some 10 MB of small objects at once.
+    static const std::unique_ptr<SpellDictionary> dictionary = [] {
+        const HeapRoom room(kDictionaryRoom);
+        return open_system_dictionary();
+    }();
     return dictionary.get();
 }
 

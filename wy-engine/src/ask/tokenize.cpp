@@ -156,6 +156,9 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
 // written out ("nᵏ" is "n^k", "Fₙ₋₁" is "F_(n-1)"), and the division sign says
 // "divided by".
 Chars fold_characters(std::string_view text) {
+    // Printable ASCII and the common blanks fold to themselves: most texts.
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; }))
+        return Chars(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), ASK_TEXT_CHAR_LIMIT)));
     std::string valid;
     if (!utf8_valid(text)) {
         valid = utf8_sanitize(text);
@@ -388,6 +391,10 @@ bool opens_sentence(const QuestionToken& t) {
 }
 
 void join_abbreviations(QuestionTokens& t) {
+    // Most texts write no word with a stop right after it: nothing to join.
+    bool stop = false;
+    for (size_t i = 0; i < t.size() && !stop; ++i) stop = t[i].kind == TokenKind::WordToken && stop_after(t, i);
+    if (!stop) return;
     QuestionTokens out;
     out.reserve(t.size());
     for (size_t i = 0; i < t.size(); ++i) {
