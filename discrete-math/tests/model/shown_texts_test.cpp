@@ -3,7 +3,8 @@
 // "floor(sqrt(n))"); and an axis title never states the swept input's range as
 // if the axis ran over it. Checked on the records themselves and on the
 // explanations and figures of every capability's worked example, of its
-// documented questions and of the requests whose figures are hard to draw.
+// documented questions, at its largest inputs and of the requests whose
+// figures are hard to draw.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -62,7 +63,7 @@ TEST(ShownTexts, RecordsWriteNotationTypesetOrInWords) {
 }
 
 // Every capability's worked example, up to three of its documented questions'
-// inputs, and the hard requests.
+// inputs, the hard requests and every capability at its largest inputs.
 std::vector<std::string> requests_of_every_capability() {
     std::vector<std::string> out = worked_examples();
     const JsonValue pack = document("forms.json");
@@ -76,6 +77,7 @@ std::vector<std::string> requests_of_every_capability() {
             if (taken[key]++ < 3) out.push_back(request(key, *inputs));
         }
     for (const std::string& r : hard_requests()) out.push_back(r);
+    for (const std::string& r : largest_inputs()) out.push_back(r);
     return out;
 }
 
