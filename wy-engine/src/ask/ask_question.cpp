@@ -7,6 +7,7 @@
 
 #include "ask/account.hpp"
 #include "ask/ask.hpp"
+#include "ask/spelling.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/condition_capability.hpp"
 #include "ask/context_asides.hpp"
@@ -1100,6 +1101,7 @@ JsonValue unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    const AskSpellingBudget spelling;  // the dictionary's searches this question may start
     if (ask_char_count(question) > ASK_MAX_CHARS)
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
