@@ -148,10 +148,10 @@ bool within_errors(const std::u32string& a, std::u32string_view b, size_t most) 
     return row[m] <= most;
 }
 
-// Whether some word of the asker's is near the word typed: within the typing
-// errors the near spelling allows, or ending like an adjective in "-ful" or
-// "-ous" (a word of that class whatever its stem). The words are compared in
-// small letters, without apostrophes and without accents.
+// Whether some word of the asker's is near the word typed: two typing errors
+// away at most (one in a word of three letters), or ending like an adjective
+// in "-ful" or "-ous" (a word of that class whatever its stem). The words are
+// compared in small letters, without apostrophes and without accents.
 bool near_asker_word(std::string_view typed) {
     static const std::vector<std::u32string> words = [] {
         std::vector<std::u32string> out;
@@ -160,7 +160,7 @@ bool near_asker_word(std::string_view typed) {
     }();
     const std::string lower = ask_without_apostrophes(ask_lower(typed));
     const std::u32string plain = code_points(ask_without_marks(lower)), as_typed = code_points(lower);
-    const size_t errors = plain.size() >= 7 ? 2 : 1;
+    const size_t errors = plain.size() > 3 ? 2 : 1;
     static constexpr std::u32string_view kEndings[] = {U"ful", U"ous", U"fully", U"ously"};
     for (std::u32string_view ending : kEndings)
         for (size_t n = ending.size() - 1; n <= ending.size() + 1 && n <= plain.size(); ++n)

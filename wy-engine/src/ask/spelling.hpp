@@ -75,10 +75,10 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view t
 // likeliest, read for the asker's word it was typed for (asker_words.hpp):
 // none for a word of the language in any case it is written (a word typed in
 // small letters only as it is: "mobil" is no "Mobil"), a word of less than
-// three characters, when the dictionary is absent, and for a word that no
-// asker's word is near, which the dictionary's search could not give one of
-// (one typing error up to six letters, two from seven, or an ending like the
-// "-ful" and "-ous" of the adjectives of that class).
+// three characters, when the dictionary is absent, and for a word no asker's
+// word is near, which is typed for none of them (two typing errors away at
+// most, one in a word of three letters, or an ending like the "-ful" and
+// "-ous" of the adjectives of that class).
 std::vector<std::string> ask_spelling_suggestions(std::string_view typed);
 
 // The words one question has the dictionary search suggestions for, at most:
