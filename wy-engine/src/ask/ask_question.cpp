@@ -77,7 +77,7 @@ const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
     return refusal ? answered : nullptr;
 }
 
-std::string text_of(const JsonValue& reply, std::string_view key) {
+std::string reply_text_of(const JsonValue& reply, std::string_view key) {
     const JsonValue* v = reply.find(key);
     return v && v->is_string() ? v->as_string() : std::string();
 }
@@ -277,7 +277,7 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
                                          const std::vector<NamedInput>& given = {},
                                          const std::optional<std::string>& because = std::nullopt) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
-    if (!p || (key == text_of(reply, "capability") && !stops)) return std::nullopt;
+    if (!p || (key == reply_text_of(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
     if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
     const QuestionFacts question(tokens);
@@ -293,8 +293,8 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
     if (because) r.doubt.insert(r.doubt.begin(), *because);
     if (r.complete()) return std::nullopt;
     std::vector<std::string> others;
-    if (!text_of(reply, "capability").empty() && text_of(reply, "capability") != key)
-        others.push_back(text_of(reply, "capability"));
+    if (!reply_text_of(reply, "capability").empty() && reply_text_of(reply, "capability") != key)
+        others.push_back(reply_text_of(reply, "capability"));
     // Beside its own values, the question's others are the other question's,
     // which `stops` names; unless a value given is an operand the page does
     // not take ("3^100 mod 7"), which the unplaced values then say.
@@ -306,10 +306,10 @@ std::optional<JsonValue> reply_opened_on(const ModelPack& pack, const AskIndex& 
         const bool kept = !needs || !needs->is_array() || std::none_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
             return n.is_string() && std::any_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == n.as_string(); });
         });
-        if (kept) return text_of(opened, "outcome") == NEEDS_INPUT ? std::optional<JsonValue>(std::move(opened)) : std::nullopt;
+        if (kept) return reply_text_of(opened, "outcome") == NEEDS_INPUT ? std::optional<JsonValue>(std::move(opened)) : std::nullopt;
     }
     JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
-    if (text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
+    if (reply_text_of(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
     return opened;
 }
 
@@ -409,7 +409,7 @@ std::optional<Outer> named_around(const ModelPack& pack, const std::shared_ptr<c
     if (!nested) return Outer{chosen->key, std::nullopt};
     const JsonValue read = reply_to(pack, shared, around);
     const JsonValue* inputs = read.find("inputs");
-    if (text_of(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
+    if (reply_text_of(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
         return std::nullopt;
     return Outer{chosen->key, ask_typed_part(tokens, from, to)};
 }
@@ -486,7 +486,7 @@ std::optional<Opening> opening_of_parts(const ModelPack& pack, const std::shared
         const QuestionTokens retyped = ask_tokenize(text);
         const std::optional<JsonValue> read = reply_by_forms(pack, index, retyped);
         const Procedure* p = read ? replied_procedure(pack, *read) : nullptr;
-        if (!p || text_of(*read, "outcome") != SOLVED) continue;
+        if (!p || reply_text_of(*read, "outcome") != SOLVED) continue;
         return Opening{p->key, questions_of_their_own(inner), {}};
     }
     if (parts.size() < 2) return std::nullopt;
@@ -521,7 +521,7 @@ std::optional<Opening> opening_of_parts(const ModelPack& pack, const std::shared
         if (n.last + 2 != of || std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.form->key == n.key; }))
             continue;
         const JsonValue read = reply_to(pack, shared, retyped);
-        if (text_of(read, "capability") == n.key && text_of(read, "outcome") == SOLVED)
+        if (reply_text_of(read, "capability") == n.key && reply_text_of(read, "outcome") == SOLVED)
             return Opening{n.key, questions_of_their_own(inner), {}};
         break;
     }
@@ -610,7 +610,7 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     if (asks_the_user(reply))
         if (std::optional<Opening> opening = opening_of_parts(pack, index, tokens, core)) {
             // Side by side, a reply on the first part's capability is that page already.
-            if (opening->key == text_of(reply, "capability") && !opening->given.empty()) return reply;
+            if (opening->key == reply_text_of(reply, "capability") && !opening->given.empty()) return reply;
             if (std::optional<JsonValue> opened =
                     reply_opened_on(pack, *index, tokens, reply, opening->key, opening->stops, opening->given))
                 return std::move(*opened);
@@ -622,13 +622,13 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     std::vector<std::string_view> scored;
     for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
         scored.push_back(index->capabilities[scores[i].capability].key);
-    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
+    if (asks_the_user(reply) && reply_text_of(reply, "outcome") != AMBIGUOUS)
         if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored)) {
             // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
             // number prime?") is the outer one's: its page opens, the part a value it does not read.
             if (std::optional<Outer> outer = named_around(pack, index, tokens, *within)) {
                 // The part in the words of the capability the reply is on already is its wording.
-                if (outer->key == text_of(reply, "capability") && !outer->inner) return reply;
+                if (outer->key == reply_text_of(reply, "capability") && !outer->inner) return reply;
                 if (outer->inner)
                     if (std::optional<JsonValue> opened =
                             reply_opened_on(pack, *index, tokens, reply, outer->key, questions_of_their_own({*outer->inner})))
@@ -651,7 +651,7 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     // "C(10,3) even?": the notation alone is a documented question; its
     // capability is the one to open, asking about the predicate it does not
     // tell. Its reply must ask: the predicate is never read here.
-    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS)
+    if (asks_the_user(reply) && reply_text_of(reply, "outcome") != AMBIGUOUS)
         if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, start, end))
             if (std::optional<JsonValue> notation =
                     reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
@@ -660,8 +660,8 @@ JsonValue reply_to(const ModelPack& pack, const std::shared_ptr<const AskIndex>&
     // One documented question written in it, on a page the question names by
     // no word ("Is C(10, 3) bigger than 100?" scored Next prime on "bigger"):
     // the documented question's capability is the one it names.
-    if (asks_the_user(reply) && text_of(reply, "outcome") != AMBIGUOUS) {
-        const std::string on = text_of(reply, "capability");
+    if (asks_the_user(reply) && reply_text_of(reply, "outcome") != AMBIGUOUS) {
+        const std::string on = reply_text_of(reply, "capability");
         const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
         if (std::none_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == on; }))
             if (const std::vector<FormPart> parts = ask_forms_within(*index, core, tokens.size()); parts.size() == 1)
@@ -753,10 +753,10 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
     std::optional<JsonValue> whole;
     if (!asides.topic_words.empty() || asides.known_words) {
         whole = reply_to(pack, index, asides.with_known);
-        if (text_of(*whole, "outcome") == SOLVED) {
+        if (reply_text_of(*whole, "outcome") == SOLVED) {
             // Answered alike without them, the parts with a word of the model's were left aside too.
             const JsonValue bare = reply_to(pack, index, asides.bare);
-            const bool alike = text_of(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
+            const bool alike = reply_text_of(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
                                same_member(bare, *whole, "inputs") && same_member(bare, *whole, "answer");
             return {*whole, left_aside_texts(tokens, parts_of(asides, alike))};
         }
@@ -764,7 +764,7 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
     JsonValue bare = reply_to(pack, index, asides.bare);
     // Nothing left reads as a question ("how many vertices in this graph: [...]"
     // without its opening): what was left aside was the question's own.
-    if (text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) {
+    if (reply_text_of(bare, "outcome") == UNRECOGNIZED_FORMAT) {
         if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
         return {reply_to(pack, index, tokens), left_aside_texts(tokens, {})};
     }
@@ -813,7 +813,7 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
     if (!documented && !answered) return std::nullopt;
     const JsonValue& bare = documented ? *documented : *answered;
     const Procedure* p = replied_procedure(pack, bare);
-    if (!p || text_of(bare, "outcome") != SOLVED) return std::nullopt;
+    if (!p || reply_text_of(bare, "outcome") != SOLVED) return std::nullopt;
     Reading reading;
     reading.key = p->key;
     for (size_t i = 0; i < tokens.size();) {
@@ -881,8 +881,8 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
     rest.front().space_before = true;
     UnderLabel under{reply_to_question(pack, index, rest), *label};
     const Procedure* p = replied_procedure(pack, under.bare.reply);
-    if (!p || text_of(under.bare.reply, "outcome") != SOLVED) return std::nullopt;
-    std::string target = text_of(under.bare.reply, "target");
+    if (!p || reply_text_of(under.bare.reply, "outcome") != SOLVED) return std::nullopt;
+    std::string target = reply_text_of(under.bare.reply, "target");
     if (target.empty()) target = p->primary;
     under.named = ask_label_names(*index, *p, target, tokens, *label);
     if (under.named) {
@@ -899,8 +899,8 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
 std::optional<Replied> label_against_question(const ModelPack& pack, const QuestionTokens& tokens, const UnderLabel& under,
                                               const Replied& whole) {
     const Procedure* p = replied_procedure(pack, whole.reply);
-    if (!p || text_of(whole.reply, "outcome") != SOLVED) return std::nullopt;
-    const std::string asked = text_of(under.bare.reply, "target"), labelled = text_of(whole.reply, "target");
+    if (!p || reply_text_of(whole.reply, "outcome") != SOLVED) return std::nullopt;
+    const std::string asked = reply_text_of(under.bare.reply, "target"), labelled = reply_text_of(whole.reply, "target");
     if (!same_member(under.bare.reply, whole.reply, "capability") || !same_member(under.bare.reply, whole.reply, "inputs") ||
         asked.empty() || labelled.empty() || asked == labelled)
         return std::nullopt;
@@ -922,7 +922,7 @@ Replied reply_to_question(const ModelPack& pack, const std::shared_ptr<const Ask
         return replied;
     }
     Replied& labelled = under->bare;
-    if (text_of(replied.reply, "outcome") != SOLVED) return std::move(labelled);
+    if (reply_text_of(replied.reply, "outcome") != SOLVED) return std::move(labelled);
     // Answered with its label read as words of the question, the label's words
     // may say which result is asked ("Minimal sum of products: ..." the
     // expression); but a label holds no values: where reading it changed them
@@ -942,7 +942,7 @@ Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIn
     if (!asides->staying.empty() && stays_unread(*index, tokens, *asides))
         if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
     Replied replied = reply_without_asides(pack, index, tokens, *asides);
-    const std::string outcome = text_of(replied.reply, "outcome");
+    const std::string outcome = reply_text_of(replied.reply, "outcome");
     if (!asides->staying.empty() && (outcome == NEEDS_INPUT || outcome == OUT_OF_SCOPE || outcome == UNRECOGNIZED_FORMAT))
         if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
     // An answer to the first of two questions is no answer to the asked one.
@@ -966,7 +966,7 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
     if (!p || !inputs) return std::nullopt;
     // An answer for no result the question names is none it asked for ("Prüfer the tree 1-3, 2-3"), unless
     // a documented wording says which ("How many cut edges does the graph with edges A-B, ... have?").
-    if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty() && text_of(reply, "reading") != "form")
+    if (reply_text_of(reply, "outcome") == SOLVED && reply_text_of(reply, "target").empty() && reply_text_of(reply, "reading") != "form")
         return std::nullopt;
     for (const InputDecl& in : p->inputs)
         if (in.type == "edges" && inputs->find(in.symbol)) return replied;
@@ -985,9 +985,9 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     const Procedure* p = replied_procedure(pack, reply);
     // A number out of the capability's bounds is refused with the bound, as it is when typed in digits
     // ("the 2 millionth prime").
-    const std::string outcome = text_of(reply, "outcome");
-    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || text_of(reply, "reading") != "form")) ||
-        text_of(reply, "target").empty())
+    const std::string outcome = reply_text_of(reply, "outcome");
+    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || reply_text_of(reply, "reading") != "form")) ||
+        reply_text_of(reply, "target").empty())
         return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
     for (const std::string& k : p->keywords)
@@ -1014,7 +1014,7 @@ std::optional<std::string> capability_answering(const ModelPack& pack, const std
                                                 const QuestionTokens& tokens) {
     const JsonValue answered = reply_to(pack, index, tokens);
     const Procedure* p = replied_procedure(pack, answered);
-    if (!p || text_of(answered, "outcome") != SOLVED) return std::nullopt;
+    if (!p || reply_text_of(answered, "outcome") != SOLVED) return std::nullopt;
     return p->key;
 }
 
@@ -1057,7 +1057,7 @@ std::optional<JsonValue> opened_on_first_question(const ModelPack& pack, const s
     QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));
     const JsonValue read = reply_to(pack, index, first);
     const Procedure* p = replied_procedure(pack, read);
-    if (!p || p->key == text_of(reply, "capability")) return std::nullopt;
+    if (!p || p->key == reply_text_of(reply, "capability")) return std::nullopt;
     size_t last = tokens.size();
     while (last > *second && tokens[last - 1].kind == TokenKind::PunctToken) --last;
     // The values the first question gives are its capability's.
@@ -1083,7 +1083,7 @@ bool asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& i
 JsonValue unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<std::string>& unclaimed) {
     std::string quoted;
     for (size_t i = 0; i < unclaimed.size() && i < 3; ++i) quoted += (i ? ", '" : "'") + unclaimed[i] + "'";
-    const std::string name = ask_capability_name(pack, text_of(reply, "capability")).first;
+    const std::string name = ask_capability_name(pack, reply_text_of(reply, "capability")).first;
     JsonValue out = JsonValue::object();
     for (const auto& [key, value] : reply.members()) {
         if (key == "answer") continue;
@@ -1124,37 +1124,37 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // answers with it ("3^100 mod 7").
     if (const std::optional<QuestionTokens> whole = ask_with_written_powers(tokens)) {
         const bool exponent = takes_an_exponent(pack, replied.reply);
-        if (!exponent || text_of(replied.reply, "outcome") != SOLVED) {
+        if (!exponent || reply_text_of(replied.reply, "outcome") != SOLVED) {
             Replied as_numbers = reply_to_tokens(pack, index, *whole);
-            if (!exponent || text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
+            if (!exponent || reply_text_of(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one
     // number there, not on one that a sign or a stray word scored for.
-    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+    if (reply_text_of(replied.reply, "outcome") == NEEDS_INPUT)
         if (const std::optional<QuestionTokens> one = ask_with_arithmetic_as_numbers(tokens))
             if (std::optional<std::string> meant = capability_answering(pack, index, *one))
                 if (std::optional<JsonValue> opened = reply_opened_on(pack, *index, tokens, replied.reply, *meant))
                     replied.reply = std::move(*opened);
-    if (text_of(replied.reply, "outcome") == NEEDS_INPUT)
+    if (reply_text_of(replied.reply, "outcome") == NEEDS_INPUT)
         if (std::optional<JsonValue> opened = opened_on_first_question(pack, index, tokens, replied.reply))
             replied.reply = std::move(*opened);
     // A condition the capability opened does not write may be another's
     // ("necklaces ... if flipping is allowed" are bracelets): that one opens.
     // What a question asking of two results leaves over is the other one's.
-    if (text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
+    if (reply_text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
         if (const std::optional<ConditionCapability> condition =
-                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability")))
+                ask_condition_capability(pack, *index, QuestionFacts(tokens), reply_text_of(replied.reply, "capability")))
             if (std::optional<JsonValue> opened =
                     reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
-                                    "the question otherwise reads as " + ask_capability_name(pack, text_of(replied.reply, "capability")).first +
+                                    "the question otherwise reads as " + ask_capability_name(pack, reply_text_of(replied.reply, "capability")).first +
                                         "; '" + condition->said + "' is a word of this capability"))
                 replied.reply = std::move(*opened);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.
-    if (asks_the_user(replied.reply) && text_of(replied.reply, "reading") != "form" &&
+    if (asks_the_user(replied.reply) && reply_text_of(replied.reply, "reading") != "form" &&
         ask_outside_the_model(pack, *index, tokens)) {
         JsonValue outside = ask_reply_without_reading(
             OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented "
@@ -1171,9 +1171,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // The answer stands only on a whole account: what no step claimed makes it ask.
     const std::vector<std::string> unclaimed =
         ask_complete_account(replied.reply, question, plain.text, shown, replied.left_aside.spans);
-    if (text_of(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
+    if (reply_text_of(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
         replied.reply = unaccounted(pack, std::move(replied.reply), unclaimed);
-    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(text_of(replied.reply, "message"), question, plain.text, shown)));
+    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(reply_text_of(replied.reply, "message"), question, plain.text, shown)));
     return std::move(replied.reply);
 }
 

@@ -70,7 +70,7 @@ constexpr std::array<std::string_view, 5> kCopulas = {"is", "are", "was", "equal
 constexpr std::array<std::string_view, 6> kHavingVerbs = {"have", "has", "contain", "contains", "possess", "include"};
 constexpr std::array<std::string_view, 5> kAskingNouns = {"index", "position", "place", "rank", "term"};
 
-struct Reader {
+struct RoleReader {
     const QuestionTokens& t;
     size_t end;  // the end of the asking sentence
 
@@ -144,7 +144,7 @@ std::optional<size_t> notation_end(const QuestionTokens& t, size_t i, size_t end
 }
 
 // "5-letter", "3-element": a number joined to a word qualifies what follows.
-bool number_compound(const Reader& r, size_t i) {
+bool number_compound(const RoleReader& r, size_t i) {
     return i + 2 < r.end && r.t[i].kind == TokenKind::NumberToken && r.punct(i + 1, "-") && !r.t[i + 1].space_before &&
            r.word(i + 2) && !r.t[i + 2].space_before;
 }
@@ -155,7 +155,7 @@ bool number_compound(const Reader& r, size_t i) {
 // `things`: the noun is what the question asks for by name ("which groups of
 // 3", "how many sets"), so a word that elsewhere only presents values ("a set
 // of 9 elements") is kept.
-AskedNoun noun_at(const Reader& r, size_t i, bool things = false) {
+AskedNoun noun_at(const RoleReader& r, size_t i, bool things = false) {
     AskedNoun noun;
     for (;;) {
         if (r.among(i, kLeadWords)) ++i;
@@ -230,14 +230,14 @@ AskedNoun noun_at(const Reader& r, size_t i, bool things = false) {
 }
 
 // Past "number of", "count of", "value of": the noun the phrase is of.
-bool of_phrase(const Reader& r, const AskedNoun& noun, std::initializer_list<std::string_view> heads) {
+bool of_phrase(const RoleReader& r, const AskedNoun& noun, std::initializer_list<std::string_view> heads) {
     if (noun.words.size() != 1 || !r.is(noun.last, "of")) return false;
     return std::find(heads.begin(), heads.end(), noun.words[0]) != heads.end();
 }
 
 // The end of a statement's subject: the first copula or having verb after i.
 // "97 is prime", "the graph [[1, 2]] has a cycle", "there is a cycle".
-void read_statement(const Reader& r, size_t i, QuestionRole& role) {
+void read_statement(const RoleReader& r, size_t i, QuestionRole& role) {
     if (r.is(i, "there") && r.among(i + 1, kCopulas)) {
         role.form = AskedForm::Having;
         role.noun = noun_at(r, i + 2);
@@ -264,7 +264,7 @@ void read_statement(const Reader& r, size_t i, QuestionRole& role) {
 // "is S X": the subject runs to the end of its first value ("is the graph
 // [[1, 2], [2, 3]] a cycle", "is 2^31 - 1 prime", "is 5 a quadratic residue
 // mod 11"), or to "a"/"an" when it has none ("is p -> q a tautology").
-void read_being(const Reader& r, size_t i, QuestionRole& role) {
+void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
     if (r.is(i, "there")) {
         role.form = AskedForm::Having;
         role.noun = noun_at(r, i + 1);
@@ -300,7 +300,7 @@ void read_being(const Reader& r, size_t i, QuestionRole& role) {
 // "which Fibonacci number is 233", "which term of the sequence is 144": the
 // number stated after the copula is the asked noun's value, when the clause
 // ends there.
-std::optional<size_t> stated_after(const Reader& r, size_t i) {
+std::optional<size_t> stated_after(const RoleReader& r, size_t i) {
     // The noun may be followed by what it is of ("of the Fibonacci sequence").
     while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) ++i;
     if (!r.among(i, kCopulas) && !r.punct(i, "=")) return std::nullopt;
@@ -314,7 +314,7 @@ std::optional<size_t> stated_after(const Reader& r, size_t i) {
     return number;
 }
 
-void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
+void read_object(const RoleReader& r, size_t i, QuestionRole& role, bool which) {
     role.form = AskedForm::Object;
     role.which = which;
     role.noun = noun_at(r, i, which);
@@ -356,7 +356,7 @@ void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
 // an expression ending in one: "649/200", "sqrt(61)", "the square root of
 // 61"): the given written anew as the noun Y. No verb stands before "as":
 // "ways to write 325 as a sum of two squares" asks how many.
-bool written_as(const Reader& r, size_t i, QuestionRole& role) {
+bool written_as(const RoleReader& r, size_t i, QuestionRole& role) {
     for (size_t k = i; !r.sentence_end(k); ++k) {
         if (r.among(k, kActionVerbs)) return false;
         if (!r.is(k, "as") && !r.is(k, "into")) continue;
@@ -370,7 +370,7 @@ bool written_as(const Reader& r, size_t i, QuestionRole& role) {
     return false;
 }
 
-void read_form(const Reader& r, size_t i, QuestionRole& role) {
+void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     // A request that asks nothing itself: "can you", "I want to know", "please tell me".
     for (;;) {
         if ((r.is(i, "can") || r.is(i, "could") || r.is(i, "would") || r.is(i, "will")) &&
@@ -541,7 +541,7 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
             asks = tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text);
         if (!asks) break;
     }
-    const Reader r{tokens, end};
+    const RoleReader r{tokens, end};
     // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".
     if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {
         role.form = AskedForm::Being;

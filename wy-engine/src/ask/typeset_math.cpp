@@ -313,7 +313,7 @@ bool math_alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); 
 bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
 
 // A script or an operand that reads alone: letters and digits only.
-bool reads_alone(std::u32string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), alnum); }
+bool reads_alone(std::u32string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), math_alnum); }
 std::u32string grouped(std::u32string s) { return reads_alone(s) ? s : U"(" + s + U")"; }
 
 class Typesetter {

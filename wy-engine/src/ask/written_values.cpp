@@ -14,7 +14,7 @@ namespace {
 
 using Tokens = std::span<const QuestionToken>;
 
-bool punct(Tokens t, size_t i, std::string_view raw) {
+bool value_punct(Tokens t, size_t i, std::string_view raw) {
     return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
 }
 bool word(Tokens t, size_t i) { return i < t.size() && t[i].kind == TokenKind::WordToken; }
@@ -27,27 +27,27 @@ std::optional<size_t> closing(Tokens t, size_t open) {
     const std::string_view o = t[open].raw, c = o == "(" ? ")" : "]";
     size_t depth = 0;
     for (size_t k = open; k < t.size(); ++k) {
-        if (punct(t, k, o)) ++depth;
-        else if (punct(t, k, c) && --depth == 0) return k;
+        if (value_punct(t, k, o)) ++depth;
+        else if (value_punct(t, k, c) && --depth == 0) return k;
     }
     return std::nullopt;
 }
 
 // The tokens of a power sign at k: "^", or "**" typed as one sign; 0 for none.
-size_t power_sign(Tokens t, size_t k) {
-    if (punct(t, k, "^")) return 1;
-    return punct(t, k, "*") && punct(t, k + 1, "*") && glued(t, k + 1) ? 2 : 0;
+size_t value_power_sign(Tokens t, size_t k) {
+    if (value_punct(t, k, "^")) return 1;
+    return value_punct(t, k, "*") && value_punct(t, k + 1, "*") && glued(t, k + 1) ? 2 : 0;
 }
 
 // The end of a power written from k: its sign and its exponent (a number, a
 // signed one, a letter or a bracketed group); k where none is written.
 size_t power_end(Tokens t, size_t k) {
-    const size_t sign = power_sign(t, k);
+    const size_t sign = value_power_sign(t, k);
     if (!sign) return k;
     const size_t e = k + sign;
     if (number(t, e) || word(t, e)) return e + 1;
-    if ((punct(t, e, "-") || punct(t, e, "+")) && (number(t, e + 1) || word(t, e + 1))) return e + 2;
-    if (punct(t, e, "(")) {
+    if ((value_punct(t, e, "-") || value_punct(t, e, "+")) && (number(t, e + 1) || word(t, e + 1))) return e + 2;
+    if (value_punct(t, e, "(")) {
         if (const std::optional<size_t> c = closing(t, e)) return *c + 1;
     }
     if (list(t, e)) return e + 1;  // "^(2, 3)": no exponent, but what is written there is the power's
@@ -59,7 +59,7 @@ size_t power_end(Tokens t, size_t k) {
 // punctuation, or after a word that names no variable ("mod - 5"; "x - 3" and
 // "7 - 3" subtract).
 bool unary_sign(Tokens t, size_t s) {
-    if (!(punct(t, s, "-") || punct(t, s, "+")) || !number(t, s + 1)) return false;
+    if (!(value_punct(t, s, "-") || value_punct(t, s, "+")) || !number(t, s + 1)) return false;
     if (s == 0) return true;
     const QuestionToken& b = t[s - 1];
     if (b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken) return false;
@@ -151,7 +151,7 @@ void applied_marks(Tokens t, size_t& k, std::vector<MarkSpan>& out) {
             out.push_back({ValueMark::Power, k, end});
             k = end;
         } else if (ask_factorial_at(t, k)) {
-            const size_t end = punct(t, k + 1, "!") && glued(t, k + 1) ? k + 2 : k + 1;
+            const size_t end = value_punct(t, k + 1, "!") && glued(t, k + 1) ? k + 2 : k + 1;
             out.push_back({ValueMark::Factorial, k, end});
             k = end;
         } else {
@@ -167,11 +167,11 @@ std::optional<size_t> call_end(Tokens t, size_t i) {
     if (!word(t, i)) return std::nullopt;
     size_t k = i + 1;
     bool called = false;
-    if (punct(t, k, "_") && glued(t, k) && glued(t, k + 1)) {
+    if (value_punct(t, k, "_") && glued(t, k) && glued(t, k + 1)) {
         if (number(t, k + 1) || word(t, k + 1)) {
             k += 2;
             called = true;
-        } else if (punct(t, k + 1, "(")) {
+        } else if (value_punct(t, k + 1, "(")) {
             const std::optional<size_t> c = closing(t, k + 1);
             if (!c) return std::nullopt;
             k = *c + 1;
@@ -179,7 +179,7 @@ std::optional<size_t> call_end(Tokens t, size_t i) {
         }
     }
     if (glued(t, k) && list(t, k) && t[k].raw.starts_with("(")) return k;
-    if (glued(t, k) && punct(t, k, "(")) {
+    if (glued(t, k) && value_punct(t, k, "(")) {
         if (const std::optional<size_t> c = closing(t, k)) return *c;
         return std::nullopt;
     }
@@ -210,20 +210,20 @@ bool ask_ordinal_suffix_at(Tokens t, size_t i) {
 }
 
 bool ask_factorial_at(Tokens t, size_t i) {
-    if (!punct(t, i, "!") || !glued(t, i) || i == 0) return false;
+    if (!value_punct(t, i, "!") || !glued(t, i) || i == 0) return false;
     const QuestionToken& b = t[i - 1];
     const bool operand = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                          (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]")) ||
                          (b.kind == TokenKind::WordToken && ask_char_count(b.raw) == 1);
-    if (!operand || (i >= 2 && punct(t, i - 2, "!"))) return false;
+    if (!operand || (i >= 2 && value_punct(t, i - 2, "!"))) return false;
     // Three marks or more only exclaim.
     size_t marks = 1;
-    while (punct(t, i + marks, "!") && glued(t, i + marks)) ++marks;
+    while (value_punct(t, i + marks, "!") && glued(t, i + marks)) ++marks;
     return marks <= 2;
 }
 
 bool ask_subscript_index_at(Tokens t, size_t p) {
-    return p >= 2 && number(t, p) && glued(t, p) && punct(t, p - 1, "_") && glued(t, p - 1) && word(t, p - 2);
+    return p >= 2 && number(t, p) && glued(t, p) && value_punct(t, p - 1, "_") && glued(t, p - 1) && word(t, p - 2);
 }
 
 WrittenValues ask_written_values(Tokens t) {
@@ -291,12 +291,12 @@ WrittenValues ask_written_values(Tokens t) {
             if (k < t.size() && taken[k]) {
                 // What follows is a call's: "gcd(12, 18)^2" applies to the call's value, not to 18.
             } else if (ask_ordinal_suffix_at(t, k)) v.marks.push_back({ValueMark::Ordinal, k, k + 1}), ++k;
-            if (punct(t, k, "%")) {
+            if (value_punct(t, k, "%")) {
                 v.marks.push_back({ValueMark::Percent, k, k + 1});
                 value = value ? hundredth(*value) : std::nullopt;
                 ++k;
             }
-            if (punct(t, k, "_") && glued(t, k) && number(t, k + 1) && glued(t, k + 1)) {
+            if (value_punct(t, k, "_") && glued(t, k) && number(t, k + 1) && glued(t, k + 1)) {
                 v.marks.push_back({ValueMark::Subscript, k, k + 2});
                 value.reset();
                 k += 2;

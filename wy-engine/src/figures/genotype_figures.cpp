@@ -36,7 +36,7 @@ std::vector<GenotypeInput> genotype_inputs(const FigurePlan& plan) {
         if (!given || info->type != "text") continue;
         const std::string text(trim_white_space(*given));
         const size_t n = text.size();  // only ASCII letters qualify, so bytes are characters
-        if (n % 2 != 0 || n < 2 || n > 2 * kMostGenes || !std::all_of(text.begin(), text.end(), ascii_letter)) continue;
+        if (n % 2 != 0 || n < 2 || n > 2 * kMostGenes || !std::all_of(text.begin(), text.end(), genotype_letter)) continue;
         GenotypeInput g{in.name, text, {}};
         for (size_t i = 0; i < n; i += 2) {
             if (lower(text[i]) != lower(text[i + 1])) break;
