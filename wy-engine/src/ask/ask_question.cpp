@@ -25,6 +25,7 @@
 #include "ask/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/result_named_later.hpp"
 #include "ask/topic_label.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
@@ -999,6 +1000,19 @@ std::optional<std::string> capability_answering(const ModelPack& pack, const std
     return p->key;
 }
 
+// The reply of the capability `key` to the whole question where it answers
+// it, none where its reading leaves something unread or in doubt.
+std::optional<JsonValue> answered_by(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                     const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    JsonValue answered = ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(r), "reader", JsonValue::array());
+    if (text_of(answered, "outcome") != SOLVED) return std::nullopt;
+    return answered;
+}
+
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
     const Procedure* p = replied_procedure(pack, reply);
     return p && ask_takes_an_exponent(*p);
@@ -1049,6 +1063,54 @@ std::optional<JsonValue> opened_on_first_question(const ModelPack& pack, const s
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",
                            given);
+}
+
+// "What is gcd(12, 18)? Sorry, lcm", "Find the degree sequence of ... I need
+// the maximum degree.": a later part names another result of the capability
+// the question is read by. A correction is answered with the corrected
+// result, on the values the question gives; another result named asks which.
+// The question up to its later parts is read again where the whole is not
+// answered ("What is gcd(12, 18)? I meant the lcm.").
+std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                             const QuestionTokens& tokens, const Replied& replied) {
+    const std::optional<size_t> later = ask_later_parts_start(tokens);
+    const std::string outcome = text_of(replied.reply, "outcome");
+    if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
+    std::optional<Replied> head;
+    if (outcome != SOLVED) {
+        QuestionTokens asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*later));
+        while (!asking.empty() && asking.back().kind == TokenKind::PunctToken && asking.back().raw == ",") asking.pop_back();
+        if (asking.empty()) return std::nullopt;
+        head = reply_to_tokens(pack, index, asking);
+        if (text_of(head->reply, "outcome") != SOLVED) return std::nullopt;
+    }
+    const Replied& first = head ? *head : replied;
+    const Procedure* p = replied_procedure(pack, first.reply);
+    if (!p) return std::nullopt;
+    std::string answered = text_of(first.reply, "target");
+    if (answered.empty()) answered = p->primary;
+    const std::optional<LaterResult> named = ask_result_named_later(*p, tokens, answered);
+    if (!named) return std::nullopt;
+    // The later part is the question's own: no text of it was the asker's.
+    size_t last = named->last;
+    while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+    const std::string part = ask_typed_part(tokens, named->first, last);
+    std::vector<std::string> left_aside = first.left_aside;
+    std::erase_if(left_aside, [&](const std::string& text) { return part.find(text) != std::string::npos; });
+    Reading reading;
+    reading.key = p->key;
+    if (named->corrects) {
+        if (const JsonValue* inputs = first.reply.find("inputs"); inputs && inputs->is_object())
+            for (const auto& [name, value] : inputs->members()) reading.inputs.push_back({name, engine_input_from_json(value)});
+        reading.target = named->result;
+        reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
+        return Replied{ask_answer_reading(pack, *index, QuestionFacts(tokens), std::move(reading), text_of(first.reply, "reading"),
+                                          JsonValue::array()),
+                       std::move(left_aside)};
+    }
+    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names the " +
+                            named->result + " result");
+    return Replied{asking_instead(*p, first.reply, reading, tokens), std::move(left_aside)};
 }
 
 // Whether the question asks of two results: two questions in one, or
@@ -1103,12 +1165,17 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // What a question asking of two results leaves over is the other one's.
     if (text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
         if (const std::optional<ConditionCapability> condition =
-                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability")))
-            if (std::optional<JsonValue> opened =
+                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability"))) {
+            // Read whole by the variant, with the condition its own words, the question is its question.
+            if (std::optional<JsonValue> answered = answered_by(pack, *index, tokens, condition->key))
+                replied.reply = std::move(*answered);
+            else if (std::optional<JsonValue> opened =
                     reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                     "the question otherwise reads as " + ask_capability_name(pack, text_of(replied.reply, "capability")).first +
                                         "; '" + condition->said + "' is a word of this capability"))
                 replied.reply = std::move(*opened);
+        }
+    if (std::optional<Replied> later = reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.
