@@ -950,8 +950,15 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
     // a documented wording says which ("How many cut edges does the graph with edges A-B, ... have?").
     if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty() && text_of(reply, "reading") != "form")
         return std::nullopt;
+    // A run read but not whole ("1-2, 2-3, 3-4, 4 - 5") is named in what the reply needs, not prefilled.
+    const JsonValue* needs = reply.find("needs");
+    const auto needed = [&](const std::string& symbol) {
+        return needs && needs->is_array() && std::any_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+                   return n.is_string() && n.as_string() == symbol;
+               });
+    };
     for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
+        if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
     return std::nullopt;
 }
 

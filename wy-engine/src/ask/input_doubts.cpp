@@ -95,11 +95,11 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
     return std::nullopt;
 }
 
-// The stems of the question's words that say a condition, as keywords are
-// compared: not the asked noun ("Euler tour of ..." names a result, which the
-// asked result's own check reads), nor a word a negation reaches ("not
-// flipping", "flipping is not allowed").
-std::vector<std::string> condition_stems(const QuestionTokens& t) {
+// The stems of the question's words as keywords are compared, but for a
+// word a negation reaches ("not flipping", "flipping is not allowed"); the
+// asked noun's only where it names a result (`named`): "How many odd-degree
+// vertices ...", not "Euler tour of ...", which names none.
+std::vector<std::string> telling_stems(const QuestionTokens& t, bool named) {
     constexpr size_t kNegationReach = 3;
     const auto negated = [&](size_t at) {
         for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
@@ -108,13 +108,14 @@ std::vector<std::string> condition_stems(const QuestionTokens& t) {
         return false;
     };
     WordSet asked;
-    for (const std::string& h : ask_asked_head_words(t))
-        for (std::string& w : ask_fold_pieces(h, '-')) asked.insert(std::move(w));
+    if (!named)
+        for (const std::string& h : ask_asked_head_words(t))
+            for (std::string& w : ask_fold_pieces(ask_without_apostrophes(h), '-')) asked.insert(std::move(w));
     std::vector<std::string> out;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind != TokenKind::WordToken) continue;
-        const std::string w = ask_fold_word(ask_without_apostrophes(t[i].text));
-        if (!ask_is_stop_word(w) && ask_char_count(w) >= 3 && !asked.count(w) && !negated(i)) out.push_back(ask_word_stem(w));
+        if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
+        for (const std::string& w : ask_fold_pieces(ask_without_apostrophes(t[i].text), '-'))
+            if (!ask_is_stop_word(w) && ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
     }
     return out;
 }
@@ -283,7 +284,7 @@ void ask_doubt_siblings(InputReaderState& s) {
             return said.count(verb) > 0 || said.count(verb + "e") > 0;
         };
         bool said_one = std::any_of(telling.begin(), telling.end(), says);
-        if (!said_one && !stems) stems = condition_stems(s.tokens);
+        if (!said_one && !stems) stems = telling_stems(s.tokens, s.reading.target.has_value());
         if (said_one || keyword_tells(s, *stems, *own_at, key)) continue;
         s.doubt("the question does not say '" + telling[0] + "', which tells this capability from " + sibling->name);
         return;

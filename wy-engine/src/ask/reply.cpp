@@ -8,6 +8,7 @@
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
 #include "ask/needs_message.hpp"
+#include "ask/prefill_values.hpp"
 #include "ask/question_account.hpp"
 #include "ask/reading.hpp"
 #include "solve/compute.hpp"
@@ -139,6 +140,8 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
         if (std::optional<std::string> own = ask_condition_result(pack, index, question, *p, *reading.target))
             reading.target = std::move(*own);
     if (!reading.complete()) without_operands(reading, question.tokens);
+    if (const Procedure* p = reading.complete() ? nullptr : pack_find_procedure(pack.procedures, reading.key))
+        ask_keep_stated_inputs(*p, question.tokens, reading);
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();
