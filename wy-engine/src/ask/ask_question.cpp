@@ -1106,17 +1106,19 @@ std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::s
     std::erase_if(left_aside, [&](const std::string& text) { return part.find(text) != std::string::npos; });
     Reading reading;
     reading.key = p->key;
-    if (named->corrects) {
+    if (named->corrects && !named->result.empty()) {
         if (const JsonValue* inputs = first.reply.find("inputs"); inputs && inputs->is_object())
             for (const auto& [name, value] : inputs->members()) reading.inputs.push_back({name, engine_input_from_json(value)});
         reading.target = named->result;
         reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
-        return Replied{ask_answer_reading(pack, *index, QuestionFacts(tokens), std::move(reading), text_of(first.reply, "reading"),
-                                          JsonValue::array()),
+        // The correction alone says which result is meant: no word before it does any more.
+        const QuestionTokens correction(tokens.begin() + static_cast<std::ptrdiff_t>(named->first), tokens.end());
+        return Replied{ask_answer_reading(pack, *index, QuestionFacts(correction), std::move(reading),
+                                          text_of(first.reply, "reading"), JsonValue::array()),
                        std::move(left_aside)};
     }
-    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names the " +
-                            named->result + " result");
+    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
+                            (named->result.empty() ? std::string("another") : "the " + named->result) + " result");
     return Replied{asking_instead(*p, first.reply, reading, tokens), std::move(left_aside)};
 }
 

@@ -107,27 +107,32 @@ std::vector<std::string> telling_stems(const QuestionTokens& t, bool named) {
                 return true;
         return false;
     };
+    // Folded as the index folds the capabilities' words ("vertices" as "vertex").
     WordSet asked;
     if (!named)
         for (const std::string& h : ask_asked_head_words(t))
-            for (std::string& w : ask_fold_pieces(ask_without_apostrophes(h), '-')) asked.insert(std::move(w));
+            for (std::string& w : ask_words(h)) asked.insert(std::move(w));
     std::vector<std::string> out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
-        for (const std::string& w : ask_fold_pieces(ask_without_apostrophes(t[i].text), '-'))
-            if (!ask_is_stop_word(w) && ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
+        for (const std::string& w : ask_words(t[i].text))
+            if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
     }
     return out;
 }
 
-// A word of the capability's keywords that the sibling's name and keywords
-// never write: "flipping" tells Bracelets from Necklaces as "bracelet" does
+// A word of the capability's keywords that the sibling's texts never write:
+// "flipping" tells Bracelets from Necklaces as "bracelet" does
 // ("How many necklaces of 8 beads ... if flipping is allowed?").
+// A word of the given ("edges" of "trail using every edge") tells nothing.
 bool keyword_tells(const InputReaderState& s, const std::vector<std::string>& stems, size_t own, const std::string& sibling_key) {
     const std::optional<size_t> sibling = capability_position(s.index, sibling_key);
     if (!sibling) return false;
+    WordSet given;
+    for (const InputDecl& in : s.procedure.inputs)
+        for (const std::string& w : ask_input_words(in.symbol, in.meaning)) given.insert(ask_word_stem(w));
     return std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
-        return s.index.keyword_stems[own].count(stem) && !s.index.keyword_stems[*sibling].count(stem);
+        return s.index.keyword_stems[own].count(stem) && !s.index.said_stems[*sibling].count(stem) && !given.count(stem);
     });
 }
 

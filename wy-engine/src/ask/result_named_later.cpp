@@ -38,13 +38,20 @@ bool correcting(const QuestionTokens& t, size_t i) {
            !sets_apart(t, i);
 }
 
+// "I" after another word, with no mark between: a clause of the asker's
+// begins ("... find the shared secret I need the A").
+bool first_person(const QuestionTokens& t, size_t i) {
+    return i > 0 && t[i].kind == TokenKind::WordToken && (t[i].raw == "I" || t[i].raw.rfind("I'", 0) == 0) &&
+           !(t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == "'");
+}
+
 // The parts of the question: its sentences, split again before a word that
-// corrects ("What is gcd(12, 18) Sorry, lcm").
+// corrects ("What is gcd(12, 18) Sorry, lcm") or a clause of the asker's.
 std::vector<std::pair<size_t, size_t>> parts_of(const QuestionTokens& t) {
     std::vector<std::pair<size_t, size_t>> out;
     size_t start = 0;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (i > start && correcting(t, i)) {
+        if (i > start && (correcting(t, i) || first_person(t, i))) {
             out.emplace_back(start, i);
             start = i;
         }
@@ -84,7 +91,7 @@ bool has_words(const QuestionTokens& t, std::pair<size_t, size_t> part) {
 std::vector<std::string> symbol_pieces(const std::string& symbol) {
     std::vector<std::string> out;
     for (std::string& p : ask_fold_pieces(ask_lower(symbol), '_'))
-        if (!p.empty()) out.push_back(std::move(p));
+        if (!p.empty()) out.push_back(ask_fold_word(p));
     return out;
 }
 
@@ -109,8 +116,9 @@ WordSet given_words(const Procedure& p) {
     return set;
 }
 
+// A word that names nothing of a result's: "number" is one ("the number of bridges").
 bool plain_word(const std::string& w) {
-    return ask_is_stop_word(w) || ask_is_data_set_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w);
+    return ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w);
 }
 
 }  // namespace
@@ -128,7 +136,6 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
     const auto asked = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
                                     [&](const OutputDecl& o) { return o.symbol == answered; });
     if (asked == procedure.outputs.end()) return std::nullopt;
-    const WordSet asked_words = result_words(*asked);
     const WordSet given = given_words(procedure);
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     std::optional<LaterResult> found;
@@ -148,34 +155,63 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
                 corrects = true;
                 continue;
             }
-            for (std::string& w : ask_fold_pieces(ask_without_apostrophes(tokens[i].text), '-'))
+            // Folded as a result's words are ("bridges" as "bridge").
+            for (std::string& w : ask_words(tokens[i].text))
                 if (!w.empty() && !plain_word(w)) {
                     said.insert(w);
                     others.push_back(std::move(w));
                 }
         }
         ask_add_extremes(said);
-        // The result the part names most, alone, by a word the answered one lacks.
-        const OutputDecl* best = nullptr;
-        size_t best_score = 0, holders = 0;
-        for (const OutputDecl& o : procedure.outputs) {
+        // How much the part names each result: its words among the result's
+        // (a word of the given, "edges", only beside another word of the
+        // result's or as its symbol), and its symbol written whole ("the
+        // clique", not "the clique number"; "the A", as typed).
+        const auto symbol_typed = [&](const OutputDecl& o) {
+            for (size_t i = first; i < last; ++i)
+                if (tokens[i].kind == TokenKind::WordToken && tokens[i].raw == o.symbol) return true;
+            return false;
+        };
+        struct Naming {
+            size_t total = 0;
+            bool telling = false;  // a word the given does not share, or the symbol whole
+        };
+        const auto naming = [&](const OutputDecl& o) {
+            Naming n;
             const WordSet words = result_words(o);
             const std::vector<std::string> pieces = symbol_pieces(o.symbol);
-            size_t score = 0;
-            bool telling = false;
-            // A word of the given names the result only as its symbol does ("edges" of the edge count).
             for (const std::string& w : said)
-                if (words.count(w) && (!given.count(w) || std::find(pieces.begin(), pieces.end(), w) != pieces.end())) {
-                    ++score;
-                    telling = telling || !asked_words.count(w);
+                if (words.count(w)) {
+                    ++n.total;
+                    n.telling = n.telling || !given.count(w) || std::find(pieces.begin(), pieces.end(), w) != pieces.end();
                 }
-            if (!telling || score == 0) continue;
-            if (score > best_score) best = &o, best_score = score, holders = 1;
-            else if (score == best_score) ++holders;
+            // The symbol is all the part says ("Sorry, lcm"; "I meant the A"), not a word of a longer name
+            // ("the number of bridges").
+            const bool whole = !pieces.empty() && pieces.size() == said.size() &&
+                               std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return said.count(w) > 0; });
+            if (whole || (said.size() <= 1 && symbol_typed(o))) ++n.total, n.telling = true;
+            return n;
+        };
+        const OutputDecl* best = nullptr;
+        size_t best_total = 0, holders = 0;
+        for (const OutputDecl& o : procedure.outputs) {
+            if (o.symbol == answered) continue;
+            const Naming n = naming(o);
+            if (!n.telling) continue;
+            if (n.total > best_total) best = &o, best_total = n.total, holders = 1;
+            else if (n.total == best_total) ++holders;
         }
-        size_t asked_score = 0;
-        for (const std::string& w : said) asked_score += asked_words.count(w);
-        if (!best || holders != 1 || best->symbol == answered || best_score <= asked_score) continue;
+        if (!best) continue;
+        // Another result the part names as fully as the answered one ("I need the smallest eccentricity" of
+        // the center, the vertices of smallest eccentricity, and of the radius): which one is not said.
+        const size_t asked_total = naming(*asked).total;
+        const bool as_fully = best_total == asked_total && best_total >= said.size() && !said.empty();
+        if (best_total < asked_total || (best_total == asked_total && !as_fully)) continue;
+        // Two results named alike: another than the answered one, but which is not said.
+        if (holders != 1 || as_fully) {
+            found = LaterResult{std::string(), false, first, last};
+            continue;
+        }
         // A correction says nothing but the corrected result.
         const WordSet named = result_words(*best);
         const bool only_named = std::all_of(others.begin(), others.end(), [&](const std::string& w) {

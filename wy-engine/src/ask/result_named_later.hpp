@@ -21,7 +21,7 @@
 namespace wy {
 
 struct LaterResult {
-    std::string result;          // the result the later part names
+    std::string result;          // the result the later part names; empty where it names two alike
     bool corrects = false;       // said as a correction of the asked result, with nothing more
     size_t first = 0, last = 0;  // the later part's tokens [first, last)
 };
