@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdlib>
 #include <string_view>
 #include <cmath>
 
@@ -46,6 +48,24 @@ struct Number {
     double value = 0;
 };
 
+// Whether a list or a tuple as typed holds the number among its entries ("(10, 3)" holds 3).
+bool listed_in(const QuestionToken& t, double value) {
+    if (t.kind != TokenKind::ListToken) return false;
+    const std::string& raw = t.raw;
+    for (size_t i = 0; i < raw.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(raw[i]))) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < raw.size() && (std::isdigit(static_cast<unsigned char>(raw[j])) || raw[j] == '.')) ++j;
+        const bool negative = i > 0 && raw[i - 1] == '-';
+        if ((negative ? -1 : 1) * std::strtod(raw.substr(i, j - i).c_str(), nullptr) == value) return true;
+        i = j;
+    }
+    return false;
+}
+
 Number number_of(const InputValue& v) {
     if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return {true, static_cast<double>(i->value)};
     if (const auto* f = std::get_if<InputValue::Float>(&v.v)) return {true, f->value};
@@ -78,7 +98,7 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
             for (size_t k = 0; k < t.size(); ++k)
                 if (t[k].kind == TokenKind::NumberToken && t[k].value == n.value) at.push_back(k);
             // A value only a documented wording implies ("lower = 0" of "identical candies") is not stated.
-            if (at.empty()) return true;
+            if (at.empty()) return std::none_of(t.begin(), t.end(), [&](const QuestionToken& tok) { return listed_in(tok, n.value); });
             // A number the unread words beside it turn to its other side ("3 places backwards").
             const auto stretch = [&](size_t k) {
                 size_t first = k, last = k + 1;

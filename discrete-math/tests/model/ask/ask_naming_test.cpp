@@ -255,9 +255,13 @@ TEST(AskNaming, AReportedConventionNeverKeepsTheBareReading) {
         {"indexing starts at 0", "index indexing zero"},
     };
     const std::vector<std::pair<std::string, std::function<std::string(const std::string&, const std::string&)>>> frames = {
-        {"my teacher said", [](const std::string& q, const std::string& c) { return "My teacher said " + c + ". " + q; }},
         {"assume before", [](const std::string& q, const std::string& c) { return "Assume " + c + ". " + q; }},
         {"assume after", [](const std::string& q, const std::string& c) { return q + " Assume " + c + "."; }},
+        {"where", [](const std::string& q, const std::string& c) {
+             std::string bare = q;
+             while (!bare.empty() && (bare.back() == '.' || bare.back() == '?' || bare.back() == ' ')) bare.pop_back();
+             return bare + ", where " + c + "?";
+         }},
     };
     std::map<std::string, Tally> tallies;
     uint64_t seed = kSeed + 100;
