@@ -9,7 +9,10 @@
 #include <cmath>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/bound_words.hpp"
 #include "ask/forms.hpp"
+#include "ask/input_reader.hpp"
+#include "ask/written_numbers.hpp"
 #include "ask/reader_routines.hpp"
 #include "text/echo.hpp"
 
@@ -87,6 +90,22 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
         if (t[i].kind == TokenKind::ListToken && reading.read[i] && joining(t[i + 1]) && value_token(t[i + 2]) && !reading.read[i + 2])
             list_cut = true;
     const std::string text = squeezed(t);
+    // Words the reading did not read that speak of an input: a word of its
+    // meaning, or, of an input that is a bound, a bound written on a count
+    // ("at least one").
+    const auto left_over_bears_on = [&](const InputDecl& in) {
+        const WordSet words = ask_input_words(in.symbol, in.meaning);
+        const bool bound = ask_input_bound(procedure, in).has_value();
+        for (size_t k = 0; k < t.size(); ++k) {
+            if (!(tracked ? !reading.read[k] : flagged(k)) || t[k].kind != TokenKind::WordToken) continue;
+            if (words.count(ask_fold_word(ask_without_apostrophes(t[k].text)))) return true;
+            if (!bound || !(ask_reads_number_word(t[k]) || t[k].text == "one")) continue;
+            QuestionTokens counted = t;
+            counted[k].kind = TokenKind::NumberToken;
+            if (ask_written_bound(counted, k)) return true;
+        }
+        return false;
+    };
     std::vector<std::string> qualified;  // "'3 places backwards' is not read as shift"
     std::erase_if(reading.inputs, [&](const NamedInput& in) {
         const InputDecl* decl = declared(procedure, in.name);
@@ -97,8 +116,11 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
             std::vector<size_t> at;
             for (size_t k = 0; k < t.size(); ++k)
                 if (t[k].kind == TokenKind::NumberToken && t[k].value == n.value) at.push_back(k);
-            // A value only a documented wording implies ("lower = 0" of "identical candies") is not stated.
-            if (at.empty()) return std::none_of(t.begin(), t.end(), [&](const QuestionToken& tok) { return listed_in(tok, n.value); });
+            // A value only a documented wording implies ("lower = 0" of "identical candies") is not stated
+            // where the words the reading left over bear on it ("if each child gets at least one").
+            if (at.empty())
+                return std::none_of(t.begin(), t.end(), [&](const QuestionToken& tok) { return listed_in(tok, n.value); }) &&
+                       decl && left_over_bears_on(*decl);
             // A number the unread words beside it turn to its other side ("3 places backwards").
             const auto stretch = [&](size_t k) {
                 size_t first = k, last = k + 1;

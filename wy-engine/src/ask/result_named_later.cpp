@@ -140,7 +140,7 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     std::optional<LaterResult> found;
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
-        const auto [first, last] = parts[k];
+        const size_t first = parts[k].first, last = parts[k].second;
         if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last), value))
             continue;
         // "Sorry, lcm", "or rather the lcm": corrected where the part opens so
