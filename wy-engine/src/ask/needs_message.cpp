@@ -6,6 +6,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/written_numbers.hpp"
+#include "ask/written_values.hpp"
 #include "json/json.hpp"
 #include "text/echo.hpp"
 
@@ -82,7 +83,8 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (!value(i) || reading.read[i]) continue;
         size_t end = i + 1;
-        while (end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
+        // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
+        while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
         std::string text = signed_number ? "-" : "";
@@ -338,9 +340,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // "Does not give" only of a question that writes nothing left unread: a
     // number too long to hold, a value with no place or an unread text may
     // hold the one meant.
+    // Nor does one whose written value is doubted: a mark on it not read
+    // ("100!"), digits that could be one number or two ("1.000").
     const bool unheld = std::any_of(reading.doubt.begin(), reading.doubt.end(), [](const std::string& d) {
-        return d.rfind("the number '", 0) == 0 &&
-               (d.find("within 64 bits") != std::string::npos || d.find("holds exactly") != std::string::npos);
+        return (d.rfind("the number '", 0) == 0 &&
+                (d.find("within 64 bits") != std::string::npos || d.find("holds exactly") != std::string::npos ||
+                 d.ends_with("' is not read"))) ||
+               (d.rfind("'", 0) == 0 && (d.ends_with("' is not read") || d.find("' could be ") != std::string::npos));
     });
     const bool vertices = edges_unread && std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
         return std::find(numbers.begin(), numbers.end(), m) != numbers.end();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ask/written_power.hpp"
+#include "ask/written_values.hpp"
 
 namespace wy {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr __int128 kLimit = static_cast<__int128>(std::numeric_limits<int64_t>::max());
 
-bool punct(const QuestionTokens& t, size_t i, std::string_view raw) {
+bool punct(TokenSpan t, size_t i, std::string_view raw) {
     return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
 }
 
@@ -40,21 +41,21 @@ std::string digits_of(__int128 v) {
 
 // An operator right next to the number: "3^4 + 5^2", "2^3 / 5" and "x * 2^5"
 // write more arithmetic than one number.
-bool more_follows(const QuestionTokens& t, size_t k) {
+bool more_follows(TokenSpan t, size_t k) {
     if (punct(t, k, "^") || punct(t, k, "*") || punct(t, k, "/") || punct(t, k, "+") || punct(t, k, "-")) return true;
     return k < t.size() && t[k].kind == TokenKind::NumberToken && !t[k].raw.empty() &&
            (t[k].raw[0] == '+' || t[k].raw[0] == '-');
 }
-bool more_before(const QuestionTokens& t, size_t p) { return p > 0 && (punct(t, p - 1, "*") || punct(t, p - 1, "/")); }
+bool more_before(TokenSpan t, size_t p) { return p > 0 && (punct(t, p - 1, "*") || punct(t, p - 1, "/")); }
 
 // The tokens of a power sign at k: "^", or "**" typed as one sign; 0 for none.
-size_t power_sign(const QuestionTokens& t, size_t k) {
+size_t power_sign(TokenSpan t, size_t k) {
     if (punct(t, k, "^")) return 1;
     return punct(t, k, "*") && punct(t, k + 1, "*") && !t[k + 1].space_before ? 2 : 0;
 }
 
 // Whether the number at p is an exponent: a power sign ends right before it.
-bool exponent_at(const QuestionTokens& t, size_t p) {
+bool exponent_at(TokenSpan t, size_t p) {
     return p > 0 && (punct(t, p - 1, "^") || (p > 1 && power_sign(t, p - 2) == 2));
 }
 
@@ -75,8 +76,9 @@ struct Factor {
 
 }  // namespace
 
-std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p) {
-    if (p >= t.size() || exponent_at(t, p)) return std::nullopt;
+std::optional<WrittenPower> ask_written_power(TokenSpan t, size_t p) {
+    // "F_7^3" is F_7 cubed: a subscript's number is no base.
+    if (p >= t.size() || exponent_at(t, p) || ask_subscript_index_at(t, p)) return std::nullopt;
     // The factors: "a^b", or "a" between two "*".
     std::vector<Factor> factors;
     size_t k = p, powers = 0;
@@ -147,6 +149,7 @@ std::optional<QuestionToken> tuple_of(const QuestionTokens& t, size_t open, size
     tuple.kind = TokenKind::ListToken;
     tuple.raw = tuple.text = raw + ")";
     tuple.value = std::numeric_limits<double>::quiet_NaN();
+    tuple.end = t[close].end;
     return tuple;
 }
 
@@ -195,6 +198,7 @@ std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
         n.raw = *power->value;
         n.text = power->written;
         n.value = ask_read_decimal(n.raw).value_or(n.value);
+        n.end = t[power->last].end;
         merged.push_back(std::move(n));
         p = power->last;
         any = true;
@@ -273,6 +277,7 @@ std::optional<QuestionTokens> ask_with_power_exponents(TokenSpan tokens) {
             n.text += t[j].text;
         }
         n.value = ask_read_decimal(n.raw).value_or(0);
+        n.end = t[exponent->last].end;
         out.push_back(std::move(n));
         p = exponent->last;
         any = true;
@@ -296,6 +301,7 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         n.kind = TokenKind::NumberToken;
         n.raw = n.text = "2";
         n.value = 2;
+        n.end = t[exponent->last].end;
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(e), t.begin() + static_cast<std::ptrdiff_t>(exponent->last) + 1);
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(e), std::move(n));
         any = true;
@@ -306,6 +312,7 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         if (!power || !power->beyond || power->written.find_first_of("+-") == std::string::npos) continue;
         QuestionToken n = t[p];
         n.text = power->written;
+        n.end = t[power->last].end;
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(p) + 1, t.begin() + static_cast<std::ptrdiff_t>(power->last) + 1);
         t[p] = std::move(n);
         any = true;
@@ -348,6 +355,7 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         QuestionToken n = t[p];
         n.raw = n.text = digits_of(exact && sum >= 0 && sum <= kLimit ? sum : *first);
         n.value = ask_read_decimal(n.raw).value_or(0);
+        n.end = t[k].end;
         out.push_back(std::move(n));
         p = k;
         any = true;
