@@ -2,6 +2,7 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <unordered_set>
 
@@ -1121,8 +1122,12 @@ std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::s
     size_t last = named->last;
     while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
     const std::string part = ask_typed_part(tokens, named->first, last);
-    std::vector<std::string> left_aside = first.left_aside;
-    std::erase_if(left_aside, [&](const std::string& text) { return part.find(text) != std::string::npos; });
+    LeftAside left_aside;
+    for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
+        if (part.find(first.left_aside.texts[i]) == std::string::npos) left_aside.texts.push_back(first.left_aside.texts[i]);
+    const uint32_t part_begin = tokens[named->first].begin;
+    for (const auto& span : first.left_aside.spans)
+        if (span.second <= part_begin) left_aside.spans.push_back(span);
     Reading reading;
     reading.key = p->key;
     if (named->corrects && !named->result.empty()) {
@@ -1132,9 +1137,34 @@ std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::s
         reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
         // The correction alone says which result is meant: no word before it does any more.
         const QuestionTokens correction(tokens.begin() + static_cast<std::ptrdiff_t>(named->first), tokens.end());
-        return Replied{ask_answer_reading(pack, *index, QuestionFacts(correction), std::move(reading),
-                                          text_of(first.reply, "reading"), JsonValue::array()),
-                       std::move(left_aside)};
+        JsonValue corrected = ask_answer_reading(pack, *index, QuestionFacts(correction), std::move(reading),
+                                                 text_of(first.reply, "reading"), JsonValue::array());
+        // Its account: the question up to the correction as the first reading claimed it, then the
+        // correction's words asking and its marks ending.
+        JsonValue account = JsonValue::array();
+        if (const JsonValue* claimed = first.reply.find("account"); claimed && claimed->is_array())
+            for (const JsonValue& span : claimed->items())
+                if (const JsonValue* end = span.find("end"); end && end->is_number() && std::strtoul(end->number_text().c_str(), nullptr, 10) <= part_begin)
+                    account.push_back(span);
+        WordSet result_words;
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == named->result) {
+                result_words = ask_word_set(ask_words(o.meaning));
+                for (std::string& w : ask_words(ask_underscores_to_blanks(o.symbol))) result_words.insert(std::move(w));
+            }
+        std::vector<TokenClaim> claims(tokens.size());
+        for (size_t i = named->first; i < tokens.size(); ++i) {
+            const std::vector<std::string> words = ask_words(tokens[i].text);
+            const bool names = tokens[i].raw == named->result ||
+                               (!words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                                   return result_words.count(w) > 0;
+                               }));
+            claims[i].role = tokens[i].kind != TokenKind::WordToken ? ClaimRole::End : names ? ClaimRole::Result : ClaimRole::Asking;
+        }
+        const JsonValue correction_claims = ask_claims_json(tokens, claims);
+        for (const JsonValue& span : correction_claims.items()) account.push_back(span);
+        corrected.set("account", std::move(account));
+        return Replied{std::move(corrected), std::move(left_aside)};
     }
     reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
                             (named->result.empty() ? std::string("another") : "the " + named->result) + " result");

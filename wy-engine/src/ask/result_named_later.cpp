@@ -45,13 +45,24 @@ bool first_person(const QuestionTokens& t, size_t i) {
            !(t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == "'");
 }
 
+// A word in [from, to) that is more than grammar or politeness ("I" of "I meant" is not).
+bool says_something(const QuestionTokens& t, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+        if (t[i].kind == TokenKind::WordToken) {
+            const std::string w = ask_without_apostrophes(t[i].text);
+            if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) return true;
+        }
+        else if (t[i].kind != TokenKind::PunctToken) return true;
+    return false;
+}
+
 // The parts of the question: its sentences, split again before a word that
 // corrects ("What is gcd(12, 18) Sorry, lcm") or a clause of the asker's.
 std::vector<std::pair<size_t, size_t>> parts_of(const QuestionTokens& t) {
     std::vector<std::pair<size_t, size_t>> out;
     size_t start = 0;
     for (size_t i = 0; i < t.size(); ++i) {
-        if (i > start && (correcting(t, i) || first_person(t, i))) {
+        if (i > start && (correcting(t, i) || first_person(t, i)) && says_something(t, start, i)) {
             out.emplace_back(start, i);
             start = i;
         }
