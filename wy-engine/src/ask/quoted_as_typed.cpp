@@ -105,7 +105,14 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 const size_t end = run_end(tokens, from, want);
                 if (end == from || tokens[end - 1].end <= tokens[from].begin || tokens[end - 1].end > shown.size()) continue;
                 if (!mapped) at = ask_typed_offsets(typed, shown), mapped = true;
-                const auto [b, e] = at.span(tokens[from].begin, tokens[end - 1].end);
+                auto [b, e] = at.span(tokens[from].begin, tokens[end - 1].end);
+                // A group the quote opens closes in it ("F_{7}^{3}" whole, not "F_{7}^{3").
+                for (int open = 0; e < typed.size();) {
+                    open = 0;
+                    for (size_t k = b; k < e; ++k) open += typed[k] == '{' ? 1 : typed[k] == '}' ? -1 : 0;
+                    if (open <= 0 || typed[e] != '}') break;
+                    ++e;
+                }
                 if (e > b && e <= typed.size()) replaced = std::string(typed.substr(b, e - b));
                 break;
             }
