@@ -837,11 +837,28 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             break;
         }
     }
+    // A value written with its marks ("6²", "two score") that an input holds
+    // is that input's, marks and all.
+    std::vector<std::string> value_of(a.t.size());
+    for (const WrittenValue& v : a.q.values.values) {
+        if (!v.value || v.last > a.t.size()) continue;
+        const std::optional<double> written = ask_read_decimal(*v.value);
+        if (!written) continue;
+        for (const NamedInput& in : a.reading.inputs)
+            if (number_of(in.value) == *written) {
+                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
+                break;
+            }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
         TokenClaim& c = claims[i];
         if (a.flagged[i]) continue;
+        if (!value_of[i].empty()) {
+            c = {ClaimRole::Value, value_of[i]};
+            continue;
+        }
         switch (t.kind) {
             case TokenKind::WordToken: {
                 if (std::string in = word_written(a, t); !in.empty() && a.read[i]) {
@@ -896,7 +913,7 @@ void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims)
 
 // A mark no step read, on a reading that would answer: the question writes
 // it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
-void unclaimed_marks(Account& a, const std::vector<TokenClaim>& claims) {
+void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.reading.complete() || !a.doubts.empty()) return;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (claims[i].role != ClaimRole::Unclaimed || a.flagged[i] || a.t[i].kind == TokenKind::WordToken) continue;
@@ -987,7 +1004,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
             if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
     reading.claims = claims_of(a);
-    unclaimed_marks(a, reading.claims);
+    unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }

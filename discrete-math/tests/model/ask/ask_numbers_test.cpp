@@ -352,7 +352,7 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
          "'gcd(12, 18)^2' applies a power to the value of gcd(12, 18), which this reader does not work out"},
         {"gcd(12, 18)\u00B2", "gcd_lcm", nullptr, nullptr, nullptr, {}, "applies a power to the value of gcd(12, 18)"},
         {"What is $F_{7}^{3}$?", "fibonacci", nullptr, nullptr, nullptr, {"343"},
-         "'F_7^3' applies a power to the value of F_7"},
+         "'F_{7}^{3}' applies a power to the value of F_7"},
         {"F(7)!", "fibonacci", nullptr, nullptr, nullptr, {}, "'F(7)!' applies a factorial to the value of F(7)"},
         {"What is C(5, 2)!?", "combinations", nullptr, nullptr, nullptr, {}, "'C(5, 2)!' applies a factorial"},
         {"Diffie-Hellman with p = 23, g = 5, a = 6\u00B2 and b = 15: find the shared secret.", "diffie_hellman",
