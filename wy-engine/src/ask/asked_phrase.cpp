@@ -71,12 +71,14 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
     bool verb = false;
     for (size_t i = 0; i < tokens.size(); ++i)
         if (is_question_verb(tokens[i])) start = i, verb = true;
-    // "The graph [[1, 2], [2, 3]]. Does it have an Euler circuit?": with no
-    // question word, the sentence that ends with the question mark asks, not
-    // the one that gives.
+    // "The graph [[1, 2], [2, 3]]. Does it have an Euler circuit?", "The graph
+    // with edges ...: does it have one?": with no question word, the sentence or
+    // the clause after a colon that ends with the question mark asks, not the
+    // one that gives.
     if (!verb)
         for (size_t i = 0; i + 1 < tokens.size(); ++i)
-            if (tokens[i].kind == TokenKind::PunctToken && (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";") &&
+            if (tokens[i].kind == TokenKind::PunctToken &&
+                (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";" || tokens[i].raw == ":") &&
                 tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
                 start = i + 1;
     size_t end = tokens.size();

@@ -889,6 +889,18 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 break;
         }
     }
+    // A clause that sets a condition ("if flipping is allowed", "where order
+    // matters"): its words the reading took are the condition's.
+    static constexpr std::array<std::string_view, 9> kConditionOpeners = {
+        "if", "where", "when", "whenever", "assuming", "assume", "provided", "unless", "such"};
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || !ask_in_list(kConditionOpeners, a.t[i].text) || claims[i].role != ClaimRole::Asking) continue;
+        size_t e = i;
+        while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != "," && a.t[e].raw != ":") ++e;
+        for (size_t k = i; k < e; ++k)
+            if (claims[k].role == ClaimRole::Asking || claims[k].role == ClaimRole::Capability) claims[k].role = ClaimRole::Condition;
+        i = e;
+    }
     return claims;
 }
 

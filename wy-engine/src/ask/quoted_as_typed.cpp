@@ -55,14 +55,18 @@ std::string folded(std::string_view raw) {
 
 // The run of tokens from `from` whose texts, as written one after another
 // with the blanks between them, are `quote`: their raw texts in ASCII lower
-// case without apostrophes, or the texts the reader compares (lower-cased in
-// full, without accents: "konigsberg" of "Königsberg"). The end of the run, or
-// `from`.
-size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote, bool compared) {
+// case without apostrophes (`compared` 0), the texts the reader compares
+// (1: lower-cased in full, without accents: "konigsberg" of "Königsberg"), or
+// one word in the form the reader folds it to (2: "color" of "colours"). The
+// end of the run, or `from`.
+size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote, int compared) {
+    // A word quoted in the form the reader compares it in ("color" of "colours").
+    if (compared == 2)
+        return tokens[from].kind == TokenKind::WordToken && ask_fold_word(tokens[from].text) == ask_fold_word(quote) ? from + 1 : from;
     std::string written;
     for (size_t i = from; i < tokens.size(); ++i) {
         if (i > from && tokens[i].space_before) written += ' ';
-        written += folded(compared ? tokens[i].text : tokens[i].raw);
+        written += folded(compared == 1 ? tokens[i].text : tokens[i].raw);
         if (written == quote) return i + 1;
         if (written.size() >= quote.size() || quote.compare(0, written.size(), written) != 0) return from;
     }
@@ -106,9 +110,9 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             const std::string want = folded(quote);
             // The run of tokens the quote writes, by their raw texts first, else by the texts compared.
             size_t first = 0, end = 0;
-            for (int compared = 0; compared < 2 && end == 0; ++compared)
+            for (int compared = 0; compared < 3 && end == 0; ++compared)
                 for (size_t from = 0; from < tokens.size() && end == 0; ++from) {
-                    const size_t e = run_end(tokens, from, want, compared == 1);
+                    const size_t e = run_end(tokens, from, want, compared);
                     if (e > from && tokens[e - 1].end > tokens[from].begin && tokens[e - 1].end <= shown.size()) first = from, end = e;
                 }
             if (end > 0) {

@@ -162,6 +162,16 @@ std::vector<Mark> marks() {
     };
 }
 
+// Whether a number with these digits is among the values.
+bool holds_number(const JsonValue& v, const std::string& digits) {
+    if (v.is_number()) return v.number_text() == digits;
+    for (const JsonValue& item : v.items())
+        if (holds_number(item, digits)) return true;
+    for (const auto& [key, member] : v.members())
+        if (holds_number(member, digits)) return true;
+    return false;
+}
+
 struct Outcome {
     size_t tried = 0, solved = 0, asking = 0;
     std::vector<std::string> faults;
@@ -202,8 +212,11 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
                 const JsonValue d = ask_question(dm_model(), digits);
                 const JsonValue* in = r.find("inputs");
                 const JsonValue* din = d.find("inputs");
-                if (!solved(d) || text_at(d, "capability") != text_at(r, "capability") || !in || !din ||
-                    !same_values(*in, *din))
+                // The digits put in its place may be read otherwise than the marked value ("GCD 84 432" asks
+                // whether "84 432" is one number): the answer then holds the marked value among its inputs.
+                const bool holds = in && !solved(d) && holds_number(*in, *plain);
+                if (!holds && (!solved(d) || text_at(d, "capability") != text_at(r, "capability") || !in || !din ||
+                               !same_values(*in, *din)))
                     fault = "not the reading of '" + digits + "'";
             } else {
                 fault = "the mark is not worked out";

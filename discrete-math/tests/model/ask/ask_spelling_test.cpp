@@ -104,7 +104,12 @@ TEST(AskSpelling, SwappedLettersNeverAnswerAnotherQuestion) {
             if (w.size() < 5 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
             for (size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
                 if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
-                    (at + w.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + w.size()]))))
+                    (at + w.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + w.size()]))) &&
+                    // A word in capitals is a text the question gives ("Encrypt AFFINE CIPHER ..."): other
+                    // letters there are another text, read as typed.
+                    !std::all_of(d.question.begin() + static_cast<std::ptrdiff_t>(at),
+                                 d.question.begin() + static_cast<std::ptrdiff_t>(at + w.size()),
+                                 [](char c) { return c >= 'A' && c <= 'Z'; }))
                     spots.emplace_back(at, w.size());
         }
         if (spots.empty()) continue;
