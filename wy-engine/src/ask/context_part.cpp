@@ -13,6 +13,7 @@
 #include "ask/part_about.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/spelling.hpp"
+#include "ask/word_classes.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -545,6 +546,16 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
     std::string first_word;
+    // The words of a greeting, thanks or a sign-off of several words ("buenos días",
+    // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
+    std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
+    for (size_t i = first; i < last; ++i)
+        for (std::string_view name : {"greetings", "thanks", "sign_offs"})
+            if (const size_t n = ask_word_class(name).at(t, i, last); n > 1) {
+                std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
+                          exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
+                break;
+            }
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
         if (tok.kind == TokenKind::ListToken) return verdict;
@@ -628,7 +639,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                                  (capital_word(i) && before && before->name) || (!place_at(i) && names_place()) ||
                                  // "Café Euler", "Hotel Fibonacci": a place with its name after it
                                  (capital_word(i) && before && i > first && capital_word(i - 1) && place_at(i - 1)));
-            if (titled)
+            if (exchange_phrase[i - first])
+                p.kind = Kind::Plain, p.exchange = true;
+            else if (titled)
                 p.kind = Kind::Plain, p.name = true;
             else if (among(kAskingWords, w))
                 p.kind = Kind::Grammar, p.asking = true;

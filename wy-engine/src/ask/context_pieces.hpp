@@ -35,6 +35,7 @@ struct PartPiece {
     bool capital = false;      // typed with a capital first and a small letter after: a name ("Sam")
     bool name = false;         // a title and the name it opens ("Dr. Gauss", "Prof. Lee's"): a person, whatever the words
     bool joined = false;       // after a hyphen of the same word: "check" of "double-check"
+    bool exchange = false;     // a word of a greeting, thanks or sign-off of several words: "días" of "buenos días"
     std::string head;          // a contraction's head: "you" of "you're"
 };
 

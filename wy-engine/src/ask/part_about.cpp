@@ -76,6 +76,7 @@ struct Reader {
     }
 
     AskerWord cls(size_t i) const {
+        if (p[i].exchange) return AskerWord::Exchange;
         AskerWord c = ask_asker_word_class(p[i].text);
         return c == AskerWord::None ? ask_asker_word_class(p[i].folded) : c;
     }
