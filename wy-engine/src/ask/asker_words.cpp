@@ -109,7 +109,7 @@ const Class kClasses[] = {
       "frustrating", "humbling", "embarrassing", "rubbish", "ridiculous", "urgent", "rush", "hurry", "gentle",
       "gently", "simply", "briefly", "clearly", "slowly", "optional", "extra", "bonus", "spot", "legit", "solid",
       "nifty", "handy", "cute", "sweet", "wild", "epic", "fascinating", "challenging", "demanding", "advanced",
-      "introductory", "beginner-level", "badly", "poorly", "clumsy", "clumsily", "awkward", "awkwardly", "popular", "typical", "random", "important", "serious", "relevant",
+      "introductory", "beginner-level", "badly", "poorly", "clumsy", "clumsily", "awkward", "awkwardly", "popular", "typical", "random", "important", "serious", "relevant", "worth",
       "off-topic", "topic", "silly-looking"}},
     // when, how soon, the weather of the day
     {AskerWord::Time,
@@ -160,7 +160,7 @@ const Class kClasses[] = {
       "wondered", "doing", "spotted", "seen", "saw", "found", "copied", "taken", "sent", "got", "given",
       "received", "heard", "reading", "read", "browsing", "scrolling", "coming", "back", "sitting", "waiting",
       "procrastinating", "thinking", "guessing", "hoping", "planning", "running", "retaking", "relearning",
-      "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
+      "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "making", "programming",
       "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
       "stuck", "visiting", "staying", "standing", "eating", "drinking", "sat", "stood", "hanging", "camping"}},
     // how the asker is placed to type or to follow: "one-handed", "half-asleep"
@@ -179,6 +179,8 @@ const std::unordered_map<std::string_view, AskerWord>& classes() {
         for (const Class& c : kClasses)
             for (std::string_view w : c.words) m.emplace(w, c.kind);
         for (std::string_view w : kPlaces) m.emplace(w, AskerWord::Life);  // where the asker is
+        // How a question was passed on or come across ("Forwarded from my teacher").
+        for (const std::string& w : ask_word_class("passing_on_verbs").words) m.emplace(w, AskerWord::Activity);
         return m;
     }();
     return out;

@@ -167,6 +167,18 @@ size_t after_separator(Line s, size_t e) {
     return q;
 }
 
+// A stamp no value is written as: a date whose year comes first ("2024-03-01") or a
+// time of day with "am" or "pm" ("10:42 PM").
+bool unambiguous(Line s, size_t p, size_t e) {
+    const size_t d = digits_end(s, p);
+    if (d - p == 4 && d < e && (s[d] == U'-' || s[d] == U'/')) return true;
+    for (size_t i = p; i < e; ++i)
+        if ((s[i] | 0x20) == U'm' && i > p && ((s[i - 1] | 0x20) == U'a' || (s[i - 1] | 0x20) == U'p') &&
+            (i + 1 == e || !letter(s[i + 1])) && (i < p + 2 || !letter(s[i - 2])))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 size_t ask_chat_head(std::u32string_view s, size_t p) {
@@ -189,6 +201,8 @@ size_t ask_chat_head(std::u32string_view s, size_t p) {
     const size_t e = stamp(s, p, false);
     if (!e) return 0;
     const size_t next = after_separator(s, e);
+    // A date of numbers or a time of day is one wherever it stands before the message.
+    if (unambiguous(s, p, e)) return next;
     // What follows a bare stamp: its separator, a capital, a bracket or a nick;
     // "10:42 simplified" is a ratio.
     if (next >= s.size()) return next;

@@ -328,6 +328,8 @@ struct Part {
                 for (size_t k = 0; k < i; ++k) the_asker = the_asker || pieces[k].head == "i" || pieces[k].owner == "my";
                 const auto asker_thing = [&](const Piece& b) {
                     const AskerWord c = ask_asker_word_class(b.folded);
+                    // "3 points", "4 marks": what the question is worth on a worksheet.
+                    if (ask_word_class("worksheet_mark_words").has(b.text)) return true;
                     return b.kind != Kind::Model &&
                            (c == AskerWord::Time || (the_asker && (c == AskerWord::Life || c == AskerWord::Person)));
                 };
@@ -496,6 +498,25 @@ bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, c
     return asker;
 }
 
+// A word of the part that the spelling dictionary knows and that is no word of
+// the model's texts, nor any of its stems, bears on no value and is no word the
+// question writes elsewhere: a word of everyday life ("whiteboard", "traffic").
+// Without the dictionary no word is.
+bool everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
+    if (q.kind != Kind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    if (of_model(q.text) || of_model(q.folded)) return false;
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d || !d->knows(q.text)) return false;
+    for (const std::string& stem : d->stems(q.text))
+        if (of_model(stem)) return false;
+    return true;
+}
+
 // `elsewhere`: the question's words outside the part, folded.
 bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
                          const std::vector<std::string>& elsewhere) {
@@ -589,7 +610,11 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             any_word = true;
             continue;
         }
-        if (!capitals && ask_in_capitals(tok.raw)) verdict.capitals = true;
+        // "my TA", "the HW": a person or a thing of the asker's world typed in capitals is that word.
+        if (!capitals && ask_in_capitals(tok.raw)) {
+            const AskerWord c = ask_asker_word_class(ask_without_apostrophes(tok.text));
+            if (c != AskerWord::Person && c != AskerWord::Life) verdict.capitals = true;
+        }
         const std::string text = ask_without_apostrophes(tok.text);
         any_word = true;
         // A contraction is judged by its head: "I'll check it" is the asker's doing.
@@ -759,6 +784,55 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         mark = false;
     }
     if (!any_word) return verdict;
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        Piece& next = pieces[i + 1];
+        if (next.mark_before) continue;
+        // "3 points", "four marks": what the question is worth, whatever "points" says elsewhere.
+        if (pieces[i].kind == Kind::Number && ask_word_class("worksheet_mark_words").has(next.text))
+            next.kind = Kind::Plain, next.of_asker = true;
+        // "an answer key", "an answer sheet": an answer, one of many, written before a noun
+        // names a thing of the asker's world (a key of answers), not the answer nor the
+        // noun's sense in the model; "the result prime" asks of the answer, and a participle
+        // after it ("an answer reversed") is a step done to it.
+        if (pieces[i].kind == Kind::Answer && pieces[i].owner.empty() && i > 0 && !pieces[i].mark_before &&
+            (pieces[i - 1].text == "a" || pieces[i - 1].text == "an") &&
+            (next.kind == Kind::Plain || next.kind == Kind::Model || next.kind == Kind::Topic) && !next.joined &&
+            !next.text.ends_with("ed") && !next.text.ends_with("en") && !ask_bears_on_value(next.text) &&
+            !ask_is_request_verb(next.text) && !ask_is_manner_word(next.text))
+            pieces[i].kind = next.kind = Kind::Plain, pieces[i].of_asker = next.of_asker = true;
+    }
+    // The words of everyday life among those of no class (judged only where there are such words).
+    {
+        std::vector<std::string> elsewhere;
+        bool listed = false;
+        for (Piece& q : pieces) {
+            if (q.kind != Kind::Plain || ask_asker_word_class(q.text) != AskerWord::None ||
+                ask_asker_word_class(q.folded) != AskerWord::None)
+                continue;
+            if (!listed) {
+                for (size_t k = 0; k < t.size(); ++k)
+                    if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
+                        elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                listed = true;
+            }
+            q.everyday = everyday_word(q, index, elsewhere);
+        }
+        // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
+        // flatmate's car"), never how something is done ("going leftwards").
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].everyday) continue;
+            bool determined = false;
+            for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
+                const Piece& b = pieces[j];
+                if (among(kDeterminers, b.text) || b.possessive) {
+                    determined = true;
+                    break;
+                }
+                if (b.kind != Kind::Plain) break;
+            }
+            pieces[i].everyday = determined;
+        }
+    }
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
     verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));

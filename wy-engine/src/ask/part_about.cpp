@@ -9,6 +9,7 @@
 
 #include "ask/asker_words.hpp"
 #include "ask/context_part.hpp"
+#include "ask/word_classes.hpp"
 
 namespace wy {
 
@@ -77,6 +78,7 @@ struct Reader {
 
     AskerWord cls(size_t i) const {
         if (p[i].exchange) return AskerWord::Exchange;
+        if (p[i].of_asker) return AskerWord::Life;
         AskerWord c = ask_asker_word_class(p[i].text);
         return c == AskerWord::None ? ask_asker_word_class(p[i].folded) : c;
     }
@@ -99,7 +101,8 @@ struct Reader {
     // "my class of 30 students").
     bool asker_thing(size_t j) const {
         const AskerWord c = cls(j);
-        if (c == AskerWord::Time) return true;
+        // "3 points", "4 marks": what the question is worth on a worksheet.
+        if (c == AskerWord::Time || ask_word_class("worksheet_mark_words").has(p[j].text)) return true;
         if (c != AskerWord::Life && c != AskerWord::Person) return false;
         for (size_t k = 0; k < j; ++k)
             if (head(k) == "i" || p[k].owner == "my") return true;
@@ -183,7 +186,13 @@ struct Reader {
 
     // Every word of [b, e) covered; `narrated`: in a clause of a person's doing,
     // where the person's verbs and what they do it to are words of their own.
-    bool all_covered(size_t b, size_t e, bool names = false, bool narrated = false, bool pronouns = false) const {
+    // `everyday`: the clause tells who did what, where or when (the words before a
+    // person's verb, or an activity with nothing done to the answer), so a word of
+    // the language that is no word of the model's texts speaks of their world too
+    // ("Copied from the whiteboard", "my roommate bet me a coffee"); never what a
+    // convention, a want or a step done to the answer says.
+    bool all_covered(size_t b, size_t e, bool names = false, bool narrated = false, bool pronouns = false,
+                     bool everyday = false) const {
         bool from = false;  // "from a Udemy course", "from Lisbon": a source or a place, named
         // "A puzzle from an early bird", "Question from a retired plumber": the one a
         // question comes from, described in everyday words of no number or operation.
@@ -199,6 +208,7 @@ struct Reader {
             if (covered(i, e, names || from)) continue;
             if (sender && p[i].kind == PieceKind::Plain) continue;
             if (pronouns && p[i].kind == PieceKind::Pronoun) continue;
+            if (everyday && p[i].everyday) continue;
             if (!narrated) return false;
             const PartPiece& q = p[i];
             // What they did it to, and a relation or a count the judge found bearing on
@@ -302,15 +312,24 @@ struct Reader {
             // "My TA says it is easy", "I think repeats are allowed": a clause of its own
             // ("bet me a pizza on this one" is none).
             if (ask_is_saying_verb(t) && says_clause(j + 1, e))
-                return (!strict || all_covered(k, j, false, true)) && nested(j + 1, e);
+                return (!strict || all_covered(k, j, false, true, false, true)) && nested(j + 1, e);
+            // "bet me a coffee that I couldn't answer this", "told us in class that ...": to
+            // whom and what for, in the asker's words, then the clause after "that".
+            if (ask_is_saying_verb(t) && !p[j].joined) {
+                size_t that = j + 1;
+                while (that < e && that < j + 6 && p[that].text != "that" && !p[that].mark_before) ++that;
+                if (that < e && that > j + 1 && p[that].text == "that" && !p[that].mark_before &&
+                    all_covered(j + 1, that, false, true, true, true) && says_clause(that, e))
+                    return (!strict || all_covered(k, j, false, true, false, true)) && nested(that, e);
+            }
             // "like" wants only as "I'd like", "would like": "I feel like I'm missing something" compares.
             const bool liking = t != "like" || (j > k && among({"would", "id", "wed", "youd", "i", "we", "do"}, p[j - 1].text)) ||
                                 (j == k && s == Subject::Asker);
             if (ask_is_want_verb(t) && liking)
-                return (!strict || all_covered(k, j, false, true)) && wanted(j + 1, e, s, strict);
+                return (!strict || all_covered(k, j, false, true, false, true)) && wanted(j + 1, e, s, strict);
             // "I use zero-based indexing", "We treat flips as the same": how the question is taken.
             if (ask_is_convention_verb(word_at(j, e)) && !p[j].joined)
-                return (!strict || all_covered(k, j, false, true)) && all_covered(j + 1, e, false, true);
+                return (!strict || all_covered(k, j, false, true, false, true)) && all_covered(j + 1, e, false, true);
             // "I'll halve it", "I worked it by hand": what is done to the answer or to the
             // question's things is said in words of the asker's world, or it is a step.
             // Without a subject of its own, what is done to the answer is a step unless a
@@ -321,10 +340,10 @@ struct Reader {
                                 (t == "that" && j > k && !grammar(j - 1));
             if (object && j > k && !p[j].mark_before) {
                 if (strict && unknown_verb(j - 1)) return false;
-                return (!strict || all_covered(k, j, false, true)) && all_covered(j + 1, e, false, true);
+                return (!strict || all_covered(k, j, false, true, false, true)) && all_covered(j + 1, e, false, true);
             }
         }
-        return !strict || all_covered(k, e, false, true);
+        return !strict || all_covered(k, e, false, true, false, true);
     }
 
     // Words after a verb of saying that make a clause: a subject of their own, or a verb that links or a modal.

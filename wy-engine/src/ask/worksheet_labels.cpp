@@ -106,8 +106,10 @@ size_t item_id(Line s, size_t p, bool lettered = false) {
             e = letter + 1;
         return e;
     }
+    // A letter of a list: "a." to "h." ("J. Smith" is an initial), or a roman numeral.
     const size_t e = letters_end(s, p);
-    return e == p + 1 || roman(s, p, e) ? e : 0;
+    if (e == p + 1 && ((s[p] | 0x20) <= U'h' || s[p + 1 < s.size() ? p + 1 : p] != U'.')) return e;
+    return roman(s, p, e) ? e : 0;
 }
 
 // "1.", "3)", "(b)", "iv.", "#3", standing apart from what follows.
@@ -288,10 +290,14 @@ Line without_table_bars(Line s) {
 
 // Numbering inside a line ("Hola! (ii) Is ...", "Sam: b) Find ..."), before a
 // sentence's capital or a bracket: "... mod 3? 1." is the asker's answer, not an item.
+// A letter or a roman numeral closed by its bracket or stop ("b)", "(ii)", "iv.") is an
+// item wherever it opens a part; a number ("3.") only before a capital.
 size_t inner_numbering(Line s, size_t p) {
     const size_t e = numbering(s, p);
     const size_t next = after_blanks(s, e);
-    return e && next < s.size() && (ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[') ? e : 0;
+    if (!e || next >= s.size()) return 0;
+    const bool lettered = !digit(s[p]) && s[p] != U'#' && !(s[p] == U'(' && p + 1 < s.size() && digit(s[p + 1]));
+    return lettered || ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[' ? e : 0;
 }
 
 // A label or numbering that opens a sentence inside the line ("Hi! Question 7 (5
@@ -310,7 +316,23 @@ std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32
             if (!e) e = label(line, q);
         }
         if (!e && !sentence) e = label(line, q, 0, true);
-        if (!e && before != U',') e = inner_numbering(line, q);
+        // After a comma only an item closed by its bracket ("Bonjour, b) Find ...") or a roman
+        // numeral of two letters or more ("Olá, iv. RSA: ..."): "a, b." lists values.
+        const auto after_comma = [&] {
+            const size_t n = numbering(line, q);
+            if (!n || line[q] == U'#' || digit(line[q])) return false;
+            const size_t id = line[q] == U'(' ? q + 1 : q;
+            return line[n - 1] == U')' || (letters_end(line, id) >= id + 2 && roman(line, id, letters_end(line, id)));
+        };
+        // "F(A, B) = ...": a bracket closing one opened before is the formula's.
+        const auto closes_open = [&] {
+            const size_t n = numbering(line, q);
+            if (!n || line[n - 1] != U')' || line[q] == U'(') return false;
+            int depth = 0;
+            for (size_t k = 0; k < q; ++k) depth += (line[k] == U'(') - (line[k] == U')');
+            return depth > 0;
+        };
+        if (!e && (before != U',' || after_comma()) && !closes_open()) e = inner_numbering(line, q);
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
         line.erase(q, after_blanks(line, e) - q);
