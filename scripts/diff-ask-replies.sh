@@ -1,10 +1,12 @@
 #!/bin/sh
 # Two builds of dm-json given the same questions in words: every reply must be
 # the same text, byte for byte. The questions: every documented question and
-# template of every topic, and every question of the wording tables (the first
-# string of each table row). A sample also goes through --search, which ranks
-# over the same index. The first ten differences are shown; with --all, every
-# one (to look at each reply a change of the reader meant to change).
+# template of every topic, every question of the wording tables (the first
+# string of each table row), and the questions as people type them that the
+# question benchmark asks (discrete-math/bench/natural_questions.txt). A
+# sample also goes through --search, which ranks over the same index. The
+# first ten differences are shown; with --all, every one (to look at each
+# reply a change of the reader meant to change).
 #   scripts/diff-ask-replies.sh [--all] OLD_DM_JSON NEW_DM_JSON
 set -eu
 shown=10
@@ -25,6 +27,8 @@ row = re.compile(r'\{\s*"((?:[^"\\\n]|\\.)*)"\s*,')
 for path in sorted(glob.glob(f"{root}/discrete-math/tests/model/**/*wording*_test.cpp", recursive=True)):
     for text in row.findall(open(path).read()):
         questions.append(bytes(text, "utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8"))
+with open(f"{root}/discrete-math/bench/natural_questions.txt", encoding="utf-8") as natural:
+    questions += [line.rstrip("\n") for line in natural if line.strip()]
 questions = [q for q in questions if "\n" not in q]
 sample = questions[::7]
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,58 @@ void BM_AskJudgedWords(benchmark::State& state) {
     state.counters["worst_us"] = micros.back();
 }
 BENCHMARK(BM_AskJudgedWords)->Unit(benchmark::kMillisecond);
+
+// Questions as people type them (natural_questions.txt beside this file, one a
+// line): plain and chatty wordings, typing errors, words of other languages,
+// names and made-up words, and questions outside the model. Each is asked once,
+// in a long-lived process that has its index and dictionary read, so a word
+// the dictionary must suggest for is searched as a user meets it the first time.
+std::vector<std::string> natural_questions() {
+    std::vector<std::string> out;
+    std::ifstream in(DM_NATURAL_QUESTIONS);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.push_back(line);
+    return out;
+}
+
+void BM_AskNatural(benchmark::State& state) {
+    wy::ask_spell_dictionary();
+    time_each(state, natural_questions());
+}
+BENCHMARK(BM_AskNatural)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest question the reader takes, 2000 characters of made-up words it
+// has never met: each is judged against the dictionary, and none may make the
+// question wait long. Every iteration makes new words.
+std::string unknown_words_question(unsigned seed) {
+    static const char consonants[] = "bcdfghjklmnprstvwz", vowels[] = "aeiou";
+    std::string q = "How many ways to choose 5 from 11? ";
+    while (true) {
+        std::string w;
+        const size_t letters = 6 + seed % 4;
+        for (size_t i = 0; i < letters; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            w += i % 2 ? vowels[(seed >> 16) % 5] : consonants[(seed >> 16) % 18];
+        }
+        if (q.size() + w.size() + 1 > wy::ASK_TEXT_CHAR_LIMIT) break;
+        q += w + " ";
+    }
+    return q;
+}
+
+void BM_AskUnknownWords(benchmark::State& state) {
+    const wy::ModelPack& pack = wy::dm::dm_model();
+    wy::ask_index(pack);
+    wy::ask_spell_dictionary();
+    unsigned seed = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string q = unknown_words_question(seed++);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
+    }
+}
+BENCHMARK(BM_AskUnknownWords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The matcher's own worst case: the longest question it reads (399 tokens),
 // numbers everywhere, read on the word path against every candidate.

@@ -37,7 +37,7 @@ TEST(ComputeRun, TheWorkedExampleIsSolvedAndExplained) {
     EXPECT_EQ(r.values[1].unit, "");
     EXPECT_EQ(r.heading, "Two's complement representation: non-negative: binary padded to b bits; "
                          "negative: invert the bits of |n| and add 1");
-    EXPECT_EQ(r.assumptions, (std::vector<std::string>{"-2^(b-1) <= n < 2^(b-1)"}));
+    EXPECT_EQ(r.assumptions, (std::vector<std::string>{"-2ᵇ⁻¹ <= n < 2ᵇ⁻¹"}));
     EXPECT_EQ(r.explanation, "In 8 bits, -5 is the pattern 11111011, unsigned 251.");
     EXPECT_GE(r.elapsed_ms, 0.0);
     EXPECT_TRUE(r.figures.empty());

@@ -9,7 +9,7 @@
 //   max + 1  is refused with "{symbol} must be at most {max} in size"
 //   min, max pass the body's validation
 //
-// and every bound a condition text states ("2 <= d <= 10^12", "n >= 1",
+// and every bound a condition text states ("2 <= d <= 10¹²", "n >= 1",
 // "a, b whole numbers >= 1", "each at least 1", "each >= 1") is the declared one.
 #include <gtest/gtest.h>
 
@@ -142,8 +142,27 @@ TEST(Bounds, TheBodyRefusesExactlyOutsideTheDeclaredRange) {
 }
 
 // "10^15", "5,000,000", "-3"
-int64_t number_of(std::string text) {
-    std::erase(text, ',');
+// The superscript digits, 0 to 9, as a condition writes a power ("10¹²").
+const std::string_view kRaisedDigits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+
+// A bound as written: "1,000", "10¹²" (or "10^12").
+int64_t number_of(const std::string& written) {
+    std::string text;
+    bool raised = false;
+    for (size_t at = 0; at < written.size();) {
+        std::optional<int> digit;
+        for (int d = 0; d < 10 && !digit; ++d)
+            if (std::string_view(written).substr(at, kRaisedDigits[d].size()) == kRaisedDigits[d]) digit = d;
+        if (digit) {
+            text += (raised ? "" : "^") + std::to_string(*digit);
+            at += kRaisedDigits[*digit].size();
+        } else if (written[at] != ',') {
+            text += written[at++];
+        } else {
+            ++at;
+        }
+        raised = digit.has_value();
+    }
     size_t caret = text.find('^');
     if (caret == std::string::npos) return std::stoll(text);
     int64_t v = 1;
@@ -188,7 +207,7 @@ std::vector<const JsonValue*> subject_inputs(const std::string& subject, const J
 }
 
 TEST(Bounds, ConditionTextsStateTheDeclaredBounds) {
-    const std::string num = R"((-?\d[\d,]*(?:\^\d+)?))";
+    const std::string num = R"((-?\d[\d,]*(?:\^\d+|(?:⁰|¹|²|³|⁴|⁵|⁶|⁷|⁸|⁹)+)?))";
     const std::regex between("^" + num + " <= (.+) <= " + num + "$"), at_least("^(.+) >= " + num + "$"),
         each_at_least("each (?:at least|>=) " + num);
     ASSERT_FALSE(procedures().empty());

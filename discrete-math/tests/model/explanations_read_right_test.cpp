@@ -148,7 +148,7 @@ const Reading kReadings[] = {
     {"mobius", R"({"n": 12})", "The number is not squarefree", "12 is not squarefree"},
     {"integer_sqrt", R"({"n": 144})", "so 144 is a perfect square", "with remainder 0"},
     {"integer_sqrt", R"({"n": 1000})", "so 1000 is not a perfect square", "with remainder 39"},
-    {"sqrt_mod", R"({"a": 2, "p": 7})", "The roots are [3, 4], 2 in all", "are [3, 4] (2 in all)"},
+    {"sqrt_mod", R"({"a": 2, "p": 7})", "the other is p − r; the roots are [3, 4], 2 in all", "are [3, 4] (2 in all)"},
     {"sqrt_mod", R"({"a": 3, "p": 7})", "It is not: no number squares to 3 modulo 7", "no number has the square 3"},
     {"two_squares", R"({"n": 25})", "they are [[0, 5], [3, 4]], 2 in all", "in 2 ways"},
     {"two_squares", R"({"n": 3})", "3 has no such representation, so it is not a sum of two squares", "3 is not a sum of two squares"},
@@ -163,9 +163,9 @@ const Reading kReadings[] = {
      "they differ in one row only, {p: false, q: true}"},
     {"logic_equivalence", R"({"formula1": "1", "formula2": "0"})", "that row is the empty assignment (the formulas have no variables)",
      "they differ in one row only, the empty assignment"},
-    {"permutations", R"({"n": 1, "k": 1})", "selecting 1 distinct item from a larger set of 1 unique object",
+    {"permutations", R"({"n": 1, "k": 1})", "selecting 1 distinct item from a set of 1 unique object",
      "There is 1 way to arrange 1 item from a set of 1."},
-    {"permutations", R"({"n": 10, "k": 3})", "selecting 3 distinct items from a larger set of 10 unique objects",
+    {"permutations", R"({"n": 10, "k": 3})", "selecting 3 distinct items from a set of 10 unique objects",
      "There are 720 ways to arrange 3 items from a set of 10."},
     {"stars_and_bars", R"({"total": 0, "variables": 1, "lower": 0, "upper": 5})",
      "into 1 distinct box. With an upper limit of 5 per box, inclusion-exclusion principles are applied to exclude invalid "
@@ -184,7 +184,7 @@ const Reading kReadings[] = {
     {"truth_table", R"({"formula": "p & q"})", "", "indicating 1 true row"},
     {"prufer_encode", R"({"edges": "1-2"})", "shown here as the empty list", "for the tree with 2 vertices is empty."},
     {"prufer_encode", R"({"edges": "1-2, 2-3"})", "shown here as [2]", "for the tree with 3 vertices is [2]."},
-    {"sqrt_mod", R"({"a": 0, "p": 7})", "The one root is 0.", "Modulo 7, the only number whose square is 0 is 0."},
+    {"sqrt_mod", R"({"a": 0, "p": 7})", "It is: the one root is 0.", "Modulo 7, the only number whose square is 0 is 0."},
     {"two_squares", R"({"n": 2})", "", "2 is a sum of two squares in 1 way"},
     {"prime_counting", R"({"x": 2})", "", "There is 1 prime less than or equal to 2."},
     {"divisor_functions", R"({"n": 1})", "There is 1 of them", "1 has 1 divisor with sum 1"},
@@ -195,6 +195,30 @@ const Reading kReadings[] = {
      "contains 1 strongly connected component with size [2]."},
     {"strongly_connected", R"({"edges": "A->B, B->A, C->D, D->C"})", "identifies 2 distinct strongly connected components",
      "contains 2 strongly connected components with sizes [2, 2]."},
+    // Each sentence holds for these inputs: all 8 items taken are no "larger
+    // set", a base-36 number without a sign keeps no minus sign, and a count
+    // is said as what it counts, not "denoted as 1334961".
+    {"permutations", R"({"n": 8, "k": 8})", "selecting 8 distinct items from a set of 8 unique objects",
+     "There are 40320 ways to arrange 8 items from a set of 8."},
+    {"base_convert", R"({"digits": "ZZ", "from_base": 36, "to_base": 10})",
+     "gives 1295 in base 10. A negative number is converted as its magnitude, with its minus sign kept in front.",
+     "ZZ in base 36 is 1295 in base 10"},
+    {"derangements", R"({"n": 10})", "in its original position: there are 1334961 such arrangements.", "is 1334961"},
+    {"derangements", R"({"n": 2})", "in its original position: there is 1 such arrangement.", "is 1"},
+    {"bell", R"({"n": 5})", "The result, 52, is the sum of all Stirling numbers", "is calculated as 52"},
+    {"integer_partitions", R"({"n": 5})", "ignoring the order of the addends. There are 7 such partitions.", "is 7"},
+    {"stirling2", R"({"n": 4, "k": 1})", "every partition corresponds to k! surjections", "the count is 1"},
+    {"multiplicative_order", R"({"a": 2, "n": 7})", "the smallest positive integer exponent, here 3, such that", "is 3"},
+    {"pigeonhole_max", R"({"items": 10, "boxes": 3})", "some container will inevitably hold at least 4 items",
+     "at least one box must hold at least 4 items"},
+    {"sequences_with_repetition", R"({"n": 2, "k": 3})", "a final result of 8 distinct sequences", "are 8 possible sequences"},
+    // Toy keys are no secure ones: what keeps a secret is said with its condition.
+    {"rsa_encrypt", R"({"m": 65, "e": 17, "n": 3233})", "believed to be infeasible only when the modulus is too large to factor",
+     "The ciphertext 2790"},
+    {"diffie_hellman", R"({"p": 23, "g": 5, "a": 6, "b": 15})", "stays secret from an eavesdropper only when the prime is large enough",
+     "The shared secret is 2"},
+    {"elgamal_encrypt", R"({"p": 23, "g": 5, "x": 6, "k": 3, "m": 10})", "for a prime large enough that discrete logarithms cannot be computed",
+     "The public key is"},
     // The mode decides the words: a decryption is no "encrypted result".
     {"caesar_cipher", R"({"message": "KHOOR", "shift": 3, "mode": "decrypt"})", "based on the specified mode, here decrypt",
      "The result in decrypt mode is HELLO"},
@@ -210,7 +234,8 @@ const std::regex kOneBeforePlural(
 
 // A yes, a no or a none where a fact belongs, and the old templates' tells.
 const char* const kNeverRead[] = {" yes", " no.", " no,", " no;", " no)", "None", "none", "[]", "is true,",
-                                  "a tree if it is connected", "encrypted result is", "selected decrypt"};
+                                  "a tree if it is connected", "encrypted result is", "selected decrypt",
+                                  "larger set", "leading minus sign is kept", "denoted as 1", "multiple labelled", "secure"};
 
 TEST(Explanations, EachAnswerReadsAsWhatItMeans) {
     for (const Reading& r : kReadings) {

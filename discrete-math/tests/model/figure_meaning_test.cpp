@@ -9,6 +9,7 @@
 // node names, as many texts as bars), with what each of those figures must show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 #include <string>
@@ -321,6 +322,34 @@ TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
                     EXPECT_EQ(left, 0u) << "the dots of wyp-c" << series << " are not its points";
         }
     EXPECT_GT(plots, 150u);
+}
+
+// The y axis of a sweep fits what it plots: on a logarithmic axis no power of
+// ten below the values' own (the least prime factors near 2³¹ - 1 are at
+// least 2: no 0.01 for the legend's room) and 10⁰ among the ticks where the
+// values come down to it; and values that differ stand apart (D(0) = 1 and
+// D(1) = 0 among derangements up to 10³²).
+TEST(FigureMeaning, TheYAxisFitsItsValuesAndKeepsDifferentValuesApart) {
+    const std::vector<Figure> primes =
+        figures_of(R"({"key":"is_prime","inputs":{"n":"2147483647"},"target":null})");
+    ASSERT_FALSE(primes.empty());
+    // The tick labels as written, lowest first; a power of ten's exponent is raised ("10<tspan ...>2</tspan>").
+    std::vector<std::string> ticks;
+    const std::regex tick(R"re(<text class="wyp-t" x="90" y="[^"]*" text-anchor="end">(.*?)</text>)re");
+    for (std::sregex_iterator it(primes[0].svg.begin(), primes[0].svg.end(), tick), end; it != end; ++it)
+        ticks.push_back((*it)[1]);
+    ASSERT_FALSE(ticks.empty()) << primes[0].slug;
+    EXPECT_TRUE(ticks.front() == "10<tspan dy=\"-0.4em\">0</tspan>" || ticks.front() == "1") << ticks.front();
+    for (const std::string& t : ticks) EXPECT_EQ(t.find(">-"), std::string::npos) << t;
+
+    const std::vector<Figure> derangements =
+        figures_of(R"({"key":"derangements","inputs":{"n":"10"},"target":null})");
+    ASSERT_FALSE(derangements.empty());
+    std::vector<double> heights;  // of the dots, from n = 0 on
+    for (const Element& e : elements(derangements[0].svg))
+        if (e.tag == "circle" && e.at("class") == "wyp-d") heights.push_back(std::stod(e.at("cy")));
+    ASSERT_GE(heights.size(), 3u) << derangements[0].slug;
+    EXPECT_GE(std::fabs(heights[0] - heights[1]), 4.0) << "D(0) = 1 and D(1) = 0";
 }
 
 // How far each letter moved is drawn for a text turned letter by letter (a

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ask/ask.hpp"
+#include "ask/spelling.hpp"
 #include "ask/asked_output.hpp"
 #include "ask/condition_capability.hpp"
 #include "ask/context_asides.hpp"
@@ -1062,6 +1063,7 @@ bool asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& i
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
+    const AskSpellingBudget spelling;  // the dictionary's searches this question may start
     if (ask_char_count(question) > ASK_MAX_CHARS)
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");

@@ -218,6 +218,16 @@ AskerWord ask_asker_word_class(std::string_view word) {
     return AskerWord::None;
 }
 
+const std::vector<std::string_view>& ask_asker_words() {
+    static const std::vector<std::string_view> out = [] {
+        std::vector<std::string_view> words;
+        for (const auto& [w, kind] : classes()) words.push_back(w);
+        std::sort(words.begin(), words.end());
+        return words;
+    }();
+    return out;
+}
+
 bool ask_is_place_word(std::string_view word) {
     for (std::string_view w : kPlaces)
         if (w == word) return true;

@@ -10,6 +10,7 @@
 //
 // Words are lower-cased, without apostrophes and unfolded ("im", "youve").
 #include <string_view>
+#include <vector>
 
 namespace wy {
 
@@ -26,6 +27,10 @@ enum class AskerWord : uint8_t {
 };
 
 AskerWord ask_asker_word_class(std::string_view word);
+
+// Every word listed in a class, each once (the adjectives in "-ful" and "-ous"
+// that ask_asker_word_class also takes are not listed).
+const std::vector<std::string_view>& ask_asker_words();
 
 // A place a person may be in ("café", "library", "hostel"): a capital word
 // before it names that place ("the Euler café"), whatever the word means elsewhere.

@@ -4,8 +4,10 @@
 // lookups return the older entry.
 #include <cstdint>
 #include <mutex>
+#include <optional>
 
 #include "ask/ask_index.hpp"
+#include "memory/heap_room.hpp"
 
 namespace wy {
 
@@ -58,13 +60,22 @@ uint64_t pack_fingerprint(const ModelPack& pack) {
 
 }  // namespace
 
+// Room enough on the heap for the documented forms read and the index built
+// from them (about 30 MB for the discrete-mathematics model).
+constexpr size_t kBuildRoom = size_t{64} << 20;
+
 std::shared_ptr<const AskIndex> ask_index(const ModelPack& pack) {
+    // The first call for a pack reads its documented forms (the fingerprint
+    // counts them) and builds its index: the room is made before either.
+    std::optional<HeapRoom> room;
+    if (!pack.forms.is_read()) room.emplace(kBuildRoom);
     const uint64_t fingerprint = pack_fingerprint(pack);
     {
         std::lock_guard<std::mutex> lock(g_cache_lock);
         for (const CacheEntry& e : g_cache)
             if (e.pack == &pack && e.fingerprint == fingerprint) return e.index;
     }
+    if (!room) room.emplace(kBuildRoom);
     auto built = std::make_shared<const AskIndex>(ask_index_build(pack));
     std::lock_guard<std::mutex> lock(g_cache_lock);
     if (g_cache.size() >= ASK_INDEX_CACHE_LIMIT) g_cache.erase(g_cache.begin());

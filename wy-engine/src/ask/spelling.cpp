@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ask/asker_words.hpp"
 #include "ask/fuzzy_match.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "memory/heap_room.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -19,10 +21,30 @@ namespace {
 
 constexpr size_t kTypoMinimum = 4;        // shorter words are never read as another
 constexpr size_t kSuggestionLimit = 4096;  // words whose suggestions are remembered
+constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
 constexpr std::string_view kLanguage = "en_US";
 constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
 
 bool readable(const std::string& path) { return std::ifstream(path).good(); }
+
+// The words the current question has had judged against the dictionary's
+// search, while a budget is held on this thread.
+struct Budget {
+    bool held = false;
+    std::vector<std::string> judged;
+};
+thread_local Budget t_budget;
+
+// Whether the word may have the dictionary search suggestions for it within
+// the question's budget: a word already judged in it may, however often it
+// comes, and a new one while fewer than the budget's words have been.
+bool within_budget(std::string_view word) {
+    if (!t_budget.held) return true;
+    if (std::ranges::find(t_budget.judged, word) != t_budget.judged.end()) return true;
+    if (t_budget.judged.size() >= ASK_SPELLING_SEARCHES) return false;
+    t_budget.judged.emplace_back(word);
+    return true;
+}
 
 std::vector<std::string> dictionary_directories() {
     std::vector<std::string> out;
@@ -103,6 +125,51 @@ std::vector<std::string> folded_suggestions(const SpellDictionary& d, std::strin
     return out;
 }
 
+// Whether two words are at most `most` typing errors apart (a letter left out,
+// added, changed, or two neighbours swapped).
+bool within_errors(const std::u32string& a, std::u32string_view b, size_t most) {
+    const size_t n = a.size(), m = b.size();
+    if (n > m + most || m > n + most) return false;
+    std::vector<size_t> before(m + 1), row(m + 1), next(m + 1);
+    for (size_t j = 0; j <= m; ++j) row[j] = j;
+    for (size_t i = 1; i <= n; ++i) {
+        next[0] = i;
+        size_t least = next[0];
+        for (size_t j = 1; j <= m; ++j) {
+            size_t d = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before[j - 2] + 1);
+            next[j] = d;
+            least = std::min(least, d);
+        }
+        if (least > most) return false;
+        before.swap(row);
+        row.swap(next);
+    }
+    return row[m] <= most;
+}
+
+// Whether some word of the asker's is near the word typed: two typing errors
+// away at most (one in a word of three letters), or ending like an adjective
+// in "-ful" or "-ous" (a word of that class whatever its stem). The words are
+// compared in small letters, without apostrophes and without accents.
+bool near_asker_word(std::string_view typed) {
+    static const std::vector<std::u32string> words = [] {
+        std::vector<std::u32string> out;
+        for (std::string_view w : ask_asker_words()) out.push_back(code_points(w));
+        return out;
+    }();
+    const std::string lower = ask_without_apostrophes(ask_lower(typed));
+    const std::u32string plain = code_points(ask_without_marks(lower)), as_typed = code_points(lower);
+    const size_t errors = plain.size() > 3 ? 2 : 1;
+    static constexpr std::u32string_view kEndings[] = {U"ful", U"ous", U"fully", U"ously"};
+    for (std::u32string_view ending : kEndings)
+        for (size_t n = ending.size() - 1; n <= ending.size() + 1 && n <= plain.size(); ++n)
+            if (within_errors(plain.substr(plain.size() - n), ending, 1)) return true;
+    for (const std::u32string& w : words)
+        if (within_errors(plain, w, errors) || within_errors(as_typed, w, errors)) return true;
+    return false;
+}
+
 template <typename Dictionary>
 std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed, const std::string& folded,
                                    Dictionary dictionary) {
@@ -145,7 +212,7 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
             out.push_back(std::move(m.word));
         else english.push_back(std::move(m.word));
     }
-    if (!english.empty()) {
+    if (!english.empty() && within_budget(typed)) {
         const std::vector<std::string> suggested = folded_suggestions(*d, typed);
         for (std::string& w : english)
             if (std::ranges::find(suggested, w) != suggested.end()) out.push_back(std::move(w));
@@ -184,7 +251,11 @@ std::vector<std::string> SpellDictionary::suggestions(std::string_view word) con
 }
 
 const SpellDictionary* ask_spell_dictionary() {
-    static const std::unique_ptr<SpellDictionary> dictionary = open_system_dictionary();
+    // Reading the dictionary writes some 10 MB of small objects at once.
+    static const std::unique_ptr<SpellDictionary> dictionary = [] {
+        const HeapRoom room(kDictionaryRoom);
+        return open_system_dictionary();
+    }();
     return dictionary.get();
 }
 
@@ -203,8 +274,17 @@ std::vector<std::string> ask_spelling_suggestions(std::string_view typed) {
     // A word typed in small letters that the dictionary knows only as a name
     // ("mobil" of "Mobil") is typed wrong as often as not.
     const bool small = ask_lower(typed) == typed;
-    if (!d || (small ? d->knows(typed) : could_be_english(*d, typed))) return {};
+    if (!d || (small ? d->knows(typed) : could_be_english(*d, typed)) || !near_asker_word(typed) || !within_budget(typed))
+        return {};
     return d->suggestions(typed);
+}
+
+AskSpellingBudget::AskSpellingBudget() : outermost_(!t_budget.held) {
+    if (outermost_) t_budget = {true, {}};
+}
+
+AskSpellingBudget::~AskSpellingBudget() {
+    if (outermost_) t_budget = {};
 }
 
 }  // namespace wy

@@ -72,9 +72,33 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
 
 // The process's dictionary's suggestions for a word typed wrong, first the
-// likeliest: none for a word of the language in any case it is written (a word
-// typed in small letters only as it is: "mobil" is no "Mobil"), a word of less
-// than three characters, or when the dictionary is absent.
+// likeliest, read for the asker's word it was typed for (asker_words.hpp):
+// none for a word of the language in any case it is written (a word typed in
+// small letters only as it is: "mobil" is no "Mobil"), a word of less than
+// three characters, when the dictionary is absent, and for a word no asker's
+// word is near, which is typed for none of them (two typing errors away at
+// most, one in a word of three letters, or an ending like the "-ful" and
+// "-ous" of the adjectives of that class).
 std::vector<std::string> ask_spelling_suggestions(std::string_view typed);
+
+// The words one question has the dictionary search suggestions for, at most:
+// each search takes tens of milliseconds, and a question of 2000 characters of
+// words nobody knows would otherwise wait seconds. Words past that many are
+// read as the dictionary suggests nothing for them, whether or not an earlier
+// question had them searched, so a reply never depends on what was asked
+// before. A question holds one budget while it is read (the outermost, when
+// the reader reads a question within it); without one nothing is counted.
+inline constexpr size_t ASK_SPELLING_SEARCHES = 10;
+
+class AskSpellingBudget {
+public:
+    AskSpellingBudget();
+    ~AskSpellingBudget();
+    AskSpellingBudget(const AskSpellingBudget&) = delete;
+    AskSpellingBudget& operator=(const AskSpellingBudget&) = delete;
+
+private:
+    bool outermost_;
+};
 
 }  // namespace wy

@@ -73,13 +73,92 @@ bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_p
     return true;
 }
 
+// The letter a superscript letter writes ("ᵏ" is k), or none.
+std::optional<char32_t> superscript_letter(char32_t c) {
+    switch (c) {
+        case 0x1D43: return U'a';
+        case 0x1D47: return U'b';
+        case 0x1D48: return U'd';
+        case 0x1D49: return U'e';
+        case 0x1D4D: return U'g';
+        case 0x1D4F: return U'k';
+        case 0x1D50: return U'm';
+        case 0x02E3: return U'x';
+        case 0x1D38: return U'L';
+        case 0x207F: return U'n';
+        case 0x2071: return U'i';
+        default: return std::nullopt;
+    }
+}
+
+// What a subscript character writes ("ₙ" is n, "₁" is 1, "₋" is -), or none.
+std::optional<char32_t> subscript_character(char32_t c) {
+    if (c >= 0x2080 && c <= 0x2089) return static_cast<char32_t>(U'0' + (c - 0x2080));
+    switch (c) {
+        case 0x208A: return U'+';
+        case 0x208B: return U'-';
+        case 0x2090: return U'a';
+        case 0x2091: return U'e';
+        case 0x2092: return U'o';
+        case 0x2093: return U'x';
+        case 0x2095: return U'h';
+        case 0x2096: return U'k';
+        case 0x2097: return U'l';
+        case 0x2098: return U'm';
+        case 0x2099: return U'n';
+        case 0x209A: return U'p';
+        case 0x209B: return U's';
+        case 0x209C: return U't';
+        case 0x1D62: return U'i';
+        case 0x1D63: return U'r';
+        case 0x1D64: return U'u';
+        case 0x1D65: return U'v';
+        case 0x2C7C: return U'j';
+        default: return std::nullopt;
+    }
+}
+
+// A typeset power of letters or an index, read as it is written in plain
+// text: "nᵏ" is "n^k", "bⁿ⁻ᵏ" is "b^(n-k)", "Fₙ₋₁" is "F_(n-1)", "mᵢ" is
+// "m_i". A superscript run counts when it starts with a letter (a digit's
+// power is superscript_power's); the run goes on through the script's
+// letters, digits and signs. `pos` is past c, and past the run on return.
+bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
+    const bool raised = superscript_letter(c).has_value();
+    if (!raised && !subscript_character(c)) return false;
+    auto plain = [&](char32_t x) -> std::optional<char32_t> {
+        if (!raised) return subscript_character(x);
+        if (auto l = superscript_letter(x)) return l;
+        if (auto d = superscript_digit(x)) return d;
+        if (x == 0x207B) return U'-';
+        if (x == 0x207A) return U'+';
+        return std::nullopt;
+    };
+    Chars run(1, *plain(c));
+    for (size_t next = pos; next < text.size();) {
+        const std::optional<char32_t> p = plain(utf8_decode_at(text, next));
+        if (!p) break;
+        run += *p;
+        pos = next;
+    }
+    out += raised ? U'^' : U'_';
+    if (run.size() == 1) out += run;
+    else out += U'(' + run + U')';
+    return true;
+}
+
 // The first 2000 characters, with typographic look-alikes folded. Characters
 // that show nothing are left out ("HEL\u200bLO" is HELLO), an emoji is a
 // blank, and a combining mark that follows no letter is left out: one pasted
 // along with a question changes none of its words. Superscript digits after a
 // number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
-// is "(x + 1)^2", "17⁻¹" is "17^-1"), and the division sign says "divided by".
+// is "(x + 1)^2", "17⁻¹" is "17^-1"), a power of letters and an index are
+// written out ("nᵏ" is "n^k", "Fₙ₋₁" is "F_(n-1)"), and the division sign says
+// "divided by".
 Chars fold_characters(std::string_view text) {
+    // Printable ASCII and the common blanks fold to themselves: most texts.
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; }))
+        return Chars(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), ASK_TEXT_CHAR_LIMIT)));
     std::string valid;
     if (!utf8_valid(text)) {
         valid = utf8_sanitize(text);
@@ -104,6 +183,7 @@ Chars fold_characters(std::string_view text) {
         if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
         if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) continue;
         in_power = false;
+        if (c >= 0x2E3 && script_run(text, pos, c, out)) continue;
         switch (c) {
             case 0x00A0: out += U' '; break;
             case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
@@ -311,6 +391,10 @@ bool opens_sentence(const QuestionToken& t) {
 }
 
 void join_abbreviations(QuestionTokens& t) {
+    // Most texts write no word with a stop right after it: nothing to join.
+    bool stop = false;
+    for (size_t i = 0; i < t.size() && !stop; ++i) stop = t[i].kind == TokenKind::WordToken && stop_after(t, i);
+    if (!stop) return;
     QuestionTokens out;
     out.reserve(t.size());
     for (size_t i = 0; i < t.size(); ++i) {

@@ -80,50 +80,78 @@ void replace_all(std::string& text, std::string_view from, std::string_view to) 
     text = std::move(out);
 }
 
-// The superscript characters a figure text may hold ("10⁸", "× 10⁻⁵") and the
-// plain characters they stand for.
-constexpr std::pair<std::string_view, char> kRaised[] = {
-    {"\u2070", '0'}, {"\u00b9", '1'}, {"\u00b2", '2'}, {"\u00b3", '3'}, {"\u2074", '4'}, {"\u2075", '5'},
-    {"\u2076", '6'}, {"\u2077", '7'}, {"\u2078", '8'}, {"\u2079", '9'}, {"\u207b", '-'}, {"\u207a", '+'},
+// The script characters a figure text may hold ("10⁸", "× 10⁻⁵", "gᵃᵇ mod p",
+// "Fₙ₋₁"), the plain characters they stand for, and whether they are raised
+// (superscripts) or lowered (subscripts).
+struct ScriptMark {
+    std::string_view mark;
+    char plain;
+    bool raised;
 };
-// How far a raised run stands above the line, in the text's own size.
-constexpr std::string_view kRaise = "0.4em";
+constexpr ScriptMark kScripts[] = {
+    {"\u2070", '0', true}, {"\u00b9", '1', true}, {"\u00b2", '2', true}, {"\u00b3", '3', true},
+    {"\u2074", '4', true}, {"\u2075", '5', true}, {"\u2076", '6', true}, {"\u2077", '7', true},
+    {"\u2078", '8', true}, {"\u2079", '9', true}, {"\u207b", '-', true}, {"\u207a", '+', true},
+    {"\u207d", '(', true}, {"\u207e", ')', true}, {"\u2071", 'i', true}, {"\u207f", 'n', true},
+    {"\u1d43", 'a', true}, {"\u1d47", 'b', true}, {"\u1d48", 'd', true}, {"\u1d49", 'e', true},
+    {"\u1d4d", 'g', true}, {"\u1d4f", 'k', true}, {"\u1d50", 'm', true}, {"\u02e3", 'x', true},
+    {"\u1d38", 'L', true},
+    {"\u2080", '0', false}, {"\u2081", '1', false}, {"\u2082", '2', false}, {"\u2083", '3', false},
+    {"\u2084", '4', false}, {"\u2085", '5', false}, {"\u2086", '6', false}, {"\u2087", '7', false},
+    {"\u2088", '8', false}, {"\u2089", '9', false}, {"\u208b", '-', false}, {"\u208a", '+', false},
+    {"\u2099", 'n', false}, {"\u2096", 'k', false}, {"\u209b", 's', false}, {"\u1d62", 'i', false},
+};
+// How far a raised run stands above the line, and a lowered one below it, in
+// hundredths of the text's own size.
+constexpr int kRaise = 40, kLower = 25;
 
-// The plain character a superscript character at `at` stands for, and its length in bytes.
-std::optional<std::pair<char, size_t>> raised_at(std::string_view text, size_t at) {
-    for (const auto& [mark, plain] : kRaised)
-        if (text.substr(at, mark.size()) == mark) return std::pair{plain, mark.size()};
+// The script character at `at`, and its length in bytes.
+std::optional<std::pair<const ScriptMark*, size_t>> script_at(std::string_view text, size_t at) {
+    for (const ScriptMark& m : kScripts)
+        if (text.substr(at, m.mark.size()) == m.mark) return std::pair{&m, m.mark.size()};
     return std::nullopt;
 }
 
-// A text's content with each run of superscript characters written as plain
-// characters raised above the line, the text after it back on the line. The
-// renderer draws a superscript character at about half the text's size, under
-// the least size a figure text may have; raised plain characters keep the
-// text's own size, whose class sets it at 14 units or more.
+// A shift along the text's y axis (downwards) in hundredths of an em: "-0.4em", "0.25em".
+std::string em_shift(int hundredths) {
+    const int size = hundredths < 0 ? -hundredths : hundredths;
+    std::string text = std::to_string(size / 100) + "." + std::to_string(size % 100 / 10);
+    if (size % 10) text += std::to_string(size % 10);
+    return (hundredths < 0 ? "-" : "") + text + "em";
+}
+
+// A text's content with each run of script characters written as plain
+// characters raised above the line or lowered below it, the text after it
+// back on the line. The renderer draws a script character at about half the
+// text's size, under the least size a figure text may have; raised or lowered
+// plain characters keep the text's own size, whose class sets it at 14 units
+// or more.
 //   "× 10⁸" -> "× 10<tspan dy="-0.4em">8</tspan>"
+//   "Fₙ as n" -> "F<tspan dy="0.25em">n</tspan><tspan dy="-0.25em"> as n</tspan>"
 std::string raise_exponents(std::string_view content) {
     std::string out;
-    bool up = false;
+    int level = 0;  // where the pen stands: above the line (> 0), on it, below it
     for (size_t at = 0; at < content.size();) {
-        if (raised_at(content, at)) {
-            std::string digits;
+        std::string run;
+        int target = 0;
+        if (const auto first = script_at(content, at)) {
+            const bool raised = first->first->raised;
+            target = raised ? kRaise : -kLower;
             while (at < content.size()) {
-                const auto r = raised_at(content, at);
-                if (!r) break;
-                digits += r->first;
+                const auto r = script_at(content, at);
+                if (!r || r->first->raised != raised) break;
+                run += r->first->plain;
                 at += r->second;
             }
-            out += "<tspan dy=\"-" + std::string(kRaise) + "\">" + digits + "</tspan>";
-            up = true;
         } else {
             size_t end = at;
-            while (end < content.size() && !raised_at(content, end)) ++end;
-            const std::string_view plain = content.substr(at, end - at);
-            out += up ? "<tspan dy=\"" + std::string(kRaise) + "\">" + std::string(plain) + "</tspan>" : std::string(plain);
-            up = false;
+            while (end < content.size() && !script_at(content, end)) ++end;
+            run = std::string(content.substr(at, end - at));
             at = end;
         }
+        if (target == level) out += run;
+        else out += "<tspan dy=\"" + em_shift(level - target) + "\">" + run + "</tspan>";
+        level = target;
     }
     return out;
 }

@@ -217,8 +217,10 @@ std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>
 }
 
 std::string fig_sweep_axis_label(const SweepCandidate& candidate) {
-    // Whole: the axis that shows it cuts it to its room.
-    return fig_capitalize_first(candidate.label) + fig_unit_label_suffix(candidate.unit);
+    // Without the label's aside: an input's meaning states the range it may
+    // take ("size of the set (0..100)"), which the axis under it does not run
+    // over; the ticks show the span plotted.
+    return fig_capitalize_first(fig_title_phrase(candidate.label)) + fig_unit_label_suffix(candidate.unit);
 }
 
 std::string fig_sweep_element_name(const SweepCandidate& candidate) {

@@ -57,7 +57,8 @@ std::string fig_output_display_name(const std::vector<OutputRecord>& outputs, st
 // The short text of the first output so named.
 std::optional<std::string> fig_output_short_text(const std::vector<OutputRecord>& outputs,
                                                  const std::optional<std::string>& name);
-// A swept input's axis label: its label capitalised, cut to 52, with its unit.
+// A swept input's axis label: its label without its aside (the input's range:
+// "size of the set (0..100)" -> "Size of the set"), capitalised, with its unit.
 std::string fig_sweep_axis_label(const SweepCandidate& candidate);
 // "the number in {name}" ("the second number in {name}" for the second of two
 // that read alike), "{name}", "{name}[row,column]" or "{name}[k]".

@@ -73,6 +73,8 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
     double a, b;  // the range along the axis's own scale
     if (lo > 0 && hi / lo > 1000) {
         axis.log = true;
+        axis.values_lower = lo;
+        axis.values_upper = hi;
         a = soft_log10(lo / 1.3);
         b = soft_log10(std::min(std::max(hi, 10 * lo) * 1.3, most));
     } else {

@@ -39,6 +39,10 @@ struct PlotAxis {
     bool log = false;  // base 10; callers keep both ends above 0
     bool whole = false;  // every value drawn on it is a whole number: no tick falls between two
     double linear_unit = 0;  // above 0 on a symmetric logarithmic axis
+    // On a logarithmic axis, the smallest and largest value drawn (0: the
+    // axis's ends): its ticks stay within the powers of ten around them, not
+    // in the free bands the range grows by for labels and legends.
+    double values_lower = 0, values_upper = 0;
 };
 
 struct LegendEntry {

@@ -87,14 +87,33 @@ Step first_step(const PlotAxis& axis) {
     return nice == 10 ? Step{value, e + 1, 1} : Step{value, e, nice};
 }
 
+// The powers of ten inside the axis, at most about six, every m-th one where
+// there are more: the multiples of m, so that 10⁰ is a tick wherever the axis
+// holds it. Where the values' own span is known, the ticks keep to the powers
+// of ten just around it: a free band the range grew by (for a legend) shows
+// no power of ten that no value comes near.
 std::vector<double> log_ticks(const PlotAxis& axis) {
-    const int g = saturating_int(std::ceil(soft_log10(axis.lower)));
-    const int h = saturating_int(std::floor(soft_log10(axis.upper)));
+    int g = saturating_int(std::ceil(soft_log10(axis.lower)));
+    int h = saturating_int(std::floor(soft_log10(axis.upper)));
     if (h < g) return {axis.lower * std::sqrt(axis.upper / axis.lower)};
+    if (axis.values_lower > 0 && axis.values_upper >= axis.values_lower) {
+        const int low = saturating_int(std::floor(soft_log10(axis.values_lower)));
+        const int high = saturating_int(std::ceil(soft_log10(axis.values_upper)));
+        if (std::max(g, low) <= std::min(h, high)) {
+            g = std::max(g, low);
+            h = std::min(h, high);
+        }
+    }
     const int64_t count = int64_t{h} - g + 1 >= 2 ? int64_t{h} - g + 1 : 1;
     const int64_t m = std::max<int64_t>((count + 5) / 6, 1);
+    // The first multiple of m from g on; g itself when that leaves fewer than two ticks.
+    int64_t first = g;
+    if (m > 1) {
+        const int64_t aligned = (g >= 0 ? (g + m - 1) / m : -((-int64_t{g}) / m)) * m;
+        if (aligned + m <= h) first = aligned;
+    }
     std::vector<double> ticks;
-    for (int64_t k = g; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
+    for (int64_t k = first; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
     return ticks;
 }
 

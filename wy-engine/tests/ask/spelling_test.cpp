@@ -70,5 +70,33 @@ TEST(Spelling, DictionaryAnswersFromManyThreads) {
     EXPECT_EQ(wrong.load(), 0);
 }
 
+// A question has the dictionary search suggestions for a bounded number of
+// words; one past them gets none even where an earlier search is remembered,
+// so that its reply does not depend on what was asked before.
+TEST(Spelling, AQuestionSearchesForABoundedNumberOfWords) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const char* const typed[] = {"thaks", "sory", "helo", "plese", "frend", "techer", "homwork", "exm", "tomorow", "chers"};
+    static_assert(std::size(typed) == ASK_SPELLING_SEARCHES);
+    EXPECT_EQ(ask_spelling_suggestions("soryy").front(), "sorry");  // searched, and remembered
+    {
+        const AskSpellingBudget question;
+        for (const char* t : typed) ask_spelling_suggestions(t);
+        EXPECT_EQ(joined(ask_spelling_suggestions("soryy")), "");
+        EXPECT_EQ(ask_spelling_suggestions("thaks").front(), "thanks");  // judged in this question already
+        const AskSpellingBudget within;  // a question read within it counts against the same budget
+        EXPECT_EQ(joined(ask_spelling_suggestions("soryy")), "");
+    }
+    EXPECT_EQ(ask_spelling_suggestions("soryy").front(), "sorry");
+}
+
+// The dictionary is searched only for a word some word of the asker's is near.
+TEST(Spelling, SuggestionsOnlyForWordsNearTheAskersWords) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    EXPECT_EQ(ask_spelling_suggestions("apologys").front(), "apology");
+    EXPECT_EQ(ask_spelling_suggestions("thnks").front(), "thinks");
+    EXPECT_EQ(joined(ask_spelling_suggestions("komitede")), "");            // nothing of the asker's near it
+    EXPECT_FALSE(ask_spelling_suggestions("marvelos").empty());             // an adjective in "-ous"
+}
+
 }  // namespace
 }  // namespace wy

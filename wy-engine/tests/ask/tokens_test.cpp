@@ -73,6 +73,8 @@ TEST(Tokenize, TypedTexts) {
         {"\u00B9\u2077 and 12\u00F74", "p:\u00B9 p:\u2077 w:and n:12 w:divided w:by n:4"},
         {"17\u207B\u00B9 10\u207B", "n:17 p:^ p:- n:1 n:10 p:\u207B"},  // a superscript minus signs an exponent only
         {"ord_17(5), B_10", "w:ord p:_ n:17 p:( n:5 p:) p:, w:B p:_ n:10"},  // a subscript is a number
+        // A typeset power of letters or index reads as it is written out: "nᵏ" as "n^k", "Fₙ₋₁" as "F_(n-1)".
+        {"n\u1D4F, g\u1D43\u1D47, F\u2099\u208B\u2081, m\u1D62", "w:n p:^ w:k p:, w:g p:^ p:( w:ab p:) p:, w:F_ p:( w:n p:- n:1 p:) p:, w:m_i"},
         // Characters that show nothing are left out, inside a word too.
         {"\uFEFFgcd \u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},
         {"HEL\u200BLO WO\u00ADRLD", "w:HELLO w:WORLD"},

@@ -100,6 +100,10 @@ TEST(LabelTexts, LabelsOfOutputsAndInputs) {
     c.label = "the length";
     c.unit = "m";
     EXPECT_EQ(fig_sweep_axis_label(c), "The length (m)");
+    // The input's own range is no span of the axis.
+    c.label = "size of the set (0..100)";
+    c.unit = "";
+    EXPECT_EQ(fig_sweep_axis_label(c), "Size of the set");
     EXPECT_EQ(fig_value_lines({"a", "b"}, {1.5, std::nullopt}, 0, 2), (std::vector<std::string>{"a: 1.5", "b: no answer"}));
 }
 

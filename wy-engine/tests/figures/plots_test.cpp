@@ -241,6 +241,24 @@ TEST(LinePlot, Ranges) {
     EXPECT_TRUE(drawn_inside_the_frame(plot({ramp(outlier)}, PlotMarker{true, 1, 1.1}, "m")));
 }
 
+// A logarithmic axis fits its values: its ticks are the powers of ten around
+// them, never one in a free band the range grew by for a legend or a label
+// (the least prime factors of the numbers around 2³¹ - 1, at least 2, drawn
+// on an axis from 0.01: no tick at 0.01); every m-th power of ten counts from
+// 10⁰, so 10⁰ is a tick wherever the axis holds it.
+TEST(PlotFrame, ALogarithmicAxisFitsItsValues) {
+    PlotAxis least_factors{0.01, 3e9, 278, 44, true};
+    least_factors.values_lower = 2;
+    least_factors.values_upper = 2147483647;
+    EXPECT_EQ(fig_axis_ticks(least_factors), (std::vector<double>{1, 1e2, 1e4, 1e6, 1e8}));
+    EXPECT_EQ(fig_axis_ticks(PlotAxis{1e-5, 1e5, 278, 44, true}), (std::vector<double>{1e-4, 1e-2, 1, 1e2, 1e4}));
+    // Values inside one power of ten keep the axis's own ticks.
+    PlotAxis narrow{1, 1e4, 278, 44, true};
+    narrow.values_lower = 20;
+    narrow.values_upper = 30;
+    EXPECT_EQ(fig_axis_ticks(narrow), (std::vector<double>{10, 100}));
+}
+
 // Values that span many powers of ten beside 0 or below it take a symmetric
 // logarithmic axis: 0 in its place, the powers of ten on both sides, and
 // every point inside the frame.

@@ -19,7 +19,11 @@ namespace {
 // and the figures' symbols. A face contributes only the characters it has.
 const ImWchar kFullRanges[] = {
     0x0020, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
+    0x02E3, 0x02E3,  // modifier letter x: a raised x ("gˣ mod p")
     0x0370, 0x03FF,  // Greek
+    0x1D38, 0x1D38,  // modifier letters: raised L, a to m, lowered i ("mᵉ mod n", "mᵢ")
+    0x1D43, 0x1D50,
+    0x1D62, 0x1D62,
     0x2000, 0x206F,  // General Punctuation: dashes, primes, ellipsis, bullet, double bar
     0x2070, 0x209F,  // super- and subscripts
     0x20A0, 0x20CF,  // currency signs
@@ -41,7 +45,11 @@ const ImWchar kFullRanges[] = {
 // and upload time at each start, six families over.
 const ImWchar kTextRanges[] = {
     0x0020, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
+    0x02E3, 0x02E3,  // modifier letter x
     0x0370, 0x03FF,  // Greek
+    0x1D38, 0x1D38,  // modifier letters: raised L, a to m, lowered i
+    0x1D43, 0x1D50,
+    0x1D62, 0x1D62,
     0x2000, 0x206F,  // General Punctuation
     0x2070, 0x209F,  // super- and subscripts
     0x2100, 0x218F,  // letterlike symbols: the number sets
@@ -61,9 +69,13 @@ const ImWchar kTextRanges[] = {
 // entry for every code point up to its last, 6 bytes each.
 const ImWchar kSizedRanges[] = {
     0x0020, 0x00FF,  // Basic Latin, Latin-1
+    0x02E3, 0x02E3,  // modifier letter x
     0x0391, 0x03C9,  // Greek letters
     0x03D1, 0x03D1,  // theta symbol
     0x03D5, 0x03D5,  // phi symbol
+    0x1D38, 0x1D38,  // modifier letters: raised L, a to m, lowered i
+    0x1D43, 0x1D50,
+    0x1D62, 0x1D62,
     0x2010, 0x2027,  // dashes, quotation marks, bullet, ellipsis
     0x2030, 0x203A,  // per mille, primes, angle quotation marks
     0x2070, 0x209C,  // super- and subscripts

@@ -141,6 +141,10 @@ std::vector<std::string> words_near_model_words(const AskIndex& index, const Spe
             continue;
         const std::string folded = ask_fold_word(word);
         if (index.word_weights.count(folded) || ask_is_stop_word(folded) || !d.knows(word)) continue;
+        // A model word with another ending stands for it by design ("climbed" for "climb").
+        const std::vector<std::string> stems = d.stems(word);
+        if (std::any_of(stems.begin(), stems.end(), [&](const std::string& s) { return index.word_weights.count(ask_fold_word(s)) > 0; }))
+            continue;
         if (!ask_fuzzy_match(index.vocabulary, folded, false).empty()) out.push_back(word);
     }
     return out;
