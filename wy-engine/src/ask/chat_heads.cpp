@@ -134,12 +134,22 @@ Piece calendar_at(Line s, size_t p) {
 // or a year, and a day of the month only beside a month.
 size_t stamp(Line s, size_t p, bool bracketed) {
     bool time = false, numeric_date = false, year = false, calendar = false, day = false, any = false;
+    bool last_calendar = false;  // the piece before was a month or a day's name
     size_t e = p;
     for (size_t q = p; q < s.size();) {
         Piece piece = time_at(s, q);
         if (!piece.end) piece = numeric_date_at(s, q);
         if (!piece.end) piece = calendar_at(s, q);
         if (!piece.end) break;
+        // A day of the month stands beside its month: "3 Mar", "Mar 3"; after a time
+        // ("9:41 PM 4.1 ...") a number is the message's.
+        if (piece.day && !last_calendar) {
+            size_t next = piece.end;
+            if (next < s.size() && s[next] == U',') ++next;
+            next = after_blanks(s, next);
+            if (next >= s.size() || !calendar_at(s, next).calendar) break;
+        }
+        last_calendar = piece.calendar;
         time = time || piece.time, numeric_date = numeric_date || piece.numeric_date, year = year || piece.year;
         calendar = calendar || piece.calendar, day = day || piece.day;
         any = true;

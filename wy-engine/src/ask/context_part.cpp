@@ -878,6 +878,21 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             }
         }
     }
+    // "my textbook has no solutions", "the book lists them": what a thing of the asker's
+    // world has, lacks or gives is that thing's, whatever the model calls it.
+    static constexpr std::string_view kHaving[] = {"has", "have", "had", "lacks", "lack", "lacked", "contains",
+                                                   "contained", "gives", "gave", "lists", "listed", "includes", "included"};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& q = pieces[i];
+        if (!q.owner.empty() || (q.kind != Kind::Model && q.kind != Kind::Topic && q.kind != Kind::Answer)) continue;
+        size_t v = i;
+        while (v > 0 && !pieces[v].mark_before &&
+               (among(kDeterminers, pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
+            --v;
+        if (v < 2 || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text)) continue;
+        const Piece& subject = pieces[v - 2];
+        if (subject.kind == Kind::Plain && !subject.owner.empty() && subject.owner != kAnswerer) q.owner = "'s";
+    }
     // "I got a different answer", "I keep getting another result": an answer the
     // asker came to is theirs, whatever it is compared with.
     for (size_t i = 0; i < pieces.size(); ++i) {

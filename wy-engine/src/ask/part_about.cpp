@@ -297,8 +297,14 @@ struct Reader {
                 (content_after(j, e) || content_between(k, j)))
                 return false;
             if (ask_is_modal_word(t) && (p[j].kind == PieceKind::Grammar || p[j].kind == PieceKind::Plain)) {
-                // "We can reuse colours.": a condition; "I can't figure it out": the asker's own.
-                if (s != Subject::Asker && content_after(j, e)) return false;
+                // "We can reuse colours.": a condition; "I can't figure it out": the asker's own,
+                // and so what another person can do of the asker's doing ("my dad claims he can
+                // do it in his head").
+                size_t v = j + 1;
+                while (v < e && (p[v].kind == PieceKind::Negation || discourse(v))) ++v;
+                const bool ability = s == Subject::Other && v < e && !p[v].joined && ask_is_asker_verb(word_at(v, e)) &&
+                                     !ask_is_convention_verb(word_at(v, e));
+                if (s != Subject::Asker && !ability && content_after(j, e)) return false;
                 continue;
             }
             // "I was told to reverse it", "My TA asked us to halve it": an instruction, reported.
@@ -321,6 +327,12 @@ struct Reader {
                 if (that < e && that > j + 1 && p[that].text == "that" && !p[that].mark_before &&
                     all_covered(j + 1, that, false, true, true, true) && says_clause(that, e))
                     return (!strict || all_covered(k, j, false, true, false, true)) && nested(that, e);
+                // What is said in words that make no clause ("My TA says hi", "bet me a pizza
+                // on this one") is said in words of the asker's world, or it says something
+                // of the question ("My teacher said letters count").
+                if (content_after(j, e))
+                    return (!strict || all_covered(k, j, false, true, false, true)) &&
+                           all_covered(j + 1, e, false, true, true, true);
             }
             // "like" wants only as "I'd like", "would like": "I feel like I'm missing something" compares.
             const bool liking = t != "like" || (j > k && among({"would", "id", "wed", "youd", "i", "we", "do"}, p[j - 1].text)) ||
@@ -351,8 +363,11 @@ struct Reader {
         if (j < e && (p[j].text == "that" || p[j].text == "like")) ++j;
         if (j < e && p[j].text == "if") return true;
         if (j < e && subject_at(j, e).first != Subject::None) return true;
+        // "repeated letters count as distinct": a convention, stated, is a clause too.
         for (size_t x = j; x < e; ++x)
-            if (ask_is_linking_verb(p[x].text) || (ask_is_modal_word(p[x].text) && grammar(x))) return true;
+            if (ask_is_linking_verb(p[x].text) || (ask_is_modal_word(p[x].text) && grammar(x)) ||
+                (x > j && ask_is_convention_verb(p[x].text) && !p[x].joined))
+                return true;
         return false;
     }
 

@@ -130,11 +130,12 @@ size_t numbering(Line s, size_t p) {
     }
     const size_t e = item_id(s, p, true);  // "3a)": a bracket closed and never opened is no formula's
     if (e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1)) return e + 1;
-    // "4.1 Is 221 a prime?": a number of two levels or more before a sentence's capital
-    // ("0.5 as a fraction" is a value).
+    // "4.1 Is 221 a prime?": a number of two levels before a sentence's capital ("0.5 as a
+    // fraction" is a value); one of three levels or more ("1.2.3") is no value anywhere.
     const size_t next = after_blanks(s, e);
-    if (e && digit(s[p]) && Line(s.substr(p, e - p)).find(U'.') != Line::npos && next > e && next < s.size() &&
-        ask_is_upper(s[next]))
+    const size_t levels = e ? static_cast<size_t>(std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
+                                                             s.begin() + static_cast<std::ptrdiff_t>(e), U'.')) : 0;
+    if (e && digit(s[p]) && levels > 0 && next > e && next < s.size() && (ask_is_upper(s[next]) || levels >= 2))
         return e;
     return 0;
 }
@@ -297,7 +298,10 @@ size_t inner_numbering(Line s, size_t p) {
     const size_t next = after_blanks(s, e);
     if (!e || next >= s.size()) return 0;
     const bool lettered = !digit(s[p]) && s[p] != U'#' && !(s[p] == U'(' && p + 1 < s.size() && digit(s[p + 1]));
-    return lettered || ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[' ? e : 0;
+    // "7)", "(3)": closed by a bracket; "1.2.3": three levels, no value.
+    const bool closed = s[e - 1] == U')' || std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
+                                                         s.begin() + static_cast<std::ptrdiff_t>(e), U'.') >= 2;
+    return lettered || closed || ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[' ? e : 0;
 }
 
 // A label or numbering that opens a sentence inside the line ("Hi! Question 7 (5
@@ -324,6 +328,12 @@ std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32
             const size_t id = line[q] == U'(' ? q + 1 : q;
             return line[n - 1] == U')' || (letters_end(line, id) >= id + 2 && roman(line, id, letters_end(line, id)));
         };
+        const auto numbered_after_comma = [&] {
+            const size_t n = numbering(line, q);
+            return n && digit(line[q]) &&
+                   (line[n - 1] == U')' || std::count(line.begin() + static_cast<std::ptrdiff_t>(q),
+                                                      line.begin() + static_cast<std::ptrdiff_t>(n), U'.') >= 2);
+        };
         // "F(A, B) = ...": a bracket closing one opened before is the formula's.
         const auto closes_open = [&] {
             const size_t n = numbering(line, q);
@@ -332,7 +342,8 @@ std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32
             for (size_t k = 0; k < q; ++k) depth += (line[k] == U'(') - (line[k] == U')');
             return depth > 0;
         };
-        if (!e && (before != U',' || after_comma()) && !closes_open()) e = inner_numbering(line, q);
+        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open())
+            e = inner_numbering(line, q);
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
         line.erase(q, after_blanks(line, e) - q);
