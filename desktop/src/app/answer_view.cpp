@@ -1,11 +1,13 @@
 // The answer of the last computation: the outcome's title, then its message or,
 // when solved, a card per value with Copy, the heading, the assumptions and the
 // time taken; and the explanation.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "app/page_sections.hpp"
 #include "app/theme.hpp"
+#include "data/readable_form.hpp"
 #include "text/utf8.hpp"
 
 namespace velmor {
@@ -116,26 +118,39 @@ std::string app_copied_text(const ResultValue& value) {
     return value.unit.empty() ? value.full_text : value.full_text + " " + value.unit;
 }
 
-std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, const std::optional<std::string>& asked) {
+std::vector<std::string> app_answer_values(std::string_view key, const std::optional<std::string>& asked) {
+    if (!asked) return {};
+    std::vector<std::string> answer;
+    if (std::optional<std::string> readable = data_readable_form(key, *asked)) answer.push_back(std::move(*readable));
+    answer.push_back(*asked);
+    return answer;
+}
+
+std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, const std::vector<std::string>& leading) {
     std::vector<size_t> order;
+    for (const std::string& name : leading)
+        for (size_t i = 0; i < values.size(); ++i)
+            if (values[i].name == name) order.push_back(i);
     for (size_t i = 0; i < values.size(); ++i)
-        if (asked && values[i].name == *asked) order.push_back(i);
-    for (size_t i = 0; i < values.size(); ++i)
-        if (!asked || values[i].name != *asked) order.push_back(i);
+        if (std::find(leading.begin(), leading.end(), values[i].name) == leading.end()) order.push_back(i);
     return order;
 }
 
-void app_outcome_section(const ComputeResult& result, const Palette& palette, const std::optional<std::string>& asked) {
+void app_outcome_section(const ComputeResult& result, const Palette& palette, const std::vector<std::string>& answer) {
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     ui_label(app_outcome_title(result.outcome), app_bold(17.0f, result.solved ? palette.success : palette.error));
     if (!result.solved) {
         ui_label(result.message, app_text(TextStyle::Body));
         return;
     }
-    for (size_t i : app_value_order(result.values, asked)) {
+    const std::vector<size_t> order = app_value_order(result.values, answer);
+    for (size_t i : order) {
+        // The mark goes on the card that leads with the answer.
+        const bool marked = i == order.front() &&
+                            std::find(answer.begin(), answer.end(), result.values[i].name) != answer.end();
         ImGui::PushID(int(i));
         ui_frame_begin({.fill = palette.inset_fill, .margin = {12.0f, 8.0f}, .rounding = 8.0f});
-        value_card(result.values[i], palette, asked && result.values[i].name == *asked);
+        value_card(result.values[i], palette, marked);
         ui_frame_end();
         ImGui::PopID();
         ui_space(2.0f);

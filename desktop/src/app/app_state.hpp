@@ -65,15 +65,16 @@ struct PageFigure {
 // figure, in order. Uploads images, so it runs on the interface thread.
 std::vector<PageFigure> app_figure_textures(const std::vector<RenderedFigure>& figures);
 
-// An open capability page; every opening makes a new one.
-// What the input fields were filled with when the page opened or was last reset;
-// the line above them says it.
+// What the input fields hold now; the line above them says it.
 enum class FieldsHold {
     WorkedExample,  // the capability's worked example
     ReadValues,     // values read from the question, in every field
     SomeReadValues, // values read from the question, and fields left empty
     NoReadValues,   // nothing: the question gives none of them
+    Changed,        // neither: values the user typed or changed
 };
+
+// An open capability page; every opening makes a new one.
 
 struct CapabilityPage {
     std::string key;
@@ -86,7 +87,15 @@ struct CapabilityPage {
     const CapData* record = nullptr;  // the descriptor's record; null when it has none
     bool figures_dark = false;        // the theme `figures` were drawn for
     bool computing = false;           // from a compute start until its result is applied
-    FieldsHold fields = FieldsHold::WorkedExample;
+    // What a question filled the fields with, and the request they made then
+    // (none on a page no question filled): the page tells from it whether the
+    // fields and the answer shown are still those of the question.
+    FieldsHold question_fill = FieldsHold::WorkedExample;
+    std::optional<std::string> question_request;
+    // The request of the last compute start, and the one the shown result was
+    // computed from: a result comes only for the last start (older ones are dropped).
+    std::string computing_request;
+    std::string result_request;
 };
 
 struct PageHome {};
@@ -135,10 +144,13 @@ struct App {
     bool focus_search = false;  // one-shot: the search box takes the keyboard focus
     bool about_open = false;
     bool scroll_to_top = false;  // one-shot: the central area scrolls to its top
-    // Frames left in which the scroll toward the input a question left empty
-    // stops at the question's reading card: in a low window the field may lie
-    // below the view, and the message that says what is missing stays whole.
+    // Frames left in which the central area scrolls no further down than
+    // `reading_offset`, where the question's reading card begins: a field given
+    // the focus on one frame scrolls the area at the start of the next, and in
+    // a low window the field lies below the view, while the message that says
+    // what is missing must stay whole on screen.
     int keep_reading_in_view = 0;
+    float reading_offset = 0.0f;
 
     // The question being read off the interface thread; null when none is. A
     // newer question, an opening or the Home button replaces or drops it, so

@@ -22,7 +22,10 @@ void shortcuts(App& app) {
 }
 
 void central_area(App& app, const Palette& palette) {
-    ui_scroll_area_begin("##central", std::exchange(app.scroll_to_top, false));
+    // While a page a question opened gives a field the focus, the area scrolls
+    // toward it no further than keeps the question's card whole in view.
+    ui_scroll_area_begin("##central", std::exchange(app.scroll_to_top, false),
+                         app.keep_reading_in_view > 0 ? app.reading_offset : FLT_MAX);
     const float available = ImGui::GetContentRegionAvail().x;
     const float width = std::min(available - kScrollBarRoom, kColumnMax);
     const float left = ImGui::GetCursorScreenPos().x + std::max((available - width) * 0.5f, 0.0f);

@@ -11,6 +11,10 @@
 
 namespace velmor {
 
+// The question the empty ask box suggests: one of the model's documented
+// questions, which the window reads and answers.
+inline constexpr std::string_view ASK_EXAMPLE_QUESTION = "How many anagrams of BANANA are there?";
+
 // The top bar's row: the Home button, the ask box and Ask, and at the right
 // edge the theme switch and About.
 void app_top_bar(App& app, ImU32 accent);

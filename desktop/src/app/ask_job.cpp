@@ -9,12 +9,17 @@ namespace {
 
 // The matcher's refusals come back as outcomes; this covers a failure that
 // unwinds out of it, so the question is answered and the window stops waiting.
+// The outcome keeps the question it was read from: the ask box may hold
+// another text by the time it is shown.
 AskOutcome read_safely(const std::function<AskOutcome(std::string_view)>& read, const std::string& question) {
+    AskOutcome outcome;
     try {
-        return read(question);
+        outcome = read(question);
     } catch (...) {
-        return AskNotice{std::string(kInternalErrorMessage), {}};
+        outcome = AskNotice{std::string(kInternalErrorMessage), {}};
     }
+    std::visit([&](auto& o) { o.question = question; }, outcome);
+    return outcome;
 }
 
 void fill(AskSlot& slot, AskOutcome outcome) {

@@ -28,10 +28,7 @@ void app_reset_form(CapabilityForm& form) {
 
 void app_carry_out(App& app, const PageRequests& requests) {
     if (requests.reset) {
-        if (CapabilityPage* page = app_capability_page(app)) {
-            app_reset_form(page->form);
-            page->fields = FieldsHold::WorkedExample;
-        }
+        if (CapabilityPage* page = app_capability_page(app)) app_reset_form(page->form);
         app_compute_start(app);
     } else if (requests.compute) {
         app_compute_start(app);
@@ -54,28 +51,30 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
     PageRequests requests;
 
     std::optional<float> reading_top;
-    // The result the question asks for, where the page shows the capability it was read as.
-    std::optional<std::string> asked;
+    // The values that answer the question, where the page shows the capability
+    // it was read as and the answer shown is the question's.
+    std::vector<std::string> answer;
     if (app_shows_reading(app, model_id, page.key)) {
         reading_top = ImGui::GetCursorScreenPos().y;
         const AskReading reading = *app.ask_reading;  // the section draws from a copy
-        if (reading.hit.model_id == model_id && reading.hit.key == page.key) asked = reading.asked;
+        const QuestionStanding standing = app_question_standing(app, page);
+        if (reading.hit.model_id == model_id && reading.hit.key == page.key && standing.answers)
+            answer = app_answer_values(page.key, reading.asked);
         card_section(palette, [&] {
-            app_question_section(model_id, page.key, page.title, reading, app.ask_text, palette,
-                                 requests.reading_switch);
+            app_question_section(model_id, page.key, page.title, reading, standing, palette, requests.reading_switch);
         });
     }
     card_section(palette, [&] { app_capability_header(model_id, page.title, page.topic, page.record, palette); });
     card_section(palette, [&] { app_inputs_section(page, focus, requests, palette); });
     if (page.result) {
-        card_section(palette, [&] { app_outcome_section(*page.result, palette, asked); });
+        card_section(palette, [&] { app_outcome_section(*page.result, palette, answer); });
         if (page.result->solved && page.result->explanation)
             card_section(palette, [&] { app_explanation_section(*page.result->explanation); });
     }
     app_figures_section(page.figures, page.result, page.computing, palette);
     if (app.keep_reading_in_view > 0) {
         --app.keep_reading_in_view;
-        if (reading_top) ui_scroll_no_further_than(*reading_top);
+        if (reading_top) app.reading_offset = ui_scroll_offset_of(*reading_top);
     }
 
     app_carry_out(app, requests);  // may replace the page: nothing of it is read after this

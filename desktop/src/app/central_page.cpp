@@ -3,7 +3,6 @@
 #include "app/page_actions.hpp"
 #include "app/page_sections.hpp"
 #include "app/theme.hpp"
-#include "text/utf8.hpp"
 
 namespace velmor {
 
@@ -48,7 +47,8 @@ void app_central_page(App& app, const Palette& palette, float width) {
         std::optional<std::pair<std::string_view, std::string>> chosen;
         const AskNotice notice = *app.ask_notice;
         ui_frame_begin(app_card(palette));
-        ask_notice(wy::trim_white_space(app.ask_text), notice, palette, chosen);
+        // The question as it was read: the ask box may hold another since.
+        ask_notice(notice.question, notice, palette, chosen);
         ui_frame_end();
         ui_space(10.0f);
         if (chosen) {

@@ -5,6 +5,7 @@
 
 #include "app/page_sections.hpp"
 #include "app/theme.hpp"
+#include "text/utf8.hpp"
 
 namespace velmor {
 
@@ -15,6 +16,7 @@ const ImVec2 kFieldMargin{6.0f, 4.0f};
 constexpr float kUnitRoom = 96.0f;  // the unit box and the gap before it
 constexpr float kUnitWidth = 84.0f;
 constexpr float kBarHeight = 30.0f;  // the compute bar's buttons
+constexpr float kResetHoverWidth = 420.0f;
 // The compute button looks the same in both themes.
 constexpr ImU32 kComputeFill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);
 constexpr ImU32 kWhite = IM_COL32(0xff, 0xff, 0xff, 0xff);
@@ -105,7 +107,7 @@ void target_chooser(const std::string& key, std::vector<InputRow>& rows, std::op
     ImGui::PopID();
 }
 
-void compute_bar(bool computing, PageRequests& requests, const Palette& palette) {
+void compute_bar(bool computing, const std::string& reset_hover, PageRequests& requests, const Palette& palette) {
     UiWrapRow line;
     const UiButton compute{.font = app_fonts().bold, .size = app_text(TextStyle::Button).size,
                            .min_size = {110.0f, kBarHeight}, .enabled = !computing, .text_colour = kWhite,
@@ -116,10 +118,11 @@ void compute_bar(bool computing, PageRequests& requests, const Palette& palette)
     if (ui_button("compute", "Compute", compute)) requests.compute = true;
 
     const UiTextFormat button_text = app_text(TextStyle::Button);
-    const UiButton reset{.font = button_text.font, .size = button_text.size, .min_size = {80.0f, kBarHeight},
-                         .hover_text = "Back to the worked example"};
+    const UiButton reset{.font = button_text.font, .size = button_text.size, .min_size = {80.0f, kBarHeight}};
     line.next(ui_button_size("Reset", reset).x);
     if (ui_button("reset", "Reset", reset)) requests.reset = true;
+    // Wrapped: a worked example's values make a line wider than the smallest window.
+    ui_hover_text_wrapped(reset_hover, kResetHoverWidth);
 
     const float spinner = ui_look().interact_height;
     if (computing) {
@@ -147,8 +150,33 @@ std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields) {
             return "Fill in the empty inputs (the others hold the values read from the question), then press Compute.";
         case FieldsHold::NoReadValues:
             return "Fill in the inputs (left empty: the question gives none of their values), then press Compute.";
+        case FieldsHold::Changed: return "Fill in the inputs (they hold your changes), then press Compute.";
     }
     return {};
+}
+
+std::string app_reset_hover(const CapabilityForm& form) {
+    // Values as long as a graph's edges are cut: the tooltip is one line.
+    constexpr size_t kShown = 24;
+    std::string values;
+    for (const InputRow& row : form.rows) {
+        if (form.default_target && row.name == *form.default_target) continue;
+        if (!values.empty()) values += ", ";
+        if (wy::trim_white_space(row.example_value).empty()) {
+            values += row.name + (row.required ? " empty" : " default");
+            continue;
+        }
+        const size_t cut = wy::utf8_offset_of(row.example_value, kShown);
+        std::string shown = row.example_value.substr(0, cut);
+        if (cut < row.example_value.size()) {
+            while (!shown.empty() && (shown.back() == ',' || shown.back() == ' ')) shown.pop_back();
+            shown += "\u2026";
+        }
+        values += row.name + " = " + shown;
+        if (app_row_has_unit(row) && !row.example_unit.empty()) values += " " + row.example_unit;
+    }
+    return values.empty() ? "Back to the worked example, computed"
+                          : "Back to the worked example (" + values + "), computed";
 }
 
 int app_input_columns_for(float width) {
@@ -190,7 +218,8 @@ void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& 
     CapabilityForm& form = page.form;
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     ui_label("Compute", app_bold(17.0f));
-    ui_label(app_inputs_instruction(form.is_relation, page.fields), app_text(TextStyle::Small, palette.muted));
+    ui_label(app_inputs_instruction(form.is_relation, app_fields_hold(page)),
+             app_text(TextStyle::Small, palette.muted));
     ui_space(6.0f);
     if (form.is_relation) {
         target_chooser(page.key, form.rows, form.target);
@@ -214,7 +243,7 @@ void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& 
         ui_space(4.0f);
     }
     ui_space(6.0f);
-    compute_bar(page.computing, requests, palette);
+    compute_bar(page.computing, app_reset_hover(form), requests, palette);
 }
 
 }  // namespace velmor

@@ -85,6 +85,7 @@ void app_open_capability(App& app, std::string_view model_id, std::string_view k
     app.asked_capability.reset();
     app.scroll_to_top = true;
     app.keep_reading_in_view = 0;  // the opening from a question sets it again
+    app.reading_offset = 0.0f;
     // The user has moved on: a question still being read no longer decides the page.
     app.pending_ask.reset();
     if (compute) app_compute_start(app);
@@ -160,14 +161,17 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
     CapabilityPage* page = app_capability_page(app);
     if (!page || page->form.model != model_id || page->key != key) return;
     const QuestionFill fill = app_fill_from_reading(page->form, reading, read_one);
-    page->fields = fill.fields;
+    page->question_fill = fill.fields;
+    page->question_request = compute_request(page->form).text;
     if (fill.compute) {
         app_compute_start(app);
     } else {
         app.focus_input = fill.focus;
-        // The page scrolls to its top on the next frame, the field takes the
-        // focus on the one after and the area scrolls toward it on the third.
-        if (fill.focus) app.keep_reading_in_view = 3;
+        // The page's first frame shows its top and gives the field the focus;
+        // the toolkit scrolls toward the field as the next frame begins,
+        // whenever an event brings it. The area is held at the reading card
+        // on both, not on a later frame that may never be drawn.
+        if (fill.focus) app.keep_reading_in_view = 2;
     }
 }
 
@@ -201,6 +205,7 @@ void app_compute_start(App& app) {
     if (!page) return;
     const uint64_t seq = ++app.request_seq;
     page->computing = true;  // the last result stays shown until this one arrives
+    page->computing_request = compute_request(page->form).text;
     ComputeJob job;
     job.sender = app.result_sender;
     job.form = page->form;

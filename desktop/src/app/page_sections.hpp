@@ -40,11 +40,27 @@ void app_reset_form(CapabilityForm& form);
 
 // ---- the question reading section --------------------------------------------
 
-// Draws "Read as", the question, the matcher's message, the values read, what
-// it left aside and the other readings; a click on one sets `reading_switch`.
+// How a page stands to the question that opened it.
+struct QuestionStanding {
+    bool question_changed = false;  // the ask box holds another text than the question read
+    bool other_inputs = false;      // the answer shown was computed from other inputs than the question's
+    bool answers = false;           // the answer shown is the question's: computed from its inputs, and it unchanged
+};
+QuestionStanding app_question_standing(const App& app, const CapabilityPage& page);
+
+// What the fields hold now: what the question filled them with while they
+// still make the same request, else the worked example, else the user's changes.
+FieldsHold app_fields_hold(const CapabilityPage& page);
+
+// Draws "Read as", the question as it was read, the matcher's message, the
+// values read, what it left aside, what changed since, and the other readings;
+// a click on one sets `reading_switch`.
 void app_question_section(std::string_view model_id, std::string_view key, std::string_view title,
-                          const AskReading& reading, std::string_view question, const Palette& palette,
+                          const AskReading& reading, const QuestionStanding& standing, const Palette& palette,
                           std::optional<ModelCapability>& reading_switch);
+
+// The lines that say what changed since the question was read; none when nothing did.
+std::vector<std::string_view> app_standing_lines(const QuestionStanding& standing);
 
 // True when the reading section belongs on the page of (model id, key).
 bool app_shows_reading(const App& app, std::string_view model_id, std::string_view key);
@@ -81,6 +97,11 @@ void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& 
 // The line above the editors: what to do, and what the fields were filled with
 // ("Fill in the inputs (prefilled with a worked example), then press Compute.").
 std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields);
+
+// What Reset does, as its hover text says it: "Back to the worked example (n =
+// 10), computed"; an input the example leaves empty is named so ("total empty",
+// or "directed default" for an optional one).
+std::string app_reset_hover(const CapabilityForm& form);
 
 // Editors per grid row for an available width: one per 330 points, 1 to 3.
 int app_input_columns_for(float width);
@@ -123,17 +144,22 @@ std::string_view app_hover_value(const ResultValue& value);
 // What Copy puts on the clipboard: every digit, then the unit after a space.
 std::string app_copied_text(const ResultValue& value);
 
-// The order the value cards are drawn in: the result the question asks for
-// first, the others as computed. `asked` names a value, or none.
-std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, const std::optional<std::string>& asked);
+// The values that answer the question, in the order their cards lead: the
+// asked result's readable text form when the capability writes one, then the
+// asked result itself. Empty without an asked result.
+std::vector<std::string> app_answer_values(std::string_view key, const std::optional<std::string>& asked);
+
+// The order the value cards are drawn in: the values named in `leading`, in
+// that order, then the others as computed.
+std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, const std::vector<std::string>& leading);
 
 // The line on the card of the result the question asks for.
 inline constexpr std::string_view ASKED_RESULT_MARK = "The answer to your question";
 
-// `asked`: the result the question that opened the page asks for; its card
-// comes first, marked.
+// `answer`: the values that answer the question that opened the page
+// (app_answer_values); their cards come first, the first of them marked.
 void app_outcome_section(const ComputeResult& result, const Palette& palette,
-                         const std::optional<std::string>& asked = std::nullopt);
+                         const std::vector<std::string>& answer = {});
 void app_explanation_section(std::string_view explanation);
 
 // ---- the figures --------------------------------------------------------------------

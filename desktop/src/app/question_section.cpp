@@ -68,16 +68,27 @@ std::string app_left_aside_line(const std::vector<std::string>& texts) {
     return line;
 }
 
+std::vector<std::string_view> app_standing_lines(const QuestionStanding& standing) {
+    std::vector<std::string_view> lines;
+    if (standing.question_changed)
+        lines.push_back("The ask box holds another question now: press Enter or Ask to read it.");
+    if (standing.other_inputs)
+        lines.push_back("The answer below is for inputs you changed, not for the question as read.");
+    return lines;
+}
+
 void app_question_section(std::string_view model_id, std::string_view key, std::string_view title,
-                          const AskReading& reading, std::string_view question, const Palette& palette,
+                          const AskReading& reading, const QuestionStanding& standing, const Palette& palette,
                           std::optional<ModelCapability>& reading_switch) {
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     const bool read = reading.hit.model_id == model_id && reading.hit.key == key;
     read_as_row(title, read, palette);
 
+    // The question as it was read: what the lines below describe, whatever the
+    // ask box holds since.
     UiTextFormat asked = app_text(TextStyle::Body, palette.muted);
     asked.italics = true;
-    ui_label("Your question: " + std::string(wy::trim_white_space(question)), asked);
+    ui_label("Your question: " + reading.question, asked);
     if (read && !reading.answered && !reading.message.empty())
         ui_label(reading.message, app_text(TextStyle::Body, palette.error));
     if (read && !reading.inputs.empty())
@@ -85,6 +96,9 @@ void app_question_section(std::string_view model_id, std::string_view key, std::
     // What the question said that was not used: the user sees it was seen, and set aside.
     if (read && !reading.left_aside.empty())
         ui_label(app_left_aside_line(reading.left_aside), app_text(TextStyle::Small, palette.muted));
+
+    for (std::string_view line : app_standing_lines(standing))
+        ui_label(line, app_text(TextStyle::Body, palette.accent));
 
     const std::vector<SearchHit> others = app_other_readings(reading, model_id, key);
     if (!others.empty()) other_readings_row(others, palette.muted, model_id, reading_switch);

@@ -19,6 +19,7 @@ void apply(App& app, CapabilityPage& page, FiguresRedrawn redrawn) {
 void apply(App& app, CapabilityPage& page, ComputeResult result) {
     if (result.seq != app.request_seq) return;
     page.computing = false;
+    page.result_request = page.computing_request;
     page.figures = app_figure_textures(result.figures);
     page.figures_dark = result.dark;
     result.figures.clear();

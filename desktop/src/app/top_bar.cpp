@@ -10,7 +10,6 @@ namespace velmor {
 
 namespace {
 
-constexpr const char* kAskHint = "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?";
 // The item spacing, then 10 more, between the Home button and the ask box.
 constexpr float kAfterHome = 10.0f;
 
@@ -50,7 +49,8 @@ void app_top_bar(App& app, ImU32 accent) {
     float x = origin.x + home_size.x + gap + kAfterHome;
     const float w = std::max(right - x - 190.0f, 160.0f);
     place(x, origin.y, row, field_height);
-    UiTextFieldState ask = ui_text_field("##ask", app.ask_text, {.hint = kAskHint, .width = w - 70.0f});
+    static const std::string hint = "Ask in words, e.g. " + std::string(ASK_EXAMPLE_QUESTION);
+    UiTextFieldState ask = ui_text_field("##ask", app.ask_text, {.hint = hint.c_str(), .width = w - 70.0f});
     x += w - 70.0f + gap;
 
     const ImVec2 ask_size = ui_button_size("Ask", plain);

@@ -50,7 +50,8 @@ struct ValuesFor {
 
 // The matcher named a capability.
 struct AskReading {
-    SearchHit hit;  // scored by the matcher's ranking of the same question
+    std::string question;  // the question as it was read, trimmed; the ask box may hold another since
+    SearchHit hit;         // scored by the matcher's ranking of the same question
     std::vector<AskInput> inputs;
     std::vector<SearchHit> alternatives;  // at most 6, without the named one or repeats
     std::string outcome;                  // "SOLVED", "NEEDS_INPUT", "AMBIGUOUS", ...
@@ -67,8 +68,9 @@ struct AskReading {
 
 // The matcher named no capability.
 struct AskNotice {
-    std::string message;            // never empty
+    std::string message;             // never empty
     std::vector<SearchHit> closest;  // at most 6
+    std::string question = {};       // the question as it was read, trimmed
 };
 
 using AskOutcome = std::variant<AskReading, AskNotice>;

@@ -100,6 +100,7 @@ float ranked_score(std::string_view question, const std::string& capability, con
 AskReading reading(std::string_view question, const JsonValue& reply, const std::string& capability,
                    const SearchMatcher& matcher) {
     AskReading r;
+    r.question = std::string(question);
     const float score = ranked_score(question, capability, matcher);
     r.inputs = reply_inputs(reply);
     if (const JsonValue* request = search_member(reply, "request")) {
@@ -135,6 +136,7 @@ AskReading reading(std::string_view question, const JsonValue& reply, const std:
 
 AskNotice notice(std::string_view question, const JsonValue& reply, const SearchMatcher& matcher) {
     AskNotice n;
+    n.question = std::string(question);
     n.closest = alternative_hits(reply);  // repeats are kept here
     const JsonValue* outcome = search_member(reply, "outcome");
     if (outcome && outcome->is_string() && outcome->as_string() == "AMBIGUOUS")

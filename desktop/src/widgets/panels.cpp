@@ -124,9 +124,26 @@ void ui_panel_end() {
     ImGui::End();
 }
 
-void ui_scroll_area_begin(const char* id, bool to_top) {
-    if (to_top) ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
+void ui_scroll_area_begin(const char* id, bool to_top, float max_offset) {
+    // The area's own window, as the last frame left it, kept in its parent's
+    // storage: where a scroll under way lands is known only before it begins.
+    ImGuiWindow* parent = ImGui::GetCurrentWindow();
+    const ImGuiID key = ImHashStr("##scroll-area", 0, parent->GetID(id));
+    if (to_top) {
+        ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
+    } else if (auto* area = static_cast<ImGuiWindow*>(parent->StateStorage.GetVoidPtr(key))) {
+        float next = area->Scroll.y;
+        if (area->ScrollTarget.y < FLT_MAX)
+            next = area->ScrollTarget.y - area->ScrollTargetCenterRatio.y * (area->SizeFull.y - area->ScrollbarSizes.y);
+        if (next > max_offset) ImGui::SetNextWindowScroll(ImVec2(-1.0f, std::max(max_offset, 0.0f)));
+    }
     ImGui::BeginChild(id, ImVec2(0.0f, 0.0f), false);
+    parent->StateStorage.SetVoidPtr(key, ImGui::GetCurrentWindow());
+}
+
+float ui_scroll_offset_of(float screen_y) {
+    const ImGuiWindow* window = ImGui::GetCurrentWindow();
+    return std::max(screen_y - window->Pos.y + window->Scroll.y, 0.0f);
 }
 
 void ui_scroll_area_end() { ImGui::EndChild(); }
@@ -137,16 +154,6 @@ void ui_scroll_to_last_item(UiScroll how) {
     ImGui::ScrollToRect(window, item,
                         ImGuiScrollFlags_NoScrollParent |
                             (how == UiScroll::Centre ? ImGuiScrollFlags_AlwaysCenterY : ImGuiScrollFlags_KeepVisibleEdgeY));
-}
-
-void ui_scroll_no_further_than(float screen_y) {
-    ImGuiWindow* window = ImGui::GetCurrentWindow();
-    const float limit = std::max(screen_y - window->Pos.y + window->Scroll.y, 0.0f);
-    float next = window->Scroll.y;
-    if (window->ScrollTarget.y < FLT_MAX)  // where the scroll under way lands, as the next frame works it out
-        next = window->ScrollTarget.y -
-               window->ScrollTargetCenterRatio.y * (window->SizeFull.y - window->ScrollbarSizes.y);
-    if (next > limit) ImGui::SetScrollY(limit);
 }
 
 }  // namespace velmor

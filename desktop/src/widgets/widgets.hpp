@@ -172,19 +172,21 @@ void ui_central_panel_begin(const char* id, const UiFrameStyle& frame);
 void ui_panel_end();
 
 // A scrolling area that fills what is left of the current window. Its offset is
-// kept under `id`; `to_top` puts it back to 0 for this frame.
-void ui_scroll_area_begin(const char* id, bool to_top);
+// kept under `id`; `to_top` puts it back to 0 for this frame. Else a scroll
+// under way that would take the offset past `max_offset` (a scroll the toolkit
+// starts between frames, as for a field given the keyboard focus on the last
+// one) stops there, in this very frame.
+void ui_scroll_area_begin(const char* id, bool to_top, float max_offset = FLT_MAX);
 void ui_scroll_area_end();
+
+// The offset of the enclosing scroll area that puts `screen_y`, a point of its
+// contents where it is drawn this frame, at the area's top.
+float ui_scroll_offset_of(float screen_y);
 
 // Scrolls the enclosing scroll area so the last item is in view: just far
 // enough, or with the item centred.
 enum class UiScroll { IntoView, Centre };
 void ui_scroll_to_last_item(UiScroll how);
-
-// Keeps the enclosing scroll area from scrolling further down than puts
-// `screen_y` (a point of its contents, where it is drawn this frame) at its top:
-// a scroll that is under way stops there, and an offset past it comes back.
-void ui_scroll_no_further_than(float screen_y);
 
 // ---- controls ---------------------------------------------------------------
 

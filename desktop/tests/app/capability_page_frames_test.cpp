@@ -3,9 +3,13 @@
 // that compute. No computation runs: results are put on the channel by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "app/page_actions.hpp"
 #include "app/page_sections.hpp"
 #include "app_fixture.hpp"
+#include "text/utf8.hpp"
 
 namespace velmor {
 namespace {
@@ -19,9 +23,18 @@ struct PageApp : TestApp {
         app.start_compute = [this](std::function<void()>) { return ++compute_starts, true; };
     }
     void open(const char* key) { app_open_capability(app, "discrete_math", key, false); }
+    // The result of the last compute start.
     void arrive(ComputeResult r) {
         r.seq = app.request_seq;
         ASSERT_TRUE(app.result_sender.send(std::move(r)));
+    }
+    // The App as a question read as `reading` leaves it: the question in the
+    // ask box and in the reading, which opens its capability.
+    void ask(AskReading reading, const std::string& question) {
+        reading.question = std::string(wy::trim_white_space(question));
+        app.ask_text = question;
+        app.ask_reading = std::move(reading);
+        app_open_from_question(app, app.ask_reading->hit.model_id, app.ask_reading->hit.key);
     }
     int compute_starts = 0;
 };
@@ -141,9 +154,7 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     reading.message = "I need a value for n.";
     reading.needs = {"n"};
     reading.left_aside = {"I'm revising.", "Thanks, Sam"};
-    t.app.ask_text = "  I'm revising. phi of ten Thanks, Sam  ";
-    t.app.ask_reading = reading;
-    app_open_from_question(t.app, "discrete_math", "euler_phi");
+    t.ask(reading, "  I'm revising. phi of ten Thanks, Sam  ");
     std::string drawn = shown_text(frames, t.app);
     expect_shown(drawn, {"Read as: Euler's totient", "Your question: I'm revising. phi of ten Thanks, Sam",
                          "I need a value for n.", "Read from the question: n = 10.",
@@ -161,9 +172,9 @@ TEST(CapabilityPage, TheQuestionReadingCard) {
     expect_shown(shown_text(frames, t.app), {"Read as:"}, false);
 }
 
-// The line above the fields says what they hold: the worked example, the
-// values read from the question, those beside fields left empty, or nothing
-// the question gives; Reset brings the worked example and its line back.
+// The line above the fields says what they hold now: the worked example, the
+// values read from the question, those beside fields left empty, nothing the
+// question gives, or the user's changes; Reset brings the worked example back.
 TEST(CapabilityPage, TheInstructionSaysWhatTheFieldsHold) {
     const struct {
         std::vector<AskInput> read;
@@ -176,6 +187,7 @@ TEST(CapabilityPage, TheInstructionSaysWhatTheFieldsHold) {
         {{}, "Fill in the inputs (left empty: the question gives none of their values), then press Compute."},
     };
     const char* worked_example = "Fill in the inputs (prefilled with a worked example), then press Compute.";
+    const char* changed = "Fill in the inputs (they hold your changes), then press Compute.";
     for (const auto& c : cases) {
         PageApp t;
         HeadlessFrames frames;
@@ -183,25 +195,40 @@ TEST(CapabilityPage, TheInstructionSaysWhatTheFieldsHold) {
         reading.hit = search_make_hit("discrete_math", "extended_gcd", "", 1.0f, "");
         reading.inputs = c.read;
         reading.needs = {"b"};
-        t.app.ask_text = "Bezout coefficients?";
-        t.app.ask_reading = reading;
-        app_open_from_question(t.app, "discrete_math", "extended_gcd");
+        t.ask(reading, "Bezout coefficients?");
         std::string drawn = shown_text(frames, t.app);
         expect_shown(drawn, {c.line});
-        expect_shown(drawn, {worked_example}, false);
+        expect_shown(drawn, {worked_example, changed}, false);
+
+        // A value typed over a read one, or into a field the question left empty.
+        std::vector<InputRow>& rows = app_capability_page(t.app)->form.rows;
+        const std::string read_a = rows[0].value;
+        rows[0].value = "12";
+        expect_shown(shown_text(frames, t.app), {changed});
+        rows[0].value = " " + read_a + " ";  // the same input again, spaces aside
+        expect_shown(shown_text(frames, t.app), {c.line});
+
+        // A worked example of its own (the fixture's record gives none).
+        rows[0].example_value = "99";
+        rows[1].example_value = "78";
         const std::optional<ImVec2> reset = frames.drawn_at("Reset");
         ASSERT_TRUE(reset.has_value());
         frames.click(t.app, ImVec2(reset->x + 4.0f, reset->y + 4.0f));
         drawn = shown_text(frames, t.app);
         expect_shown(drawn, {worked_example});
-        expect_shown(drawn, {c.line}, false);
+        expect_shown(drawn, {c.line, changed}, false);
+        app_capability_page(t.app)->form.rows[0].value = "7";
+        expect_shown(shown_text(frames, t.app), {changed});
     }
 }
 
 // A question that leaves a field empty gives that field the focus. In a low
 // window the field lies below the view: the page scrolls toward it no further
 // than keeps the question's card, and the message saying what is missing, whole
-// on screen. What is typed goes into the field all the same.
+// on screen. The window draws two frames for the event that brings the answer
+// and then none until the next event, so the card is whole from the second
+// frame on, not a frame later. What is typed goes into the field all the same,
+// and the user's own scrolling is not held back.
 TEST(CapabilityPage, TheMessageOfAQuestionStaysWholeWhileItsFieldTakesTheFocus) {
     for (const ImVec2 size : {ImVec2(760.0f, 520.0f), ImVec2(1280.0f, 800.0f)}) {
         PageApp t;
@@ -211,17 +238,27 @@ TEST(CapabilityPage, TheMessageOfAQuestionStaysWholeWhileItsFieldTakesTheFocus) 
         reading.hit = search_make_hit("discrete_math", "euler_phi", "", 1.0f, "");
         reading.message = "This looks like Euler's totient, but the question does not give n.";
         reading.needs = {"n"};
-        t.app.ask_text = "Which totient is 12?";
-        t.app.ask_reading = reading;
-        app_open_from_question(t.app, "discrete_math", "euler_phi");
-        for (int i = 0; i < 5; ++i) frames.frame(t.app);
-        const std::optional<ImVec2> read_as = frames.drawn_at("Read as:");
-        const std::optional<ImVec2> message = frames.drawn_at("does not give n.");
-        ASSERT_TRUE(read_as && message) << size.y << ":\n" << frames.drawn_text();
-        EXPECT_GT(read_as->y, 47.0f) << size.y << ": the card's top is under the top bar";
-        EXPECT_LT(message->y + 20.0f, size.y) << size.y;
+        t.ask(reading, "Which totient is 12?");
+        for (int frame = 1; frame <= 4; ++frame) {
+            frames.frame(t.app);
+            if (frame < 2) continue;
+            const std::optional<ImVec2> read_as = frames.drawn_at("Read as:");
+            const std::optional<ImVec2> message = frames.drawn_at("does not give n.");
+            ASSERT_TRUE(read_as && message) << size.y << ", frame " << frame << ":\n" << frames.drawn_text();
+            EXPECT_GT(read_as->y, 47.0f) << size.y << ", frame " << frame << ": the card's top is under the top bar";
+            EXPECT_LT(message->y + 20.0f, size.y) << size.y << ", frame " << frame;
+        }
         frames.type(t.app, "12");
         EXPECT_EQ(app_capability_page(t.app)->form.rows[0].value, "12") << size.y;
+
+        if (size.y > 600.0f) continue;  // the whole page fits: nothing to scroll
+        const float top = frames.drawn_at("Euler's totient")->y;
+        ImGui::GetIO().MousePos = ImVec2(size.x - 200.0f, size.y - 100.0f);
+        ImGui::GetIO().MouseWheel = -1.0f;
+        frames.frame(t.app);
+        frames.frame(t.app);
+        const std::optional<ImVec2> after = frames.drawn_at("Euler's totient");
+        EXPECT_TRUE(!after || after->y < top) << size.y << ": the wheel scrolls the page";
     }
 }
 
@@ -247,9 +284,7 @@ TEST(CapabilityPage, TheAskedResultsCardComesFirst) {
     {
         PageApp t;
         HeadlessFrames frames;
-        t.app.ask_text = "How many edges does the graph 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 have?";
-        t.app.ask_reading = reading;
-        app_open_from_question(t.app, "discrete_math", "graph_degrees");
+        t.ask(reading, "How many edges does the graph 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 have?");
         t.arrive(degrees());
         expect_shown(shown_text(frames, t.app), {mark.c_str()});
         EXPECT_TRUE(above(frames, mark.c_str(), "edges =")) << "the mark is on the asked card";
@@ -265,9 +300,94 @@ TEST(CapabilityPage, TheAskedResultsCardComesFirst) {
         expect_shown(shown_text(frames, t.app), {mark.c_str()}, false);
         EXPECT_TRUE(above(frames, "vertices =", "edges ="));
     }
-    EXPECT_EQ(app_value_order(degrees().values, "max_degree"), (std::vector<size_t>{2, 0, 1}));
-    EXPECT_EQ(app_value_order(degrees().values, "nothing computed"), (std::vector<size_t>{0, 1, 2}));
-    EXPECT_EQ(app_value_order(degrees().values, std::nullopt), (std::vector<size_t>{0, 1, 2}));
+    {
+        // The asked result written out leads, marked, with the result as computed right after it.
+        PageApp t;
+        HeadlessFrames frames;
+        AskReading factors;
+        factors.hit = search_make_hit("discrete_math", "prime_factorization", "", 1.0f, "");
+        factors.inputs = {{"n", "2310000", ""}};
+        factors.answered = true;
+        factors.asked = "factorization";
+        t.ask(factors, "Find the prime factorization of 2,310,000");
+        t.arrive(solved({{.name = "factorization", .text = "[[2, 4], [3, 1]]", .full_text = "[[2,4],[3,1]]"},
+                         {.name = "distinct_primes", .text = "5", .full_text = "5"},
+                         {.name = "text", .text = "2^4 \u00d7 3", .full_text = "2^4 \u00d7 3"}}));
+        const std::string drawn = shown_text(frames, t.app);
+        const std::string marked = HeadlessFrames::without_spaces(mark);
+        EXPECT_EQ(drawn.find(marked), drawn.rfind(marked)) << "one card is marked:\n" << drawn;
+        EXPECT_TRUE(above(frames, mark.c_str(), "text =")) << "the mark is on the written-out card";
+        EXPECT_TRUE(above(frames, "text =", "factorization =")) << "the written-out result comes first";
+        EXPECT_TRUE(above(frames, "factorization =", "distinct_primes ="));
+    }
+    EXPECT_EQ(app_value_order(degrees().values, {"max_degree"}), (std::vector<size_t>{2, 0, 1}));
+    EXPECT_EQ(app_value_order(degrees().values, {"edges", "max_degree"}), (std::vector<size_t>{1, 2, 0}));
+    EXPECT_EQ(app_value_order(degrees().values, {"nothing computed"}), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_EQ(app_value_order(degrees().values, {}), (std::vector<size_t>{0, 1, 2}));
+}
+
+// The mark and the question's card describe the inputs computed. Once the
+// answer shown was computed from other inputs than those read (Reset, an edit
+// computed), or the ask box holds another question than the one read, no card
+// is marked and the card says what changed; the question shown is the one
+// read. An edit not yet computed leaves the question's answer marked, and the
+// read inputs computed again bring the mark back.
+TEST(CapabilityPage, OnlyTheAnswerOfTheQuestionsInputsIsMarked) {
+    const char* other_inputs = "The answer below is for inputs you changed, not for the question as read.";
+    const char* other_question = "The ask box holds another question now: press Enter or Ask to read it.";
+    const auto n = [](PageApp& t) -> std::string& { return app_capability_page(t.app)->form.rows[0].value; };
+    const auto computed = [](PageApp& t) {
+        app_compute_start(t.app);
+        t.arrive(solved({{.name = "phi", .text = "4", .full_text = "4"}}));
+    };
+    const struct {
+        const char* what;
+        std::function<void(PageApp&, HeadlessFrames&)> then;
+        bool marked;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"nothing changed", [](PageApp&, HeadlessFrames&) {}, true, {}},
+        {"Reset computed the worked example",
+         [](PageApp& t, HeadlessFrames& frames) {
+             const std::optional<ImVec2> reset = frames.drawn_at("Reset");
+             ASSERT_TRUE(reset.has_value());
+             frames.click(t.app, ImVec2(reset->x + 4.0f, reset->y + 4.0f));
+             ASSERT_EQ(app_capability_page(t.app)->form.rows[0].value, "36");
+             t.arrive(solved({{.name = "phi", .text = "12", .full_text = "12"}}));
+         },
+         false, {other_inputs}},
+        {"an edited field computed", [&](PageApp& t, HeadlessFrames&) { n(t) = "11", computed(t); }, false,
+         {other_inputs}},
+        {"an edited field not yet computed", [&](PageApp& t, HeadlessFrames&) { n(t) = "11"; }, true, {}},
+        {"an edit undone and computed",
+         [&](PageApp& t, HeadlessFrames&) { n(t) = "11", computed(t), n(t) = "10", computed(t); }, true, {}},
+        {"the ask box edited and not read", [](PageApp& t, HeadlessFrames&) { t.app.ask_text += " please"; }, false,
+         {other_question}},
+        {"the ask box edited back", [](PageApp& t, HeadlessFrames&) { t.app.ask_text = "  phi of 10 "; }, true, {}},
+    };
+    const std::string mark(ASKED_RESULT_MARK);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageApp t;
+        HeadlessFrames frames;
+        AskReading reading;
+        reading.hit = search_make_hit("discrete_math", "euler_phi", "", 1.0f, "");
+        reading.inputs = {{"n", "10", ""}};
+        reading.answered = true;
+        reading.asked = "phi";
+        t.ask(reading, "phi of 10");
+        t.arrive(solved({{.name = "phi", .text = "4", .full_text = "4"}}));
+        shown_text(frames, t.app);
+        c.then(t, frames);
+        const std::string drawn = shown_text(frames, t.app);
+        expect_shown(drawn, {mark.c_str()}, c.marked);
+        expect_shown(drawn, {"Your question: phi of 10", "Read from the question: n = 10."});
+        for (const char* line : {other_inputs, other_question}) {
+            const bool expected = std::find(c.lines.begin(), c.lines.end(), line) != c.lines.end();
+            EXPECT_EQ(drawn.find(HeadlessFrames::without_spaces(line)) != std::string::npos, expected)
+                << c.what << ": " << line << "\n" << drawn;
+        }
+    }
 }
 
 // A click on another reading opens it with what the question states for it,
@@ -293,9 +413,7 @@ TEST(CapabilityPage, AnotherReadingOpensWithTheQuestionsValuesForIt) {
         reading.inputs = {{"a", "240", ""}, {"b", "46", ""}};
         reading.answered = true;
         if (c.values) reading.values_for = {*c.values};
-        t.app.ask_text = "phi of 10, or the Bezout coefficients of 240 and 46";
-        t.app.ask_reading = reading;
-        app_open_from_question(t.app, "discrete_math", "extended_gcd");
+        t.ask(reading, "phi of 10, or the Bezout coefficients of 240 and 46");
         const int before = t.compute_starts;
         shown_text(frames, t.app);
         const std::optional<ImVec2> link = frames.drawn_at("Euler's totient");

@@ -201,10 +201,12 @@ TEST(Frames, EscapeClosesAbout) {
         << "the window is gone";
 }
 
-// In the smallest window the question box's hint is shortened at a word with an
-// ellipsis, not cut off at the field's edge in the middle of a word.
+// The question box's hint shows the whole example question in a wide window;
+// in the smallest one, whole or shortened with an ellipsis, never cut off at
+// the field's edge in the middle of a word.
 TEST(Frames, TheAskHintFitsTheSmallestWindow) {
-    for (const auto& [width, whole] : {std::pair{1320.0f, true}, std::pair{760.0f, false}}) {
+    const std::string whole = HeadlessFrames::without_spaces("Ask in words, e.g. " + std::string(ASK_EXAMPLE_QUESTION));
+    for (const float width : {1320.0f, 760.0f}) {
         TestApp t;
         HeadlessFrames frames;
         ImGui::GetIO().DisplaySize = ImVec2(width, 520.0f);
@@ -214,20 +216,33 @@ TEST(Frames, TheAskHintFitsTheSmallestWindow) {
         const size_t line = drawn.find("Askinwords,e.g.");
         ASSERT_NE(line, std::string::npos) << drawn;
         const std::string hint = drawn.substr(line, drawn.find('\n', line) - line);
-        if (whole) {
-            EXPECT_NE(hint.find("kineticenergy?"), std::string::npos) << hint;
+        if (width > 1000.0f || hint == whole) {
+            EXPECT_EQ(hint, whole) << width;
         } else {
-            EXPECT_EQ(hint.find("kineticenergy?"), std::string::npos) << hint;
-            EXPECT_NE(hint.find("\u2026"), std::string::npos) << hint;
+            const std::string ellipsis = "\u2026";
+            ASSERT_TRUE(hint.ends_with(ellipsis)) << hint;
+            EXPECT_TRUE(whole.starts_with(hint.substr(0, hint.size() - ellipsis.size()))) << hint;
         }
     }
+}
+
+// The hint suggests a question the window answers: the carried model reads it
+// as one capability and solves it.
+TEST(Frames, TheAskHintsQuestionIsAnswered) {
+    const AskOutcome out = search_ask(ASK_EXAMPLE_QUESTION);
+    ASSERT_TRUE(std::holds_alternative<AskReading>(out)) << std::get<AskNotice>(out).message;
+    const AskReading& reading = std::get<AskReading>(out);
+    EXPECT_EQ(reading.outcome, "SOLVED") << reading.message;
+    EXPECT_TRUE(reading.answered);
 }
 
 TEST(Frames, AQuestionReadAsNoCapabilityShowsItsNoticeAboveThePage) {
     TestApp t;
     HeadlessFrames frames;
-    t.app.ask_text = "  phi of ten  ";
-    t.app.ask_notice = AskNotice{"No model reads this question.", {search_make_hit("discrete_math", "euler_phi", "", 1, "")}};
+    // The question as it was read, whatever the ask box holds since.
+    t.app.ask_text = "phi of eleven";
+    t.app.ask_notice = AskNotice{
+        "No model reads this question.", {search_make_hit("discrete_math", "euler_phi", "", 1, "")}, "phi of ten"};
     frames.frame(t.app);
     frames.frame(t.app);
     const std::string drawn = HeadlessFrames::without_spaces(frames.drawn_text());

@@ -117,6 +117,23 @@ TEST(EditorRules, HintsAndFaces) {
     EXPECT_TRUE(app_row_has_unit(InputRow{.kind_unit = "kg"}));
 }
 
+// Reset's hover text says what it fills in, whatever the fields hold now.
+TEST(EditorRules, ResetSaysWhatItFillsIn) {
+    CapabilityForm form;
+    form.rows = {{.name = "n", .kind_unit = "1", .value = "12", .example_value = "10", .example_unit = "1"},
+                 {.name = "g", .example_value = "1-2, 2-3, 3-4, 4-5, 5-6, 6-7"},
+                 {.name = "directed", .value = "true", .required = false},
+                 {.name = "d", .kind_unit = "m", .example_value = "3", .example_unit = "km"},
+                 {.name = "k"}};
+    EXPECT_EQ(app_reset_hover(form), "Back to the worked example (n = 10, g = 1-2, 2-3, 3-4, 4-5, 5-6\u2026, "
+                                     "directed default, d = 3 km, k empty), computed");
+    form.default_target = "d";  // a relation's target is found, not filled in
+    form.rows.resize(1);
+    EXPECT_EQ(app_reset_hover(form), "Back to the worked example (n = 10), computed");
+    form.rows.clear();
+    EXPECT_EQ(app_reset_hover(form), "Back to the worked example, computed");
+}
+
 AskReading reading() {
     AskReading r;
     r.hit = search_make_hit("discrete_math", "euler_phi", "", 1.0f, "");

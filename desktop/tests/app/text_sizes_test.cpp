@@ -74,7 +74,7 @@ TEST(TextSizes, EveryPageDrawsItsTextFromABakeOfItsSize) {
             reading.hit = search_make_hit("discrete_math", "euler_phi", "", 1.0f, "");
             reading.inputs = {{"n", "10", ""}};
             reading.message = "I need a value for n.";
-            t.app.ask_text = "phi of ten";
+            reading.question = t.app.ask_text = "phi of ten";
             t.app.ask_reading = reading;
             app_open_from_question(t.app, "discrete_math", "euler_phi");
             expect_well_sized(frames, t.app, "the question reading");

@@ -358,7 +358,7 @@ TEST(SearchAsk, AQuestionOutsideTheModelHasNoClosestCapability) {
     EXPECT_EQ(n.message, "No model reads this question. Try other words, use a worked example's wording, or search on the left.");
     EXPECT_TRUE(n.closest.empty());
     EXPECT_TRUE(fake.searches.empty());
-    // The carried model judges its own hint so.
+    // The carried model judges another model's question so.
     out = search_ask("A 3 kg object moves at 4 m/s. What is its kinetic energy?");
     ASSERT_TRUE(std::holds_alternative<AskNotice>(out));
     EXPECT_TRUE(std::get<AskNotice>(out).closest.empty());

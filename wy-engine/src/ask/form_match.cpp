@@ -9,6 +9,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/literals.hpp"
 #include "ask/written_power.hpp"
+#include "ask/written_values.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -150,6 +151,10 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
         while (end > start) {
             const QuestionToken& t = tokens[end - 1];
             if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+            // "F(7)!", "5!": a factorial is the value's own mark, no end of the question.
+            if (ask_factorial_at(tokens, end - 1) || (end >= 2 && ask_factorial_at(tokens, end - 2) && t.raw == "!" &&
+                                                      !tokens[end - 1].space_before))
+                break;
             --end;
         }
     };

@@ -5,6 +5,7 @@
 
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/written_values.hpp"
 
 namespace wy {
 
@@ -25,6 +26,26 @@ bool ends_word_value(const QuestionTokens& t, size_t v, const InputDecl& in) {
     return in.type == "choice" || assignment_at(t, v + 2);
 }
 
+// The value written from v whose marks change it (a power, a factorial, a
+// sign set apart), as the grammar of written values reads it; none for a bare
+// number, or one with a percent sign or a unit after it.
+std::optional<WrittenValue> marked_value(const QuestionTokens& t, size_t v) {
+    const bool sign = v + 1 < t.size() && t[v].kind == TokenKind::PunctToken && (t[v].raw == "-" || t[v].raw == "+") &&
+                      t[v + 1].kind == TokenKind::NumberToken;
+    const auto mark = [&](size_t k) {
+        return k < t.size() && t[k].kind == TokenKind::PunctToken && (t[k].raw == "^" || t[k].raw == "*" || t[k].raw == "!");
+    };
+    if (!sign && !mark(v + 1)) return std::nullopt;
+    const size_t to = std::min(t.size(), v + 12);
+    WrittenValues values = ask_written_values(std::span<const QuestionToken>(t.data() + v, to - v));
+    if (values.values.empty() || values.values[0].first != 0 || !values.values[0].changed) return std::nullopt;
+    WrittenValue w = std::move(values.values[0]);
+    for (const MarkSpan& m : w.marks)
+        if (m.kind == ValueMark::Percent) return std::nullopt;
+    w.first += v, w.last += v, w.digits += v;
+    return w;
+}
+
 const InputDecl* named_input(const Procedure& p, const std::string& text) {
     for (const InputDecl& in : p.inputs)
         if (ask_lower(in.symbol) == text) return &in;
@@ -37,6 +58,22 @@ const InputDecl* named_input(const Procedure& p, const std::string& text) {
 std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in, size_t v, size_t& extra_to,
                                        bool& refused) {
     const QuestionTokens& t = s.tokens;
+    // "a = 6²", "b = 2^4", "n = - 5", "n = 5!": in the input's own slot, a
+    // value with its marks is the one number it writes, never its bare digits.
+    if (const std::optional<WrittenValue> written = marked_value(t, v)) {
+        extra_to = written->last - 1;
+        refused = true;
+        if (!written->value) {
+            s.doubt("the number '" + ask_written_text(t, written->first, written->last) + "' is not read");
+            return std::nullopt;
+        }
+        QuestionToken number = t[written->digits];
+        number.raw = *written->value;
+        number.value = ask_read_decimal(number.raw).value_or(number.value);
+        std::optional<InputValue> value = ask_number_value(s, number, in.type == "integer");
+        refused = !value;
+        return value;
+    }
     std::optional<UnitAfter> unit = ask_unit_of_number(t, v);
     if (const Dimension* dim = ask_physical_dimension(s.pack, in.kind)) {
         if (!unit || !ask_same_dimension(unit->unit.dim, *dim)) {
@@ -100,10 +137,12 @@ void ask_read_assignments(InputReaderState& s) {
                 if (ask_is_number_type(in->type)) break;
                 if (std::optional<JsonValue> list = ask_read_list_literal(t[v].raw)) value = InputValue::json(std::move(*list));
                 break;
-            case TokenKind::PunctToken: break;
+            case TokenKind::PunctToken:
+                if (ask_is_number_type(in->type) && marked_value(t, v)) value = number_value(s, *in, v, extra_to, refused);
+                break;
         }
         if (refused) {
-            s.used[i] = s.used[i + 1] = s.used[v] = true;
+            for (size_t k = i; k <= extra_to && k < t.size(); ++k) s.used[k] = true;
             ++s.reading.unread;
             continue;
         }

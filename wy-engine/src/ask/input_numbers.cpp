@@ -15,6 +15,7 @@
 #include "ask/question_roles.hpp"
 #include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
+#include "ask/written_values.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -130,6 +131,11 @@ void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
     StatedNumber n = stated_number(s.procedure, s.tokens, exponents[0]);
     if (!exponent || !compatible(s, n, *exponent)) return;
     store_value(s, n, *exponent);
+    // The power is the capability's own operation: its sign is read with its exponent.
+    for (size_t k = n.position; k > 0 && s.tokens[k - 1].kind == TokenKind::PunctToken &&
+                                (s.tokens[k - 1].raw == "^" || s.tokens[k - 1].raw == "*");
+         --k)
+        s.used[k - 1] = true;
     s.used[n.position] = true;
 }
 
@@ -141,8 +147,9 @@ void drop_unread_powers(InputReaderState& s, std::vector<StatedNumber>& numbers)
     const QuestionTokens& t = s.tokens;
     std::erase_if(numbers, [&](const StatedNumber& n) {
         const size_t p = n.position;
+        // "F_7^3": the power is on F_7's value, its subscript 7 no base.
         const bool unread_power = p + 2 < t.size() && t[p + 1].kind == TokenKind::PunctToken && t[p + 1].raw == "^" &&
-                                  t[p + 2].kind == TokenKind::NumberToken && !s.used[p + 2];
+                                  t[p + 2].kind == TokenKind::NumberToken && !s.used[p + 2] && !ask_subscript_index_at(t, p);
         if (unread_power) ++s.reading.unread;
         return unread_power;
     });

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "ask/written_numbers.hpp"
+#include "ask/written_values.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -80,7 +81,8 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (!value(i) || reading.read[i]) continue;
         size_t end = i + 1;
-        while (end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
+        // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
+        while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
         std::string text = signed_number ? "-" : "";

@@ -207,6 +207,30 @@ void point_groups(Account& a) {
     }
 }
 
+// A mark left unread on what the path read: "a = 6²" read as 6, "b = - 5" as
+// 5, "gcd(12, 18)^2" as the gcd, "(1.000, 250)" as 1 and 250. The value the
+// question writes is another; the bare number is not left in the form.
+void unclaimed_marks(Account& a) {
+    for (const UnclaimedMark& m : ask_unclaimed_marks(a.q.values, a.t, a.read)) {
+        a.doubt(m.doubt);
+        if (!m.bare) continue;
+        const QuestionToken& bare = a.t[*m.bare];
+        if (bare.kind == TokenKind::ListToken) {
+            if (const std::optional<JsonValue> list = ask_read_list_literal(bare.raw))
+                take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
+        } else {
+            // The bare number alone, or as an entry of the list it was read into ("lcm(- 4, 6, 10)").
+            take_off_inputs(a, [&](const NamedInput& in) {
+                if (number_of(in.value) == bare.value) return true;
+                const JsonValue list = ask_input_value_to_json(in.value);
+                return list.is_array() && std::any_of(list.items().begin(), list.items().end(), [&](const JsonValue& e) {
+                           return e.is_number() && ask_json_number_value(e) == bare.value;
+                       });
+            });
+        }
+    }
+}
+
 // The value of the input a text input's digits are written in, where the
 // reading holds one: the number input its meaning names ("the number written
 // in the source base" is read in from_base, "the source base (2..36)").
@@ -697,7 +721,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
     : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)),
-      role(ask_question_role(t)) {
+      role(ask_question_role(t)), values(ask_written_values(t)) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
     for (size_t p = 0; p < t.size(); ++p)
@@ -748,6 +772,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
 
     point_groups(a);
     powers_as_text(a);
+    unclaimed_marks(a);
     read_bounds(a);
     unreadable_numbers(a);
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);

@@ -24,6 +24,7 @@
 #include "ask/question_roles.hpp"
 #include "ask/reading.hpp"
 #include "ask/tokens.hpp"
+#include "ask/written_values.hpp"
 #include "pack/model_pack.hpp"
 
 namespace wy {
@@ -68,6 +69,7 @@ struct QuestionFacts {
     size_t questions = 0;                  // the questions the text asks
     std::optional<std::string> asked_of;   // X of "what is the X of Y", folded
     QuestionRole role;                     // the form of the question and the noun it asks about
+    WrittenValues values;                  // each value with its marks, and what applies to each call's value
 };
 
 // Once per reading (it marks the reading accounted): bound inputs read as

@@ -85,6 +85,96 @@ std::optional<int> count_word(const QuestionToken& t) {
     return std::nullopt;
 }
 
+// A multiplier word after a count: "two dozen" is 24, "four score" 80.
+std::optional<int> multiplier_of(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken || t.text.size() != 5) return std::nullopt;
+    if (t.text == "dozen") return 12;
+    if (t.text == "score") return 20;
+    return std::nullopt;
+}
+
+bool word_is(const QuestionTokens& t, size_t k, std::string_view w) {
+    return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w;
+}
+
+// A count below a hundred in words at k, never "a".
+std::optional<int> below_hundred(const QuestionTokens& t, size_t k) {
+    if (k >= t.size() || word_is(t, k, "a")) return std::nullopt;
+    return count_word(t[k]);
+}
+
+struct WordsNumber {
+    long long value = 0;
+    size_t end = 0;
+};
+
+// A number written in words with a scale or a multiplier word, read whole:
+// "five hundred and twenty-one" (521), "two thousand and five", "a hundred
+// and one", "two score", "three score and ten" (70), "half a dozen" (6). An
+// "and" joins only a count below a hundred that no scale follows: "one
+// hundred and two hundred" are two numbers. None where no scale or multiplier
+// word is written: "twenty-one" alone is read elsewhere, as the count words are.
+std::optional<WordsNumber> words_number(const QuestionTokens& t, size_t i) {
+    // "half a dozen", "half a million".
+    if (word_is(t, i, "half") && word_is(t, i + 1, "a") && i + 2 < t.size()) {
+        const std::optional<int> m = multiplier_of(t[i + 2]);
+        const std::optional<int> z = scale_of(t[i + 2]);
+        if (m) return WordsNumber{*m / 2, i + 3};
+        if (z) {
+            long long v = 1;
+            for (int k = 0; k < *z; ++k) v *= 10;
+            return WordsNumber{v / 2, i + 3};
+        }
+        return std::nullopt;
+    }
+    long long total = 0, current = 0;
+    bool scaled = false, in_group = false;  // in_group: the current group holds a count below a hundred
+    size_t k = i;
+    // "a" counts one only before a scale or a multiplier: "a hundred", "a dozen".
+    if (word_is(t, k, "a")) {
+        if (k + 1 >= t.size() || !(scale_of(t[k + 1]) || multiplier_of(t[k + 1]))) return std::nullopt;
+        current = 1, in_group = true, ++k;
+    }
+    const auto scale_after = [&](size_t j) { return j < t.size() && (scale_of(t[j]) || multiplier_of(t[j])); };
+    while (k < t.size()) {
+        if (const std::optional<int> c = below_hundred(t, k); c && !in_group) {
+            current += *c, in_group = true, ++k;
+            // "one hundred twenty three": a ten and a unit without their hyphen.
+            if (const std::optional<int> u = *c >= 20 && *c % 10 == 0 ? below_hundred(t, k) : std::nullopt; u && *u < 10)
+                current += *u, ++k;
+            continue;
+        }
+        if (const std::optional<int> m = multiplier_of(t[k]); m && in_group && current < 100) {
+            current *= *m, scaled = true, ++k;
+            // "three score and ten": a count below the multiplier after "and".
+            if (word_is(t, k, "and"))
+                if (const std::optional<int> c = below_hundred(t, k + 1); c && *c < *m && !scale_after(k + 2))
+                    current += *c, k += 2;
+            break;
+        }
+        const std::optional<int> z = k < t.size() ? scale_of(t[k]) : std::nullopt;
+        if (!z || current == 0) break;
+        if (*z == 2) {
+            if (current >= 100) break;  // "five hundred hundred"
+            current *= 100;
+        } else {
+            long long scale = 1;
+            for (int j = 0; j < *z; ++j) scale *= 10;
+            if (total != 0 && total < scale * 1000 && total % (scale * 1000) != 0) break;  // "two thousand five million"
+            total += current * scale;
+            current = 0;
+        }
+        scaled = true, in_group = false, ++k;
+        // "and" before the last count of a group: "five hundred and twenty-one", "two thousand and five".
+        if (word_is(t, k, "and") && below_hundred(t, k + 1) && !scale_after(k + 2)) {
+            current += *below_hundred(t, k + 1), in_group = true, k += 2;
+            break;
+        }
+    }
+    if (!scaled || k < i + 2) return std::nullopt;
+    return WordsNumber{total + current, k};
+}
+
 // The decimal `number` (optional sign, digits, optional fraction) times 10^zeros, exactly.
 std::string shifted(std::string number, int zeros) {
     std::string sign;
@@ -164,9 +254,10 @@ bool any_candidate(const QuestionTokens& t) {
             const bool glued_mark = b.kind == TokenKind::PunctToken && ask_group_mark(b.raw) && !b.space_before;
             if ((glued_mark && three_digits(i + 2) && !t[i + 2].space_before) || three_digits(i + 1) || scale_of(b))
                 return true;
-        } else if (b.kind == TokenKind::WordToken && scale_of(b) && count_word(a)) {
+        } else if (b.kind == TokenKind::WordToken && (scale_of(b) || multiplier_of(b)) && count_word(a)) {
             return true;
         }
+        if (a.kind == TokenKind::NumberToken && multiplier_of(b)) return true;
     }
     return false;
 }
@@ -182,9 +273,14 @@ void ask_merge_written_numbers(QuestionTokens& t) {
         std::string number;
         size_t taken = t[i].kind == TokenKind::NumberToken ? groups_at(t, i, number) : 0;
         if (taken == 0 && t[i].kind == TokenKind::NumberToken) number = t[i].raw, taken = 1;
-        std::optional<int> count = taken == 0 ? count_word(t[i]) : std::nullopt;
-        if (count) number = std::to_string(*count), taken = 1;
-        // "10 million", "2.5 billion", "a hundred thousand": scale words after the count.
+        // "five hundred and twenty-one", "a hundred thousand", "two score": a number in words, whole.
+        if (taken == 0 && !exponent)
+            if (const std::optional<WordsNumber> w = words_number(t, i)) {
+                out.push_back(merged(t, i, w->end, std::to_string(w->value)));
+                i = w->end;
+                continue;
+            }
+        // "10 million", "2.5 billion": scale words after the count.
         int zeros = 0;
         size_t end = i + taken;
         const bool plain = !number.empty() && number.find_first_of("eE") == std::string::npos && !exponent;
@@ -194,6 +290,16 @@ void ask_merge_written_numbers(QuestionTokens& t) {
             zeros += *z;
             ++end;
         }
+        // "2 dozen", "3 score": a whole count of a multiplier.
+        if (plain && end < t.size() && t[end].space_before && number.find('.') == std::string::npos)
+            if (const std::optional<int> m = multiplier_of(t[end])) {
+                const std::string count = shifted(number, zeros);
+                if (count.size() <= 15) {
+                    out.push_back(merged(t, i, end + 1, std::to_string(std::stoll(count) * *m)));
+                    i = end + 1;
+                    continue;
+                }
+            }
         if (end > i + taken) {
             out.push_back(merged(t, i, end, shifted(number, zeros)));
             i = end;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ask/written_power.hpp"
+#include "ask/written_values.hpp"
 
 namespace wy {
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr __int128 kLimit = static_cast<__int128>(std::numeric_limits<int64_t>::max());
 
-bool punct(const QuestionTokens& t, size_t i, std::string_view raw) {
+bool punct(TokenSpan t, size_t i, std::string_view raw) {
     return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
 }
 
@@ -40,21 +41,21 @@ std::string digits_of(__int128 v) {
 
 // An operator right next to the number: "3^4 + 5^2", "2^3 / 5" and "x * 2^5"
 // write more arithmetic than one number.
-bool more_follows(const QuestionTokens& t, size_t k) {
+bool more_follows(TokenSpan t, size_t k) {
     if (punct(t, k, "^") || punct(t, k, "*") || punct(t, k, "/") || punct(t, k, "+") || punct(t, k, "-")) return true;
     return k < t.size() && t[k].kind == TokenKind::NumberToken && !t[k].raw.empty() &&
            (t[k].raw[0] == '+' || t[k].raw[0] == '-');
 }
-bool more_before(const QuestionTokens& t, size_t p) { return p > 0 && (punct(t, p - 1, "*") || punct(t, p - 1, "/")); }
+bool more_before(TokenSpan t, size_t p) { return p > 0 && (punct(t, p - 1, "*") || punct(t, p - 1, "/")); }
 
 // The tokens of a power sign at k: "^", or "**" typed as one sign; 0 for none.
-size_t power_sign(const QuestionTokens& t, size_t k) {
+size_t power_sign(TokenSpan t, size_t k) {
     if (punct(t, k, "^")) return 1;
     return punct(t, k, "*") && punct(t, k + 1, "*") && !t[k + 1].space_before ? 2 : 0;
 }
 
 // Whether the number at p is an exponent: a power sign ends right before it.
-bool exponent_at(const QuestionTokens& t, size_t p) {
+bool exponent_at(TokenSpan t, size_t p) {
     return p > 0 && (punct(t, p - 1, "^") || (p > 1 && power_sign(t, p - 2) == 2));
 }
 
@@ -75,8 +76,9 @@ struct Factor {
 
 }  // namespace
 
-std::optional<WrittenPower> ask_written_power(const QuestionTokens& t, size_t p) {
-    if (p >= t.size() || exponent_at(t, p)) return std::nullopt;
+std::optional<WrittenPower> ask_written_power(TokenSpan t, size_t p) {
+    // "F_7^3" is F_7 cubed: a subscript's number is no base.
+    if (p >= t.size() || exponent_at(t, p) || ask_subscript_index_at(t, p)) return std::nullopt;
     // The factors: "a^b", or "a" between two "*".
     std::vector<Factor> factors;
     size_t k = p, powers = 0;

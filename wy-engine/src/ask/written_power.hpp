@@ -27,7 +27,7 @@ struct WrittenPower {
 // The number whose first factor is the number at p: whole numbers joined by
 // "^" (or "**") and "*", at least one power, the first not itself an exponent,
 // at most one whole number added or taken away. None when p starts no such number.
-std::optional<WrittenPower> ask_written_power(const QuestionTokens& tokens, size_t p);
+std::optional<WrittenPower> ask_written_power(TokenSpan tokens, size_t p);
 
 // Whether the token is a number read whole from a power (its `text` as written).
 bool ask_is_written_power(const QuestionToken& token);

@@ -59,6 +59,11 @@ TEST(Tokenize, TypedTexts) {
         {"12 345.5", "n:12345.5"},
         {"10 million, 2.5 billion, a hundred thousand", "n:10000000 p:, n:2500000000 p:, n:100000"},
         {"ten thousand and fifty-two thousand", "n:10000 w:and n:52000"},
+        // A number in words with a scale or a multiplier is read whole, its "and" too.
+        {"five hundred and twenty-one, two thousand and five", "n:521 p:, n:2005"},
+        {"one hundred twenty three, one hundred and two hundred", "n:123 p:, n:100 w:and n:200"},
+        {"two score, three score and ten, a dozen, half a dozen, 2 dozen", "n:40 p:, n:70 p:, n:12 p:, n:6 p:, n:24"},
+        {"dozens of twenty-one", "w:dozens w:of w:twenty-one"},  // no multiplier nor scale: read elsewhere
         {"1,0000 1,00 1,000,2", "n:1 p:, n:0000 n:1 p:, n:00 n:1 p:, n:000 p:, n:2"},  // groups of three only
         {"3 3 300, 1, 000 and 012,345", "n:3 n:3 n:300 p:, n:1 p:, n:000 w:and n:012 p:, n:345"},
         // "(1,000, 3)" keeps its groups as written, to be doubted by name; "(120,180)" is a pair: no group led by 0.

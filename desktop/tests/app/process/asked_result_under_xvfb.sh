@@ -13,15 +13,6 @@ source "$(dirname "$0")/window_reading.sh"
 question="How many edges does the graph 1-2, 1-3, 1-4, 2-3, 2-4, 3-4 have?"
 values="edges vertices degrees degree_sequence max_degree min_degree"
 
-words() {  # words <name> <geometry> <dark 0|1>: "x y word" per word, in window pixels
-    local g=$2 w h x y contrast=(-threshold 75%)
-    IFS='x+' read -r w h x y <<<"$g"
-    [[ $3 == 1 ]] && contrast=(-negate -level 0%,80%)
-    convert "$work/$1.png" -crop "$g" +repage -colorspace Gray "${contrast[@]}" -resize 300% "$work/words.pgm"
-    OMP_THREAD_LIMIT=1 tesseract "$work/words.pgm" - --psm 11 tsv 2>/dev/null |
-        awk -F'\t' -v x0="$x" -v y0="$y" 'NR > 1 && $12 != "" {
-            printf "%d %d %s\n", x0 + ($7 + $9 / 2) / 3, y0 + ($8 + $10 / 2) / 3, $12 }'
-}
 # first_value_below_mark <words>: the first value name read below the mark's
 # line ("... to your question", the word without the colon the question
 # section writes after it), once the mark and the card of vertices are both in

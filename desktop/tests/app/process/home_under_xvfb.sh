@@ -40,7 +40,7 @@ expect_count home_dark 14131a 3000 "the ask and search boxes (inset_fill)"
 expect_count home_dark ff5c93 100 "VELMOR and the links (accent)"
 expect_count home_dark e8e6ef 100 "strong text (text)"
 expect_count home_dark a09dac 100 "secondary text (muted)"
-expect_text "the top bar" "$(top_bar_text home_dark 1)" VELMOR "Ask in words" "kinetic energy" Ask About Light
+expect_text "the top bar" "$(top_bar_text home_dark 1)" VELMOR "Ask in words" "anagrams of BANANA" Ask About Light
 expect_text "the left panel" "$(ocr home_dark "$left_panel" 1)" "Search this model" Overview "${topics[@]}"
 # The overview is longer than the window once the catalog has many topics: the
 # ones below the first screen are read after scrolling it, then it scrolls back.

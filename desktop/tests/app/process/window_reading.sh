@@ -32,6 +32,15 @@ ocr() {  # ocr <name> <geometry> <dark 0|1>: the text in that part of the window
         OMP_THREAD_LIMIT=1 tesseract "$work/ocr.pgm" - --psm 11 2>/dev/null | norm
     done
 }
+words() {  # words <name> <geometry> <dark 0|1>: "x y word" per word, in window pixels
+    local g=$2 w h x y contrast=(-threshold 75%)
+    IFS='x+' read -r w h x y <<<"$g"
+    [[ $3 == 1 ]] && contrast=(-negate -level 0%,80%)
+    convert "$work/$1.png" -crop "$g" +repage -colorspace Gray "${contrast[@]}" -resize 300% "$work/words.pgm"
+    OMP_THREAD_LIMIT=1 tesseract "$work/words.pgm" - --psm 11 tsv 2>/dev/null |
+        awk -F'\t' -v x0="$x" -v y0="$y" 'NR > 1 && $12 != "" {
+            printf "%d %d %s\n", x0 + ($7 + $9 / 2) / 3, y0 + ($8 + $10 / 2) / 3, $12 }'
+}
 top_bar_text() {  # top_bar_text <name> <dark 0|1>: the row read as its left part and its right-hand buttons
     echo "$(ocr "$1" 1150x46+0+0 "$2")$(ocr "$1" 170x46+1150+0 "$2")"
 }

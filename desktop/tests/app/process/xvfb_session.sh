@@ -49,6 +49,9 @@ xvfb_start() {  # xvfb_start [<width>x<height> [resetting]]: the screen's size, 
     # leaves; "resetting" leaves it out, as Xvfb runs by default.
     local reset=(-noreset)
     [[ ${2:-} == resetting ]] && reset=()
+    # A server started before in the same test left its number there: gone
+    # first, or it would be read before the new server's shell truncates it.
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 "${1:-1920x1080}x24" -nolisten tcp "${reset[@]}" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 200); do

@@ -341,6 +341,43 @@ TEST(AskNumbers, ExponentsWrittenAsPowersAreTheirValue) {
     }
 }
 
+// Every mark belongs to the value or the call it is written on: a power in an
+// input's own slot is the one number it writes, even where the capability
+// takes an exponent; a power or a factorial after a call applies to the
+// call's value, which no capability's call gives; a subscript is no base; a
+// multiplier word counts with its count; a number in words is read whole.
+TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
+    const Written cases[] = {
+        {"What is $\\gcd(12, 18)^2$?", "gcd_lcm", nullptr, nullptr, nullptr, {},
+         "'gcd(12, 18)^2' applies a power to the value of gcd(12, 18), which this reader does not work out"},
+        {"gcd(12, 18)\u00B2", "gcd_lcm", nullptr, nullptr, nullptr, {}, "applies a power to the value of gcd(12, 18)"},
+        {"What is $F_{7}^{3}$?", "fibonacci", nullptr, nullptr, nullptr, {"343"},
+         "'F_7^3' applies a power to the value of F_7"},
+        {"F(7)!", "fibonacci", nullptr, nullptr, nullptr, {}, "'F(7)!' applies a factorial to the value of F(7)"},
+        {"What is C(5, 2)!?", "combinations", nullptr, nullptr, nullptr, {}, "'C(5, 2)!' applies a factorial"},
+        {"Diffie-Hellman with p = 23, g = 5, a = 6\u00B2 and b = 15: find the shared secret.", "diffie_hellman",
+         R"({"p":23,"g":5,"a":36,"b":15})", "shared", "18", {"6"}},
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 2^4", "diffie_hellman", R"({"p":23,"g":5,"a":6,"b":16})", "shared",
+         "16", {"2"}},
+        {"ElGamal: encrypt m = 10 using p = 23, g = 5, x = 6, k = 3^2.", "elgamal_encrypt",
+         R"({"p":23,"g":5,"x":6,"k":9,"m":10})", "c2", "21", {"3"}},
+        {"lcm(- 4, 6, 10)", "gcd_lcm", R"({})", nullptr, nullptr, {"4"}, "the sign of '- 4' is not read"},
+        // A point before three zeros is one value of two, in a tuple too.
+        {"gcd(1.000, 250)", "gcd_lcm", R"({})", nullptr, nullptr, {"1"}, "'1.000' could be 1 or 1000"},
+        {"Min degree of the graph [[1, 2], [2, 3], [3, 1], [3, 4.000]].", "graph_degrees", R"({})", nullptr, nullptr, {},
+         "'4.000' could be 4 or 4000"},
+        // A multiplier word counts with its count; a number in words is read whole, never its first part.
+        {"How many partitions of two score are there?", "integer_partitions", R"({"n":40})", "partitions", "37338", {"2"}},
+        {"How many partitions of a dozen are there?", "integer_partitions", R"({"n":12})", "partitions", "77", {}},
+        {"How many partitions of half a dozen are there?", "integer_partitions", R"({"n":6})", "partitions", "11", {}},
+        {"How many partitions of two dozen are there?", "integer_partitions", R"({"n":24})", "partitions", "1575", {"2"}},
+        {"Is five hundred and twenty-one prime?", "is_prime", R"({"n":521})", "is_prime", "true", {"500"}},
+        {"What is phi of four score and seven?", "euler_phi", R"({"n":87})", "phi", "56", {"80"}},
+        {"the lcm of one hundred and two hundred", "gcd_lcm", R"({"numbers":[100,200]})", "lcm", "200", {"102"}},
+    };
+    expect_read_as_written(cases);
+}
+
 // A bound keeps its side and strictness however its number is written.
 TEST(AskNumbers, BoundsKeepTheirSenseHoweverTheNumberIsWritten) {
     const Written cases[] = {
