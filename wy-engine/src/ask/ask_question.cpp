@@ -2,9 +2,11 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <unordered_set>
 
+#include "ask/account.hpp"
 #include "ask/ask.hpp"
 #include "ask/spelling.hpp"
 #include "ask/asked_output.hpp"
@@ -23,9 +25,11 @@
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
 #include "ask/question_roles.hpp"
+#include "ask/quoted_as_typed.hpp"
 #include "ask/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/result_named_later.hpp"
 #include "ask/topic_label.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
@@ -674,10 +678,22 @@ const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply
     return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
 }
 
+// The parts of the question a reply left aside: their texts as typed, and the
+// bytes of the question they span, which the account claims.
+struct LeftAside {
+    std::vector<std::string> texts;
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
+
+    void add_span(const QuestionTokens& tokens, size_t first, size_t last) {
+        if (first < last && last <= tokens.size() && tokens[last - 1].end > tokens[first].begin)
+            spans.emplace_back(tokens[first].begin, tokens[last - 1].end);
+    }
+};
+
 // A reply and the texts of the question it left aside.
 struct Replied {
     JsonValue reply;
-    std::vector<std::string> left_aside;
+    LeftAside left_aside;
 };
 
 // The words of a request that belong to its asking ("please", "so"), not a part of their own.
@@ -693,7 +709,7 @@ bool politeness_only(const QuestionTokens& t, TokenRange r) {
 // Every text of the question a reply left aside: the parts of context it did
 // not read, and a greeting before or thanks after the question. The one place
 // they are collected, in the order the question writes them.
-std::vector<std::string> left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
+LeftAside left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
     std::vector<bool> in_part(tokens.size(), false);
     for (const TokenRange& r : parts)
         for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) in_part[k] = true;
@@ -704,15 +720,16 @@ std::vector<std::string> left_aside_texts(const QuestionTokens& tokens, std::vec
     std::sort(parts.begin(), parts.end(), [](const TokenRange& a, const TokenRange& b) {
         return a.first != b.first ? a.first < b.first : a.last > b.last;
     });
-    std::vector<std::string> texts;
+    LeftAside aside;
     size_t reached = 0;
     for (const TokenRange& r : parts) {
+        aside.add_span(tokens, r.first, r.last);
         if (r.last <= reached) continue;  // inside a part already named ("— sorry, thanks")
         reached = r.last;
         if (politeness_only(tokens, r)) continue;
-        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) texts.push_back(std::move(text));
+        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) aside.texts.push_back(std::move(text));
     }
-    return texts;
+    return aside;
 }
 
 bool same_member(const JsonValue& a, const JsonValue& b, std::string_view key) {
@@ -870,7 +887,10 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
     std::string target = text_of(under.bare.reply, "target");
     if (target.empty()) target = p->primary;
     under.named = ask_label_names(*index, *p, target, tokens, *label);
-    if (under.named) under.bare.left_aside.insert(under.bare.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
+    if (under.named) {
+        under.bare.left_aside.texts.insert(under.bare.left_aside.texts.begin(), ask_typed_part(tokens, label->first, label->last));
+        under.bare.left_aside.add_span(tokens, label->first, label->last);
+    }
     return under;
 }
 
@@ -950,8 +970,15 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
     // a documented wording says which ("How many cut edges does the graph with edges A-B, ... have?").
     if (text_of(reply, "outcome") == SOLVED && text_of(reply, "target").empty() && text_of(reply, "reading") != "form")
         return std::nullopt;
+    // A run read but not whole ("1-2, 2-3, 3-4, 4 - 5") is named in what the reply needs, not prefilled.
+    const JsonValue* needs = reply.find("needs");
+    const auto needed = [&](const std::string& symbol) {
+        return needs && needs->is_array() && std::any_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+                   return n.is_string() && n.as_string() == symbol;
+               });
+    };
     for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
+        if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
     return std::nullopt;
 }
 
@@ -998,6 +1025,19 @@ std::optional<std::string> capability_answering(const ModelPack& pack, const std
     const Procedure* p = replied_procedure(pack, answered);
     if (!p || text_of(answered, "outcome") != SOLVED) return std::nullopt;
     return p->key;
+}
+
+// The reply of the capability `key` to the whole question where it answers
+// it, none where its reading leaves something unread or in doubt.
+std::optional<JsonValue> answered_by(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                     const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    JsonValue answered = ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(r), "reader", JsonValue::array());
+    if (text_of(answered, "outcome") != SOLVED) return std::nullopt;
+    return answered;
 }
 
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
@@ -1052,12 +1092,111 @@ std::optional<JsonValue> opened_on_first_question(const ModelPack& pack, const s
                            given);
 }
 
+// "What is gcd(12, 18)? Sorry, lcm", "Find the degree sequence of ... I need
+// the maximum degree.": a later part names another result of the capability
+// the question is read by. A correction is answered with the corrected
+// result, on the values the question gives; another result named asks which.
+// The question up to its later parts is read again where the whole is not
+// answered ("What is gcd(12, 18)? I meant the lcm.").
+std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                             const QuestionTokens& tokens, const Replied& replied) {
+    const std::optional<size_t> later = ask_later_parts_start(tokens);
+    const std::string outcome = text_of(replied.reply, "outcome");
+    if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
+    std::optional<Replied> head;
+    if (outcome != SOLVED) {
+        QuestionTokens asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*later));
+        while (!asking.empty() && asking.back().kind == TokenKind::PunctToken && asking.back().raw == ",") asking.pop_back();
+        if (asking.empty()) return std::nullopt;
+        head = reply_to_tokens(pack, index, asking);
+        if (text_of(head->reply, "outcome") != SOLVED) return std::nullopt;
+    }
+    const Replied& first = head ? *head : replied;
+    const Procedure* p = replied_procedure(pack, first.reply);
+    if (!p) return std::nullopt;
+    std::string answered = text_of(first.reply, "target");
+    if (answered.empty()) answered = p->primary;
+    const std::optional<LaterResult> named = ask_result_named_later(*p, tokens, answered);
+    if (!named) return std::nullopt;
+    // The later part is the question's own: no text of it was the asker's.
+    size_t last = named->last;
+    while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+    const std::string part = ask_typed_part(tokens, named->first, last);
+    LeftAside left_aside;
+    for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
+        if (part.find(first.left_aside.texts[i]) == std::string::npos) left_aside.texts.push_back(first.left_aside.texts[i]);
+    const uint32_t part_begin = tokens[named->first].begin;
+    for (const auto& span : first.left_aside.spans)
+        if (span.second <= part_begin) left_aside.spans.push_back(span);
+    Reading reading;
+    reading.key = p->key;
+    if (named->corrects && !named->result.empty()) {
+        if (const JsonValue* inputs = first.reply.find("inputs"); inputs && inputs->is_object())
+            for (const auto& [name, value] : inputs->members()) reading.inputs.push_back({name, engine_input_from_json(value)});
+        reading.target = named->result;
+        reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
+        // The correction alone says which result is meant: no word before it does any more.
+        const QuestionTokens correction(tokens.begin() + static_cast<std::ptrdiff_t>(named->first), tokens.end());
+        JsonValue corrected = ask_answer_reading(pack, *index, QuestionFacts(correction), std::move(reading),
+                                                 text_of(first.reply, "reading"), JsonValue::array());
+        // Its account: the question up to the correction as the first reading claimed it, then the
+        // correction's words asking and its marks ending.
+        JsonValue account = JsonValue::array();
+        if (const JsonValue* claimed = first.reply.find("account"); claimed && claimed->is_array())
+            for (const JsonValue& span : claimed->items())
+                if (const JsonValue* end = span.find("end"); end && end->is_number() && std::strtoul(end->number_text().c_str(), nullptr, 10) <= part_begin)
+                    account.push_back(span);
+        WordSet result_words;
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == named->result) {
+                result_words = ask_word_set(ask_words(o.meaning));
+                for (std::string& w : ask_words(ask_underscores_to_blanks(o.symbol))) result_words.insert(std::move(w));
+            }
+        std::vector<TokenClaim> claims(tokens.size());
+        for (size_t i = named->first; i < tokens.size(); ++i) {
+            const std::vector<std::string> words = ask_words(tokens[i].text);
+            const bool names = tokens[i].raw == named->result ||
+                               (!words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                                   return result_words.count(w) > 0;
+                               }));
+            claims[i].role = tokens[i].kind != TokenKind::WordToken ? ClaimRole::End : names ? ClaimRole::Result : ClaimRole::Asking;
+        }
+        const JsonValue correction_claims = ask_claims_json(tokens, claims);
+        for (const JsonValue& span : correction_claims.items()) account.push_back(span);
+        corrected.set("account", std::move(account));
+        return Replied{std::move(corrected), std::move(left_aside)};
+    }
+    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
+                            (named->result.empty() ? std::string("another") : "the " + named->result) + " result");
+    return Replied{asking_instead(*p, first.reply, reading, tokens), std::move(left_aside)};
+}
+
 // Whether the question asks of two results: two questions in one, or
 // documented questions side by side or inside a function's brackets.
 bool asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
     if (second_question_at(tokens)) return true;
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     return opening_of_parts(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end)).has_value();
+}
+
+// An answer whose account is not whole asks instead, naming what no step
+// read, as typed; the page opens with the values read.
+JsonValue unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<std::string>& unclaimed) {
+    std::string quoted;
+    for (size_t i = 0; i < unclaimed.size() && i < 3; ++i) quoted += (i ? ", '" : "'") + unclaimed[i] + "'";
+    const std::string name = ask_capability_name(pack, text_of(reply, "capability")).first;
+    JsonValue out = JsonValue::object();
+    for (const auto& [key, value] : reply.members()) {
+        if (key == "answer") continue;
+        if (key == "outcome") out.set(key, JsonValue::string(std::string(NEEDS_INPUT)));
+        else if (key == "message")
+            out.set(key, JsonValue::string("This looks like " + name + ", but the question says " + quoted +
+                                           ", which this reading does not account for. Check the inputs and solve it "
+                                           "from the form."));
+        else out.set(key, value);
+    }
+    if (!out.find("needs")) out.set("needs", JsonValue::array());
+    return out;
 }
 
 }  // namespace
@@ -1069,7 +1208,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
     PlainQuestion plain = ask_plain_typography(question);
+    plain.text = ask_composed(plain.text);  // the tokens span its bytes
     QuestionTokens tokens = ask_tokenize(plain.text);
+    const QuestionTokens shown = tokens;
     // An exponent written as a power ("5^(2^3)", "3^2^3") is the one number it is.
     if (std::optional<QuestionTokens> exponents = ask_with_power_exponents(tokens)) tokens = std::move(*exponents);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
@@ -1105,12 +1246,17 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // What a question asking of two results leaves over is the other one's.
     if (text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
         if (const std::optional<ConditionCapability> condition =
-                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability")))
-            if (std::optional<JsonValue> opened =
+                ask_condition_capability(pack, *index, QuestionFacts(tokens), text_of(replied.reply, "capability"))) {
+            // Read whole by the variant, with the condition its own words, the question is its question.
+            if (std::optional<JsonValue> answered = answered_by(pack, *index, tokens, condition->key))
+                replied.reply = std::move(*answered);
+            else if (std::optional<JsonValue> opened =
                     reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                     "the question otherwise reads as " + ask_capability_name(pack, text_of(replied.reply, "capability")).first +
                                         "; '" + condition->said + "' is a word of this capability"))
                 replied.reply = std::move(*opened);
+        }
+    if (std::optional<Replied> later = reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.
@@ -1124,10 +1270,16 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     }
     // The labels and bullets the typography set aside come first, as they stand
     // before the question ("Question 7 (5 points):"), then the parts of context.
-    std::vector<std::string> left_aside = std::move(plain.set_aside);
-    left_aside.insert(left_aside.end(), std::make_move_iterator(replied.left_aside.begin()),
-                      std::make_move_iterator(replied.left_aside.end()));
+    std::vector<std::string> left_aside = plain.set_aside;
+    left_aside.insert(left_aside.end(), std::make_move_iterator(replied.left_aside.texts.begin()),
+                      std::make_move_iterator(replied.left_aside.texts.end()));
     ask_set_left_aside(replied.reply, left_aside);
+    // The answer stands only on a whole account: what no step claimed makes it ask.
+    const std::vector<std::string> unclaimed =
+        ask_complete_account(replied.reply, question, plain.text, shown, replied.left_aside.spans);
+    if (text_of(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
+        replied.reply = unaccounted(pack, std::move(replied.reply), unclaimed);
+    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(text_of(replied.reply, "message"), question, plain.text, shown)));
     return std::move(replied.reply);
 }
 

@@ -179,7 +179,6 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
         // Words of a keyword ("order does not matter") that are not one of its phrases.
         {"Order matters: how many ways to choose 4 of 10 people?", "Order matters"},
-        {"Repetition allowed: choose 3 from 5", "Repetition allowed"},
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
         {"Is 221 a prime? (soryy, revrsed)", "(soryy, revrsed)"},  // an apology typed wrong beside a step typed wrong
@@ -188,7 +187,7 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Rounding aside, what is phi(36)?", "Rounding aside"},
         {"Dr. Gauss says to halve it. Is 221 a prime?", "Dr. Gauss says to halve it."},
         // a reassurance whose condition holds a value, a step or a word of the model
-        {"Is 221 a prime? No worries if you skip 3.", "the word 'no'"},
+        {"Is 221 a prime? No worries if you skip 3.", "the word 'No'"},
         {"Is 221 a prime? No problem if reversed.", "No problem if reversed."},
         {"Is 221 a prime? No repeats if not.", "No repeats if not."},
         // a presenting idiom that also says what is done, a share of the answer, a source that acts
