@@ -390,6 +390,23 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
             if (!a.aside[k] && t[k].kind == TokenKind::WordToken) return false;
         return true;
     });
+    // Quotes around what remains once a part is left aside are the question's
+    // quotation, not its words ('Saw this in our group chat: “Color G with the fewest
+    // colours.”' asks as unquoted): set aside with the part that quotes it.
+    if (std::any_of(a.aside.begin(), a.aside.end(), [](char c) { return c != 0; })) {
+        std::vector<size_t> kept;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (!a.aside[i]) kept.push_back(i);
+        size_t last = kept.size();
+        while (last > 0 && end_mark(t[kept[last - 1]])) --last;
+        const auto quotes = std::count_if(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(last),
+                                          [&](size_t k) { return quote(t[k]); });
+        if (last >= 3 && quote(t[kept.front()]) && quote(t[kept[last - 1]]) && quotes == 2)
+            for (size_t k : {kept.front(), kept[last - 1]}) {
+                a.aside[k] = 1;
+                a.parts.push_back({{k, k + 1}, false});
+            }
+    }
     const bool none_aside = std::all_of(a.aside.begin(), a.aside.end(), [](char c) { return c == 0; });
     if (none_aside && a.staying.empty()) return std::nullopt;
     ContextAsides out;
@@ -407,20 +424,6 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         if (a.aside[i]) continue;
         out.bare.push_back(t[i]);
         out.bare.back().at = static_cast<uint16_t>(out.bare.size() - 1);
-    }
-    // Quotes around what remains are the question's quotation, not its words:
-    // 'Saw this in our group chat: “Color G with the fewest colours.”' asks as unquoted.
-    for (QuestionTokens* read : {&out.bare, &out.with_known}) {
-        size_t last = read->size();
-        while (last > 0 && end_mark((*read)[last - 1])) --last;
-        if (last >= 3 && quote(read->front()) && quote((*read)[last - 1]) &&
-            std::count_if(read->begin(), read->begin() + static_cast<std::ptrdiff_t>(last), [](const QuestionToken& x) {
-                return quote(x);
-            }) == 2) {
-            read->erase(read->begin() + static_cast<std::ptrdiff_t>(last - 1));
-            read->erase(read->begin());
-            for (size_t k = 0; k < read->size(); ++k) (*read)[k].at = static_cast<uint16_t>(k);
-        }
     }
     // The question itself is never left aside: something must remain to read.
     const bool remains = std::any_of(out.bare.begin(), out.bare.end(),
