@@ -746,7 +746,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
             piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
-            piece.number_word = number_words.count(piece.text) > 0;
+            piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
             piece.data = data_word(piece.folded);
             pieces.push_back(std::move(piece));
         }
