@@ -317,6 +317,12 @@ void unreadable_numbers(Account& a) {
         // √23"); a factorial by none.
         if (u.operated) {
             if (a.t[u.first].kind == TokenKind::PunctToken && (a.own_word("root") || a.own_word("sqrt"))) continue;
+            // Read with its mark, as the one number it writes ("a = 3!" is a = 6).
+            if (any_read(a, u.first, u.last) && std::all_of(a.read.begin() + static_cast<std::ptrdiff_t>(u.first),
+                                                            a.read.begin() + static_cast<std::ptrdiff_t>(u.last),
+                                                            [](bool r) { return r; }) &&
+                !a.reading.read.empty())
+                continue;
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
