@@ -5,6 +5,7 @@
 #include <iterator>
 #include <unordered_set>
 
+#include "ask/account.hpp"
 #include "ask/ask.hpp"
 #include "ask/spelling.hpp"
 #include "ask/asked_output.hpp"
@@ -23,6 +24,7 @@
 #include "ask/outside_model.hpp"
 #include "ask/question_account.hpp"
 #include "ask/question_roles.hpp"
+#include "ask/quoted_as_typed.hpp"
 #include "ask/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
@@ -674,10 +676,22 @@ const Procedure* replied_procedure(const ModelPack& pack, const JsonValue& reply
     return capability && capability->is_string() ? pack_find_procedure(pack.procedures, capability->as_string()) : nullptr;
 }
 
+// The parts of the question a reply left aside: their texts as typed, and the
+// bytes of the question they span, which the account claims.
+struct LeftAside {
+    std::vector<std::string> texts;
+    std::vector<std::pair<uint32_t, uint32_t>> spans;
+
+    void add_span(const QuestionTokens& tokens, size_t first, size_t last) {
+        if (first < last && last <= tokens.size() && tokens[last - 1].end > tokens[first].begin)
+            spans.emplace_back(tokens[first].begin, tokens[last - 1].end);
+    }
+};
+
 // A reply and the texts of the question it left aside.
 struct Replied {
     JsonValue reply;
-    std::vector<std::string> left_aside;
+    LeftAside left_aside;
 };
 
 // The words of a request that belong to its asking ("please", "so"), not a part of their own.
@@ -693,7 +707,7 @@ bool politeness_only(const QuestionTokens& t, TokenRange r) {
 // Every text of the question a reply left aside: the parts of context it did
 // not read, and a greeting before or thanks after the question. The one place
 // they are collected, in the order the question writes them.
-std::vector<std::string> left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
+LeftAside left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
     std::vector<bool> in_part(tokens.size(), false);
     for (const TokenRange& r : parts)
         for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) in_part[k] = true;
@@ -704,15 +718,16 @@ std::vector<std::string> left_aside_texts(const QuestionTokens& tokens, std::vec
     std::sort(parts.begin(), parts.end(), [](const TokenRange& a, const TokenRange& b) {
         return a.first != b.first ? a.first < b.first : a.last > b.last;
     });
-    std::vector<std::string> texts;
+    LeftAside aside;
     size_t reached = 0;
     for (const TokenRange& r : parts) {
+        aside.add_span(tokens, r.first, r.last);
         if (r.last <= reached) continue;  // inside a part already named ("— sorry, thanks")
         reached = r.last;
         if (politeness_only(tokens, r)) continue;
-        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) texts.push_back(std::move(text));
+        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) aside.texts.push_back(std::move(text));
     }
-    return texts;
+    return aside;
 }
 
 bool same_member(const JsonValue& a, const JsonValue& b, std::string_view key) {
@@ -870,7 +885,10 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
     std::string target = text_of(under.bare.reply, "target");
     if (target.empty()) target = p->primary;
     under.named = ask_label_names(*index, *p, target, tokens, *label);
-    if (under.named) under.bare.left_aside.insert(under.bare.left_aside.begin(), ask_typed_part(tokens, label->first, label->last));
+    if (under.named) {
+        under.bare.left_aside.texts.insert(under.bare.left_aside.texts.begin(), ask_typed_part(tokens, label->first, label->last));
+        under.bare.left_aside.add_span(tokens, label->first, label->last);
+    }
     return under;
 }
 
@@ -1060,6 +1078,26 @@ bool asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& i
     return opening_of_parts(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end)).has_value();
 }
 
+// An answer whose account is not whole asks instead, naming what no step
+// read, as typed; the page opens with the values read.
+JsonValue unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<std::string>& unclaimed) {
+    std::string quoted;
+    for (size_t i = 0; i < unclaimed.size() && i < 3; ++i) quoted += (i ? ", '" : "'") + unclaimed[i] + "'";
+    const std::string name = ask_capability_name(pack, text_of(reply, "capability")).first;
+    JsonValue out = JsonValue::object();
+    for (const auto& [key, value] : reply.members()) {
+        if (key == "answer") continue;
+        if (key == "outcome") out.set(key, JsonValue::string(std::string(NEEDS_INPUT)));
+        else if (key == "message")
+            out.set(key, JsonValue::string("This looks like " + name + ", but the question says " + quoted +
+                                           ", which this reading does not account for. Check the inputs and solve it "
+                                           "from the form."));
+        else out.set(key, value);
+    }
+    if (!out.find("needs")) out.set("needs", JsonValue::array());
+    return out;
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -1069,7 +1107,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
     PlainQuestion plain = ask_plain_typography(question);
+    plain.text = ask_composed(plain.text);  // the tokens span its bytes
     QuestionTokens tokens = ask_tokenize(plain.text);
+    const QuestionTokens shown = tokens;
     // An exponent written as a power ("5^(2^3)", "3^2^3") is the one number it is.
     if (std::optional<QuestionTokens> exponents = ask_with_power_exponents(tokens)) tokens = std::move(*exponents);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
@@ -1124,10 +1164,16 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     }
     // The labels and bullets the typography set aside come first, as they stand
     // before the question ("Question 7 (5 points):"), then the parts of context.
-    std::vector<std::string> left_aside = std::move(plain.set_aside);
-    left_aside.insert(left_aside.end(), std::make_move_iterator(replied.left_aside.begin()),
-                      std::make_move_iterator(replied.left_aside.end()));
+    std::vector<std::string> left_aside = plain.set_aside;
+    left_aside.insert(left_aside.end(), std::make_move_iterator(replied.left_aside.texts.begin()),
+                      std::make_move_iterator(replied.left_aside.texts.end()));
     ask_set_left_aside(replied.reply, left_aside);
+    // The answer stands only on a whole account: what no step claimed makes it ask.
+    const std::vector<std::string> unclaimed =
+        ask_complete_account(replied.reply, question, plain.text, shown, replied.left_aside.spans);
+    if (text_of(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
+        replied.reply = unaccounted(pack, std::move(replied.reply), unclaimed);
+    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(text_of(replied.reply, "message"), question, plain.text, shown)));
     return std::move(replied.reply);
 }
 

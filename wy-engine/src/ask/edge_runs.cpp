@@ -137,6 +137,7 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         run.kind = TokenKind::ListToken;
         run.raw = run.text = "[" + list + "]";
         run.value = std::numeric_limits<double>::quiet_NaN();
+        run.end = t[end - 1].end;
         out.push_back(std::move(run));
         any = true;
         if (named) names.insert(names.end(), ends.begin(), ends.end());

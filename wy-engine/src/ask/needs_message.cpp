@@ -295,9 +295,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // "Does not give" only of a question that writes nothing left unread: a
     // number too long to hold, a value with no place or an unread text may
     // hold the one meant.
+    // Nor does one whose written value is doubted: a mark on it not read
+    // ("100!"), digits that could be one number or two ("1.000").
     const bool unheld = std::any_of(reading.doubt.begin(), reading.doubt.end(), [](const std::string& d) {
-        return d.rfind("the number '", 0) == 0 &&
-               (d.find("within 64 bits") != std::string::npos || d.find("holds exactly") != std::string::npos);
+        return (d.rfind("the number '", 0) == 0 &&
+                (d.find("within 64 bits") != std::string::npos || d.find("holds exactly") != std::string::npos ||
+                 d.ends_with("' is not read"))) ||
+               (d.rfind("'", 0) == 0 && (d.ends_with("' is not read") || d.find("' could be ") != std::string::npos));
     });
     const bool vertices = edges_unread && std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
         return std::find(numbers.begin(), numbers.end(), m) != numbers.end();

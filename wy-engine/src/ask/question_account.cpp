@@ -14,6 +14,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/literals.hpp"
+#include "ask/forms.hpp"
 #include "ask/question_account.hpp"
 #include "ask/role_account.hpp"
 #include "ask/role_check.hpp"
@@ -723,6 +724,220 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     return out;
 }
 
+
+// The input whose value a number or list token writes: a number equal to it,
+// a list equal to it or holding its numbers ("(14, 6)" of n and k). Empty where
+// none does.
+std::string input_written(const Account& a, const QuestionToken& t) {
+    std::string names;
+    const auto add = [&](const std::string& name) {
+        if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
+    };
+    if (t.kind == TokenKind::NumberToken) {
+        for (const NamedInput& in : a.reading.inputs)
+            if (number_of(in.value) == t.value) return in.name;
+        return {};
+    }
+    const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
+    if (!list) return {};
+    for (const NamedInput& in : a.reading.inputs)
+        if (ask_json_equal(ask_input_value_to_json(in.value), *list)) return in.name;
+    if (!list->is_array()) return {};
+    for (const JsonValue& item : list->items())
+        for (const NamedInput& in : a.reading.inputs)
+            if (const std::optional<double> v = number_of(in.value); v && item.is_number() && std::stod(item.number_text()) == *v)
+                add(in.name);
+    return names;
+}
+
+// The input that took the number as the bound written on it ("below 13" of x = 12).
+std::string bound_written(const Account& a, const QuestionToken& t) {
+    for (const Reading::WrittenBound& b : a.reading.bounds)
+        if (b.written.find(t.raw) != std::string::npos) return b.input;
+    return {};
+}
+
+// The input a word writes: a text holding it as typed ("ATTACK" of the
+// message), a choice it names ("decrypt").
+std::string word_written(const Account& a, const QuestionToken& t) {
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        if (ask_lower(text->text) == t.text) return in.name;
+        // A word of a longer text, bounded by what is no letter.
+        const std::string lower = ask_lower(text->text);
+        for (size_t at = lower.find(t.text); at != std::string::npos; at = lower.find(t.text, at + 1)) {
+            const size_t end = at + t.text.size();
+            const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+            if ((at == 0 || !letter(lower[at - 1])) && (end == lower.size() || !letter(lower[end]))) return in.name;
+        }
+    }
+    return {};
+}
+
+bool glued_after_value(const QuestionTokens& t, size_t i) {
+    return i > 0 && !t[i].space_before &&
+           (t[i - 1].kind == TokenKind::NumberToken || t[i - 1].kind == TokenKind::ListToken || t[i - 1].raw == ")" ||
+            t[i - 1].raw == "]");
+}
+
+// A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
+// next sentence. A "!" glued to a number or a closing bracket is a factorial
+// as much as an exclamation ("5!", "F(7)!"): no end mark.
+bool end_mark(const QuestionTokens& t, size_t i) {
+    const std::string& r = t[i].raw;
+    // Three marks or more ("5!!!") only exclaim.
+    if (r == "!" && glued_after_value(t, i)) {
+        size_t run = 1;
+        while (run < 3 && i + run < t.size() && t[i + run].raw == "!" && !t[i + run].space_before) ++run;
+        if (run < 3) return false;
+    }
+    if (r == "?" || r == "!" || r == "." || r == ";" || r == "\u2026") return true;
+    // A closing quote or bracket after the end mark ("... prime?\"").
+    return (r == "\"" || r == ")" || r == "'") && i > 0 && (t[i - 1].raw == "?" || t[i - 1].raw == "." || t[i - 1].raw == "!");
+}
+
+// Marks that only set parts apart: commas, colons, dashes set apart by
+// blanks, quotes, brackets around words.
+bool joining_mark(const QuestionTokens& t, size_t i) {
+    const std::string& r = t[i].raw;
+    if (r == "," || r == ":" || r == "\"" || r == "\u00AB" || r == "\u00BB") return true;
+    // A hyphen that joins a number or a word to a word makes one adjective of them ("4-person", "32-bit").
+    if (r == "-" && !t[i].space_before && i + 1 < t.size() && !t[i + 1].space_before && t[i + 1].kind == TokenKind::WordToken &&
+        ask_char_count(t[i + 1].raw) > 1)
+        return true;
+    if (r == "-" || r == "/" ) return t[i].space_before && (i + 1 >= t.size() || t[i + 1].space_before);
+    if (r == "(" || r == "[") return i == 0 || t[i].space_before;
+    if (r == ")" || r == "]") return i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken;
+    if (r == "'") return i == 0 || t[i].space_before || i + 1 >= t.size() || t[i + 1].space_before;
+    return false;
+}
+
+// Each token's claim, once the steps above have read what they read: the
+// path's words in the role they play (the asked result's name, the
+// capability's, or asking), its values with their inputs, the end marks and
+// the marks that only set parts apart. A word the steps left over that could
+// change the meaning, a number no input took and a mark no step read stay
+// unclaimed.
+std::vector<TokenClaim> claims_of(const Account& a) {
+    WordSet name, result;
+    if (a.procedure) {
+        name = ask_name_word_set(a.procedure->name);
+        for (const std::string& w : ask_fold_pieces(a.procedure->key, '_')) name.insert(w);
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (a.reading.target && o.symbol == *a.reading.target) result = ask_input_words(o.symbol, o.meaning);
+    }
+    std::vector<bool> negation(a.t.size(), false);
+    for (const QuestionFacts::Piece& piece : a.q.pieces) negation[piece.token] = negation[piece.token] || piece.negation;
+    const std::vector<bool> path = a.reading.read.empty() ? std::vector<bool>(a.t.size(), true) : a.reading.read;
+    // The brackets of a call ("crt([2, 3], [5, 7])", "F(10)"): a name glued to
+    // "(" and the ")" that closes it write the call, whatever follows it.
+    std::vector<bool> call(a.t.size(), false);
+    for (size_t i = 1; i < a.t.size(); ++i) {
+        if (a.t[i].raw != "(" || a.t[i].space_before || !a.word(i - 1) || a.flagged[i - 1]) continue;
+        size_t depth = 0;
+        for (size_t k = i; k < a.t.size(); ++k) {
+            if (a.t[k].raw == "(") ++depth;
+            if (a.t[k].raw != ")" || --depth > 0) continue;
+            call[i] = call[k] = true;
+            break;
+        }
+    }
+    // A value written with its marks ("6²", "two score") that an input holds
+    // is that input's, marks and all.
+    std::vector<std::string> value_of(a.t.size());
+    for (const WrittenValue& v : a.q.values.values) {
+        if (!v.value || v.last > a.t.size()) continue;
+        const std::optional<double> written = ask_read_decimal(*v.value);
+        if (!written) continue;
+        for (const NamedInput& in : a.reading.inputs)
+            if (number_of(in.value) == *written) {
+                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
+                break;
+            }
+    }
+    std::vector<TokenClaim> claims(a.t.size());
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        const QuestionToken& t = a.t[i];
+        TokenClaim& c = claims[i];
+        if (a.flagged[i]) continue;
+        if (!value_of[i].empty()) {
+            c = {ClaimRole::Value, value_of[i]};
+            continue;
+        }
+        switch (t.kind) {
+            case TokenKind::WordToken: {
+                if (std::string in = word_written(a, t); !in.empty() && a.read[i]) {
+                    c = {ClaimRole::Value, std::move(in)};
+                    break;
+                }
+                if (negation[i] && !a.read[i]) break;
+                const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
+                c.role = ask_is_stop_word(w) ? ClaimRole::Asking
+                         : result.count(w)   ? ClaimRole::Result
+                         : name.count(w)     ? ClaimRole::Capability
+                                             : ClaimRole::Asking;
+                break;
+            }
+            case TokenKind::NumberToken:
+            case TokenKind::ListToken:
+                if (std::string in = input_written(a, t); !in.empty()) c = {ClaimRole::Value, std::move(in)};
+                else if (const std::string by = bound_written(a, t); !by.empty()) c = {ClaimRole::Value, by};
+                else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
+                break;
+            case TokenKind::PunctToken:
+                if (end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || end_mark(a.t, i + 1)))
+                    c.role = ClaimRole::End;
+                else if (call[i]) c.role = ClaimRole::Asking;
+                else if (joining_mark(a.t, i)) c.role = ClaimRole::Typography;
+                else if (a.read[i] && !a.reading.read.empty()) c.role = ClaimRole::Asking;
+                else if (a.reading.read.empty() && !(t.raw == "!" && glued_after_value(a.t, i))) c.role = ClaimRole::Asking;
+                break;
+        }
+    }
+    return claims;
+}
+
+// A value with a mark no step read ("100!", "6²" read as 6) is not the value
+// written: it is not left in the form, where the user would take it as read.
+void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims) {
+    std::vector<std::string> partial;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Value) continue;
+        const bool marked_before = i > 0 && !a.t[i].space_before && claims[i - 1].role == ClaimRole::Unclaimed &&
+                                   a.t[i - 1].kind == TokenKind::PunctToken;
+        // A mark after a call's bracketed arguments ("gcd(12, 18)^2") is on the call's value, not theirs.
+        const bool call = a.t[i].kind == TokenKind::ListToken && a.t[i].raw.starts_with("(") && i > 0 &&
+                          !a.t[i].space_before && a.word(i - 1);
+        const bool marked_after = !call && i + 1 < claims.size() && !a.t[i + 1].space_before &&
+                                  claims[i + 1].role == ClaimRole::Unclaimed && a.t[i + 1].kind == TokenKind::PunctToken;
+        if (marked_before || marked_after) partial.push_back(claims[i].input);
+    }
+    if (partial.empty()) return;
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(partial.begin(), partial.end(), in.name) != partial.end(); });
+}
+
+// A mark no step read, on a reading that would answer: the question writes
+// it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
+void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.reading.complete() || !a.doubts.empty()) return;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Unclaimed || a.flagged[i] || a.t[i].kind == TokenKind::WordToken) continue;
+        size_t e = i + 1;
+        while (e < claims.size() && claims[e].role == ClaimRole::Unclaimed && !a.t[e].space_before &&
+               a.t[e].kind != TokenKind::WordToken)
+            ++e;
+        // The value the mark is glued to, without the sentence's end.
+        size_t from = i, to = e;
+        while (from > 0 && !a.t[from].space_before) --from;
+        while (to < a.t.size() && !a.t[to].space_before && !end_mark(a.t, to)) ++to;
+        const std::string run = written(a.t, i, e);
+        if (from == i && to == e) a.doubt("'" + run + "' is not read");
+        else a.doubt("'" + run + "' of '" + written(a.t, from, to) + "' is not read");
+        i = e - 1;
+    }
+}
+
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
@@ -794,6 +1009,9 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
         for (size_t i = 0; i < a.flagged.size(); ++i)
             if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
+    reading.claims = claims_of(a);
+    unclaimed_tokens(a, reading.claims);
+    values_with_unread_marks(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }
 

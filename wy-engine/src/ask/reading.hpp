@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "answer/answer.hpp"
+#include "ask/account.hpp"
 #include "ask/tokens.hpp"
 #include "input/records.hpp"
 #include "json/json.hpp"
@@ -45,6 +46,8 @@ struct Reading {
         long long taken = 0;
     };
     std::vector<WrittenBound> bounds;
+    // Each token's claim once the reading is accounted for (account.hpp).
+    std::vector<TokenClaim> claims;
 
     bool complete() const { return needs.empty() && doubt.empty() && unread == 0; }
 };

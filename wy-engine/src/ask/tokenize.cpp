@@ -21,6 +21,16 @@ namespace {
 
 using Chars = std::u32string;
 
+// Where each folded character came from: the bytes [begin, end) of the text
+// read (a superscript "²" folded to "^2" gives both characters its bytes).
+struct Origins {
+    std::vector<uint32_t> begin, end;
+    void add(size_t n, size_t from, size_t to) {
+        begin.insert(begin.end(), n, static_cast<uint32_t>(from));
+        end.insert(end.end(), n, static_cast<uint32_t>(to));
+    }
+};
+
 // Accents written as combining marks composed with their letters ("e" and
 // U+0301 become "é"), so a word compares alike however it was typed.
 std::string composed(std::string_view text) {
@@ -58,7 +68,7 @@ std::optional<char32_t> superscript_digit(char32_t c) {
 // A superscript digit after a number or a bracket, or after another such
 // digit, written as "^" and the digit; a superscript minus there before such
 // a digit ("17⁻¹") as "^-". `pos` is past c. False for any other character.
-bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_power, Chars& out) {
+bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_power, std::u32string& out) {
     const bool after_base = !out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')');
     if (std::optional<char32_t> d = superscript_digit(c); d && (in_power || after_base)) {
         if (!in_power) out += U'^';
@@ -155,10 +165,39 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
 // is "(x + 1)^2", "17⁻¹" is "17^-1"), a power of letters and an index are
 // written out ("nᵏ" is "n^k", "Fₙ₋₁" is "F_(n-1)"), and the division sign says
 // "divided by".
-Chars fold_characters(std::string_view text) {
+// One character at `pos` (moved past it, or past the run of script characters
+// it opens) folded onto `out`.
+void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
+    char32_t c = utf8_decode_at(text, pos);
+    // An emoji or another symbol that is no operator says nothing the question asks.
+    if (ask_is_harmless_symbol(c)) c = U' ';
+    if (ask_is_invisible(c)) return;
+    if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) return;
+    if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
+    in_power = false;
+    if (c >= 0x2E3 && script_run(text, pos, c, out)) return;
+    switch (c) {
+        case 0x00A0: out += U' '; break;
+        case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
+        case 0x2013: case 0x2014: case 0x2212: out += U'-'; break;
+        case 0x2018: case 0x2019: out += U'\''; break;
+        case 0x201C: case 0x201D: out += U'"'; break;
+        case 0x2264: out += U"<="; break;
+        case 0x2265: out += U">="; break;
+        case 0x00F7: out += U" divided by "; break;
+        default: out += c;
+    }
+}
+
+// The origins are bytes of `text` as given where it is valid UTF-8 and composed
+// already (ask_composed), as the ask entry hands it over.
+Chars fold_characters(std::string_view text, Origins& origins) {
     // Printable ASCII and the common blanks fold to themselves: most texts.
-    if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; }))
-        return Chars(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(text.size(), ASK_TEXT_CHAR_LIMIT)));
+    if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; })) {
+        const size_t n = std::min(text.size(), ASK_TEXT_CHAR_LIMIT);
+        for (size_t i = 0; i < n; ++i) origins.add(1, i, i + 1);
+        return Chars(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+    }
     std::string valid;
     if (!utf8_valid(text)) {
         valid = utf8_sanitize(text);
@@ -173,28 +212,15 @@ Chars fold_characters(std::string_view text) {
     }
     Chars out;
     out.reserve(text.size());
+    origins.begin.reserve(text.size());
+    origins.end.reserve(text.size());
     size_t taken = 0;
     bool in_power = false;  // the last character written is a digit of a superscript power
     for (size_t pos = 0; pos < text.size() && taken < ASK_TEXT_CHAR_LIMIT; ++taken) {
-        char32_t c = utf8_decode_at(text, pos);
-        // An emoji or another symbol that is no operator says nothing the question asks.
-        if (ask_is_harmless_symbol(c)) c = U' ';
-        if (ask_is_invisible(c)) continue;
-        if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) continue;
-        if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) continue;
-        in_power = false;
-        if (c >= 0x2E3 && script_run(text, pos, c, out)) continue;
-        switch (c) {
-            case 0x00A0: out += U' '; break;
-            case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
-            case 0x2013: case 0x2014: case 0x2212: out += U'-'; break;
-            case 0x2018: case 0x2019: out += U'\''; break;
-            case 0x201C: case 0x201D: out += U'"'; break;
-            case 0x2264: out += U"<="; break;
-            case 0x2265: out += U">="; break;
-            case 0x00F7: out += U" divided by "; break;
-            default: out += c;
-        }
+        const size_t from = pos;
+        const size_t written = out.size();
+        fold_one(text, pos, in_power, out);
+        origins.add(out.size() - written, from, pos);
     }
     return out;
 }
@@ -415,6 +441,7 @@ void join_abbreviations(QuestionTokens& t) {
             if (n > 0) {
                 for (size_t k = i + 1; k <= i + n; ++k) {
                     tok.raw += t[k].raw;
+                    tok.end = t[k].end;
                     if (t[k].kind == TokenKind::WordToken) tok.text += t[k].text;
                 }
                 i += n;
@@ -428,8 +455,15 @@ void join_abbreviations(QuestionTokens& t) {
 
 }  // namespace
 
+std::string ask_composed(std::string_view text) { return ascii(text) ? std::string(text) : composed(text); }
+
 QuestionTokens ask_tokenize(std::string_view text) {
-    Chars cs = fold_characters(text);
+    Origins origins;
+    Chars cs = fold_characters(text, origins);
+    const auto span = [&](QuestionToken& t, size_t from, size_t to) {
+        t.begin = origins.begin[from];
+        t.end = origins.end[to - 1];
+    };
     blank_emoticons(cs);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QuestionTokens out;
@@ -451,6 +485,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
             t.raw = tuple_raw;
             t.text = tuple_raw;
             t.at = static_cast<uint16_t>(out.size());
+            span(t, p, next);
             p = next;
             out.push_back(std::move(t));
             continue;
@@ -474,6 +509,7 @@ QuestionTokens ask_tokenize(std::string_view text) {
         t.text = ask_lower(t.raw);
         if (t.kind == TokenKind::WordToken && !ascii(t.text)) t.text = ask_without_marks(t.text);  // ASCII has no marks
         if (t.kind == TokenKind::NumberToken) t.value = ask_read_decimal(t.raw).value_or(nan);
+        span(t, p, end);
         p = end;
         t.at = static_cast<uint16_t>(out.size());
         written_number = written_number || ask_may_write_number(out, t);

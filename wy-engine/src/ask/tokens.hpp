@@ -32,6 +32,10 @@ struct QuestionToken {
     // or rewritten on the way to a comparison keeps it, so what a comparison
     // read can be found in the question as typed.
     uint16_t at = 0;
+    // The bytes of the text it was cut from [begin, end) that it stands for.
+    // A token rewritten from several (a power worked out, a number written
+    // in words) spans them all; one made up by a rewrite spans none.
+    uint32_t begin = 0, end = 0;
 };
 
 using QuestionTokens = std::vector<QuestionToken>;
@@ -45,6 +49,11 @@ bool ask_is_stop_word(std::string_view word);
 
 // Tokens of the first 2000 characters of `text`, at most 400 of them.
 QuestionTokens ask_tokenize(std::string_view text);
+
+// The text with accents written as combining marks composed with their
+// letters, as the tokenizer reads it: the tokens of a composed text span its
+// own bytes.
+std::string ask_composed(std::string_view text);
 
 // The folded form of one already lower-cased word: Greek letter names, plurals,
 // British spellings as American ones ("colours" -> "color", "centre" -> "center").

@@ -203,6 +203,7 @@ QuestionToken merged(const QuestionTokens& t, size_t from, size_t to, std::strin
     m.kind = TokenKind::NumberToken;
     m.text = ask_lower(written);
     m.raw = std::move(raw);
+    m.end = t[to - 1].end;
     m.value = ask_read_decimal(m.raw).value_or(m.value);
     return m;
 }
@@ -471,9 +472,10 @@ std::optional<long long> ordinal_word(std::string_view w) {
 }
 
 // "100th" as the tokens a question typed with digits makes of it.
-QuestionTokens ordinal_tokens(long long n, bool space_before) {
+QuestionTokens ordinal_tokens(long long n, bool space_before, uint32_t begin, uint32_t end) {
     QuestionTokens tokens = ask_tokenize(std::to_string(n) + "th");
     if (!tokens.empty()) tokens[0].space_before = space_before;
+    for (QuestionToken& t : tokens) t.begin = begin, t.end = end;
     return tokens;
 }
 
@@ -511,7 +513,7 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
                                              : std::nullopt;
             o && (*o == 100 || *o == 1000 || *o == 1000000) && w.raw.size() <= 6 &&
             std::all_of(w.raw.begin(), w.raw.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-            for (QuestionToken& k : ordinal_tokens(std::stoll(w.raw) * *o, w.space_before)) out.push_back(std::move(k));
+            for (QuestionToken& k : ordinal_tokens(std::stoll(w.raw) * *o, w.space_before, w.begin, t[i + 1].end)) out.push_back(std::move(k));
             any = true;
             ++i;
             continue;
@@ -522,14 +524,14 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
         }
         // "the hundredth prime", "the two hundredth prime": an ordinal, or a count of a scale's ordinal.
         if (std::optional<long long> o = ordinal_word(w.text)) {
-            for (QuestionToken& k : ordinal_tokens(*o, w.space_before)) out.push_back(std::move(k));
+            for (QuestionToken& k : ordinal_tokens(*o, w.space_before, w.begin, w.end)) out.push_back(std::move(k));
             any = true;
             continue;
         }
         const std::optional<int> n = w.text == "a" || w.text == "zero" ? std::nullopt : count_word(w);
         if (n && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken)
             if (std::optional<long long> o = ordinal_word(t[i + 1].text); o && *o >= 100 && (*o == 100 || *o == 1000 || *o == 1000000)) {
-                for (QuestionToken& k : ordinal_tokens(*n * *o, w.space_before)) out.push_back(std::move(k));
+                for (QuestionToken& k : ordinal_tokens(*n * *o, w.space_before, w.begin, t[i + 1].end)) out.push_back(std::move(k));
                 any = true;
                 ++i;
                 continue;

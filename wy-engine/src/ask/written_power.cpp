@@ -149,6 +149,7 @@ std::optional<QuestionToken> tuple_of(const QuestionTokens& t, size_t open, size
     tuple.kind = TokenKind::ListToken;
     tuple.raw = tuple.text = raw + ")";
     tuple.value = std::numeric_limits<double>::quiet_NaN();
+    tuple.end = t[close].end;
     return tuple;
 }
 
@@ -197,6 +198,7 @@ std::optional<QuestionTokens> ask_with_written_powers(TokenSpan tokens) {
         n.raw = *power->value;
         n.text = power->written;
         n.value = ask_read_decimal(n.raw).value_or(n.value);
+        n.end = t[power->last].end;
         merged.push_back(std::move(n));
         p = power->last;
         any = true;
@@ -275,6 +277,7 @@ std::optional<QuestionTokens> ask_with_power_exponents(TokenSpan tokens) {
             n.text += t[j].text;
         }
         n.value = ask_read_decimal(n.raw).value_or(0);
+        n.end = t[exponent->last].end;
         out.push_back(std::move(n));
         p = exponent->last;
         any = true;
@@ -298,6 +301,7 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         n.kind = TokenKind::NumberToken;
         n.raw = n.text = "2";
         n.value = 2;
+        n.end = t[exponent->last].end;
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(e), t.begin() + static_cast<std::ptrdiff_t>(exponent->last) + 1);
         t.insert(t.begin() + static_cast<std::ptrdiff_t>(e), std::move(n));
         any = true;
@@ -308,6 +312,7 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         if (!power || !power->beyond || power->written.find_first_of("+-") == std::string::npos) continue;
         QuestionToken n = t[p];
         n.text = power->written;
+        n.end = t[power->last].end;
         t.erase(t.begin() + static_cast<std::ptrdiff_t>(p) + 1, t.begin() + static_cast<std::ptrdiff_t>(power->last) + 1);
         t[p] = std::move(n);
         any = true;
@@ -350,6 +355,7 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         QuestionToken n = t[p];
         n.raw = n.text = digits_of(exact && sum >= 0 && sum <= kLimit ? sum : *first);
         n.value = ask_read_decimal(n.raw).value_or(0);
+        n.end = t[k].end;
         out.push_back(std::move(n));
         p = k;
         any = true;

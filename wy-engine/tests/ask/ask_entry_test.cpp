@@ -97,7 +97,7 @@ TEST(AskRobustness, SeededRandomTextsAlwaysReply) {
 
 TEST(AskFormPath, DocumentedWordingWithOtherValues) {
     JsonValue r = ask_question(pack(), "Compute the Legendre symbol (7/13)?");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,message,answer,left_aside");
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,message,answer,left_aside,account");
     EXPECT_EQ(text(r, "left_aside"), "[]");
     EXPECT_EQ(text(r, "capability"), "legendre_symbol");
     EXPECT_EQ(text(r, "inputs"), R"({"a":7,"p":13})");
@@ -253,7 +253,7 @@ TEST(AskWordPath, NegationMakesEveryReadingIncomplete) {
     EXPECT_EQ(text(r, "needs"), "[]");
     EXPECT_NE(text(r, "message").find("the word 'without' changes the meaning in a way this reader does not read"),
               std::string::npos);
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,needs,message,left_aside");  // no other reading
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,needs,message,left_aside,account");  // no other reading
 }
 
 TEST(AskWordPath, MissingInputsAreNamed) {

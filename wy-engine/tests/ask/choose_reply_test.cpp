@@ -53,7 +53,7 @@ TEST(ChooseReading, AnswerTheFirstCompleteReading) {
     JsonValue r = choose({reading("gcd_lcm", 5.0f, false), reading("binomial", 9.0f)});
     EXPECT_EQ(text(r, "capability"), "binomial");
     EXPECT_EQ(text(r, "outcome"), "SOLVED");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,outcome,message,answer");
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,account,outcome,message,answer");
     EXPECT_EQ(text(r, "answer"),
               R"({"outcome":"SOLVED","message":"","value":120.0,"unit":"","solved_for":"c","values":[["c",120,""]],"target":"c","phrase":"number of subsets","name":"Binomial coefficient","equation":"multiplicative formula"})");
 }
@@ -63,7 +63,7 @@ TEST(ChooseReading, RivalsAtTheRatio) {
     JsonValue r = choose({reading("binomial", 12.0f), reading("gcd_lcm", 10.0f)});
     EXPECT_EQ(text(r, "outcome"), "AMBIGUOUS");
     EXPECT_EQ(text(r, "message"), "This question can be read by several capabilities (binomial, gcd_lcm): choose one.");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,alternatives,outcome,message");
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,account,alternatives,outcome,message");
     EXPECT_EQ(text(r, "alternatives"),
               R"([{"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple"}])");
     EXPECT_EQ(text(choose({reading("binomial", 12.0f), reading("gcd_lcm", 9.99f)}), "outcome"), "SOLVED");
@@ -81,7 +81,7 @@ TEST(ChooseReading, MuchBetterIncompleteReading) {
     EXPECT_EQ(text(r, "capability"), "gcd_lcm");
     EXPECT_EQ(text(r, "message"),
               "This could be Greatest common divisor and least common multiple or Binomial coefficient: choose one.");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,alternatives,outcome,needs,message");
+    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,account,alternatives,outcome,needs,message");
     EXPECT_EQ(text(choose({reading("gcd_lcm", 14.99f, false), reading("binomial", 10.0f)}), "outcome"), "SOLVED");
 }
 
@@ -124,7 +124,7 @@ TEST(Reply, IncompleteReadingMessage) {
     r.target = "gcd";
     JsonValue reply = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), r, "reader", JsonValue::array());
     EXPECT_EQ(json_write(reply),
-              R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but a and b are not read; 1 stated value(s) could not be placed. Check the inputs and solve it from the form."})");
+              R"({"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple","kind":"procedure","inputs":{},"target":"gcd","request":{"key":"gcd_lcm","inputs":{},"target":null},"reading":"reader","account":[],"outcome":"NEEDS_INPUT","needs":["a","b"],"message":"This looks like Greatest common divisor and least common multiple, but a and b are not read; 1 stated value(s) could not be placed. Check the inputs and solve it from the form."})");
 }
 
 TEST(Reply, InputsObjectAndEngineRefusal) {

@@ -50,11 +50,11 @@ TEST(AskCompoundRefusal, OpensTheCapabilityTheQuestionAsksFirst) {
         // Another question inside a function's brackets is a value of that function.
         {"What is gcd(F(10), F(15))?", "gcd_lcm", "{}", "'F(10)', 'F(15)' are questions of their own"},
         {"lcm(C(6,2), 4)", "gcd_lcm", "{}", "is a question of its own"},
-        {"phi(P(5,2))", "euler_phi", "{}", "'P(5, 2)' is a question of its own"},
+        {"phi(P(5,2))", "euler_phi", "{}", "'P(5,2)' is a question of its own"},
         {"Compute phi(gcd(56, 98)).", "euler_phi", "{}", "'gcd(56, 98)' is a question of its own"},
         {"isprime(F(11))", "is_prime", "{}", "'F(11)' is a question of its own"},
         // In words: the capability named right before them with "of", not an operation between them.
-        {"What is the gcd of C(10,3) and P(10,2)?", "gcd_lcm", "{}", "'C(10, 3)', 'P(10, 2)' are questions of their own"},
+        {"What is the gcd of C(10,3) and P(10,2)?", "gcd_lcm", "{}", "'C(10,3)', 'P(10,2)' are questions of their own"},
         {"What is the lcm of the numbers F(6) and L(6)?", "gcd_lcm", "{}", "'F(6)', 'L(6)' are questions of their own"},
         // Two results compared or combined: the first one's page, with its values.
         {"Which is bigger, C(10, 3) or P(10, 2)?", "combinations", R"({"n":10,"k":3})",

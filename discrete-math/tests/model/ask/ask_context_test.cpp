@@ -325,7 +325,7 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         {"derangements of 6 letters Skip the first letter.", "derangements", "Skip"},
         {"Catalan(9) I need it in base three.", "catalan", "base three"},
         // a second question typed on after the first one's missing mark
-        {"What is C(10,3) How about C(10,4)?", "combinations", "How about C(10, 4)?"},
+        {"What is C(10,3) How about C(10,4)?", "combinations", "How about C(10,4)?"},
         {"Catalan(4) Is the result prime?", "catalan", "Is the result prime?"},
     };
     for (const auto& c : cases) {

@@ -5,7 +5,8 @@
 // has the words of its capability's answered form, whose slots read any two
 // numbers, so that capability answers it with its documented outcome and its
 // own message; a refusal that no answered form covers gives its documented
-// outcome. No question lies under the answered forms of two capabilities.
+// outcome. No question lies under the answered forms of two capabilities. An
+// answered question's account covers it exactly.
 #include <gtest/gtest.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -106,6 +107,22 @@ void expect_documented_refusal(const JsonValue& r, const Documented& d) {
     EXPECT_NE(std::find(p->questions.begin(), p->questions.end(), d.q), p->questions.end());
 }
 
+// The reply's account of an answered question covers it exactly: every span
+// claimed in a role, in the question's order, nothing left over.
+void expect_account_covers(const JsonValue& r, const std::string& q) {
+    const JsonValue& account = member(r, "account");
+    ASSERT_TRUE(account.is_array()) << json_write(r);
+    std::string covered, written;
+    for (const JsonValue& span : account.items()) {
+        EXPECT_NE(text_at(span, "role"), "unclaimed") << text_at(span, "text");
+        covered += text_at(span, "text");
+    }
+    for (char c : q)
+        if (c != ' ') written += c;
+    std::erase(covered, ' ');
+    EXPECT_EQ(covered, written);
+}
+
 TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
     const std::vector<Documented> questions = documented_questions();
     ASSERT_GT(questions.size(), dm_model().forms.size());
@@ -118,6 +135,7 @@ TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
             EXPECT_EQ(text_at(r, "capability"), d.key);
             EXPECT_TRUE(ask_json_equal(member(r, "inputs"), as_read(d.key, d.q, d.inputs)))
                 << json_write(member(r, "inputs")) << " documented " << json_write(d.inputs);
+            expect_account_covers(r, d.q);
         } else {
             expect_documented_refusal(r, d);
         }

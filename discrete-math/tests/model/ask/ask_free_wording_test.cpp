@@ -76,7 +76,7 @@ TEST(AskFreeWording, NegatingWordIsDoubted) {
     // An apostrophe is dropped before the comparison.
     r = ask_question(dm_model(), "Don't guess the Euler totient phi of n = 36");
     EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
-    EXPECT_NE(text_at(r, "message").find("the word 'dont' changes the meaning"), std::string::npos);
+    EXPECT_NE(text_at(r, "message").find("the word 'Don\'t' changes the meaning"), std::string::npos);
 }
 
 TEST(AskFreeWording, LegendreNotationThroughItsDocumentedQuestion) {

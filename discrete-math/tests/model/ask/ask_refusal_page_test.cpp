@@ -53,7 +53,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.
-        {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "the question asks about '*'"},
+        {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "the question asks about '\u00D7'"},
         {"3^100 + 2 mod 5", "mod_reduce", "{}", "the question asks about '+'"},
         {"What is 2^(2^100) mod 7?", "mod_pow", "{}", "'2^100' is arithmetic"},
         {"What is 2^2^2^2^2^2 mod 7?", "mod_pow", "{}", "'2^2^2^2^2^2' is arithmetic"},  // a tower never worked out

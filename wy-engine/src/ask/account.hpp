@@ -1,0 +1,53 @@
+#pragma once
+// One account of the question: every token of it is claimed, once, by the
+// step that reads it, in the role it plays there: typography, a part about the
+// asker or the exchange (left aside), a word of asking or of the question's
+// form, the capability's name, the asked result's name, a value read whole
+// into its input (with every mark that belongs to it), a condition, an end
+// mark. A reply answers only when its account is complete: a token no step
+// claimed makes it ask, quoting that token as typed.
+//
+//   "What is gcd(12, 18)^2?"
+//     asking "What is", result "gcd", value numbers "(12, 18)", unclaimed "^2", end "?"
+//     -> asks: the power on the gcd's value is read by no step
+//
+// The reading's claims travel in its reply as byte spans of the question as it
+// shows (the text the tokens were cut from); the ask entry adds the spans of
+// typography and of the parts left aside and checks that nothing is left.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/tokens.hpp"
+#include "json/json.hpp"
+
+namespace wy {
+
+enum class ClaimRole : uint8_t { Unclaimed, Typography, Aside, Asking, Capability, Result, Value, Condition, End };
+
+// "typography", "aside", "asking", "capability", "result", "value",
+// "condition", "end"; "unclaimed".
+std::string_view ask_claim_role_name(ClaimRole role);
+
+struct TokenClaim {
+    ClaimRole role = ClaimRole::Unclaimed;
+    std::string input;  // a value's input
+};
+
+// The claims of a reading as its reply carries them: runs of tokens of one
+// role (and one input) as [{"role", "input"?, "begin", "end"}], `begin` and
+// `end` the bytes of the text the tokens were cut from.
+JsonValue ask_claims_json(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims);
+
+// The account of the whole question: `typed` as typed, `shown` its text once
+// the typography is read (which `tokens` were cut from), the byte spans of
+// `shown` the reply left aside, and the reading's claims carried in `reply`
+// (under "account", replaced by the account: [{"text", "role", "input"?}] in
+// the question's order, covering it as typed; what the typography took out is
+// "typography"). The texts of the tokens no step claimed, as typed.
+std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view typed, std::string_view shown,
+                                              const QuestionTokens& tokens,
+                                              const std::vector<std::pair<uint32_t, uint32_t>>& aside);
+
+}  // namespace wy
