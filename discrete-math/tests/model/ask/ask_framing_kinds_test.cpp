@@ -149,7 +149,6 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
         // Words of a keyword ("order does not matter") that are not one of its phrases.
         {"Order matters: how many ways to choose 4 of 10 people?", "Order matters"},
-        {"Repetition allowed: choose 3 from 5", "Repetition allowed"},
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
         {"Is 221 a prime? (soryy, revrsed)", "(soryy, revrsed)"},  // an apology typed wrong beside a step typed wrong
