@@ -381,6 +381,11 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         while (body_end < a.limit && !sentence_end(t, body_end)) ++body_end;
         size_t e = body_end;
         while (e < a.limit && end_mark(t[e])) ++e;
+        // "(Sorry if this is a dumb question.) Is ...": a sentence ended inside its
+        // brackets takes the brackets' close with it.
+        int depth = 0;
+        for (size_t k = s; k < e; ++k) depth += (punct(t[k], "(") || punct(t[k], "[")) - (punct(t[k], ")") || punct(t[k], "]"));
+        while (depth > 0 && e < a.limit && (punct(t[e], ")") || punct(t[e], "]"))) ++e, --depth;
         sentence_asides(a, t, s, body_end, e);
         s = e;
     }

@@ -147,6 +147,10 @@ bool among(const std::string_view (&list)[N], std::string_view w) {
     return std::find(std::begin(list), std::end(list), w) != std::end(list);
 }
 
+bool among(std::initializer_list<std::string_view> list, std::string_view w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+}
+
 // Signs a context part may hold: sentence and clause marks, quotes, brackets
 // and a dash. Any other sign may be an operator.
 bool context_mark(const QuestionToken& t) {
@@ -320,6 +324,7 @@ struct Part {
                 return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
             }
             case Kind::Number: {
+                if (p.of_asker) return Sense::Nothing;  // a year, a name's number
                 // A number counts the word after it ("4 hours", "2 am", "5 times") or, standing
                 // last, labels the word before it ("year 11"): a thing of the asker's world is theirs.
                 // People and things of study are counted in questions too ("From 15 teachers,
@@ -596,7 +601,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         }
         if (tok.kind == TokenKind::PunctToken) {
             if (!context_mark(tok)) return verdict;
-            mark = true;
+            // "8-year-old": a hyphen glued on both sides joins a number to its word.
+            const bool joining = tok.raw == "-" && !tok.space_before && i > first && i + 1 < last && !t[i + 1].space_before &&
+                                 t[i - 1].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken;
+            mark = mark || !joining;
             continue;
         }
         if (size_t n = subject_at(words, t, i, last)) {
@@ -779,11 +787,30 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             p.intent = pieces.empty() && among(kAskerIntents, head);
             p.head = head;
             p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
+            p.in_capitals = !capitals && ask_in_capitals(tok.raw);
             pieces.push_back(std::move(p));
         }
         mark = false;
     }
     if (!any_word) return verdict;
+    // A year ("the 2019 AMC", "in 2019") and a number that labels a name before it ("AMC 10",
+    // "Apollo 11") are the part's, never a value.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& q = pieces[i];
+        if (q.kind != Kind::Number || q.text.empty() || q.text[0] < '0' || q.text[0] > '9') continue;
+        const int value = q.text.size() <= 4 ? std::stoi(q.text) : 0;
+        const bool named_after = i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+                                 (pieces[i + 1].name || pieces[i + 1].capital || pieces[i + 1].in_capitals ||
+                                  ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Life ||
+                                  ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Time);
+        const bool placed = i > 0 && !q.mark_before &&
+                            among(std::initializer_list<std::string_view>{"in", "since", "from", "of", "during", "until", "till"},
+                                  pieces[i - 1].text);
+        const bool year = q.text.size() == 4 && value >= 1900 && value <= 2099 && (named_after || placed);
+        const bool label = i > 0 && !q.mark_before && pieces[i - 1].kind == Kind::Plain &&
+                           (pieces[i - 1].capital || pieces[i - 1].in_capitals) && !pieces[i - 1].of_asker;
+        if (year || label) q.of_asker = true;
+    }
     for (size_t i = 0; i + 1 < pieces.size(); ++i) {
         Piece& next = pieces[i + 1];
         if (next.mark_before) continue;
@@ -878,8 +905,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             }
         }
     }
-    // "my textbook has no solutions", "the book lists them": what a thing of the asker's
-    // world has, lacks or gives is that thing's, whatever the model calls it.
+    // "my textbook has no solutions", "the book lists them", "we have a test": what the
+    // asker, another person or a thing of their world has, lacks or gives is theirs,
+    // whatever the model calls it; a thing, not a count ("we have 4 colours" stays).
     static constexpr std::string_view kHaving[] = {"has", "have", "had", "lacks", "lack", "lacked", "contains",
                                                    "contained", "gives", "gave", "lists", "listed", "includes", "included"};
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -889,9 +917,13 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         while (v > 0 && !pieces[v].mark_before &&
                (among(kDeterminers, pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
             --v;
-        if (v < 2 || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text)) continue;
+        if (v < 2 || v == i || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text))
+            continue;
         const Piece& subject = pieces[v - 2];
-        if (subject.kind == Kind::Plain && !subject.owner.empty() && subject.owner != kAnswerer) q.owner = "'s";
+        const bool person = subject.head == "i" || subject.head == "we" || subject.head == "they" ||
+                            subject.head == "he" || subject.head == "she";
+        if ((subject.kind == Kind::Plain && !subject.owner.empty() && subject.owner != kAnswerer) || person)
+            q.owner = "'s";
     }
     // "I got a different answer", "I keep getting another result": an answer the
     // asker came to is theirs, whatever it is compared with.

@@ -136,6 +136,7 @@ struct Reader {
     // or a place after "from").
     bool covered(size_t i, size_t e, bool names = false) const {
         const PartPiece& q = p[i];
+        if (q.of_asker && q.kind == PieceKind::Number) return true;  // a year, a name's number
         if (q.subject || q.name || head(i) == "i" || head(i) == "we") return true;
         // "only" restricts what follows, unless that is the asker's own ("only an hour").
         if (q.text == "only") {
@@ -178,8 +179,8 @@ struct Reader {
             case PieceKind::Topic:
             case PieceKind::Plain:
                 // "a sanity check": a verb of asking names nothing; what it would take is judged on its own.
-                return owned(i) || cls(i) != AskerWord::None || (names && q.capital) || ask_is_request_verb(q.text) ||
-                       relating(q.text);
+                return owned(i) || cls(i) != AskerWord::None || (names && (q.capital || q.in_capitals)) ||
+                       ask_is_request_verb(q.text) || relating(q.text);
         }
         return false;
     }
@@ -568,8 +569,9 @@ struct Reader {
         if (ask_is_manner_verb(q.text)) return manner(i + 1, e);
         // ", find the message", "Compute it exactly": the question's own request.
         if (ask_is_request_verb(q.text) && content_after(i, e)) return false;
-        // "(from an old exam)", "(in my homework)", "(during class)".
-        if (preposition(q.text)) return all_covered(i + 1, e);
+        // "(from an old exam)", "(in my homework)", "(during class)"; a source from which
+        // it comes may be named ("From the 2019 AMC 10:").
+        if (preposition(q.text)) return all_covered(i + 1, e, q.text == "from");
         if (asker_predicate(i, e)) return true;
         return all_covered(i, e, after_exchange);
     }

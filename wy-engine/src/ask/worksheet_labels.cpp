@@ -292,11 +292,13 @@ Line without_table_bars(Line s) {
 // Numbering inside a line ("Hola! (ii) Is ...", "Sam: b) Find ..."), before a
 // sentence's capital or a bracket: "... mod 3? 1." is the asker's answer, not an item.
 // A letter or a roman numeral closed by its bracket or stop ("b)", "(ii)", "iv.") is an
-// item wherever it opens a part; a number ("3.") only before a capital.
+// item wherever it opens a part; a number ("3.") only before a capital; a capital
+// letter and its stop before a capital word is an initial ("Prof. A. Kumar").
 size_t inner_numbering(Line s, size_t p) {
     const size_t e = numbering(s, p);
     const size_t next = after_blanks(s, e);
     if (!e || next >= s.size()) return 0;
+    if (e == p + 2 && ask_is_upper(s[p]) && s[p + 1] == U'.' && ask_is_upper(s[next])) return 0;
     const bool lettered = !digit(s[p]) && s[p] != U'#' && !(s[p] == U'(' && p + 1 < s.size() && digit(s[p + 1]));
     // "7)", "(3)": closed by a bracket; "1.2.3": three levels, no value.
     const bool closed = s[e - 1] == U')' || std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
