@@ -201,6 +201,13 @@ size_t ask_chat_head(std::u32string_view s, size_t p) {
             return after_blanks(s, e + 1);
         return 0;
     }
+    // "[Sam]": a nick in square brackets, a capitalised word of letters.
+    if (s[p] == U'[' && p + 2 < s.size() && ask_is_upper(s[p + 1])) {
+        size_t e = p + 2;
+        while (e < s.size() && ask_is_lower(s[e])) ++e;
+        if (e > p + 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U']' && e + 1 < s.size() && blank(s[e + 1]))
+            return after_blanks(s, e + 1);
+    }
     if (s[p] == U'[' || s[p] == U'(') {
         const char32_t close = s[p] == U'[' ? U']' : U')';
         const size_t e = stamp(s, after_blanks(s, p + 1), true);

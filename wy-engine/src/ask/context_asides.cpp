@@ -270,6 +270,14 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // this: ...", "We were stuck in traffic: from yesterday's exam: ...".
     for (bool more = true; more && start < body_end;) {
         more = false;
+        // "On Tuesday, Sam wrote: ...": who speaks, after a framing.
+        if (start > s)
+            if (const size_t n = ask_speaker_at(a.index, a.words, t, start); n > 0 && start + n < body_end) {
+                a.set_aside(start, start + n);
+                start += n;
+                more = true;
+                continue;
+            }
         for (size_t c = start + 1; c < body_end; ++c)
             if (punct(t[c], ":")) {
                 // "Sorry to bother you, but solve: ...": the request after the last comma

@@ -256,6 +256,11 @@ struct Reader {
             while (k < e && p[k].name) ++k;
             return {Subject::Other, k};
         }
+        // "The worksheet says", "My notes say": a thing of the asker's world that speaks.
+        if (among({"the", "a", "an", "this", "that"}, q.text) && i + 1 < e && !p[i + 1].mark_before &&
+            cls(i + 1) == AskerWord::Life && p[i + 1].kind != PieceKind::Grammar && i + 2 < e &&
+            ask_is_saying_verb(p[i + 2].text))
+            return {Subject::Other, i + 2};
         // "A classmate saw this", "Parent here".
         size_t k = i;
         if (among({"a", "an", "the", "one", "some", "another"}, q.text) && i + 1 < e) ++k;

@@ -122,7 +122,10 @@ size_t numbering(Line s, size_t p) {
     }
     if (s[p] == U'(') {
         const size_t e = item_id(s, p + 1);
-        return e && e < s.size() && s[e] == U')' && apart(s, e + 1) ? e + 1 : 0;
+        if (!e || e >= s.size() || s[e] != U')') return 0;
+        // "(a)(ii)": an item and the item inside it.
+        if (e + 1 < s.size() && s[e + 1] == U'(' && numbering(s, e + 1)) return e + 1;
+        return apart(s, e + 1) ? e + 1 : 0;
     }
     if (s[p] == U'\u00A7') {  // "§3.2"
         const size_t e = digit(p + 1 < s.size() ? s[p + 1] : 0) ? item_id(s, p + 1, true) : 0;
@@ -140,11 +143,26 @@ size_t numbering(Line s, size_t p) {
     return 0;
 }
 
-// "(3 marks)", "[5 points]", "(2 pts each)".
+// "(3 marks)", "[5 points]", "(2 pts each)", "[Total: 6 marks]", "(marks: 3)".
 size_t marks(Line s, size_t p) {
     if (p >= s.size() || (s[p] != U'(' && s[p] != U'[')) return 0;
     const char32_t close = s[p] == U'(' ? U')' : U']';
     size_t q = after_blanks(s, p + 1);
+    // "Total:", "Worth": what the number after it is.
+    if (const size_t w = letters_end(s, q); same_word(s, q, w, U"total") || same_word(s, q, w, U"worth")) {
+        q = w;
+        if (q < s.size() && s[q] == U':') ++q;
+        q = after_blanks(s, q);
+    }
+    // "marks: 3": the word first.
+    if (const size_t w = letters_end(s, q); w > q && in_class(s, q, w, "worksheet_mark_words")) {
+        size_t n = w;
+        if (n < s.size() && s[n] == U':') ++n;
+        n = after_blanks(s, n);
+        const size_t d = digits_end(s, n);
+        const size_t c = after_blanks(s, d);
+        return d > n && c < s.size() && s[c] == close ? c + 1 : 0;
+    }
     const size_t number = digits_end(s, q);
     if (number == q) return 0;
     q = number;

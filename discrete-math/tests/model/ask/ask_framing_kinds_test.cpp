@@ -125,6 +125,8 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Convert 255 into hex. — Ana, 2024", "Convert 255 into hex.", "Ana, 2024"},
         {"Is 221 a prime? Thanks, Tom (2023)", "Is 221 a prime?", "Thanks, Tom (2023)"},
         {"Convert 255 into hex. xo Jen", "Convert 255 into hex.", "xo Jen"},
+        {"On Tuesday, Sam wrote: is 221 a prime?", "Is 221 a prime?", "Sam wrote"},
+        {"The worksheet says: convert 255 into hex.", "Convert 255 into hex.", "The worksheet says"},
         // greetings and thanks in the languages people greet in
         {"Merhaba, is 221 a prime?", "Is 221 a prime?", "Merhaba"},
         {"Is 221 a prime? Teşekkürler!", "Is 221 a prime?", "Teşekkürler!"},
