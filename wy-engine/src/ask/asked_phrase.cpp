@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/written_values.hpp"
 
 namespace wy {
 
@@ -98,6 +99,11 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
     size_t p = start;
     while (p < stop) {
         const QuestionToken& t = tokens[p];
+        // "30th": the suffix is the number's own mark, no word of the phrase.
+        if (ask_ordinal_suffix_at(tokens, p)) {
+            ++p;
+            continue;
+        }
         if (!is_word(t)) {
             if (!out.head.empty()) break;
             bool skippable = t.kind == TokenKind::NumberToken ||
