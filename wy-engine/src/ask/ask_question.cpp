@@ -126,7 +126,13 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;
     const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
-    if (p) reading.target = ask_asked_output(*p, tokens);
+    // The result asked is read from the question without a greeting before it
+    // or a sign-off after it ("Hello everyone, ... Sent from my phone").
+    const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());
+    const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
+    const QuestionTokens asked(tokens.begin() + static_cast<std::ptrdiff_t>(opening),
+                               tokens.end() - static_cast<std::ptrdiff_t>(closing));
+    if (p) reading.target = ask_asked_output(*p, asked.empty() ? tokens : asked);
     if (!skipped.empty()) {
         reading.read.assign(tokens.size(), true);
         for (size_t at : skipped)
