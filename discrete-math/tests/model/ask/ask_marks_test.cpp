@@ -1,8 +1,9 @@
 // Marks put next to the values and calls of the documented questions the
-// reader answers: a power, a superscript, a factorial, a multiplier word, a
-// percent sign, digit groups, a decimal point, a sign, an ordinal suffix, a
-// subscript on a number; and a power, a superscript or a factorial on a call's
-// value ("gcd(56, 98)^2", "F_10!"). A mark is never nothing: an answer to the
+// reader answers: a power (typed "^", "**", as a superscript or in words), an
+// exponent, a factorial or a double one, a multiplier word, a percent sign,
+// digit groups, a decimal point, a sign, an ordinal suffix, a subscript on a
+// number; and a power, a factorial or a sum on a call's value
+// ("gcd(56, 98)^2", "F_10!", "F(10) + 1"). A mark is never nothing: an answer to the
 // marked question is one that reads the marked value, the same as the question
 // with that value written in plain digits; a mark whose value the reader does
 // not work out (on a call, after a point, as a subscript) is asked about.
@@ -147,6 +148,10 @@ std::vector<Mark> marks() {
     return {
         {"power", false, [](const std::string& v) { return v + "^2"; }, [](long long v) { return power(v, 2); }},
         {"superscript", false, [](const std::string& v) { return v + "\u00B3"; }, [](long long v) { return power(v, 3); }},
+        {"power typed **", false, [](const std::string& v) { return v + "**2"; }, [](long long v) { return power(v, 2); }},
+        {"power in words", false, [](const std::string& v) { return v + " squared"; }, [](long long v) { return power(v, 2); }},
+        {"exponent", false, [](const std::string& v) { return v + "e3"; }, [](long long v) { return times(v, 1000); }},
+        {"double factorial", false, [](const std::string& v) { return v + "!!"; }, none},
         {"factorial", false, [](const std::string& v) { return v + "!"; }, factorial},
         {"multiplier dozen", false, [](const std::string& v) { return v + " dozen"; }, [](long long v) { return times(v, 12); }},
         {"multiplier score", false, [](const std::string& v) { return v + " score"; }, [](long long v) { return times(v, 20); }},
@@ -159,6 +164,8 @@ std::vector<Mark> marks() {
         {"power on a call", true, [](const std::string& c) { return c + "^2"; }, none},
         {"superscript on a call", true, [](const std::string& c) { return c + "\u00B2"; }, none},
         {"factorial on a call", true, [](const std::string& c) { return c + "!"; }, none},
+        {"power in words on a call", true, [](const std::string& c) { return c + " squared"; }, none},
+        {"sum on a call", true, [](const std::string& c) { return c + " + 1"; }, none},
     };
 }
 
@@ -183,7 +190,9 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
             if (!every && o.tried >= kSample) break;
             const std::string& q = all[i].question;
             std::vector<Place> places = mark.on_call ? calls(q) : plain_numbers(q);
-            if (!mark.on_call) std::erase_if(places, [&](const Place& p) { return p.length > mark.longest; });
+            // "0.000" is 0 however its point is read.
+            if (!mark.on_call)
+                std::erase_if(places, [&](const Place& p) { return p.length > mark.longest || (mark.longest < 6 && q[p.at] == '0'); });
             if (places.empty()) continue;
             const Place p = places[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(places.size()) - 1))];
             const std::string written = q.substr(p.at, p.length);
@@ -194,7 +203,10 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
             if (!solved(r)) continue;
             ++o.solved;
             std::string fault;
-            if (mark.keeps_value) {
+            const std::string marked_value = mark.on_call ? std::string() : mark.typed(written);
+            if (!marked_value.empty() && text_at(r, "inputs").find('"' + marked_value + '"') != std::string::npos) {
+                // Read whole as a typed text ("hex 255e3": digits of base 16), mark and all.
+            } else if (mark.keeps_value) {
                 if (!testing::same_reading(r, all[i].reply)) fault = "not the documented reading";
             } else if (const std::optional<std::string> plain = mark.on_call ? std::nullopt : mark.plain(std::stoll(written))) {
                 // The marked value in plain digits is what the answer must have read.
