@@ -288,10 +288,18 @@ WrittenValues ask_written_values(Tokens t) {
                 else value.reset();
                 v.marks.push_back(m);
             }
+            // "a 3 score-member team": a multiplier joined to the noun after it still counts with the number.
+            if (number(t, p) && word(t, k) && t[k].space_before &&
+                (t[k].text.starts_with("score-") || t[k].text.starts_with("dozen-"))) {
+                v.marks.push_back({ValueMark::Multiplier, k, k + 1});
+                value.reset();
+                ++k;
+            }
             if (k < t.size() && taken[k]) {
                 // What follows is a call's: "gcd(12, 18)^2" applies to the call's value, not to 18.
             } else if (ask_ordinal_suffix_at(t, k)) v.marks.push_back({ValueMark::Ordinal, k, k + 1}), ++k;
-            if (punct(t, k, "%")) {
+            // "17 % 5" writes the operator of a remainder; "47% mod 6" a percent.
+            if (punct(t, k, "%") && !number(t, k + 1) && !list(t, k + 1) && !punct(t, k + 1, "(")) {
                 v.marks.push_back({ValueMark::Percent, k, k + 1});
                 value = value ? hundredth(*value) : std::nullopt;
                 ++k;
@@ -351,7 +359,8 @@ std::vector<UnclaimedMark> ask_unclaimed_marks(const WrittenValues& values, Toke
             for (size_t k = m.first; k < m.last; ++k) unread = unread || !is_read(k);
             if (!unread) continue;
             out.push_back({"the " + std::string(ask_value_mark_name(m.kind)) + " of '" + typed(v.first, v.last) + "' is not read",
-                           changes(m.kind) ? std::optional<size_t>(v.digits) : std::nullopt});
+                           changes(m.kind) ? std::optional<size_t>(v.digits) : std::nullopt, typed(v.first, v.last),
+                           std::string(ask_value_mark_name(m.kind))});
             break;
         }
     }

@@ -49,7 +49,7 @@ struct Place {
 
 // The whole numbers of a question that stand alone: runs of digits with no
 // letter, "_", "^", "." or digit group glued to them ("x^3", "F_10", "2.5",
-// "3x" and "1,000" stay).
+// "3x", "1,000" and the vertices of the edge "1-2" stay).
 std::vector<Place> plain_numbers(const std::string& q) {
     std::vector<Place> out;
     for (size_t i = 0; i < q.size();) {
@@ -64,7 +64,7 @@ std::vector<Place> plain_numbers(const std::string& q) {
         const bool next_digit = j + 1 < q.size() && ascii_digit(q[j + 1]);
         const bool glued = ascii_letter(before) || before == '_' || before == '^' || before == '.' || before == '-' ||
                            (before == ',' && i >= 2 && ascii_digit(q[i - 2])) || ascii_letter(after) || after == '_' ||
-                           after == '^' || ((after == '.' || after == ',') && next_digit) ||
+                           after == '^' || ((after == '.' || after == ',' || after == '-') && next_digit) ||
                            static_cast<unsigned char>(after) >= 0x80;
         if (!glued && j - i <= 6) out.push_back({i, j - i});
         i = j;
@@ -169,6 +169,15 @@ std::vector<Mark> marks() {
     };
 }
 
+// Every number among a reply's inputs, list elements included.
+void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
+    if (v.is_number()) out.push_back(json_write(v));
+    if (v.is_array())
+        for (const JsonValue& e : v.items()) numbers_in(e, out);
+    if (v.is_object())
+        for (const auto& [key, member] : v.members()) numbers_in(member, out);
+}
+
 struct Outcome {
     size_t tried = 0, solved = 0, asking = 0;
     std::vector<std::string> faults;
@@ -210,13 +219,27 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
                 if (!testing::same_reading(r, all[i].reply)) fault = "not the documented reading";
             } else if (const std::optional<std::string> plain = mark.on_call ? std::nullopt : mark.plain(std::stoll(written))) {
                 // The marked value in plain digits is what the answer must have read.
+                // Where that question reads otherwise, or not at all, the answer holds the marked value read
+                // whole: "17^2 mod 5" is a modular power whose answer is that of "289 mod 5", "gcd 84 36 dozen"
+                // the gcd of 84 and 432.
                 const std::string digits = q.substr(0, p.at) + *plain + q.substr(p.at + p.length);
                 const JsonValue d = ask_question(dm_model(), digits);
                 const JsonValue* in = r.find("inputs");
                 const JsonValue* din = d.find("inputs");
-                if (!solved(d) || text_at(d, "capability") != text_at(r, "capability") || !in || !din ||
-                    !same_values(*in, *din))
-                    fault = "not the reading of '" + digits + "'";
+                const bool same = solved(d) && text_at(d, "capability") == text_at(r, "capability") && in && din &&
+                                  same_values(*in, *din);
+                const auto value = [](const JsonValue& reply) {
+                    const JsonValue* answer = reply.find("answer");
+                    const JsonValue* v = answer ? answer->find("value") : nullptr;
+                    return v && v->is_number() ? json_write(*v) : std::string();
+                };
+                const bool same_answer = solved(d) && !value(d).empty() && value(d) == value(r);
+                std::vector<std::string> numbers;
+                if (in) numbers_in(*in, numbers);
+                const bool holds = std::any_of(numbers.begin(), numbers.end(), [&](const std::string& n) {
+                    return std::strtod(n.c_str(), nullptr) == std::strtod(plain->c_str(), nullptr);
+                });
+                if (!same && !same_answer && !(holds && !solved(d))) fault = "not the reading of '" + digits + "'";
             } else {
                 fault = "the mark is not worked out";
             }
