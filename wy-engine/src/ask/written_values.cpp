@@ -7,6 +7,7 @@
 #include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 #include "text/echo.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -54,6 +55,15 @@ size_t power_end(Tokens t, size_t k) {
     return k;
 }
 
+// One letter, with digits or superscript digits after it: "x", "x1", "y²".
+bool variable_word(std::string_view raw) {
+    size_t pos = 0;
+    if (raw.empty() || !ask_is_alphabetic(utf8_decode_at(raw, pos))) return false;
+    while (pos < raw.size())
+        if (!ask_is_numeric(utf8_decode_at(raw, pos))) return false;
+    return true;
+}
+
 // A "-" or "+" set apart from the number after it is its sign where nothing
 // before it is an operand: at the start, after a sign of relation or
 // punctuation, or after a word that names no variable ("mod - 5"; "x - 3" and
@@ -63,7 +73,8 @@ bool unary_sign(Tokens t, size_t s) {
     if (s == 0) return true;
     const QuestionToken& b = t[s - 1];
     if (b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken) return false;
-    if (b.kind == TokenKind::WordToken) return ask_char_count(b.raw) > 1;
+    // A hyphen glued to a word joins ("length-8"); a variable, powers and all ("x²"), is an operand.
+    if (b.kind == TokenKind::WordToken) return t[s].space_before && !variable_word(b.raw);
     return b.raw != ")" && b.raw != "]" && b.raw != "!" && b.raw != "%";
 }
 
