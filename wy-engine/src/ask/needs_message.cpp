@@ -331,11 +331,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const std::vector<std::string>& values = unplaced.values;
     const bool values_placed = !numbers.empty() && !values.empty() && values.size() <= 3;
     if (values_placed) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
-    // An input an earlier cause names ("... as the assignment") is not said again.
+    // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
-        return m.size() >= 3 && std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
-                   return c.find(" the " + m) != std::string::npos || c.find(" as " + m) != std::string::npos;
-               });
+        return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+            return (m.size() >= 3 && (c.find(" the " + m) != std::string::npos || c.find(" as " + m) != std::string::npos)) ||
+                   c.find(" is not read as " + m + ": ") != std::string::npos;
+        });
     });
     // "Does not give" only of a question that writes nothing left unread: a
     // number too long to hold, a value with no place or an unread text may

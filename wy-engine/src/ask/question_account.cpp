@@ -208,27 +208,66 @@ void point_groups(Account& a) {
     }
 }
 
+// Whether a list, or a list inside it, holds the number ("[[1, 2], [2, 3]]" holds 1).
+bool holds_number(const JsonValue& v, double number) {
+    if (!v.is_array()) return false;
+    return std::any_of(v.items().begin(), v.items().end(), [&](const JsonValue& e) {
+        return (e.is_number() && ask_json_number_value(e) == number) || holds_number(e, number);
+    });
+}
+
 // A mark left unread on what the path read: "a = 6²" read as 6, "b = - 5" as
 // 5, "gcd(12, 18)^2" as the gcd, "(1.000, 250)" as 1 and 250. The value the
 // question writes is another; the bare number is not left in the form.
 void unclaimed_marks(Account& a) {
-    for (const UnclaimedMark& m : ask_unclaimed_marks(a.q.values, a.t, a.read)) {
-        a.doubt(m.doubt);
-        if (!m.bare) continue;
+    std::vector<UnclaimedMark> marks = ask_unclaimed_marks(a.q.values, a.t, a.read);
+    // A mark that changes its value, read by a step as something else ("%" of "47% mod 6" as the
+    // remainder's operator), where an input holds the bare number: the mark is not read as it is.
+    for (const WrittenValue& v : a.q.values.values) {
+        const auto mark = std::find_if(v.marks.begin(), v.marks.end(), [&](const MarkSpan& m) {
+            return m.first != v.digits && (m.kind == ValueMark::Percent || m.kind == ValueMark::Sign ||
+                                           m.kind == ValueMark::Factorial || m.kind == ValueMark::Multiplier);
+        });
+        if (mark == v.marks.end() || a.t[v.digits].kind != TokenKind::NumberToken) continue;
+        const QuestionToken& bare = a.t[v.digits];
+        const bool held = std::any_of(a.reading.inputs.begin(), a.reading.inputs.end(), [&](const NamedInput& in) {
+            if (const auto* text = std::get_if<InputValue::Text>(&in.value.v)) return text->text == bare.raw;
+            return number_of(in.value) == bare.value;
+        });
+        if (held && std::none_of(marks.begin(), marks.end(), [&](const UnclaimedMark& m) { return m.bare == v.digits; }))
+            marks.push_back({"the " + std::string(ask_value_mark_name(mark->kind)) + " of '" + ask_written_text(a.t, v.first, v.last) +
+                                 "' is not read",
+                             v.digits, ask_written_text(a.t, v.first, v.last), std::string(ask_value_mark_name(mark->kind))});
+    }
+    for (const UnclaimedMark& m : marks) {
+        if (!m.bare) {
+            a.doubt(m.doubt);
+            continue;
+        }
         const QuestionToken& bare = a.t[*m.bare];
+        std::vector<std::string> taken;  // the inputs that held the bare value
         if (bare.kind == TokenKind::ListToken) {
             if (const std::optional<JsonValue> list = ask_read_list_literal(bare.raw))
-                take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
+                take_off_inputs(a, [&](const NamedInput& in) {
+                    const bool same = ask_json_equal(ask_input_value_to_json(in.value), *list);
+                    if (same) taken.push_back(in.name);
+                    return same;
+                });
         } else {
             // The bare number alone, or as an entry of the list it was read into ("lcm(- 4, 6, 10)").
             take_off_inputs(a, [&](const NamedInput& in) {
-                if (number_of(in.value) == bare.value) return true;
-                const JsonValue list = ask_input_value_to_json(in.value);
-                return list.is_array() && std::any_of(list.items().begin(), list.items().end(), [&](const JsonValue& e) {
-                           return e.is_number() && ask_json_number_value(e) == bare.value;
-                       });
+                const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+                const bool held = number_of(in.value) == bare.value || (text && text->text == bare.raw) ||
+                                  holds_number(ask_input_value_to_json(in.value), bare.value);
+                if (held) taken.push_back(in.name);
+                return held;
             });
         }
+        // Said of the input that would have held it: the question gives the value, unread.
+        std::string names;
+        for (size_t i = 0; i < taken.size(); ++i) names += (i == 0 ? "" : i + 1 == taken.size() ? " or " : ", ") + taken[i];
+        if (names.empty() || m.written.empty()) a.doubt(m.doubt);
+        else a.doubt("'" + m.written + "' is not read as " + names + ": its " + m.mark + " is not read");
     }
 }
 

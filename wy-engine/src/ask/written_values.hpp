@@ -104,6 +104,7 @@ std::string ask_written_text(std::span<const QuestionToken> tokens, size_t first
 struct UnclaimedMark {
     std::string doubt;
     std::optional<size_t> bare;
+    std::string written, mark;  // a value's mark: the value as written ("- 10") and the mark's name ("sign")
 };
 
 // `read` holds a flag per token: read by the reading's path.
