@@ -17,11 +17,11 @@ using Outputs = std::vector<const OutputDecl*>;
 
 // The results a question can ask for: all of them, but only the numbers where
 // it asks how many ("How many colours does G need?" is the chromatic number,
-// not the colouring that uses them).
-Outputs askable(const Procedure& p, bool count) {
+// not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
+Outputs askable(const Procedure& p, bool count, bool yes_no = false) {
     Outputs out;
     for (const OutputDecl& o : p.outputs)
-        if (!count || o.kind == "number") out.push_back(&o);
+        if ((!count || o.kind == "number") && (!yes_no || o.kind == "boolean")) out.push_back(&o);
     if (out.empty())
         for (const OutputDecl& o : p.outputs) out.push_back(&o);
     return out;
@@ -315,12 +315,25 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
         for (const std::string& w : asked)
             if (ask_char_count(w) > 1) key_word = w;
     const AskedForm form = ask_question_form(tokens).form;
-    const Outputs outputs = askable(procedure, form == AskedForm::Count);
-    std::optional<std::string> found = written_form(procedure, asked);
-    if (!found) found = written_in(procedure, form, tokens);
-    if (!found)
-        found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(outputs, tokens);
-    if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+    const auto pick = [&](const Outputs& outputs) {
+        std::optional<std::string> found = written_form(procedure, asked);
+        if (!found) found = written_in(procedure, form, tokens);
+        if (!found)
+            found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(outputs, tokens);
+        if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+        return found;
+    };
+    std::optional<std::string> found = pick(askable(procedure, form == AskedForm::Count));
+    // A yes or no asked ("Is it connected?", "Does it have an Euler circuit?")
+    // is answered by a yes-or-no result, never by a number that shares its words.
+    const bool yes_no = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo;
+    const auto boolean = [&](const std::string& symbol) {
+        return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                           [&](const OutputDecl& o) { return o.symbol == symbol && o.kind == "boolean"; });
+    };
+    if (yes_no && !boolean(found.value_or(procedure.primary)))
+        if (const Outputs booleans = askable(procedure, false, true); !booleans.empty())
+            if (std::optional<std::string> answered = pick(booleans)) found = std::move(answered);
     return found;
 }
 

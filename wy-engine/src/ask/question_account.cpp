@@ -318,6 +318,12 @@ void unreadable_numbers(Account& a) {
         // √23"); a factorial by none.
         if (u.operated) {
             if (a.t[u.first].kind == TokenKind::PunctToken && (a.own_word("root") || a.own_word("sqrt"))) continue;
+            // Read with its mark, as the one number it writes ("a = 3!" is a = 6).
+            if (any_read(a, u.first, u.last) && std::all_of(a.read.begin() + static_cast<std::ptrdiff_t>(u.first),
+                                                            a.read.begin() + static_cast<std::ptrdiff_t>(u.last),
+                                                            [](bool r) { return r; }) &&
+                !a.reading.read.empty())
+                continue;
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
@@ -961,7 +967,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
             piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
-            piece.number_word = number_words.count(piece.text) > 0;
+            piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
             piece.data = data_word(piece.folded);
             pieces.push_back(std::move(piece));
         }

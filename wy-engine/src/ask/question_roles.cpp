@@ -535,10 +535,13 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
         if (e < tokens.size() && tokens[e].raw == "?") break;
         s = e + 1;
         if (s >= tokens.size()) break;
-        // A sentence that states data ("A graph has 5 vertices.") before the question.
+        // A sentence that states data ("A graph has 5 vertices.", "The graph
+        // [[1, 2], [2, 3]].") before the question, which a question word or
+        // mark opens or closes ("Is it connected?").
         bool asks = false;
         for (size_t k = s; k < tokens.size() && !asks; ++k)
-            asks = tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text);
+            asks = (tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text)) ||
+                   (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?");
         if (!asks) break;
     }
     const Reader r{tokens, end};

@@ -53,13 +53,16 @@ std::string folded(std::string_view raw) {
     return out;
 }
 
-// The run of tokens from `from` whose raw texts, as written one after another
-// with the blanks between them, are `quote`; the end of the run, or `from`.
-size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote) {
+// The run of tokens from `from` whose texts, as written one after another
+// with the blanks between them, are `quote`: their raw texts in ASCII lower
+// case without apostrophes, or the texts the reader compares (lower-cased in
+// full, without accents: "konigsberg" of "Königsberg"). The end of the run, or
+// `from`.
+size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote, bool compared) {
     std::string written;
     for (size_t i = from; i < tokens.size(); ++i) {
         if (i > from && tokens[i].space_before) written += ' ';
-        written += folded(tokens[i].raw);
+        written += folded(compared ? tokens[i].text : tokens[i].raw);
         if (written == quote) return i + 1;
         if (written.size() >= quote.size() || quote.compare(0, written.size(), written) != 0) return from;
     }
@@ -101,20 +104,24 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
         std::string replaced(quote);
         if (!quote.empty() && typed.find(quote) == std::string_view::npos) {
             const std::string want = folded(quote);
-            for (size_t from = 0; from < tokens.size(); ++from) {
-                const size_t end = run_end(tokens, from, want);
-                if (end == from || tokens[end - 1].end <= tokens[from].begin || tokens[end - 1].end > shown.size()) continue;
+            // The run of tokens the quote writes, by their raw texts first, else by the texts compared.
+            size_t first = 0, end = 0;
+            for (int compared = 0; compared < 2 && end == 0; ++compared)
+                for (size_t from = 0; from < tokens.size() && end == 0; ++from) {
+                    const size_t e = run_end(tokens, from, want, compared == 1);
+                    if (e > from && tokens[e - 1].end > tokens[from].begin && tokens[e - 1].end <= shown.size()) first = from, end = e;
+                }
+            if (end > 0) {
                 if (!mapped) at = ask_typed_offsets(typed, shown), mapped = true;
-                auto [b, e] = at.span(tokens[from].begin, tokens[end - 1].end);
+                auto [b, e] = at.span(tokens[first].begin, tokens[end - 1].end);
                 // A group the quote opens closes in it ("F_{7}^{3}" whole, not "F_{7}^{3").
-                for (int open = 0; e < typed.size();) {
-                    open = 0;
+                while (e < typed.size() && typed[e] == '}') {
+                    int open = 0;
                     for (size_t k = b; k < e; ++k) open += typed[k] == '{' ? 1 : typed[k] == '}' ? -1 : 0;
-                    if (open <= 0 || typed[e] != '}') break;
+                    if (open <= 0) break;
                     ++e;
                 }
                 if (e > b && e <= typed.size()) replaced = std::string(typed.substr(b, e - b));
-                break;
             }
         }
         out += '\'';

@@ -309,6 +309,16 @@ WrittenValues ask_written_values(Tokens t) {
         for (size_t j = v.first; j < v.last; ++j) taken[j] = 1;
         out.values.push_back(std::move(v));
     }
+    // Ranges: two bare numbers joined by "to", "through", "thru" or "till", or "between" one "and" the other.
+    for (size_t k = 0; k + 2 < t.size(); ++k) {
+        if (!number(t, k) || !number(t, k + 2) || !word(t, k + 1)) continue;
+        const std::string& joint = t[k + 1].text;
+        const bool between = k > 0 && word(t, k - 1) && t[k - 1].text == "between";
+        if (!(joint == "to" || joint == "through" || joint == "thru" || joint == "till" || (joint == "and" && between)))
+            continue;
+        const bool from = k > 0 && word(t, k - 1) && (t[k - 1].text == "from" || between);
+        out.ranges.push_back({from ? k - 1 : k, k + 3, k, k + 2});
+    }
     return out;
 }
 
@@ -345,6 +355,12 @@ std::vector<UnclaimedMark> ask_unclaimed_marks(const WrittenValues& values, Toke
             break;
         }
     }
+    // One end of a range read alone: "from the numbers 1 to 49" is no n = 1.
+    for (const WrittenRange& r : values.ranges)
+        if (is_read(r.low) != is_read(r.high)) {
+            const size_t end = is_read(r.low) ? r.low : r.high;
+            out.push_back({"the range '" + typed(r.first, r.last) + "' is read as " + typed(end, end + 1) + " alone", end});
+        }
     // What applies to a call's value is no part of any capability's call.
     for (const WrittenCall& c : values.calls) {
         for (const MarkSpan& m : c.applied) {

@@ -374,8 +374,27 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         {"Is five hundred and twenty-one prime?", "is_prime", R"({"n":521})", "is_prime", "true", {"500"}},
         {"What is phi of four score and seven?", "euler_phi", R"({"n":87})", "phi", "56", {"80"}},
         {"the lcm of one hundred and two hundred", "gcd_lcm", R"({"numbers":[100,200]})", "lcm", "200", {"102"}},
+        // One end of a range is no value written alone.
+        {"How many ways to choose 6 numbers from the numbers 1 to 49?", "combinations", R"({"k":6})", nullptr, nullptr, {"1"},
+         "the range '1 to 49' is read as 1 alone"},
+        {"How many primes are there from 1 to 49?", "prime_counting", R"({"x":49})", "count", "15", {}},
     };
     expect_read_as_written(cases);
+    // An ordinal's suffix is its number's, and "one" after a determiner a pronoun: no message says otherwise.
+    const struct {
+        const char* question;
+        const char* never;
+    } said[] = {
+        {"What is the 30th Fibonacci number, F(30)?", "'th'"},
+        {"What is the 521st prime? I mean five hundred and twenty-one.", "'st'"},
+        {"Another one from my worksheet. How many partitions of 20 into exactly 4 parts?", "'one' is written in words"},
+        {"Here's an easy one: how many partitions of 20 into exactly 4 parts, distinct?", "'one' is written in words"},
+    };
+    for (const auto& c : said) {
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << c.question;
+        EXPECT_FALSE(mentions(r, c.never)) << c.question << ": " << text_at(r, "message");
+    }
 }
 
 // A bound keeps its side and strictness however its number is written.

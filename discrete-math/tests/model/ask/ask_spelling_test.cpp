@@ -74,8 +74,8 @@ TEST(AskSpelling, TyposAreStillReadAsMeant) {
         {"the multiplicative invrese of 7 mod 26", "mod_inverse", "'invrese' is"},
         {"the remaindr of 2^20 divided by 13", "mod_reduce", "'remaindr' is"},
         {"permutatons with 2 cyles", "stirling1", "'permutatons', 'cyles' are"},
-        {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements",
-         "'rearranged' is"},  // an English word of the same stem as the model's "rearrange"
+        // An English word of the same stem as the model's "rearrange" is that word, no word typed wrong.
+        {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
