@@ -13,6 +13,8 @@ extern "C" const char dm_pack_json[];
 extern "C" const char dm_pack_json_end[];
 extern "C" const char dm_documented_forms_json[];
 extern "C" const char dm_documented_forms_json_end[];
+extern "C" const char dm_documented_forms_image[];
+extern "C" const char dm_documented_forms_image_end[];
 
 namespace wy::dm {
 
@@ -60,11 +62,15 @@ std::string_view dm_forms_text() {
     return {dm_documented_forms_json, static_cast<size_t>(dm_documented_forms_json_end - dm_documented_forms_json)};
 }
 
+std::string_view dm_forms_image() {
+    return {dm_documented_forms_image, static_cast<size_t>(dm_documented_forms_image_end - dm_documented_forms_image)};
+}
+
 ModelPack dm_model_build_embedded() {
     ModelPack pack = dm_model_build(dm_pack_text());
     // Compiled in, so lasting: read in place, and only when a question or a
-    // search first needs them.
-    pack.forms = DocumentedForms::from_lasting_text(dm_forms_text());
+    // search first needs them, which loads their image instead.
+    pack.forms = DocumentedForms::from_lasting_text(dm_forms_text(), dm_forms_image());
     return pack;
 }
 

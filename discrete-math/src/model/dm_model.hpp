@@ -21,12 +21,15 @@ const ModelPack& dm_model();
 // JSON array); together they are the assembled forms.json.
 std::string_view dm_pack_text();
 std::string_view dm_forms_text();
+// The documented forms as the question reader read them at build time
+// (ask/forms_image.hpp), from the pack text and the forms above.
+std::string_view dm_forms_image();
 // Loads a pack text and installs the runner. A text that does not load stops
 // the program: "the bundled model data is valid: " and the loader's message
 // as a quoted debug string, on standard error, exit status 1.
 ModelPack dm_model_build(std::string_view text);
 // The model as the static builds it: the embedded pack loaded, its documented
-// forms handed over unread.
+// forms handed over unread, with their image.
 ModelPack dm_model_build_embedded();
 
 }  // namespace wy::dm

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "ask/forms_image.hpp"
 #include "ask/search.hpp"
 #include "figures/figures.hpp"
 #include "model/dm_model.hpp"
@@ -29,7 +30,7 @@ TEST(ModelStatic, BuiltOnceAndSharedByEveryThread) {
 
 // The documented forms are most of the pack and serve only questions and
 // searches: computing (figures included) leaves them unread, and the first
-// question or search reads them.
+// question or search loads their image, built beside them, in their place.
 TEST(ModelStatic, DocumentedFormsAreReadOnlyForQuestionsAndSearches) {
     const std::string request = R"({"key":"next_prime","inputs":{"n":"100"},"target":null})";
     for (bool by_search : {false, true}) {
@@ -37,12 +38,29 @@ TEST(ModelStatic, DocumentedFormsAreReadOnlyForQuestionsAndSearches) {
         const ModelPack pack = dm_model_build_embedded();
         EXPECT_THAT(engine_compute_json(pack, request), testing::HasSubstr(R"("outcome":"SOLVED")"));
         EXPECT_NE(fig_figures_for_request(pack, request), "[]");
-        EXPECT_FALSE(pack.forms.is_read());
         if (by_search) EXPECT_THAT(ask_search(pack, "next prime", 5), testing::HasSubstr("next_prime"));
         else EXPECT_THAT(ask_question_json(pack, "Is 97 prime?"), testing::HasSubstr(R"("outcome":"SOLVED")"));
-        EXPECT_TRUE(pack.forms.is_read());
-        EXPECT_FALSE(pack.forms.empty());
+        EXPECT_FALSE(pack.forms.is_read());
+        EXPECT_EQ(pack.forms.image(), dm_forms_image());
     }
+}
+
+// The image is the documented forms exactly as the reader reads them from the
+// pack now, form by form: a change to the reader or to the forms that the
+// build did not carry into the image shows here.
+TEST(ModelStatic, TheFormsImageIsTheFormsAsTheReaderReadsThem) {
+    const ModelPack pack = dm_model_build_embedded();
+    const std::vector<ReadForm> now = ask_read_forms_json(pack);
+    const std::optional<std::vector<ReadForm>> image = ask_read_forms_image(dm_forms_image());
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->size(), now.size());
+    size_t answered = 0;
+    for (size_t i = 0; i < now.size(); ++i) {
+        ASSERT_EQ(ask_form_image((*image)[i]), ask_form_image(now[i])) << "form " << i << ": " << now[i].question.value_or("");
+        answered += now[i].entry && now[i].entry->outcome == "SOLVED";
+    }
+    EXPECT_GT(answered, now.size() / 2);
+    EXPECT_EQ(ask_forms_image(now), dm_forms_image());
 }
 
 const Procedure* pack_procedure(std::string_view key) {

@@ -2,6 +2,7 @@
 // documented question), else the word path (capability scores, a reading per
 // promising capability, and the choice among them).
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <unordered_set>
 
@@ -28,6 +29,7 @@
 #include "ask/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/relation_reader.hpp"
+#include "ask/result_named_later.hpp"
 #include "ask/topic_label.hpp"
 #include "ask/typed_text.hpp"
 #include "ask/typography.hpp"
@@ -124,7 +126,13 @@ JsonValue answer_form_reading(const ModelPack& pack, const AskIndex& index, cons
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;
     const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
-    if (p) reading.target = ask_asked_output(*p, tokens);
+    // The result asked is read from the question without a greeting before it
+    // or a sign-off after it ("Hello everyone, ... Sent from my phone").
+    const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());
+    const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
+    const QuestionTokens asked(tokens.begin() + static_cast<std::ptrdiff_t>(opening),
+                               tokens.end() - static_cast<std::ptrdiff_t>(closing));
+    if (p) reading.target = ask_asked_output(*p, asked.empty() ? tokens : asked);
     if (!skipped.empty()) {
         reading.read.assign(tokens.size(), true);
         for (size_t at : skipped)
@@ -968,8 +976,15 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
     // a documented wording says which ("How many cut edges does the graph with edges A-B, ... have?").
     if (reply_text_of(reply, "outcome") == SOLVED && reply_text_of(reply, "target").empty() && reply_text_of(reply, "reading") != "form")
         return std::nullopt;
+    // A run read but not whole ("1-2, 2-3, 3-4, 4 - 5") is named in what the reply needs, not prefilled.
+    const JsonValue* needs = reply.find("needs");
+    const auto needed = [&](const std::string& symbol) {
+        return needs && needs->is_array() && std::any_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+                   return n.is_string() && n.as_string() == symbol;
+               });
+    };
     for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && inputs->find(in.symbol)) return replied;
+        if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
     return std::nullopt;
 }
 
@@ -1016,6 +1031,19 @@ std::optional<std::string> capability_answering(const ModelPack& pack, const std
     const Procedure* p = replied_procedure(pack, answered);
     if (!p || reply_text_of(answered, "outcome") != SOLVED) return std::nullopt;
     return p->key;
+}
+
+// The reply of the capability `key` to the whole question where it answers
+// it, none where its reading leaves something unread or in doubt.
+std::optional<JsonValue> answered_by(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                     const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    JsonValue answered = ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(r), "reader", JsonValue::array());
+    if (reply_text_of(answered, "outcome") != SOLVED) return std::nullopt;
+    return answered;
 }
 
 bool takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
@@ -1068,6 +1096,85 @@ std::optional<JsonValue> opened_on_first_question(const ModelPack& pack, const s
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",
                            given);
+}
+
+// "What is gcd(12, 18)? Sorry, lcm", "Find the degree sequence of ... I need
+// the maximum degree.": a later part names another result of the capability
+// the question is read by. A correction is answered with the corrected
+// result, on the values the question gives; another result named asks which.
+// The question up to its later parts is read again where the whole is not
+// answered ("What is gcd(12, 18)? I meant the lcm.").
+std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                             const QuestionTokens& tokens, const Replied& replied) {
+    const std::optional<size_t> later = ask_later_parts_start(tokens);
+    const std::string outcome = reply_text_of(replied.reply, "outcome");
+    if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
+    std::optional<Replied> head;
+    if (outcome != SOLVED) {
+        QuestionTokens asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*later));
+        while (!asking.empty() && asking.back().kind == TokenKind::PunctToken && asking.back().raw == ",") asking.pop_back();
+        if (asking.empty()) return std::nullopt;
+        head = reply_to_tokens(pack, index, asking);
+        if (reply_text_of(head->reply, "outcome") != SOLVED) return std::nullopt;
+    }
+    const Replied& first = head ? *head : replied;
+    const Procedure* p = replied_procedure(pack, first.reply);
+    if (!p) return std::nullopt;
+    std::string answered = reply_text_of(first.reply, "target");
+    if (answered.empty()) answered = p->primary;
+    const std::optional<LaterResult> named = ask_result_named_later(*p, tokens, answered);
+    if (!named) return std::nullopt;
+    // The later part is the question's own: no text of it was the asker's.
+    size_t last = named->last;
+    while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+    const std::string part = ask_typed_part(tokens, named->first, last);
+    LeftAside left_aside;
+    for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
+        if (part.find(first.left_aside.texts[i]) == std::string::npos) left_aside.texts.push_back(first.left_aside.texts[i]);
+    const uint32_t part_begin = tokens[named->first].begin;
+    for (const auto& span : first.left_aside.spans)
+        if (span.second <= part_begin) left_aside.spans.push_back(span);
+    Reading reading;
+    reading.key = p->key;
+    if (named->corrects && !named->result.empty()) {
+        if (const JsonValue* inputs = first.reply.find("inputs"); inputs && inputs->is_object())
+            for (const auto& [name, value] : inputs->members()) reading.inputs.push_back({name, engine_input_from_json(value)});
+        reading.target = named->result;
+        reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
+        // The correction alone says which result is meant: no word before it does any more.
+        const QuestionTokens correction(tokens.begin() + static_cast<std::ptrdiff_t>(named->first), tokens.end());
+        JsonValue corrected = ask_answer_reading(pack, *index, QuestionFacts(correction), std::move(reading),
+                                                 reply_text_of(first.reply, "reading"), JsonValue::array());
+        // Its account: the question up to the correction as the first reading claimed it, then the
+        // correction's words asking and its marks ending.
+        JsonValue account = JsonValue::array();
+        if (const JsonValue* claimed = first.reply.find("account"); claimed && claimed->is_array())
+            for (const JsonValue& span : claimed->items())
+                if (const JsonValue* end = span.find("end"); end && end->is_number() && std::strtoul(end->number_text().c_str(), nullptr, 10) <= part_begin)
+                    account.push_back(span);
+        WordSet result_words;
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == named->result) {
+                result_words = ask_word_set(ask_words(o.meaning));
+                for (std::string& w : ask_words(ask_underscores_to_blanks(o.symbol))) result_words.insert(std::move(w));
+            }
+        std::vector<TokenClaim> claims(tokens.size());
+        for (size_t i = named->first; i < tokens.size(); ++i) {
+            const std::vector<std::string> words = ask_words(tokens[i].text);
+            const bool names = tokens[i].raw == named->result ||
+                               (!words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                                   return result_words.count(w) > 0;
+                               }));
+            claims[i].role = tokens[i].kind != TokenKind::WordToken ? ClaimRole::End : names ? ClaimRole::Result : ClaimRole::Asking;
+        }
+        const JsonValue correction_claims = ask_claims_json(tokens, claims);
+        for (const JsonValue& span : correction_claims.items()) account.push_back(span);
+        corrected.set("account", std::move(account));
+        return Replied{std::move(corrected), std::move(left_aside)};
+    }
+    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
+                            (named->result.empty() ? std::string("another") : "the " + named->result) + " result");
+    return Replied{asking_instead(*p, first.reply, reading, tokens), std::move(left_aside)};
 }
 
 // Whether the question asks of two results: two questions in one, or
@@ -1145,12 +1252,17 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // What a question asking of two results leaves over is the other one's.
     if (reply_text_of(replied.reply, "outcome") == NEEDS_INPUT && !asks_of_two(pack, index, tokens))
         if (const std::optional<ConditionCapability> condition =
-                ask_condition_capability(pack, *index, QuestionFacts(tokens), reply_text_of(replied.reply, "capability")))
-            if (std::optional<JsonValue> opened =
+                ask_condition_capability(pack, *index, QuestionFacts(tokens), reply_text_of(replied.reply, "capability"))) {
+            // Read whole by the variant, with the condition its own words, the question is its question.
+            if (std::optional<JsonValue> answered = answered_by(pack, *index, tokens, condition->key))
+                replied.reply = std::move(*answered);
+            else if (std::optional<JsonValue> opened =
                     reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                     "the question otherwise reads as " + ask_capability_name(pack, reply_text_of(replied.reply, "capability")).first +
                                         "; '" + condition->said + "' is a word of this capability"))
                 replied.reply = std::move(*opened);
+        }
+    if (std::optional<Replied> later = reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.

@@ -17,11 +17,11 @@ using Outputs = std::vector<const OutputDecl*>;
 
 // The results a question can ask for: all of them, but only the numbers where
 // it asks how many ("How many colours does G need?" is the chromatic number,
-// not the colouring that uses them).
-Outputs askable(const Procedure& p, bool count) {
+// not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
+Outputs askable(const Procedure& p, bool count, bool yes_no = false) {
     Outputs out;
     for (const OutputDecl& o : p.outputs)
-        if (!count || o.kind == "number") out.push_back(&o);
+        if ((!count || o.kind == "number") && (!yes_no || o.kind == "boolean")) out.push_back(&o);
     if (out.empty())
         for (const OutputDecl& o : p.outputs) out.push_back(&o);
     return out;
@@ -82,7 +82,7 @@ std::optional<std::string> most_words(const Outputs& outputs, const std::vector<
     return winner->symbol;
 }
 
-std::optional<std::string> by_other_span_words(const Outputs& outputs, const std::vector<std::string>& asked,
+std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
                                                const QuestionTokens& tokens);
 
 std::optional<std::string> by_key_word(const Procedure& p, const Outputs& outputs,
@@ -123,7 +123,7 @@ std::optional<std::string> by_key_word(const Procedure& p, const Outputs& output
         }
         // The rest of the asked clause may tell them apart ("which vertices are in the center of G": the
         // center's vertices, not the periphery's).
-        return by_other_span_words(tied, asked, tokens);
+        return by_other_span_words(p, tied, asked, tokens);
     }
     if (last_head_word_folded(p.name) != k || outputs.empty()) {
         // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
@@ -137,19 +137,31 @@ std::optional<std::string> by_key_word(const Procedure& p, const Outputs& output
     return std::nullopt;
 }
 
-// "p = 61": a name given its value is what the question gives, not what it
-// asks for ("Given p = 61, q = 53 and e = 17, decrypt ..." asks for no
-// "modulus p q").
-bool names_a_given(const QuestionTokens& t, size_t i) {
-    return i + 1 < t.size() && t[i + 1].kind == TokenKind::PunctToken && t[i + 1].raw == "=";
+// "p = 61", "moduli [4, 7]": a name given its value is what the question
+// gives, not what it asks for ("Given p = 61, q = 53 and e = 17, decrypt ..."
+// asks for no "modulus p q"; "the CRT with residues [1, 3] and moduli [4, 7]"
+// for no combined modulus). A value written right after a word is the word's
+// only where the word is an input's own symbol, both standing on their own
+// ("bit" of "8-bit 2's complement" or "8 bit 2's complement" names no 2).
+bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i) {
+    if (i + 1 >= t.size()) return false;
+    if (t[i + 1].kind == TokenKind::PunctToken && t[i + 1].raw == "=") return true;
+    if (t[i + 1].kind != TokenKind::NumberToken && t[i + 1].kind != TokenKind::ListToken) return false;
+    if (i > 0 && !t[i].space_before) return false;
+    // The value stands on its own: "2" of "bit 2's complement" is another word's.
+    if (i + 2 < t.size() && !t[i + 2].space_before && (t[i + 2].kind == TokenKind::WordToken || t[i + 2].raw == "'"))
+        return false;
+    const std::string w = ask_fold_word(ask_without_apostrophes(t[i].text));
+    return std::any_of(p.inputs.begin(), p.inputs.end(),
+                       [&](const InputDecl& in) { return ask_char_count(in.symbol) > 1 && ask_fold_word(ask_lower(in.symbol)) == w; });
 }
 
-std::optional<std::string> by_span_words(const Outputs& outputs, const QuestionTokens& tokens) {
+std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         // Among several results a given's name picks none; a capability's one result is the answer anyway.
-        if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(tokens, i))) continue;
+        if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i))) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (!left_out(w)) q.insert(std::move(w));
     }
@@ -170,12 +182,12 @@ std::optional<std::string> by_span_words(const Outputs& outputs, const QuestionT
 }
 
 // The one result that the asked clause's words other than the asked ones name.
-std::optional<std::string> by_other_span_words(const Outputs& outputs, const std::vector<std::string>& asked,
+std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
                                                const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::WordToken || names_a_given(tokens, i)) continue;
+        if (tokens[i].kind != TokenKind::WordToken || names_a_given(p, tokens, i)) continue;
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(std::move(w));
     }
@@ -315,12 +327,25 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
         for (const std::string& w : asked)
             if (ask_char_count(w) > 1) key_word = w;
     const AskedForm form = ask_question_form(tokens).form;
-    const Outputs outputs = askable(procedure, form == AskedForm::Count);
-    std::optional<std::string> found = written_form(procedure, asked);
-    if (!found) found = written_in(procedure, form, tokens);
-    if (!found)
-        found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(outputs, tokens);
-    if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+    const auto pick = [&](const Outputs& outputs) {
+        std::optional<std::string> found = written_form(procedure, asked);
+        if (!found) found = written_in(procedure, form, tokens);
+        if (!found)
+            found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(procedure, outputs, tokens);
+        if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+        return found;
+    };
+    std::optional<std::string> found = pick(askable(procedure, form == AskedForm::Count));
+    // A yes or no asked ("Is it connected?", "Does it have an Euler circuit?")
+    // is answered by a yes-or-no result, never by a number that shares its words.
+    const bool yes_no = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo;
+    const auto boolean = [&](const std::string& symbol) {
+        return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                           [&](const OutputDecl& o) { return o.symbol == symbol && o.kind == "boolean"; });
+    };
+    if (yes_no && !boolean(found.value_or(procedure.primary)))
+        if (const Outputs booleans = askable(procedure, false, true); !booleans.empty())
+            if (std::optional<std::string> answered = pick(booleans)) found = std::move(answered);
     return found;
 }
 

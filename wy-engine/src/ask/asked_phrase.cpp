@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/written_values.hpp"
 
 namespace wy {
 
@@ -68,8 +69,19 @@ bool bound_letter(const QuestionTokens& tokens, size_t at, size_t stop) {
 
 std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
     size_t start = 0;
+    bool verb = false;
     for (size_t i = 0; i < tokens.size(); ++i)
-        if (is_question_verb(tokens[i])) start = i;
+        if (is_question_verb(tokens[i])) start = i, verb = true;
+    // "The graph [[1, 2], [2, 3]]. Does it have an Euler circuit?", "The graph
+    // with edges ...: does it have one?": with no question word, the sentence or
+    // the clause after a colon that ends with the question mark asks, not the
+    // one that gives.
+    if (!verb)
+        for (size_t i = 0; i + 1 < tokens.size(); ++i)
+            if (tokens[i].kind == TokenKind::PunctToken &&
+                (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";" || tokens[i].raw == ":") &&
+                tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
+                start = i + 1;
     size_t end = tokens.size();
     for (size_t i = start + 1; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -87,6 +99,11 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
     size_t p = start;
     while (p < stop) {
         const QuestionToken& t = tokens[p];
+        // "30th": the suffix is the number's own mark, no word of the phrase.
+        if (ask_ordinal_suffix_at(tokens, p)) {
+            ++p;
+            continue;
+        }
         if (!is_word(t)) {
             if (!out.head.empty()) break;
             bool skippable = t.kind == TokenKind::NumberToken ||
@@ -127,7 +144,7 @@ std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     if (start < tokens.size() && is_question_verb(tokens[start]))
         return ask_asked_phrase(tokens, start + 1, end).head;
-    if (tokens.empty() || !is_word(tokens[0]) || ask_in_list(NOT_ASKING_STARTS, tokens[0].text)) return {};
+    if (start >= tokens.size() || !is_word(tokens[start]) || ask_in_list(NOT_ASKING_STARTS, tokens[start].text)) return {};
     return ask_asked_phrase(tokens, start, end).head;
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "ask/word_classes.hpp"
+
 namespace wy {
 
 namespace {
@@ -28,28 +30,23 @@ constexpr std::string_view kPlaces[] = {
     "garden", "gardens", "zoo", "farm", "house", "building"};
 
 const Class kClasses[] = {
-    // greetings, thanks, apologies, wishes, sign-offs, praise, and what they are for
+    // apologies, wishes, praise, and what they and thanks are for; the greetings,
+    // thanks and sign-offs themselves are the data's (word_classes.hpp), read below
     {AskerWord::Exchange,
-     {"respect", "stranger", "strangers", "internet", "promise", "swear", "hi", "hello", "hey", "hiya", "dear", "howdy", "yo", "greetings", "morning", "afternoon", "evening", "gday",
-      "welcome", "bye", "goodbye", "farewell", "cya", "peace", "cheers", "cheerio", "ciao", "adios", "hola",
-      "bonjour", "salut", "namaste", "shalom", "salaam", "aloha", "thanks", "thank", "thx", "ty", "tysm", "tyvm",
-      "thankyou", "appreciated", "appreciate", "appreciation", "grateful", "gratitude", "thankful", "indebted",
-      "obliged", "sorry", "sry", "srry", "soz", "sozz", "apols", "apologies", "apology", "apologise", "apologize", "apologising", "apologizing",
-      "pardon", "excuse", "forgive", "regret", "regards", "wishes", "best", "kind", "warm", "warmest", "kindest", "care",
-      "love", "hugs", "xoxo", "sincerely", "yours", "faithfully", "respectfully", "cordially", "hope",
-      "hopefully", "luck", "fingers", "bless", "blessed", "godspeed", "congrats", "congratulations", "kudos",
-      "props", "bravo", "legend", "legends", "star", "stars", "hero", "heroes", "genius", "champ", "lifesaver",
-      "saviour", "savior", "angel", "gem", "rockstar", "wizard", "fan", "rock", "rocks", "help", "helpful",
-      "pointers", "pointer", "tips", "tip", "advice", "suggestions", "suggestion", "feedback", "guidance",
-      "insight", "insights", "thoughts", "input", "reply", "replies", "response", "responses", "explanation",
-      "explanations", "working", "workings", "steps", "reasoning", "hint", "hints", "bother", "trouble",
-      "inconvenience", "interruption", "intrusion", "imposition", "favour", "favor", "advance", "patience",
-      "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat",
-      "community", "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "wording", "worded", "phrasing", "phrased", "english", "punctuation", "layout", "danke",
-      "dankeschön", "vielen", "merci", "beaucoup", "grazie", "mille", "gracias", "muchas", "obrigado",
-      "obrigada", "bedankt", "dank", "tack", "takk", "kiitos", "arigato", "arigatou", "spasibo", "dziękuję",
-      "dzieki", "shukran", "asante", "salamat", "toda", "xiexie", "gamsahamnida", "dhanyavad", "köszönöm",
-      "mulțumesc", "hvala", "děkuji", "ευχαριστώ", "спасибо", "谢谢", "ありがとう"}},
+     {"respect", "stranger", "strangers", "internet", "promise", "swear", "dear", "welcome", "adios", "thank",
+      "appreciated", "appreciate", "appreciation", "grateful", "gratitude", "thankful", "indebted", "obliged",
+      "sorry", "sry", "srry", "soz", "sozz", "apols", "apologies", "apology", "apologise", "apologize",
+      "apologising", "apologizing", "pardon", "excuse", "forgive", "regret", "wishes", "kind", "warm", "warmest",
+      "kindest", "care", "hope", "hopefully", "luck", "fingers", "bless", "blessed", "godspeed", "congrats",
+      "congratulations", "kudos", "props", "bravo", "legend", "legends", "star", "stars", "hero", "heroes", "genius",
+      "champ", "lifesaver", "saviour", "savior", "angel", "gem", "rockstar", "wizard", "fan", "rock", "rocks",
+      "help", "helpful", "pointers", "pointer", "tips", "tip", "advice", "suggestions", "suggestion", "feedback",
+      "guidance", "insight", "insights", "thoughts", "input", "reply", "replies", "response", "responses",
+      "explanation", "explanations", "working", "workings", "steps", "reasoning", "hint", "hints", "bother",
+      "trouble", "inconvenience", "interruption", "intrusion", "imposition", "favour", "favor", "advance",
+      "patience", "post", "thread", "topic", "forum", "place", "site", "app", "tool", "website", "chat", "community",
+      "channel", "subreddit", "typo", "typos", "grammar", "spelling", "formatting", "wording", "worded", "phrasing",
+      "phrased", "english", "punctuation", "layout", "vielen", "beaucoup", "mille", "muchas", "dzieki"}},
     // words that only turn the talk
     {AskerWord::Discourse,
      {"honestly", "basically", "anyway", "anyways", "well", "actually", "seriously", "frankly", "literally",
@@ -112,7 +109,7 @@ const Class kClasses[] = {
       "frustrating", "humbling", "embarrassing", "rubbish", "ridiculous", "urgent", "rush", "hurry", "gentle",
       "gently", "simply", "briefly", "clearly", "slowly", "optional", "extra", "bonus", "spot", "legit", "solid",
       "nifty", "handy", "cute", "sweet", "wild", "epic", "fascinating", "challenging", "demanding", "advanced",
-      "introductory", "beginner-level", "badly", "poorly", "clumsy", "clumsily", "awkward", "awkwardly", "popular", "typical", "random", "important", "serious", "relevant",
+      "introductory", "beginner-level", "badly", "poorly", "clumsy", "clumsily", "awkward", "awkwardly", "popular", "typical", "random", "important", "serious", "relevant", "worth",
       "off-topic", "topic", "silly-looking"}},
     // when, how soon, the weather of the day
     {AskerWord::Time,
@@ -163,7 +160,7 @@ const Class kClasses[] = {
       "wondered", "doing", "spotted", "seen", "saw", "found", "copied", "taken", "sent", "got", "given",
       "received", "heard", "reading", "read", "browsing", "scrolling", "coming", "back", "sitting", "waiting",
       "procrastinating", "thinking", "guessing", "hoping", "planning", "running", "retaking", "relearning",
-      "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "programming",
+      "homeschooling", "volunteering", "tinkering", "playing", "designing", "building", "making", "programming",
       "creating", "grading", "marking", "commuting", "travelling", "traveling", "relaxing", "chilling", "lying",
       "stuck", "visiting", "staying", "standing", "eating", "drinking", "sat", "stood", "hanging", "camping"}},
     // how the asker is placed to type or to follow: "one-handed", "half-asleep"
@@ -173,9 +170,17 @@ const Class kClasses[] = {
 const std::unordered_map<std::string_view, AskerWord>& classes() {
     static const std::unordered_map<std::string_view, AskerWord> out = [] {
         std::unordered_map<std::string_view, AskerWord> m;
+        // The first class a word is in: the exchange's words first, those of the data
+        // with them (greetings, thanks and sign-offs of one word, in every language
+        // the data holds: "Morning!" greets), then the others.
+        for (std::string_view w : kClasses[0].words) m.emplace(w, kClasses[0].kind);
+        for (std::string_view name : {"greetings", "thanks", "sign_offs"})
+            for (const std::string& w : ask_word_class(name).words) m.emplace(w, AskerWord::Exchange);
         for (const Class& c : kClasses)
-            for (std::string_view w : c.words) m.emplace(w, c.kind);  // the first class a word is in
+            for (std::string_view w : c.words) m.emplace(w, c.kind);
         for (std::string_view w : kPlaces) m.emplace(w, AskerWord::Life);  // where the asker is
+        // How a question was passed on or come across ("Forwarded from my teacher").
+        for (const std::string& w : ask_word_class("passing_on_verbs").words) m.emplace(w, AskerWord::Activity);
         return m;
     }();
     return out;

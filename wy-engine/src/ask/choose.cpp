@@ -14,6 +14,7 @@
 #include "ask/named_capability.hpp"
 #include "ask/negation_doubt.hpp"
 #include "ask/read_for_capability.hpp"
+#include "ask/spelling.hpp"
 #include "ask/question_account.hpp"
 #include "ask/question_roles.hpp"
 #include "text/echo.hpp"
@@ -295,15 +296,17 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     std::vector<std::string> written, as;
     for (const TypedWrong& typo : chosen->typos) {
         meant[typo.token].text = meant[typo.token].raw = typo.meant;
+        // A word of the language ("converted" for "convert") is that word, not one typed wrong.
+        if (ask_is_word_of_language(tokens[typo.token].raw)) continue;
         written.push_back(text_echo(tokens[typo.token].raw));
         as.push_back(typo.meant);
     }
     // The question as typed was tried through filler words already; as meant it was not.
     Reading r = ask_read_for_capability(pack, index, *p, meant, !chosen->typos.empty());
     r.score = it != readings.end() ? it->score : 0.0f;
+    for (const TypedWrong& typo : chosen->typos)
+        if (typo.token < r.read.size()) r.read[typo.token] = true;
     if (!written.empty()) {
-        for (const TypedWrong& typo : chosen->typos)
-            if (typo.token < r.read.size()) r.read[typo.token] = true;
         r.doubt.insert(r.doubt.begin(), written.size() == 1
                                             ? "'" + written[0] + "' is read as '" + as[0] + "'"
                                             : "'" + join(written, "', '") + "' are read as '" + join(as, "', '") + "'");
@@ -311,7 +314,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     if (negation) r.doubt.push_back(*negation);
     // The question is accounted for as meant: "is 561 a prme number?" asks
     // whether 561 is a prime number, which the primality test tells.
-    ask_account_for_question(pack, index, written.empty() ? question : QuestionFacts(meant), r);
+    ask_account_for_question(pack, index, chosen->typos.empty() ? question : QuestionFacts(meant), r);
     // The one named first opens; what is asked of the other stays unread.
     if (later && r.complete())
         r.doubt.push_back("the question also asks about '" + ask_typed_part(tokens, later->first, later->last + 1) +

@@ -31,6 +31,19 @@ bool negated(const QuestionFacts& question, size_t first, size_t last) {
     return false;
 }
 
+std::optional<size_t> capability_of(const AskIndex& index, std::string_view key) {
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == key) return c;
+    return std::nullopt;
+}
+
+// A capability of the same topic that takes what `p` takes, so a question's
+// values fit both alike.
+bool a_variant(const Procedure& p, const Procedure& other) {
+    return &p != &other && p.topic == other.topic &&
+           ask_input_signature(p.inputs, true) == ask_input_signature(other.inputs, true);
+}
+
 float weight_of(const AskIndex& index, const std::string& folded) {
     auto it = index.word_weights.find(folded);
     return it == index.word_weights.end() ? 1.0f : it->second;
@@ -52,6 +65,42 @@ std::string ask_word_stem(std::string_view folded) {
         w.pop_back();
     if (w.size() > 4 && w.back() == 'e') w.pop_back();
     return w;
+}
+
+std::optional<std::string> ask_condition_result(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                                                const Procedure& procedure, const std::string& target) {
+    if (target == procedure.primary) return std::nullopt;
+    const std::optional<size_t> own = capability_of(index, procedure.key);
+    if (!own) return std::nullopt;
+    const std::vector<std::string>& words = question.pair_words;
+    for (const Procedure& other : pack.procedures) {
+        if (other.primary != target || !a_variant(procedure, other)) continue;
+        const std::optional<size_t> variant = capability_of(index, other.key);
+        if (!variant) continue;
+        // A word the capability's texts say and the variant's never do.
+        for (const QuestionFacts::Piece& piece : question.pieces) {
+            if (piece.harmless || piece.negation || piece.number_word || piece.data || ask_is_stop_word(piece.folded) ||
+                ask_char_count(piece.folded) < 3 || negated(question, piece.token, piece.token))
+                continue;
+            const std::string stem = ask_word_stem(piece.folded);
+            if (index.said_stems[*own].count(stem) && !index.said_stems[*variant].count(stem)) return procedure.primary;
+        }
+        // A keyword phrase of the capability that the variant has not, written whole.
+        for (const KeywordPhrase& phrase : index.keyword_phrases) {
+            const auto has = [&](size_t c) {
+                return std::find(phrase.capabilities.begin(), phrase.capabilities.end(), c) != phrase.capabilities.end();
+            };
+            if (!has(*own) || has(*variant)) continue;
+            const size_t n = phrase.words.size();
+            for (size_t i = 0; i + n <= words.size(); ++i) {
+                bool same = true;
+                for (size_t k = 0; k < n && same; ++k)
+                    same = !words[i + k].empty() && ask_word_stem(words[i + k]) == phrase.stems[k];
+                if (same && !negated(question, i, i + n - 1)) return procedure.primary;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,

@@ -29,6 +29,16 @@ struct ConditionCapability {
 std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,
                                                             const QuestionFacts& question, const std::string& asked);
 
+// The result a reading of `procedure` answers where the question asks, by
+// name, for the result `target` that is a variant's own ("necklaces", the
+// primary result of Necklaces, asked of Bracelets): the condition the
+// question writes that tells the capability from that variant ("if flipping
+// is allowed", "turnover", "up to rotations and reflections") says the
+// capability is meant, so its own primary result answers. None where the
+// question writes no such condition, or only under a negation.
+std::optional<std::string> ask_condition_result(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                                                const Procedure& procedure, const std::string& target);
+
 // The word without the endings of its forms ("flipping", "flips" and
 // "flipped" are "flip"; "rotate" and "rotated" are "rotat"), so a condition
 // written in one form matches a keyword written in another.

@@ -6,10 +6,12 @@
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/asker_words.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/context_part.hpp"
 #include "ask/meaning_words.hpp"
+#include "ask/person_names.hpp"
 #include "ask/reader_routines.hpp"
 #include "text/utf8.hpp"
 
@@ -22,6 +24,19 @@ bool end_mark(const QuestionToken& t) {
 }
 
 bool aside_punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
+
+// The mark at i ends a sentence: "!" glued to a number or a bracket before a word
+// in small letters or a mark is a factorial ("How many trailing zeros does 100! have?").
+bool sentence_end(const QuestionTokens& t, size_t i) {
+    if (!end_mark(t[i])) return false;
+    if (t[i].raw != "!" || t[i].space_before || i == 0 ||
+        !(t[i - 1].kind == TokenKind::NumberToken || aside_punct(t[i - 1], ")")))
+        return true;
+    if (i + 1 >= t.size()) return true;
+    const QuestionToken& next = t[i + 1];
+    if (next.kind == TokenKind::PunctToken) return next.raw == "!";
+    return next.kind == TokenKind::WordToken && !next.raw.empty() && next.raw[0] >= 'A' && next.raw[0] <= 'Z';
+}
 
 // A request for the answer and the grammar around it, before a colon: the
 // question's own opening ("Solve:", "Compute the following:").
@@ -106,6 +121,11 @@ bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
     return noun;
 }
 
+bool quote(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "\"" || t.raw == "\u201C" || t.raw == "\u201D" || t.raw == "'" ||
+                                               t.raw == "\u2018" || t.raw == "\u2019");
+}
+
 struct Asides {
     const MeaningWords& words;
     const AskIndex& index;
@@ -120,6 +140,7 @@ struct Asides {
     std::vector<std::pair<TokenRange, bool>> parts;
     std::vector<TokenRange> staying;
     bool second_question = false;
+    size_t limit = 0;  // where the question's sentences end: a signature may follow
 
     // A part known to be the exchange's by where it stands and what it says.
     void set_aside(size_t first, size_t last) {
@@ -128,6 +149,16 @@ struct Asides {
     }
 
     bool try_aside(size_t first, size_t last) {
+        // A quote that opens or closes around the question is the question's, not the
+        // part's: the sentence "(worth 3 points)\"" ends a quotation begun before it.
+        size_t quotes = 0;
+        for (size_t k = first; k < last; ++k) quotes += quote(t[k]);
+        if (quotes % 2 == 1) {
+            size_t close = last;  // the closing quote, with the marks after it ("...)\".")
+            while (close > first && end_mark(t[close - 1])) --close;
+            if (close > first && quote(t[close - 1])) last = close - 1;
+            else if (quote(t[first])) ++first;
+        }
         if (first >= last) return false;
         PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals);
         if (!v.context) {
@@ -206,7 +237,7 @@ bool opens_question(const QuestionToken& t) {
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
     // "One more question. Is 97 prime?": a sentence presenting the question that follows it.
-    if (e < t.size() && presents_question(t, s, body_end)) {
+    if (e < a.limit && presents_question(t, s, body_end)) {
         a.set_aside(s, e);
         return;
     }
@@ -235,35 +266,48 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         }
     chat_asides(a, t, s, body_end);
     size_t start = s;
-    // "My teacher asked us this: ..."
-    for (size_t c = start + 1; c < body_end; ++c)
-        if (aside_punct(t[c], ":")) {
-            // "Sorry to bother you, but solve: ...": the request after the last comma
-            // is the question's own opening, and only the framing before it is context.
-            size_t from = c;
-            while (from > start && !aside_punct(t[from - 1], ",")) --from;
-            if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
-            const bool framed_request = from > start && request_opening(t, from, c);
-            if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1;
-            else if (start == s && presents_question(t, start, c)) a.set_aside(start, c + 1), start = c + 1;
-            break;
-        }
-    // "Sorry, ...", "In discrete math, ..."
-    int depth = 0;
-    for (size_t c = start; c < body_end; ++c) {
-        if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
-        if (aside_punct(t[c], ")") || aside_punct(t[c], "]")) --depth;
-        if (depth == 0 && c > start && aside_punct(t[c], ",")) {
-            if (a.try_aside(start, c + 1)) {
-                start = c + 1;
-                // "This is probably trivial, but ...": the "but" only turns from the framing to the question.
-                if (start < body_end && t[start].kind == TokenKind::WordToken && ask_lower(t[start].text) == "but" &&
-                    start + 1 < body_end) {
-                    a.aside[start] = a.aside[c];
-                    a.parts.back().first.last = ++start;
-                }
+    // The framings that open the sentence, one after another: "My teacher asked us
+    // this: ...", "Sorry, ...", "In discrete math, ...", "Hola, my friend texted me
+    // this: ...", "We were stuck in traffic: from yesterday's exam: ...".
+    for (bool more = true; more && start < body_end;) {
+        more = false;
+        // "On Tuesday, Sam wrote: ...": who speaks, after a framing.
+        if (start > s)
+            if (const size_t n = ask_speaker_at(a.index, a.words, t, start); n > 0 && start + n < body_end) {
+                a.set_aside(start, start + n);
+                start += n;
+                more = true;
+                continue;
             }
-            break;
+        for (size_t c = start + 1; c < body_end; ++c)
+            if (aside_punct(t[c], ":")) {
+                // "Sorry to bother you, but solve: ...": the request after the last comma
+                // is the question's own opening, and only the framing before it is context.
+                size_t from = c;
+                while (from > start && !aside_punct(t[from - 1], ",")) --from;
+                if (from > start && from < c && t[from].kind == TokenKind::WordToken && ask_lower(t[from].text) == "but") ++from;
+                const bool framed_request = from > start && request_opening(t, from, c);
+                if (!framed_request && !request_opening(t, start, c) && a.try_aside(start, c + 1)) start = c + 1, more = true;
+                else if (start == s && presents_question(t, start, c)) a.set_aside(start, c + 1), start = c + 1, more = true;
+                break;
+            }
+        int depth = 0;
+        for (size_t c = start; c < body_end; ++c) {
+            if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
+            if (aside_punct(t[c], ")") || aside_punct(t[c], "]")) --depth;
+            if (depth == 0 && c > start && aside_punct(t[c], ",")) {
+                if (a.try_aside(start, c + 1)) {
+                    start = c + 1;
+                    more = true;
+                    // "This is probably trivial, but ...": the "but" only turns from the framing to the question.
+                    if (start < body_end && t[start].kind == TokenKind::WordToken && ask_lower(t[start].text) == "but" &&
+                        start + 1 < body_end) {
+                        a.aside[start] = a.aside[c];
+                        a.parts.back().first.last = ++start;
+                    }
+                }
+                break;
+            }
         }
     }
     // "(from an old exam)", with a blank before it: "f(a, b)" is notation.
@@ -281,6 +325,14 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
     // "Just for fun — what is ...": a framing before the first such dash, as before a colon.
     for (size_t p = start + 1; p < body_end; ++p) {
         if (!spaced_dash(p)) continue;
+        // "What is - 10 choose 3?", "how many - 4-card hands": before a number, after words that only
+        // ask, the dash is the number's sign, no mark ending a framing.
+        const bool asking_only = std::all_of(t.begin() + static_cast<std::ptrdiff_t>(start), t.begin() + static_cast<std::ptrdiff_t>(p),
+                                             [](const QuestionToken& w) {
+                                                 return w.kind == TokenKind::WordToken && (ask_is_question_frame_word(w.text) ||
+                                                                                           ask_in_list(QUESTION_VERBS, w.text));
+                                             });
+        if (asking_only && t[p + 1].kind == TokenKind::NumberToken) break;
         if (!request_opening(t, start, p) && a.try_aside(start, p + 1)) start = p + 1;
         else if (start == s && presents_question(t, start, p)) a.set_aside(start, p + 1), start = p + 1;
         break;
@@ -293,7 +345,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         p = q;
     }
     // "..., thanks Sam"
-    depth = 0;
+    int depth = 0;
     size_t last_comma = body_end;
     for (size_t c = start; c < body_end; ++c) {
         if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
@@ -316,13 +368,25 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     });
     size_t sentences = 0;
     for (size_t i = 0; i < t.size(); ++i)
-        if (end_mark(t[i]) && (i + 1 == t.size() || !end_mark(t[i + 1]))) ++sentences;
+        if (sentence_end(t, i) && (i + 1 == t.size() || !end_mark(t[i + 1]))) ++sentences;
     const bool trailing = !t.empty() && !end_mark(t.back());
     if (!parts && sentences + (trailing ? 1 : 0) < 2) return std::nullopt;
 
     const std::shared_ptr<const MeaningWords> words = ask_meaning_words(pack);
     Asides a{*words, index, t, ask_typed_in_capitals(t), std::vector<char>(t.size(), 0), {}, false, false, {}, {}};
-    for (size_t s = 0; s < t.size();) {
+    // Who speaks before the question ("Sam:", "J. Smith wrote:") and who signs after it
+    // ("Kind regards, J.", "— Ana, 2024"): the message's, read no further.
+    size_t from = 0;
+    for (size_t n; from < t.size() && (n = ask_speaker_at(index, *words, t, from)) > 0;) {
+        a.set_aside(from, from + n);
+        from += n;
+    }
+    a.limit = t.size();
+    if (const std::optional<size_t> signature = ask_signature_at(index, *words, t); signature && *signature > from) {
+        a.set_aside(*signature, t.size());
+        a.limit = *signature;
+    }
+    for (size_t s = from; s < a.limit;) {
         // "P.S. you're awesome": the mark of a postscript is no sentence of its own.
         if (const size_t n = postscript(t, s)) {
             for (size_t k = s; k < s + n; ++k) a.aside[k] = 1;
@@ -331,9 +395,14 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
             continue;
         }
         size_t body_end = s;
-        while (body_end < t.size() && !end_mark(t[body_end])) ++body_end;
+        while (body_end < a.limit && !sentence_end(t, body_end)) ++body_end;
         size_t e = body_end;
-        while (e < t.size() && end_mark(t[e])) ++e;
+        while (e < a.limit && end_mark(t[e])) ++e;
+        // "(Sorry if this is a dumb question.) Is ...": a sentence ended inside its
+        // brackets takes the brackets' close with it.
+        int depth = 0;
+        for (size_t k = s; k < e; ++k) depth += (aside_punct(t[k], "(") || aside_punct(t[k], "[")) - (aside_punct(t[k], ")") || aside_punct(t[k], "]"));
+        while (depth > 0 && e < a.limit && (aside_punct(t[e], ")") || aside_punct(t[e], "]"))) ++e, --depth;
         sentence_asides(a, t, s, body_end, e);
         s = e;
     }
@@ -343,6 +412,23 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
             if (!a.aside[k] && t[k].kind == TokenKind::WordToken) return false;
         return true;
     });
+    // Quotes around what remains once a part is left aside are the question's
+    // quotation, not its words ('Saw this in our group chat: “Color G with the fewest
+    // colours.”' asks as unquoted): set aside with the part that quotes it.
+    if (std::any_of(a.aside.begin(), a.aside.end(), [](char c) { return c != 0; })) {
+        std::vector<size_t> kept;
+        for (size_t i = 0; i < t.size(); ++i)
+            if (!a.aside[i]) kept.push_back(i);
+        size_t last = kept.size();
+        while (last > 0 && end_mark(t[kept[last - 1]])) --last;
+        const auto quotes = std::count_if(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(last),
+                                          [&](size_t k) { return quote(t[k]); });
+        if (last >= 3 && quote(t[kept.front()]) && quote(t[kept[last - 1]]) && quotes == 2)
+            for (size_t k : {kept.front(), kept[last - 1]}) {
+                a.aside[k] = 1;
+                a.parts.push_back({{k, k + 1}, false});
+            }
+    }
     const bool none_aside = std::all_of(a.aside.begin(), a.aside.end(), [](char c) { return c == 0; });
     if (none_aside && a.staying.empty()) return std::nullopt;
     ContextAsides out;

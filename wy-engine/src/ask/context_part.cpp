@@ -13,6 +13,7 @@
 #include "ask/part_about.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/spelling.hpp"
+#include "ask/word_classes.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -144,6 +145,10 @@ namespace {
 template <size_t N>
 bool among(const std::string_view (&list)[N], std::string_view w) {
     return std::find(std::begin(list), std::end(list), w) != std::end(list);
+}
+
+bool among(std::initializer_list<std::string_view> list, std::string_view w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
 }
 
 // Signs a context part may hold: sentence and clause marks, quotes, brackets
@@ -319,6 +324,7 @@ struct Part {
                 return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
             }
             case Kind::Number: {
+                if (p.of_asker) return Sense::Nothing;  // a year, a name's number
                 // A number counts the word after it ("4 hours", "2 am", "5 times") or, standing
                 // last, labels the word before it ("year 11"): a thing of the asker's world is theirs.
                 // People and things of study are counted in questions too ("From 15 teachers,
@@ -327,6 +333,8 @@ struct Part {
                 for (size_t k = 0; k < i; ++k) the_asker = the_asker || pieces[k].head == "i" || pieces[k].owner == "my";
                 const auto asker_thing = [&](const Piece& b) {
                     const AskerWord c = ask_asker_word_class(b.folded);
+                    // "3 points", "4 marks": what the question is worth on a worksheet.
+                    if (ask_word_class("worksheet_mark_words").has(b.text)) return true;
                     return b.kind != Kind::Model &&
                            (c == AskerWord::Time || (the_asker && (c == AskerWord::Life || c == AskerWord::Person)));
                 };
@@ -495,6 +503,25 @@ bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, c
     return asker;
 }
 
+// A word of the part that the spelling dictionary knows and that is no word of
+// the model's texts, nor any of its stems, bears on no value and is no word the
+// question writes elsewhere: a word of everyday life ("whiteboard", "traffic").
+// Without the dictionary no word is.
+bool everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
+    if (q.kind != Kind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    if (of_model(q.text) || of_model(q.folded)) return false;
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d || !d->knows(q.text)) return false;
+    for (const std::string& stem : d->stems(q.text))
+        if (of_model(stem)) return false;
+    return true;
+}
+
 // `elsewhere`: the question's words outside the part, folded.
 bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
                          const std::vector<std::string>& elsewhere) {
@@ -545,6 +572,16 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
     std::string first_word;
+    // The words of a greeting, thanks or a sign-off of several words ("buenos días",
+    // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
+    std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
+    for (size_t i = first; i < last; ++i)
+        for (std::string_view name : {"greetings", "thanks", "sign_offs"})
+            if (const size_t n = ask_word_class(name).at(t, i, last); n > 1) {
+                std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
+                          exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
+                break;
+            }
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
         if (tok.kind == TokenKind::ListToken) return verdict;
@@ -564,7 +601,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         }
         if (tok.kind == TokenKind::PunctToken) {
             if (!context_mark(tok)) return verdict;
-            mark = true;
+            // "8-year-old": a hyphen glued on both sides joins a number to its word.
+            const bool joining = tok.raw == "-" && !tok.space_before && i > first && i + 1 < last && !t[i + 1].space_before &&
+                                 t[i - 1].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken;
+            mark = mark || !joining;
             continue;
         }
         if (size_t n = subject_at(words, t, i, last)) {
@@ -578,7 +618,11 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             any_word = true;
             continue;
         }
-        if (!capitals && ask_in_capitals(tok.raw)) verdict.capitals = true;
+        // "my TA", "the HW": a person or a thing of the asker's world typed in capitals is that word.
+        if (!capitals && ask_in_capitals(tok.raw)) {
+            const AskerWord c = ask_asker_word_class(ask_without_apostrophes(tok.text));
+            if (c != AskerWord::Person && c != AskerWord::Life) verdict.capitals = true;
+        }
         const std::string text = ask_without_apostrophes(tok.text);
         any_word = true;
         // A contraction is judged by its head: "I'll check it" is the asker's doing.
@@ -628,7 +672,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                                  (capital_word(i) && before && before->name) || (!place_at(i) && names_place()) ||
                                  // "Café Euler", "Hotel Fibonacci": a place with its name after it
                                  (capital_word(i) && before && i > first && capital_word(i - 1) && place_at(i - 1)));
-            if (titled)
+            if (exchange_phrase[i - first])
+                p.kind = Kind::Plain, p.exchange = true;
+            else if (titled)
                 p.kind = Kind::Plain, p.name = true;
             else if (among(kAskingWords, w))
                 p.kind = Kind::Grammar, p.asking = true;
@@ -741,11 +787,79 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             p.intent = pieces.empty() && among(kAskerIntents, head);
             p.head = head;
             p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
+            p.in_capitals = !capitals && ask_in_capitals(tok.raw);
             pieces.push_back(std::move(p));
         }
         mark = false;
     }
     if (!any_word) return verdict;
+    // A year ("the 2019 AMC", "in 2019") and a number that labels a name before it ("AMC 10",
+    // "Apollo 11") are the part's, never a value.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& q = pieces[i];
+        if (q.kind != Kind::Number || q.text.empty() || q.text[0] < '0' || q.text[0] > '9') continue;
+        const int value = q.text.size() <= 4 ? std::stoi(q.text) : 0;
+        const bool named_after = i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+                                 (pieces[i + 1].name || pieces[i + 1].capital || pieces[i + 1].in_capitals ||
+                                  ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Life ||
+                                  ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Time);
+        const bool placed = i > 0 && !q.mark_before &&
+                            among(std::initializer_list<std::string_view>{"in", "since", "from", "of", "during", "until", "till"},
+                                  pieces[i - 1].text);
+        const bool year = q.text.size() == 4 && value >= 1900 && value <= 2099 && (named_after || placed);
+        const bool label = i > 0 && !q.mark_before && pieces[i - 1].kind == Kind::Plain &&
+                           (pieces[i - 1].capital || pieces[i - 1].in_capitals) && !pieces[i - 1].of_asker;
+        if (year || label) q.of_asker = true;
+    }
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        Piece& next = pieces[i + 1];
+        if (next.mark_before) continue;
+        // "3 points", "four marks": what the question is worth, whatever "points" says elsewhere.
+        if (pieces[i].kind == Kind::Number && ask_word_class("worksheet_mark_words").has(next.text))
+            next.kind = Kind::Plain, next.of_asker = true;
+        // "an answer key", "an answer sheet": an answer, one of many, written before a noun
+        // names a thing of the asker's world (a key of answers), not the answer nor the
+        // noun's sense in the model; "the result prime" asks of the answer, and a participle
+        // after it ("an answer reversed") is a step done to it.
+        if (pieces[i].kind == Kind::Answer && pieces[i].owner.empty() && i > 0 && !pieces[i].mark_before &&
+            (pieces[i - 1].text == "a" || pieces[i - 1].text == "an") &&
+            (next.kind == Kind::Plain || next.kind == Kind::Model || next.kind == Kind::Topic) && !next.joined &&
+            !next.text.ends_with("ed") && !next.text.ends_with("en") && !ask_bears_on_value(next.text) &&
+            !ask_is_request_verb(next.text) && !ask_is_manner_word(next.text))
+            pieces[i].kind = next.kind = Kind::Plain, pieces[i].of_asker = next.of_asker = true;
+    }
+    // The words of everyday life among those of no class (judged only where there are such words).
+    {
+        std::vector<std::string> elsewhere;
+        bool listed = false;
+        for (Piece& q : pieces) {
+            if (q.kind != Kind::Plain || ask_asker_word_class(q.text) != AskerWord::None ||
+                ask_asker_word_class(q.folded) != AskerWord::None)
+                continue;
+            if (!listed) {
+                for (size_t k = 0; k < t.size(); ++k)
+                    if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
+                        elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                listed = true;
+            }
+            q.everyday = everyday_word(q, index, elsewhere);
+        }
+        // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
+        // flatmate's car"), never how something is done ("going leftwards").
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].everyday) continue;
+            bool determined = false;
+            for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
+                const Piece& b = pieces[j];
+                if (among(kDeterminers, b.text) || b.possessive) {
+                    determined = true;
+                    break;
+                }
+                if (b.kind != Kind::Plain) break;
+            }
+            pieces[i].everyday = determined;
+        }
+    }
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
     verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));
@@ -790,6 +904,26 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 break;
             }
         }
+    }
+    // "my textbook has no solutions", "the book lists them", "we have a test": what the
+    // asker, another person or a thing of their world has, lacks or gives is theirs,
+    // whatever the model calls it; a thing, not a count ("we have 4 colours" stays).
+    static constexpr std::string_view kHaving[] = {"has", "have", "had", "lacks", "lack", "lacked", "contains",
+                                                   "contained", "gives", "gave", "lists", "listed", "includes", "included"};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& q = pieces[i];
+        if (!q.owner.empty() || (q.kind != Kind::Model && q.kind != Kind::Topic && q.kind != Kind::Answer)) continue;
+        size_t v = i;
+        while (v > 0 && !pieces[v].mark_before &&
+               (among(kDeterminers, pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
+            --v;
+        if (v < 2 || v == i || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text))
+            continue;
+        const Piece& subject = pieces[v - 2];
+        const bool person = subject.head == "i" || subject.head == "we" || subject.head == "they" ||
+                            subject.head == "he" || subject.head == "she";
+        if ((subject.kind == Kind::Plain && !subject.owner.empty() && subject.owner != kAnswerer) || person)
+            q.owner = "'s";
     }
     // "I got a different answer", "I keep getting another result": an answer the
     // asker came to is theirs, whatever it is compared with.

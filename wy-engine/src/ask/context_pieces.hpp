@@ -33,8 +33,18 @@ struct PartPiece {
     bool asker = false;        // the asker or the asker's group: "I", "I'll", "we"
     bool intent = false;       // an intent opening a part with no subject: "Will ...", "Going to ..."
     bool capital = false;      // typed with a capital first and a small letter after: a name ("Sam")
+    bool in_capitals = false;  // typed in capitals, where the question is not: "AMC", "TA"
     bool name = false;         // a title and the name it opens ("Dr. Gauss", "Prof. Lee's"): a person, whatever the words
     bool joined = false;       // after a hyphen of the same word: "check" of "double-check"
+    bool exchange = false;     // a word of a greeting, thanks or sign-off of several words: "días" of "buenos días"
+    // A word of the language (the spelling dictionary knows it) that is no word of
+    // the model's texts, nor any of its stems, bears on no value and is not written
+    // elsewhere in the question: "whiteboard", "coffee", "traffic".
+    bool everyday = false;
+    // A thing of the asker's world by its phrase, whatever the word means alone: "key" and
+    // "answer" of "an answer key", "points" of "3 points"; a year ("the 2019 AMC"), a
+    // name's number ("AMC 10").
+    bool of_asker = false;
     std::string head;          // a contraction's head: "you" of "you're"
 };
 

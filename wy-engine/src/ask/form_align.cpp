@@ -276,6 +276,7 @@ std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry
             }
             case FormText::Shape::Formula: why += ": it is no formula of one-letter variables and ~ & | ^ -> <->"; break;
             case FormText::Shape::Assignment: why += ": give each variable true or false, as in 'p = true, q = 0'"; break;
+            case FormText::Shape::Digits: why += ": type its digits together, letters in capitals, as in '1F4'"; break;
             case FormText::Shape::Verbatim: break;
         }
         out.written.emplace_back(text.name, std::move(why));

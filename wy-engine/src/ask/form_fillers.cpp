@@ -165,8 +165,13 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
         // A direction written before a value ("from 10"), or before an input's
         // name and its value ("to base 16"), says which input the value is:
         // never filler.
+        // A sign set apart from its number is the value's ("to - 9").
+        const auto value_at = [&](size_t k) {
+            return k < tokens.size() && (value_token(tokens[k]) || ((tokens[k].raw == "-" || tokens[k].raw == "+") &&
+                                                                    k + 1 < tokens.size() && value_token(tokens[k + 1])));
+        };
         if (ask_in_list(DIRECTION_WORDS, t.text) &&
-            ((j + 1 < tokens.size() && value_token(tokens[j + 1])) ||
+            (value_at(j + 1) ||
              (j + 2 < tokens.size() && value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
             continue;
         // The word a negation negates ("not composite") is what it says: never filler.

@@ -185,10 +185,23 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
         if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
     }
     if (telling.empty()) return std::optional<std::string>();
+    // Each stretch of words around the documented question quoted as typed,
+    // harmless words inside it too ("if each child gets at least one").
+    const std::unordered_set<size_t> outside(around.begin(), around.end());
+    std::vector<std::pair<size_t, size_t>> stretches;
+    for (size_t i : telling) {
+        bool joined = !stretches.empty();
+        for (size_t k = joined ? stretches.back().second : i; joined && k < i; ++k) joined = outside.count(k) > 0;
+        if (joined) stretches.back().second = i + 1;
+        else stretches.emplace_back(i, i + 1);
+    }
     std::string words;
-    for (size_t k = 0; k < telling.size(); ++k) {
-        if (k > 0) words += telling[k] == telling[k - 1] + 1 ? " " : " ... ";
-        words += text_echo(tokens[telling[k]].raw);
+    for (size_t k = 0; k < stretches.size(); ++k) {
+        if (k > 0) words += k + 1 == stretches.size() ? "' and '" : "', '";
+        std::string typed;
+        for (size_t i = stretches[k].first; i < stretches[k].second; ++i)
+            typed += (i > stretches[k].first && tokens[i].space_before ? " " : "") + tokens[i].raw;
+        words += text_echo(typed);
     }
     return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
 }

@@ -53,7 +53,7 @@ using FormInput = std::variant<FormFixed, FormSlot>;
 // A text input that the form writes as a run of its words [first, last): a
 // question states its own text there, read whole as typed (typed_text.hpp).
 struct FormText {
-    enum class Shape : uint8_t { Capitals, Formula, Assignment, Verbatim };
+    enum class Shape : uint8_t { Capitals, Formula, Assignment, Digits, Verbatim };
     std::string name;
     size_t first = 0, last = 0;
     Shape shape = Shape::Verbatim;

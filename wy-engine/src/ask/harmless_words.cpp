@@ -8,6 +8,7 @@
 #include <unicode/uchar.h>
 
 #include "ask/harmless_words.hpp"
+#include "ask/word_classes.hpp"
 
 namespace wy {
 
@@ -76,40 +77,34 @@ size_t request_phrase(const QuestionTokens& t, size_t i, size_t end) {
 
 // The words of one greeting or politeness phrase at i, or 0.
 size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
-    if (word_at(t, i, end, "hi") || word_at(t, i, end, "hey") || word_at(t, i, end, "hiya") ||
-        word_at(t, i, end, "greetings"))
-        return word_at(t, i + 1, end, "there") ? 2 : 1;
-    // "Hello" may be the message of a cipher: a greeting only with its mark or "there".
-    if (word_at(t, i, end, "hello"))
-        return word_at(t, i + 1, end, "there") ? 2 : (i + 1 < end && opening_mark(t[i + 1]) ? 1 : 0);
-    if (word_at(t, i, end, "good") && (word_at(t, i + 1, end, "morning") || word_at(t, i + 1, end, "afternoon") ||
-                                       word_at(t, i + 1, end, "evening") || word_at(t, i + 1, end, "day")))
-        return 2;
+    const WordClass& greetings = ask_word_class("greetings");
+    if (size_t n = greetings.at(t, i, end)) {
+        // "Hello" may be the message of a cipher: a greeting only with its mark or
+        // someone greeted ("Hello there", "Hello all").
+        const size_t greeted = ask_word_class("greeted_groups").at(t, i + n, end);
+        if (word_at(t, i, end, "hello") && n == 1 && greeted == 0 && !(i + 1 < end && opening_mark(t[i + 1]))) return 0;
+        return n + greeted;
+    }
     if (word_at(t, i, end, "quick") && word_at(t, i + 1, end, "question")) return 2;
     if (word_at(t, i, end, "question") && i + 1 < end && t[i + 1].raw == ":") return 1;
-    if (word_at(t, i, end, "thank") && word_at(t, i + 1, end, "you")) return 2;
+    if (size_t n = ask_word_class("thanks").at(t, i, end)) return n;
     // A request for help before the question, closed by its own mark
     // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
     if (size_t n = request_phrase(t, i, end)) return n;
-    for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "thanks", "thx", "so"})
+    for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "so"})
         if (word_at(t, i, end, w)) return 1;
     return 0;
 }
 
 // The words of one thanks or politeness phrase ending at end, or 0.
 size_t closing_phrase(const QuestionTokens& t, size_t start, size_t end) {
-    auto ends_with = [&](std::initializer_list<std::string_view> words) -> size_t {
-        const size_t n = words.size();
-        if (end < start + n + 1) return 0;  // a phrase never takes the whole question
-        size_t i = end - n;
-        for (std::string_view w : words)
-            if (!word_at(t, i++, end, w)) return 0;
-        return n;
-    };
-    for (auto words : {std::initializer_list<std::string_view>{"thank", "you", "very", "much"},
-                       {"thanks", "in", "advance"}, {"thank", "you", "so", "much"}, {"thanks", "a", "lot"},
-                       {"thank", "you"}, {"thanks"}, {"thx"}, {"ty"}, {"cheers"}, {"please"}, {"pls"}, {"plz"}})
-        if (size_t n = ends_with(words)) return n;
+    const WordClass& thanks = ask_word_class("thanks");
+    // The longest thanks that ends at end; a phrase never takes the whole question.
+    constexpr size_t kLongest = 5;
+    for (size_t n = std::min(kLongest, end > start ? end - start - 1 : 0); n > 0; --n)
+        if (thanks.at(t, end - n, end) == n) return n;
+    for (std::string_view w : {"please", "pls", "plz"})
+        if (end > start + 1 && word_at(t, end - 1, end, w)) return 1;
     return 0;
 }
 
@@ -126,15 +121,7 @@ bool ask_is_question_frame_word(std::string_view word) {
 }
 
 size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t end) {
-    // Every opening begins with one of these words.
-    static constexpr std::string_view kFirst[] = {"hi",   "hey",  "hiya", "greetings", "hello", "good",  "quick",
-                                                  "question", "please", "pls", "plz", "kindly", "ok", "okay",
-                                                  "thanks", "thank", "thx", "so", "could", "can", "would",
-                                                  "help", "tell", "i", "id", "my", "here", "heres", "dear"};
-    static const std::unordered_set<std::string_view> first(std::begin(kFirst), std::end(kFirst));
-    if (start >= end || tokens[start].kind != TokenKind::WordToken ||
-        (!first.count(tokens[start].text) && tokens[start].text != "i'd" && tokens[start].text != "here's"))
-        return 0;
+    if (start >= end || tokens[start].kind != TokenKind::WordToken) return 0;
     size_t i = start;
     while (size_t n = opening_phrase(tokens, i, end)) {
         size_t next = i + n;
@@ -152,12 +139,7 @@ size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t e
 size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t end) {
     size_t last = end;
     while (last > start && closing_mark(tokens[last - 1])) --last;
-    // Every closing ends with one of these words.
     if (last == start || tokens[last - 1].kind != TokenKind::WordToken) return 0;
-    const std::string& w = tokens[last - 1].text;
-    if (w != "much" && w != "advance" && w != "lot" && w != "you" && w != "thanks" && w != "thx" && w != "ty" &&
-        w != "cheers" && w != "please" && w != "pls" && w != "plz")
-        return 0;
     size_t e = end;
     for (;;) {
         size_t k = e;

@@ -6,6 +6,7 @@
 #include "ask/ask_index.hpp"
 #include "ask/condition_capability.hpp"
 #include "ask/form_within.hpp"
+#include "ask/read_forms.hpp"
 
 namespace wy {
 
@@ -14,22 +15,19 @@ namespace {
 // The tokens of every documented form's question, made once: a form's
 // question is also one of its capability's texts, read there for its words.
 struct FormTokens {
-    std::vector<std::optional<QuestionTokens>> of_form;     // by form, in pack order; none without a question
+    const std::vector<ReadForm>& forms;                    // in pack order
     std::unordered_map<std::string_view, size_t> by_text;  // a question's first form
+
+    const QuestionTokens* of(std::string_view text) const {
+        auto form = by_text.find(text);
+        return form == by_text.end() ? nullptr : &forms[form->second].tokens;
+    }
 };
 
-FormTokens form_tokens(const ModelPack& pack) {
-    FormTokens out;
-    out.of_form.reserve(pack.forms.size());
-    for (const JsonValue& form : pack.forms) {
-        const JsonValue* q = form.find("q");
-        if (q && q->is_string()) {
-            out.by_text.try_emplace(q->as_string(), out.of_form.size());
-            out.of_form.emplace_back(ask_tokenize(q->as_string()));
-        } else {
-            out.of_form.emplace_back();
-        }
-    }
+FormTokens form_tokens(const std::vector<ReadForm>& forms) {
+    FormTokens out{forms, {}};
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (forms[i].question) out.by_text.try_emplace(*forms[i].question, i);
     return out;
 }
 
@@ -38,10 +36,8 @@ void add_field(std::vector<WordField>& fields, const std::vector<std::string>& t
     WordField f;
     f.weight = weight;
     for (const std::string& t : texts) {
-        auto form = known ? known->by_text.find(t) : std::unordered_map<std::string_view, size_t>::const_iterator();
-        std::vector<std::string> words = known && form != known->by_text.end()
-                                             ? ask_words_of(*known->of_form[form->second])
-                                             : ask_words(t);
+        const QuestionTokens* form = known ? known->of(t) : nullptr;
+        std::vector<std::string> words = form ? ask_words_of(*form) : ask_words(t);
         for (std::string& w : words) f.words.insert(std::move(w));
     }
     fields.push_back(std::move(f));
@@ -87,8 +83,7 @@ AskCapability relation_capability(const Relation& r) {
 template <class Visit>
 void procedure_texts(const Procedure& p, const FormTokens& known, Visit visit) {
     auto add = [&](const std::string& text) {
-        auto form = known.by_text.find(text);
-        if (form != known.by_text.end() && known.of_form[form->second]) visit(*known.of_form[form->second]);
+        if (const QuestionTokens* form = known.of(text)) visit(*form);
         else visit(ask_tokenize(text));
     };
     add(p.name);
@@ -249,7 +244,8 @@ InputSignature ask_input_signature(const std::vector<InputDecl>& inputs, bool re
 
 AskIndex ask_index_build(const ModelPack& pack) {
     AskIndex index;
-    FormTokens known = form_tokens(pack);
+    std::vector<ReadForm> read = ask_read_forms(pack);
+    const FormTokens known = form_tokens(read);
     for (const Relation& r : pack.relations) index.capabilities.push_back(relation_capability(r));
     for (const Procedure& p : pack.procedures) index.capabilities.push_back(procedure_capability(p, known));
 
@@ -325,13 +321,9 @@ AskIndex ask_index_build(const ModelPack& pack) {
         index.name_words.push_back(std::move(nw));
     }
 
-    index.forms.reserve(pack.forms.size());  // nearly every form reads: no growing copy of them all
-    for (size_t i = 0; i < pack.forms.size(); ++i) {
-        std::optional<QuestionTokens>& tokens = known.of_form[i];
-        if (!tokens) continue;  // no question: not a form
-        if (std::optional<FormEntry> entry = ask_read_form(pack.forms[i], pack, std::move(*tokens)))
-            index.forms.push_back(std::move(*entry));
-    }
+    index.forms.reserve(read.size());  // nearly every form reads: no growing copy of them all
+    for (ReadForm& form : read)
+        if (form.entry) index.forms.push_back(std::move(*form.entry));
     for (size_t f = 0; f < index.forms.size(); ++f)
         if (const std::optional<size_t> first = ask_first_fixed_word(index.forms[f]))
             index.slot_forms_by_first_word[index.forms[f].tokens[*first].text].push_back(f);

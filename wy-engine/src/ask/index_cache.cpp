@@ -4,7 +4,6 @@
 // lookups return the older entry.
 #include <cstdint>
 #include <mutex>
-#include <optional>
 
 #include "ask/ask_index.hpp"
 #include "memory/heap_room.hpp"
@@ -20,7 +19,12 @@ struct CacheEntry {
 };
 
 std::mutex g_cache_lock;
-std::vector<CacheEntry> g_cache;  // oldest first
+// Oldest first. Never destroyed: freeing the indexes' millions of small
+// objects would only slow the process's exit.
+std::vector<CacheEntry>& cached() {
+    static std::vector<CacheEntry>* const entries = new std::vector<CacheEntry>;
+    return *entries;
+}
 
 // FNV-1a over texts and counts, each text preceded by its length so that
 // consecutive texts stay apart.
@@ -47,7 +51,16 @@ uint64_t pack_fingerprint(const ModelPack& pack) {
     Fingerprint f;
     f.text(pack.model);
     f.text(pack.version);
-    f.count(pack.forms.size());
+    // Forms of a lasting text are told by where it and their image lie,
+    // without reading them (the image, when they have one, is read instead).
+    if (const std::string_view text = pack.forms.lasting_text(); !text.empty()) {
+        for (const std::string_view bytes : {text, pack.forms.image()}) {
+            f.count(reinterpret_cast<uintptr_t>(bytes.data()));
+            f.count(bytes.size());
+        }
+    } else {
+        f.count(pack.forms.size());
+    }
     for (const Relation& r : pack.relations) f.text(r.key);
     for (const Procedure& p : pack.procedures) {
         f.text(p.key);
@@ -60,26 +73,24 @@ uint64_t pack_fingerprint(const ModelPack& pack) {
 
 }  // namespace
 
-// Room enough on the heap for the documented forms read and the index built
-// from them (about 30 MB for the discrete-mathematics model).
+// Room enough on the heap for the documented forms read (or their image
+// loaded) and the index built from them (about 30 MB for the discrete-
+// mathematics model read from its JSON).
 constexpr size_t kBuildRoom = size_t{64} << 20;
 
 std::shared_ptr<const AskIndex> ask_index(const ModelPack& pack) {
-    // The first call for a pack reads its documented forms (the fingerprint
-    // counts them) and builds its index: the room is made before either.
-    std::optional<HeapRoom> room;
-    if (!pack.forms.is_read()) room.emplace(kBuildRoom);
     const uint64_t fingerprint = pack_fingerprint(pack);
     {
         std::lock_guard<std::mutex> lock(g_cache_lock);
-        for (const CacheEntry& e : g_cache)
+        for (const CacheEntry& e : cached())
             if (e.pack == &pack && e.fingerprint == fingerprint) return e.index;
     }
-    if (!room) room.emplace(kBuildRoom);
+    const HeapRoom room(kBuildRoom);
     auto built = std::make_shared<const AskIndex>(ask_index_build(pack));
     std::lock_guard<std::mutex> lock(g_cache_lock);
-    if (g_cache.size() >= ASK_INDEX_CACHE_LIMIT) g_cache.erase(g_cache.begin());
-    g_cache.push_back({&pack, fingerprint, built});
+    std::vector<CacheEntry>& entries = cached();
+    if (entries.size() >= ASK_INDEX_CACHE_LIMIT) entries.erase(entries.begin());
+    entries.push_back({&pack, fingerprint, built});
     return built;
 }
 

@@ -6,6 +6,8 @@
 
 #include "ask/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/ask.hpp"
+#include "ask/condition_capability.hpp"
 #include "ask/input_reader.hpp"
 #include "ask/superlative_words.hpp"
 #include "text/utf8.hpp"
@@ -91,6 +93,47 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
         }
     }
     return std::nullopt;
+}
+
+// The stems of the question's words as keywords are compared, but for a
+// word a negation reaches ("not flipping", "flipping is not allowed"); the
+// asked noun's only where it names a result (`named`): "How many odd-degree
+// vertices ...", not "Euler tour of ...", which names none.
+std::vector<std::string> telling_stems(const QuestionTokens& t, bool named) {
+    constexpr size_t kNegationReach = 3;
+    const auto negated = [&](size_t at) {
+        for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
+            if (t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text)))
+                return true;
+        return false;
+    };
+    // Folded as the index folds the capabilities' words ("vertices" as "vertex").
+    WordSet asked;
+    if (!named)
+        for (const std::string& h : ask_asked_head_words(t))
+            for (std::string& w : ask_words(h)) asked.insert(std::move(w));
+    std::vector<std::string> out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
+        for (const std::string& w : ask_words(t[i].text))
+            if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
+    }
+    return out;
+}
+
+// A word of the capability's keywords that the sibling's texts never write:
+// "flipping" tells Bracelets from Necklaces as "bracelet" does
+// ("How many necklaces of 8 beads ... if flipping is allowed?").
+// A word of the given ("edges" of "trail using every edge") tells nothing.
+bool keyword_tells(const InputReaderState& s, const std::vector<std::string>& stems, size_t own, const std::string& sibling_key) {
+    const std::optional<size_t> sibling = capability_position(s.index, sibling_key);
+    if (!sibling) return false;
+    WordSet given;
+    for (const InputDecl& in : s.procedure.inputs)
+        for (const std::string& w : ask_input_words(in.symbol, in.meaning)) given.insert(ask_word_stem(w));
+    return std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+        return s.index.keyword_stems[own].count(stem) && !s.index.said_stems[*sibling].count(stem) && !given.count(stem);
+    });
 }
 
 }  // namespace
@@ -223,6 +266,9 @@ void ask_doubt_siblings(InputReaderState& s) {
     if (siblings.size() < 2) return;
     const WordSet said = said_with_acronyms(s);
     const WordSet own = ask_name_word_set(s.procedure.name);
+    const std::optional<size_t> own_at = capability_position(s.index, s.procedure.key);
+    if (!own_at) return;
+    std::optional<std::vector<std::string>> stems;  // read on first need
     size_t examined = 0;
     for (const std::string& key : siblings) {
         if (key == s.procedure.key) continue;
@@ -243,7 +289,8 @@ void ask_doubt_siblings(InputReaderState& s) {
             return said.count(verb) > 0 || said.count(verb + "e") > 0;
         };
         bool said_one = std::any_of(telling.begin(), telling.end(), says);
-        if (said_one) continue;
+        if (!said_one && !stems) stems = telling_stems(s.tokens, s.reading.target.has_value());
+        if (said_one || keyword_tells(s, *stems, *own_at, key)) continue;
         s.doubt("the question does not say '" + telling[0] + "', which tells this capability from " + sibling->name);
         return;
     }

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "ask/forms.hpp"
 #include "ask/written_numbers.hpp"
 #include "ask/written_values.hpp"
+#include "json/json.hpp"
 #include "text/echo.hpp"
 
 namespace wy {
@@ -215,6 +217,36 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
 
 bool says(const std::string& meaning, std::string_view word) { return ask_lower(meaning).find(word) != std::string::npos; }
 
+// The names of the vertices in the edge lists the reading read.
+std::unordered_set<std::string> read_vertices(const Reading& reading) {
+    std::unordered_set<std::string> out;
+    for (const NamedInput& in : reading.inputs) {
+        const JsonValue edges = ask_input_value_to_json(in.value);
+        if (!edges.is_array()) continue;
+        for (const JsonValue& edge : edges.items())
+            if (edge.is_array())
+                for (const JsonValue& end : edge.items()) out.insert(end.is_string() ? end.as_string() : json_write(end));
+    }
+    return out;
+}
+
+// Vertex names in words the question writes beside its edge list and the
+// reading did not read, as typed: "'C'" of "DFS from C in the graph A-B, A-C".
+std::vector<std::string> unread_vertex_names(const Reading& reading, const QuestionTokens& t) {
+    std::vector<std::string> out;
+    if (reading.read.size() != t.size()) return out;
+    const std::unordered_set<std::string> vertices = read_vertices(reading);
+    if (vertices.empty()) return out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A vertex named by a number is an unplaced value, which the values' own cause names.
+        const bool name = t[i].kind == TokenKind::WordToken;
+        const std::string quoted = "'" + text_echo(t[i].raw) + "'";
+        if (name && !reading.read[i] && vertices.count(t[i].raw) && std::find(out.begin(), out.end(), quoted) == out.end())
+            out.push_back(quoted);
+    }
+    return out;
+}
+
 // The text of the first quote in a cause ("'homework'"), or empty.
 std::string first_quote(const std::string& cause) {
     const size_t open = cause.find('\'');
@@ -283,14 +315,28 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 not_read_as(runs, inputs, "");
                 edges_unread = edges_unread || kind == 2;
             }
+    // A vertex the question names beside its graph ("from C") is written, not left out.
+    std::vector<std::string> vertex_inputs;
+    for (const std::string& n : numbers)
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == n && says(d.meaning, "vertex")) vertex_inputs.push_back(n);
+    if (!vertex_inputs.empty())
+        if (const std::vector<std::string> names = unread_vertex_names(reading, question); !names.empty()) {
+            not_read_as(names, vertex_inputs, "");
+            std::erase_if(numbers, [&](const std::string& n) {
+                return std::find(vertex_inputs.begin(), vertex_inputs.end(), n) != vertex_inputs.end();
+            });
+        }
     const std::vector<std::string>& values = unplaced.values;
     const bool values_placed = !numbers.empty() && !values.empty() && values.size() <= 3;
     if (values_placed) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
-    // An input an earlier cause names ("... as the assignment") is not said again.
+    // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
-        return m.size() >= 3 && std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
-                   return c.find(" the " + m) != std::string::npos || c.find(" as " + m) != std::string::npos;
-               });
+        return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+            return (m.size() >= 3 && (c.find(" the " + m) != std::string::npos || c.find(" as " + m) != std::string::npos)) ||
+                   c.find(" is not read as " + m + ": ") != std::string::npos;
+        });
     });
     // "Does not give" only of a question that writes nothing left unread: a
     // number too long to hold, a value with no place or an unread text may

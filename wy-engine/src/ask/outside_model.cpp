@@ -8,6 +8,7 @@
 #include "ask/input_reader.hpp"
 #include "ask/meaning_words.hpp"
 #include "ask/named_capability.hpp"
+#include "ask/spelling.hpp"
 
 namespace wy {
 
@@ -41,7 +42,21 @@ bool ask_outside_the_model(const ModelPack& pack, const AskIndex& index, const Q
         for (const std::string& piece : ask_collect_fold_pieces(ask_without_apostrophes(ask_lower(h))))
             if (telling(piece, piece)) asked.push_back(piece);
     const std::vector<std::string>& judged = asked.empty() ? written : asked;
-    if (std::any_of(judged.begin(), judged.end(), [&](const std::string& w) { return index.word_weights.count(w) > 0; }))
+    // What it asks for is the model's where its words are; a word of the language
+    // among them that no capability's texts write ("trailing" of "How many trailing
+    // zeros does 100! have?") says the thing asked is none of the model's, whatever
+    // the others are. A word the dictionary does not know may be one typed wrong.
+    // Only where the question opens with its asking ("How many ...", "What is ..."): words
+    // of a framing before it are no part of what it asks.
+    const bool opens_asking = !tokens.empty() && tokens[0].kind == TokenKind::WordToken &&
+                              (tokens[0].text == "how" || tokens[0].text == "what" || tokens[0].text == "which" ||
+                               tokens[0].text == "whats");
+    const SpellDictionary* dictionary = opens_asking ? ask_spell_dictionary() : nullptr;
+    const bool foreign = !asked.empty() && dictionary && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
+        return !index.word_weights.count(w) && dictionary->knows(w);
+    });
+    if (!foreign &&
+        std::any_of(judged.begin(), judged.end(), [&](const std::string& w) { return index.word_weights.count(w) > 0; }))
         return false;
     return ask_named_capabilities(pack, index, tokens).empty();
 }

@@ -9,6 +9,7 @@
 
 #include "ask/asker_words.hpp"
 #include "ask/context_part.hpp"
+#include "ask/word_classes.hpp"
 
 namespace wy {
 
@@ -76,6 +77,8 @@ struct Reader {
     }
 
     AskerWord cls(size_t i) const {
+        if (p[i].exchange) return AskerWord::Exchange;
+        if (p[i].of_asker) return AskerWord::Life;
         AskerWord c = ask_asker_word_class(p[i].text);
         return c == AskerWord::None ? ask_asker_word_class(p[i].folded) : c;
     }
@@ -98,7 +101,8 @@ struct Reader {
     // "my class of 30 students").
     bool asker_thing(size_t j) const {
         const AskerWord c = cls(j);
-        if (c == AskerWord::Time) return true;
+        // "3 points", "4 marks": what the question is worth on a worksheet.
+        if (c == AskerWord::Time || ask_word_class("worksheet_mark_words").has(p[j].text)) return true;
         if (c != AskerWord::Life && c != AskerWord::Person) return false;
         for (size_t k = 0; k < j; ++k)
             if (head(k) == "i" || p[k].owner == "my") return true;
@@ -132,6 +136,7 @@ struct Reader {
     // or a place after "from").
     bool covered(size_t i, size_t e, bool names = false) const {
         const PartPiece& q = p[i];
+        if (q.of_asker && q.kind == PieceKind::Number) return true;  // a year, a name's number
         if (q.subject || q.name || head(i) == "i" || head(i) == "we") return true;
         // "only" restricts what follows, unless that is the asker's own ("only an hour").
         if (q.text == "only") {
@@ -174,15 +179,21 @@ struct Reader {
             case PieceKind::Topic:
             case PieceKind::Plain:
                 // "a sanity check": a verb of asking names nothing; what it would take is judged on its own.
-                return owned(i) || cls(i) != AskerWord::None || (names && q.capital) || ask_is_request_verb(q.text) ||
-                       relating(q.text);
+                return owned(i) || cls(i) != AskerWord::None || (names && (q.capital || q.in_capitals)) ||
+                       ask_is_request_verb(q.text) || relating(q.text);
         }
         return false;
     }
 
     // Every word of [b, e) covered; `narrated`: in a clause of a person's doing,
     // where the person's verbs and what they do it to are words of their own.
-    bool all_covered(size_t b, size_t e, bool names = false, bool narrated = false, bool pronouns = false) const {
+    // `everyday`: the clause tells who did what, where or when (the words before a
+    // person's verb, or an activity with nothing done to the answer), so a word of
+    // the language that is no word of the model's texts speaks of their world too
+    // ("Copied from the whiteboard", "my roommate bet me a coffee"); never what a
+    // convention, a want or a step done to the answer says.
+    bool all_covered(size_t b, size_t e, bool names = false, bool narrated = false, bool pronouns = false,
+                     bool everyday = false) const {
         bool from = false;  // "from a Udemy course", "from Lisbon": a source or a place, named
         // "A puzzle from an early bird", "Question from a retired plumber": the one a
         // question comes from, described in everyday words of no number or operation.
@@ -198,6 +209,7 @@ struct Reader {
             if (covered(i, e, names || from)) continue;
             if (sender && p[i].kind == PieceKind::Plain) continue;
             if (pronouns && p[i].kind == PieceKind::Pronoun) continue;
+            if (everyday && p[i].everyday) continue;
             if (!narrated) return false;
             const PartPiece& q = p[i];
             // What they did it to, and a relation or a count the judge found bearing on
@@ -244,6 +256,11 @@ struct Reader {
             while (k < e && p[k].name) ++k;
             return {Subject::Other, k};
         }
+        // "The worksheet says", "My notes say": a thing of the asker's world that speaks.
+        if (among({"the", "a", "an", "this", "that"}, q.text) && i + 1 < e && !p[i + 1].mark_before &&
+            cls(i + 1) == AskerWord::Life && p[i + 1].kind != PieceKind::Grammar && i + 2 < e &&
+            ask_is_saying_verb(p[i + 2].text))
+            return {Subject::Other, i + 2};
         // "A classmate saw this", "Parent here".
         size_t k = i;
         if (among({"a", "an", "the", "one", "some", "another"}, q.text) && i + 1 < e) ++k;
@@ -286,8 +303,14 @@ struct Reader {
                 (content_after(j, e) || content_between(k, j)))
                 return false;
             if (ask_is_modal_word(t) && (p[j].kind == PieceKind::Grammar || p[j].kind == PieceKind::Plain)) {
-                // "We can reuse colours.": a condition; "I can't figure it out": the asker's own.
-                if (s != Subject::Asker && content_after(j, e)) return false;
+                // "We can reuse colours.": a condition; "I can't figure it out": the asker's own,
+                // and so what another person can do of the asker's doing ("my dad claims he can
+                // do it in his head").
+                size_t v = j + 1;
+                while (v < e && (p[v].kind == PieceKind::Negation || discourse(v))) ++v;
+                const bool ability = s == Subject::Other && v < e && !p[v].joined && ask_is_asker_verb(word_at(v, e)) &&
+                                     !ask_is_convention_verb(word_at(v, e));
+                if (s != Subject::Asker && !ability && content_after(j, e)) return false;
                 continue;
             }
             // "I was told to reverse it", "My TA asked us to halve it": an instruction, reported.
@@ -301,15 +324,30 @@ struct Reader {
             // "My TA says it is easy", "I think repeats are allowed": a clause of its own
             // ("bet me a pizza on this one" is none).
             if (ask_is_saying_verb(t) && says_clause(j + 1, e))
-                return (!strict || all_covered(k, j, false, true)) && nested(j + 1, e);
+                return (!strict || all_covered(k, j, false, true, false, true)) && nested(j + 1, e);
+            // "bet me a coffee that I couldn't answer this", "told us in class that ...": to
+            // whom and what for, in the asker's words, then the clause after "that".
+            if (ask_is_saying_verb(t) && !p[j].joined) {
+                size_t that = j + 1;
+                while (that < e && that < j + 6 && p[that].text != "that" && !p[that].mark_before) ++that;
+                if (that < e && that > j + 1 && p[that].text == "that" && !p[that].mark_before &&
+                    all_covered(j + 1, that, false, true, true, true) && says_clause(that, e))
+                    return (!strict || all_covered(k, j, false, true, false, true)) && nested(that, e);
+                // What is said in words that make no clause ("My TA says hi", "bet me a pizza
+                // on this one") is said in words of the asker's world, or it says something
+                // of the question ("My teacher said letters count").
+                if (content_after(j, e))
+                    return (!strict || all_covered(k, j, false, true, false, true)) &&
+                           all_covered(j + 1, e, false, true, true, true);
+            }
             // "like" wants only as "I'd like", "would like": "I feel like I'm missing something" compares.
             const bool liking = t != "like" || (j > k && among({"would", "id", "wed", "youd", "i", "we", "do"}, p[j - 1].text)) ||
                                 (j == k && s == Subject::Asker);
             if (ask_is_want_verb(t) && liking)
-                return (!strict || all_covered(k, j, false, true)) && wanted(j + 1, e, s, strict);
+                return (!strict || all_covered(k, j, false, true, false, true)) && wanted(j + 1, e, s, strict);
             // "I use zero-based indexing", "We treat flips as the same": how the question is taken.
             if (ask_is_convention_verb(word_at(j, e)) && !p[j].joined)
-                return (!strict || all_covered(k, j, false, true)) && all_covered(j + 1, e, false, true);
+                return (!strict || all_covered(k, j, false, true, false, true)) && all_covered(j + 1, e, false, true);
             // "I'll halve it", "I worked it by hand": what is done to the answer or to the
             // question's things is said in words of the asker's world, or it is a step.
             // Without a subject of its own, what is done to the answer is a step unless a
@@ -320,10 +358,10 @@ struct Reader {
                                 (t == "that" && j > k && !grammar(j - 1));
             if (object && j > k && !p[j].mark_before) {
                 if (strict && unknown_verb(j - 1)) return false;
-                return (!strict || all_covered(k, j, false, true)) && all_covered(j + 1, e, false, true);
+                return (!strict || all_covered(k, j, false, true, false, true)) && all_covered(j + 1, e, false, true);
             }
         }
-        return !strict || all_covered(k, e, false, true);
+        return !strict || all_covered(k, e, false, true, false, true);
     }
 
     // Words after a verb of saying that make a clause: a subject of their own, or a verb that links or a modal.
@@ -331,8 +369,11 @@ struct Reader {
         if (j < e && (p[j].text == "that" || p[j].text == "like")) ++j;
         if (j < e && p[j].text == "if") return true;
         if (j < e && subject_at(j, e).first != Subject::None) return true;
+        // "repeated letters count as distinct": a convention, stated, is a clause too.
         for (size_t x = j; x < e; ++x)
-            if (ask_is_linking_verb(p[x].text) || (ask_is_modal_word(p[x].text) && grammar(x))) return true;
+            if (ask_is_linking_verb(p[x].text) || (ask_is_modal_word(p[x].text) && grammar(x)) ||
+                (x > j && ask_is_convention_verb(p[x].text) && !p[x].joined))
+                return true;
         return false;
     }
 
@@ -533,8 +574,9 @@ struct Reader {
         if (ask_is_manner_verb(q.text)) return manner(i + 1, e);
         // ", find the message", "Compute it exactly": the question's own request.
         if (ask_is_request_verb(q.text) && content_after(i, e)) return false;
-        // "(from an old exam)", "(in my homework)", "(during class)".
-        if (preposition(q.text)) return all_covered(i + 1, e);
+        // "(from an old exam)", "(in my homework)", "(during class)"; a source from which
+        // it comes may be named ("From the 2019 AMC 10:").
+        if (preposition(q.text)) return all_covered(i + 1, e, q.text == "from");
         if (asker_predicate(i, e)) return true;
         return all_covered(i, e, after_exchange);
     }

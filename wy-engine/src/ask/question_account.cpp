@@ -208,27 +208,66 @@ void point_groups(Account& a) {
     }
 }
 
+// Whether a list, or a list inside it, holds the number ("[[1, 2], [2, 3]]" holds 1).
+bool holds_number(const JsonValue& v, double number) {
+    if (!v.is_array()) return false;
+    return std::any_of(v.items().begin(), v.items().end(), [&](const JsonValue& e) {
+        return (e.is_number() && ask_json_number_value(e) == number) || holds_number(e, number);
+    });
+}
+
 // A mark left unread on what the path read: "a = 6²" read as 6, "b = - 5" as
 // 5, "gcd(12, 18)^2" as the gcd, "(1.000, 250)" as 1 and 250. The value the
 // question writes is another; the bare number is not left in the form.
 void unclaimed_marks(Account& a) {
-    for (const UnclaimedMark& m : ask_unclaimed_marks(a.q.values, a.t, a.read)) {
-        a.doubt(m.doubt);
-        if (!m.bare) continue;
+    std::vector<UnclaimedMark> marks = ask_unclaimed_marks(a.q.values, a.t, a.read);
+    // A mark that changes its value, read by a step as something else ("%" of "47% mod 6" as the
+    // remainder's operator), where an input holds the bare number: the mark is not read as it is.
+    for (const WrittenValue& v : a.q.values.values) {
+        const auto mark = std::find_if(v.marks.begin(), v.marks.end(), [&](const MarkSpan& m) {
+            return m.first != v.digits && (m.kind == ValueMark::Percent || m.kind == ValueMark::Sign ||
+                                           m.kind == ValueMark::Factorial || m.kind == ValueMark::Multiplier);
+        });
+        if (mark == v.marks.end() || a.t[v.digits].kind != TokenKind::NumberToken) continue;
+        const QuestionToken& bare = a.t[v.digits];
+        const bool held = std::any_of(a.reading.inputs.begin(), a.reading.inputs.end(), [&](const NamedInput& in) {
+            if (const auto* text = std::get_if<InputValue::Text>(&in.value.v)) return text->text == bare.raw;
+            return number_of(in.value) == bare.value;
+        });
+        if (held && std::none_of(marks.begin(), marks.end(), [&](const UnclaimedMark& m) { return m.bare == v.digits; }))
+            marks.push_back({"the " + std::string(ask_value_mark_name(mark->kind)) + " of '" + ask_written_text(a.t, v.first, v.last) +
+                                 "' is not read",
+                             v.digits, ask_written_text(a.t, v.first, v.last), std::string(ask_value_mark_name(mark->kind))});
+    }
+    for (const UnclaimedMark& m : marks) {
+        if (!m.bare) {
+            a.doubt(m.doubt);
+            continue;
+        }
         const QuestionToken& bare = a.t[*m.bare];
+        std::vector<std::string> taken;  // the inputs that held the bare value
         if (bare.kind == TokenKind::ListToken) {
             if (const std::optional<JsonValue> list = ask_read_list_literal(bare.raw))
-                take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
+                take_off_inputs(a, [&](const NamedInput& in) {
+                    const bool same = ask_json_equal(ask_input_value_to_json(in.value), *list);
+                    if (same) taken.push_back(in.name);
+                    return same;
+                });
         } else {
             // The bare number alone, or as an entry of the list it was read into ("lcm(- 4, 6, 10)").
             take_off_inputs(a, [&](const NamedInput& in) {
-                if (number_of(in.value) == bare.value) return true;
-                const JsonValue list = ask_input_value_to_json(in.value);
-                return list.is_array() && std::any_of(list.items().begin(), list.items().end(), [&](const JsonValue& e) {
-                           return e.is_number() && ask_json_number_value(e) == bare.value;
-                       });
+                const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+                const bool held = number_of(in.value) == bare.value || (text && text->text == bare.raw) ||
+                                  holds_number(ask_input_value_to_json(in.value), bare.value);
+                if (held) taken.push_back(in.name);
+                return held;
             });
         }
+        // Said of the input that would have held it: the question gives the value, unread.
+        std::string names;
+        for (size_t i = 0; i < taken.size(); ++i) names += (i == 0 ? "" : i + 1 == taken.size() ? " or " : ", ") + taken[i];
+        if (names.empty() || m.written.empty()) a.doubt(m.doubt);
+        else a.doubt("'" + m.written + "' is not read as " + names + ": its " + m.mark + " is not read");
     }
 }
 
@@ -318,6 +357,12 @@ void unreadable_numbers(Account& a) {
         // √23"); a factorial by none.
         if (u.operated) {
             if (a.t[u.first].kind == TokenKind::PunctToken && (a.own_word("root") || a.own_word("sqrt"))) continue;
+            // Read with its mark, as the one number it writes ("a = 3!" is a = 6).
+            if (any_read(a, u.first, u.last) && std::all_of(a.read.begin() + static_cast<std::ptrdiff_t>(u.first),
+                                                            a.read.begin() + static_cast<std::ptrdiff_t>(u.last),
+                                                            [](bool r) { return r; }) &&
+                !a.reading.read.empty())
+                continue;
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
@@ -837,11 +882,28 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             break;
         }
     }
+    // A value written with its marks ("6²", "two score") that an input holds
+    // is that input's, marks and all.
+    std::vector<std::string> value_of(a.t.size());
+    for (const WrittenValue& v : a.q.values.values) {
+        if (!v.value || v.last > a.t.size()) continue;
+        const std::optional<double> written = ask_read_decimal(*v.value);
+        if (!written) continue;
+        for (const NamedInput& in : a.reading.inputs)
+            if (number_of(in.value) == *written) {
+                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
+                break;
+            }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
         TokenClaim& c = claims[i];
         if (a.flagged[i]) continue;
+        if (!value_of[i].empty()) {
+            c = {ClaimRole::Value, value_of[i]};
+            continue;
+        }
         switch (t.kind) {
             case TokenKind::WordToken: {
                 if (std::string in = word_written(a, t); !in.empty() && a.read[i]) {
@@ -872,6 +934,18 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 break;
         }
     }
+    // A clause that sets a condition ("if flipping is allowed", "where order
+    // matters"): its words the reading took are the condition's.
+    static constexpr std::array<std::string_view, 9> kConditionOpeners = {
+        "if", "where", "when", "whenever", "assuming", "assume", "provided", "unless", "such"};
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || !ask_in_list(kConditionOpeners, a.t[i].text) || claims[i].role != ClaimRole::Asking) continue;
+        size_t e = i;
+        while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != "," && a.t[e].raw != ":") ++e;
+        for (size_t k = i; k < e; ++k)
+            if (claims[k].role == ClaimRole::Asking || claims[k].role == ClaimRole::Capability) claims[k].role = ClaimRole::Condition;
+        i = e;
+    }
     return claims;
 }
 
@@ -896,7 +970,7 @@ void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims)
 
 // A mark no step read, on a reading that would answer: the question writes
 // it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
-void unclaimed_marks(Account& a, const std::vector<TokenClaim>& claims) {
+void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.reading.complete() || !a.doubts.empty()) return;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (claims[i].role != ClaimRole::Unclaimed || a.flagged[i] || a.t[i].kind == TokenKind::WordToken) continue;
@@ -944,7 +1018,7 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
             piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
-            piece.number_word = number_words.count(piece.text) > 0;
+            piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
             piece.data = data_word(piece.folded);
             pieces.push_back(std::move(piece));
         }
@@ -987,7 +1061,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
             if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
     reading.claims = claims_of(a);
-    unclaimed_marks(a, reading.claims);
+    unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }

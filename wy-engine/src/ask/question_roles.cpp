@@ -7,6 +7,7 @@
 #include "ask/harmless_words.hpp"
 #include "ask/question_roles.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/written_values.hpp"
 
 namespace wy {
 
@@ -528,18 +529,34 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
     size_t from = start, end = tokens.size();
     for (size_t s = start; s < tokens.size();) {
         size_t e = s;
+        // A factorial's "!" ends no sentence ("For which n is n! = 120?").
         while (e < tokens.size() && !(tokens[e].kind == TokenKind::PunctToken &&
-                                      (tokens[e].raw == "." || tokens[e].raw == "?" || tokens[e].raw == "!" || tokens[e].raw == ";")))
+                                      (tokens[e].raw == "." || tokens[e].raw == "?" || tokens[e].raw == ";" ||
+                                       (tokens[e].raw == "!" && !ask_factorial_at(tokens, e)))))
             ++e;
         from = s, end = e;
         if (e < tokens.size() && tokens[e].raw == "?") break;
         s = e + 1;
         if (s >= tokens.size()) break;
-        // A sentence that states data ("A graph has 5 vertices.") before the question.
+        // A sentence that states data ("A graph has 5 vertices.", "The graph
+        // [[1, 2], [2, 3]].") before the question, which a question word or
+        // mark opens or closes ("Is it connected?").
         bool asks = false;
         for (size_t k = s; k < tokens.size() && !asks; ++k)
-            asks = tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text);
+            asks = (tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text)) ||
+                   (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?");
         if (!asks) break;
+    }
+    // "The graph [[1, 2], [2, 3]]: is it connected?": a clause that gives,
+    // then after a colon the one that asks.
+    for (size_t c = from; c + 1 < end; ++c) {
+        if (tokens[c].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[c].text)) break;
+        if (tokens[c].kind != TokenKind::PunctToken || tokens[c].raw != ":") continue;
+        static constexpr std::array<std::string_view, 10> kAsking = {"is", "are", "does", "do", "can", "could", "has", "have", "was", "will"};
+        const QuestionToken& next = tokens[c + 1];
+        if (next.kind == TokenKind::WordToken && (ask_in_list(QUESTION_VERBS, next.text) || ask_in_list(kAsking, next.text)))
+            from = c + 1;
+        break;
     }
     const RoleReader r{tokens, end};
     // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".

@@ -53,13 +53,20 @@ std::string folded(std::string_view raw) {
     return out;
 }
 
-// The run of tokens from `from` whose raw texts, as written one after another
-// with the blanks between them, are `quote`; the end of the run, or `from`.
-size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote) {
+// The run of tokens from `from` whose texts, as written one after another
+// with the blanks between them, are `quote`: their raw texts in ASCII lower
+// case without apostrophes (`compared` 0), the texts the reader compares
+// (1: lower-cased in full, without accents: "konigsberg" of "Königsberg"), or
+// one word in the form the reader folds it to (2: "color" of "colours"). The
+// end of the run, or `from`.
+size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote, int compared) {
+    // A word quoted in the form the reader compares it in ("color" of "colours").
+    if (compared == 2)
+        return tokens[from].kind == TokenKind::WordToken && ask_fold_word(tokens[from].text) == ask_fold_word(quote) ? from + 1 : from;
     std::string written;
     for (size_t i = from; i < tokens.size(); ++i) {
         if (i > from && tokens[i].space_before) written += ' ';
-        written += folded(tokens[i].raw);
+        written += folded(compared == 1 ? tokens[i].text : tokens[i].raw);
         if (written == quote) return i + 1;
         if (written.size() >= quote.size() || quote.compare(0, written.size(), written) != 0) return from;
     }
@@ -101,13 +108,24 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
         std::string replaced(quote);
         if (!quote.empty() && typed.find(quote) == std::string_view::npos) {
             const std::string want = folded(quote);
-            for (size_t from = 0; from < tokens.size(); ++from) {
-                const size_t end = run_end(tokens, from, want);
-                if (end == from || tokens[end - 1].end <= tokens[from].begin || tokens[end - 1].end > shown.size()) continue;
+            // The run of tokens the quote writes, by their raw texts first, else by the texts compared.
+            size_t first = 0, end = 0;
+            for (int compared = 0; compared < 3 && end == 0; ++compared)
+                for (size_t from = 0; from < tokens.size() && end == 0; ++from) {
+                    const size_t e = run_end(tokens, from, want, compared);
+                    if (e > from && tokens[e - 1].end > tokens[from].begin && tokens[e - 1].end <= shown.size()) first = from, end = e;
+                }
+            if (end > 0) {
                 if (!mapped) at = ask_typed_offsets(typed, shown), mapped = true;
-                const auto [b, e] = at.span(tokens[from].begin, tokens[end - 1].end);
+                auto [b, e] = at.span(tokens[first].begin, tokens[end - 1].end);
+                // A group the quote opens closes in it ("F_{7}^{3}" whole, not "F_{7}^{3").
+                while (e < typed.size() && typed[e] == '}') {
+                    int open = 0;
+                    for (size_t k = b; k < e; ++k) open += typed[k] == '{' ? 1 : typed[k] == '}' ? -1 : 0;
+                    if (open <= 0) break;
+                    ++e;
+                }
                 if (e > b && e <= typed.size()) replaced = std::string(typed.substr(b, e - b));
-                break;
             }
         }
         out += '\'';

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "ask/changed_meaning.hpp"
+#include "ask/condition_capability.hpp"
 #include "ask/forms.hpp"
 #include "ask/literals.hpp"
 #include "ask/needs_message.hpp"
+#include "ask/prefill_values.hpp"
 #include "ask/question_account.hpp"
 #include "ask/reading.hpp"
 #include "solve/compute.hpp"
@@ -131,7 +133,15 @@ JsonValue ask_answer_json(const Answer& a) {
 JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                              Reading reading, std::string_view source, JsonValue alternatives, bool solve) {
     ask_account_for_question(pack, index, question, reading);
+    // A condition that names the capability against a variant whose result the
+    // question names ("necklaces ... if flipping is allowed" read by Bracelets)
+    // asks for the capability's own result, on every path.
+    if (const Procedure* p = reading.target ? pack_find_procedure(pack.procedures, reading.key) : nullptr)
+        if (std::optional<std::string> own = ask_condition_result(pack, index, question, *p, *reading.target))
+            reading.target = std::move(*own);
     if (!reading.complete()) without_operands(reading, question.tokens);
+    if (const Procedure* p = reading.complete() ? nullptr : pack_find_procedure(pack.procedures, reading.key))
+        ask_keep_stated_inputs(*p, question.tokens, reading);
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();

@@ -12,6 +12,18 @@ namespace wy::roles {
 namespace {
 
 
+// Whether the counted noun holds the asked qualifier, whole or, written with
+// a dash, each of its pieces: "odd-degree vertices" are the "vertices of odd
+// degree".
+bool holds_qualifier(const CountedNoun& n, const std::string& asked) {
+    if (contains(n.words, asked) || contains(n.after, asked)) return true;
+    if (asked.find('-') == std::string::npos) return false;
+    const std::vector<std::string> pieces = ask_fold_pieces(asked, '-');
+    return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+        return p.empty() || contains(n.words, p) || contains(n.after, p);
+    });
+}
+
 // Whether a result counts the asked noun: the same head, every qualifier the
 // question puts on it among the result's words, and every word the result
 // qualifies its count with said in the question ("independent cycles" is not
@@ -20,7 +32,7 @@ bool counts_noun(const Check& c, const CountedNoun& n) {
     const std::vector<std::string>& asked = c.role.noun.words;
     if (n.words.empty() || n.words.back() != asked.back()) return false;
     for (size_t i = 0; i + 1 < asked.size(); ++i)
-        if (!contains(n.words, asked[i]) && !contains(n.after, asked[i])) return false;
+        if (!holds_qualifier(n, asked[i])) return false;
     // A qualifier the capability names itself by, in its name or a keyword,
     // must be said ("independent cycles", "strongly connected components");
     // one it only describes its count with need not ("the number of positive
@@ -45,7 +57,7 @@ bool counts_head(const Check& c, const CountedNoun& n) {
     const std::vector<std::string>& asked = c.role.noun.words;
     if (n.words.empty() || n.words.back() != asked.back()) return false;
     for (size_t i = 0; i + 1 < asked.size(); ++i)
-        if (!contains(n.words, asked[i]) && !contains(n.after, asked[i])) return false;
+        if (!holds_qualifier(n, asked[i])) return false;
     return true;
 }
 

@@ -75,6 +75,16 @@ void check_bases(Check& c) {
                 if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
             return true;
         });
+        // Nor is the number of that base a value of another input ("Convert FF from base 16 to binary" read
+        // through "255 to binary" gives no digits 16): the base's words claim it.
+        std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+            const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+            if (!text || text->text != std::to_string(b.base) || ask_lower(in.name).find("base") != std::string::npos)
+                return false;
+            for (const InputDecl& d : c.procedure.inputs)
+                if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
+            return true;
+        });
         c.doubt(other.empty() ? "the question names base " + std::to_string(b.base) + " ('" + written(c.t, b.first, b.last) +
                                     "'), which no base read holds"
                               : "the question says '" + written(c.t, b.first, b.last) + "' and '" + other +

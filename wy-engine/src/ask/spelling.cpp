@@ -268,6 +268,11 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view t
     return typed_for(index, typed, folded, [] { return ask_spell_dictionary(); });
 }
 
+bool ask_is_word_of_language(std::string_view typed) {
+    const SpellDictionary* d = ask_spell_dictionary();
+    return d && could_be_english(*d, typed);
+}
+
 std::vector<std::string> ask_spelling_suggestions(std::string_view typed) {
     if (ask_char_count(typed) < 3) return {};
     const SpellDictionary* d = ask_spell_dictionary();

@@ -71,6 +71,11 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 // near model word to be judged against.
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
 
+// Whether the word is one of the language in any case it is written
+// ("converted", "colours"): read as a model word of its stem, it is that word
+// in another form, never typed wrong. False without the dictionary.
+bool ask_is_word_of_language(std::string_view typed);
+
 // The process's dictionary's suggestions for a word typed wrong, first the
 // likeliest, read for the asker's word it was typed for (asker_words.hpp):
 // none for a word of the language in any case it is written (a word typed in

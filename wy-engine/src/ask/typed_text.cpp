@@ -2,6 +2,7 @@
 // where a question's own text begins and ends.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "ask/typed_text.hpp"
 #include "ask/asked_phrase.hpp"
@@ -134,6 +135,29 @@ bool assignment_token(const QuestionToken& t) {
 
 std::string without_white_space(std::string_view text) { return ask_strip_white_space(text); }
 
+// A piece of the digits of a number in some base: plain digits ("1"), or
+// capital letters and digits ("F4", "FF"). Typed together ("1F4", which the
+// tokenizer cuts into the number 1 and the word F4) they are one number.
+bool digits_piece(const QuestionToken& t) {
+    if (t.kind == TokenKind::NumberToken)
+        return !t.raw.empty() && std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return t.kind == TokenKind::WordToken && !t.raw.empty() &&
+           std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// Digits typed as one run from j: its end, none where j starts none or the
+// run holds no capital letter (plain digits are a number the form reads).
+std::optional<size_t> digits_end(TokenSpan q, size_t j) {
+    size_t k = j;
+    bool letter = false;
+    while (k < q.size() && digits_piece(q[k]) && (k == j || !q[k].space_before)) {
+        letter = letter || q[k].kind == TokenKind::WordToken;
+        ++k;
+    }
+    if (k == j || !letter) return std::nullopt;
+    return k;
+}
+
 }  // namespace
 
 bool ask_is_formula(TokenSpan tokens) { return !tokens.empty() && FormulaReader(tokens).whole(); }
@@ -143,6 +167,7 @@ bool ask_continues_text(FormText::Shape shape, const QuestionToken& token) {
         case FormText::Shape::Capitals: return capitals_word(token);
         case FormText::Shape::Formula: return formula_token(token);
         case FormText::Shape::Assignment: return variable(token) || truth_value(token) || punct(token, "=");
+        case FormText::Shape::Digits: return digits_piece(token);
         case FormText::Shape::Verbatim: return false;
     }
     return false;
@@ -186,7 +211,10 @@ std::vector<FormText> ask_form_texts(const FormEntry& entry, const Procedure* pr
                                       slot.begin() + static_cast<std::ptrdiff_t>(text.last), [](bool b) { return b; }))
             continue;
         const TokenSpan words(t.data() + text.first, text.last - text.first);
-        if (std::all_of(words.begin(), words.end(), capitals_word)) text.shape = FormText::Shape::Capitals;
+        // The digits of a number in a base: its run of capitals and digits typed together, whole.
+        if (ask_lower(decl->meaning).find("digit") != std::string::npos && digits_end(words, 0) == words.size())
+            text.shape = FormText::Shape::Digits;
+        else if (std::all_of(words.begin(), words.end(), capitals_word)) text.shape = FormText::Shape::Capitals;
         else if (ask_is_formula(words)) text.shape = FormText::Shape::Formula;
         else if (assignment(words)) text.shape = FormText::Shape::Assignment;
         else text.shape = FormText::Shape::Verbatim;
@@ -214,6 +242,9 @@ std::vector<size_t> ask_typed_text_ends(const FormEntry& entry, const FormText& 
         case FormText::Shape::Assignment:
             for (size_t k = j; k < q.size() && assignment_token(q[k]); ++k)
                 if (assignment(TokenSpan(q.data() + j, k + 1 - j))) ends.push_back(k + 1);
+            break;
+        case FormText::Shape::Digits:
+            if (const std::optional<size_t> end = digits_end(q, j)) ends.push_back(*end);
             break;
         case FormText::Shape::Verbatim: {
             const size_t n = text.last - text.first;

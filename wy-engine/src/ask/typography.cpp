@@ -339,11 +339,32 @@ std::string utf8_of(std::u32string_view s) {
 
 }  // namespace
 
+// Quotes around the whole question, pasted as a quotation ("\"Is 97 prime?\"",
+// "“Colour G with the fewest colours.”"): the question reads as unquoted. Quotes of
+// one kind inside it ("the word \"BANANA\"") keep them all.
+std::u32string without_enclosing_quotes(std::u32string text) {
+    size_t a = 0, b = text.size();
+    while (a < b && blank(text[a])) ++a;
+    while (b > a && blank(text[b - 1])) --b;
+    size_t close = b;
+    while (close > a && (text[close - 1] == U'.' || text[close - 1] == U'?' || text[close - 1] == U'!')) --close;
+    if (close < a + 3) return text;
+    const char32_t open = text[a], shut = text[close - 1];
+    const bool pair = (open == U'"' && shut == U'"') || (open == U'\u201C' && shut == U'\u201D') ||
+                      (open == U'\u00AB' && shut == U'\u00BB');
+    if (!pair) return text;
+    for (size_t i = a + 1; i + 1 < close; ++i)
+        if (text[i] == open || text[i] == shut) return text;
+    text.erase(close - 1, 1);
+    text.erase(a, 1);
+    return text;
+}
+
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_html_tags(without_emphasis(with_math_typeset(without_code_marks(visible(question)))));
     std::vector<std::u32string> aside;
-    out.text = utf8_of(ask_without_worksheet_labels(with_text_typeset(read), aside));
+    out.text = utf8_of(without_enclosing_quotes(ask_without_worksheet_labels(with_text_typeset(read), aside)));
     for (const std::u32string& a : aside) out.set_aside.push_back(utf8_of(a));
     return out;
 }

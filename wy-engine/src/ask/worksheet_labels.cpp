@@ -5,8 +5,11 @@
 
 #include <algorithm>
 
+#include "ask/chat_heads.hpp"
 #include "ask/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "ask/word_classes.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -34,8 +37,16 @@ bool same_word(Line s, size_t from, size_t to, std::u32string_view word) {
 }
 
 size_t letters_end(Line s, size_t p) {
-    while (p < s.size() && label_letter(s[p])) ++p;
+    while (p < s.size() && (label_letter(s[p]) || (s[p] >= 0xAA && ask_is_alphabetic(s[p])))) ++p;
     return p;
+}
+
+// The word [from, to) is a one-word entry of the named class of words (word_classes.hpp).
+bool in_class(Line s, size_t from, size_t to, std::string_view name) {
+    if (to <= from) return false;
+    std::string word;
+    for (size_t i = from; i < to; ++i) utf8_append(word, s[i]);
+    return ask_word_class(name).has(ask_without_marks(ask_lower(word)));
 }
 
 size_t digits_end(Line s, size_t p) {
@@ -95,8 +106,10 @@ size_t item_id(Line s, size_t p, bool lettered = false) {
             e = letter + 1;
         return e;
     }
+    // A letter of a list: "a." to "h." ("J. Smith" is an initial), or a roman numeral.
     const size_t e = letters_end(s, p);
-    return e == p + 1 || roman(s, p, e) ? e : 0;
+    if (e == p + 1 && ((s[p] | 0x20) <= U'h' || s[p + 1 < s.size() ? p + 1 : p] != U'.')) return e;
+    return roman(s, p, e) ? e : 0;
 }
 
 // "1.", "3)", "(b)", "iv.", "#3", standing apart from what follows.
@@ -109,39 +122,58 @@ size_t numbering(Line s, size_t p) {
     }
     if (s[p] == U'(') {
         const size_t e = item_id(s, p + 1);
-        return e && e < s.size() && s[e] == U')' && apart(s, e + 1) ? e + 1 : 0;
+        if (!e || e >= s.size() || s[e] != U')') return 0;
+        // "(a)(ii)": an item and the item inside it.
+        if (e + 1 < s.size() && s[e + 1] == U'(' && numbering(s, e + 1)) return e + 1;
+        return apart(s, e + 1) ? e + 1 : 0;
+    }
+    if (s[p] == U'\u00A7') {  // "§3.2"
+        const size_t e = label_digit(p + 1 < s.size() ? s[p + 1] : 0) ? item_id(s, p + 1, true) : 0;
+        return e && apart(s, e) ? e : 0;
     }
     const size_t e = item_id(s, p, true);  // "3a)": a bracket closed and never opened is no formula's
-    return e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1) ? e + 1 : 0;
+    if (e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1)) return e + 1;
+    // "4.1 Is 221 a prime?": a number of two levels before a sentence's capital ("0.5 as a
+    // fraction" is a value); one of three levels or more ("1.2.3") is no value anywhere.
+    const size_t next = after_blanks(s, e);
+    const size_t levels = e ? static_cast<size_t>(std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
+                                                             s.begin() + static_cast<std::ptrdiff_t>(e), U'.')) : 0;
+    if (e && label_digit(s[p]) && levels > 0 && next > e && next < s.size() && (ask_is_upper(s[next]) || levels >= 2))
+        return e;
+    return 0;
 }
 
-// "(3 marks)", "[5 points]", "(2 pts each)".
+// "(3 marks)", "[5 points]", "(2 pts each)", "[Total: 6 marks]", "(marks: 3)".
 size_t marks(Line s, size_t p) {
     if (p >= s.size() || (s[p] != U'(' && s[p] != U'[')) return 0;
     const char32_t close = s[p] == U'(' ? U')' : U']';
     size_t q = after_blanks(s, p + 1);
+    // "Total:", "Worth": what the number after it is.
+    if (const size_t w = letters_end(s, q); same_word(s, q, w, U"total") || same_word(s, q, w, U"worth")) {
+        q = w;
+        if (q < s.size() && s[q] == U':') ++q;
+        q = after_blanks(s, q);
+    }
+    // "marks: 3": the word first.
+    if (const size_t w = letters_end(s, q); w > q && in_class(s, q, w, "worksheet_mark_words")) {
+        size_t n = w;
+        if (n < s.size() && s[n] == U':') ++n;
+        n = after_blanks(s, n);
+        const size_t d = digits_end(s, n);
+        const size_t c = after_blanks(s, d);
+        return d > n && c < s.size() && s[c] == close ? c + 1 : 0;
+    }
     const size_t number = digits_end(s, q);
     if (number == q) return 0;
     q = number;
     if (q + 1 < s.size() && s[q] == U'.' && label_digit(s[q + 1])) q = digits_end(s, q + 1);
     q = after_blanks(s, q);
-    static constexpr std::u32string_view kMarkWords[] = {U"mark", U"marks", U"mk",  U"mks",    U"point",
-                                                         U"points", U"pt",  U"pts", U"credit", U"credits"};
     const size_t w = letters_end(s, q);
-    if (std::none_of(std::begin(kMarkWords), std::end(kMarkWords), [&](auto m) { return same_word(s, q, w, m); }))
-        return 0;
+    if (!in_class(s, q, w, "worksheet_mark_words")) return 0;
     q = after_blanks(s, w);
     if (const size_t e = letters_end(s, q); same_word(s, q, e, U"each")) q = after_blanks(s, e);
     return q < s.size() && s[q] == close ? q + 1 : 0;
 }
-
-// Words that name an item of a worksheet, lower-case.
-constexpr std::u32string_view kWorksheetLabelWords[] = {
-    U"activity", U"assignment", U"challenge", U"ex",   U"exam",    U"example", U"exercice", U"exercise",
-    U"exo",      U"homework",   U"hw",        U"item", U"part",    U"pb",      U"prob",     U"problem",
-    U"puzzle",   U"q",          U"qn",        U"qu",   U"ques",    U"question", U"quiz",    U"step",
-    U"task",
-};
 
 // A label's number: "7", "4.2", "3b", "3(a)", "12 (b)", "(b)", "b", "iv".
 size_t label_id(Line s, size_t p) {
@@ -168,13 +200,30 @@ size_t label_end(Line s, size_t p) {
     return 0;
 }
 
-// "Question 7 (5 points):", "Q2 (3 marks):", "Exercise 4.2:", "Problem 3 —",
-// "Ex. 5:", "Task #4:", "Question 3 of 10:", "Task 4/10:", "Part (b)", "Question:".
-// `closing`: the label stands in brackets and this closes them ("[Q3]").
-size_t label(Line s, size_t p, char32_t closing = 0) {
+// A label's word and its number ("Sheet 4", "task 2", "Ex. 2.3", "Task #4",
+// "Part B"): where the number ends, or 0; `q` is set to where it begins.
+size_t label_item(Line s, size_t p, size_t& q) {
     const size_t w = letters_end(s, p);
-    if (w == p || std::none_of(std::begin(kWorksheetLabelWords), std::end(kWorksheetLabelWords), [&](auto l) { return same_word(s, p, w, l); }))
-        return 0;
+    if (!in_class(s, p, w, "worksheet_label_words")) return 0;
+    if (w < s.size() && s[w] == U'(') return 0;  // "q(30)" is a function's value
+    q = w;
+    if (q < s.size() && s[q] == U'.') ++q;  // "Ex.", "Q."
+    q = after_blanks(s, q);
+    if (q < s.size() && s[q] == U'#') q = after_blanks(s, q + 1);
+    else if (const size_t e = letters_end(s, q); same_word(s, q, e, U"no") && e < s.size() && s[e] == U'.')
+        q = after_blanks(s, e + 1);
+    const size_t id = label_id(s, q);
+    return id > q ? id : 0;
+}
+
+// "Question 7 (5 points):", "Q2 (3 marks):", "Exercise 4.2:", "Problem 3 —",
+// "Ex. 5:", "Task #4:", "Question 3 of 10:", "Task 4/10:", "Part (b)", "Question:",
+// and labels in a chain ("Sheet 4, task 2:", "Week 5 / Q2:", "Part B, question 4:").
+// `closing`: the label stands in brackets and this closes them ("[Q3]");
+// `strict`: it must end with its own mark, as one inside a line does.
+size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
+    const size_t w = letters_end(s, p);
+    if (!in_class(s, p, w, "worksheet_label_words")) return 0;
     if (w < s.size() && s[w] == U'(') return 0;  // "q(30)" is a function's value
     size_t q = w;
     if (q < s.size() && s[q] == U'.') ++q;  // "Ex.", "Q."
@@ -182,7 +231,15 @@ size_t label(Line s, size_t p, char32_t closing = 0) {
     if (q < s.size() && s[q] == U'#') q = after_blanks(s, q + 1);
     else if (const size_t e = letters_end(s, q); same_word(s, q, e, U"no") && e < s.size() && s[e] == U'.')
         q = after_blanks(s, e + 1);
-    const size_t id = label_id(s, q);
+    size_t id = label_id(s, q);
+    // The next labels of a chain, each after a comma, a slash or a dash.
+    for (size_t link = id ? after_blanks(s, id) : 0; id && link < s.size() && Line(U",/-\u2013\u2014|").find(s[link]) != Line::npos;
+         link = after_blanks(s, id)) {
+        size_t next_q = 0;
+        const size_t next = label_item(s, after_blanks(s, link + 1), next_q);
+        if (!next) break;
+        id = next;
+    }
     if (!id) {
         // Only a word and its colon: "Question:".
         if (closing) return 0;
@@ -202,6 +259,7 @@ size_t label(Line s, size_t p, char32_t closing = 0) {
         return c < s.size() && s[c] == closing ? c + 1 : 0;
     }
     if (const size_t e = label_end(s, end)) return e;
+    if (strict) return 0;
     // Without a mark of its own, a label ends its line, carries marks or its
     // number in brackets, or comes before a sentence's capital ("Question 7
     // Compute ...").
@@ -249,18 +307,93 @@ Line without_table_bars(Line s) {
     return s.substr(a + 1, b - a - 2);
 }
 
-// A label that opens a sentence inside the line ("Hi! Question 7 (5 points):
-// ...", "... prime? Q2: ...").
+// Numbering inside a line ("Hola! (ii) Is ...", "Sam: b) Find ..."), before a
+// sentence's capital or a bracket: "... mod 3? 1." is the asker's answer, not an item.
+// A letter or a roman numeral closed by its bracket or stop ("b)", "(ii)", "iv.") is an
+// item wherever it opens a part; a number ("3.") only before a capital; a capital
+// letter and its stop before a capital word is an initial ("Prof. A. Kumar").
+size_t inner_numbering(Line s, size_t p) {
+    const size_t e = numbering(s, p);
+    const size_t next = after_blanks(s, e);
+    if (!e || next >= s.size()) return 0;
+    if (e == p + 2 && ask_is_upper(s[p]) && s[p + 1] == U'.' && ask_is_upper(s[next])) return 0;
+    const bool lettered = !label_digit(s[p]) && s[p] != U'#' && !(s[p] == U'(' && p + 1 < s.size() && label_digit(s[p + 1]));
+    // "7)", "(3)": closed by a bracket; "1.2.3": three levels, no value.
+    const bool closed = s[e - 1] == U')' || std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
+                                                         s.begin() + static_cast<std::ptrdiff_t>(e), U'.') >= 2;
+    return lettered || closed || ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[' ? e : 0;
+}
+
+// A label or numbering that opens a sentence inside the line ("Hi! Question 7 (5
+// points): ...", "... prime? Q2: ..."), or a part after a colon or a comma
+// ("Bonjour, Problem 12(a): ...", "Sam: Q3: ..."), where it must end with its own mark.
 std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32string>& set_aside) {
     for (size_t i = 1; i + 1 < line.size(); ++i) {
-        if ((line[i - 1] != U'.' && line[i - 1] != U'!' && line[i - 1] != U'?') || !label_blank(line[i])) continue;
+        const char32_t before = line[i - 1];
+        const bool sentence = before == U'.' || before == U'!' || before == U'?';
+        if ((!sentence && before != U':' && before != U',') || !label_blank(line[i])) continue;
         const size_t q = after_blanks(line, i);
-        if (q >= line.size() || !(ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) continue;
-        size_t e = bracketed_label(line, q);
-        if (!e) e = label(line, q);
+        if (q >= line.size()) continue;
+        size_t e = 0;
+        if (sentence && (ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) {
+            e = bracketed_label(line, q);
+            if (!e) e = label(line, q);
+        }
+        if (!e && !sentence) e = label(line, q, 0, true);
+        // After a comma only an item closed by its bracket ("Bonjour, b) Find ...") or a roman
+        // numeral of two letters or more ("Olá, iv. RSA: ..."): "a, b." lists values.
+        const auto after_comma = [&] {
+            const size_t n = numbering(line, q);
+            if (!n || line[q] == U'#' || label_digit(line[q])) return false;
+            const size_t id = line[q] == U'(' ? q + 1 : q;
+            return line[n - 1] == U')' || (letters_end(line, id) >= id + 2 && roman(line, id, letters_end(line, id)));
+        };
+        const auto numbered_after_comma = [&] {
+            const size_t n = numbering(line, q);
+            return n && label_digit(line[q]) &&
+                   (line[n - 1] == U')' || std::count(line.begin() + static_cast<std::ptrdiff_t>(q),
+                                                      line.begin() + static_cast<std::ptrdiff_t>(n), U'.') >= 2);
+        };
+        // "F(A, B) = ...": a bracket closing one opened before is the formula's.
+        const auto closes_open = [&] {
+            const size_t n = numbering(line, q);
+            if (!n || line[n - 1] != U')' || line[q] == U'(') return false;
+            int depth = 0;
+            for (size_t k = 0; k < q; ++k) depth += (line[k] == U'(') - (line[k] == U')');
+            return depth > 0;
+        };
+        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open())
+            e = inner_numbering(line, q);
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
         line.erase(q, after_blanks(line, e) - q);
+    }
+    return line;
+}
+
+// The marks a worksheet gives a question wherever they stand apart ("... prime?
+// (2 marks) Thanks", "'... 100. (4 marks)'"), and a bare number in brackets
+// after a sentence's end ("Is 221 a prime? [2]"): what the question is worth.
+std::u32string without_inner_marks(std::u32string line, std::vector<std::u32string>& set_aside) {
+    static constexpr std::u32string_view kAfter = U".,;:!?\"'\u201D\u2019)]";
+    for (size_t i = 0; i < line.size(); ++i) {
+        if ((line[i] != U'(' && line[i] != U'[') || (i > 0 && !label_blank(line[i - 1]))) continue;
+        size_t before = i;
+        while (before > 0 && label_blank(line[before - 1])) --before;
+        size_t e = marks(line, i);
+        if (!e) {
+            // "[2]", "(3)": a number alone, after the end of a sentence.
+            const char32_t close = line[i] == U'(' ? U')' : U']';
+            const size_t d = digits_end(line, i + 1);
+            size_t mark = before;
+            while (mark > 0 && (line[mark - 1] == U'"' || line[mark - 1] == U'\u201D' || line[mark - 1] == U'\'')) --mark;
+            const bool after_sentence = mark > 0 && (line[mark - 1] == U'.' || line[mark - 1] == U'?' || line[mark - 1] == U'!');
+            if (after_sentence && d > i + 1 && d - i - 1 <= 3 && d < line.size() && line[d] == close) e = d + 1;
+        }
+        if (!e || (e < line.size() && !label_blank(line[e]) && kAfter.find(line[e]) == std::u32string_view::npos)) continue;
+        set_aside.push_back(line.substr(i, e - i));
+        line.erase(before, e - before);
+        i = before;
     }
     return line;
 }
@@ -271,6 +404,13 @@ std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
     size_t p = after_blanks(s, 0);
     for (bool more = true; more && p < s.size();) {
         more = false;
+        // A chat's or a mail's head: "[10:42]", "10:42 PM", "2024-03-01 -", "<Kai>".
+        if (const size_t e = ask_chat_head(s, p)) {
+            set_aside.push_back(trimmed(s.substr(p, e - p)));
+            p = e;
+            more = true;
+            continue;
+        }
         // An emoji or another symbol of no meaning ("📝 Q3: ..."), as a blank.
         if (ask_is_harmless_symbol(s[p])) {
             p = after_blanks(s, p + 1);
@@ -304,10 +444,10 @@ std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
             while (before > p && label_blank(s[before - 1])) --before;
             std::u32string kept(s.substr(p, before - p));
             kept.append(s.substr(stop, end - stop));
-            return without_sentence_labels(kept, set_aside);
+            return without_inner_marks(without_sentence_labels(kept, set_aside), set_aside);
         }
     }
-    return without_sentence_labels(std::u32string(s.substr(p, end - p)), set_aside);
+    return without_inner_marks(without_sentence_labels(std::u32string(s.substr(p, end - p)), set_aside), set_aside);
 }
 
 }  // namespace

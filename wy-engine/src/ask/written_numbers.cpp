@@ -481,6 +481,20 @@ QuestionTokens ordinal_tokens(long long n, bool space_before, uint32_t begin, ui
 
 }  // namespace
 
+bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
+    static constexpr std::array<std::string_view, 16> kDeterminers = {
+        "another", "this", "that", "the", "which", "each", "every", "any", "no", "some", "next", "last", "other", "same", "one", "little"};
+    const auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    if (!word(i) || t[i].text != "one" || i == 0 || !word(i - 1)) return false;
+    // "one hundred", "one dozen": a count of a scale or a multiplier.
+    if (word(i + 1) && (scale_of(t[i + 1]) || multiplier_of(t[i + 1]))) return false;
+    const std::string& before = t[i - 1].text;
+    if (std::find(kDeterminers.begin(), kDeterminers.end(), before) != kDeterminers.end()) return true;
+    // "a tricky one", "an easy one": an article, then a word that is no count.
+    return i >= 2 && word(i - 2) && (t[i - 2].text == "a" || t[i - 2].text == "an") && !count_word(t[i - 1]) &&
+           !ordinal_word(before);
+}
+
 bool ask_reads_number_word(const QuestionToken& w) {
     if (w.kind != TokenKind::WordToken || w.text == "a" || w.text == "one" || w.text == "zero") return false;
     return count_word(w).has_value() || ordinal_word(w.text).has_value();

@@ -70,6 +70,12 @@ std::optional<std::string> ask_group_in_list(const QuestionToken& list);
 // "100th" is; never "first" nor "second".
 std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& tokens);
 
+// Whether the word "one" at i stands for a thing named before or after it,
+// as a pronoun: after a determiner ("another one", "this one", "which one")
+// or after an article and a word describing it ("a tricky one"). Such a
+// "one" writes no number.
+bool ask_one_is_pronoun(std::span<const QuestionToken> tokens, size_t i);
+
 // Whether ask_with_number_words reads this word as a number or an ordinal.
 bool ask_reads_number_word(const QuestionToken& word);
 

@@ -7,6 +7,7 @@
 #include "ask/written_numbers.hpp"
 #include "ask/written_power.hpp"
 #include "text/echo.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -54,6 +55,15 @@ size_t power_end(Tokens t, size_t k) {
     return k;
 }
 
+// One letter, with digits or superscript digits after it: "x", "x1", "y²".
+bool variable_word(std::string_view raw) {
+    size_t pos = 0;
+    if (raw.empty() || !ask_is_alphabetic(utf8_decode_at(raw, pos))) return false;
+    while (pos < raw.size())
+        if (!ask_is_numeric(utf8_decode_at(raw, pos))) return false;
+    return true;
+}
+
 // A "-" or "+" set apart from the number after it is its sign where nothing
 // before it is an operand: at the start, after a sign of relation or
 // punctuation, or after a word that names no variable ("mod - 5"; "x - 3" and
@@ -63,7 +73,8 @@ bool unary_sign(Tokens t, size_t s) {
     if (s == 0) return true;
     const QuestionToken& b = t[s - 1];
     if (b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken) return false;
-    if (b.kind == TokenKind::WordToken) return ask_char_count(b.raw) > 1;
+    // A hyphen glued to a word joins ("length-8"); a variable, powers and all ("x²"), is an operand.
+    if (b.kind == TokenKind::WordToken) return t[s].space_before && !variable_word(b.raw);
     return b.raw != ")" && b.raw != "]" && b.raw != "!" && b.raw != "%";
 }
 
@@ -288,10 +299,18 @@ WrittenValues ask_written_values(Tokens t) {
                 else value.reset();
                 v.marks.push_back(m);
             }
+            // "a 3 score-member team": a multiplier joined to the noun after it still counts with the number.
+            if (number(t, p) && word(t, k) && t[k].space_before &&
+                (t[k].text.starts_with("score-") || t[k].text.starts_with("dozen-"))) {
+                v.marks.push_back({ValueMark::Multiplier, k, k + 1});
+                value.reset();
+                ++k;
+            }
             if (k < t.size() && taken[k]) {
                 // What follows is a call's: "gcd(12, 18)^2" applies to the call's value, not to 18.
             } else if (ask_ordinal_suffix_at(t, k)) v.marks.push_back({ValueMark::Ordinal, k, k + 1}), ++k;
-            if (value_punct(t, k, "%")) {
+            // "17 % 5" writes the operator of a remainder; "47% mod 6" a percent.
+            if (value_punct(t, k, "%") && !number(t, k + 1) && !list(t, k + 1) && !value_punct(t, k + 1, "(")) {
                 v.marks.push_back({ValueMark::Percent, k, k + 1});
                 value = value ? hundredth(*value) : std::nullopt;
                 ++k;
@@ -308,6 +327,16 @@ WrittenValues ask_written_values(Tokens t) {
             v.changed = v.changed || (changes(m.kind) && (m.first != p || m.last != p + 1));
         for (size_t j = v.first; j < v.last; ++j) taken[j] = 1;
         out.values.push_back(std::move(v));
+    }
+    // Ranges: two bare numbers joined by "to", "through", "thru" or "till", or "between" one "and" the other.
+    for (size_t k = 0; k + 2 < t.size(); ++k) {
+        if (!number(t, k) || !number(t, k + 2) || !word(t, k + 1)) continue;
+        const std::string& joint = t[k + 1].text;
+        const bool between = k > 0 && word(t, k - 1) && t[k - 1].text == "between";
+        if (!(joint == "to" || joint == "through" || joint == "thru" || joint == "till" || (joint == "and" && between)))
+            continue;
+        const bool from = k > 0 && word(t, k - 1) && (t[k - 1].text == "from" || between);
+        out.ranges.push_back({from ? k - 1 : k, k + 3, k, k + 2});
     }
     return out;
 }
@@ -341,10 +370,17 @@ std::vector<UnclaimedMark> ask_unclaimed_marks(const WrittenValues& values, Toke
             for (size_t k = m.first; k < m.last; ++k) unread = unread || !is_read(k);
             if (!unread) continue;
             out.push_back({"the " + std::string(ask_value_mark_name(m.kind)) + " of '" + typed(v.first, v.last) + "' is not read",
-                           changes(m.kind) ? std::optional<size_t>(v.digits) : std::nullopt});
+                           changes(m.kind) ? std::optional<size_t>(v.digits) : std::nullopt, typed(v.first, v.last),
+                           std::string(ask_value_mark_name(m.kind))});
             break;
         }
     }
+    // One end of a range read alone: "from the numbers 1 to 49" is no n = 1.
+    for (const WrittenRange& r : values.ranges)
+        if (is_read(r.low) != is_read(r.high)) {
+            const size_t end = is_read(r.low) ? r.low : r.high;
+            out.push_back({"the range '" + typed(r.first, r.last) + "' is read as " + typed(end, end + 1) + " alone", end});
+        }
     // What applies to a call's value is no part of any capability's call.
     for (const WrittenCall& c : values.calls) {
         for (const MarkSpan& m : c.applied) {

@@ -68,9 +68,19 @@ struct WrittenCall {
     std::vector<MarkSpan> applied; // what applies to its value: a power, a factorial
 };
 
+// Two values written as the ends of a range: "1 to 49", "from 1 to 49",
+// "1 through 49", "between 10 and 50". A slot takes the range whole or one of
+// its ends by what its words say of it (a bound, a source and a target), never
+// one end alone as if it were written by itself.
+struct WrittenRange {
+    size_t first = 0, last = 0;  // its tokens, "from" or "between" included
+    size_t low = 0, high = 0;    // the tokens of its ends
+};
+
 struct WrittenValues {
     std::vector<WrittenValue> values;  // in the question's order
     std::vector<WrittenCall> calls;
+    std::vector<WrittenRange> ranges;
 };
 
 WrittenValues ask_written_values(std::span<const QuestionToken> tokens);
@@ -94,6 +104,7 @@ std::string ask_written_text(std::span<const QuestionToken> tokens, size_t first
 struct UnclaimedMark {
     std::string doubt;
     std::optional<size_t> bare;
+    std::string written, mark;  // a value's mark: the value as written ("- 10") and the mark's name ("sign")
 };
 
 // `read` holds a flag per token: read by the reading's path.

@@ -6,7 +6,8 @@
 namespace wy {
 
 struct DocumentedForms::Reading {
-    std::string_view text;  // what is still to read
+    std::string_view text;  // what is, or was, to read
+    std::string_view image;
     std::once_flag once;
     std::atomic<bool> done{false};
     std::vector<JsonValue> forms;
@@ -18,10 +19,13 @@ DocumentedForms::DocumentedForms(std::vector<JsonValue> forms) : reading_(std::m
     std::call_once(reading_->once, [] {});  // nothing left to read
 }
 
-DocumentedForms DocumentedForms::from_lasting_text(std::string_view text) {
+DocumentedForms DocumentedForms::from_lasting_text(std::string_view text) { return from_lasting_text(text, {}); }
+
+DocumentedForms DocumentedForms::from_lasting_text(std::string_view text, std::string_view image) {
     DocumentedForms out;
     out.reading_ = std::make_shared<Reading>();
     out.reading_->text = text;
+    out.reading_->image = image;
     return out;
 }
 
@@ -38,5 +42,9 @@ const std::vector<JsonValue>& DocumentedForms::all() const {
 }
 
 bool DocumentedForms::is_read() const { return !reading_ || reading_->done.load(std::memory_order_acquire); }
+
+std::string_view DocumentedForms::lasting_text() const { return reading_ ? reading_->text : std::string_view(); }
+
+std::string_view DocumentedForms::image() const { return reading_ ? reading_->image : std::string_view(); }
 
 }  // namespace wy

@@ -27,6 +27,8 @@ public:
     // compiled into it), read on first use; a text that does not read as an
     // array gives none.
     static DocumentedForms from_lasting_text(std::string_view text);
+    // The same with the lasting image of these forms as the reader reads them.
+    static DocumentedForms from_lasting_text(std::string_view text, std::string_view image);
 
     // Every form, in file order; the first call reads them.
     const std::vector<JsonValue>& all() const;
@@ -38,6 +40,12 @@ public:
 
     // True once the forms are values (at once for forms given as values).
     bool is_read() const;
+
+    // The text the forms are read from (empty for forms given as values):
+    // which forms these are, told without reading them.
+    std::string_view lasting_text() const;
+    // Their image, or empty.
+    std::string_view image() const;
 
 private:
     struct Reading;

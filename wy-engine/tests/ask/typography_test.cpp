@@ -122,6 +122,42 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
     });
 }
 
+// A worksheet's numbering and marks in any style, before or after the question,
+// also where a greeting or a colon opens the part; a chat's or a mail's time
+// stamp and nick; quotes around the whole question.
+TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
+    expect_shown({
+        {"(ii) Is 221 a prime? [2]", "Is 221 a prime?", "(ii) | [2]"},
+        {"Sheet 4, task 2: Is 97 prime?", "Is 97 prime?", "Sheet 4, task 2:"},
+        {"Part B, question 4: Is 97 prime?", "Is 97 prime?", "Part B, question 4:"},
+        {"Unit 3, Lesson 2, Q4: Is 97 prime?", "Is 97 prime?", "Unit 3, Lesson 2, Q4:"},
+        {"Aufgabe 3: Is 97 prime?", "Is 97 prime?", "Aufgabe 3:"},
+        {"4.1 Is 97 prime?", "Is 97 prime?", "4.1"},
+        {"1.2.3 how many primes below 50?", "how many primes below 50?", "1.2.3"},
+        {"\u00A72.4 Is 97 prime?", "Is 97 prime?", "\u00A72.4"},
+        {"Hola! (ii) Is 97 prime?", "Hola! Is 97 prime?", "(ii)"},
+        {"Bonjour, Problem 12(a): is 97 prime?", "Bonjour, is 97 prime?", "Problem 12(a):"},
+        {"Hi all, 7) Is 97 prime?", "Hi all, Is 97 prime?", "7)"},
+        {"Is 97 prime? (4 marks) Thanks!", "Is 97 prime? Thanks!", "(4 marks)"},
+        {"'Largest prime before 100. (4 marks)'", "'Largest prime before 100.'", "(4 marks)"},
+        {"Is 97 prime? [2]. Cheers", "Is 97 prime?. Cheers", "[2]"},
+        {"[10:42] Is 97 prime?", "Is 97 prime?", "[10:42]"},
+        {"10:42 PM is 97 prime?", "is 97 prime?", "10:42 PM"},
+        {"2024-03-01: is 97 prime?", "is 97 prime?", "2024-03-01:"},
+        {"03/01/2024 - is 97 prime?", "is 97 prime?", "03/01/2024 -"},
+        {"[3/1/24, 10:42:05 PM] Sam: Is 97 prime?", "Sam: Is 97 prime?", "[3/1/24, 10:42:05 PM]"},
+        {"Mon 3 Mar, 10:42 - Is 97 prime?", "Is 97 prime?", "Mon 3 Mar, 10:42 -"},
+        {"Yesterday at 9:41 PM Is 97 prime?", "Is 97 prime?", "Yesterday at 9:41 PM"},
+        {"<Kai> Is 97 prime?", "Is 97 prime?", "<Kai>"},
+        {"[Sam] Is 97 prime?", "Is 97 prime?", "[Sam]"},
+        {"(a)(ii) Is 97 prime?", "Is 97 prime?", "(a) | (ii)"},
+        {"Is 97 prime? [Total: 6 marks]", "Is 97 prime?", "[Total: 6 marks]"},
+        {"Is 97 prime? (marks: 3)", "Is 97 prime?", "(marks: 3)"},
+        {"\"Is 97 prime?\"", "Is 97 prime?", ""},
+        {"\u201CIs 97 prime?\u201D", "Is 97 prime?", ""},
+    });
+}
+
 // What could be a value or a sign of the question is never a label.
 TEST(Typography, WhatCouldBeAValueStays) {
     expect_shown({
@@ -137,6 +173,14 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"1.5 is no numbering", "1.5 is no numbering", ""},
         {"i.e. is 97 prime?", "i.e. is 97 prime?", ""},
         {"Is 97 prime? Then 2. Is 91?", "Is 97 prime? Then 2. Is 91?", ""},  // numbering only where a line starts
+        {"F(A, B) = \u03A3m(1, 3)", "F(A, B) = \u03A3m(1, 3)", ""},  // a bracket closing one opened before
+        {"What is 0.5 as a fraction?", "What is 0.5 as a fraction?", ""},
+        {"10:42 simplified", "10:42 simplified", ""},   // a time alone, before no capital or separator
+        {"2024 Is it prime?", "2024 Is it prime?", ""},  // a year alone is no date
+        {"J. Smith wrote: is 97 prime?", "J. Smith wrote: is 97 prime?", ""},  // an initial, no list's letter
+        {"gcd of [2]", "gcd of [2]", ""},
+        {"Encrypt \"HELLO\" with shift 3", "Encrypt \"HELLO\" with shift 3", ""},
+        {"\"A\" or \"B\"", "\"A\" or \"B\"", ""},  // quotes of one kind inside keep them all
     });
 }
 

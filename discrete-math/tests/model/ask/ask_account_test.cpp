@@ -65,9 +65,9 @@ struct Marked {
 // A mark on a value or a call that no step reads: the reply asks.
 TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
     const Marked cases[] = {
-        {"What is gcd(12, 18)^2?", "'^2' of 'gcd(12, 18)^2'", "numbers", nullptr},
-        {"gcd(12, 18)\u00B2", "'\u00B2' of 'gcd(12, 18)\u00B2'", "numbers", nullptr},
-        {"F(7)!", "'!' of 'F(7)!'", "n", nullptr},
+        {"What is gcd(12, 18)^2?", "'gcd(12, 18)^2'", "numbers", nullptr},
+        {"gcd(12, 18)\u00B2", "'gcd(12, 18)\u00B2'", "numbers", nullptr},
+        {"F(7)!", "'F(7)!'", "n", nullptr},
         {"How many primes below 100!", "'100!'", nullptr, "x"},
     };
     for (const Marked& c : cases) {

@@ -294,6 +294,14 @@ TEST(AskAskedResult, EveryDocumentedAnswerIsTheResultItsWordsName) {
         const std::vector<std::string> head = ask_asked_head_words(tokens);
         const bool plural = !head.empty() && head.back().size() > 2 && head.back().back() == 's' &&
                             ask_fold_word(head.back()) != head.back();
+        // A variant's own result named ("necklaces ... if flipping is allowed", of Bracelets): the condition
+        // that names the capability makes its own result the answer.
+        std::erase_if(rivals, [&](const std::string& rival) {
+            return answered->symbol == p->primary &&
+                   std::any_of(dm_model().procedures.begin(), dm_model().procedures.end(), [&](const Procedure& other) {
+                       return &other != p && other.topic == p->topic && other.primary == rival;
+                   });
+        });
         if (!plural || rivals.size() == 1)
             EXPECT_TRUE(rivals.empty())
                 << "answered " << answered->symbol << ", asked " << ::testing::PrintToString(rivals);

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,37 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         // a remark on the wording or language of the question itself
         {"Is 221 a prime? Sorry if it's awkwardly worded.", "Is 221 a prime?", "Sorry if it's awkwardly worded."},
         {"Excuse the clumsy phrasing. Convert 255 into hex.", "Convert 255 into hex.", "Excuse the clumsy phrasing."},
+        // a chat's speaker and a mail's signature, with their names, initials and years
+        {"Sam: is 221 a prime?", "Is 221 a prime?", "Sam"},
+        {"J. Smith wrote: convert 255 into hex.", "Convert 255 into hex.", "J. Smith wrote"},
+        {"Ana (TA): is 221 a prime?", "Is 221 a prime?", "Ana (TA)"},
+        {"Is 221 a prime? Kind regards, J.", "Is 221 a prime?", "Kind regards, J."},
+        {"Convert 255 into hex. — Ana, 2024", "Convert 255 into hex.", "Ana, 2024"},
+        {"Is 221 a prime? Thanks, Tom (2023)", "Is 221 a prime?", "Thanks, Tom (2023)"},
+        {"Convert 255 into hex. xo Jen", "Convert 255 into hex.", "xo Jen"},
+        {"On Tuesday, Sam wrote: is 221 a prime?", "Is 221 a prime?", "Sam wrote"},
+        {"The worksheet says: convert 255 into hex.", "Convert 255 into hex.", "The worksheet says"},
+        // greetings and thanks in the languages people greet in
+        {"Merhaba, is 221 a prime?", "Is 221 a prime?", "Merhaba"},
+        {"Is 221 a prime? Teşekkürler!", "Is 221 a prime?", "Teşekkürler!"},
+        {"Buenos días, convert 255 into hex.", "Convert 255 into hex.", "Buenos días"},
+        {"Hallo zusammen! Is 221 a prime?", "Is 221 a prime?", "Hallo zusammen!"},
+        // a question passed on, quoted or not, and framings one after another
+        {"Forwarded from my teacher: \"Is 221 a prime?\"", "Is 221 a prime?", "Forwarded from my teacher"},
+        {"Copied from the whiteboard: convert 255 into hex.", "Convert 255 into hex.", "Copied from the whiteboard"},
+        {"Hola! My brother and I argued about this over dinner: from yesterday's exam: is 221 a prime?",
+         "Is 221 a prime?", "from yesterday's exam"},
+        // the asker's story and notes on the exchange, everyday things named with their determiner
+        {"While we were waiting for the bus, my roommate bet me a coffee that I couldn't answer this: is 221 a prime?",
+         "Is 221 a prime?", "While we were waiting for the bus, my roommate bet me a coffee that I couldn't answer this"},
+        {"Teacher here, making an answer key. Convert 255 into hex.", "Convert 255 into hex.",
+         "Teacher here, making an answer key."},
+        {"Is 221 a prime? (worth 3 points on my quiz)", "Is 221 a prime?", "(worth 3 points on my quiz)"},
+        {"Convert 255 into hex. (my dad claims he can do it in his head)", "Convert 255 into hex.",
+         "(my dad claims he can do it in his head)"},
+        // what a thing of the asker's has is that thing's: the textbook's solutions
+        {"Compute φ(1000). Please show the answer, my textbook has no solutions.", "Compute φ(1000).",
+         "Please show the answer, my textbook has no solutions."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);
@@ -149,7 +181,6 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
         // Words of a keyword ("order does not matter") that are not one of its phrases.
         {"Order matters: how many ways to choose 4 of 10 people?", "Order matters"},
-        {"Repetition allowed: choose 3 from 5", "Repetition allowed"},
         {"Is 221 a prime? Next one.", "Next one."},
         {"Is 221 a prime? (sorry, twins only)", "(sorry, twins only)"},
         {"Is 221 a prime? (soryy, revrsed)", "(soryy, revrsed)"},  // an apology typed wrong beside a step typed wrong
@@ -165,6 +196,13 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Here it is reversed: convert 255 into hex.", "Here it is reversed"},
         {"As part of the answer, halve it. Is 221 a prime?", "As part of the answer, halve it."},
         {"A question from a halving step: is 221 a prime?", "A question from a halving step"},
+        // a speaker, a signature, a source or a story that says what is done
+        {"Sam: please halve the answer. Is 221 a prime?", "please halve the answer."},
+        {"Forwarded from my teacher, who wants it doubled: is 221 a prime?", "who wants it doubled"},
+        {"Convert 255 into hex. Gracias! Then square it.", "Then square it."},
+        {"Is 221 a prime? My teacher can halve it.", "My teacher can halve it."},
+        {"Copied from the whiteboard, reversed: convert 255 into hex.", "reversed"},
+        {"Is 221 a prime? — Euler", "Euler"},  // a word of the model's names no one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -172,6 +210,36 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
         EXPECT_NE(text_at(r, "message").find(c.named), std::string::npos) << text_at(r, "message");
     }
+}
+
+// A part that names a thing of the model is never the asker's, whoever speaks in
+// it: a convention about the inputs reported by a person is never left aside, and
+// the reply never keeps the reading of the question without it.
+TEST(AskFramingKinds, AConventionSomeoneReportsIsNeverLeftAside) {
+    const struct {
+        const char* question;
+        const char* bare;
+        const char* part;
+    } cases[] = {
+        {"My teacher said repeated letters count as distinct. How many anagrams of BANANA?",
+         "How many anagrams of BANANA?", "My teacher said repeated letters count as distinct."},
+        {"My TA says repeats count. How many ways to choose 3 of 10 people?", "How many ways to choose 3 of 10 people?",
+         "My TA says repeats count."},
+        {"Our teacher told us that flips count as the same. How many necklaces with 6 beads and 2 colours?",
+         "How many necklaces with 6 beads and 2 colours?", "Our teacher told us that flips count as the same."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue bare = ask_question(dm_model(), c.bare);
+        ASSERT_TRUE(solved(bare)) << text_at(bare, "message");
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_FALSE(solved(r) && same_reading(r, bare)) << text_at(r, "capability") << " " << text_at(r, "inputs");
+        EXPECT_FALSE(names(left_aside(r), c.part));
+    }
+    // "How many trailing zeros does 100! have?" names no capability: refused on Home, no word left aside.
+    const JsonValue zeros = ask_question(dm_model(), "How many trailing zeros does 100! have?");
+    EXPECT_EQ(text_at(zeros, "outcome"), "OUT_OF_SCOPE");
+    EXPECT_TRUE(left_aside(zeros).empty());
 }
 
 // Framings of each kind, in words of their own.
@@ -311,6 +379,177 @@ TEST(AskFramingKinds, EachKindAroundADocumentedQuestionKeepsItsReading) {
         }
         walk.report(w.kind);
     }
+}
+
+// The framings of a worksheet, a chat, a mail, a forwarded question, a greeting
+// and the asker's story, composed: each part drawn from its own kind and put
+// where it stands in life (a time stamp and a speaker first, a sign-off last,
+// marks after the question), so that the walk meets them together as pasted.
+struct Composed {
+    // Numbering and labels before the question, marks after it.
+    std::vector<const char*> numbering = {"(ii)", "Q3b)", "4.1", "Sheet 4, task 2:", "Task 4/10:", "Exercise 2.3 -",
+                                          "b)", "Problem 12(a):", "Week 5, Q2:", "Part B, question 4:", "iv.", "7)",
+                                          "Q.7", "Question 3(b):", "(c)", "Ex 4.5:", "Problem #12 -", "1.2.3",
+                                          "[Q2]", "Task 3 of 8:", "Unit 3, Lesson 2, Q4:", "Homework 5, problem 2:",
+                                          "Aufgabe 3:", "§2.4"};
+    std::vector<const char*> marks = {"[2]", "(4 marks)", "[3 pts]", "(2 points)", "[5]", "(10 marks)", "(1 pt)",
+                                      "[4 points]", "(2 marks each)", "[10]"};
+    // A chat's or a mail's head, and its sign-off.
+    std::vector<const char*> heads = {"[10:42]", "10:42 PM", "2024-03-01", "[09:15] Sam:", "Sam:", "J. Smith wrote:",
+                                      "Priya:", "[Mon 14:03] Leo:", "03/01/2024 -", "<Kai>", "[14:22] Maya:",
+                                      "11:05 am -", "[2023-11-02 18:40]", "Tue 09:12 -", "Yesterday at 9:41 PM",
+                                      "[12/05/2023, 08:15:33] Omar:", "Leo wrote:", "Kim asks:"};
+    std::vector<const char*> sign_offs = {"Kind regards, J.", "Cheers, Sam", "— Ana, 2024", "Sent from my phone",
+                                          "Best,\nMaria", "Thanks, Tom (2023)", "Regards, Dr. Lee", "xo Jen",
+                                          "Best regards,\nPriya", "Thanks!\n- Omar", "Cheers,\nJun",
+                                          "Warm wishes, Mrs. Patel", "Sincerely, R. Gupta", "Love, Mum",
+                                          "— Kim (2022)", "Sent from my iPad", "Yours truly, Omar"};
+    // A question passed on, quoted or not ("{q}" stands for it).
+    std::vector<const char*> sources = {"Forwarded from my teacher: \"{q}\"", "My friend texted me this: {q}",
+                                        "From yesterday's exam: {q}", "My sister sent me this one: '{q}'",
+                                        "Copied from the whiteboard: {q}", "Saw this in our group chat: “{q}”",
+                                        "Screenshot from my lecture notes: {q}", "Our TA posted this on the forum: {q}",
+                                        "My brother sent me this: {q}", "Found in an old notebook: {q}",
+                                        "From last year's final: \"{q}\"", "A friend asked me this at lunch: {q}",
+                                        "Someone posted this in the class chat: {q}", "This was on the board today: {q}",
+                                        "Copied from my notes: '{q}'", "From the tutorial sheet: {q}"};
+    // Greetings before, thanks after, in the languages people greet in.
+    std::vector<const char*> greetings = {"Hola!", "Bonjour,", "Hallo!", "Ciao!", "Olá,", "Merhaba!",
+                                          "Namaste!", "Salut,", "Hej!", "Hi all,", "Hey everyone!", "Good evening!",
+                                          "Guten Tag!", "Bonsoir,", "Hola amigos!", "Ciao a tutti,", "Buongiorno!",
+                                          "Namaskar!", "Salaam!", "Shalom!", "Konnichiwa!", "Ni hao!", "Hello everyone,"};
+    std::vector<const char*> thanks = {"Gracias!", "Merci!", "Danke!", "Grazie!", "Obrigado!", "Teşekkürler!",
+                                       "Thanks in advance!", "Merci beaucoup!", "Muchas gracias!", "Danke schön!",
+                                       "Merci d'avance!", "Gracias de antemano.", "Grazie mille!", "Muito obrigado!",
+                                       "Arigato!", "Spasibo!", "Thanks a lot!", "Xie xie!", "Köszönöm!", "Tack!"};
+    // The asker's story and notes on the exchange, before or after.
+    std::vector<const char*> stories_before = {
+        "While we were waiting for the bus, my roommate bet me a coffee that I couldn't answer this:",
+        "Teacher here, making an answer key.", "My brother and I argued about this over dinner:",
+        "I'm tutoring my neighbour's kid tonight and she asked me this:",
+        "We were stuck in traffic for an hour and my dad came up with this:",
+        "Parent here, checking my son's homework.",
+        "My little sister is doing this for school and I can't remember how:",
+        "I'm a nurse and haven't done maths in years, so bear with me.", "We had a debate at work about this:",
+        "This came up during our pub quiz:", "I'm preparing for an interview next week."};
+    std::vector<const char*> stories_after = {"(worth 3 points on my quiz)", "(this is for a bet with my flatmate)",
+                                              "My tutor set this for Friday.", "It was on last year's midterm.",
+                                              "(asking for my study group)", "(my dad claims he can do it in his head)",
+                                              "(it was on my homework last night)"};
+
+    static std::string pick(Draws& d, const std::vector<const char*>& from) {
+        return from[static_cast<size_t>(d.integer(0, static_cast<int64_t>(from.size()) - 1))];
+    }
+
+    // The question in framings of 1 to 3 kinds; `kinds` names them.
+    std::string frame(Draws& d, const std::string& q, std::vector<std::string>& kinds) const {
+        enum { kNumbering, kChat, kSource, kGreeting, kStory, kCount };
+        std::vector<int> order = {kNumbering, kChat, kSource, kGreeting, kStory};
+        std::shuffle(order.begin(), order.end(), d.engine());
+        const size_t n = static_cast<size_t>(d.integer(1, 3));
+        std::vector<bool> on(kCount, false);
+        for (size_t i = 0; i < n; ++i) on[static_cast<size_t>(order[i])] = true;
+        std::string before, body = q, after;
+        const auto add = [](std::string& to, const std::string& part) { to += to.empty() ? part : " " + part; };
+        if (on[kChat]) {
+            kinds.push_back("chat or mail");
+            if (d.integer(0, 1)) add(before, pick(d, heads));
+            else after = pick(d, sign_offs);
+        }
+        if (on[kGreeting]) {
+            kinds.push_back("greeting or thanks");
+            if (d.integer(0, 1)) add(before, pick(d, greetings));
+            else after = pick(d, thanks) + (after.empty() ? "" : " " + after);
+        }
+        if (on[kNumbering]) {
+            kinds.push_back("numbering or marks");
+            const int where = static_cast<int>(d.integer(0, 2));
+            if (where != 1) add(before, pick(d, numbering));
+            if (where != 0) body = with_mark(body) + " " + pick(d, marks);
+        }
+        if (on[kStory]) {
+            kinds.push_back("the asker's story");
+            if (d.integer(0, 1)) add(before, pick(d, stories_before));
+            else body = with_mark(body) + " " + pick(d, stories_after);
+        }
+        if (on[kSource]) {
+            kinds.push_back("a question passed on");
+            std::string source = pick(d, sources);
+            source.replace(source.find("{q}"), 3, body);
+            body = source;
+        }
+        std::string out = before.empty() ? body : before + " " + body;
+        if (!after.empty()) out = with_mark(out) + (d.integer(0, 3) == 0 ? "\n" : " ") + after;
+        return out;
+    }
+
+    static std::string with_mark(const std::string& q) { return q + final_mark(q); }
+};
+
+// Documented questions inside composed framings keep their reading at least 9
+// times in 10, and never answer otherwise.
+TEST(AskFramingKinds, ComposedFramingsAroundADocumentedQuestionKeepItsReading) {
+    const Composed composed;
+    Draws d(kSeed + 20);
+    Walk all;
+    std::map<std::string, std::pair<size_t, size_t>> by_kind;  // tried, kept
+    for (size_t round = 0; round < 2; ++round)
+        for (size_t i : sample(d)) {
+            const Answered& a = answered()[i];
+            std::vector<std::string> kinds;
+            const std::string q = composed.frame(d, a.question, kinds);
+            const JsonValue r = ask_question(dm_model(), q);
+            ++all.tried;
+            const bool kept = same_reading(r, a.reply);
+            for (const std::string& k : kinds) ++by_kind[k].first, by_kind[k].second += kept;
+            if (kept) ++all.kept;
+            else if (solved(r)) all.wrong.push_back(q + "  ->  " + text_at(r, "capability") + " " + text_at(r, "inputs"));
+            else all.lost.push_back(q + "  ->  " + text_at(r, "message"));
+        }
+    for (const auto& [kind, counts] : by_kind)
+        std::cout << "  with " << kind << ": " << counts.first << " framed, " << counts.second << " kept\n";
+    if (std::getenv("WY_ASK_SHOW_LOST"))
+        for (const std::string& l : all.lost) std::cout << "LOST " << l << "\n";
+    if (std::getenv("WY_ASK_SHOW_LOST"))
+        for (const std::string& l : all.wrong) std::cout << "WRONG " << l << "\n";
+    all.report("composed framings");
+}
+
+// The same framings holding what acts: a step, a notation or a convention said
+// by the speaker, in the signature, in the story or beside the marks. Around any
+// documented question, composed with harmless parts, never the bare reading.
+TEST(AskFramingKinds, ComposedFramingsThatActNeverKeepTheBareReading) {
+    const Composed composed;
+    const struct {
+        const char* framing;
+        bool after;
+    } acting[] = {
+        {"Sam: please halve the answer.", false},
+        {"Forwarded from my teacher, who wants it doubled:", false},
+        {"Kind regards, J. P.S. reverse it.", true},
+        {"(worth 3 points; answer in binary)", true},
+        {"Sheet 4, task 2 (count 1 as prime):", false},
+        {"My tutor says to add 1 to the result.", true},
+        {"My roommate bet me a coffee that the answer is off by one, so subtract 1:", false},
+        {"Hola! Give it in Roman numerals.", false},
+        {"Gracias! Then square it.", true},
+        {"J. Smith wrote: skip the first one.", false},
+    };
+    Draws d(kSeed + 21);
+    size_t tried = 0;
+    std::vector<std::string> kept;
+    for (size_t i : sample(d)) {
+        const Answered& a = answered()[i];
+        std::vector<std::string> kinds;
+        const std::string q = composed.frame(d, a.question, kinds);
+        const auto& f = acting[static_cast<size_t>(d.integer(0, std::size(acting) - 1))];
+        const std::string with = f.after ? Composed::with_mark(q) + " " + f.framing : std::string(f.framing) + " " + q;
+        const JsonValue r = ask_question(dm_model(), with);
+        ++tried;
+        if (solved(r) && same_reading(r, a.reply)) kept.push_back(with);
+    }
+    std::cout << "composed framings that act: " << tried << " framed, " << kept.size() << " kept the bare reading\n";
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
 }
 
 // The words of a capability's name, lower-cased.

@@ -1,8 +1,9 @@
 // Marks put next to the values and calls of the documented questions the
-// reader answers: a power, a superscript, a factorial, a multiplier word, a
-// percent sign, digit groups, a decimal point, a sign, an ordinal suffix, a
-// subscript on a number; and a power, a superscript or a factorial on a call's
-// value ("gcd(56, 98)^2", "F_10!"). A mark is never nothing: an answer to the
+// reader answers: a power (typed "^", "**", as a superscript or in words), an
+// exponent, a factorial or a double one, a multiplier word, a percent sign,
+// digit groups, a decimal point, a sign, an ordinal suffix, a subscript on a
+// number; and a power, a factorial or a sum on a call's value
+// ("gcd(56, 98)^2", "F_10!", "F(10) + 1"). A mark is never nothing: an answer to the
 // marked question is one that reads the marked value, the same as the question
 // with that value written in plain digits; a mark whose value the reader does
 // not work out (on a call, after a point, as a subscript) is asked about.
@@ -48,7 +49,7 @@ struct Place {
 
 // The whole numbers of a question that stand alone: runs of digits with no
 // letter, "_", "^", "." or digit group glued to them ("x^3", "F_10", "2.5",
-// "3x" and "1,000" stay).
+// "3x", "1,000" and the vertices of the edge "1-2" stay).
 std::vector<Place> plain_numbers(const std::string& q) {
     std::vector<Place> out;
     for (size_t i = 0; i < q.size();) {
@@ -63,7 +64,7 @@ std::vector<Place> plain_numbers(const std::string& q) {
         const bool next_digit = j + 1 < q.size() && ascii_digit(q[j + 1]);
         const bool glued = ascii_letter(before) || before == '_' || before == '^' || before == '.' || before == '-' ||
                            (before == ',' && i >= 2 && ascii_digit(q[i - 2])) || ascii_letter(after) || after == '_' ||
-                           after == '^' || ((after == '.' || after == ',') && next_digit) ||
+                           after == '^' || ((after == '.' || after == ',' || after == '-') && next_digit) ||
                            static_cast<unsigned char>(after) >= 0x80;
         if (!glued && j - i <= 6) out.push_back({i, j - i});
         i = j;
@@ -147,6 +148,10 @@ std::vector<Mark> marks() {
     return {
         {"power", false, [](const std::string& v) { return v + "^2"; }, [](long long v) { return power(v, 2); }},
         {"superscript", false, [](const std::string& v) { return v + "\u00B3"; }, [](long long v) { return power(v, 3); }},
+        {"power typed **", false, [](const std::string& v) { return v + "**2"; }, [](long long v) { return power(v, 2); }},
+        {"power in words", false, [](const std::string& v) { return v + " squared"; }, [](long long v) { return power(v, 2); }},
+        {"exponent", false, [](const std::string& v) { return v + "e3"; }, [](long long v) { return times(v, 1000); }},
+        {"double factorial", false, [](const std::string& v) { return v + "!!"; }, none},
         {"factorial", false, [](const std::string& v) { return v + "!"; }, factorial},
         {"multiplier dozen", false, [](const std::string& v) { return v + " dozen"; }, [](long long v) { return times(v, 12); }},
         {"multiplier score", false, [](const std::string& v) { return v + " score"; }, [](long long v) { return times(v, 20); }},
@@ -159,7 +164,18 @@ std::vector<Mark> marks() {
         {"power on a call", true, [](const std::string& c) { return c + "^2"; }, none},
         {"superscript on a call", true, [](const std::string& c) { return c + "\u00B2"; }, none},
         {"factorial on a call", true, [](const std::string& c) { return c + "!"; }, none},
+        {"power in words on a call", true, [](const std::string& c) { return c + " squared"; }, none},
+        {"sum on a call", true, [](const std::string& c) { return c + " + 1"; }, none},
     };
+}
+
+// Every number among a reply's inputs, list elements included.
+void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
+    if (v.is_number()) out.push_back(json_write(v));
+    if (v.is_array())
+        for (const JsonValue& e : v.items()) numbers_in(e, out);
+    if (v.is_object())
+        for (const auto& [key, member] : v.members()) numbers_in(member, out);
 }
 
 struct Outcome {
@@ -183,7 +199,9 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
             if (!every && o.tried >= kSample) break;
             const std::string& q = all[i].question;
             std::vector<Place> places = mark.on_call ? calls(q) : plain_numbers(q);
-            if (!mark.on_call) std::erase_if(places, [&](const Place& p) { return p.length > mark.longest; });
+            // "0.000" is 0 however its point is read.
+            if (!mark.on_call)
+                std::erase_if(places, [&](const Place& p) { return p.length > mark.longest || (mark.longest < 6 && q[p.at] == '0'); });
             if (places.empty()) continue;
             const Place p = places[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(places.size()) - 1))];
             const std::string written = q.substr(p.at, p.length);
@@ -194,17 +212,34 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
             if (!solved(r)) continue;
             ++o.solved;
             std::string fault;
-            if (mark.keeps_value) {
+            const std::string marked_value = mark.on_call ? std::string() : mark.typed(written);
+            if (!marked_value.empty() && text_at(r, "inputs").find('"' + marked_value + '"') != std::string::npos) {
+                // Read whole as a typed text ("hex 255e3": digits of base 16), mark and all.
+            } else if (mark.keeps_value) {
                 if (!testing::same_reading(r, all[i].reply)) fault = "not the documented reading";
             } else if (const std::optional<std::string> plain = mark.on_call ? std::nullopt : mark.plain(std::stoll(written))) {
                 // The marked value in plain digits is what the answer must have read.
+                // Where that question reads otherwise, or not at all, the answer holds the marked value read
+                // whole: "17^2 mod 5" is a modular power whose answer is that of "289 mod 5", "gcd 84 36 dozen"
+                // the gcd of 84 and 432.
                 const std::string digits = q.substr(0, p.at) + *plain + q.substr(p.at + p.length);
                 const JsonValue d = ask_question(dm_model(), digits);
                 const JsonValue* in = r.find("inputs");
                 const JsonValue* din = d.find("inputs");
-                if (!solved(d) || text_at(d, "capability") != text_at(r, "capability") || !in || !din ||
-                    !same_values(*in, *din))
-                    fault = "not the reading of '" + digits + "'";
+                const bool same = solved(d) && text_at(d, "capability") == text_at(r, "capability") && in && din &&
+                                  same_values(*in, *din);
+                const auto value = [](const JsonValue& reply) {
+                    const JsonValue* answer = reply.find("answer");
+                    const JsonValue* v = answer ? answer->find("value") : nullptr;
+                    return v && v->is_number() ? json_write(*v) : std::string();
+                };
+                const bool same_answer = solved(d) && !value(d).empty() && value(d) == value(r);
+                std::vector<std::string> numbers;
+                if (in) numbers_in(*in, numbers);
+                const bool holds = std::any_of(numbers.begin(), numbers.end(), [&](const std::string& n) {
+                    return std::strtod(n.c_str(), nullptr) == std::strtod(plain->c_str(), nullptr);
+                });
+                if (!same && !same_answer && !(holds && !solved(d))) fault = "not the reading of '" + digits + "'";
             } else {
                 fault = "the mark is not worked out";
             }

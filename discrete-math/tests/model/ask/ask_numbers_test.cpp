@@ -352,7 +352,7 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
          "'gcd(12, 18)^2' applies a power to the value of gcd(12, 18), which this reader does not work out"},
         {"gcd(12, 18)\u00B2", "gcd_lcm", nullptr, nullptr, nullptr, {}, "applies a power to the value of gcd(12, 18)"},
         {"What is $F_{7}^{3}$?", "fibonacci", nullptr, nullptr, nullptr, {"343"},
-         "'F_7^3' applies a power to the value of F_7"},
+         "'F_{7}^{3}' applies a power to the value of F_7"},
         {"F(7)!", "fibonacci", nullptr, nullptr, nullptr, {}, "'F(7)!' applies a factorial to the value of F(7)"},
         {"What is C(5, 2)!?", "combinations", nullptr, nullptr, nullptr, {}, "'C(5, 2)!' applies a factorial"},
         {"Diffie-Hellman with p = 23, g = 5, a = 6\u00B2 and b = 15: find the shared secret.", "diffie_hellman",
@@ -361,7 +361,7 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
          "16", {"2"}},
         {"ElGamal: encrypt m = 10 using p = 23, g = 5, x = 6, k = 3^2.", "elgamal_encrypt",
          R"({"p":23,"g":5,"x":6,"k":9,"m":10})", "c2", "21", {"3"}},
-        {"lcm(- 4, 6, 10)", "gcd_lcm", R"({})", nullptr, nullptr, {"4"}, "the sign of '- 4' is not read"},
+        {"lcm(- 4, 6, 10)", "gcd_lcm", R"({})", nullptr, nullptr, {"4"}, "'- 4' is not read as numbers: its sign is not read"},
         // A point before three zeros is one value of two, in a tuple too.
         {"gcd(1.000, 250)", "gcd_lcm", R"({})", nullptr, nullptr, {"1"}, "'1.000' could be 1 or 1000"},
         {"Min degree of the graph [[1, 2], [2, 3], [3, 1], [3, 4.000]].", "graph_degrees", R"({})", nullptr, nullptr, {},
@@ -374,8 +374,27 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         {"Is five hundred and twenty-one prime?", "is_prime", R"({"n":521})", "is_prime", "true", {"500"}},
         {"What is phi of four score and seven?", "euler_phi", R"({"n":87})", "phi", "56", {"80"}},
         {"the lcm of one hundred and two hundred", "gcd_lcm", R"({"numbers":[100,200]})", "lcm", "200", {"102"}},
+        // One end of a range is no value written alone.
+        {"How many ways to choose 6 numbers from the numbers 1 to 49?", "combinations", R"({"k":6})", nullptr, nullptr, {"1"},
+         "the range '1 to 49' is read as 1 alone"},
+        {"How many primes are there from 1 to 49?", "prime_counting", R"({"x":49})", "count", "15", {}},
     };
     expect_read_as_written(cases);
+    // An ordinal's suffix is its number's, and "one" after a determiner a pronoun: no message says otherwise.
+    const struct {
+        const char* question;
+        const char* never;
+    } said[] = {
+        {"What is the 30th Fibonacci number, F(30)?", "'th'"},
+        {"What is the 521st prime? I mean five hundred and twenty-one.", "'st'"},
+        {"Another one from my worksheet. How many partitions of 20 into exactly 4 parts?", "'one' is written in words"},
+        {"Here's an easy one: how many partitions of 20 into exactly 4 parts, distinct?", "'one' is written in words"},
+    };
+    for (const auto& c : said) {
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT") << c.question;
+        EXPECT_FALSE(mentions(r, c.never)) << c.question << ": " << text_at(r, "message");
+    }
 }
 
 // A bound keeps its side and strictness however its number is written.

@@ -74,8 +74,8 @@ TEST(AskSpelling, TyposAreStillReadAsMeant) {
         {"the multiplicative invrese of 7 mod 26", "mod_inverse", "'invrese' is"},
         {"the remaindr of 2^20 divided by 13", "mod_reduce", "'remaindr' is"},
         {"permutatons with 2 cyles", "stirling1", "'permutatons', 'cyles' are"},
-        {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements",
-         "'rearranged' is"},  // an English word of the same stem as the model's "rearrange"
+        // An English word of the same stem as the model's "rearrange" is that word, no word typed wrong.
+        {"in how many ways can the letters of the word ARRANGE be rearranged", "word_arrangements", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -104,7 +104,12 @@ TEST(AskSpelling, SwappedLettersNeverAnswerAnotherQuestion) {
             if (w.size() < 5 || !std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; })) continue;
             for (size_t at = lower.find(w); at != std::string::npos; at = lower.find(w, at + 1))
                 if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
-                    (at + w.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + w.size()]))))
+                    (at + w.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + w.size()]))) &&
+                    // A word in capitals is a text the question gives ("Encrypt AFFINE CIPHER ..."): other
+                    // letters there are another text, read as typed.
+                    !std::all_of(d.question.begin() + static_cast<std::ptrdiff_t>(at),
+                                 d.question.begin() + static_cast<std::ptrdiff_t>(at + w.size()),
+                                 [](char c) { return c >= 'A' && c <= 'Z'; }))
                     spots.emplace_back(at, w.size());
         }
         if (spots.empty()) continue;

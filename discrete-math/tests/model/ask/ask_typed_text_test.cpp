@@ -49,6 +49,11 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
         {"Decrypt KHOOR ZRUOG with a Caesar shift of 3.", "caesar_cipher", "message", "KHOOR ZRUOG", "result",
          R"("HELLOWORLD")"},
         {"Convert FE from base 16 to base 2.", "base_convert", "digits", "FE", "result", R"("11111110")"},
+        // Digits and capitals typed together are the digits of one number, never its first digit and a word.
+        {"Convert 1F4 from base 16 to base 10.", "base_convert", "digits", "1F4", "decimal", "500"},
+        {"Convert 7E1 from hexadecimal to decimal.", "base_convert", "digits", "7E1", "decimal", "2017"},
+        // The number of a base named is that base's, no digits of the number converted.
+        {"Convert FF from base 16 to binary.", "base_convert", "digits", nullptr, nullptr, nullptr},
         {"How many anagrams of APPLE are there?", "word_arrangements", "word", "APPLE", "arrangements", "60"},
         // Quotes show where any text begins and ends.
         {"Encrypt 'hello world' with a Caesar shift of 3.", "caesar_cipher", "message", "hello world", "result",

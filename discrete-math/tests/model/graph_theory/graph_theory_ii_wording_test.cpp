@@ -302,7 +302,7 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "independence_number", R"(3)"},
     {"chromatic number of edges = [[1,2],[2,3],[3,4],[4,5],[5,1]]", "chromatic_number",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5],[5,1]]})", "chromatic_number", R"(3)"},
-    {"how many colours are needed for edges = 1-2, 2-3, 3-4, 4-1", "chromatic_number", R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", nullptr, nullptr},
+    {"how many colours are needed for edges = 1-2, 2-3, 3-4, 4-1", "chromatic_number", R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "chromatic_number", "2"},
     {"chromatic number of the graph [[1,2],[2,3],[3,4],[4,1],[1,3]]", "chromatic_number",
      R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", "chromatic_number", R"(3)"},
     {"is [[1,2],[2,3],[3,4]] a tree", "is_tree",

@@ -1,0 +1,39 @@
+#pragma once
+// A part of the question after the one that asks, naming another result of
+// the capability than the one answered. Said as a correction ("Sorry, lcm",
+// "I meant the lcm", "actually the lcm", "or rather the lcm") it replaces the
+// asked result, and the corrected one is answered; said otherwise ("I need
+// the maximum degree") it is a second asked result, and the reply asks which.
+// A part that holds a value is no such naming: it gives something, which the
+// reading must place.
+//
+//   gcd_lcm, "What is gcd(12, 18) Sorry, lcm", answered gcd           -> lcm, a correction
+//   graph_degrees, "Find the degree sequence of ... I need the maximum degree.",
+//                  answered degree_sequence                           -> max_degree, no correction
+//   gcd_lcm, "What is gcd(12, 18)? Thanks, that helps.", answered gcd -> none
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "ask/tokens.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+struct LaterResult {
+    std::string result;          // the result the later part names; empty where it names two alike
+    bool corrects = false;       // said as a correction of the asked result, with nothing more
+    size_t first = 0, last = 0;  // the later part's tokens [first, last)
+};
+
+// Where the parts after the one that asks begin: after the sentence of the
+// first question word, or at a word that corrects what was asked ("What is
+// gcd(12, 18) Sorry, lcm"); none where the question is one part.
+std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens);
+
+// The other result of `procedure` than `answered` that a later part names,
+// where one does.
+std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, const QuestionTokens& tokens,
+                                                  const std::string& answered);
+
+}  // namespace wy
