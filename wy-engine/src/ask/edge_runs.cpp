@@ -50,7 +50,7 @@ struct Pair {
     bool named = false;
 };
 
-std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string quoted_name(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // "A-B", "Alice-Bob", "x1-x2": one word whose one dash joins two names.
 Pair named_pair_at(const QuestionTokens& t, size_t k) {
@@ -60,7 +60,7 @@ Pair named_pair_at(const QuestionTokens& t, size_t k) {
     if (dash == std::string::npos || r.find('-', dash + 1) != std::string::npos) return {};
     const std::string_view u = std::string_view(r).substr(0, dash), v = std::string_view(r).substr(dash + 1);
     if (!name_text(u) || !name_text(v)) return {};
-    return {k + 1, k, Join::Dash, quoted(u), quoted(v), true};
+    return {k + 1, k, Join::Dash, quoted_name(u), quoted_name(v), true};
 }
 
 // A pair "a-b" or "a->b" at k, written without blanks: of numbers, or of
@@ -75,8 +75,8 @@ Pair joined_pair_at(const QuestionTokens& t, size_t k) {
     else if (punct(t, k + 1, "-") && numbered) p = {k + 3, k + 2, Join::Dash};
     else return {};
     if (!(numbered ? vertex(t, p.second) : named_vertex(t, p.second)) || !tight(p.second)) return {};
-    p.u = numbered ? t[k].raw : quoted(t[k].raw);
-    p.v = numbered ? t[p.second].raw : quoted(t[p.second].raw);
+    p.u = numbered ? t[k].raw : quoted_name(t[k].raw);
+    p.v = numbered ? t[p.second].raw : quoted_name(t[p.second].raw);
     p.named = !numbered;
     return p;
 }

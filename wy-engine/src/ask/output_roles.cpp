@@ -10,8 +10,8 @@ namespace wy {
 
 namespace {
 
-bool word(const QuestionTokens& t, size_t i) { return i < t.size() && t[i].kind == TokenKind::WordToken; }
-bool is(const QuestionTokens& t, size_t i, std::string_view w) { return word(t, i) && t[i].text == w; }
+bool role_word(const QuestionTokens& t, size_t i) { return i < t.size() && t[i].kind == TokenKind::WordToken; }
+bool role_is(const QuestionTokens& t, size_t i, std::string_view w) { return role_word(t, i) && t[i].text == w; }
 
 // A plural noun: folding takes its plural off ("vertices", "bridges").
 bool plural(const std::string& w) { return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w; }
@@ -25,10 +25,10 @@ bool content(const std::string& w) { return !ask_is_stop_word(w) && ask_char_cou
 // "prime factors counted with multiplicity"); the content words after it up
 // to a sign are what the count is restricted by ("of odd degree").
 std::optional<CountedNoun> counted_at(const QuestionTokens& t, size_t i) {
-    while (is(t, i, "the") || is(t, i, "such") || is(t, i, "all")) ++i;
+    while (role_is(t, i, "the") || role_is(t, i, "such") || role_is(t, i, "all")) ++i;
     std::vector<std::string> run;
     size_t k = i;
-    for (; word(t, k) && content(t[k].text); ++k) run.push_back(t[k].text);
+    for (; role_word(t, k) && content(t[k].text); ++k) run.push_back(t[k].text);
     if (run.empty()) return std::nullopt;
     size_t head = run.size() - 1;
     for (size_t j = 0; j < run.size(); ++j)
@@ -40,7 +40,7 @@ std::optional<CountedNoun> counted_at(const QuestionTokens& t, size_t i) {
     for (size_t j = 0; j <= head; ++j) noun.words.push_back(ask_fold_word(run[j]));
     for (size_t j = head + 1; j < run.size(); ++j) noun.after.push_back(ask_fold_word(run[j]));
     for (; k < t.size() && t[k].kind != TokenKind::PunctToken; ++k)
-        if (word(t, k) && content(t[k].text)) noun.after.push_back(ask_fold_word(t[k].text));
+        if (role_word(t, k) && content(t[k].text)) noun.after.push_back(ask_fold_word(t[k].text));
     return noun;
 }
 
@@ -53,25 +53,25 @@ std::vector<std::string> symbol_pieces(const std::string& symbol) {
 
 // The head of the noun phrase from i on (articles skipped), folded.
 std::optional<std::string> head_after(const QuestionTokens& t, size_t i) {
-    while (is(t, i, "a") || is(t, i, "an") || is(t, i, "the") || is(t, i, "one")) ++i;
+    while (role_is(t, i, "a") || role_is(t, i, "an") || role_is(t, i, "the") || role_is(t, i, "one")) ++i;
     std::optional<std::string> head;
-    for (; word(t, i) && content(t[i].text); ++i) head = ask_fold_word(t[i].text);
+    for (; role_word(t, i) && content(t[i].text); ++i) head = ask_fold_word(t[i].text);
     return head;
 }
 
 // The head of the noun phrase that ends right before i ("a Hamiltonian cycle exists").
 std::optional<std::string> head_before(const QuestionTokens& t, size_t i) {
-    if (i == 0 || !word(t, i - 1) || !content(t[i - 1].text)) return std::nullopt;
+    if (i == 0 || !role_word(t, i - 1) || !content(t[i - 1].text)) return std::nullopt;
     return ask_fold_word(t[i - 1].text);
 }
 
 void boolean_role(const OutputDecl& o, OutputRole& role) {
     const QuestionTokens t = ask_tokenize(ask_lower(o.meaning));
     for (size_t i = 0; i < t.size(); ++i) {
-        if (!word(t, i)) continue;
+        if (!role_word(t, i)) continue;
         const std::string& w = t[i].text;
         std::optional<std::string> h;
-        if ((w == "is" || w == "are") && i > 0 && is(t, i - 1, "there")) {
+        if ((w == "is" || w == "are") && i > 0 && role_is(t, i - 1, "there")) {
             if ((h = head_after(t, i + 1))) role.having.push_back(*h);
         } else if (w == "is" || w == "are") {
             if ((h = head_after(t, i + 1))) role.being.push_back(*h);
@@ -91,7 +91,7 @@ void boolean_role(const OutputDecl& o, OutputRole& role) {
 void number_role(const OutputDecl& o, const WordSet& singulars, OutputRole& role) {
     const QuestionTokens t = ask_tokenize(ask_lower(o.meaning));
     for (size_t i = 0; i + 1 < t.size(); ++i)
-        if ((is(t, i, "number") || is(t, i, "count")) && is(t, i + 1, "of"))
+        if ((role_is(t, i, "number") || role_is(t, i, "count")) && role_is(t, i + 1, "of"))
             if (std::optional<CountedNoun> n = counted_at(t, i + 2)) role.counts.push_back(std::move(*n));
     // A result named by what it counts: "odd_vertices", "spanning_trees", "necklaces", a plural whose
     // singular the capability writes too ("derangement"); not a name that ends in "s" ("lucas").

@@ -20,7 +20,7 @@ bool punct(const QuestionTokens& t, size_t i, std::string_view raw) {
     return i < t.size() && t[i].kind == TokenKind::PunctToken && t[i].raw == raw;
 }
 
-bool word(const QuestionTokens& t, size_t i) { return i < t.size() && t[i].kind == TokenKind::WordToken; }
+bool person_word(const QuestionTokens& t, size_t i) { return i < t.size() && t[i].kind == TokenKind::WordToken; }
 
 bool upper_first(std::string_view raw) {
     size_t pos = 0;
@@ -38,7 +38,7 @@ bool dash(const QuestionTokens& t, size_t i) {
            (t[i].raw == "-" || t[i].raw == "\u2013" || t[i].raw == "\u2014" || t[i].raw == "--");
 }
 
-bool end_mark(const QuestionTokens& t, size_t i) {
+bool person_end_mark(const QuestionTokens& t, size_t i) {
     return i < t.size() && t[i].kind == TokenKind::PunctToken &&
            (t[i].raw == "." || t[i].raw == "?" || t[i].raw == "!" || t[i].raw == "\u2026" || t[i].raw == "\"" ||
             t[i].raw == "'" || t[i].raw == "\u201D" || t[i].raw == "\u2019");
@@ -61,7 +61,7 @@ struct Names {
     // A capitalised word that means nothing else: no word of grammar, politeness or
     // negation ("No.", "Thanks"), nor one that bears on a value.
     bool name_word(size_t i) const {
-        if (!word(t, i) || !upper_first(t[i].raw) || !has_lower(t[i].raw)) return false;
+        if (!person_word(t, i) || !upper_first(t[i].raw) || !has_lower(t[i].raw)) return false;
         const std::string w = ask_without_apostrophes(t[i].text);
         if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w) || ask_bears_on_value(w) ||
             (ask_asker_word_class(w) != AskerWord::None && ask_asker_word_class(w) != AskerWord::Person))
@@ -83,12 +83,12 @@ struct Names {
 
     // An initial with its stop ("J."): two tokens.
     bool initial(size_t i) const {
-        return word(t, i) && upper_first(t[i].raw) && ask_char_count(t[i].raw) == 1 && punct(t, i + 1, ".") &&
+        return person_word(t, i) && upper_first(t[i].raw) && ask_char_count(t[i].raw) == 1 && punct(t, i + 1, ".") &&
                !t[i + 1].space_before;
     }
     // A title with its stop, joined by the tokenizer ("Dr.", "Prof.").
     bool title(size_t i) const {
-        return word(t, i) && upper_first(t[i].raw) && t[i].raw.ends_with(".") &&
+        return person_word(t, i) && upper_first(t[i].raw) && t[i].raw.ends_with(".") &&
                ask_is_title_word(ask_without_apostrophes(t[i].text));
     }
 
@@ -108,7 +108,7 @@ struct Names {
                 continue;
             }
             bool is_name = name_word(k);
-            if (!is_name && introduced && word(t, k) && upper_first(t[k].raw) && has_lower(t[k].raw)) {
+            if (!is_name && introduced && person_word(t, k) && upper_first(t[k].raw) && has_lower(t[k].raw)) {
                 const std::string folded = ask_fold_word(ask_without_apostrophes(t[k].text));
                 is_name = !index.word_weights.count(folded) && !words.says(folded) && !words.topics_of(folded);
             }
@@ -143,7 +143,7 @@ size_t ask_speaker_at(const AskIndex& index, const MeaningWords& words, const Qu
     const Names names{index, words, t};
     size_t k = first;
     // "My teacher:", "Our TA wrote:": a person of the asker's.
-    if (word(t, k) && (t[k].text == "my" || t[k].text == "our") && word(t, k + 1) &&
+    if (person_word(t, k) && (t[k].text == "my" || t[k].text == "our") && person_word(t, k + 1) &&
         ask_asker_word_class(ask_without_apostrophes(t[k + 1].text)) == AskerWord::Person)
         k += 2;
     else if (const size_t n = names.name(k, t.size()))
@@ -151,12 +151,12 @@ size_t ask_speaker_at(const AskIndex& index, const MeaningWords& words, const Qu
     else
         return 0;
     // "Ana (TA):": a role in brackets.
-    if (punct(t, k, "(") && word(t, k + 1) && ask_asker_word_class(ask_without_apostrophes(t[k + 1].text)) == AskerWord::Person &&
+    if (punct(t, k, "(") && person_word(t, k + 1) && ask_asker_word_class(ask_without_apostrophes(t[k + 1].text)) == AskerWord::Person &&
         punct(t, k + 2, ")"))
         k += 3;
-    if (word(t, k) && speaking_verb(t[k].text)) {
+    if (person_word(t, k) && speaking_verb(t[k].text)) {
         ++k;
-        if (word(t, k) && (t[k].text == "me" || t[k].text == "us" || t[k].text == "this")) ++k;
+        if (person_word(t, k) && (t[k].text == "me" || t[k].text == "us" || t[k].text == "this")) ++k;
     }
     if (!punct(t, k, ":") || k + 1 >= t.size()) return 0;
     return k + 1 - first;
@@ -195,7 +195,7 @@ std::optional<size_t> ask_signature_at(const AskIndex& index, const MeaningWords
         const size_t signed_off = sign_off_ending(t, 0, open);
         // A name alone after the question's end ("... prime?\nAna, 2024", the line's dash
         // set aside as a bullet) signs it too.
-        if (signed_off == open && full_name && open == begin && end_mark(t, begin - 1)) return begin;
+        if (signed_off == open && full_name && open == begin && person_end_mark(t, begin - 1)) return begin;
         if (signed_off == open) return std::nullopt;
         begin = signed_off;
         // "Thanks!" and "Cheers!" alone are the closing's (harmless_words.hpp); a name or a
@@ -204,7 +204,7 @@ std::optional<size_t> ask_signature_at(const AskIndex& index, const MeaningWords
     }
     // The signature follows the question's end: its mark, or a capital on a new sentence.
     if (begin == 0) return std::nullopt;
-    if (!end_mark(t, begin - 1) && !(word(t, begin) && upper_first(t[begin].raw))) return std::nullopt;
+    if (!person_end_mark(t, begin - 1) && !(person_word(t, begin) && upper_first(t[begin].raw))) return std::nullopt;
     return begin;
 }
 

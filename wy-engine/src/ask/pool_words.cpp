@@ -25,25 +25,25 @@ bool says_taken(std::string_view meaning) {
     return false;
 }
 
-bool word(const QuestionTokens& t, size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; }
-bool is(const QuestionTokens& t, size_t k, std::string_view w) { return word(t, k) && t[k].text == w; }
+bool pool_word_at(const QuestionTokens& t, size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; }
+bool pool_word_is(const QuestionTokens& t, size_t k, std::string_view w) { return pool_word_at(t, k) && t[k].text == w; }
 
 // "from 15", "among 20", "out of 10", each with an article and a collection
 // between ("from a shelf of 12", "out of a group of 10").
 bool pool(const QuestionTokens& t, size_t p) {
     size_t k = p - 1;  // p > 0 here
     auto back_over_article = [&] {
-        if (k > 0 && word(t, k) && ask_in_list(kArticles, t[k].text)) --k;
+        if (k > 0 && pool_word_at(t, k) && ask_in_list(kArticles, t[k].text)) --k;
     };
     auto pool_word = [&] {
-        return (word(t, k) && ask_in_list(kPoolWords, t[k].text)) || (is(t, k, "of") && k > 0 && is(t, k - 1, "out"));
+        return (pool_word_at(t, k) && ask_in_list(kPoolWords, t[k].text)) || (pool_word_is(t, k, "of") && k > 0 && pool_word_is(t, k - 1, "out"));
     };
     back_over_article();
     if (pool_word()) return true;
-    if (!is(t, k, "of") || k < 2) return false;
+    if (!pool_word_is(t, k, "of") || k < 2) return false;
     // The collection the number counts: one or two words ("a group", "a shelf", "a class list").
     --k;
-    for (size_t words = 0; words < 2 && k > 0 && word(t, k) && !pool_word() && !ask_in_list(kArticles, t[k].text); ++words)
+    for (size_t words = 0; words < 2 && k > 0 && pool_word_at(t, k) && !pool_word() && !ask_in_list(kArticles, t[k].text); ++words)
         --k;
     back_over_article();
     return pool_word();
@@ -51,13 +51,13 @@ bool pool(const QuestionTokens& t, size_t p) {
 
 // "choose 5", "of size 4", "size 4", "a committee of 4" and "4-person committees" of committees counted.
 bool part(const QuestionTokens& t, size_t p, std::string_view counted) {
-    if (word(t, p - 1) && ask_in_list(kTakingVerbs, t[p - 1].text)) return true;
-    if (is(t, p - 1, "size") || (is(t, p - 1, "of") && p >= 2 && is(t, p - 2, "size"))) return true;
+    if (pool_word_at(t, p - 1) && ask_in_list(kTakingVerbs, t[p - 1].text)) return true;
+    if (pool_word_is(t, p - 1, "size") || (pool_word_is(t, p - 1, "of") && p >= 2 && pool_word_is(t, p - 2, "size"))) return true;
     if (counted.empty()) return false;
-    if (is(t, p - 1, "of") && p >= 2 && word(t, p - 2) && ask_fold_word(t[p - 2].text) == counted) return true;
+    if (pool_word_is(t, p - 1, "of") && p >= 2 && pool_word_at(t, p - 2) && ask_fold_word(t[p - 2].text) == counted) return true;
     // "4-person committees": the number joined to a word that qualifies the counted noun after it.
-    return p + 3 < t.size() && t[p + 1].raw == "-" && !t[p + 1].space_before && word(t, p + 2) &&
-           !t[p + 2].space_before && word(t, p + 3) && ask_fold_word(t[p + 3].text) == counted;
+    return p + 3 < t.size() && t[p + 1].raw == "-" && !t[p + 1].space_before && pool_word_at(t, p + 2) &&
+           !t[p + 2].space_before && pool_word_at(t, p + 3) && ask_fold_word(t[p + 3].text) == counted;
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ struct Account {
 
 using roles::written;
 
-std::optional<double> number_of(const InputValue& v) {
+std::optional<double> account_number_of(const InputValue& v) {
     if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return static_cast<double>(i->value);
     if (const auto* f = std::get_if<InputValue::Float>(&v.v)) return f->value;
     return std::nullopt;
@@ -127,7 +127,7 @@ void read_bounds(Account& a) {
                                  [&](const InputDecl& d) { return d.symbol == in.name; });
         if (decl == a.procedure->inputs.end()) continue;
         std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
-        std::optional<double> value = number_of(in.value);
+        std::optional<double> value = account_number_of(in.value);
         if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
         // The number the value came from, and the bound words around it.
         std::optional<WrittenBound> bound;
@@ -204,7 +204,7 @@ void point_groups(Account& a) {
         const QuestionToken& n = a.t[u.token];
         a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
                 u.thousands);
-        take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == n.value; });
+        take_off_inputs(a, [&](const NamedInput& in) { return account_number_of(in.value) == n.value; });
     }
 }
 
@@ -232,7 +232,7 @@ void unclaimed_marks(Account& a) {
         const QuestionToken& bare = a.t[v.digits];
         const bool held = std::any_of(a.reading.inputs.begin(), a.reading.inputs.end(), [&](const NamedInput& in) {
             if (const auto* text = std::get_if<InputValue::Text>(&in.value.v)) return text->text == bare.raw;
-            return number_of(in.value) == bare.value;
+            return account_number_of(in.value) == bare.value;
         });
         if (held && std::none_of(marks.begin(), marks.end(), [&](const UnclaimedMark& m) { return m.bare == v.digits; }))
             marks.push_back({"the " + std::string(ask_value_mark_name(mark->kind)) + " of '" + ask_written_text(a.t, v.first, v.last) +
@@ -257,7 +257,7 @@ void unclaimed_marks(Account& a) {
             // The bare number alone, or as an entry of the list it was read into ("lcm(- 4, 6, 10)").
             take_off_inputs(a, [&](const NamedInput& in) {
                 const auto* text = std::get_if<InputValue::Text>(&in.value.v);
-                const bool held = number_of(in.value) == bare.value || (text && text->text == bare.raw) ||
+                const bool held = account_number_of(in.value) == bare.value || (text && text->text == bare.raw) ||
                                   holds_number(ask_input_value_to_json(in.value), bare.value);
                 if (held) taken.push_back(in.name);
                 return held;
@@ -285,7 +285,7 @@ std::optional<double> base_of_digits(const Account& a, const std::string& text_i
         if (named.rfind("the ", 0) == 0) named.erase(0, 4);
         if (named.find("base") == std::string::npos || text->meaning.find(named) == std::string::npos) continue;
         for (const NamedInput& in : a.reading.inputs)
-            if (in.name == d.symbol) return number_of(in.value);
+            if (in.name == d.symbol) return account_number_of(in.value);
     }
     return std::nullopt;
 }
@@ -366,7 +366,7 @@ void unreadable_numbers(Account& a) {
             a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
-            take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == written_value; });
+            take_off_inputs(a, [&](const NamedInput& in) { return account_number_of(in.value) == written_value; });
             continue;
         }
         if (a.read[u.token]) continue;
@@ -774,7 +774,7 @@ std::string input_written(const Account& a, const QuestionToken& t) {
     };
     if (t.kind == TokenKind::NumberToken) {
         for (const NamedInput& in : a.reading.inputs)
-            if (number_of(in.value) == t.value) return in.name;
+            if (account_number_of(in.value) == t.value) return in.name;
         return {};
     }
     const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
@@ -784,7 +784,7 @@ std::string input_written(const Account& a, const QuestionToken& t) {
     if (!list->is_array()) return {};
     for (const JsonValue& item : list->items())
         for (const NamedInput& in : a.reading.inputs)
-            if (const std::optional<double> v = number_of(in.value); v && item.is_number() && std::stod(item.number_text()) == *v)
+            if (const std::optional<double> v = account_number_of(in.value); v && item.is_number() && std::stod(item.number_text()) == *v)
                 add(in.name);
     return names;
 }
@@ -823,7 +823,7 @@ bool glued_after_value(const QuestionTokens& t, size_t i) {
 // A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
 // next sentence. A "!" glued to a number or a closing bracket is a factorial
 // as much as an exclamation ("5!", "F(7)!"): no end mark.
-bool end_mark(const QuestionTokens& t, size_t i) {
+bool account_end_mark(const QuestionTokens& t, size_t i) {
     const std::string& r = t[i].raw;
     // Three marks or more ("5!!!") only exclaim.
     if (r == "!" && glued_after_value(t, i)) {
@@ -890,7 +890,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
         const std::optional<double> written = ask_read_decimal(*v.value);
         if (!written) continue;
         for (const NamedInput& in : a.reading.inputs)
-            if (number_of(in.value) == *written) {
+            if (account_number_of(in.value) == *written) {
                 for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
                 break;
             }
@@ -925,7 +925,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
                 break;
             case TokenKind::PunctToken:
-                if (end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || end_mark(a.t, i + 1)))
+                if (account_end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || account_end_mark(a.t, i + 1)))
                     c.role = ClaimRole::End;
                 else if (call[i]) c.role = ClaimRole::Asking;
                 else if (joining_mark(a.t, i)) c.role = ClaimRole::Typography;
@@ -981,7 +981,7 @@ void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
         // The value the mark is glued to, without the sentence's end.
         size_t from = i, to = e;
         while (from > 0 && !a.t[from].space_before) --from;
-        while (to < a.t.size() && !a.t[to].space_before && !end_mark(a.t, to)) ++to;
+        while (to < a.t.size() && !a.t[to].space_before && !account_end_mark(a.t, to)) ++to;
         const std::string run = written(a.t, i, e);
         if (from == i && to == e) a.doubt("'" + run + "' is not read");
         else a.doubt("'" + run + "' of '" + written(a.t, from, to) + "' is not read");

@@ -344,8 +344,8 @@ std::string utf8_of(std::u32string_view s) {
 // one kind inside it ("the word \"BANANA\"") keep them all.
 std::u32string without_enclosing_quotes(std::u32string text) {
     size_t a = 0, b = text.size();
-    while (a < b && blank(text[a])) ++a;
-    while (b > a && blank(text[b - 1])) --b;
+    while (a < b && typo_blank(text[a])) ++a;
+    while (b > a && typo_blank(text[b - 1])) --b;
     size_t close = b;
     while (close > a && (text[close - 1] == U'.' || text[close - 1] == U'?' || text[close - 1] == U'!')) --close;
     if (close < a + 3) return text;

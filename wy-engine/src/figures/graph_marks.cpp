@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kMostListItems = 64;
 constexpr size_t kMostValueChars = 9;  // a number by a node: "1 234 567", "12345…789"
 
-bool contains(const std::vector<std::string>& names, std::string_view name) {
+bool mark_listed(const std::vector<std::string>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -37,8 +37,8 @@ std::vector<std::string> split_labels(std::string_view text) {
 std::optional<std::vector<std::string>> named_nodes(const std::vector<JsonValue>& items, const std::vector<std::string>& nodes) {
     std::vector<std::string> names;
     for (const JsonValue& item : items) {
-        if (!item.is_string() || !contains(nodes, item.as_string())) return std::nullopt;
-        if (!contains(names, item.as_string())) names.push_back(item.as_string());
+        if (!item.is_string() || !mark_listed(nodes, item.as_string())) return std::nullopt;
+        if (!mark_listed(names, item.as_string())) names.push_back(item.as_string());
     }
     return names;
 }
@@ -76,11 +76,11 @@ GraphMarks fig_graph_marks(const FigurePlan& plan, const std::vector<std::string
             }
             list_filled = true;
             for (const std::string& name : *names)
-                if (!contains(marks.filled, name)) marks.filled.push_back(name);
+                if (!mark_listed(marks.filled, name)) marks.filled.push_back(name);
             marks.filled_by.push_back({o.name, *names});
         } else if (o.value.is_object()) {
             if (!marks.values) marks.values = node_values(o, nodes);
-        } else if (o.value.is_string() && contains(nodes, o.value.as_string())) {
+        } else if (o.value.is_string() && mark_listed(nodes, o.value.as_string())) {
             for (const char* word : {"best", "most", "node", "nearest", "farthest"})
                 if (o.name.find(word) != std::string::npos) {
                     marks.filled.push_back(o.value.as_string());
@@ -96,9 +96,9 @@ GraphMarks fig_graph_marks(const FigurePlan& plan, const std::vector<std::string
         if (!info || info->type != "text") continue;
         const std::vector<std::string> pieces = split_labels(fig_input_text(in.value).value_or(""));
         if (pieces.empty() || pieces.size() >= nodes.size()) continue;
-        if (!std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); })) continue;
+        if (!std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return mark_listed(nodes, p); })) continue;
         for (const std::string& p : pieces)
-            if (!contains(marks.ringed, p)) marks.ringed.push_back(p);
+            if (!mark_listed(marks.ringed, p)) marks.ringed.push_back(p);
     }
     return marks;
 }
