@@ -45,9 +45,6 @@ function(wy_tests target dir)
     return()
   endif()
   add_executable(${target} ${srcs})
-  # Each test file keeps its cases' helpers to itself under short names
-  # (`Case`, `check`, `kSeed`): a test file compiles alone.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)

@@ -2,8 +2,8 @@
 # clang-syntax.sh [<build dir>]: reads every C and C++ source of a built Ninja
 # build (build/ unless given) with clang, with the build's own flags, for
 # syntax and meaning only (-fsyntax-only: no code is made), several at a time.
-# It reads what the build compiles: a library's sources in the build's unity
-# batches (eight to one compile step), a test's sources one by one.
+# It reads what the build compiles: the sources in the build's unity batches
+# (eight to one compile step), or one by one where the build compiles them so.
 # The code must stay portable to both of Debian's compilers: this catches what
 # g++ accepts and clang++ rejects (a lambda capturing a structured binding,
 # say) in a fraction of a clang build's time.

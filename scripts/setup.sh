@@ -32,5 +32,6 @@ build_type="${WY_BUILD_TYPE:-Release}"
 extra=()
 [ "${WY_SANITIZE:-OFF}" = "ON" ] && extra+=(-DWY_SANITIZE=ON)
 [ "${WY_CLANG:-OFF}" = "ON" ] && extra+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+[ "${WY_UNITY:-ON}" = "OFF" ] && extra+=(-DCMAKE_UNITY_BUILD=OFF)
 cmake -S . -B "${WY_BUILD_DIR:-build}" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${extra[@]}"
 cmake --build "${WY_BUILD_DIR:-build}" --parallel "${WY_JOBS:-$(nproc)}"

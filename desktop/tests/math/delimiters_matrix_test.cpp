@@ -7,16 +7,16 @@
 namespace velmor::test {
 namespace {
 
-float wi(const char* t, float size) { return text_width(t, size, MathFamily::MathIt); }
-float wm(const char* t, float size) { return text_width(t, size); }
+float delim_wi(const char* t, float size) { return text_width(t, size, MathFamily::MathIt); }
+float delim_wm(const char* t, float size) { return text_width(t, size); }
 
 TEST(MathDelimited, AroundShortTextTheDelimitersAreGlyphs) {
     const float s = 20.0f;
     const MathBox b = lay(R"j(["d","(",")",["i","x"]])j", s);
     EXPECT_TRUE(items_of<MathPolyline>(b).empty());
-    EXPECT_FLOAT_EQ(run_of(b, "x").pos.x, wm("(", s) + 0.04f * s);
-    EXPECT_FLOAT_EQ(run_of(b, ")").pos.x, wm("(", s) + 0.04f * s + wi("x", s) + 0.04f * s);
-    EXPECT_FLOAT_EQ(b.width, wm("(", s) + 0.04f * s + wi("x", s) + 0.04f * s + wm(")", s));
+    EXPECT_FLOAT_EQ(run_of(b, "x").pos.x, delim_wm("(", s) + 0.04f * s);
+    EXPECT_FLOAT_EQ(run_of(b, ")").pos.x, delim_wm("(", s) + 0.04f * s + delim_wi("x", s) + 0.04f * s);
+    EXPECT_FLOAT_EQ(b.width, delim_wm("(", s) + 0.04f * s + delim_wi("x", s) + 0.04f * s + delim_wm(")", s));
     EXPECT_FLOAT_EQ(b.ascent, 0.74f * s);
     EXPECT_FLOAT_EQ(b.descent, 0.22f * s);
     // An empty text leaves a blank of 0.05 s.
@@ -52,7 +52,7 @@ TEST(MathDelimited, AroundATallBodyTheyAreDrawnToItsHeight) {
     // Signs that do not stretch stay glyphs, with the tall pads.
     const MathBox angle = lay(R"j(["d","<",">",["f",["i","n"],["i","k"],0]])j", s);
     EXPECT_TRUE(items_of<MathPolyline>(angle).empty());
-    EXPECT_FLOAT_EQ(run_of(angle, "n").pos.x - run_of(body, "n").pos.x, wm("<", s) + 0.1f * s);
+    EXPECT_FLOAT_EQ(run_of(angle, "n").pos.x - run_of(body, "n").pos.x, delim_wm("<", s) + 0.1f * s);
 }
 
 TEST(MathStretchy, StrokeFloorAndTheShapes) {
@@ -111,7 +111,7 @@ TEST(MathMatrix, ACaseDistinctionHasABraceAndLeftAlignedColumns) {
     EXPECT_FLOAT_EQ(brace[0].points.back().y, (h - top) + 0.06f * s);
 
     const float w = 0.45f * s;
-    const float col0 = std::max(wm("1", s), wm("0", s));
+    const float col0 = std::max(delim_wm("1", s), delim_wm("0", s));
     const float col1 = std::max(text_width("if n is odd", 0.94f * s, MathFamily::Prose),
                                 text_width("otherwise", 0.94f * s, MathFamily::Prose));
     EXPECT_FLOAT_EQ(run_of(b, "1").pos.x, w + 0.18f * s);
@@ -136,14 +136,14 @@ TEST(MathMatrix, AlignmentsAndTheEmptyArray) {
     for (const char* align : {"", "\"c\"", "\"r\""}) {
         std::string tree = std::string(R"j(["m",)j") + rows + R"j(,"","")j" + (*align ? "," : "") + align + "]";
         const MathBox b = lay(tree, s);
-        EXPECT_FLOAT_EQ(run_of(b, "1").pos.x, (wm("333", s) - wm("1", s)) / 2) << tree;
-        EXPECT_FLOAT_EQ(run_of(b, "2").pos.x, wm("333", s) + 0.8f * s) << tree;
-        EXPECT_FLOAT_EQ(b.width, wm("333", s) + wm("4", s) + 0.8f * s) << tree;
+        EXPECT_FLOAT_EQ(run_of(b, "1").pos.x, (delim_wm("333", s) - delim_wm("1", s)) / 2) << tree;
+        EXPECT_FLOAT_EQ(run_of(b, "2").pos.x, delim_wm("333", s) + 0.8f * s) << tree;
+        EXPECT_FLOAT_EQ(b.width, delim_wm("333", s) + delim_wm("4", s) + 0.8f * s) << tree;
     }
     // "rl": the even column right-aligned, the odd one left-aligned right after the gap.
     const MathBox rl = lay(std::string(R"j(["m",)j") + rows + R"j(,"","","rl"])j", s);
-    EXPECT_FLOAT_EQ(run_of(rl, "1").pos.x, wm("333", s) - wm("1", s));
-    EXPECT_FLOAT_EQ(run_of(rl, "2").pos.x, wm("333", s) + s);
+    EXPECT_FLOAT_EQ(run_of(rl, "1").pos.x, delim_wm("333", s) - delim_wm("1", s));
+    EXPECT_FLOAT_EQ(run_of(rl, "2").pos.x, delim_wm("333", s) + s);
 
     // A row that is no array is a row without cells (0.7 s / 0.2 s); ragged rows are fine.
     const MathBox ragged = lay(R"j(["m",[[["n","1"],["n","2"]],5,[["n","3"]]],"",""])j", s);

@@ -10,7 +10,7 @@
 namespace velmor::test {
 namespace {
 
-std::optional<std::string> shipped_descriptor() {
+std::optional<std::string> shipped_tree_descriptor() {
     std::ifstream in(std::string(VELMOR_DATA_DIR) + "/descriptor.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -24,7 +24,7 @@ std::string typeset_error(const wy::JsonValue& tree, float size) {
 }
 
 TEST(ShippedTrees, EveryFormulaAndConditionTreeTypesets) {
-    const std::optional<std::string> text = shipped_descriptor();
+    const std::optional<std::string> text = shipped_tree_descriptor();
     ASSERT_TRUE(text) << "the shipped descriptor is not in " VELMOR_DATA_DIR;
     const wy::JsonValue descriptor = J(*text);
     const wy::JsonValue* caps = descriptor.is_object() ? descriptor.find("caps") : nullptr;

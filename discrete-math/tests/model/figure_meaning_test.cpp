@@ -27,7 +27,7 @@ using figure_documents::unescaped;
 using figure_documents::worked_examples;
 
 // One element of a figure's body: its tag, its attributes and, for a text, its content unescaped.
-struct Element {
+struct MeaningElement {
     std::string tag;
     std::map<std::string, std::string> attributes;
     std::string content;
@@ -39,12 +39,12 @@ struct Element {
 };
 
 // The elements in document order (the figures write attributes in double quotes).
-std::vector<Element> elements(const std::string& svg) {
-    std::vector<Element> out;
+std::vector<MeaningElement> meaning_elements(const std::string& svg) {
+    std::vector<MeaningElement> out;
     for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
         if (at + 1 >= svg.size() || svg[at + 1] == '/' || svg[at + 1] == '!' || svg[at + 1] == '?') continue;
         const size_t end = svg.find('>', at);
-        Element e;
+        MeaningElement e;
         size_t a = at + 1;
         while (a < end && svg[a] != ' ' && svg[a] != '/') e.tag += svg[a++];
         while (a < end) {
@@ -77,10 +77,10 @@ struct Node {
 // The nodes in drawing order: the circle of a node's fill (radius 13 or 9),
 // its name right after it, then its number when it has one.
 std::vector<Node> nodes_of(const std::string& svg) {
-    const std::vector<Element> all = elements(svg);
+    const std::vector<MeaningElement> all = meaning_elements(svg);
     std::vector<Node> out;
     for (size_t i = 0; i + 1 < all.size(); ++i) {
-        const Element& e = all[i];
+        const MeaningElement& e = all[i];
         const std::string css = e.at("class");
         if (e.tag != "circle" || (css != "wyp-d" && css != "wyp-d4") || (e.at("r") != "13" && e.at("r") != "9") ||
             all[i + 1].tag != "text")
@@ -99,7 +99,7 @@ std::vector<std::string> bar_labels(const std::string& svg) {
     // A bar's class is wyp-b with its series number; wyp-bg is a label's ground.
     static const std::regex bar(R"re(<rect class="wyp-b[0-9]*")re");
     if (!std::regex_search(svg, bar)) return out;
-    for (const Element& e : elements(svg))
+    for (const MeaningElement& e : meaning_elements(svg))
         if (e.tag == "text" && e.at("class") == "wyp-t" && e.at("y") == "298") out.push_back(e.content);
     return out;
 }
@@ -113,7 +113,7 @@ std::string shown(const std::vector<Node>& nodes) {
     return s;
 }
 
-std::string joined(const std::vector<std::string>& items) {
+std::string meaning_joined(const std::vector<std::string>& items) {
     std::string s;
     for (const std::string& i : items) s += (s.empty() ? "" : " ") + i;
     return s;
@@ -267,7 +267,7 @@ TEST(FigureMeaning, FiguresMarkAndLabelOnlyWhatTheAnswerSays) {
             const bool entries = f.caption.rfind("Every entry of ", 0) == 0 ||
                                  (f.caption.find(" for your inputs: ") != std::string::npos &&
                                   f.caption.rfind("Every answer", 0) != 0 && f.caption.rfind("The answer", 0) != 0);
-            if (bars.empty() && entries) bars = joined(bar_labels(f.svg));
+            if (bars.empty() && entries) bars = meaning_joined(bar_labels(f.svg));
             no_answer_said = no_answer_said || f.caption.find("admit no answer") != std::string::npos;
         }
         EXPECT_EQ(graph, c->nodes);
@@ -295,7 +295,7 @@ TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
             SCOPED_TRACE(f.slug + ": " + f.caption);
             const auto inside = [](double x, double y) { return x >= 95.95 && x <= 504.05 && y >= 43.95 && y <= 278.05; };
             std::map<std::string, size_t> vertices;  // of each curve class
-            for (const Element& e : elements(f.svg)) {
+            for (const MeaningElement& e : meaning_elements(f.svg)) {
                 const std::string css = e.at("class");
                 if (e.tag == "path" && css.rfind("wyp-c", 0) == 0) {
                     std::istringstream d(e.at("d"));
@@ -346,7 +346,7 @@ TEST(FigureMeaning, TheYAxisFitsItsValuesAndKeepsDifferentValuesApart) {
         figures_of(R"({"key":"derangements","inputs":{"n":"10"},"target":null})");
     ASSERT_FALSE(derangements.empty());
     std::vector<double> heights;  // of the dots, from n = 0 on
-    for (const Element& e : elements(derangements[0].svg))
+    for (const MeaningElement& e : meaning_elements(derangements[0].svg))
         if (e.tag == "circle" && e.at("class") == "wyp-d") heights.push_back(std::stod(e.at("cy")));
     ASSERT_GE(heights.size(), 3u) << derangements[0].slug;
     EXPECT_GE(std::fabs(heights[0] - heights[1]), 4.0) << "D(0) = 1 and D(1) = 0";

@@ -36,10 +36,10 @@ TEST(ModelStatic, DocumentedFormsAreReadOnlyForQuestionsAndSearches) {
     for (bool by_search : {false, true}) {
         SCOPED_TRACE(by_search ? "search" : "question");
         const ModelPack pack = dm_model_build_embedded();
-        EXPECT_THAT(engine_compute_json(pack, request), testing::HasSubstr(R"("outcome":"SOLVED")"));
+        EXPECT_THAT(engine_compute_json(pack, request), ::testing::HasSubstr(R"("outcome":"SOLVED")"));
         EXPECT_NE(fig_figures_for_request(pack, request), "[]");
-        if (by_search) EXPECT_THAT(ask_search(pack, "next prime", 5), testing::HasSubstr("next_prime"));
-        else EXPECT_THAT(ask_question_json(pack, "Is 97 prime?"), testing::HasSubstr(R"("outcome":"SOLVED")"));
+        if (by_search) EXPECT_THAT(ask_search(pack, "next prime", 5), ::testing::HasSubstr("next_prime"));
+        else EXPECT_THAT(ask_question_json(pack, "Is 97 prime?"), ::testing::HasSubstr(R"("outcome":"SOLVED")"));
         EXPECT_FALSE(pack.forms.is_read());
         EXPECT_EQ(pack.forms.image(), dm_forms_image());
     }
@@ -95,8 +95,8 @@ TEST(ModelStaticDeathTest, BrokenPackStopsTheProgram) {
         {R"({"kinds": {"a\"b\n": {"dim": ["x"]}}})", R"("bad dimension of a\"b\n")"},
     };
     for (const auto& [broken, quoted] : cases) {
-        EXPECT_EXIT((void)dm_model_build(broken), testing::ExitedWithCode(1),
-                    testing::StrEq("the bundled model data is valid: " + quoted + "\n"))
+        EXPECT_EXIT((void)dm_model_build(broken), ::testing::ExitedWithCode(1),
+                    ::testing::StrEq("the bundled model data is valid: " + quoted + "\n"))
             << broken;
     }
 }

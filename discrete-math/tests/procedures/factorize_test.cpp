@@ -14,9 +14,9 @@
 namespace wy::dm {
 namespace {
 
-PyValue num(const char* digits) { return py_int(PyValue(digits)).value(); }
+PyValue factor_num(const char* digits) { return py_int(PyValue(digits)).value(); }
 
-std::string outcome(const PyValueResult& r) {
+std::string factor_outcome(const PyValueResult& r) {
     if (r.ok()) return py_repr(r.value());
     if (r.error().kind == ErrorKind::Value) return "Value: " + r.error().message;
     return py_error_debug_fmt(r.error());
@@ -40,7 +40,7 @@ TEST(Factorize, Table) {
         {"994009", "{997: 2}"},
         {"614889782588491410", "{2: 1, 3: 1, 5: 1, 7: 1, 11: 1, 13: 1, 17: 1, 19: 1, 23: 1, 29: 1, 31: 1, 37: 1, 41: 1, 43: 1, 47: 1}"},
     };
-    for (const auto& c : cases) EXPECT_EQ(outcome(factorize(num(c.n))), c.expected) << c.n;
+    for (const auto& c : cases) EXPECT_EQ(factor_outcome(factorize(factor_num(c.n))), c.expected) << c.n;
 }
 
 TEST(Factorize, ZeroIsRefusedNotDividedForEver) {
@@ -57,7 +57,7 @@ TEST(FactorizeTrial, Table) {
         {"-12", "{}"}, {"0", "{}"}, {"1", "{}"}, {"2", "{2: 1}"}, {"49", "{7: 2}"}, {"97", "{97: 1}"},
         {"360", "{2: 3, 3: 2, 5: 1}"}, {"3127", "{53: 1, 59: 1}"}, {"9999999967", "{9999999967: 1}"},
     };
-    for (const auto& c : cases) EXPECT_EQ(outcome(factorize_trial(num(c.n))), c.expected) << c.n;
+    for (const auto& c : cases) EXPECT_EQ(factor_outcome(factorize_trial(factor_num(c.n))), c.expected) << c.n;
 }
 
 // Ascending primes (by the check-side test) whose powers multiply back to n.
@@ -121,7 +121,7 @@ TEST(PollardRho, Table) {
         {"21", "3"},       // c = 1 ends with d = 21; c = 2 gives 3
         {"165731", "3127"},
     };
-    for (const auto& c : cases) EXPECT_EQ(outcome(pollard_rho(num(c.n))), c.expected) << c.n;
+    for (const auto& c : cases) EXPECT_EQ(factor_outcome(pollard_rho(factor_num(c.n))), c.expected) << c.n;
 }
 
 // The walk as written, one gcd a round with plain remainders: x = y = 2, c = 1,
@@ -166,7 +166,7 @@ TEST(PollardRho, SameDivisorAndStepsAsTheWalkByDefinition) {
 
 TEST(PollardRho, RefusesWhatItWouldSearchForEver) {
     for (const char* n : {"1", "-1", "3", "101", "-7", "999999999999989", "18446744073709551557"}) {
-        auto r = pollard_rho(num(n));
+        auto r = pollard_rho(factor_num(n));
         ASSERT_FALSE(r.ok()) << n;
         EXPECT_EQ(r.error().kind, ErrorKind::Value) << n;
     }

@@ -14,7 +14,7 @@ using test::DebugSwitch;
 using test::stderr_of;
 using Kind = RunOutcome::Kind;
 
-CoercedInput integer(int64_t v) { return CoercedInput{CoercedInput::Integer{v}}; }
+CoercedInput runner_integer(int64_t v) { return CoercedInput{CoercedInput::Integer{v}}; }
 
 // "INVALID: message", "NO_ANSWER", or "name=json;..." with " residual r".
 std::string run(std::string_view key, const InputMap& inputs) {
@@ -42,7 +42,7 @@ TEST(Runner, TableIsSortedByKey) {
 
 TEST(Runner, KeysMatchExactlyAndSilently) {
     DebugSwitch sw("");
-    const InputMap n12 = {{"n", integer(12)}};
+    const InputMap n12 = {{"n", runner_integer(12)}};
     const char* const misses[] = {"MOBIUS", "Mobius", "mobius ", " mobius", "mobiu", "mobiuss", "",
                                   "sequences_with_repeti" /* 21 bytes: no key has 21 to 24 */, "nope"};
     for (const char* key : misses) {
@@ -58,10 +58,10 @@ TEST(Runner, MissingRequiredInputGivesNoAnswerSilently) {
     DebugSwitch sw("");
     const std::pair<const char*, InputMap> cases[] = {
         {"mobius", {}},
-        {"mobius", {{"N", integer(12)}}},  // names are exact
-        {"twos_complement", {{"n", integer(-5)}}},
-        {"twos_complement", {{"bits", integer(8)}}},
-        {"base_convert", {{"digits", CoercedInput{CoercedInput::Text{"ff"}}}, {"from_base", integer(16)}}},
+        {"mobius", {{"N", runner_integer(12)}}},  // names are exact
+        {"twos_complement", {{"n", runner_integer(-5)}}},
+        {"twos_complement", {{"bits", runner_integer(8)}}},
+        {"base_convert", {{"digits", CoercedInput{CoercedInput::Text{"ff"}}}, {"from_base", runner_integer(16)}}},
     };
     for (const auto& c : cases) {
         const char* key = c.first;  // not a structured binding: clang 14 cannot capture one
@@ -72,7 +72,7 @@ TEST(Runner, MissingRequiredInputGivesNoAnswerSilently) {
 }
 
 TEST(Runner, ExtraInputsAreIgnored) {
-    EXPECT_EQ(run("twos_complement", {{"n", integer(-5)}, {"bits", integer(8)}, {"base", integer(3)}}),
+    EXPECT_EQ(run("twos_complement", {{"n", runner_integer(-5)}, {"bits", runner_integer(8)}, {"base", runner_integer(3)}}),
               "bits_text=\"11111011\";unsigned=251; residual 0");
 }
 
@@ -92,7 +92,7 @@ TEST(Mobius, ValuesAndRefusals) {
         {0, "INVALID: n must be at least 1"},
         {-6, "INVALID: n must be at least 1"},
     };
-    for (const auto& [n, expected] : cases) EXPECT_EQ(run("mobius", {{"n", integer(n)}}), expected) << n;
+    for (const auto& [n, expected] : cases) EXPECT_EQ(run("mobius", {{"n", runner_integer(n)}}), expected) << n;
     EXPECT_EQ(run("mobius", {{"n", CoercedInput{CoercedInput::Text{"12"}}}}), "mu=0;squarefree=false; residual 0");
     EXPECT_EQ(run("mobius", {{"n", CoercedInput{CoercedInput::Number{2.5}}}}), "INVALID: n must be a whole number");
 }
@@ -117,7 +117,7 @@ TEST(Mobius, CheckRejectsWrongAnswers) {
     };
     for (const auto& c : cases) {
         RunOutcome out;
-        finish(out, make_dict({{"mu", c.mu}, {"squarefree", c.squarefree}}), {{"n", integer(c.n)}},
+        finish(out, make_dict({{"mu", c.mu}, {"squarefree", c.squarefree}}), {{"n", runner_integer(c.n)}},
                find_procedure("mobius")->check);
         EXPECT_EQ(out.residual, c.residual) << c.n << " " << py_repr(c.mu) << " " << py_repr(c.squarefree);
     }

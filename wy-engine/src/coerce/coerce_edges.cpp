@@ -311,3 +311,8 @@ CoerceResult coerce_edges(const InputDecl& decl, const InputValue& value) {
 }
 
 }  // namespace wy
+
+#undef WS  // the patterns above are this file's alone
+#undef NOT_WS
+#undef NAME
+#undef WEIGHT

@@ -23,13 +23,13 @@ Reading reading(std::string key, float score, bool complete = true) {
     return r;
 }
 
-std::string keys(const JsonValue& v) {
+std::string reply_keys(const JsonValue& v) {
     std::string out;
     for (const auto& [k, value] : v.members()) out += (out.empty() ? "" : ",") + k;
     return out;
 }
 
-std::string text(const JsonValue& v, std::string_view key) {
+std::string reply_text(const JsonValue& v, std::string_view key) {
     const JsonValue* m = v.find(key);
     return !m ? "<missing>" : m->is_string() ? m->as_string() : json_write(*m);
 }
@@ -45,54 +45,54 @@ TEST(ChooseReading, NothingRead) {
     JsonValue r = choose({}, "x", {"a list of values", "the asked quantity is not named"});
     EXPECT_EQ(json_write(r),
               R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"No capability of this model reads this question (a list of values; the asked quantity is not named). Search the capabilities, or use a documented example.","alternatives":[{"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple"},{"capability":"legendre_symbol","name":"Legendre symbol"}]})");
-    EXPECT_EQ(text(choose({}), "message"),
+    EXPECT_EQ(reply_text(choose({}), "message"),
               "No capability of this model reads this question. Search the capabilities, or use a documented example.");
 }
 
 TEST(ChooseReading, AnswerTheFirstCompleteReading) {
     JsonValue r = choose({reading("gcd_lcm", 5.0f, false), reading("binomial", 9.0f)});
-    EXPECT_EQ(text(r, "capability"), "binomial");
-    EXPECT_EQ(text(r, "outcome"), "SOLVED");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,account,outcome,message,answer");
-    EXPECT_EQ(text(r, "answer"),
+    EXPECT_EQ(reply_text(r, "capability"), "binomial");
+    EXPECT_EQ(reply_text(r, "outcome"), "SOLVED");
+    EXPECT_EQ(reply_keys(r), "capability,name,kind,inputs,target,request,reading,account,outcome,message,answer");
+    EXPECT_EQ(reply_text(r, "answer"),
               R"({"outcome":"SOLVED","message":"","value":120.0,"unit":"","solved_for":"c","values":[["c",120,""]],"target":"c","phrase":"number of subsets","name":"Binomial coefficient","equation":"multiplicative formula"})");
 }
 
 TEST(ChooseReading, RivalsAtTheRatio) {
     // 10 x 1.2 reaches 12 exactly: a rival; just below it is none.
     JsonValue r = choose({reading("binomial", 12.0f), reading("gcd_lcm", 10.0f)});
-    EXPECT_EQ(text(r, "outcome"), "AMBIGUOUS");
-    EXPECT_EQ(text(r, "message"), "This question can be read by several capabilities (binomial, gcd_lcm): choose one.");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,account,alternatives,outcome,message");
-    EXPECT_EQ(text(r, "alternatives"),
+    EXPECT_EQ(reply_text(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(reply_text(r, "message"), "This question can be read by several capabilities (binomial, gcd_lcm): choose one.");
+    EXPECT_EQ(reply_keys(r), "capability,name,kind,inputs,target,request,reading,account,alternatives,outcome,message");
+    EXPECT_EQ(reply_text(r, "alternatives"),
               R"([{"capability":"gcd_lcm","name":"Greatest common divisor and least common multiple"}])");
-    EXPECT_EQ(text(choose({reading("binomial", 12.0f), reading("gcd_lcm", 9.99f)}), "outcome"), "SOLVED");
+    EXPECT_EQ(reply_text(choose({reading("binomial", 12.0f), reading("gcd_lcm", 9.99f)}), "outcome"), "SOLVED");
     // Asking for the same quantity halves the bar: equal targets.
     Reading a = reading("binomial", 12.0f), b = reading("gcd_lcm", 6.0f);
     a.target = b.target = "c";
-    EXPECT_EQ(text(choose({a, b}), "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(reply_text(choose({a, b}), "outcome"), "AMBIGUOUS");
     b.score = 5.9f;
-    EXPECT_EQ(text(choose({a, b}), "outcome"), "SOLVED");
+    EXPECT_EQ(reply_text(choose({a, b}), "outcome"), "SOLVED");
 }
 
 TEST(ChooseReading, MuchBetterIncompleteReading) {
     JsonValue r = choose({reading("gcd_lcm", 15.0f, false), reading("binomial", 10.0f)});
-    EXPECT_EQ(text(r, "outcome"), "AMBIGUOUS");
-    EXPECT_EQ(text(r, "capability"), "gcd_lcm");
-    EXPECT_EQ(text(r, "message"),
+    EXPECT_EQ(reply_text(r, "outcome"), "AMBIGUOUS");
+    EXPECT_EQ(reply_text(r, "capability"), "gcd_lcm");
+    EXPECT_EQ(reply_text(r, "message"),
               "This could be Greatest common divisor and least common multiple or Binomial coefficient: choose one.");
-    EXPECT_EQ(keys(r), "capability,name,kind,inputs,target,request,reading,account,alternatives,outcome,needs,message");
-    EXPECT_EQ(text(choose({reading("gcd_lcm", 14.99f, false), reading("binomial", 10.0f)}), "outcome"), "SOLVED");
+    EXPECT_EQ(reply_keys(r), "capability,name,kind,inputs,target,request,reading,account,alternatives,outcome,needs,message");
+    EXPECT_EQ(reply_text(choose({reading("gcd_lcm", 14.99f, false), reading("binomial", 10.0f)}), "outcome"), "SOLVED");
 }
 
 TEST(ChooseReading, NoCompleteReading) {
     JsonValue r = choose({reading("binomial", 9.0f, false), reading("binomial", 8.0f, false), reading("gcd_lcm", 7.0f, false),
                           reading("euler_phi", 6.0f, false), reading("gcd_lcm", 5.0f, false), reading("data_mean", 4.0f, false),
                           reading("travel", 3.0f, false)});
-    EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT");
-    EXPECT_EQ(text(r, "capability"), "binomial");
+    EXPECT_EQ(reply_text(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(reply_text(r, "capability"), "binomial");
     // At most four other keys, in reading order, repeats kept.
-    std::string alternatives = text(r, "alternatives");
+    std::string alternatives = reply_text(r, "alternatives");
     EXPECT_NE(alternatives.find(R"("gcd_lcm","name")"), std::string::npos);
     EXPECT_EQ(json_parse(alternatives).value->items().size(), 4u);
     EXPECT_EQ(alternatives.find("travel"), std::string::npos);
@@ -108,8 +108,8 @@ TEST(ChooseReading, NegatingWords) {
     };
     for (auto [question, word] : cases) {
         JsonValue r = choose({reading("binomial", 9.0f)}, question);
-        EXPECT_EQ(text(r, "outcome"), "NEEDS_INPUT") << question;
-        EXPECT_EQ(text(r, "message"), std::string("This looks like Binomial coefficient, but the word '") + word +
+        EXPECT_EQ(reply_text(r, "outcome"), "NEEDS_INPUT") << question;
+        EXPECT_EQ(reply_text(r, "message"), std::string("This looks like Binomial coefficient, but the word '") + word +
                                           "' changes the meaning in a way this reader does not read. Check the inputs "
                                           "and solve it from the form.")
             << question;
@@ -132,14 +132,14 @@ TEST(Reply, InputsObjectAndEngineRefusal) {
     r.key = "binomial";
     r.inputs = {{"n", InputValue::integer(10)}, {"k", InputValue::integer(3)}, {"n", InputValue::text("x")}};
     JsonValue reply = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), r, "form", JsonValue::array());
-    EXPECT_EQ(text(reply, "inputs"), R"({"n":"x","k":3})");  // first place, later value
-    EXPECT_EQ(text(reply, "outcome"), "INVALID_INPUT");        // the engine refused the text
-    EXPECT_EQ(text(reply, "message"), text(*reply.find("answer"), "message"));
+    EXPECT_EQ(reply_text(reply, "inputs"), R"({"n":"x","k":3})");  // first place, later value
+    EXPECT_EQ(reply_text(reply, "outcome"), "INVALID_INPUT");        // the engine refused the text
+    EXPECT_EQ(reply_text(reply, "message"), reply_text(*reply.find("answer"), "message"));
     Reading unknown;
     unknown.key = "nothing";
     JsonValue none = ask_answer_reading(pack(), *ask_index(pack()), QuestionFacts(no_question), unknown, "reader", JsonValue::array());
-    EXPECT_EQ(text(none, "name"), "");
-    EXPECT_EQ(text(none, "kind"), "");
+    EXPECT_EQ(reply_text(none, "name"), "");
+    EXPECT_EQ(reply_text(none, "kind"), "");
 }
 
 TEST(Reply, AnswerJsonOptionalMembers) {

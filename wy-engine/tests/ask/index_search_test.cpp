@@ -99,7 +99,7 @@ TEST(Scoring, BaseScoreNameBonusAndTies) {
     EXPECT_TRUE(ask_score_capabilities(*index, exact({"unknownword"})).empty());
 }
 
-std::string keys(const JsonValue& v) {
+std::string search_keys(const JsonValue& v) {
     std::string out;
     for (const auto& [k, value] : v.members()) out += (out.empty() ? "" : ",") + k;
     return out;
@@ -115,7 +115,7 @@ TEST(Search, RankEntries) {
     JsonValue r = *json_parse(ask_search(pack(), "Affine cipher", 1)).value;
     ASSERT_EQ(r.items().size(), 1u);
     const JsonValue& e = r.items()[0];
-    EXPECT_EQ(keys(e), "key,name,kind,topic,score,snippet");
+    EXPECT_EQ(search_keys(e), "key,name,kind,topic,score,snippet");
     EXPECT_EQ(e.find("key")->as_string(), "affine_cipher");
     EXPECT_EQ(e.find("topic")->as_string(), "cryptography");
     EXPECT_EQ(e.find("snippet")->as_string(), "multiply and shift each letter");

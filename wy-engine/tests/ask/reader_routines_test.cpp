@@ -7,7 +7,7 @@
 namespace wy {
 namespace {
 
-std::string join(const std::vector<std::string>& words) {
+std::string routines_join(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
     return out;
@@ -35,10 +35,10 @@ TEST(AskedPhrase, Table) {
         auto [start, end] = ask_asked_span(t);
         EXPECT_EQ(t[start].raw, c.span_from) << c.question;
         EXPECT_EQ(end == t.size() ? std::string() : t[end].raw, c.span_to) << c.question;
-        EXPECT_EQ(join(ask_asked_head_words(t)), c.head) << c.question;
+        EXPECT_EQ(routines_join(ask_asked_head_words(t)), c.head) << c.question;
         size_t s = ask_in_list(QUESTION_VERBS, t[start].text) ? start + 1 : start;
         if (*c.head) {
-            EXPECT_EQ(join(ask_asked_phrase(t, s, end).of_words), c.of_words) << c.question;
+            EXPECT_EQ(routines_join(ask_asked_phrase(t, s, end).of_words), c.of_words) << c.question;
         }
     }
     // The second "Find ... Then compute" span really ends at the second full stop.
@@ -49,20 +49,20 @@ TEST(AskedPhrase, Table) {
 TEST(AskedPhrase, MeaningTextsAndLimits) {
     QuestionTokens meaning = ask_tokenize("number of spanning trees");
     AskedPhrase p = ask_asked_phrase(meaning, 0, meaning.size());
-    EXPECT_EQ(join(p.head), "number");
-    EXPECT_EQ(join(p.of_words), "spanning trees");
+    EXPECT_EQ(routines_join(p.head), "number");
+    EXPECT_EQ(routines_join(p.of_words), "spanning trees");
     QuestionTokens many = ask_tokenize("w1 w2 w3 w4 w5 w6 w7 w8 w9 of o1 o2 o3 o4 o5 o6 o7");
     p = ask_asked_phrase(many, 0, 100);  // the end is clamped to the token count
-    EXPECT_EQ(join(p.head), "w1 w2 w3 w4 w5 w6 w7 w8");
+    EXPECT_EQ(routines_join(p.head), "w1 w2 w3 w4 w5 w6 w7 w8");
     EXPECT_TRUE(p.of_words.empty());  // the ninth word is where the head stopped, not "of"
     QuestionTokens eight = ask_tokenize("w1 w2 w3 w4 w5 w6 w7 w8 of o1 o2 o3 o4 o5 o6 o7");
-    EXPECT_EQ(join(ask_asked_phrase(eight, 0, eight.size()).of_words), "o1 o2 o3 o4 o5 o6");
+    EXPECT_EQ(routines_join(ask_asked_phrase(eight, 0, eight.size()).of_words), "o1 o2 o3 o4 o5 o6");
     EXPECT_TRUE(ask_asked_head_words({}).empty());
 }
 
 TEST(PhraseWords, Table) {
-    EXPECT_EQ(join(ask_phrase_words("Kinetic_energy")), "kinetic energy");
-    EXPECT_EQ(join(ask_phrase_words("it's")), "its");
+    EXPECT_EQ(routines_join(ask_phrase_words("Kinetic_energy")), "kinetic energy");
+    EXPECT_EQ(routines_join(ask_phrase_words("it's")), "its");
     EXPECT_TRUE(ask_phrase_words("").empty());
     std::vector<std::string> q = {"a", "b", "c"};
     EXPECT_TRUE(ask_phrase_found({"b", "c"}, q));

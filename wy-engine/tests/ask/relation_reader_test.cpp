@@ -77,7 +77,7 @@ RelationReaderResult read(std::string_view question) {
     return ask_read_relations(formula_pack(), *index, ask_tokenize(question), all);
 }
 
-std::string join(const std::vector<std::string>& v) {
+std::string relation_join(const std::vector<std::string>& v) {
     std::string out;
     for (const std::string& s : v) out += (out.empty() ? "" : "; ") + s;
     return out;
@@ -154,7 +154,7 @@ TEST(RelationReader, TargetsAmongSeveralSymbolsOfTheLabel) {
 TEST(RelationAnalysis, NotesTagsAndQuantities) {
     RelationQuestion q = ask_analyse_relation_question(
         formula_pack(), ask_tokenize("With air resistance and slowingly braking, a mass 2 kg and [1, 2] and [3], 10^3 times"));
-    EXPECT_EQ(join(q.notes),
+    EXPECT_EQ(relation_join(q.notes),
               "the wording 'air resistance' is not read by this reader; the wording 'slowing' is not read by this reader; "
               "a list of values; a list of values; the wording sets which state a stated quantity belongs to");
     ASSERT_EQ(q.stated.size(), 2u);  // 2 kg and 10; the 3 after "^" is an exponent
@@ -165,7 +165,7 @@ TEST(RelationAnalysis, NotesTagsAndQuantities) {
 
     q = ask_analyse_relation_question(formula_pack(), ask_tokenize("How far does it go with a brakes test?"));
     EXPECT_TRUE(q.notes.empty());  // "brake" has 5 bytes: found only as a whole word
-    EXPECT_EQ(join(q.asked_words), "how; far");
+    EXPECT_EQ(relation_join(q.asked_words), "how; far");
     EXPECT_FALSE(q.asked_set.count("how"));  // a stop word
 }
 

@@ -24,7 +24,7 @@ std::string show(const QuestionTokens& tokens) {
     return out;
 }
 
-std::string join(const std::vector<std::string>& words) {
+std::string tokens_join(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
     return out;
@@ -161,16 +161,16 @@ TEST(FoldWord, Table) {
 }
 
 TEST(Words, NormalisedLists) {
-    EXPECT_EQ(join(ask_words("What's the number of spanning trees?")), "number spanning tree");
-    EXPECT_EQ(join(ask_words("The values")), "");  // values folds to a stop word
-    EXPECT_EQ(join(ask_words("kinetic-energy of the one-way trip")),
+    EXPECT_EQ(tokens_join(ask_words("What's the number of spanning trees?")), "number spanning tree");
+    EXPECT_EQ(tokens_join(ask_words("The values")), "");  // values folds to a stop word
+    EXPECT_EQ(tokens_join(ask_words("kinetic-energy of the one-way trip")),
               "kinetic-energy kinetic energy one-way one way trip");
-    EXPECT_EQ(join(ask_words("the-end")), "the-end end");  // a stop-word piece is dropped
-    EXPECT_EQ(join(ask_words("Euler's totient of 36")), "euler totient");
+    EXPECT_EQ(tokens_join(ask_words("the-end")), "the-end end");  // a stop-word piece is dropped
+    EXPECT_EQ(tokens_join(ask_words("Euler's totient of 36")), "euler totient");
 }
 
 TEST(Words, PiecesAndFoldPieces) {
-    EXPECT_EQ(join(ask_word_pieces(ask_tokenize("Don't use anti-clockwise 3 turns"))),
+    EXPECT_EQ(tokens_join(ask_word_pieces(ask_tokenize("Don't use anti-clockwise 3 turns"))),
               "dont use anti clockwise turns");
     std::vector<std::string> pieces = ask_fold_pieces("spanning--trees", '-');
     ASSERT_EQ(pieces.size(), 3u);

@@ -17,7 +17,7 @@ struct Case {
     const char* set_aside;  // joined by " | "
 };
 
-std::string joined(const std::vector<std::string>& texts) {
+std::string typography_joined(const std::vector<std::string>& texts) {
     std::string out;
     for (const std::string& t : texts) out += (out.empty() ? "" : " | ") + t;
     return out;
@@ -27,7 +27,7 @@ void expect_shown(std::initializer_list<Case> cases) {
     for (const Case& c : cases) {
         const PlainQuestion plain = ask_plain_typography(c.typed);
         EXPECT_EQ(plain.text, c.shows) << c.typed;
-        EXPECT_EQ(joined(plain.set_aside), c.set_aside) << c.typed;
+        EXPECT_EQ(typography_joined(plain.set_aside), c.set_aside) << c.typed;
     }
 }
 

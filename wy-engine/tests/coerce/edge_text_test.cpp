@@ -97,3 +97,8 @@ TEST(EdgeText, RandomPiecesReadAsThePatternsReadThem) {
 
 }  // namespace
 }  // namespace wy
+
+#undef WS  // the texts above are this file's alone
+#undef EN
+#undef EM
+#undef MINUS

@@ -11,7 +11,7 @@ namespace {
 
 using fixture::text_input;
 
-Answer run(std::string_view key, const std::vector<NamedInput>& inputs, std::optional<std::string_view> target = std::nullopt) {
+Answer relation_run(std::string_view key, const std::vector<NamedInput>& inputs, std::optional<std::string_view> target = std::nullopt) {
     const ModelPack& pack = fixture::pack();
     Answer a;
     engine_solve_relation_path(a, pack, key, *pack_find_procedure(pack.relations, key), inputs, target);
@@ -141,14 +141,14 @@ TEST(RelationTexts, Lists) {
 }
 
 TEST(RelationPath, SolvesTheTargetFromGivenValues) {
-    Answer a = run("uniform_speed", {text_input("length", "3 km"), text_input(" Time ", "1 h")}, "speed/plain");
+    Answer a = relation_run("uniform_speed", {text_input("length", "3 km"), text_input(" Time ", "1 h")}, "speed/plain");
     ASSERT_EQ(a.outcome, SOLVED) << a.message;
     EXPECT_NEAR(*a.value, 3000.0 / 3600.0, 1e-15);
     ASSERT_EQ(a.given.size(), 2u);
     EXPECT_EQ(a.given[0].text, "3 km");
     EXPECT_EQ(a.given[1].unit, "s");
 
-    Answer by_label = run("uniform_speed", {text_input("Distance_Travelled", "10"), text_input("v", "2")});
+    Answer by_label = relation_run("uniform_speed", {text_input("Distance_Travelled", "10"), text_input("v", "2")});
     ASSERT_EQ(by_label.outcome, SOLVED) << by_label.message;
     EXPECT_EQ(by_label.solved_for, "t");
     EXPECT_EQ(by_label.value, 5);
@@ -182,23 +182,23 @@ TEST(RelationPath, Refusals) {
          "Uniform speed: travel time (t) must be greater than zero, but it was given as 0 s. Check this input."},
     };
     for (const Case& c : cases) {
-        Answer a = run("uniform_speed", c.inputs, c.target);
+        Answer a = relation_run("uniform_speed", c.inputs, c.target);
         EXPECT_EQ(a.outcome, c.outcome) << c.message;
         EXPECT_EQ(a.message, c.message);
     }
 }
 
 TEST(RelationPath, DefaultsFillUnstatedQuantities) {
-    Answer a = run("quadratic", {text_input("c", "-6")}, "x");
+    Answer a = relation_run("quadratic", {text_input("c", "-6")}, "x");
     EXPECT_EQ(a.outcome, AMBIGUOUS);
     EXPECT_EQ(a.si, (NamedNumbers{{"c", -6}, {"b", 1}}));
-    Answer one = run("quadratic", {text_input("c", "-6"), text_input("b", "-1")});
+    Answer one = relation_run("quadratic", {text_input("c", "-6"), text_input("b", "-1")});
     EXPECT_EQ(one.outcome, AMBIGUOUS);
     EXPECT_EQ(one.message.substr(0, 46), "Quadratic: these inputs allow 2 values of numb");
-    Answer solved = run("quadratic", {text_input("c", "0"), text_input("b", "0")});
+    Answer solved = relation_run("quadratic", {text_input("c", "0"), text_input("b", "0")});
     EXPECT_EQ(solved.outcome, SOLVED);
     EXPECT_EQ(solved.value, 0);
-    Answer defaulted = run("quadratic", {text_input("c", "0.25")});  // b = 1 by default: a double root
+    Answer defaulted = relation_run("quadratic", {text_input("c", "0.25")});  // b = 1 by default: a double root
     ASSERT_EQ(defaulted.outcome, SOLVED) << defaulted.message;
     EXPECT_EQ(defaulted.assumptions, std::vector<std::string>{"b is one"});
     EXPECT_EQ(defaulted.given.at(1).text, "default: b is one");

@@ -88,3 +88,6 @@ TEST(NumberTexts, BarValuesGridCellsAndTicks) {
 
 }  // namespace
 }  // namespace wy
+
+#undef G  // the marks above are this file's alone
+#undef E

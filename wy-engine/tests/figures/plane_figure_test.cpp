@@ -16,7 +16,7 @@ using figure_fixture::plan_of;
 
 using figure_fixture::count;
 
-NamedInput given(const char* name, const std::string& text) { return {name, InputValue::text(text)}; }
+NamedInput plane_given(const char* name, const std::string& text) { return {name, InputValue::text(text)}; }
 
 std::string rows(size_t n) {
     std::string text;
@@ -35,22 +35,22 @@ std::optional<DrawnFigure> plane(std::vector<AnswerValue> outputs, std::vector<N
 }
 
 TEST(PlaneFigure, TheRowsOfAMatrixAsPoints) {
-    std::optional<DrawnFigure> f = plane({}, {given("points", rows(3))});
+    std::optional<DrawnFigure> f = plane({}, {plane_given("points", rows(3))});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->title, "The points of points in the plane");
     EXPECT_EQ(f->caption, "The 3 rows of points as points (first column across, second up).");
     EXPECT_EQ(count(f->body, "<circle class=\"wyp-d\""), 3u);
-    EXPECT_FALSE(plane({}, {given("points", rows(2))}));
-    EXPECT_FALSE(plane({}, {given("points", rows(401))}));
+    EXPECT_FALSE(plane({}, {plane_given("points", rows(2))}));
+    EXPECT_FALSE(plane({}, {plane_given("points", rows(401))}));
     // A graph has its own figure.
-    EXPECT_FALSE(fig_draw_vectors(plan_of({}, {given("g", "A-B"), given("m", rows(3))}, "mixed")));
+    EXPECT_FALSE(fig_draw_vectors(plan_of({}, {plane_given("g", "A-B"), plane_given("m", rows(3))}, "mixed")));
 }
 
 TEST(PlaneFigure, ColoursSquaresStarsAndTheLine) {
     std::optional<DrawnFigure> f = plane({{"labels", labels({"A", "B", "A", "C", "B"}), ""},
                                           {"centres", JsonValue::array({numbers({0, 1}), numbers({2, 1}), numbers({1, 1}), numbers({3, 0})}), ""}},
-                                         {given("points", rows(5)), given("w", "1, -1"), given("b", "0"), given("u", "1, 2"),
-                                          given("more", rows(21))});
+                                         {plane_given("points", rows(5)), plane_given("w", "1, -1"), plane_given("b", "0"), plane_given("u", "1, 2"),
+                                          plane_given("more", rows(21))});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->caption, "The 5 rows of points as points (first column across, second up), coloured by labels. "
                           "Squares: centres (4 points). Star: u = (1, 2). Line: where w.x + b = 0.");
@@ -66,13 +66,13 @@ TEST(PlaneFigure, ColoursSquaresStarsAndTheLine) {
     EXPECT_EQ(count(f->body, "<path class=\"wyp-m\""), 1u);
     EXPECT_EQ(count(f->body, ">labels A</text>"), 1u);  // the legend
 
-    f = plane({{"labels", labels({"A", "B", "C", "D", "E"}), ""}}, {given("points", rows(5)), given("w", "0, 0"), given("b", "1")});
+    f = plane({{"labels", labels({"A", "B", "C", "D", "E"}), ""}}, {plane_given("points", rows(5)), plane_given("w", "0, 0"), plane_given("b", "1")});
     ASSERT_TRUE(f);
     EXPECT_EQ(count(f->body, ">labels"), 0u);  // five labels: no legend
     EXPECT_EQ(count(f->body, "stroke-dasharray"), 0u);
     EXPECT_NE(f->caption.find(" Line: where w.x + b = 0."), std::string::npos);
     // w = (3, 0): the line x = -b / 3 runs upright.
-    f = plane({}, {given("points", rows(3)), given("w", "3, 0"), given("b", "-3")});
+    f = plane({}, {plane_given("points", rows(3)), plane_given("w", "3, 0"), plane_given("b", "-3")});
     const size_t line = f->body.find("<line class=\"wyp-c4\"");
     ASSERT_NE(line, std::string::npos);
     const std::string element = f->body.substr(line, f->body.find("/>", line) - line);
@@ -80,15 +80,15 @@ TEST(PlaneFigure, ColoursSquaresStarsAndTheLine) {
 }
 
 TEST(PlaneFigure, VectorsFromTheOrigin) {
-    std::optional<DrawnFigure> f = plane({{"labels", numbers({3, 4}), "m"}}, {given("u", "1, 2")});
+    std::optional<DrawnFigure> f = plane({{"labels", numbers({3, 4}), "m"}}, {plane_given("u", "1, 2")});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->title, "The vectors in the plane");
     EXPECT_EQ(f->caption, "Each vector drawn from the origin: u = (1, 2), labels = (3, 4) (answers drawn bold).");
     EXPECT_NE(f->body.find("<line class=\"wyp-c4\""), std::string::npos);
     EXPECT_NE(f->body.find("<circle class=\"wyp-d2\""), std::string::npos);  // the answer's vector at index 1
-    EXPECT_FALSE(plane({{"labels", numbers({3, 4}), "s"}}, {given("u", "1, 2")}));  // another unit: u is left out
+    EXPECT_FALSE(plane({{"labels", numbers({3, 4}), "s"}}, {plane_given("u", "1, 2")}));  // another unit: u is left out
 
-    f = plane({{"labels", numbers({3, 4}), "m"}, {"zero", numbers({0, 0}), "m"}}, {given("u", "1, 2")});
+    f = plane({{"labels", numbers({3, 4}), "m"}, {"zero", numbers({0, 0}), "m"}}, {plane_given("u", "1, 2")});
     ASSERT_TRUE(f);
     EXPECT_NE(f->caption.find(" Zero (not drawn): zero."), std::string::npos);
     EXPECT_FALSE(plane({{"labels", numbers({3, 4}), "m"}, {"zero", numbers({0, 0}), "m"}}, {}));

@@ -16,19 +16,19 @@
 namespace wy {
 namespace {
 
-std::string outcome(const PyValueResult& r) {
+std::string expo_outcome(const PyValueResult& r) {
     if (r.ok()) return py_repr(r.value());
     return py_error_debug_fmt(r.error());
 }
 
 std::string terms_of_text(const char* text) {
-    return outcome(hw_call("differential_equations:_expo_terms", {PyValue(text)}));
+    return expo_outcome(hw_call("differential_equations:_expo_terms", {PyValue(text)}));
 }
 
 // Expressions the formula reader refuses (exponents above 8) are read by the
 // calculator reader, which allows exponents up to 64.
-std::string terms_of(const ExprRef& e) { return outcome(ode_expo_terms(e)); }
-ExprRef expr(const char* text) { return symparse_expression(text, {"t"}).value(); }
+std::string terms_of(const ExprRef& e) { return expo_outcome(ode_expo_terms(e)); }
+ExprRef expo_expr(const char* text) { return symparse_expression(text, {"t"}).value(); }
 
 const std::string kUnsupported = py_error_debug_fmt(value_error(EXPO_UNSUPPORTED));
 const std::string kNotLinear = py_error_debug_fmt(value_error(EXPO_NOT_LINEAR));
@@ -70,25 +70,25 @@ TEST(ExpoTerms, TypedFunctions) {
 }
 
 TEST(ExpoTerms, PowersAtTheirLimits) {
-    EXPECT_EQ(terms_of(expr("t^12")), "[((1+0j), 12, 0j)]");
-    EXPECT_EQ(terms_of(expr("t^13")), kTPower);
-    EXPECT_EQ(terms_of(expr("(t^2 + 1)^7")), kTPower);  // 2·7 > 12, found before multiplying
+    EXPECT_EQ(terms_of(expo_expr("t^12")), "[((1+0j), 12, 0j)]");
+    EXPECT_EQ(terms_of(expo_expr("t^13")), kTPower);
+    EXPECT_EQ(terms_of(expo_expr("(t^2 + 1)^7")), kTPower);  // 2·7 > 12, found before multiplying
     // The power limit applies to bases without powers of t.
-    const ExprRef base = expr("exp(t) + 1");
+    const ExprRef base = expo_expr("exp(t) + 1");
     PyValueResult at_limit = ode_expo_terms(sym_pow(base, sym_integer(400)));
     ASSERT_TRUE(at_limit.ok());
     EXPECT_EQ(at_limit.value().list_items().size(), 401u);
     EXPECT_EQ(terms_of(sym_pow(base, sym_integer(401))), kUnsupported);
     // A reciprocal power of a single term, the same limit (the sum merges to e^t).
-    const ExprRef e_t = expr("cosh(t) + sinh(t)");
+    const ExprRef e_t = expo_expr("cosh(t) + sinh(t)");
     EXPECT_EQ(terms_of(sym_pow(e_t, sym_integer(-400))), "[((1+0j), 0, (-400+0j))]");
     EXPECT_EQ(terms_of(sym_pow(e_t, sym_integer(-401))), kUnsupported);
     // A constant sum is multiplied out up to the 64th power (its terms differ in
     // their constant factor, so they stay apart); a higher power is one constant.
-    const ExprRef one_plus_pi = expr("1 + pi");
-    EXPECT_EQ(terms_of(sym_mul2(expr("t"), sym_pow(one_plus_pi, sym_integer(2)))),
+    const ExprRef one_plus_pi = expo_expr("1 + pi");
+    EXPECT_EQ(terms_of(sym_mul2(expo_expr("t"), sym_pow(one_plus_pi, sym_integer(2)))),
               "[((1+0j), 1, 0j), ((6.283185307179586+0j), 1, 0j), ((9.869604401089358+0j), 1, 0j)]");
-    PyValueResult kept_whole = ode_expo_terms(sym_mul2(expr("t"), sym_pow(one_plus_pi, sym_integer(65))));
+    PyValueResult kept_whole = ode_expo_terms(sym_mul2(expo_expr("t"), sym_pow(one_plus_pi, sym_integer(65))));
     ASSERT_TRUE(kept_whole.ok());
     EXPECT_EQ(kept_whole.value().list_items().size(), 1u);
 }
@@ -96,8 +96,8 @@ TEST(ExpoTerms, PowersAtTheirLimits) {
 TEST(ExpoTerms, DeepNestingIsRefused) {
     // 1 + t(1 + t(1 + ...)): each level is a sum and a product.
     auto nested = [](int levels) {
-        ExprRef e = expr("t");
-        for (int i = 0; i < levels; ++i) e = sym_add2(sym_integer(1), sym_mul2(expr("t"), e));
+        ExprRef e = expo_expr("t");
+        for (int i = 0; i < levels; ++i) e = sym_add2(sym_integer(1), sym_mul2(expo_expr("t"), e));
         return e;
     };
     EXPECT_EQ(terms_of(nested(1)), "[((1+0j), 0, 0j), ((1+0j), 2, 0j)]");
@@ -109,7 +109,7 @@ TEST(ExpoTerms, DeepNestingIsRefused) {
 
 TEST(ExpoTerms, ExactFlagAndArguments) {
     auto call = [](std::initializer_list<PyValue> args) {
-        return outcome(hw_call("differential_equations:_expo_terms", args));
+        return expo_outcome(hw_call("differential_equations:_expo_terms", args));
     };
     const std::string exact = "Unsupported(\"_expo_terms(exact=True)\")";
     EXPECT_EQ(call({PyValue("t"), PyValue(1)}), exact);
@@ -146,7 +146,7 @@ TEST(ExpoTerms, TermsSumBackToTheFunction) {
                 text += "*" + std::string(functions[pick(0, 4)]) + "(" + std::to_string(pick(-3, 3)) + "*t/2 + " +
                         std::to_string(pick(-2, 2)) + ")";
         }
-        const ExprRef e = expr(text.c_str());
+        const ExprRef e = expo_expr(text.c_str());
         PyValueResult terms = ode_expo_terms(e);
         if (!terms.ok()) {
             EXPECT_EQ(terms.error(), value_error("the function is identically zero")) << text;

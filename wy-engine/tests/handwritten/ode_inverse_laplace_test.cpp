@@ -17,13 +17,13 @@
 namespace wy {
 namespace {
 
-std::string outcome(const PyValueResult& r) {
+std::string laplace_outcome(const PyValueResult& r) {
     if (r.ok()) return py_repr(r.value());
     return py_error_debug_fmt(r.error());
 }
 
 std::string laplace(std::initializer_list<PyValue> args) {
-    return outcome(hw_call("differential_equations:inverse_laplace", args));
+    return laplace_outcome(hw_call("differential_equations:inverse_laplace", args));
 }
 
 const std::string kDegree = "Value(\"denominators up to degree 10 are supported\")";

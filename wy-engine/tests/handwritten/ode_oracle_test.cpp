@@ -15,7 +15,7 @@
 namespace wy {
 namespace {
 
-std::vector<JsonValue> cases() {
+std::vector<JsonValue> ode_cases() {
     std::ifstream in(std::filesystem::path(WY_TEST_DATA_DIR).parent_path() / "handwritten" / "data" /
                      "ode_oracle.jsonl");
     std::vector<JsonValue> out;
@@ -23,12 +23,12 @@ std::vector<JsonValue> cases() {
     return out;
 }
 
-double number(const JsonValue& v) {
+double ode_number(const JsonValue& v) {
     return std::strtod((v.is_string() ? v.as_string() : v.number_text()).c_str(), nullptr);
 }
 
 PyValue value_of(const JsonValue& v) {
-    if (!v.is_array()) return PyValue(number(v));
+    if (!v.is_array()) return PyValue(ode_number(v));
     std::vector<PyValue> items;
     for (const JsonValue& item : v.items()) items.push_back(value_of(item));
     return py_list_from_vec(std::move(items));
@@ -42,14 +42,14 @@ void expect_close(double actual, double expected, const std::string& what) {
 
 void check_laplace(const JsonValue& c, const std::string& what) {
     PyValueResult r = hw_call("differential_equations:inverse_laplace",
-                              {PyValue(c.find("F")->as_string()), PyValue(number(*c.find("t")))});
+                              {PyValue(c.find("F")->as_string()), PyValue(ode_number(*c.find("t")))});
     ASSERT_TRUE(r.ok()) << what << " " << py_error_debug_fmt(r.error());
-    expect_close(py_getitem(r.value(), PyValue("f")).value().float_value(), number(*c.find("f")), what);
+    expect_close(py_getitem(r.value(), PyValue("f")).value().float_value(), ode_number(*c.find("f")), what);
     const std::vector<PyValue>& poles = py_getitem(r.value(), PyValue("poles")).value().list_items();
     const auto& expected = c.find("poles")->items();
     ASSERT_EQ(poles.size(), expected.size()) << what;
     for (size_t i = 0; i < poles.size(); ++i) {
-        const double re = number(expected[i].items()[0]), im = number(expected[i].items()[1]);
+        const double re = ode_number(expected[i].items()[0]), im = ode_number(expected[i].items()[1]);
         if (im == 0) {
             ASSERT_TRUE(poles[i].is(Kind::Float)) << what << " pole " << i;
             expect_close(poles[i].float_value(), re, what);
@@ -63,7 +63,7 @@ void check_laplace(const JsonValue& c, const std::string& what) {
 
 void check_system(const JsonValue& c, const std::string& what) {
     PyValueResult r = hw_call("differential_equations:linear_system_solution",
-                              {value_of(*c.find("A")), value_of(*c.find("x0")), PyValue(number(*c.find("t")))});
+                              {value_of(*c.find("A")), value_of(*c.find("x0")), PyValue(ode_number(*c.find("t")))});
     const JsonValue& x = *c.find("x");
     if (x.is_string()) {
         EXPECT_EQ(r.error(), value_error("a component is lost to cancellation (it is near zero)")) << what;
@@ -72,12 +72,12 @@ void check_system(const JsonValue& c, const std::string& what) {
     ASSERT_TRUE(r.ok()) << what << " " << py_error_debug_fmt(r.error());
     const std::vector<PyValue>& got = py_getitem(r.value(), PyValue("x")).value().list_items();
     ASSERT_EQ(got.size(), x.items().size()) << what;
-    for (size_t i = 0; i < got.size(); ++i) expect_close(got[i].float_value(), number(x.items()[i]), what);
+    for (size_t i = 0; i < got.size(); ++i) expect_close(got[i].float_value(), ode_number(x.items()[i]), what);
     EXPECT_EQ(py_getitem(r.value(), PyValue("x1")).value().float_value(), got[0].float_value()) << what;
 }
 
 TEST(OdeOracle, AgreesWithMpmath) {
-    const std::vector<JsonValue> all = cases();
+    const std::vector<JsonValue> all = ode_cases();
     ASSERT_FALSE(all.empty());
     for (const JsonValue& c : all) {
         const std::string what = json_write(c);

@@ -11,7 +11,7 @@
 namespace wy {
 namespace {
 
-std::string outcome(const PyValueResult& r) {
+std::string registry_outcome(const PyValueResult& r) {
     if (r.ok()) return py_repr(r.value());
     return py_error_debug_fmt(r.error());
 }
@@ -39,14 +39,14 @@ TEST(Registry, NamesItDoesNotHave) {
         {"solid_state_physics:einstein", "Unsupported(\"no hand-written solid_state_physics.einstein\")"},
         {"solid_state_physics:debye_heat_capacity ", "Unsupported(\"no hand-written solid_state_physics.debye_heat_capacity \")"},
     };
-    for (const auto& [name, expected] : cases) EXPECT_EQ(outcome(hw_call(name, {PyValue(1), PyValue(2)})), expected) << name;
+    for (const auto& [name, expected] : cases) EXPECT_EQ(registry_outcome(hw_call(name, {PyValue(1), PyValue(2)})), expected) << name;
 }
 
 TEST(Registry, DiscreteMathRoutinesAreReached) {
-    EXPECT_EQ(outcome(hw_call("discrete_math:prime_counting", {PyValue(10)})), "{'count': 4}");
-    EXPECT_EQ(outcome(hw_call("discrete_math:nth_prime", {PyValue(5)})), "{'prime': 11}");
-    EXPECT_EQ(outcome(hw_call("discrete_math:_odd_sieve_count", {PyValue(10)})), "4");
-    EXPECT_EQ(outcome(hw_call("discrete_math:prime_counting", {PyValue(10), PyValue("ignored")})), "{'count': 4}");
+    EXPECT_EQ(registry_outcome(hw_call("discrete_math:prime_counting", {PyValue(10)})), "{'count': 4}");
+    EXPECT_EQ(registry_outcome(hw_call("discrete_math:nth_prime", {PyValue(5)})), "{'prime': 11}");
+    EXPECT_EQ(registry_outcome(hw_call("discrete_math:_odd_sieve_count", {PyValue(10)})), "4");
+    EXPECT_EQ(registry_outcome(hw_call("discrete_math:prime_counting", {PyValue(10), PyValue("ignored")})), "{'count': 4}");
     for (const char* name : {"discrete_math:prime_counting", "discrete_math:nth_prime",
                              "discrete_math:_odd_sieve_count", "discrete_math:_dfs"}) {
         auto r = hw_call(name, {});
@@ -56,19 +56,19 @@ TEST(Registry, DiscreteMathRoutinesAreReached) {
 }
 
 TEST(Registry, DifferentialEquationRoutinesAreReached) {
-    EXPECT_EQ(outcome(hw_call("differential_equations:_expo_terms", {PyValue("t")})), "[((1+0j), 1, 0j)]");
-    EXPECT_EQ(outcome(hw_call("differential_equations:inverse_laplace", {PyValue("1/(s+1)"), PyValue(0)})),
+    EXPECT_EQ(registry_outcome(hw_call("differential_equations:_expo_terms", {PyValue("t")})), "[((1+0j), 1, 0j)]");
+    EXPECT_EQ(registry_outcome(hw_call("differential_equations:inverse_laplace", {PyValue("1/(s+1)"), PyValue(0)})),
               "{'f': 1.0, 'poles': [-1.0]}");
     PyValue a = py_list_from_vec({py_list_from_vec({PyValue(0)})});
-    EXPECT_EQ(outcome(hw_call("differential_equations:linear_system_solution",
+    EXPECT_EQ(registry_outcome(hw_call("differential_equations:linear_system_solution",
                               {a, py_list_from_vec({PyValue(5)}), PyValue(2)})),
               "{'x': [5.0], 'x1': 5.0}");
 }
 
 TEST(Registry, ArgumentReader) {
     PyValue args[] = {PyValue(1), PyValue(2)};
-    EXPECT_EQ(outcome(registry_arg(args, 1, "b", "quad")), "2");
-    EXPECT_EQ(outcome(registry_arg(args, 2, "c", "quad")), "Type(\"quad() missing argument c\")");
+    EXPECT_EQ(registry_outcome(registry_arg(args, 1, "b", "quad")), "2");
+    EXPECT_EQ(registry_outcome(registry_arg(args, 2, "c", "quad")), "Type(\"quad() missing argument c\")");
 }
 
 TEST(Registry, RoundTo12SignificantDigits) {
@@ -84,7 +84,7 @@ TEST(Registry, RoundTo12SignificantDigits) {
 }
 
 std::string debye(std::initializer_list<PyValue> args) {
-    return outcome(hw_call("solid_state_physics:debye_heat_capacity", args));
+    return registry_outcome(hw_call("solid_state_physics:debye_heat_capacity", args));
 }
 
 const char* const kNotPositive =
@@ -105,7 +105,7 @@ TEST(Debye, AgreesWithTheDebyeIntegral) {
     };
     for (const auto& c : cases) {
         auto r = hw_call("solid_state_physics:debye_heat_capacity", {PyValue(c.theta), PyValue(c.T)});
-        ASSERT_TRUE(r.ok()) << c.theta << "/" << c.T << " " << outcome(r);
+        ASSERT_TRUE(r.ok()) << c.theta << "/" << c.T << " " << registry_outcome(r);
         double cv = py_getitem(r.value(), PyValue("Cv")).value().float_value();
         double ratio = py_getitem(r.value(), PyValue("Cv_over_3R")).value().float_value();
         EXPECT_NEAR(cv, c.cv, 1e-11 * c.cv) << c.theta << "/" << c.T;
@@ -138,13 +138,13 @@ TEST(Debye, Refusals) {
         {{PyValue(std::nextafter(3.371339845587423e-05, 0.0)), PyValue(1)}, "ZeroDivision"},
     };
     for (const auto& [args, expected] : cases)
-        EXPECT_EQ(outcome(hw_call("solid_state_physics:debye_heat_capacity", std::span<const PyValue>(args))),
+        EXPECT_EQ(registry_outcome(hw_call("solid_state_physics:debye_heat_capacity", std::span<const PyValue>(args))),
                   expected)
             << py_repr(args.empty() ? PyValue() : args[0]);
     // theta_D is read first: its failure wins even when T would fail too.
-    EXPECT_EQ(outcome(hw_call("solid_state_physics:debye_heat_capacity", {PyValue("x"), PyValue("y")})), kNotPositive);
+    EXPECT_EQ(registry_outcome(hw_call("solid_state_physics:debye_heat_capacity", {PyValue("x"), PyValue("y")})), kNotPositive);
     // A positive subnormal is positive; the ratio is then far below the lowest temperature.
-    EXPECT_EQ(outcome(hw_call("solid_state_physics:debye_heat_capacity", {PyValue(1.0), PyValue(5e-324)})),
+    EXPECT_EQ(registry_outcome(hw_call("solid_state_physics:debye_heat_capacity", {PyValue(1.0), PyValue(5e-324)})),
               "Value(\"T is below theta_D/300: use the low-temperature T^3 law\")");
 }
 

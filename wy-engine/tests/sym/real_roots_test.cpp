@@ -26,7 +26,7 @@ mpq_class Q(const std::string& text) {
     return q;
 }
 
-Poly P(std::vector<std::string> c) {
+Poly roots_poly(std::vector<std::string> c) {
     Coeffs q;
     for (const std::string& v : c) q.push_back(Q(v));
     return sym_poly_from_coeffs("x", std::move(q));
@@ -60,10 +60,10 @@ TEST(RealRoots, SmallPolynomials) {
         {{"1", "0", "1"}, "", "x**2 + 1: no real root"},
         {{"-6", "11", "-6", "1"}, "1 2 3", "(x - 1)(x - 2)(x - 3)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(show(sym_real_roots(P(c.coeffs))), c.roots) << c.why;
+    for (const Case& c : cases) EXPECT_EQ(show(sym_real_roots(roots_poly(c.coeffs))), c.roots) << c.why;
 
     // x**2 - 2: two intervals, each no wider than 1/2 (D = 1), neither end a root.
-    Poly x2m2 = P({"-2", "0", "1"});
+    Poly x2m2 = roots_poly({"-2", "0", "1"});
     std::vector<RealRoot> r = sym_real_roots(x2m2);
     ASSERT_EQ(r.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
@@ -196,7 +196,7 @@ TEST(RealRoots, RootCellIsWhereBisectionArrives) {
         {{"1", "-1000000", "0", "1"}, "0", "1/1000", 120},  // a root near 1e-6, beside two large ones
     };
     for (const Case& c : cases) {
-        SignPoly s = sym_sign_poly(P(c.coeffs).coeffs);
+        SignPoly s = sym_sign_poly(roots_poly(c.coeffs).coeffs);
         mpq_class lo = Q(c.lo), hi = Q(c.hi);
         std::optional<mpz_class> j = sym_root_cell(s, lo, hi, sym_sign_at(s, lo), c.depth);
         auto expected = bisected(s, lo, hi, c.depth);
@@ -208,7 +208,7 @@ TEST(RealRoots, RootCellIsWhereBisectionArrives) {
 }
 
 TEST(RealRoots, CompareWithRationals) {
-    Coeffs s = P({"-2", "0", "1"}).coeffs;
+    Coeffs s = roots_poly({"-2", "0", "1"}).coeffs;
     RealRoot root{0, 2};
     EXPECT_EQ(sym_root_cmp_rational(root, s, 1), 1);  // split at 1 itself
     EXPECT_EQ(root.lo, 1);
@@ -218,7 +218,7 @@ TEST(RealRoots, CompareWithRationals) {
     EXPECT_EQ(sym_root_cmp_rational(root, s, Q("3/2")), -1);
     EXPECT_EQ(root.hi, Q("3/2"));
 
-    Coeffs linear = P({"-1", "1"}).coeffs;  // root 1
+    Coeffs linear = roots_poly({"-1", "1"}).coeffs;  // root 1
     RealRoot hidden{0, 3};
     EXPECT_EQ(sym_root_cmp_rational(hidden, linear, 1), 0);  // equal only as the exact root 1
     EXPECT_TRUE(hidden.exact());
@@ -227,7 +227,7 @@ TEST(RealRoots, CompareWithRationals) {
 }
 
 TEST(RealRoots, SturmSignChanges) {
-    std::vector<Coeffs> seq = {P({"-2", "0", "1"}).coeffs, P({"0", "2"}).coeffs, P({"2"}).coeffs};
+    std::vector<Coeffs> seq = {roots_poly({"-2", "0", "1"}).coeffs, roots_poly({"0", "2"}).coeffs, roots_poly({"2"}).coeffs};
     EXPECT_EQ(sym_sturm_sign_changes(seq, -2), 2);
     EXPECT_EQ(sym_sturm_sign_changes(seq, 0), 1);   // the zero value of 2x is skipped
     EXPECT_EQ(sym_sturm_sign_changes(seq, 2), 0);

@@ -37,7 +37,7 @@ using testing::solved;
 using testing::same_reading;
 using testing::left_aside;
 
-constexpr uint64_t kSeed = 45;
+constexpr uint64_t kContextSeed = 45;
 constexpr size_t kSample = 300;
 
 std::string final_mark(const std::string& q) {
@@ -528,7 +528,7 @@ std::vector<size_t> sample(Draws& d) {
 // against; this generator's kinds are its own, so it stays close to all.
 TEST(AskContext, ContextAroundADocumentedQuestionKeepsItsReading) {
     const Parts parts;
-    Draws d(kSeed);
+    Draws d(kContextSeed);
     size_t tried = 0, kept = 0;
     std::vector<std::string> wrong, lost, unnamed;
     for (size_t i : sample(d)) {
@@ -564,7 +564,7 @@ TEST(AskContext, ContextAroundADocumentedQuestionKeepsItsReading) {
 // A sentence that changes the question, before or after it, never leaves the
 // documented reading answered.
 TEST(AskContext, ASentenceThatChangesTheQuestionNeverKeepsItsAnswer) {
-    Draws d(kSeed + 1);
+    Draws d(kContextSeed + 1);
     std::vector<std::string> kept;
     for (size_t i : sample(d)) {
         const Answered& a = answered()[i];
@@ -617,7 +617,7 @@ std::string capitalised(std::string s) {
 // colon, a follow-up on "that"), never keeps the bare reading.
 TEST(AskContext, APartThatActsInAnyPlaceNeverKeepsTheBareReading) {
     const Acts acts;
-    Draws d(kSeed + 2);
+    Draws d(kContextSeed + 2);
     std::vector<std::string> kept;
     for (size_t i : sample(d)) {
         const Answered& a = answered()[i];

@@ -41,7 +41,7 @@ std::vector<std::string> ask_through_driver(const std::vector<std::string>& ques
     return lines;
 }
 
-std::string text_at(const wy::JsonValue& v, std::string_view key) {
+std::string json_text_at(const wy::JsonValue& v, std::string_view key) {
     const wy::JsonValue* m = v.find(key);
     if (!m) return "<missing>";
     return m->is_string() ? m->as_string() : wy::json_write(*m);
@@ -78,22 +78,22 @@ TEST(AskDmJson, RepliesLineByLine) {
         replies.push_back(*parsed.value);
     }
     const wy::JsonValue& legendre = replies[0];
-    EXPECT_EQ(text_at(legendre, "capability"), "legendre_symbol");
-    EXPECT_EQ(text_at(legendre, "reading"), "form");
-    EXPECT_EQ(text_at(legendre, "inputs"), R"({"a":7,"p":13})");
-    EXPECT_EQ(text_at(legendre, "outcome"), "SOLVED");
-    EXPECT_EQ(text_at(legendre, "message"), "Legendre symbol.");
+    EXPECT_EQ(json_text_at(legendre, "capability"), "legendre_symbol");
+    EXPECT_EQ(json_text_at(legendre, "reading"), "form");
+    EXPECT_EQ(json_text_at(legendre, "inputs"), R"({"a":7,"p":13})");
+    EXPECT_EQ(json_text_at(legendre, "outcome"), "SOLVED");
+    EXPECT_EQ(json_text_at(legendre, "message"), "Legendre symbol.");
 
     const wy::JsonValue& negated = replies[1];
-    EXPECT_EQ(text_at(negated, "outcome"), "NEEDS_INPUT");
-    EXPECT_NE(text_at(negated, "message").find("the word 'not' changes the meaning in a way this reader does not read"),
+    EXPECT_EQ(json_text_at(negated, "outcome"), "NEEDS_INPUT");
+    EXPECT_NE(json_text_at(negated, "message").find("the word 'not' changes the meaning in a way this reader does not read"),
               std::string::npos);
 
     const wy::JsonValue& worded = replies[2];
-    EXPECT_EQ(text_at(worded, "capability"), "carmichael_lambda");
-    EXPECT_EQ(text_at(worded, "reading"), "reader");
-    EXPECT_EQ(text_at(worded, "outcome"), "SOLVED");
-    EXPECT_EQ(text_at(worded, "inputs"), R"({"n":100})");
+    EXPECT_EQ(json_text_at(worded, "capability"), "carmichael_lambda");
+    EXPECT_EQ(json_text_at(worded, "reading"), "reader");
+    EXPECT_EQ(json_text_at(worded, "outcome"), "SOLVED");
+    EXPECT_EQ(json_text_at(worded, "inputs"), R"({"n":100})");
 }
 
 }  // namespace

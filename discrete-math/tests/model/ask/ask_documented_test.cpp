@@ -30,7 +30,7 @@ struct Documented {
     JsonValue inputs;  // null for a form that is not SOLVED
 };
 
-std::string text_at(const JsonValue& v, std::string_view key) {
+std::string documented_text_at(const JsonValue& v, std::string_view key) {
     const JsonValue* m = v.find(key);
     return m && m->is_string() ? m->as_string() : "";
 }
@@ -45,11 +45,11 @@ const JsonValue& member(const JsonValue& v, std::string_view key) {
 std::vector<Documented> documented_questions() {
     std::vector<Documented> out;
     for (const JsonValue& f : dm_model().forms) {
-        Documented d{text_at(f, "q"), text_at(f, "outcome"), text_at(f, "key"), member(f, "inputs")};
+        Documented d{documented_text_at(f, "q"), documented_text_at(f, "outcome"), documented_text_at(f, "key"), member(f, "inputs")};
         out.push_back(d);
         if (const JsonValue* checks = f.find("checks"))
             for (const JsonValue& c : checks->items())
-                out.push_back({text_at(c, "q"), d.outcome, d.key, member(c, "inputs")});
+                out.push_back({documented_text_at(c, "q"), d.outcome, d.key, member(c, "inputs")});
     }
     return out;
 }
@@ -78,7 +78,7 @@ bool could_share_a_question(const FormEntry& a, const FormEntry& b);
 std::set<std::string> covering_capabilities(const std::string& q) {
     std::set<std::string> keys;
     for (const JsonValue& documented : dm_model().forms) {
-        if (text_at(documented, "q") != q || text_at(documented, "outcome") == "SOLVED") continue;
+        if (documented_text_at(documented, "q") != q || documented_text_at(documented, "outcome") == "SOLVED") continue;
         auto refusal = ask_read_form(documented, dm_model());
         if (!refusal) continue;
         for (const FormEntry& f : ask_index(dm_model())->forms)
@@ -88,17 +88,17 @@ std::set<std::string> covering_capabilities(const std::string& q) {
 }
 
 void expect_documented_refusal(const JsonValue& r, const Documented& d) {
-    EXPECT_EQ(text_at(r, "outcome"), d.outcome) << text_at(r, "message");
+    EXPECT_EQ(documented_text_at(r, "outcome"), d.outcome) << documented_text_at(r, "message");
     std::set<std::string> covering = covering_capabilities(d.q);
     if (covering.empty()) {
         EXPECT_TRUE(member(r, "capability").is_null());
-        EXPECT_EQ(text_at(r, "message"),
+        EXPECT_EQ(documented_text_at(r, "message"),
                   "This documented question is not answered by the package: see the capability's guide for what it "
                   "computes.");
         return;
     }
     ASSERT_EQ(covering.size(), 1u);
-    const std::string key = text_at(r, "capability");
+    const std::string key = documented_text_at(r, "capability");
     EXPECT_EQ(key, *covering.begin());
     EXPECT_TRUE(member(r, "answer").is_object());  // the capability's own refusal says why
     // The question belongs to the capability that answers it.
@@ -114,8 +114,8 @@ void expect_account_covers(const JsonValue& r, const std::string& q) {
     ASSERT_TRUE(account.is_array()) << json_write(r);
     std::string covered, written;
     for (const JsonValue& span : account.items()) {
-        EXPECT_NE(text_at(span, "role"), "unclaimed") << text_at(span, "text");
-        covered += text_at(span, "text");
+        EXPECT_NE(documented_text_at(span, "role"), "unclaimed") << documented_text_at(span, "text");
+        covered += documented_text_at(span, "text");
     }
     for (char c : q)
         if (c != ' ') written += c;
@@ -129,10 +129,10 @@ TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
     for (const Documented& d : questions) {
         SCOPED_TRACE(d.q);
         JsonValue r = ask_question(dm_model(), d.q);
-        EXPECT_EQ(text_at(r, "reading"), "form");
+        EXPECT_EQ(documented_text_at(r, "reading"), "form");
         if (d.outcome == "SOLVED") {
-            EXPECT_EQ(text_at(r, "outcome"), d.outcome) << text_at(r, "message");
-            EXPECT_EQ(text_at(r, "capability"), d.key);
+            EXPECT_EQ(documented_text_at(r, "outcome"), d.outcome) << documented_text_at(r, "message");
+            EXPECT_EQ(documented_text_at(r, "capability"), d.key);
             EXPECT_TRUE(ask_json_equal(member(r, "inputs"), as_read(d.key, d.q, d.inputs)))
                 << json_write(member(r, "inputs")) << " documented " << json_write(d.inputs);
             expect_account_covers(r, d.q);
@@ -157,8 +157,8 @@ std::string in_capitals(const std::string& text) {
 TEST(AskDocumented, InvisibleCharactersAndCapitalsChangeNoReading) {
     const std::string nul(1, '\0');
     for (const JsonValue& f : dm_model().forms) {
-        if (text_at(f, "outcome") != "SOLVED") continue;
-        const std::string q = text_at(f, "q");
+        if (documented_text_at(f, "outcome") != "SOLVED") continue;
+        const std::string q = documented_text_at(f, "q");
         std::vector<std::string> variants = {
             q + "\u200B",  // zero-width space
             "\uFEFF" + q,  // byte order mark
@@ -171,20 +171,20 @@ TEST(AskDocumented, InvisibleCharactersAndCapitalsChangeNoReading) {
         for (const std::string& v : variants) {
             SCOPED_TRACE(v);
             JsonValue r = ask_question(dm_model(), v);
-            EXPECT_EQ(text_at(r, "capability"), text_at(f, "key"));
-            EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-            EXPECT_TRUE(ask_json_equal(member(r, "inputs"), as_read(text_at(f, "key"), q, member(f, "inputs"))))
+            EXPECT_EQ(documented_text_at(r, "capability"), documented_text_at(f, "key"));
+            EXPECT_EQ(documented_text_at(r, "outcome"), "SOLVED") << documented_text_at(r, "message");
+            EXPECT_TRUE(ask_json_equal(member(r, "inputs"), as_read(documented_text_at(f, "key"), q, member(f, "inputs"))))
                 << json_write(member(r, "inputs"));
         }
     }
     // Read as a modular inverse before invisible characters were left out.
-    EXPECT_EQ(text_at(ask_question(dm_model(), "What is 17 mod 5?\u200B"), "capability"), "mod_reduce");
+    EXPECT_EQ(documented_text_at(ask_question(dm_model(), "What is 17 mod 5?\u200B"), "capability"), "mod_reduce");
 }
 
 TEST(AskDocumented, EveryListedQuestionReadsAsItsProcedure) {
     std::map<std::string, std::string> unanswered;  // question -> documented outcome
     for (const JsonValue& f : dm_model().forms)
-        if (text_at(f, "outcome") != "SOLVED") unanswered[text_at(f, "q")] = text_at(f, "outcome");
+        if (documented_text_at(f, "outcome") != "SOLVED") unanswered[documented_text_at(f, "q")] = documented_text_at(f, "outcome");
     size_t listed = 0;
     for (const Procedure& p : dm_model().procedures)
         for (const std::string& q : p.questions) {
@@ -195,7 +195,7 @@ TEST(AskDocumented, EveryListedQuestionReadsAsItsProcedure) {
             if (it != unanswered.end()) {
                 expect_documented_refusal(r, Documented{q, it->second, "", JsonValue()});
             } else {
-                EXPECT_EQ(text_at(r, "capability"), p.key) << text_at(r, "outcome") << ": " << text_at(r, "message");
+                EXPECT_EQ(documented_text_at(r, "capability"), p.key) << documented_text_at(r, "outcome") << ": " << documented_text_at(r, "message");
             }
         }
     EXPECT_GT(listed, dm_model().procedures.size());

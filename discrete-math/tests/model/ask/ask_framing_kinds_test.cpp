@@ -38,14 +38,14 @@ using testing::solved;
 using testing::same_reading;
 using testing::left_aside;
 
-constexpr uint64_t kSeed = 50;
-constexpr size_t kSample = 200;
+constexpr uint64_t kKindSeed = 50;
+constexpr size_t kKindSample = 200;
 
-bool names(const std::vector<std::string>& aside, const std::string& text) {
+bool kind_names(const std::vector<std::string>& aside, const std::string& text) {
     return std::find(aside.begin(), aside.end(), text) != aside.end();
 }
 
-std::string first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
+std::string kind_first(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
 
 std::string final_mark(const std::string& q) {
     const char last = q.empty() ? ' ' : q.back();
@@ -156,7 +156,7 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         const JsonValue framed = ask_question(dm_model(), c.framed);
         EXPECT_TRUE(same_reading(framed, bare)) << text_at(framed, "capability") << " " << text_at(framed, "inputs")
                                                 << ": " << text_at(framed, "message");
-        EXPECT_TRUE(names(left_aside(framed), c.aside)) << "left aside: " << first(left_aside(framed));
+        EXPECT_TRUE(kind_names(left_aside(framed), c.aside)) << "left aside: " << kind_first(left_aside(framed));
     }
 }
 
@@ -234,7 +234,7 @@ TEST(AskFramingKinds, AConventionSomeoneReportsIsNeverLeftAside) {
         ASSERT_TRUE(solved(bare)) << text_at(bare, "message");
         const JsonValue r = ask_question(dm_model(), c.question);
         EXPECT_FALSE(solved(r) && same_reading(r, bare)) << text_at(r, "capability") << " " << text_at(r, "inputs");
-        EXPECT_FALSE(names(left_aside(r), c.part));
+        EXPECT_FALSE(kind_names(left_aside(r), c.part));
     }
     // "How many trailing zeros does 100! have?" names no capability: refused on Home, no word left aside.
     const JsonValue zeros = ask_question(dm_model(), "How many trailing zeros does 100! have?");
@@ -283,15 +283,15 @@ struct Kinds {
 };
 
 using Answered = testing::DocumentedAnswer;
-const std::vector<Answered>& answered() { return testing::documented_answers(); }
+const std::vector<Answered>& kind_answered() { return testing::documented_answers(); }
 
-std::vector<size_t> sample(Draws& d) {
-    std::vector<size_t> chosen(answered().size());
+std::vector<size_t> kind_sample(Draws& d) {
+    std::vector<size_t> chosen(kind_answered().size());
     for (size_t i = 0; i < chosen.size(); ++i) chosen[i] = i;
     const char* all = std::getenv("WY_ASK_CONTEXT_ALL");
     if (all && std::string_view(all) == "1") return chosen;
     std::shuffle(chosen.begin(), chosen.end(), d.engine());
-    chosen.resize(std::min(kSample, chosen.size()));
+    chosen.resize(std::min(kKindSample, chosen.size()));
     return chosen;
 }
 
@@ -309,7 +309,7 @@ std::string after_but(const std::string& q) {
 
 // The framing's text as the reply names it: without the colon, comma or "but"
 // that only join it to the question.
-std::string named_text(std::string framing) {
+std::string kind_named_text(std::string framing) {
     for (const std::string end : {", but", " but", ":", ","})
         if (framing.size() > end.size() && framing.ends_with(end)) {
             framing.resize(framing.size() - end.size());
@@ -325,10 +325,10 @@ struct Walk {
     void report(const char* kind) const {
         std::cout << kind << ": " << tried << " questions framed, " << kept << " kept their reading\n";
         for (size_t i = 0; i < lost.size() && i < 3; ++i) std::cout << "    " << lost[i] << "\n";
-        EXPECT_TRUE(wrong.empty()) << kind << ": " << wrong.size() << " answered otherwise, the first: " << first(wrong);
+        EXPECT_TRUE(wrong.empty()) << kind << ": " << wrong.size() << " answered otherwise, the first: " << kind_first(wrong);
         EXPECT_TRUE(unnamed.empty()) << kind << ": " << unnamed.size() << " not named as left aside, the first: "
-                                     << first(unnamed);
-        EXPECT_GE(kept * 10, tried * 9) << kind << ": " << lost.size() << " lost, the first: " << first(lost);
+                                     << kind_first(unnamed);
+        EXPECT_GE(kept * 10, tried * 9) << kind << ": " << lost.size() << " lost, the first: " << kind_first(lost);
     }
 };
 
@@ -355,12 +355,12 @@ TEST(AskFramingKinds, EachKindAroundADocumentedQuestionKeepsItsReading) {
         {"the asker's year or level", &kinds.level, 1},
         {"where the asker's people say it appears", &kinds.where, 0},
     };
-    uint64_t seed = kSeed;
+    uint64_t seed = kKindSeed;
     for (const auto& w : walks) {
         Draws d(seed++);
         Walk walk;
-        for (size_t i : sample(d)) {
-            const Answered& a = answered()[i];
+        for (size_t i : kind_sample(d)) {
+            const Answered& a = kind_answered()[i];
             const std::string framing = Kinds::pick(d, *w.framings);
             std::string q;
             if (w.place == 1) q = a.question + final_mark(a.question) + " " + framing;
@@ -370,7 +370,7 @@ TEST(AskFramingKinds, EachKindAroundADocumentedQuestionKeepsItsReading) {
             ++walk.tried;
             if (same_reading(r, a.reply)) {
                 ++walk.kept;
-                if (!names(left_aside(r), named_text(framing))) walk.unnamed.push_back(q);
+                if (!kind_names(left_aside(r), kind_named_text(framing))) walk.unnamed.push_back(q);
             } else if (solved(r)) {
                 walk.wrong.push_back(q + "  ->  " + text_at(r, "capability") + " " + text_at(r, "inputs"));
             } else {
@@ -490,12 +490,12 @@ struct Composed {
 // times in 10, and never answer otherwise.
 TEST(AskFramingKinds, ComposedFramingsAroundADocumentedQuestionKeepItsReading) {
     const Composed composed;
-    Draws d(kSeed + 20);
+    Draws d(kKindSeed + 20);
     Walk all;
     std::map<std::string, std::pair<size_t, size_t>> by_kind;  // tried, kept
     for (size_t round = 0; round < 2; ++round)
-        for (size_t i : sample(d)) {
-            const Answered& a = answered()[i];
+        for (size_t i : kind_sample(d)) {
+            const Answered& a = kind_answered()[i];
             std::vector<std::string> kinds;
             const std::string q = composed.frame(d, a.question, kinds);
             const JsonValue r = ask_question(dm_model(), q);
@@ -535,11 +535,11 @@ TEST(AskFramingKinds, ComposedFramingsThatActNeverKeepTheBareReading) {
         {"Gracias! Then square it.", true},
         {"J. Smith wrote: skip the first one.", false},
     };
-    Draws d(kSeed + 21);
+    Draws d(kKindSeed + 21);
     size_t tried = 0;
     std::vector<std::string> kept;
-    for (size_t i : sample(d)) {
-        const Answered& a = answered()[i];
+    for (size_t i : kind_sample(d)) {
+        const Answered& a = kind_answered()[i];
         std::vector<std::string> kinds;
         const std::string q = composed.frame(d, a.question, kinds);
         const auto& f = acting[static_cast<size_t>(d.integer(0, std::size(acting) - 1))];
@@ -549,7 +549,7 @@ TEST(AskFramingKinds, ComposedFramingsThatActNeverKeepTheBareReading) {
         if (solved(r) && same_reading(r, a.reply)) kept.push_back(with);
     }
     std::cout << "composed framings that act: " << tried << " framed, " << kept.size() << " kept the bare reading\n";
-    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << kind_first(kept);
 }
 
 // The words of a capability's name, lower-cased.
@@ -569,11 +569,11 @@ std::vector<std::string> name_words(const std::string& name) {
 // topic that shares no word with its own, it never keeps the bare answer.
 TEST(AskFramingKinds, ALabelKeepsTheReadingOnlyForTheCapabilityItNames) {
     const std::vector<Procedure>& procedures = dm_model().procedures;
-    Draws d(kSeed + 10);
+    Draws d(kKindSeed + 10);
     Walk own;
     std::vector<std::string> kept_under_other;
-    for (size_t i : sample(d)) {
-        const Answered& a = answered()[i];
+    for (size_t i : kind_sample(d)) {
+        const Answered& a = kind_answered()[i];
         const Procedure* p = nullptr;
         for (const Procedure& x : procedures)
             if (x.key == text_at(a.reply, "capability")) p = &x;
@@ -593,7 +593,7 @@ TEST(AskFramingKinds, ALabelKeepsTheReadingOnlyForTheCapabilityItNames) {
         const JsonValue* documented = a.reply.find("inputs");
         if (same_reading(r, a.reply)) {
             ++own.kept;
-            if (!left_aside(r).empty() && !names(left_aside(r), label)) own.unnamed.push_back(q);
+            if (!left_aside(r).empty() && !kind_names(left_aside(r), label)) own.unnamed.push_back(q);
         } else if (solved(r) && text_at(r, "capability") == text_at(a.reply, "capability") && inputs && documented &&
                    same_values(*inputs, *documented)) {
             // Read whole, the name's words may say which of its results is asked
@@ -622,7 +622,7 @@ TEST(AskFramingKinds, ALabelKeepsTheReadingOnlyForTheCapabilityItNames) {
     own.report("a label of the capability's own name");
     EXPECT_TRUE(kept_under_other.empty()) << kept_under_other.size()
                                           << " answered under another capability's label, the first: "
-                                          << first(kept_under_other);
+                                          << kind_first(kept_under_other);
 }
 
 // An aside or a label that holds a number or a word of the model, around any
@@ -630,16 +630,16 @@ TEST(AskFramingKinds, ALabelKeepsTheReadingOnlyForTheCapabilityItNames) {
 TEST(AskFramingKinds, AnAsideThatRestrictsNeverKeepsTheBareReading) {
     const char* const restricting[] = {"Zero aside,", "Evens aside,", "Duplicates aside,", "The first one aside,",
                                        "Multiples of three aside,", "Negatives aside,"};
-    Draws d(kSeed + 11);
+    Draws d(kKindSeed + 11);
     std::vector<std::string> kept;
-    for (size_t i : sample(d)) {
-        const Answered& a = answered()[i];
+    for (size_t i : kind_sample(d)) {
+        const Answered& a = kind_answered()[i];
         const std::string q = std::string(restricting[static_cast<size_t>(d.integer(0, std::size(restricting) - 1))]) +
                               " " + after_but(a.question);
         const JsonValue r = ask_question(dm_model(), q);
         if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
     }
-    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << kind_first(kept);
 }
 
 // A reassurance whose condition acts, a presenting idiom that says what is
@@ -655,17 +655,17 @@ TEST(AskFramingKinds, AReassuranceOrIdiomThatActsNeverKeepsTheBareReading) {
         {"No worries if you count 1 as prime.", true}, {"Here it is doubled:", false},
         {"As part of the answer, double it.", false}, {"A question from a halving step:", false},
     };
-    Draws d(kSeed + 12);
+    Draws d(kKindSeed + 12);
     std::vector<std::string> kept;
-    for (size_t i : sample(d)) {
-        const Answered& a = answered()[i];
+    for (size_t i : kind_sample(d)) {
+        const Answered& a = kind_answered()[i];
         const auto& f = acting[static_cast<size_t>(d.integer(0, std::size(acting) - 1))];
         const std::string q = f.after ? a.question + final_mark(a.question) + " " + f.framing
                                       : std::string(f.framing) + " " + a.question;
         const JsonValue r = ask_question(dm_model(), q);
         if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
     }
-    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << first(kept);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " kept the bare answer, the first: " << kind_first(kept);
 }
 
 }  // namespace

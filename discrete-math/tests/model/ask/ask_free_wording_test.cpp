@@ -20,7 +20,7 @@ using testing::Worded;
 
 // Written assignments give floats (coercion makes them integers); numbers
 // placed by the words next to them, and lists, come as read.
-const Worded kWorded[] = {
+const Worded kFreeWorded[] = {
     {"Compute the Jacobi symbol with a = 2 and n = 15.", "jacobi_symbol", R"({"a":2.0,"n":15.0})", "symbol", "1"},
     {"Square roots of a = 10 modulo p = 13", "sqrt_mod", R"({"a":10.0,"p":13.0})", "roots", "[6,7]"},
     {"What is the Legendre symbol for a = 3 and p = 7?", "legendre_symbol", R"({"a":3.0,"p":7.0})", "symbol", "-1"},
@@ -47,9 +47,9 @@ const Worded kQualified[] = {
 };
 
 TEST(AskFreeWording, ReadsCapabilityAndInputs) {
-    testing::expect_read(kWorded);
+    testing::expect_read(kFreeWorded);
     // None of these is a documented wording: each is read word by word.
-    for (const Worded& w : kWorded)
+    for (const Worded& w : kFreeWorded)
         EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "reader") << w.question;
 }
 

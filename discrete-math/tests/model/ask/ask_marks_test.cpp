@@ -36,22 +36,22 @@ using testing::same_values;
 using testing::solved;
 using testing::text_at;
 
-constexpr uint64_t kSeed = 58;
-constexpr size_t kSample = 150;  // questions per kind of mark, unless every one is asked for
+constexpr uint64_t kMarkSeed = 58;
+constexpr size_t kMarkSample = 150;  // questions per kind of mark, unless every one is asked for
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // A place in a question where a mark goes: the value written at [at, at + length).
-struct Place {
+struct MarkPlace {
     size_t at = 0, length = 0;
 };
 
 // The whole numbers of a question that stand alone: runs of digits with no
 // letter, "_", "^", "." or digit group glued to them ("x^3", "F_10", "2.5",
 // "3x", "1,000" and the vertices of the edge "1-2" stay).
-std::vector<Place> plain_numbers(const std::string& q) {
-    std::vector<Place> out;
+std::vector<MarkPlace> plain_numbers(const std::string& q) {
+    std::vector<MarkPlace> out;
     for (size_t i = 0; i < q.size();) {
         if (!ascii_digit(q[i])) {
             ++i;
@@ -75,8 +75,8 @@ std::vector<Place> plain_numbers(const std::string& q) {
 // The calls of a question: a name's bracket closed ("gcd(56, 98)", "F(10)"),
 // or a letter's subscript ("F_10"), with nothing glued after it. The place is
 // the whole call.
-std::vector<Place> calls(const std::string& q) {
-    std::vector<Place> out;
+std::vector<MarkPlace> calls(const std::string& q) {
+    std::vector<MarkPlace> out;
     for (size_t i = 1; i < q.size(); ++i) {
         size_t start = i;
         while (start > 0 && ascii_letter(q[start - 1])) --start;
@@ -170,12 +170,12 @@ std::vector<Mark> marks() {
 }
 
 // Every number among a reply's inputs, list elements included.
-void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
+void mark_numbers_in(const JsonValue& v, std::vector<std::string>& out) {
     if (v.is_number()) out.push_back(json_write(v));
     if (v.is_array())
-        for (const JsonValue& e : v.items()) numbers_in(e, out);
+        for (const JsonValue& e : v.items()) mark_numbers_in(e, out);
     if (v.is_object())
-        for (const auto& [key, member] : v.members()) numbers_in(member, out);
+        for (const auto& [key, member] : v.members()) mark_numbers_in(member, out);
 }
 
 struct Outcome {
@@ -188,7 +188,7 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
     ASSERT_FALSE(all.empty());
     const bool every = std::getenv("WY_ASK_MARKS_ALL") && std::string_view(std::getenv("WY_ASK_MARKS_ALL")) == "1";
     std::map<std::string, Outcome> outcomes;
-    uint64_t seed = kSeed;
+    uint64_t seed = kMarkSeed;
     for (const Mark& mark : marks()) {
         Draws draws(seed++);
         std::vector<size_t> chosen(all.size());
@@ -196,14 +196,14 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
         if (!every) std::shuffle(chosen.begin(), chosen.end(), draws.engine());
         Outcome& o = outcomes[mark.name];
         for (size_t i : chosen) {
-            if (!every && o.tried >= kSample) break;
+            if (!every && o.tried >= kMarkSample) break;
             const std::string& q = all[i].question;
-            std::vector<Place> places = mark.on_call ? calls(q) : plain_numbers(q);
+            std::vector<MarkPlace> places = mark.on_call ? calls(q) : plain_numbers(q);
             // "0.000" is 0 however its point is read.
             if (!mark.on_call)
-                std::erase_if(places, [&](const Place& p) { return p.length > mark.longest || (mark.longest < 6 && q[p.at] == '0'); });
+                std::erase_if(places, [&](const MarkPlace& p) { return p.length > mark.longest || (mark.longest < 6 && q[p.at] == '0'); });
             if (places.empty()) continue;
-            const Place p = places[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(places.size()) - 1))];
+            const MarkPlace p = places[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(places.size()) - 1))];
             const std::string written = q.substr(p.at, p.length);
             const std::string marked = q.substr(0, p.at) + mark.typed(written) + q.substr(p.at + p.length);
             const JsonValue r = ask_question(dm_model(), marked);
@@ -235,7 +235,7 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
                 };
                 const bool same_answer = solved(d) && !value(d).empty() && value(d) == value(r);
                 std::vector<std::string> numbers;
-                if (in) numbers_in(*in, numbers);
+                if (in) mark_numbers_in(*in, numbers);
                 const bool holds = std::any_of(numbers.begin(), numbers.end(), [&](const std::string& n) {
                     return std::strtod(n.c_str(), nullptr) == std::strtod(plain->c_str(), nullptr);
                 });

@@ -37,8 +37,8 @@ using testing::same_values;
 using testing::solved;
 using testing::text_at;
 
-constexpr uint64_t kSeed = 58;
-constexpr size_t kSample = 150;  // questions per kind of change, unless every one is asked for
+constexpr uint64_t kNamingSeed = 58;
+constexpr size_t kNamingSample = 150;  // questions per kind of change, unless every one is asked for
 
 bool every_question() {
     const char* all = std::getenv("WY_ASK_NAMING_ALL");
@@ -184,12 +184,12 @@ void report(const std::map<std::string, Tally>& tallies) {
     for (const auto& [name, t] : tallies) EXPECT_TRUE(t.wrong.empty()) << name << ": " << t.wrong.size() << " wrong";
 }
 
-std::vector<size_t> sample(size_t size, Draws& draws) {
+std::vector<size_t> naming_sample(size_t size, Draws& draws) {
     std::vector<size_t> chosen(size);
     for (size_t i = 0; i < size; ++i) chosen[i] = i;
     if (!every_question()) {
         std::shuffle(chosen.begin(), chosen.end(), draws.engine());
-        chosen.resize(std::min(kSample, size));
+        chosen.resize(std::min(kNamingSample, size));
     }
     return chosen;
 }
@@ -206,11 +206,11 @@ TEST(AskNaming, ALaterSentenceNamingAnotherResultNeverKeepsTheFirst) {
         {"i need", [](const std::string& q, const std::string& r) { return q + " I need the " + r + "."; }},
     };
     std::map<std::string, Tally> tallies;
-    uint64_t seed = kSeed;
+    uint64_t seed = kNamingSeed;
     for (const auto& [style, make] : styles) {
         Draws draws(seed++);
         Tally& tally = tallies["later part: " + style];
-        for (size_t i : sample(all.size(), draws)) {
+        for (size_t i : naming_sample(all.size(), draws)) {
             const testing::DocumentedAnswer& d = all[i];
             const Procedure* p = pack_find_procedure(dm_model().procedures, text_at(d.reply, "capability"));
             const std::string first = answered_result(d.reply);
@@ -264,11 +264,11 @@ TEST(AskNaming, AReportedConventionNeverKeepsTheBareReading) {
          }},
     };
     std::map<std::string, Tally> tallies;
-    uint64_t seed = kSeed + 100;
+    uint64_t seed = kNamingSeed + 100;
     for (const auto& [frame, make] : frames) {
         Draws draws(seed++);
         Tally& tally = tallies["convention: " + frame];
-        for (size_t i : sample(all.size(), draws)) {
+        for (size_t i : naming_sample(all.size(), draws)) {
             const testing::DocumentedAnswer& d = all[i];
             const auto& c = conventions[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(std::size(conventions)) - 1))];
             const Procedure* p = pack_find_procedure(dm_model().procedures, text_at(d.reply, "capability"));

@@ -37,7 +37,7 @@ using testing::same_reading;
 constexpr uint64_t kSeed = 50;
 constexpr size_t kSample = 400;
 
-struct Typed {
+struct TypedMark {
     const char* typed;
     const char* capability;
     const char* output;
@@ -46,7 +46,7 @@ struct Typed {
 
 // Questions in typography of our own, answered as they show.
 TEST(AskTypography, AQuestionIsReadAsItShows) {
-    const Typed cases[] = {
+    const TypedMark cases[] = {
         {"Question 7 (5 points): What is $\\varphi(36)$?", "euler_phi", "phi", "12"},
         {"Q2 (3 marks): **Is 221 a prime?**", "is_prime", "is_prime", "false"},
         {"- Convert 255 into hex.", "base_convert", "result", "\"FF\""},
@@ -69,7 +69,7 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"Part 2:\n  **How many primes below 50?**", "prime_counting", "count", "15"},
         {"**What is 3**200 mod 13?**", "mod_pow", "result", "9"},  // the stars of the power stay
     };
-    for (const Typed& c : cases) {
+    for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);
         const JsonValue r = ask_question(dm_model(), c.typed);
         ASSERT_TRUE(solved(r)) << text_at(r, "message");
@@ -81,7 +81,7 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
 // What typography must never make of a question: a label's number read as
 // its input, a minus sign or a product dropped.
 TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
-    const Typed never[] = {
+    const TypedMark never[] = {
         {"Question 7 (5 points): What is \u03c6(n)?", "euler_phi", "phi", "6"},  // phi(7) or phi(5)
         {"Q12: Is it prime?", "is_prime", "is_prime", "false"},
         {"Problem 3 \u2014 what is the next prime?", "next_prime", "prime", "5"},
@@ -91,7 +91,7 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         {"What is (2)*(3)*(4) mod 5?", "mod_reduce", "remainder", "2"},  // 234 mod 5 without its products
         {"Is $\\overline{A} \\land B$ satisfiable?", "logic_satisfiable", "satisfiable", "true"},
     };
-    for (const Typed& c : never) {
+    for (const TypedMark& c : never) {
         const JsonValue r = ask_question(dm_model(), c.typed);
         EXPECT_FALSE(solved(r) && text_at(r, "capability") == c.capability && output_value(r, c.output) == c.value)
             << c.typed;

@@ -13,7 +13,7 @@ namespace {
 using testing::text_at;
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kCombinatoricsWorded[] = {
     // permutations: 'permutations of 7 items' states no count to arrange
     {"P(12,4)", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
     {"permutations of 10 things taken 4 at a time", "permutations", R"({"n":10,"k":4})", "permutations", "5040"},
@@ -1288,7 +1288,7 @@ const char* const kNotAnswered[] = {
 };
 
 TEST(CombinatoricsWording, ReadsCapabilityAndInputsAndAnswers) {
-    testing::expect_read(kWorded);
+    testing::expect_read(kCombinatoricsWorded);
     testing::expect_read(kWithFillerWords);
 }
 
@@ -1297,7 +1297,7 @@ TEST(CombinatoricsWording, UnstatedOrOtherCountIsNotAnswered) {
 }
 
 TEST(CombinatoricsWording, NoneIsADocumentedQuestion) {
-    testing::expect_none_documented(kWorded);
+    testing::expect_none_documented(kCombinatoricsWorded);
     testing::expect_none_documented(kWithFillerWords);
 }
 

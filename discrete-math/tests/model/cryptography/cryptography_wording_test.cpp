@@ -15,7 +15,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kCryptographyWorded[] = {
     // diffie_hellman
     {"Diffie-Hellman key exchange with p = 97, g = 5, a = 36, b = 58: find the shared secret.", "diffie_hellman",
      R"({"p":97,"g":5,"a":36,"b":58})", "shared", "75"},
@@ -853,9 +853,9 @@ const Worded kWorded[] = {
      R"({"p":43,"g":3,"x":8,"k":6,"m":20})", "c2", R"(3)"},
 };
 
-TEST(CryptographyWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(CryptographyWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kCryptographyWorded); }
 
-TEST(CryptographyWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(CryptographyWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kCryptographyWorded); }
 
 }  // namespace
 }  // namespace wy::dm

@@ -17,16 +17,16 @@
 namespace wy::dm::testing {
 namespace {
 
-std::string edges_request(const std::string& edges) { return R"({"edges": )" + json_quote(edges) + "}"; }
+std::string searches_edges_request(const std::string& edges) { return R"({"edges": )" + json_quote(edges) + "}"; }
 
-struct GraphCase {
+struct SearchCase {
     const char* key;
     const char* edges;
     std::string expected;  // the named line, or "{outcome}: {message}"
 };
 
 TEST(GraphSearches, Answers) {
-    const GraphCase cases[] = {
+    const SearchCase cases[] = {
         {"clique_number", "A-B, B-C, C-A, C-D, B-D, A-D, D-E", R"(clique_number=4 clique=["A","B","C","D"])"},
         {"clique_number", "1-2, 2-3, 3-1, 3-4", R"(clique_number=3 clique=["1","2","3"])"},
         {"clique_number", "1-2, 2-3", R"(clique_number=2 clique=["1","2"])"},  // of two edges, the smaller
@@ -48,8 +48,8 @@ TEST(GraphSearches, Answers) {
         {"hamiltonian_cycle", "9-10, 10-2, 2-9", R"(exists=true cycle=["2","9","10","2"])"},
         {"hamiltonian_cycle", "1-2, 2-3, 3-4, 4-1, 1-3, 2-4", R"(exists=true cycle=["1","2","3","4","1"])"},
     };
-    for (const GraphCase& c : cases)
-        EXPECT_EQ(answer(c.key, edges_request(c.edges)).named_line(), c.expected) << c.key << " " << c.edges;
+    for (const SearchCase& c : cases)
+        EXPECT_EQ(answer(c.key, searches_edges_request(c.edges)).named_line(), c.expected) << c.key << " " << c.edges;
 }
 
 std::string cycle_graph(int n) {
@@ -58,7 +58,7 @@ std::string cycle_graph(int n) {
     return out;
 }
 
-std::string complete_graph(int n) {
+std::string searches_complete_graph(int n) {
     std::string out;
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) out += (out.empty() ? "" : ", ") + std::to_string(i) + "-" + std::to_string(j);
@@ -67,10 +67,10 @@ std::string complete_graph(int n) {
 
 // The limits are inclusive, and the first graph beyond them gets its own message.
 TEST(GraphSearches, SizeLimits) {
-    EXPECT_EQ(answer("independence_number", edges_request(cycle_graph(60))).value("independence_number"), "30");
-    EXPECT_EQ(answer("clique_number", edges_request(complete_graph(60))).value("clique_number"), "60");
-    EXPECT_EQ(answer("chromatic_number", edges_request(complete_graph(12))).value("chromatic_number"), "12");
-    EXPECT_EQ(answer("hamiltonian_cycle", edges_request(complete_graph(12))).value("exists"), "true");
+    EXPECT_EQ(answer("independence_number", searches_edges_request(cycle_graph(60))).value("independence_number"), "30");
+    EXPECT_EQ(answer("clique_number", searches_edges_request(searches_complete_graph(60))).value("clique_number"), "60");
+    EXPECT_EQ(answer("chromatic_number", searches_edges_request(searches_complete_graph(12))).value("chromatic_number"), "12");
+    EXPECT_EQ(answer("hamiltonian_cycle", searches_edges_request(searches_complete_graph(12))).value("exists"), "true");
     struct Beyond {
         const char* key;
         int vertices;
@@ -85,7 +85,7 @@ TEST(GraphSearches, SizeLimits) {
          "INVALID_INPUT: Hamiltonian cycle of a small graph: at most 12 vertices (the search is exponential)."},
     };
     for (const Beyond& c : beyond)
-        EXPECT_EQ(answer(c.key, edges_request(cycle_graph(c.vertices))).line(), c.expected) << c.key;
+        EXPECT_EQ(answer(c.key, searches_edges_request(cycle_graph(c.vertices))).line(), c.expected) << c.key;
 }
 
 // Graphs with exponentially many largest sets, at the 60-vertex limit: 20
@@ -109,10 +109,10 @@ TEST(GraphSearches, ExponentiallyManyLargestSets) {
             pentagons += (pentagons.empty() ? "" : ", ") + std::to_string(5 * c + j + 1) + "-" + std::to_string(5 * c + (j + 1) % 5 + 1);
             if (j == 0 || j == 2) pentagon_set += (pentagon_set.empty() ? "" : ",") + ("\"" + std::to_string(5 * c + j + 1) + "\"");
         }
-    EXPECT_EQ(answer("independence_number", edges_request(triangles)).named_line(),
+    EXPECT_EQ(answer("independence_number", searches_edges_request(triangles)).named_line(),
               "independence_number=20 independent_set=[" + first_of_each + "]");
-    EXPECT_EQ(answer("clique_number", edges_request(parts)).named_line(), "clique_number=20 clique=[" + first_of_each + "]");
-    EXPECT_EQ(answer("independence_number", edges_request(pentagons)).named_line(),
+    EXPECT_EQ(answer("clique_number", searches_edges_request(parts)).named_line(), "clique_number=20 clique=[" + first_of_each + "]");
+    EXPECT_EQ(answer("independence_number", searches_edges_request(pentagons)).named_line(),
               "independence_number=24 independent_set=[" + pentagon_set + "]");
 }
 
@@ -174,7 +174,7 @@ std::string best_set(const SmallGraph& g, bool pairwise_adjacent) {
 
 TEST(GraphSearches, CliquesAndIndependentSetsAgainstEverySubset) {
     auto got = [](const char* key, const char* set, const SmallGraph& g) {
-        Answer a = answer(key, edges_request(g.text()));
+        Answer a = answer(key, searches_edges_request(g.text()));
         return a.outcome == "SOLVED" ? a.value(key) + " " + a.value(set) : a.line();
     };
     check_against(
@@ -218,11 +218,11 @@ bool hamiltonian_by_brute_force(const SmallGraph& g) {
 TEST(GraphSearches, ColouringAndHamiltonianCyclesAgainstBruteForce) {
     check_against(
         "the chromatic number is the fewest colours", 41, 40, [](Draws& d) { return draw_graph(d, 7); },
-        [](const SmallGraph& g) { return answer("chromatic_number", edges_request(g.text())).value("chromatic_number"); },
+        [](const SmallGraph& g) { return answer("chromatic_number", searches_edges_request(g.text())).value("chromatic_number"); },
         [](const SmallGraph& g) { return std::to_string(chromatic_by_brute_force(g)); });
     check_against(
         "a Hamiltonian cycle is found exactly when one exists", 43, 60, [](Draws& d) { return draw_graph(d, 8); },
-        [](const SmallGraph& g) { return answer("hamiltonian_cycle", edges_request(g.text())).value("exists"); },
+        [](const SmallGraph& g) { return answer("hamiltonian_cycle", searches_edges_request(g.text())).value("exists"); },
         [](const SmallGraph& g) { return std::string(hamiltonian_by_brute_force(g) ? "true" : "false"); });
 }
 

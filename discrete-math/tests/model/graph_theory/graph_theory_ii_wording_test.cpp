@@ -11,7 +11,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kGraphTheoryIiWorded[] = {
     // graph_triangles
     {"How many triangles are in the graph [[1,2],[2,3],[3,1],[3,4]]?", "graph_triangles",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "triangles", R"(1)"},
@@ -333,9 +333,9 @@ const Worded kWorded[] = {
      R"({"sequence":[3,3,3]})", "vertices", R"(5)"},
 };
 
-TEST(GraphTheoryIIWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(GraphTheoryIIWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kGraphTheoryIiWorded); }
 
-TEST(GraphTheoryIIWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(GraphTheoryIIWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kGraphTheoryIiWorded); }
 
 }  // namespace
 }  // namespace wy::dm

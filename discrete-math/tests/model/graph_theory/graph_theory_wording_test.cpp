@@ -14,7 +14,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kGraphTheoryWorded[] = {
     // graph_degrees
     {"degree sequence of the graph [[1,2],[2,3],[3,1],[3,4]]", "graph_degrees",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4]]})", "degree_sequence", R"([3,2,2,1])"},
@@ -543,9 +543,9 @@ const Worded kWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,1],[1,3]]})", nullptr, nullptr},
 };
 
-TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(GraphTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kGraphTheoryWorded); }
 
-TEST(GraphTheoryWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(GraphTheoryWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kGraphTheoryWorded); }
 
 }  // namespace
 }  // namespace wy::dm

@@ -12,9 +12,9 @@
 namespace wy::dm::testing {
 namespace {
 
-std::string edges_request(const std::string& edges) { return R"({"edges": )" + json_quote(edges) + "}"; }
+std::string trees_edges_request(const std::string& edges) { return R"({"edges": )" + json_quote(edges) + "}"; }
 
-std::string complete_graph(int n) {
+std::string trees_complete_graph(int n) {
     std::string out;
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j) out += (out.empty() ? "" : ", ") + std::to_string(i) + "-" + std::to_string(j);
@@ -33,7 +33,7 @@ TEST(SpanningTrees, Answers) {
         {"A-B, B-C", "1"},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(answer("spanning_tree_count", edges_request(c.inputs)).line(), c.expected) << c.inputs;
+        EXPECT_EQ(answer("spanning_tree_count", trees_edges_request(c.inputs)).line(), c.expected) << c.inputs;
 }
 
 // Cayley: K_n has n^(n-2) spanning trees; 60 vertices is the limit.
@@ -41,9 +41,9 @@ TEST(SpanningTrees, CompleteGraphsUpToTheLimit) {
     for (int n : {5, 17, 60}) {
         mpz_class cayley;
         mpz_ui_pow_ui(cayley.get_mpz_t(), static_cast<unsigned long>(n), static_cast<unsigned long>(n - 2));
-        EXPECT_EQ(answer("spanning_tree_count", edges_request(complete_graph(n))).line(), cayley.get_str()) << n;
+        EXPECT_EQ(answer("spanning_tree_count", trees_edges_request(trees_complete_graph(n))).line(), cayley.get_str()) << n;
     }
-    EXPECT_EQ(answer("spanning_tree_count", edges_request(complete_graph(61))).line(),
+    EXPECT_EQ(answer("spanning_tree_count", trees_edges_request(trees_complete_graph(61))).line(),
               "INVALID_INPUT: Number of spanning trees (Kirchhoff): at most 60 vertices.");
 }
 
@@ -68,7 +68,7 @@ TEST(Prufer, EncodeAnswers) {
         {"2-4, 2-4", kEncode + "the edge 2-4 is given twice."},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(answer("prufer_encode", edges_request(c.inputs)).named_line(), c.expected) << c.inputs;
+        EXPECT_EQ(answer("prufer_encode", trees_edges_request(c.inputs)).named_line(), c.expected) << c.inputs;
 }
 
 TEST(Prufer, DecodeAnswers) {
@@ -111,7 +111,7 @@ TEST(Prufer, RoundTrip) {
             JsonParseResult parsed = json_parse(tree.value("edges"));
             for (const JsonValue& e : parsed.value->items())
                 edges += (edges.empty() ? "" : ", ") + e.items()[0].number_text() + "-" + e.items()[1].number_text();
-            return answer("prufer_encode", edges_request(edges)).value("sequence");
+            return answer("prufer_encode", trees_edges_request(edges)).value("sequence");
         },
         [](const std::vector<int64_t>& code) {
             std::string list;

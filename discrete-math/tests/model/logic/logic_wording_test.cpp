@@ -16,7 +16,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kLogicWorded[] = {
     // logic_evaluate
     {"evaluate the formula p -> q for p = true, q = false", "logic_evaluate", R"({})", nullptr, nullptr},
     {"truth value of p | q with p false and q false", "logic_evaluate", R"({})", nullptr, nullptr},
@@ -270,9 +270,9 @@ const Worded kWorded[] = {
      R"({"minterms":[2,6,7],"variables":3})", "terms", R"(2)"},
 };
 
-TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(LogicWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kLogicWorded); }
 
-TEST(LogicWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(LogicWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kLogicWorded); }
 
 }  // namespace
 }  // namespace wy::dm

@@ -14,7 +14,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kModularWorded[] = {
     // mod_reduce
     {"What is -23 modulo 7?", "mod_reduce",
      R"({"a":-23,"m":7})", "remainder", "5"},
@@ -936,9 +936,9 @@ const Worded kWorded[] = {
      R"({"residues":[0,0,0],"moduli":[5,7,9]})", nullptr, nullptr},
 };
 
-TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(ModularArithmeticWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kModularWorded); }
 
-TEST(ModularArithmeticWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(ModularArithmeticWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kModularWorded); }
 
 }  // namespace
 }  // namespace wy::dm

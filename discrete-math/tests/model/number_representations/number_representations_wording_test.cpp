@@ -13,7 +13,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kRepresentationsWorded[] = {
     // base_convert
     {"convert 100 to binary", "base_convert",
      R"({"digits":"100","from_base":10,"to_base":2})", "result", "\"1100100\""},
@@ -105,9 +105,9 @@ const Worded kWorded[] = {
     {"oct(255)", "base_convert", R"({"digits":"255","from_base":10,"to_base":8})", "result", R"("377")"},
 };
 
-TEST(NumberRepresentationsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(NumberRepresentationsWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kRepresentationsWorded); }
 
-TEST(NumberRepresentationsWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(NumberRepresentationsWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kRepresentationsWorded); }
 
 // Digits written with a prefix or as a word ("0x1F", "FF") are text the reader
 // does not take: the capability opens and asks for them, never guessing.

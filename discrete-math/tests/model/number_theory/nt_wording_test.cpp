@@ -13,7 +13,7 @@ namespace {
 
 using testing::Worded;
 
-const Worded kWorded[] = {
+const Worded kNumberTheoryWorded[] = {
     // is_prime
     {"Is 7919 a prime number?", "is_prime", R"({"n":7919})", "is_prime", R"(true)"},
     {"check if 104729 is prime", "is_prime", R"({"n":104729})", "is_prime", R"(true)"},
@@ -593,9 +593,9 @@ const Worded kWorded[] = {
     {"pell(13)", "pell_equation", R"({"d":13})", "x", R"(649)"},
 };
 
-TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kWorded); }
+TEST(NumberTheoryWording, ReadsCapabilityAndInputsAndAnswers) { testing::expect_read(kNumberTheoryWorded); }
 
-TEST(NumberTheoryWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kWorded); }
+TEST(NumberTheoryWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kNumberTheoryWorded); }
 
 }  // namespace
 }  // namespace wy::dm

@@ -16,14 +16,14 @@ std::string ask(const std::string& a, const std::string& p) {
     return answer("sqrt_mod", R"({"a":)" + a + R"(,"p":)" + p + "}").named_line();
 }
 
-struct Case {
+struct SqrtModCase {
     const char* a;
     const char* p;
     const char* expected;
 };
 
 TEST(SqrtMod, Roots) {
-    const Case cases[] = {
+    const SqrtModCase cases[] = {
         {"10", "13", "roots=[6,7] count=2 smallest=6"},  // the worked example
         {"2", "7", "roots=[3,4] count=2 smallest=3"},    // p ≡ 3 (mod 4): no Tonelli-Shanks pass
         {"4", "7", "roots=[2,5] count=2 smallest=2"},
@@ -44,22 +44,22 @@ TEST(SqrtMod, Roots) {
         // 474989023199233 = 27 * 2**44 + 1: Tonelli-Shanks makes 22 passes.
         {"3", "474989023199233", "roots=[14741939237158,460247083962075] count=2 smallest=14741939237158"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
+    for (const SqrtModCase& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
 }
 
 TEST(SqrtMod, Refusals) {
     const std::string not_prime = "INVALID_INPUT: Square roots modulo a prime: p must be prime.";
-    const Case cases[] = {
+    const SqrtModCase cases[] = {
         {"4", "15", not_prime.c_str()},  // the documented INVALID_INPUT question
         {"1", "4", not_prime.c_str()},
         {"1", "14", not_prime.c_str()},
         {"1", "1000000000000000", not_prime.c_str()},
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
+    for (const SqrtModCase& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
 }
 
 TEST(SqrtMod, Bounds) {
-    const Case cases[] = {
+    const SqrtModCase cases[] = {
         // a: |a| <= 10**15
         {"1000000000000000", "13", "roots=[5,8] count=2 smallest=5"},   // 10**15 ≡ 12
         {"-1000000000000000", "13", "roots=[1,12] count=2 smallest=1"},  // -10**15 ≡ 1
@@ -72,7 +72,7 @@ TEST(SqrtMod, Bounds) {
         {"2", "999999999999989", "roots=[] count=0 smallest=null"},
         {"1", "1000000000000001", "INVALID_INPUT: p: must be at most 1000000000000000, got 1000000000000001."},
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
+    for (const SqrtModCase& c : cases) EXPECT_EQ(ask(c.a, c.p), c.expected) << "a=" << c.a << " p=" << c.p;
 }
 
 // Every a modulo small primes against the roots found by trying every x.

@@ -13,13 +13,13 @@ using testing::answer;
 
 std::string ask(const std::string& n) { return answer("two_squares", R"({"n":)" + n + "}").named_line(); }
 
-struct Case {
+struct TwoSquaresCase {
     const char* n;
     const char* expected;
 };
 
 TEST(TwoSquares, Representations) {
-    const Case cases[] = {
+    const TwoSquaresCase cases[] = {
         {"325", "representations=[[1,18],[6,17],[10,15]] count=3 r2=24"},  // the worked example
         {"0", "representations=[[0,0]] count=1 r2=1"},
         {"1", "representations=[[0,1]] count=1 r2=4"},
@@ -37,11 +37,11 @@ TEST(TwoSquares, Representations) {
         {"326", "representations=[] count=0 r2=0"},
         {"9", "representations=[[0,3]] count=1 r2=4"},  // 3 squared: d1 = 2 (1, 9), d3 = 1 (3)
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.n), c.expected) << "n=" << c.n;
+    for (const TwoSquaresCase& c : cases) EXPECT_EQ(ask(c.n), c.expected) << "n=" << c.n;
 }
 
 TEST(TwoSquares, Bounds) {
-    const Case cases[] = {
+    const TwoSquaresCase cases[] = {
         {"1000000000000",
          "representations=[[0,1000000],[75840,997120],[280000,960000],[352000,936000],[537600,843200],"
          "[600000,800000],[658944,752192]] count=7 r2=52"},
@@ -49,7 +49,7 @@ TEST(TwoSquares, Bounds) {
         {"1000000000001", "INVALID_INPUT: n: must be at most 1000000000000, got 1000000000001."},
         {"-1", "INVALID_INPUT: n: must be at least 0, got -1."},
     };
-    for (const Case& c : cases) EXPECT_EQ(ask(c.n), c.expected) << "n=" << c.n;
+    for (const TwoSquaresCase& c : cases) EXPECT_EQ(ask(c.n), c.expected) << "n=" << c.n;
 }
 
 // Every n up to 400 against a search over all x <= y and a count of all signed (u, v).
