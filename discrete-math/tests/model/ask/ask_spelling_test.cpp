@@ -85,6 +85,32 @@ TEST(AskSpelling, TyposAreStillReadAsMeant) {
     }
 }
 
+// A word two typing errors from a model word of the language is read as it
+// only where the typist kept its letters in order, leaving two out or typing
+// two too many; two letters changed make another word as often ("calcular",
+// Spanish for "calculate", is no "circular").
+TEST(AskSpelling, TwoErrorsAwayOnlyWithTheLettersKeptInOrder) {
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const AskIndex& index = *ask_index(dm_model());
+    const struct {
+        const char* typed;
+        const char* model_word;
+        bool read_as;
+    } cases[] = {
+        {"derangments", "derangement", true},  // one left out, one too many
+        {"remaindr", "remain", true},          // two too many
+        {"combnatons", "combination", true},   // two left out
+        {"calcular", "circular", false},       // two changed
+        {"seatings", "sorting", false},
+        {"diviseurs", "divisor", false},       // three away
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> read = ask_typed_for(index, d, c.typed, ask_fold_word(c.typed));
+        EXPECT_EQ(std::ranges::find(read, c.model_word) != read.end(), c.read_as) << c.typed;
+    }
+}
+
 // A documented question with two letters of a word of its capability's name
 // typed in each other's place ("Is 97 a pirme?") is never answered by another
 // capability, nor with another answer.

@@ -1030,7 +1030,7 @@ TypedAs asker_word_typed_as(const MeaningWords& words, const AskIndex& index, co
     if (index.word_weights.count(ask_fold_word(text)) || ask_asker_word_class(text) != AskerWord::None ||
         ask_is_stop_word(text) || ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_chat_word(text))
         return {};
-    const std::vector<std::string> suggested = ask_spelling_suggestions(tok.raw);
+    const std::vector<std::string> suggested = ask_spelling_suggestions(index, tok.raw);
     std::vector<std::string> plain;  // one word each, lower-cased, in the dictionary's order
     for (const std::string& s : suggested) {
         std::string w = ask_without_apostrophes(ask_lower(s));

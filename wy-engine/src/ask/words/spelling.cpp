@@ -12,6 +12,7 @@
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/tokens.hpp"
+#include "ask/typing_errors.hpp"
 #include "memory/heap_room.hpp"
 #include "text/utf8.hpp"
 
@@ -20,6 +21,8 @@ namespace wy {
 namespace {
 
 constexpr size_t kTypoMinimum = 4;        // shorter words are never read as another
+constexpr size_t kLettersKept = 2;         // letters left out or added in a model word typed wrong
+constexpr size_t kFarLetters = 7;          // a word this long may hold two typing errors
 constexpr size_t kSuggestionLimit = 4096;  // words whose suggestions are remembered
 constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
 constexpr std::string_view kLanguage = "en_US";
@@ -114,17 +117,6 @@ std::u32string code_points(std::string_view s) {
     return out;
 }
 
-// The suggestions folded as the index folds words; a suggestion of two words
-// ("pr me") stands for no one word.
-std::vector<std::string> folded_suggestions(const SpellDictionary& d, std::string_view typed) {
-    std::vector<std::string> out;
-    for (const std::string& s : d.suggestions(typed)) {
-        if (s.find_first_of(" -") != std::string::npos) continue;
-        out.push_back(ask_fold_word(ask_without_apostrophes(ask_lower(s))));
-    }
-    return out;
-}
-
 // Whether two words are at most `most` typing errors apart (a letter left out,
 // added, changed, or two neighbours swapped).
 bool within_errors(const std::u32string& a, std::u32string_view b, size_t most) {
@@ -170,6 +162,37 @@ bool near_asker_word(std::string_view typed) {
     return false;
 }
 
+// The words the reader tells apart that are a typing error from the one typed
+// (two from a word of seven letters or more), the nearest first: the asker's
+// words and the forms of the model's words the dictionary may know
+// ("vertices" of "vertice"), in small letters. Not yet confirmed as words.
+std::vector<std::string> words_nearby(const AskIndex& index, std::string_view typed) {
+    const std::string lower = ask_without_apostrophes(ask_lower(typed));
+    const std::u32string plain = code_points(lower), folded = code_points(ask_fold_word(lower));
+    const size_t most = plain.size() >= kFarLetters ? 2 : 1;
+    std::vector<std::pair<size_t, std::string>> near;
+    const auto consider = [&](std::string word) {
+        const size_t errors = ask_typing_errors(plain, code_points(word), most);
+        if (errors <= most) near.emplace_back(errors, std::move(word));
+    };
+    for (std::string_view w : ask_asker_words()) consider(std::string(w));
+    std::u32string v;
+    for (const std::string& word : index.vocabulary) {
+        if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
+        v.clear();
+        for (size_t pos = 0; pos < word.size();) v.push_back(utf8_decode_at(word, pos));
+        if (ask_typing_errors(folded, v, most) > most) continue;
+        for (std::string form : {word, word + "s", word + "es",
+                                 word.ends_with("y") ? word.substr(0, word.size() - 1) + "ies" : std::string()})
+            if (!form.empty()) consider(std::move(form));
+    }
+    std::ranges::sort(near);
+    std::vector<std::string> out;
+    for (auto& [errors, w] : near)
+        if (std::ranges::find(out, w) == out.end()) out.push_back(std::move(w));
+    return out;
+}
+
 template <typename Dictionary>
 std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed, const std::string& folded,
                                    Dictionary dictionary) {
@@ -193,7 +216,7 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     if (near.empty()) return {};
     const SpellDictionary* d = dictionary();
     if (!d) return {};
-    std::vector<std::string> out, english;
+    std::vector<std::string> out;
     if (could_be_english(*d, typed)) {
         const std::vector<std::string> own = d->stems(typed);
         for (WordMatch& m : near)
@@ -202,34 +225,33 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
         return out;
     }
     // A word the dictionary knows one typing error from the one typed is among
-    // the first it suggests ("prime" for "prme"); for any other, its whole
-    // search for suggestions is asked, once per word.
+    // the first it suggests ("prime" for "prme"); one two errors away is meant
+    // only where the typist kept its letters in order, leaving out or doubling
+    // two ("remaindr" of "remain", "combnatons" of "combinations"): two letters
+    // changed make another word as often as a typo ("calcular" is no "circular").
     const std::u32string as_typed = code_points(ask_lower(typed));
     for (WordMatch& m : near) {
         const std::vector<std::string> forms = known_forms(*d, m.word);
-        if (forms.empty()) out.push_back(std::move(m.word));
-        else if (std::ranges::any_of(forms, [&](const std::string& f) { return one_error_apart(as_typed, code_points(f)); }))
+        if (forms.empty() || std::ranges::any_of(forms, [&](const std::string& f) {
+                const std::u32string form = code_points(f);
+                return one_error_apart(as_typed, form) || ask_letters_apart(as_typed, form) <= kLettersKept;
+            }))
             out.push_back(std::move(m.word));
-        else english.push_back(std::move(m.word));
-    }
-    if (!english.empty() && within_budget(typed)) {
-        const std::vector<std::string> suggested = folded_suggestions(*d, typed);
-        for (std::string& w : english)
-            if (std::ranges::find(suggested, w) != suggested.end()) out.push_back(std::move(w));
     }
     return out;
 }
 
 }  // namespace
 
-SpellDictionary::SpellDictionary(std::unique_ptr<Hunspell> hunspell) : hunspell_(std::move(hunspell)) {}
+SpellDictionary::SpellDictionary(std::unique_ptr<Hunspell> hunspell, TypingTable typing)
+    : hunspell_(std::move(hunspell)), typing_(std::move(typing)) {}
 
 SpellDictionary::~SpellDictionary() = default;
 
 std::unique_ptr<SpellDictionary> SpellDictionary::open(const std::string& affix, const std::string& words) {
     if (!readable(affix) || !readable(words)) return nullptr;
     return std::unique_ptr<SpellDictionary>(
-        new SpellDictionary(std::make_unique<Hunspell>(affix.c_str(), words.c_str())));
+        new SpellDictionary(std::make_unique<Hunspell>(affix.c_str(), words.c_str()), TypingTable::read(affix)));
 }
 
 bool SpellDictionary::knows(std::string_view word) const {
@@ -242,12 +264,13 @@ std::vector<std::string> SpellDictionary::stems(std::string_view word) const {
     return hunspell_->stem(std::string(word));
 }
 
-std::vector<std::string> SpellDictionary::suggestions(std::string_view word) const {
+std::vector<std::string> SpellDictionary::likely_words(std::string_view word) const {
     std::lock_guard<std::mutex> guard(lock_);
-    auto it = suggested_.find(std::string(word));
-    if (it != suggested_.end()) return it->second;
-    if (suggested_.size() >= kSuggestionLimit) suggested_.clear();
-    return suggested_[std::string(word)] = hunspell_->suggest(std::string(word));
+    auto it = likely_.find(std::string(word));
+    if (it != likely_.end()) return it->second;
+    if (likely_.size() >= kSuggestionLimit) likely_.clear();
+    return likely_[std::string(word)] =
+               ask_likely_typed_for(typing_, word, [&](const std::string& w) { return hunspell_->spell(w); });
 }
 
 const SpellDictionary* ask_spell_dictionary() {
@@ -273,7 +296,7 @@ bool ask_is_word_of_language(std::string_view typed) {
     return d && could_be_english(*d, typed);
 }
 
-std::vector<std::string> ask_spelling_suggestions(std::string_view typed) {
+std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::string_view typed) {
     if (ask_char_count(typed) < 3) return {};
     const SpellDictionary* d = ask_spell_dictionary();
     // A word typed in small letters that the dictionary knows only as a name
@@ -281,7 +304,11 @@ std::vector<std::string> ask_spelling_suggestions(std::string_view typed) {
     const bool small = ask_lower(typed) == typed;
     if (!d || (small ? d->knows(typed) : could_be_english(*d, typed)) || !near_asker_word(typed) || !within_budget(typed))
         return {};
-    return d->suggestions(typed);
+    std::vector<std::string> out = d->likely_words(typed);
+    for (std::string& w : words_nearby(index, typed))
+        if (std::ranges::none_of(out, [&](const std::string& o) { return ask_lower(o) == w; }) && d->knows(w))
+            out.push_back(std::move(w));
+    return out;
 }
 
 AskSpellingBudget::AskSpellingBudget() : outermost_(!t_budget.held) {

@@ -20,9 +20,10 @@ std::string joined(const std::vector<std::string>& words) {
     return out;
 }
 
+const AskIndex& index() { return *ask_index(ask_fixture::pack()); }
+
 std::vector<std::string> typed_for(const SpellDictionary* d, std::string_view typed) {
-    const AskIndex& index = *ask_index(ask_fixture::pack());
-    return ask_typed_for(index, d, typed, ask_fold_word(ask_without_apostrophes(ask_lower(typed))));
+    return ask_typed_for(index(), d, typed, ask_fold_word(ask_without_apostrophes(ask_lower(typed))));
 }
 
 TEST(Spelling, OnlyWhatIsNoWordIsCorrected) {
@@ -77,25 +78,25 @@ TEST(Spelling, AQuestionSearchesForABoundedNumberOfWords) {
     if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
     const char* const typed[] = {"thaks", "sory", "helo", "plese", "frend", "techer", "homwork", "exm", "tomorow", "chers"};
     static_assert(std::size(typed) == ASK_SPELLING_SEARCHES);
-    EXPECT_EQ(ask_spelling_suggestions("soryy").front(), "sorry");  // searched, and remembered
+    EXPECT_EQ(ask_spelling_suggestions(index(), "soryy").front(), "sorry");  // searched, and remembered
     {
         const AskSpellingBudget question;
-        for (const char* t : typed) ask_spelling_suggestions(t);
-        EXPECT_EQ(joined(ask_spelling_suggestions("soryy")), "");
-        EXPECT_EQ(ask_spelling_suggestions("thaks").front(), "thanks");  // judged in this question already
+        for (const char* t : typed) ask_spelling_suggestions(index(), t);
+        EXPECT_EQ(joined(ask_spelling_suggestions(index(), "soryy")), "");
+        EXPECT_EQ(ask_spelling_suggestions(index(), "thaks").front(), "thanks");  // judged in this question already
         const AskSpellingBudget within;  // a question read within it counts against the same budget
-        EXPECT_EQ(joined(ask_spelling_suggestions("soryy")), "");
+        EXPECT_EQ(joined(ask_spelling_suggestions(index(), "soryy")), "");
     }
-    EXPECT_EQ(ask_spelling_suggestions("soryy").front(), "sorry");
+    EXPECT_EQ(ask_spelling_suggestions(index(), "soryy").front(), "sorry");
 }
 
 // The dictionary is searched only for a word some word of the asker's is near.
 TEST(Spelling, SuggestionsOnlyForWordsNearTheAskersWords) {
     if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
-    EXPECT_EQ(ask_spelling_suggestions("apologys").front(), "apology");
-    EXPECT_EQ(ask_spelling_suggestions("thnks").front(), "thinks");
-    EXPECT_EQ(joined(ask_spelling_suggestions("komitede")), "");            // nothing of the asker's near it
-    EXPECT_FALSE(ask_spelling_suggestions("marvelos").empty());             // an adjective in "-ous"
+    EXPECT_EQ(ask_spelling_suggestions(index(), "apologys").front(), "apology");
+    EXPECT_EQ(ask_spelling_suggestions(index(), "thnks").front(), "thanks");  // a letter left out of an asker's word
+    EXPECT_EQ(joined(ask_spelling_suggestions(index(), "komitede")), "");            // nothing of the asker's near it
+    EXPECT_FALSE(ask_spelling_suggestions(index(), "marvelos").empty());             // an adjective in "-ous"
 }
 
 }  // namespace
