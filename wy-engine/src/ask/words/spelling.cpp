@@ -12,7 +12,7 @@
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/tokens.hpp"
-#include "ask/typing_errors.hpp"
+#include "ask/words/typing_errors.hpp"
 #include "memory/heap_room.hpp"
 #include "text/utf8.hpp"
 

@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
-#include "ask/typing_errors.hpp"
+#include "ask/words/typing_errors.hpp"
 
 class Hunspell;
 

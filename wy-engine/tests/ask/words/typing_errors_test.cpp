@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ask/typing_errors.hpp"
+#include "ask/words/typing_errors.hpp"
 
 namespace wy {
 namespace {

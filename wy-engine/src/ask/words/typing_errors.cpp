@@ -1,5 +1,5 @@
 // Typing errors between words, and the words one likely error makes of a word.
-#include "ask/typing_errors.hpp"
+#include "ask/words/typing_errors.hpp"
 
 #include <algorithm>
 #include <array>
