@@ -18,7 +18,7 @@ namespace {
 
 bool meaning_word(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
-bool sentence_end(const QuestionToken& t) {
+bool meaning_sentence_end(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
 }
 
@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 5> kChoosing = {"which", "whether", "eith
 constexpr std::array<std::string_view, 5> kNegating = {"not", "no", "non", "never", "without"};
 
 bool chosen_among(const QuestionTokens& q, size_t at) {
-    for (size_t k = at; k-- > 0 && !sentence_end(q[k]);)
+    for (size_t k = at; k-- > 0 && !meaning_sentence_end(q[k]);)
         if (q[k].kind == TokenKind::WordToken && ask_in_list(kChoosing, q[k].text)) return true;
     return false;
 }

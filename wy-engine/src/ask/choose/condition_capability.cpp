@@ -44,7 +44,7 @@ bool a_variant(const Procedure& p, const Procedure& other) {
            ask_input_signature(p.inputs, true) == ask_input_signature(other.inputs, true);
 }
 
-float weight_of(const AskIndex& index, const std::string& folded) {
+float condition_weight(const AskIndex& index, const std::string& folded) {
     auto it = index.word_weights.find(folded);
     return it == index.word_weights.end() ? 1.0f : it->second;
 }
@@ -172,7 +172,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
             if (!same || !any_left || negated(question, i, i + n - 1)) continue;
             if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *own) != phrase.capabilities.end()) continue;
             float weight = 0;
-            for (const std::string& w : phrase.words) weight += weight_of(index, w);
+            for (const std::string& w : phrase.words) weight += condition_weight(index, w);
             for (size_t c : phrase.capabilities) name(c, weight, i, i + n - 1);
         }
     }
@@ -187,7 +187,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         for (size_t c = 0; c < index.naming_stems.size(); ++c)
             if (index.naming_stems[c].count(stem)) owners.push_back(c);
         if (owners.empty() || owners.size() > kTellingStemOwners) continue;
-        for (size_t c : owners) name(c, weight_of(index, piece.folded), piece.token, piece.token);
+        for (size_t c : owners) name(c, condition_weight(index, piece.folded), piece.token, piece.token);
     }
 
     if (std::getenv("WY_ASK_DEBUG"))

@@ -193,7 +193,7 @@ std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTo
     return out;
 }
 
-float weight_of(const AskIndex& index, const std::string& word) {
+float name_weight(const AskIndex& index, const std::string& word) {
     // A function's symbol names its capability as surely as its rarest word.
     if (word.rfind(kSymbolMark, 0) == 0) {
         float most = 0;
@@ -265,7 +265,7 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
                 if (c.weight.empty()) c.weight.assign(words.size(), 0.0f), c.own.assign(words.size(), 0.0f);
                 float heaviness = 0;
                 for (size_t k = 0; k < name.words.size(); ++k) {
-                    const float w = words[at[k]].word == kValue ? 0.0f : weight_of(index, name.words[k]);
+                    const float w = words[at[k]].word == kValue ? 0.0f : name_weight(index, name.words[k]);
                     heaviness += w;
                     c.weight[at[k]] = std::max(c.weight[at[k]], w);
                     if (name.own) c.own[at[k]] = std::max(c.own[at[k]], w);

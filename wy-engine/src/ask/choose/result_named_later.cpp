@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 9> kCorrecting = {"sorry", "oops", "actua
 
 bool word_is(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
-bool sentence_end(const QuestionToken& t) {
+bool later_sentence_end(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
 }
 
@@ -66,7 +66,7 @@ std::vector<std::pair<size_t, size_t>> parts_of(const QuestionTokens& t) {
             out.emplace_back(start, i);
             start = i;
         }
-        if (sentence_end(t[i])) {
+        if (later_sentence_end(t[i])) {
             out.emplace_back(start, i + 1);
             start = i + 1;
         }

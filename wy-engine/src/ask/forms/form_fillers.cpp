@@ -53,9 +53,9 @@ bool names_another(const AskIndex& index, size_t own, const std::string& word, f
     return false;
 }
 
-bool value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
+bool filler_value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
 
-bool before_value(TokenSpan tokens, size_t i) { return i + 1 < tokens.size() && value_token(tokens[i + 1]); }
+bool before_value(TokenSpan tokens, size_t i) { return i + 1 < tokens.size() && filler_value_token(tokens[i + 1]); }
 
 // A qualifier restricts what is counted ("proper divisors"): it is filler only
 // where the capability says it of itself, in its name, its keywords or the
@@ -145,7 +145,7 @@ bool could_match(const FormEntry& form, const std::unordered_set<std::string_vie
         const bool text = std::any_of(form.texts.begin(), form.texts.end(), [&](const FormText& x) {
             return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
         });
-        if (text || value_token(t) || (t.kind == TokenKind::WordToken &&
+        if (text || filler_value_token(t) || (t.kind == TokenKind::WordToken &&
                                (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
         if (!written.count(t.text)) return false;
@@ -167,12 +167,12 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
         // never filler.
         // A sign set apart from its number is the value's ("to - 9").
         const auto value_at = [&](size_t k) {
-            return k < tokens.size() && (value_token(tokens[k]) || ((tokens[k].raw == "-" || tokens[k].raw == "+") &&
-                                                                    k + 1 < tokens.size() && value_token(tokens[k + 1])));
+            return k < tokens.size() && (filler_value_token(tokens[k]) || ((tokens[k].raw == "-" || tokens[k].raw == "+") &&
+                                                                    k + 1 < tokens.size() && filler_value_token(tokens[k + 1])));
         };
         if (ask_in_list(DIRECTION_WORDS, t.text) &&
             (value_at(j + 1) ||
-             (j + 2 < tokens.size() && value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
+             (j + 2 < tokens.size() && filler_value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
             continue;
         // The word a negation negates ("not composite") is what it says: never filler.
         if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
@@ -199,7 +199,7 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
 
 static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
     size_t numbers = 0;
-    for (const QuestionToken& t : core) numbers += value_token(t);
+    for (const QuestionToken& t : core) numbers += filler_value_token(t);
     std::unordered_map<std::string_view, size_t> capability_of;
     for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
@@ -210,7 +210,7 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
     for (const FormEntry& form : index.forms) {
         if (form.key.empty()) continue;
         size_t form_numbers = 0;
-        for (const QuestionToken& t : form.tokens) form_numbers += value_token(t);
+        for (const QuestionToken& t : form.tokens) form_numbers += filler_value_token(t);
         if (form_numbers != numbers || !could_match(form, written)) continue;
         auto c = capability_of.find(form.key);
         if (c == capability_of.end()) continue;

@@ -32,7 +32,7 @@ bool word_in(const QuestionToken& t, std::span<const std::string_view> words) {
     return t.kind == TokenKind::WordToken && std::find(words.begin(), words.end(), t.text) != words.end();
 }
 
-bool value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
+bool qualified_value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
 
 // The first position of the qualifier that ends with the noun at `noun` (a
 // value follows it), or `noun` + 1 when those words do not make one.
@@ -49,7 +49,7 @@ size_t qualifier_start(TokenSpan tokens, size_t noun) {
 QuestionTokens ask_without_number_qualifiers(QuestionTokens&& tokens) {
     std::vector<bool> dropped;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
-        if (!word_in(tokens[i], kNouns) || !value_token(tokens[i + 1])) continue;
+        if (!word_in(tokens[i], kNouns) || !qualified_value_token(tokens[i + 1])) continue;
         const size_t first = qualifier_start(tokens, i);
         if (first > i) continue;
         if (dropped.empty()) dropped.assign(tokens.size(), false);

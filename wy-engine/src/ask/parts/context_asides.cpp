@@ -27,7 +27,7 @@ bool aside_punct(const QuestionToken& t, std::string_view raw) { return t.kind =
 
 // The mark at i ends a sentence: "!" glued to a number or a bracket before a word
 // in small letters or a mark is a factorial ("How many trailing zeros does 100! have?").
-bool sentence_end(const QuestionTokens& t, size_t i) {
+bool aside_sentence_end(const QuestionTokens& t, size_t i) {
     if (!end_mark(t[i])) return false;
     if (t[i].raw != "!" || t[i].space_before || i == 0 ||
         !(t[i - 1].kind == TokenKind::NumberToken || aside_punct(t[i - 1], ")")))
@@ -368,7 +368,7 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
     });
     size_t sentences = 0;
     for (size_t i = 0; i < t.size(); ++i)
-        if (sentence_end(t, i) && (i + 1 == t.size() || !end_mark(t[i + 1]))) ++sentences;
+        if (aside_sentence_end(t, i) && (i + 1 == t.size() || !end_mark(t[i + 1]))) ++sentences;
     const bool trailing = !t.empty() && !end_mark(t.back());
     if (!parts && sentences + (trailing ? 1 : 0) < 2) return std::nullopt;
 
@@ -395,7 +395,7 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
             continue;
         }
         size_t body_end = s;
-        while (body_end < a.limit && !sentence_end(t, body_end)) ++body_end;
+        while (body_end < a.limit && !aside_sentence_end(t, body_end)) ++body_end;
         size_t e = body_end;
         while (e < a.limit && end_mark(t[e])) ++e;
         // "(Sorry if this is a dumb question.) Is ...": a sentence ended inside its

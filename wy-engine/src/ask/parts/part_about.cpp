@@ -25,7 +25,7 @@ enum class Subject : uint8_t {
     Question,   // "this", "it", "this one", "the question"
 };
 
-bool among(std::initializer_list<std::string_view> words, std::string_view w) {
+bool about_among(std::initializer_list<std::string_view> words, std::string_view w) {
     for (std::string_view x : words)
         if (x == w) return true;
     return false;
@@ -33,34 +33,34 @@ bool among(std::initializer_list<std::string_view> words, std::string_view w) {
 
 // Words that join two clauses; the clause after one is read on its own.
 bool joiner(std::string_view w) {
-    return among({"but", "so", "because", "cause", "cuz", "coz", "cos", "since", "though", "although", "and", "or", "if",
+    return about_among({"but", "so", "because", "cause", "cuz", "coz", "cos", "since", "though", "although", "and", "or", "if",
                   "when", "whenever", "while", "unless", "whether"},
                  w);
 }
 
 // Words that open a phrase of place, time or source before its noun.
 bool preposition(std::string_view w) {
-    return among({"in", "on", "at", "during", "after", "before", "since", "from", "for", "out", "over", "around", "by",
+    return about_among({"in", "on", "at", "during", "after", "before", "since", "from", "for", "out", "over", "around", "by",
                   "via", "through", "off", "about", "regarding", "re", "of", "to", "into", "within", "until", "till"},
                  w);
 }
 
 // Words that only relate a noun to what it stands beside: "against my notes".
 bool relating(std::string_view w) {
-    return preposition(w) || among({"against", "along", "toward", "towards", "across", "beside", "upon", "amongst",
+    return preposition(w) || about_among({"against", "along", "toward", "towards", "across", "beside", "upon", "amongst",
                                     "among", "throughout", "alongside", "despite"},
                                    w);
 }
 
 // Words that may follow "the" or "this" and still be the question itself.
 bool question_noun(std::string_view w) {
-    return among({"one", "question", "problem", "exercise", "puzzle", "task"}, w);
+    return about_among({"one", "question", "problem", "exercise", "puzzle", "task"}, w);
 }
 
 // An acceptance said of the asker ("I'm fine with ..."): what follows "with"
 // is allowed in the question.
 bool acceptance(std::string_view w) {
-    return among({"fine", "ok", "okay", "happy", "good", "cool", "alright", "comfortable", "content", "interested",
+    return about_among({"fine", "ok", "okay", "happy", "good", "cool", "alright", "comfortable", "content", "interested",
                   "mind", "care", "bothered"},
                  w);
 }
@@ -152,7 +152,7 @@ struct Reader {
                 // "a silly one", "Quick one", "Here's one", "Another one": the question itself.
                 return (q.text == "one" || q.text == "ones") && i > 0 && !q.mark_before &&
                        (cls(i - 1) == AskerWord::Judgement ||
-                        among({"quick", "another", "heres", "theres"}, p[i - 1].text));
+                        about_among({"quick", "another", "heres", "theres"}, p[i - 1].text));
             case PieceKind::Data: return owned(i) || cls(i) != AskerWord::None;
             case PieceKind::Operation: return false;
             case PieceKind::Number: {
@@ -202,7 +202,7 @@ struct Reader {
             if (p[i].mark_before) from = sender = false;
             if (p[i].text == "from") {
                 from = true;
-                sender = i > b && question_noun(head(i - 1)) && i + 1 < e && among({"a", "an"}, p[i + 1].text);
+                sender = i > b && question_noun(head(i - 1)) && i + 1 < e && about_among({"a", "an"}, p[i + 1].text);
             }
             // "It's for a board game I'm designing": a clause of the asker's own.
             if (i > b && head(i) == "i" && !p[i].mark_before) return person(i + 1, e, Subject::Asker, false);
@@ -242,14 +242,14 @@ struct Reader {
             while (k < e && !grammar(k) && !p[k].mark_before && !ask_is_linking_verb(p[k].text)) ++k;
             return {Subject::Addressee, k};
         }
-        if (among({"he", "she", "someone", "somebody", "everyone", "everybody", "anyone", "anybody", "nobody"}, h))
+        if (about_among({"he", "she", "someone", "somebody", "everyone", "everybody", "anyone", "anybody", "nobody"}, h))
             return {Subject::Other, i + 1};
         // "My TA says ...", "Our lecturer got this": the person's doing follows.
-        if (among({"my", "our", "his", "her", "their"}, q.text) && i + 1 < e && !grammar(i + 1))
+        if (about_among({"my", "our", "his", "her", "their"}, q.text) && i + 1 < e && !grammar(i + 1))
             return {Subject::Other, i + 1};
         // "The book's answer ...", "My friend's result ...".
         if (q.possessive && q.kind != PieceKind::Grammar) return {Subject::Other, i + 1};
-        if (i + 1 < e && among({"the", "a", "an"}, q.text) && p[i + 1].possessive) return {Subject::Other, i + 2};
+        if (i + 1 < e && about_among({"the", "a", "an"}, q.text) && p[i + 1].possessive) return {Subject::Other, i + 2};
         // "Dr. Knuth asked", "Prof. Lee's worksheet": a person named, or what they have.
         if (q.name) {
             size_t k = i;
@@ -257,16 +257,16 @@ struct Reader {
             return {Subject::Other, k};
         }
         // "The worksheet says", "My notes say": a thing of the asker's world that speaks.
-        if (among({"the", "a", "an", "this", "that"}, q.text) && i + 1 < e && !p[i + 1].mark_before &&
+        if (about_among({"the", "a", "an", "this", "that"}, q.text) && i + 1 < e && !p[i + 1].mark_before &&
             cls(i + 1) == AskerWord::Life && p[i + 1].kind != PieceKind::Grammar && i + 2 < e &&
             ask_is_saying_verb(p[i + 2].text))
             return {Subject::Other, i + 2};
         // "A classmate saw this", "Parent here".
         size_t k = i;
-        if (among({"a", "an", "the", "one", "some", "another"}, q.text) && i + 1 < e) ++k;
+        if (about_among({"a", "an", "the", "one", "some", "another"}, q.text) && i + 1 < e) ++k;
         if (cls(k) == AskerWord::Person && p[k].kind != PieceKind::Grammar) return {Subject::Other, k + 1};
-        if (among({"this", "that", "it", "these", "those"}, h) ||
-            (among({"the", "this", "that"}, q.text) && i + 1 < e && question_noun(p[i + 1].text))) {
+        if (about_among({"this", "that", "it", "these", "those"}, h) ||
+            (about_among({"the", "this", "that"}, q.text) && i + 1 < e && question_noun(p[i + 1].text))) {
             size_t j = i + 1;
             while (j < e && question_noun(p[j].text) && !p[j].mark_before) ++j;
             // "this list", "that graph": a thing of the question, not the question.
@@ -295,11 +295,11 @@ struct Reader {
                 return !(c < e && participle(c)) && all_covered(j + 1, e, false, true);
             }
             // "I'm fine with repeats", "I don't mind flips", "only interested in twins".
-            if (acceptance(t) && j + 1 < e && among({"with", "about", "in", "if"}, p[j + 1].text))
+            if (acceptance(t) && j + 1 < e && about_among({"with", "about", "in", "if"}, p[j + 1].text))
                 return wanted(j + 2, e, s, strict);
             if ((t == "mind" || t == "care") && j + 1 < e) return wanted(j + 1, e, s, strict);
             // "We had repeats allowed", "I was allowed flips": a permission, whoever has it.
-            if (among({"allowed", "permitted", "forbidden", "prohibited", "banned", "disallowed"}, t) &&
+            if (about_among({"allowed", "permitted", "forbidden", "prohibited", "banned", "disallowed"}, t) &&
                 (content_after(j, e) || content_between(k, j)))
                 return false;
             if (ask_is_modal_word(t) && (p[j].kind == PieceKind::Grammar || p[j].kind == PieceKind::Plain)) {
@@ -316,7 +316,7 @@ struct Reader {
             // "I was told to reverse it", "My TA asked us to halve it": an instruction, reported.
             if ((ask_is_saying_verb(t) || ask_is_want_verb(t) || t == "asked" || t == "asks") && !p[j].joined) {
                 size_t x = j + 1;
-                if (x < e && among({"me", "us", "you", "him", "her", "them"}, p[x].text)) ++x;
+                if (x < e && about_among({"me", "us", "you", "him", "her", "them"}, p[x].text)) ++x;
                 if (x + 1 < e && p[x].text == "to" && !grammar(x + 1) && !ask_is_asker_verb(word_at(x + 1, e)) &&
                     !ask_is_request_verb(p[x + 1].text))
                     return fragment(x + 1, e, false);
@@ -341,7 +341,7 @@ struct Reader {
                            all_covered(j + 1, e, false, true, true, true);
             }
             // "like" wants only as "I'd like", "would like": "I feel like I'm missing something" compares.
-            const bool liking = t != "like" || (j > k && among({"would", "id", "wed", "youd", "i", "we", "do"}, p[j - 1].text)) ||
+            const bool liking = t != "like" || (j > k && about_among({"would", "id", "wed", "youd", "i", "we", "do"}, p[j - 1].text)) ||
                                 (j == k && s == Subject::Asker);
             if (ask_is_want_verb(t) && liking)
                 return (!strict || all_covered(k, j, false, true, false, true)) && wanted(j + 1, e, s, strict);
@@ -410,8 +410,8 @@ struct Reader {
         for (size_t x = j; x < e; ++x) {
             const PartPiece& q = p[x];
             if (q.mark_before) purpose = false;
-            if (among({"for", "by", "before", "until", "till"}, q.text) && x + 1 < e &&
-                among({"a", "an", "the", "my", "our", "this", "next"}, p[x + 1].text))
+            if (about_among({"for", "by", "before", "until", "till"}, q.text) && x + 1 < e &&
+                about_among({"a", "an", "the", "my", "our", "this", "next"}, p[x + 1].text))
                 purpose = true;
             if (q.kind == PieceKind::Pronoun || q.kind == PieceKind::Answer) continue;
             if (covered(x, e, purpose) || ask_is_manner_word(q.text)) continue;
@@ -449,7 +449,7 @@ struct Reader {
         // What they have done: told of them as of anyone.
         if (had) return person(j, e, Subject::Other, false);
         for (size_t x = j; x < e && x < j + 3; ++x)
-            if (among({"me", "us", "my", "our"}, p[x].text)) return all_covered(j + 1, e, false, true);
+            if (about_among({"me", "us", "my", "our"}, p[x].text)) return all_covered(j + 1, e, false, true);
         return all_covered(j, e);
     }
 
@@ -473,7 +473,7 @@ struct Reader {
         for (; j < e && (ask_is_linking_verb(p[j].text) || discourse(j)); ++j) linked = linked || !discourse(j);
         if (j < e && linked && participle(j)) return false;
         // "That's all", "That's it for now": the asking ends here.
-        if (linked && j < e && among({"all", "it", "everything"}, p[j].text) && !p[j].mark_before &&
+        if (linked && j < e && about_among({"all", "it", "everything"}, p[j].text) && !p[j].mark_before &&
             manner(j + 1, e))
             return true;
         if (j < e && ask_is_modal_word(p[j].text) && content_after(j, e)) return false;
@@ -487,7 +487,7 @@ struct Reader {
         const PartPiece& q = p[j];
         if (q.kind == PieceKind::Grammar || q.joined) return false;
         return (q.text.ends_with("ed") && cls(j) == AskerWord::None) ||
-               among({"came", "took", "went", "got", "made", "gave", "drove", "broke", "caught", "threw", "brought",
+               about_among({"came", "took", "went", "got", "made", "gave", "drove", "broke", "caught", "threw", "brought",
                       "became", "began", "fell", "felt", "found", "lost", "met", "ran", "saw", "sent", "stood",
                       "stuck", "taught", "told", "won", "had", "did", "appeared", "showed", "popped", "cropped"},
                      q.text);
@@ -527,7 +527,7 @@ struct Reader {
         // "No rush", "Not my strongest subject"; "No repeats" stays.
         if (q.kind == PieceKind::Negation) return all_covered(i + 1, e);
         // "Hope that's clear", "Hopefully this is the right place".
-        if (among({"hope", "hopefully", "glad", "wish"}, q.text)) return nested(i + 1, e);
+        if (about_among({"hope", "hopefully", "glad", "wish"}, q.text)) return nested(i + 1, e);
         // "Thanks, legend", "Sorry for the late reply", "Greetings from Lisbon".
         // What thanks or an apology is for is the exchange's: "Pardon the interruption".
         if (c == AskerWord::Exchange) return all_covered(i + 1, e, true, false, true) || person(i + 1, e, Subject::Asker, false);
@@ -541,14 +541,14 @@ struct Reader {
             !ask_is_convention_verb(q.text) && !ask_is_want_verb(q.text))
             return all_covered(i + 2, e);
         // "Promise.", "I swear": a word of the talk, or what follows is a clause of its own.
-        if (ask_is_saying_verb(q.text) || among({"promise", "swear"}, q.text)) return nested(i + 1, e);
+        if (ask_is_saying_verb(q.text) || about_among({"promise", "swear"}, q.text)) return nested(i + 1, e);
         // "Feel free to be brief": a manner the one answering may take.
         if (q.text == "feel" && i + 1 < e && p[i + 1].text == "free") return manner(i + 2, e);
         // "Will add it to my flashcards", "Need it for tomorrow": the asker's doing.
         if (q.intent || ask_is_want_verb(q.text)) return person(i, e, Subject::Asker, true);
         // "Feeling a bit lost", "Asking for a friend", "Typed on my phone", "Been staring at this".
         if (c == AskerWord::State || c == AskerWord::Activity) return person(i, e, Subject::Asker, true);
-        if (q.kind == PieceKind::Grammar && !among({"the", "a", "an", "this", "that"}, q.text)) {
+        if (q.kind == PieceKind::Grammar && !about_among({"the", "a", "an", "this", "that"}, q.text)) {
             const size_t j = next_content(i, e);
             if (j < e && (cls(j) == AskerWord::State || cls(j) == AskerWord::Activity || ask_is_asker_verb(p[j].text)))
                 return person(i, e, Subject::Asker, true);
@@ -557,7 +557,7 @@ struct Reader {
         // question named as a thing, then a clause of its own that tells of it.
         {
             size_t j = i;
-            while (j < e && (among({"something", "a", "an", "another", "one"}, p[j].text) || question_noun(p[j].text)) &&
+            while (j < e && (about_among({"something", "a", "an", "another", "one"}, p[j].text) || question_noun(p[j].text)) &&
                    !p[j].mark_before)
                 ++j;
             if (j > i && j < e && !p[j].mark_before) {
@@ -602,11 +602,11 @@ struct Reader {
             case Subject::Other: return person(k, e, s, false) && mark(i, e, own);
             // "we were cleaning the attic", "we had this last year": told, not set as a condition.
             case Subject::Group:
-                return person(k, e, s, !(k < e && (among({"were", "was", "had", "did"}, p[k].text) || past_tense(k)))) &&
+                return person(k, e, s, !(k < e && (about_among({"were", "was", "had", "did"}, p[k].text) || past_tense(k)))) &&
                        mark(i, e, false);
             case Subject::Addressee: return addressee(k, e, p[i].text) && mark(i, e, false);
             case Subject::Question:
-                return question(k, e, among({"its", "thats", "theres", "heres", "whats"}, p[i].text)) && mark(i, e, false);
+                return question(k, e, about_among({"its", "thats", "theres", "heres", "whats"}, p[i].text)) && mark(i, e, false);
             case Subject::None: break;
         }
         if (!fragment(i, e, after_exchange)) return false;
@@ -614,7 +614,7 @@ struct Reader {
         // it was done tells of the asker; "Read as unsigned", "Written in hex"
         // say how the answer is read or written.
         const AskerWord c = cls(i);
-        const bool where = i + 1 < e && among({"at", "from", "on", "during", "while", "near", "after", "before"}, p[i + 1].text);
+        const bool where = i + 1 < e && about_among({"at", "from", "on", "during", "while", "near", "after", "before"}, p[i + 1].text);
         return c == AskerWord::Exchange || ((c == AskerWord::Activity || c == AskerWord::State) && where) ? mark(i, e, false) : true;
     }
 

@@ -16,7 +16,7 @@ constexpr std::array<std::string_view, 7> kMinimum = {
 };
 
 template <size_t N>
-bool among(const std::array<std::string_view, N>& words, std::string_view w) {
+bool superlative_among(const std::array<std::string_view, N>& words, std::string_view w) {
     for (std::string_view x : words)
         if (x == w) return true;
     return false;
@@ -25,14 +25,14 @@ bool among(const std::array<std::string_view, N>& words, std::string_view w) {
 }  // namespace
 
 std::string_view ask_superlative_class(std::string_view word) {
-    if (among(kMaximum, word)) return "maximum";
-    if (among(kMinimum, word)) return "minimum";
+    if (superlative_among(kMaximum, word)) return "maximum";
+    if (superlative_among(kMinimum, word)) return "minimum";
     return {};
 }
 
 std::span<const std::string_view> ask_same_extreme(std::string_view word) {
-    if (among(kMaximum, word)) return kMaximum;
-    if (among(kMinimum, word)) return kMinimum;
+    if (superlative_among(kMaximum, word)) return kMaximum;
+    if (superlative_among(kMinimum, word)) return kMinimum;
     return {};
 }
 

@@ -19,7 +19,7 @@ constexpr size_t kStackLetters = 48;
 constexpr size_t kFarthestSwap = 4;  // letters apart that a hand swaps
 constexpr const char32_t* kQwertyRows[] = {U"qwertyuiop", U"asdfghjkl", U"zxcvbnm"};
 
-std::u32string code_points(std::string_view s) {
+std::u32string typed_code_points(std::string_view s) {
     std::u32string out;
     for (size_t pos = 0; pos < s.size();) out.push_back(utf8_decode_at(s, pos));
     return out;
@@ -57,7 +57,7 @@ size_t typing_errors(std::u32string_view a, std::u32string_view b, size_t most, 
 // An affix file's replacement ("REP ph f"): "^" and "$" anchor it to an end
 // of the word, "_" is a blank.
 TypingTable::Replacement replacement(std::string_view from, std::string_view to) {
-    TypingTable::Replacement out{code_points(from), code_points(to)};
+    TypingTable::Replacement out{typed_code_points(from), typed_code_points(to)};
     if (!out.from.empty() && out.from.front() == U'^') out.at_start = true, out.from.erase(0, 1);
     if (!out.from.empty() && out.from.back() == U'$') out.at_end = true, out.from.pop_back();
     std::replace(out.to.begin(), out.to.end(), U'_', U' ');
@@ -154,7 +154,7 @@ TypingTable TypingTable::read(const std::string& affix_path) {
         if (kind == "KEY")
             for (size_t start = 0; start <= first.size();) {
                 const size_t bar = std::min(first.find('|', start), first.size());
-                if (bar > start) out.key_rows.push_back(code_points(std::string_view(first).substr(start, bar - start)));
+                if (bar > start) out.key_rows.push_back(typed_code_points(std::string_view(first).substr(start, bar - start)));
                 start = bar + 1;
             }
     }
@@ -171,10 +171,10 @@ std::vector<std::string> ask_likely_typed_for(const TypingTable& table, std::str
         std::string word = utf8(candidate);
         if (word != typed && std::ranges::find(out, word) == out.end() && knows(word)) out.push_back(std::move(word));
     };
-    const std::u32string word = code_points(typed);
+    const std::u32string word = typed_code_points(typed);
     add_likely(table, word, add);
     const std::string lower = ask_lower(typed);
-    if (lower != typed) add_likely(table, code_points(lower), add);
+    if (lower != typed) add_likely(table, typed_code_points(lower), add);
     return out;
 }
 

@@ -62,7 +62,7 @@ const ModelPack& formula_pack() {
     return p;
 }
 
-std::string show(const Reading& r) {
+std::string relation_show(const Reading& r) {
     std::string out = r.key + " target " + r.target.value_or("-");
     for (const NamedInput& in : r.inputs) out += " " + in.name + "=" + std::get<InputValue::Text>(in.value.v).text;
     for (const std::string& n : r.needs) out += " need:" + n;
@@ -70,7 +70,7 @@ std::string show(const Reading& r) {
     return out;
 }
 
-RelationReaderResult read(std::string_view question) {
+RelationReaderResult relation_read(std::string_view question) {
     std::shared_ptr<const AskIndex> index = ask_index(formula_pack());
     std::vector<ScoredCapability> all;
     for (size_t c = 0; c < index->capabilities.size(); ++c) all.push_back({c, 1.0f});
@@ -108,7 +108,7 @@ TEST(RelationReader, KineticEnergyWorkedReading) {
     std::shared_ptr<const AskIndex> index = ask_index(pack);
     RelationReaderResult r = ask_read_relations(pack, *index, ask_tokenize(question), {{0, 1.0f}});
     ASSERT_EQ(r.readings.size(), 1u);
-    EXPECT_EQ(show(r.readings[0]), "kinetic_energy target E m=3 kg v=4 m/s");
+    EXPECT_EQ(relation_show(r.readings[0]), "kinetic_energy target E m=3 kg v=4 m/s");
     EXPECT_TRUE(r.readings[0].complete());
     EXPECT_TRUE(r.notes.empty());
     JsonValue reply = ask_question(pack, question);
@@ -117,38 +117,38 @@ TEST(RelationReader, KineticEnergyWorkedReading) {
     EXPECT_EQ(json_write(*reply.find("answer")->find("value")), "24.0");
 
     // A role-default tag that the stated mass activates adds its note to every reading.
-    RelationReaderResult noted = read(question);
+    RelationReaderResult noted = relation_read(question);
     ASSERT_EQ(noted.readings.size(), 1u);
-    EXPECT_EQ(show(noted.readings[0]),
+    EXPECT_EQ(relation_show(noted.readings[0]),
               "kinetic_energy target E m=3 kg v=4 m/s <the wording sets which state a stated quantity belongs to>");
 }
 
 TEST(RelationReader, AskedQuantityNotNamed) {
-    RelationReaderResult r = read("A 3 kg object moves at 4 m/s. What is it?");
+    RelationReaderResult r = relation_read("A 3 kg object moves at 4 m/s. What is it?");
     EXPECT_TRUE(r.readings.empty());
     EXPECT_EQ(r.notes.back(), "the asked quantity is not named");
 }
 
 TEST(RelationReader, SituationsImpliedValuesAndDefaults) {
-    RelationReaderResult r = read("In free fall for 2 s, what is the fall distance?");
+    RelationReaderResult r = relation_read("In free fall for 2 s, what is the fall distance?");
     ASSERT_EQ(r.readings.size(), 1u);
-    EXPECT_EQ(show(r.readings[0]), "fall target d g=9.81 m/s^2 t=2 s <the situation 'straight line' is not stated>");
-    r = read("In free fall for 2 s along a straight line, what is the fall distance?");
-    EXPECT_TRUE(r.readings[0].complete()) << show(r.readings[0]);
-    EXPECT_TRUE(read("Going in a circle for 2 s, what is the fall distance?").readings.empty());  // excluded
+    EXPECT_EQ(relation_show(r.readings[0]), "fall target d g=9.81 m/s^2 t=2 s <the situation 'straight line' is not stated>");
+    r = relation_read("In free fall for 2 s along a straight line, what is the fall distance?");
+    EXPECT_TRUE(r.readings[0].complete()) << relation_show(r.readings[0]);
+    EXPECT_TRUE(relation_read("Going in a circle for 2 s, what is the fall distance?").readings.empty());  // excluded
 
     // Two stated lengths for two length symbols: their words must tell them apart.
-    r = read("A track length of 3 m and a lane length of 5 m. What is the first speed?");
+    r = relation_read("A track length of 3 m and a lane length of 5 m. What is the first speed?");
     ASSERT_EQ(r.readings.size(), 1u);
-    EXPECT_EQ(show(r.readings[0]), "two_speeds target u x=3 m y=5 m");  // w has a default
-    EXPECT_TRUE(read("Lengths 3 m and 5 m. What is the first speed?").readings.empty());
+    EXPECT_EQ(relation_show(r.readings[0]), "two_speeds target u x=3 m y=5 m");  // w has a default
+    EXPECT_TRUE(relation_read("Lengths 3 m and 5 m. What is the first speed?").readings.empty());
 }
 
 TEST(RelationReader, TargetsAmongSeveralSymbolsOfTheLabel) {
     // "speed" (role plain) names both velocity symbols; "first" settles it, nothing does in a tie.
-    EXPECT_EQ(read("Track length 3 m, lane length 5 m. What is the first speed?").readings[0].target, "u");
-    EXPECT_EQ(read("What is the final speed?").readings.size(), 1u);  // the two-word label (role final) names w only
-    EXPECT_EQ(read("What is the final speed?").readings[0].target, "w");
+    EXPECT_EQ(relation_read("Track length 3 m, lane length 5 m. What is the first speed?").readings[0].target, "u");
+    EXPECT_EQ(relation_read("What is the final speed?").readings.size(), 1u);  // the two-word label (role final) names w only
+    EXPECT_EQ(relation_read("What is the final speed?").readings[0].target, "w");
 }
 
 TEST(RelationAnalysis, NotesTagsAndQuantities) {
