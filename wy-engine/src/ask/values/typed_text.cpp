@@ -147,7 +147,7 @@ bool digits_piece(const QuestionToken& t) {
 
 // Digits typed as one run from j: its end, none where j starts none or the
 // run holds no capital letter (plain digits are a number the form reads).
-std::optional<size_t> digits_end(TokenSpan q, size_t j) {
+std::optional<size_t> digit_run_end(TokenSpan q, size_t j) {
     size_t k = j;
     bool letter = false;
     while (k < q.size() && digits_piece(q[k]) && (k == j || !q[k].space_before)) {
@@ -212,7 +212,7 @@ std::vector<FormText> ask_form_texts(const FormEntry& entry, const Procedure* pr
             continue;
         const TokenSpan words(t.data() + text.first, text.last - text.first);
         // The digits of a number in a base: its run of capitals and digits typed together, whole.
-        if (ask_lower(decl->meaning).find("digit") != std::string::npos && digits_end(words, 0) == words.size())
+        if (ask_lower(decl->meaning).find("digit") != std::string::npos && digit_run_end(words, 0) == words.size())
             text.shape = FormText::Shape::Digits;
         else if (std::all_of(words.begin(), words.end(), capitals_word)) text.shape = FormText::Shape::Capitals;
         else if (ask_is_formula(words)) text.shape = FormText::Shape::Formula;
@@ -244,7 +244,7 @@ std::vector<size_t> ask_typed_text_ends(const FormEntry& entry, const FormText& 
                 if (assignment(TokenSpan(q.data() + j, k + 1 - j))) ends.push_back(k + 1);
             break;
         case FormText::Shape::Digits:
-            if (const std::optional<size_t> end = digits_end(q, j)) ends.push_back(*end);
+            if (const std::optional<size_t> end = digit_run_end(q, j)) ends.push_back(*end);
             break;
         case FormText::Shape::Verbatim: {
             const size_t n = text.last - text.first;
