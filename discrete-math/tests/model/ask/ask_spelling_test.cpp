@@ -14,8 +14,8 @@
 #include "answer.hpp"
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
-#include "ask/fuzzy_match.hpp"
-#include "ask/spelling.hpp"
+#include "ask/words/fuzzy_match.hpp"
+#include "ask/words/spelling.hpp"
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"
 #include "property.hpp"
@@ -82,6 +82,32 @@ TEST(AskSpelling, TyposAreStillReadAsMeant) {
         const JsonValue r = ask_question(dm_model(), c.question);
         EXPECT_EQ(text_at(r, "capability"), c.capability);
         EXPECT_EQ(read_as_part(text_at(r, "message")), c.read_as) << text_at(r, "message");
+    }
+}
+
+// A word two typing errors from a model word of the language is read as it
+// only where the typist kept its letters in order, leaving two out or typing
+// two too many; two letters changed make another word as often ("calcular",
+// Spanish for "calculate", is no "circular").
+TEST(AskSpelling, TwoErrorsAwayOnlyWithTheLettersKeptInOrder) {
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const AskIndex& index = *ask_index(dm_model());
+    const struct {
+        const char* typed;
+        const char* model_word;
+        bool read_as;
+    } cases[] = {
+        {"derangments", "derangement", true},  // one left out, one too many
+        {"remaindr", "remain", true},          // two too many
+        {"combnatons", "combination", true},   // two left out
+        {"calcular", "circular", false},       // two changed
+        {"seatings", "sorting", false},
+        {"diviseurs", "divisor", false},       // three away
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> read = ask_typed_for(index, d, c.typed, ask_fold_word(c.typed));
+        EXPECT_EQ(std::ranges::find(read, c.model_word) != read.end(), c.read_as) << c.typed;
     }
 }
 
