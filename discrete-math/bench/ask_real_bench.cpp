@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
-#include "ask/spelling.hpp"
+#include "ask/words/spelling.hpp"
 #include "model/dm_model.hpp"
 
 namespace {

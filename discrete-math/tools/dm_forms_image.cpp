@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "ask/forms_image.hpp"
+#include "ask/forms/forms_image.hpp"
 #include "pack/model_pack.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "../tests/ask/ask_fixture.hpp"
 #include "ask/ask.hpp"
-#include "ask/typography.hpp"
+#include "ask/text/typography.hpp"
 
 namespace wy {
 namespace {

@@ -1,6 +1,6 @@
 // The warm-up: what the first question or search would otherwise build while
 // the user waits.
-#include "ask/search.hpp"
+#include "ask/choose/search.hpp"
 #include "compute/compute_job.hpp"
 #include "compute/svg_options.hpp"
 #include "model/dm_model.hpp"

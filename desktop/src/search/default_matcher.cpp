@@ -1,8 +1,8 @@
 // The question matcher of the carried model. The matcher reads the model static
 // without building it, so each entry builds it first.
 #include "ask/ask.hpp"
-#include "ask/read_for_capability.hpp"
-#include "ask/search.hpp"
+#include "ask/choose/read_for_capability.hpp"
+#include "ask/choose/search.hpp"
 #include "model/dm_model.hpp"
 #include "search/search.hpp"
 

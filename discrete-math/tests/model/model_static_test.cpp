@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ask/ask.hpp"
-#include "ask/forms_image.hpp"
-#include "ask/search.hpp"
+#include "ask/forms/forms_image.hpp"
+#include "ask/choose/search.hpp"
 #include "figures/figures.hpp"
 #include "model/dm_model.hpp"
 #include "pack/model_pack.hpp"

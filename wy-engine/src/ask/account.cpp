@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ask/quoted_as_typed.hpp"
+#include "ask/reply/quoted_as_typed.hpp"
 
 namespace wy {
 

@@ -16,7 +16,7 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/reading.hpp"
-#include "ask/search.hpp"
+#include "ask/choose/search.hpp"
 #include "ask/tokens.hpp"
 #include "json/json.hpp"
 #include "pack/model_pack.hpp"

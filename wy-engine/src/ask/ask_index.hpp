@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ask/changed_meaning.hpp"
+#include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
-#include "ask/output_roles.hpp"
+#include "ask/roles/output_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "pack/model_pack.hpp"
 

@@ -4,9 +4,9 @@
 #include <unordered_map>
 
 #include "ask/ask_index.hpp"
-#include "ask/condition_capability.hpp"
-#include "ask/form_within.hpp"
-#include "ask/read_forms.hpp"
+#include "ask/choose/condition_capability.hpp"
+#include "ask/forms/form_within.hpp"
+#include "ask/forms/read_forms.hpp"
 
 namespace wy {
 

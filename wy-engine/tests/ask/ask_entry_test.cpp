@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ask/ask.hpp"
-#include "ask/form_fillers.hpp"
+#include "ask/forms/form_fillers.hpp"
 #include "ask_fixture.hpp"
 
 namespace wy {

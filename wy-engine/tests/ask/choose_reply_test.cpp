@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "ask/ask.hpp"
-#include "ask/question_account.hpp"
+#include "ask/choose/question_account.hpp"
 #include "ask_fixture.hpp"
 
 namespace wy {

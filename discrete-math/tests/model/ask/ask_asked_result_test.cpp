@@ -13,10 +13,10 @@
 
 #include "answer.hpp"
 #include "ask/ask.hpp"
-#include "ask/asked_phrase.hpp"
-#include "ask/question_roles.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/reader_routines.hpp"
-#include "ask/superlative_words.hpp"
+#include "ask/words/superlative_words.hpp"
 #include "ask/tokens.hpp"
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"

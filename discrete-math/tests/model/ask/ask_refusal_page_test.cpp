@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ask/ask.hpp"
-#include "ask/read_for_capability.hpp"
+#include "ask/choose/read_for_capability.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
 

@@ -1,0 +1,430 @@
+// Choosing among the readings of the word path: order, negating words, the
+// preference for complete formula readings, the debug trace, and the reply:
+// OUT_OF_SCOPE, the best reading's NEEDS_INPUT, an answer, or AMBIGUOUS.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
+#include "ask/ask.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/bound_words.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/reply/left_aside.hpp"
+#include "ask/choose/named_capability.hpp"
+#include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/read_for_capability.hpp"
+#include "ask/words/spelling.hpp"
+#include "ask/choose/question_account.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "text/echo.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+const std::array<std::string_view, 27> ASK_NEGATION_WORDS = {
+    "no", "not", "nor", "cant", "dont", "isnt", "wont", "omit", "never", "arent", "except", "ignore",
+    "rather", "cannot", "doesnt", "without", "neither", "instead", "neglect", "ignoring", "shouldnt",
+    "omitting", "excluding", "clockwise", "neglecting", "anticlockwise", "counterclockwise",
+};
+
+namespace {
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(separator) : "") + parts[i];
+    return out;
+}
+
+void sort_readings(std::vector<Reading>& readings) {
+    std::stable_sort(readings.begin(), readings.end(), [](const Reading& a, const Reading& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return a.key < b.key;
+    });
+}
+
+void keep_relation_readings(const ModelPack& pack, std::vector<Reading>& readings) {
+    if (pack.relations.empty()) return;
+    auto is_relation = [&](const Reading& r) { return pack_find_procedure(pack.relations, r.key) != nullptr; };
+    for (const Reading& r : readings)
+        if (r.complete() && is_relation(r)) {
+            std::erase_if(readings, [&](const Reading& x) { return !is_relation(x); });
+            return;
+        }
+}
+
+// A Debug-style quoted text: quote, backslash and control characters escaped.
+std::string quoted(std::string_view s) {
+    std::string out = "\"";
+    for (size_t pos = 0; pos < s.size();) {
+        char32_t c = utf8_decode_at(s, pos);
+        switch (c) {
+            case U'"': out += "\\\""; break;
+            case U'\\': out += "\\\\"; break;
+            case U'\n': out += "\\n"; break;
+            case U'\r': out += "\\r"; break;
+            case U'\t': out += "\\t"; break;
+            default:
+                if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+                    char buf[16];
+                    std::snprintf(buf, sizeof buf, "\\u{%x}", static_cast<unsigned>(c));
+                    out += buf;
+                } else {
+                    utf8_append(out, c);
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::string quoted_list(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (size_t i = 0; i < texts.size(); ++i) out += (i ? ", " : "") + quoted(texts[i]);
+    return out + "]";
+}
+
+void debug_trace(const std::vector<Reading>& readings) {
+    const char* flag = std::getenv("WY_ASK_DEBUG");
+    if (!flag || std::string_view(flag) != "1") return;
+    for (size_t i = 0; i < readings.size() && i < ASK_DEBUG_READINGS; ++i) std::fputs(ask_debug_line(readings[i]).c_str(), stderr);
+}
+
+// The folded head words of the meaning of the output a reading asks for.
+std::optional<std::vector<std::string>> target_meaning_words(const ModelPack& pack, const Reading& r) {
+    const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+    if (!p || !r.target) return std::nullopt;
+    for (const OutputDecl& o : p->outputs) {
+        if (o.symbol != *r.target) continue;
+        QuestionTokens t = ask_tokenize(o.meaning);
+        std::vector<std::string> head = ask_asked_phrase(t, 0, t.size()).head;
+        if (head.empty()) return std::nullopt;
+        for (std::string& w : head) w = ask_fold_word(w);
+        return head;
+    }
+    return std::nullopt;
+}
+
+bool same_quantity(const ModelPack& pack, const Reading& a, const Reading& b) {
+    if (a.target && b.target) return *a.target == *b.target;
+    std::optional<std::vector<std::string>> wa = target_meaning_words(pack, a);
+    return wa && wa == target_meaning_words(pack, b);
+}
+
+void make_ambiguous(JsonValue& reply, std::string message) {
+    reply.set("outcome", JsonValue::string(std::string(AMBIGUOUS)));
+    std::erase_if(reply.members(), [](const JsonValue::Member& m) { return m.first == "answer"; });
+    reply.set("message", JsonValue::string(std::move(message)));
+}
+
+// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]".
+bool writes_graph(const QuestionTokens& t) {
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
+        if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
+            t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
+            return true;
+        if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
+            ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
+            return true;
+    }
+    return false;
+}
+
+bool takes_graph(const ModelPack& pack, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; });
+}
+
+// Whether a capability takes what the question writes and gives what it
+// asks: a question that writes a graph asks of one that takes a graph; "how
+// many" of one that gives a number, "is it ..." of one that gives a yes or no.
+struct Fit {
+    const ModelPack& pack;
+    bool graph;
+    const char* wanted;
+    Fit(const ModelPack& p, const QuestionTokens& tokens) : pack(p), graph(writes_graph(tokens)), wanted(nullptr) {
+        const AskedForm form = ask_question_form(tokens).form;
+        if (form == AskedForm::Count) wanted = "number";
+        if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo || asks_each(tokens))
+            wanted = "boolean";
+    }
+    // "Which of 91, 97 and 101 are prime?": a yes or no asked of each value listed.
+    static bool asks_each(const QuestionTokens& t) {
+        for (size_t i = 0; i + 2 < t.size(); ++i) {
+            if (t[i].text != "which" || t[i + 1].text != "of") continue;
+            bool value = false;
+            for (size_t j = i + 2; j < t.size(); ++j) {
+                const QuestionToken& x = t[j];
+                if (x.kind == TokenKind::NumberToken || x.kind == TokenKind::ListToken) value = true;
+                else if (x.text == "is" || x.text == "are") return value;
+                else if (x.kind == TokenKind::WordToken && !ask_is_stop_word(x.text) && x.text != "number" &&
+                         x.text != "numbers" && x.text != "integers" && x.text != "following")
+                    return false;
+                else if (x.kind == TokenKind::PunctToken && x.raw != ",") return false;
+            }
+            return false;
+        }
+        return false;
+    }
+    bool operator()(const std::string& key) const {
+        const Procedure* p = pack_find_procedure(pack.procedures, key);
+        if (!p) return true;
+        if (graph && !takes_graph(pack, key)) return false;
+        return !wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
+    }
+};
+
+// The reading of the capability the question names, where it names one
+// more than it names the best reading's: a word of a name typed wrong, a name
+// or key of two words or more written whole ("is prime"), or a name that
+// weighs as much as the best reading's and more of its names written ("RSA"
+// and "encrypt" against "RSA"). A name of one word that the best reading's
+// capability does not write is no more than a stray word of its own
+// ("permutations of the letters" stays with the arrangements of a word).
+// Among capabilities named alike, the reading that leaves the fewest values
+// unplaced, then the one named by its own name or key, then the higher score,
+// then the fewer inputs to give. The reading
+// is made now when the capability scored too low to be read; words typed
+// wrong are read as meant, so the values around them are placed as the name
+// says, and the reply says how they were read.
+const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                                const std::optional<std::string>& negation, std::vector<Reading>& readings) {
+    const QuestionTokens& tokens = question.tokens;
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
+    if (named.empty()) return nullptr;
+    auto read = [&](const std::string& key) {
+        return std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return r.key == key; });
+    };
+    auto alike = [](const NamedCapability& a, const NamedCapability& b) {
+        return a.weight == b.weight && a.cover == b.cover;
+    };
+    const NamedCapability* top = nullptr;  // how the best reading's capability is named
+    if (!readings.empty())
+        for (const NamedCapability& n : named)
+            if (n.key == readings[0].key) top = &n;
+    const NamedCapability& first = named[0];
+    const Fit fit(pack, tokens);
+    // The best reading's capability writes the name's words in its own texts
+    // ("permutations" of the arrangements of a word's letters): the name is
+    // one of its words, no other capability's.
+    const auto best_writes = [&](const NamedCapability& n) {
+        if (readings.empty()) return false;
+        for (size_t c = 0; c < index.capabilities.size(); ++c)
+            if (index.capabilities[c].key == readings[0].key)
+                return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+                    return w.rfind("\u0192", 0) == 0 || ask_is_stop_word(w) || ask_capability_says(index, c, w);
+                });
+        return false;
+    };
+    // The best reading's capability, named by no word of the question, gives
+    // nothing of what it asks ("Is the number prime?" of Next prime) where a
+    // capability it names does.
+    const bool misread = !readings.empty() && !top && !fit(readings[0].key) &&
+                         std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) {
+                             return n.weight == first.weight && n.cover == first.cover && fit(n.key);
+                         });
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 ||
+                      (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
+                      misread || (!top && !best_writes(first));
+    if (!more) return nullptr;
+    const NamedCapability* chosen = &first;
+    const Reading* chosen_reading = nullptr;
+    // What the question asks for: "how many cycles" is a count, "is G a
+    // cycle" a yes or no; of capabilities named alike, one that takes what the
+    // question writes and gives what it asks comes first, then one whose own
+    // name writes the words ("totient" of Euler's totient function, not of
+    // RSA key generation, where it is a keyword); then the reading that
+    // leaves least unread.
+    const auto in_name = [&](const NamedCapability& n) {
+        const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+        if (!p) return false;
+        std::vector<std::string> name = ask_words(p->name);
+        for (std::string& w : name) w = ask_fold_word(w);
+        return std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || std::find(name.begin(), name.end(), w) != name.end();
+        });
+    };
+    const auto kind = [&](const NamedCapability& n) { return std::make_pair(!fit(n.key), !in_name(n)); };
+    for (const NamedCapability& n : named) {
+        if (!alike(n, first)) break;
+        if (kind(n) < kind(*chosen)) chosen = &n;
+    }
+    const auto best_kind = kind(*chosen);
+    for (const NamedCapability& n : named) {
+        if (!alike(n, first)) break;
+        auto r = read(n.key);
+        if (r == readings.end() || kind(n) != best_kind) continue;
+        const Reading* c = chosen_reading;
+        // Last, the reading's place among the readings.
+        const auto rank = [&](const Reading& x, const NamedCapability& m) {
+            return std::make_tuple(x.unread, -m.own, -x.score, x.needs.size(), &x - readings.data());
+        };
+        if (!c || rank(*r, n) < rank(*c, *chosen)) chosen = &n, chosen_reading = &*r;
+    }
+    // Two capabilities named each by its own name, one after the other ("the
+    // Catalan number or the Bell number", "Lucas and Fibonacci numbers of
+    // 10"), are two questions: the one named first opens, whichever name
+    // weighs more. A name whose words the other's holds ("prime" and "next
+    // prime") names one capability less closely, not another.
+    const auto within = [](const NamedCapability& a, const NamedCapability& b) {
+        return std::all_of(a.words.begin(), a.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || std::find(b.words.begin(), b.words.end(), w) != b.words.end();
+        });
+    };
+    const auto before = [&](const NamedCapability& a, const NamedCapability& b) {
+        return a.own_words >= 1 && b.own_words >= 1 && a.last < b.first && !within(a, b) && !within(b, a) &&
+               fit(a.key) >= fit(b.key);
+    };
+    const NamedCapability* later = nullptr;  // the capability named after the one opened
+    for (const NamedCapability& n : named)
+        if (before(n, *chosen)) {
+            if (!later) later = chosen;
+            chosen = &n;
+            auto r = read(chosen->key);
+            chosen_reading = r == readings.end() ? nullptr : &*r;
+        }
+    if (std::getenv("WY_ASK_DEBUG"))
+        for (const NamedCapability& n : named)
+            std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
+                         static_cast<double>(n.cover), static_cast<double>(n.own), n.key == chosen->key ? " (opened)" : "");
+    const Procedure* p = pack_find_procedure(pack.procedures, chosen->key);
+    if (!p) return nullptr;
+    auto it = read(chosen->key);
+    if (it != readings.end() && chosen->typos.empty()) return &*it;
+
+    QuestionTokens meant = tokens;
+    std::vector<std::string> written, as;
+    for (const TypedWrong& typo : chosen->typos) {
+        meant[typo.token].text = meant[typo.token].raw = typo.meant;
+        // A word of the language ("converted" for "convert") is that word, not one typed wrong.
+        if (ask_is_word_of_language(tokens[typo.token].raw)) continue;
+        written.push_back(text_echo(tokens[typo.token].raw));
+        as.push_back(typo.meant);
+    }
+    // The question as typed was tried through filler words already; as meant it was not.
+    Reading r = ask_read_for_capability(pack, index, *p, meant, !chosen->typos.empty());
+    r.score = it != readings.end() ? it->score : 0.0f;
+    for (const TypedWrong& typo : chosen->typos)
+        if (typo.token < r.read.size()) r.read[typo.token] = true;
+    if (!written.empty()) {
+        r.doubt.insert(r.doubt.begin(), written.size() == 1
+                                            ? "'" + written[0] + "' is read as '" + as[0] + "'"
+                                            : "'" + join(written, "', '") + "' are read as '" + join(as, "', '") + "'");
+    }
+    if (negation) r.doubt.push_back(*negation);
+    // The question is accounted for as meant: "is 561 a prme number?" asks
+    // whether 561 is a prime number, which the primality test tells.
+    ask_account_for_question(pack, index, chosen->typos.empty() ? question : QuestionFacts(meant), r);
+    // The one named first opens; what is asked of the other stays unread.
+    if (later && r.complete())
+        r.doubt.push_back("the question also asks about '" + ask_typed_part(tokens, later->first, later->last + 1) +
+                          "', which this reading does not account for");
+    if (it != readings.end()) {
+        *it = std::move(r);
+        return &*it;
+    }
+    readings.push_back(std::move(r));
+    return &readings.back();
+}
+
+}  // namespace
+
+std::string ask_debug_line(const Reading& r) {
+    std::string key = r.key;
+    for (size_t n = ask_char_count(key); n < 40; ++n) key += ' ';
+    char score[64];
+    std::snprintf(score, sizeof score, "%7.3f", static_cast<double>(r.score));
+    return key + " score " + score + " complete " + (r.complete() ? "true" : "false") + " needs " + quoted_list(r.needs) +
+           " unread " + std::to_string(r.unread) + " doubt " + quoted_list(r.doubt) + " target " +
+           (r.target ? "Some(" + quoted(*r.target) + ")" : std::string("None")) + "\n";
+}
+
+JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::vector<Reading> readings,
+                             const std::vector<std::string>& notes, const std::vector<ScoredCapability>& scores,
+                             const QuestionTokens& tokens) {
+    sort_readings(readings);
+    const std::optional<std::string> negation = ask_negation_doubt(tokens);
+    if (negation)
+        for (Reading& r : readings) r.doubt.push_back(*negation);
+    // A reading that leaves part of the question unread is no complete
+    // reading, however well it scores: it must not be chosen over one that
+    // reads it all. (An incomplete reading stays so; the one the reply is
+    // made of is accounted for there.)
+    const QuestionFacts question(tokens);
+    for (Reading& r : readings)
+        if (r.complete()) ask_account_for_question(pack, index, question, r);
+    keep_relation_readings(pack, readings);
+    debug_trace(readings);
+
+    // A question no reading answers opens the capability it names.
+    const Reading* named = nullptr;
+    if (std::none_of(readings.begin(), readings.end(), [](const Reading& r) { return r.complete(); }))
+        named = reading_of_named(pack, index, question, negation, readings);
+
+    if (readings.empty()) {
+        JsonValue reply = ask_reply_without_reading(
+            OUT_OF_SCOPE, "No capability of this model reads this question" +
+                              (notes.empty() ? std::string() : " (" + join(notes, "; ") + ")") +
+                              ". Search the capabilities, or use a documented example.");
+        std::vector<std::string> top;
+        for (size_t i = 0; i < scores.size() && i < ASK_ALTERNATIVE_LIMIT; ++i)
+            top.push_back(index.capabilities[scores[i].capability].key);
+        reply.set("alternatives", ask_alternatives_json(pack, top));
+        return reply;
+    }
+
+    std::vector<const Reading*> complete;
+    for (const Reading& r : readings)
+        if (r.complete()) complete.push_back(&r);
+    // The capability the question names reads all of it, where the scores
+    // passed it over: its answer is the question's.
+    if (named && named->complete())
+        return ask_answer_reading(pack, index, question, *named, "reader", JsonValue::array());
+    const Reading* best_reading = named ? named : &readings[0];
+    // A question is not opened on a capability that takes none of what it
+    // writes ("What is the average degree of 1-3, 1-5?" is no graphical
+    // sequence): the best reading that takes it is.
+    if (complete.empty()) {
+        // By what it writes only: a question the best reading cannot answer in
+        // its form ("Is 233 a Fibonacci number?") still names that capability.
+        Fit fit(pack, tokens);
+        fit.wanted = nullptr;
+        if (!fit(best_reading->key))
+            for (const Reading& r : readings)
+                if (fit(r.key)) {
+                    best_reading = &r;
+                    break;
+                }
+    }
+    const Reading& best = *best_reading;
+    if (complete.empty()) {
+        std::vector<std::string> keys;
+        for (const Reading& r : readings)
+            if (r.key != best.key && keys.size() < ASK_ALTERNATIVE_LIMIT) keys.push_back(r.key);
+        return ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, keys));
+    }
+
+    const Reading& first = *complete[0];
+    std::vector<std::string> rival_keys;
+    for (size_t i = 1; i < complete.size(); ++i) {
+        const Reading& c = *complete[i];
+        if (c.score * ASK_RIVAL_RATIO >= first.score ||
+            (same_quantity(pack, c, first) && c.score * ASK_SAME_QUANTITY_RATIO >= first.score))
+            rival_keys.push_back(c.key);
+    }
+    if (!rival_keys.empty()) {
+        std::vector<std::string> keys = {first.key};
+        keys.insert(keys.end(), rival_keys.begin(), rival_keys.end());
+        JsonValue reply = ask_answer_reading(pack, index, question, first, "reader", ask_alternatives_json(pack, rival_keys), false);
+        make_ambiguous(reply, "This question can be read by several capabilities (" + join(keys, ", ") + "): choose one.");
+        return reply;
+    }
+    if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score)
+        return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
+    JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));
+    make_ambiguous(reply, "This could be " + ask_capability_name(pack, best.key).first + " or " +
+                              ask_capability_name(pack, first.key).first + ": choose one.");
+    return reply;
+}
+
+}  // namespace wy

@@ -1,0 +1,218 @@
+// Which capability a condition the best reading leaves over names: its
+// keyword phrases written whole, and the words of its name and keywords that
+// the best reading's capability never writes.
+#include "ask/choose/condition_capability.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "ask/roles/question_roles.hpp"
+#include "ask/choose/read_for_capability.hpp"
+#include "ask/roles/role_check.hpp"
+#include "ask/tokens.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+// A word that many capabilities' keywords write tells none of them apart.
+constexpr size_t kTellingStemOwners = 3;
+// How far from a condition a negation still reaches it ("not by flipping",
+// "flipping is not allowed").
+constexpr size_t kNegationReach = 3;
+
+bool negated(const QuestionFacts& question, size_t first, size_t last) {
+    for (const QuestionFacts::Piece& p : question.pieces)
+        if (p.negation && p.token + kNegationReach >= first && p.token <= last + kNegationReach) return true;
+    return false;
+}
+
+std::optional<size_t> capability_of(const AskIndex& index, std::string_view key) {
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == key) return c;
+    return std::nullopt;
+}
+
+// A capability of the same topic that takes what `p` takes, so a question's
+// values fit both alike.
+bool a_variant(const Procedure& p, const Procedure& other) {
+    return &p != &other && p.topic == other.topic &&
+           ask_input_signature(p.inputs, true) == ask_input_signature(other.inputs, true);
+}
+
+float weight_of(const AskIndex& index, const std::string& folded) {
+    auto it = index.word_weights.find(folded);
+    return it == index.word_weights.end() ? 1.0f : it->second;
+}
+
+}  // namespace
+
+std::string ask_word_stem(std::string_view folded) {
+    std::string w(folded);
+    auto strip = [&](std::string_view ending) {
+        if (w.size() < ending.size() + 3 || !w.ends_with(ending)) return false;
+        w.resize(w.size() - ending.size());
+        return true;
+    };
+    if (w.size() > 4 && w.back() == 's' && !w.ends_with("ss")) w.pop_back();
+    // "flipp" of "flipping": the consonant doubled before the ending.
+    if ((strip("ing") || strip("ed")) && w.size() >= 4 && w[w.size() - 1] == w[w.size() - 2] &&
+        !std::strchr("aeiouls", w.back()))
+        w.pop_back();
+    if (w.size() > 4 && w.back() == 'e') w.pop_back();
+    return w;
+}
+
+std::optional<std::string> ask_condition_result(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                                                const Procedure& procedure, const std::string& target) {
+    if (target == procedure.primary) return std::nullopt;
+    const std::optional<size_t> own = capability_of(index, procedure.key);
+    if (!own) return std::nullopt;
+    const std::vector<std::string>& words = question.pair_words;
+    for (const Procedure& other : pack.procedures) {
+        if (other.primary != target || !a_variant(procedure, other)) continue;
+        const std::optional<size_t> variant = capability_of(index, other.key);
+        if (!variant) continue;
+        // A word the capability's texts say and the variant's never do.
+        for (const QuestionFacts::Piece& piece : question.pieces) {
+            if (piece.harmless || piece.negation || piece.number_word || piece.data || ask_is_stop_word(piece.folded) ||
+                ask_char_count(piece.folded) < 3 || negated(question, piece.token, piece.token))
+                continue;
+            const std::string stem = ask_word_stem(piece.folded);
+            if (index.said_stems[*own].count(stem) && !index.said_stems[*variant].count(stem)) return procedure.primary;
+        }
+        // A keyword phrase of the capability that the variant has not, written whole.
+        for (const KeywordPhrase& phrase : index.keyword_phrases) {
+            const auto has = [&](size_t c) {
+                return std::find(phrase.capabilities.begin(), phrase.capabilities.end(), c) != phrase.capabilities.end();
+            };
+            if (!has(*own) || has(*variant)) continue;
+            const size_t n = phrase.words.size();
+            for (size_t i = 0; i + n <= words.size(); ++i) {
+                bool same = true;
+                for (size_t k = 0; k < n && same; ++k)
+                    same = !words[i + k].empty() && ask_word_stem(words[i + k]) == phrase.stems[k];
+                if (same && !negated(question, i, i + n - 1)) return procedure.primary;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,
+                                                            const QuestionFacts& question, const std::string& asked) {
+    const Procedure* procedure = pack_find_procedure(pack.procedures, asked);
+    if (!procedure) return std::nullopt;
+    std::optional<size_t> own;
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == asked) own = c;
+    if (!own) return std::nullopt;
+
+    // The variants of the asked capability: of the same topic, they take what
+    // it takes, so the question's values fit them alike, and give what the
+    // question's form asks ("Is 221 a prime? Next one." is no question of the
+    // next prime).
+    const InputSignature takes = ask_input_signature(procedure->inputs, true);
+    const AskedForm form = question.role.form;
+    const char* wanted = form == AskedForm::Count                                                           ? "number"
+                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? "boolean"
+                                                                                                           : nullptr;
+    std::vector<char> variant(index.capabilities.size(), 0);
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        const Procedure* p = c == *own ? nullptr : pack_find_procedure(pack.procedures, index.capabilities[c].key);
+        variant[c] = p && p->topic == procedure->topic && ask_input_signature(p->inputs, true) == takes &&
+                     (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+    }
+    const std::vector<std::string>& words = question.pair_words;
+    std::vector<std::string> stems(words.size());
+    for (size_t i = 0; i < words.size(); ++i) stems[i] = words[i].empty() ? std::string() : ask_word_stem(words[i]);
+    // A question that writes no word of a variant's (most do not) is settled
+    // before any reading is made.
+    const auto a_variant_word = [&] {
+        for (const std::string& stem : stems)
+            for (size_t c = 0; c < variant.size(); ++c)
+                if (variant[c] && !stem.empty() && index.naming_stems[c].count(stem)) return true;
+        for (const KeywordPhrase& phrase : index.keyword_phrases)
+            if (std::any_of(phrase.capabilities.begin(), phrase.capabilities.end(), [&](size_t c) { return variant[c] != 0; }) &&
+                std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end())
+                return true;
+        return false;
+    };
+    if (std::none_of(variant.begin(), variant.end(), [](char v) { return v != 0; }) || !a_variant_word()) return std::nullopt;
+
+    // What the asked capability's reading of the words leaves over.
+    Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);
+    ask_account_for_question(pack, index, question, best);
+    if (best.unaccounted.empty()) return std::nullopt;
+    const auto left = [&](size_t token) {
+        return std::binary_search(best.unaccounted.begin(), best.unaccounted.end(), token);
+    };
+    std::map<size_t, float> named;                  // capability -> how much the condition names it
+    std::map<size_t, std::pair<size_t, size_t>> at;  // capability -> the tokens that name it
+    const auto name = [&](size_t c, float weight, size_t first, size_t last) {
+        named[c] += weight;
+        auto [it, added] = at.try_emplace(c, first, last);
+        if (!added) it->second = {std::min(it->second.first, first), std::max(it->second.second, last)};
+    };
+
+    // Keyword phrases written whole, in any of their words' forms, some of
+    // them left over.
+    for (const KeywordPhrase& phrase : index.keyword_phrases) {
+        const size_t n = phrase.words.size();
+        for (size_t i = 0; i + n <= words.size(); ++i) {
+            bool same = true, any_left = false;
+            for (size_t k = 0; k < n && same; ++k) {
+                same = !words[i + k].empty() && stems[i + k] == phrase.stems[k];
+                any_left = any_left || left(i + k);
+            }
+            if (!same || !any_left || negated(question, i, i + n - 1)) continue;
+            if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *own) != phrase.capabilities.end()) continue;
+            float weight = 0;
+            for (const std::string& w : phrase.words) weight += weight_of(index, w);
+            for (size_t c : phrase.capabilities) name(c, weight, i, i + n - 1);
+        }
+    }
+    // A word of a name, or a keyword of one word, in any of its forms.
+    for (const QuestionFacts::Piece& piece : question.pieces) {
+        if (!left(piece.token) || piece.harmless || piece.negation || piece.number_word || piece.data) continue;
+        if (ask_is_stop_word(piece.folded) || ask_char_count(piece.folded) < 3 || negated(question, piece.token, piece.token))
+            continue;
+        const std::string stem = ask_word_stem(piece.folded);
+        if (index.said_stems[*own].count(stem)) continue;
+        std::vector<size_t> owners;
+        for (size_t c = 0; c < index.naming_stems.size(); ++c)
+            if (index.naming_stems[c].count(stem)) owners.push_back(c);
+        if (owners.empty() || owners.size() > kTellingStemOwners) continue;
+        for (size_t c : owners) name(c, weight_of(index, piece.folded), piece.token, piece.token);
+    }
+
+    if (std::getenv("WY_ASK_DEBUG"))
+        for (const auto& [c, weight] : named)
+            std::fprintf(stderr, "condition names %s weight %.3f by %s\n", index.capabilities[c].key.c_str(), static_cast<double>(weight), roles::written(question.tokens, at[c].first, at[c].second + 1).c_str());
+    // The variant named most whose texts say the words that name the asked
+    // capability ("necklaces" of Bracelets, "choose" of Permutations), so the
+    // condition is all that tells them apart.
+    const auto says_the_rest = [&](size_t c) {
+        for (const QuestionFacts::Piece& piece : question.pieces)
+            if (!left(piece.token) && index.keyword_stems[*own].count(ask_word_stem(piece.folded)) &&
+                !index.said_stems[c].count(ask_word_stem(piece.folded)))
+                return false;
+        return true;
+    };
+    std::optional<ConditionCapability> chosen;
+    float chosen_weight = 0;
+    for (const auto& [c, weight] : named) {
+        const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
+        if (!p || !variant[c] || weight <= chosen_weight || !says_the_rest(c)) continue;
+        const auto [first, last] = at[c];
+        chosen = ConditionCapability{p->key, roles::written(question.tokens, first, last + 1)};
+        chosen_weight = weight;
+    }
+    return chosen;
+}
+
+}  // namespace wy

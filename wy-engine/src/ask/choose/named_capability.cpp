@@ -1,0 +1,311 @@
+// Which capabilities a question names, and which of its words it typed wrong
+// in doing so.
+#include "ask/choose/named_capability.hpp"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "ask/words/spelling.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kCacheLimit = 64;
+
+struct Name {
+    size_t procedure = 0;
+    std::vector<std::string> words;  // folded, stop words left out
+    bool own = false;                // a part of the capability's name or its key, not a keyword
+    bool symbol = false;             // a function's letter as the name writes it ("P(n, k)")
+};
+
+struct Names {
+    std::unordered_map<std::string, std::vector<Name>> by_first_word;
+};
+
+// A value stands in a name's and a question's words as "#": a letter of a
+// name meets it ("exactly k parts" in "exactly 3 parts").
+constexpr std::string_view kValue = "#";
+
+// The words of a text as names are compared: folded, a hyphenated word as
+// its pieces ("Diffie-Hellman" as two words), a number as a value ("x^2 mod
+// p" as x, #, mod, p). Stop words stay: "divided by" is no "divided into".
+std::vector<std::string> name_words(std::string text) {
+    std::replace(text.begin(), text.end(), '-', ' ');
+    std::replace(text.begin(), text.end(), '_', ' ');
+    std::vector<std::string> out;
+    for (const QuestionToken& t : ask_tokenize(text)) {
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) {
+            out.emplace_back(kValue);
+            continue;
+        }
+        if (t.kind == TokenKind::WordToken) out.push_back(ask_fold_word(ask_without_apostrophes(t.text)));
+    }
+    return out;
+}
+
+bool stop(const std::string& w) { return ask_is_stop_word(w); }
+
+// A function's letter, its case kept, where a text writes one before a
+// bracket: "P(n, k)" is the permutations' symbol, "p(n)" the partitions'.
+// As a name's word it is kept apart from any folded word by its mark.
+constexpr std::string_view kSymbolMark = "\u0192";  // ƒ
+
+std::vector<std::string> function_symbols(const std::string& text) {
+    std::vector<std::string> out;
+    const QuestionTokens t = ask_tokenize(text);
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        if (t[i].kind == TokenKind::WordToken && ask_char_count(t[i].raw) == 1 && t[i + 1].raw == "(" &&
+            !t[i + 1].space_before)
+            out.push_back(std::string(kSymbolMark) + t[i].raw);
+    return out;
+}
+
+Names build(const ModelPack& pack) {
+    Names names;
+    for (size_t i = 0; i < pack.procedures.size(); ++i) {
+        const Procedure& p = pack.procedures[i];
+        std::vector<std::string> texts = {p.key};
+        // "Bridges (cut edges)", "Pigeonhole principle: guaranteed load",
+        // "Truth table and minterms": each part is a name.
+        std::string part;
+        const std::string name = p.name + ":";
+        for (size_t c = 0; c < name.size(); ++c) {
+            const bool joint = name.compare(c, 5, " and ") == 0;
+            if (name[c] == '(' || name[c] == ')' || name[c] == ':' || name[c] == ',' || joint) {
+                texts.push_back(part);
+                part.clear();
+                if (name[c] == '(') part.push_back('(');  // a bracket's part keeps its mark: "(mod m)" is notation
+                if (joint) c += 4;
+            } else {
+                part += name[c];
+            }
+        }
+        const size_t own = texts.size();
+        texts.insert(texts.end(), p.keywords.begin(), p.keywords.end());
+        // The name whole: its parts are cut at its brackets.
+        for (size_t k = 0; k <= texts.size(); ++k) {
+            for (std::string& symbol : function_symbols(k == 0 ? p.name : texts[k - 1])) {
+                std::vector<Name>& bucket = names.by_first_word[symbol];
+                const bool seen = std::any_of(bucket.begin(), bucket.end(), [&](const Name& n) { return n.procedure == i; });
+                if (!seen) bucket.push_back({i, {std::move(symbol)}, k == 0 || k - 1 < own, true});
+            }
+        }
+        for (size_t k = 0; k < texts.size(); ++k) {
+            const std::string& text = texts[k];
+            std::vector<std::string> words = name_words(text);
+            // "ax ≡ b (mod m)": the modulus of a congruence's notation, as the
+            // question's "(mod 7)" is, not the word "mod" of "17 mod 5".
+            if (!words.empty() && text.rfind("(", 0) == 0 && (words[0] == "mod" || words[0] == "modulo"))
+                words[0].insert(words[0].begin(), '(');
+            // A name of letters, values and stop words only names nothing ("p", "F(n)", "of").
+            const bool says_nothing = std::all_of(words.begin(), words.end(), [](const std::string& w) {
+                return ask_char_count(w) < 2 || stop(w);
+            });
+            if (words.empty() || says_nothing) continue;
+            for (const std::string& first : {words.front(), std::string(ask_char_count(words.front()) == 1 ? "#" : "")}) {
+                if (first.empty()) continue;
+                std::vector<Name>& bucket = names.by_first_word[first];
+                const bool seen = std::any_of(bucket.begin(), bucket.end(),
+                                              [&](const Name& n) { return n.procedure == i && n.words == words; });
+                if (!seen) bucket.push_back({i, words, k < own, false});
+            }
+        }
+    }
+    return names;
+}
+
+struct CacheEntry {
+    const ModelPack* pack;
+    size_t procedures;
+    std::string first_key;
+    std::shared_ptr<const Names> names;
+};
+
+std::shared_ptr<const Names> names_of(const ModelPack& pack) {
+    static std::mutex lock;
+    static std::vector<CacheEntry> cache;
+    const std::string first = pack.procedures.empty() ? std::string() : pack.procedures.front().key;
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        for (const CacheEntry& e : cache)
+            if (e.pack == &pack && e.procedures == pack.procedures.size() && e.first_key == first) return e.names;
+    }
+    auto built = std::make_shared<const Names>(build(pack));
+    std::lock_guard<std::mutex> guard(lock);
+    if (cache.size() >= kCacheLimit) cache.erase(cache.begin());
+    cache.push_back({&pack, pack.procedures.size(), first, built});
+    return built;
+}
+
+// One word of the question and the capability words it may stand for: itself,
+// and, when the model's texts never write it, the words it is a typing error of.
+struct QuestionWord {
+    size_t token = 0;
+    std::string word;
+    std::vector<std::string> typed_for;
+};
+
+// The words of a question's word as it writes them, as name_words parts it:
+// "Math-Physics" as "Math" and "Physics", "don't" with its apostrophe.
+std::vector<std::string> typed_words(std::string raw) {
+    std::replace(raw.begin(), raw.end(), '-', ' ');
+    std::replace(raw.begin(), raw.end(), '_', ' ');
+    std::vector<std::string> out;
+    for (const QuestionToken& t : ask_tokenize(raw)) {
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) out.emplace_back(kValue);
+        else if (t.kind == TokenKind::WordToken) out.push_back(t.raw);
+    }
+    return out;
+}
+
+// "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
+// remainder's capability.
+
+std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTokens& tokens) {
+    const bool congruence = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.kind == TokenKind::PunctToken && (t.raw == "\u2261" || t.raw == "=");
+    });
+    std::vector<QuestionWord> out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == TokenKind::NumberToken || tokens[i].kind == TokenKind::ListToken) {
+            out.push_back({i, std::string(kValue), {}});
+            continue;
+        }
+        if (tokens[i].kind != TokenKind::WordToken) continue;
+        if (ask_char_count(tokens[i].raw) == 1 && i + 1 < tokens.size() && tokens[i + 1].raw == "(" &&
+            !tokens[i + 1].space_before) {
+            out.push_back({i, std::string(kSymbolMark) + tokens[i].raw, {}});
+            continue;
+        }
+        const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
+                              (congruence || (i > 0 && tokens[i - 1].raw == "("));
+        std::vector<std::string> words = name_words(tokens[i].text);
+        const std::vector<std::string> typed = typed_words(tokens[i].raw);
+        for (size_t k = 0; k < words.size(); ++k) {
+            QuestionWord q{i, notation ? std::string("(") + words[k] : std::move(words[k]), {}};
+            if (!notation) q.typed_for = ask_typed_for(index, typed.size() == words.size() ? typed[k] : q.word, q.word);
+            out.push_back(std::move(q));
+        }
+    }
+    return out;
+}
+
+float weight_of(const AskIndex& index, const std::string& word) {
+    // A function's symbol names its capability as surely as its rarest word.
+    if (word.rfind(kSymbolMark, 0) == 0) {
+        float most = 0;
+        for (const auto& [w, weight] : index.word_weights) most = std::max(most, weight);
+        return most;
+    }
+    auto it = index.word_weights.find(word);
+    return it == index.word_weights.end() ? 0.0f : it->second;
+}
+
+// The question's words a capability's names take, and how much they weigh.
+struct Cover {
+    float heaviest = 0;              // the heaviest name written
+    size_t own_words = 0;            // the most words of its name or key written
+    std::vector<float> weight, own;  // by question word: the heaviest name word met there
+    std::vector<TypedWrong> typos;
+    bool symbol = false;
+    std::vector<std::string> words;  // of the heaviest name
+    size_t first = 0, last = 0;      // its tokens where it is written first
+};
+
+}  // namespace
+
+std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const AskIndex& index,
+                                                    const QuestionTokens& tokens) {
+    const std::shared_ptr<const Names> names = names_of(pack);
+    const std::vector<QuestionWord> words = question_words(index, tokens);
+    std::vector<Cover> covers(pack.procedures.size());
+    // From each word, the run of values and stop words that starts there: its
+    // end, and whether it holds a value (worked out once, from the back).
+    std::vector<size_t> run_end(words.size() + 1, words.size());
+    std::vector<char> run_value(words.size() + 1, 0);
+    for (size_t q = words.size(); q-- > 0;) {
+        const bool value = words[q].word == kValue;
+        if (value || stop(words[q].word)) run_end[q] = run_end[q + 1], run_value[q] = value || run_value[q + 1];
+        else run_end[q] = q, run_value[q] = 0;
+    }
+    auto matches = [&](const QuestionWord& q, const std::string& w, std::vector<TypedWrong>& typos) {
+        if (q.word == w || (q.word == kValue && ask_char_count(w) == 1)) return true;
+        if (std::find(q.typed_for.begin(), q.typed_for.end(), w) == q.typed_for.end()) return false;
+        typos.push_back({q.token, w});
+        return true;
+    };
+    for (size_t j = 0; j < words.size(); ++j) {
+        std::vector<std::string_view> firsts = {words[j].word};
+        for (const std::string& t : words[j].typed_for) firsts.push_back(t);
+        for (std::string_view first : firsts) {
+            auto bucket = names->by_first_word.find(std::string(first));
+            if (bucket == names->by_first_word.end()) continue;
+            for (const Name& name : bucket->second) {
+                // The values the question writes between a name's words, with
+                // the stop words before them, are the name's own ("square
+                // roots of 10 modulo 13", "is 2^31 - 1 a prime"); a value of
+                // the name must meet one in the question.
+                std::vector<TypedWrong> typos;
+                std::vector<size_t> at;
+                size_t q = j;
+                for (size_t k = 0; k < name.words.size() && q < words.size(); ++k) {
+                    if (!matches(words[q], name.words[k], typos)) {
+                        if (k == 0 || ask_char_count(name.words[k]) == 1) break;
+                        const size_t r = run_end[q];
+                        if (!run_value[q] || r >= words.size() || !matches(words[r], name.words[k], typos)) break;
+                        q = r;
+                    }
+                    at.push_back(q++);
+                }
+                if (at.size() != name.words.size()) continue;
+                Cover& c = covers[name.procedure];
+                if (c.weight.empty()) c.weight.assign(words.size(), 0.0f), c.own.assign(words.size(), 0.0f);
+                float heaviness = 0;
+                for (size_t k = 0; k < name.words.size(); ++k) {
+                    const float w = words[at[k]].word == kValue ? 0.0f : weight_of(index, name.words[k]);
+                    heaviness += w;
+                    c.weight[at[k]] = std::max(c.weight[at[k]], w);
+                    if (name.own) c.own[at[k]] = std::max(c.own[at[k]], w);
+                }
+                if (heaviness > c.heaviest) c.words = name.words, c.first = words[at.front()].token, c.last = words[at.back()].token;
+                c.heaviest = std::max(c.heaviest, heaviness);
+                if (name.own) c.own_words = std::max(c.own_words, name.words.size());
+                c.symbol = c.symbol || name.symbol;
+                for (TypedWrong& t : typos)
+                    if (std::none_of(c.typos.begin(), c.typos.end(), [&](const TypedWrong& u) { return u.token == t.token; }))
+                        c.typos.push_back(std::move(t));
+            }
+        }
+    }
+    std::vector<NamedCapability> out;
+    for (size_t p = 0; p < covers.size(); ++p) {
+        const Cover& c = covers[p];
+        if (c.weight.empty()) continue;
+        NamedCapability n{pack.procedures[p].key, c.heaviest, 0.0f, 0.0f, c.own_words, c.typos, c.symbol, c.words, c.first, c.last};
+        for (size_t j = 0; j < words.size(); ++j) n.cover += c.weight[j], n.own += c.own[j];
+        if (n.weight > 0) out.push_back(std::move(n));
+    }
+    std::stable_sort(out.begin(), out.end(), [](const NamedCapability& a, const NamedCapability& b) {
+        if (a.weight != b.weight) return a.weight > b.weight;
+        return a.cover != b.cover ? a.cover > b.cover : a.own > b.own;
+    });
+    return out;
+}
+
+bool ask_named_inside_another(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                              std::string_view key) {
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, tokens);
+    const auto own = std::find_if(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == key; });
+    if (own == named.end() || own->words.empty()) return false;
+    return std::any_of(named.begin(), named.end(), [&](const NamedCapability& other) {
+        return other.key != key && other.weight > own->weight &&
+               std::all_of(own->words.begin(), own->words.end(), [&](const std::string& w) {
+                   return std::find(other.words.begin(), other.words.end(), w) != other.words.end();
+               });
+    });
+}
+
+}  // namespace wy

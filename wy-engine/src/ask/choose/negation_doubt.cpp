@@ -1,0 +1,46 @@
+// The doubt a negating word puts on every reading of a question.
+#include "ask/choose/negation_doubt.hpp"
+
+#include "ask/ask.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/bound_words.hpp"
+
+namespace wy {
+
+namespace {
+
+// "don't care" names a kind of row of a Boolean function; it negates nothing.
+bool dont_care(const std::vector<std::string>& pieces, size_t i) {
+    return pieces[i] == "dont" && i + 1 < pieces.size() && (pieces[i + 1] == "care" || pieces[i + 1] == "cares");
+}
+
+// "not exceeding 19", "no more than 5", "no kid gets more than 4": the
+// negation is a word of the bound written before the number, which the
+// readings read (or leave over) as a bound.
+bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
+    for (size_t q = p + 1; q < tokens.size() && q <= p + 6; ++q)
+        if (tokens[q].kind == TokenKind::NumberToken) {
+            std::optional<WrittenBound> bound = ask_written_bound(tokens, q);
+            return bound && ((bound->first <= p && p < bound->last) || bound->negation == p);
+        }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
+    for (size_t p = 0; p < tokens.size(); ++p) {
+        const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{tokens[p]});
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const std::string& piece = pieces[i];
+            const bool care = piece == "dont" && (i + 1 < pieces.size() ? dont_care(pieces, i)
+                                                                       : p + 1 < tokens.size() &&
+                                                                             dont_care({piece, tokens[p + 1].text}, 0));
+            if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p)) continue;
+            return "the word '" + piece + "' changes the meaning in a way this reader does not read";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace wy

@@ -1,0 +1,64 @@
+// Whether a question's words are nobody's in the model.
+#include "ask/choose/outside_model.hpp"
+
+#include <algorithm>
+
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/words/meaning_words.hpp"
+#include "ask/choose/named_capability.hpp"
+#include "ask/words/spelling.hpp"
+
+namespace wy {
+
+namespace {
+
+// A word that can tell what a question is about: no stop word, no word of
+// politeness or of a question's frame, no letter alone (a variable, or the
+// "m" and "s" of "m/s").
+bool telling(const std::string& lower, const std::string& folded) {
+    return ask_char_count(folded) >= 2 && !ask_is_stop_word(lower) && !ask_is_stop_word(folded) &&
+           !ask_is_harmless_word(lower) && !ask_is_question_frame_word(lower);
+}
+
+}  // namespace
+
+bool ask_outside_the_model(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
+    const std::shared_ptr<const MeaningWords> meaning = ask_meaning_words(pack);
+    std::vector<std::string> written;  // the telling words, folded
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != TokenKind::WordToken) continue;
+        for (const std::string& piece : ask_collect_fold_pieces(ask_without_apostrophes(t.text))) {
+            if (!telling(piece, piece)) continue;
+            if (meaning->says(piece)) return false;
+            written.push_back(piece);
+        }
+    }
+    if (written.empty()) return false;  // nothing to judge it by
+    // What it asks for; a question that asks for no named thing is judged by all its words.
+    std::vector<std::string> asked;
+    for (const std::string& h : ask_asked_head_words(tokens))
+        for (const std::string& piece : ask_collect_fold_pieces(ask_without_apostrophes(ask_lower(h))))
+            if (telling(piece, piece)) asked.push_back(piece);
+    const std::vector<std::string>& judged = asked.empty() ? written : asked;
+    // What it asks for is the model's where its words are; a word of the language
+    // among them that no capability's texts write ("trailing" of "How many trailing
+    // zeros does 100! have?") says the thing asked is none of the model's, whatever
+    // the others are. A word the dictionary does not know may be one typed wrong.
+    // Only where the question opens with its asking ("How many ...", "What is ..."): words
+    // of a framing before it are no part of what it asks.
+    const bool opens_asking = !tokens.empty() && tokens[0].kind == TokenKind::WordToken &&
+                              (tokens[0].text == "how" || tokens[0].text == "what" || tokens[0].text == "which" ||
+                               tokens[0].text == "whats");
+    const SpellDictionary* dictionary = opens_asking ? ask_spell_dictionary() : nullptr;
+    const bool foreign = !asked.empty() && dictionary && std::any_of(asked.begin(), asked.end(), [&](const std::string& w) {
+        return !index.word_weights.count(w) && dictionary->knows(w);
+    });
+    if (!foreign &&
+        std::any_of(judged.begin(), judged.end(), [&](const std::string& w) { return index.word_weights.count(w) > 0; }))
+        return false;
+    return ask_named_capabilities(pack, index, tokens).empty();
+}
+
+}  // namespace wy

@@ -1,0 +1,1069 @@
+// What a reading leaves unaccounted in the question it would answer. Every
+// path (a documented question matched word for word, one written with filler
+// words, the word-by-word reader) hands its reading here before it is
+// answered; the reading says which tokens its path read.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <unordered_set>
+
+#include "ask/ask.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/bound_words.hpp"
+#include "ask/choose/changed_meaning.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/forms.hpp"
+#include "ask/choose/question_account.hpp"
+#include "ask/roles/role_account.hpp"
+#include "ask/roles/role_check.hpp"
+#include "ask/words/superlative_words.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/values/written_power.hpp"
+#include "text/echo.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kWordDoubtLimit = 3;
+
+const std::array<std::string_view, 38> NUMBER_WORDS = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty", "forty",
+    "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion", "trillion",
+    "dozen", "half", "third", "quarter", "twice",
+};
+
+const std::array<std::string_view, 4> ORDINAL_SUFFIXES = {"st", "nd", "rd", "th"};
+
+// Signs that stand in a list where a number should ("-, 3, 2", "3, ?, 2").
+const std::array<std::string_view, 6> LIST_SIGN_ENTRIES = {"-", "?", "*", "_", "#", "\u2026"};
+
+// Words that begin a question of their own: a second sentence opened by one
+// of these asks something else, and so does an "and" followed by one of the
+// first (a question word or a verb that asks for a result).
+const std::array<std::string_view, 30> QUESTION_OPENERS = {
+    "what", "whats", "which", "how", "is", "are", "does", "do", "can", "could", "find", "compute", "calculate",
+    "determine", "evaluate", "give", "tell", "check", "verify", "test", "decide", "list", "show", "count",
+    "factor", "factorize", "factorise", "solve", "simplify", "convert",
+};
+constexpr size_t kAndOpeners = 21;  // the first 21 above
+
+// Data words name the values given ("the numbers", "8 items"); "above",
+// "below" and "following" there are relations or bounds.
+bool data_word(const std::string& w) {
+    return ask_is_data_set_word(w) && w != "above" && w != "below" && w != "following" && w != "given";
+}
+
+struct Account {
+    const ModelPack& pack;
+    const AskIndex& index;
+    const QuestionFacts& q;
+    const QuestionTokens& t;
+    Reading& reading;
+    const Procedure* procedure = nullptr;
+    std::optional<size_t> capability;
+    std::vector<bool> read;      // read by the path, or accounted for here
+    std::vector<bool> flagged;   // words left over that could change the meaning
+    std::vector<std::string> doubts;
+
+    bool word(size_t i) const { return i < t.size() && t[i].kind == TokenKind::WordToken; }
+    bool number(size_t i) const { return i < t.size() && t[i].kind == TokenKind::NumberToken; }
+    bool own_word(const std::string& folded) const { return capability && ask_capability_says(index, *capability, folded); }
+    void doubt(std::string text) {
+        if (std::find(doubts.begin(), doubts.end(), text) == doubts.end()) doubts.push_back(std::move(text));
+    }
+};
+
+using roles::written;
+
+std::optional<double> number_of(const InputValue& v) {
+    if (const auto* i = std::get_if<InputValue::Int>(&v.v)) return static_cast<double>(i->value);
+    if (const auto* f = std::get_if<InputValue::Float>(&v.v)) return f->value;
+    return std::nullopt;
+}
+
+// The inputs `which` picks are not left in the form, where the user would take
+// them as read: a required one is asked for instead.
+template <class Which>
+void take_off_inputs(Account& a, Which which) {
+    std::erase_if(a.reading.inputs, [&](const NamedInput& in) {
+        if (!which(in)) return false;
+        if (a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name && d.required; }))
+            a.reading.needs.push_back(in.name);
+        return true;
+    });
+}
+
+bool any_read(const Account& a, size_t from, size_t to) {
+    for (size_t k = from; k < to && k < a.read.size(); ++k)
+        if (a.read[k]) return true;
+    return false;
+}
+
+// The end of the number at p as written, with a power glued to it: "2^16".
+size_t number_end(const QuestionTokens& t, size_t p) {
+    size_t end = p + 1;
+    while (end + 1 < t.size() && t[end].raw == "^" && !t[end].space_before && t[end + 1].kind == TokenKind::NumberToken &&
+           !t[end + 1].space_before)
+        end += 2;
+    return end;
+}
+
+// An input that is a bound takes the number as the question bounds it:
+// "primes below 13" counts the primes <= 12. A bound the path did not read
+// on a number that is no such input ("CRT residues at least 2, 3"), and a
+// bound written on a bound ("greater than at least 100"), are left over.
+void read_bounds(Account& a) {
+    std::vector<size_t> taken;       // numbers whose bound an input read
+    std::vector<std::string> across;  // inputs given a bound on their other side: not left in the form
+    for (NamedInput& in : a.reading.inputs) {
+        if (!a.procedure) break;
+        auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                 [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end()) continue;
+        std::optional<BoundKind> kind = ask_input_bound(*a.procedure, *decl);
+        std::optional<double> value = number_of(in.value);
+        if (!kind || !value || std::trunc(*value) != *value || std::fabs(*value) > 9e15) continue;
+        // The number the value came from, and the bound words around it.
+        std::optional<WrittenBound> bound;
+        size_t at = 0;
+        for (size_t p = 0; p < a.t.size() && !bound; ++p)
+            if (a.number(p) && a.t[p].value == *value) bound = a.q.bounds[p], at = p;
+        if (!bound) continue;
+        std::optional<long long> value_taken = ask_bound_value(*kind, bound->kind, static_cast<long long>(*value));
+        if (!value_taken) {
+            const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
+            a.doubt("the bound '" + written(a.t, from, std::max(bound->last, number_end(a.t, at))) + "' is on the other side of what " +
+                    in.name + " bounds");
+            across.push_back(in.name);
+        } else if (*value_taken != static_cast<long long>(*value)) {
+            if (std::holds_alternative<InputValue::Int>(in.value.v)) in.value = InputValue::integer(*value_taken);
+            else in.value = InputValue::floating(static_cast<double>(*value_taken));
+            const size_t from = std::min(bound->negation.value_or(bound->first), std::min(bound->first, at));
+            a.reading.bounds.push_back({in.name, written(a.t, from, std::max(bound->last, number_end(a.t, at))), *value_taken});
+        }
+        for (size_t k = bound->first; k < bound->last; ++k) a.read[k] = true;
+        if (bound->negation) a.read[*bound->negation] = true;
+        taken.push_back(at);
+    }
+    for (const std::string& name : across) {
+        std::erase_if(a.reading.inputs, [&](const NamedInput& in) { return in.name == name; });
+        if (std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                        [&](const InputDecl& d) { return d.symbol == name && d.required; }))
+            a.reading.needs.push_back(name);
+    }
+    for (size_t p = 0; p < a.t.size(); ++p) {
+        const std::optional<WrittenBound>& bound = a.q.bounds[p];
+        if (!bound) continue;
+        const size_t first = std::min(bound->first, p), last = std::max(bound->last, number_end(a.t, p));
+        bool range = false;
+        for (size_t k = bound->first; k < bound->last; ++k) range = range || a.number(k);
+        // A bound written right before this one's words.
+        std::optional<WrittenBound> outer = bound->first < p ? ask_written_bound(a.t, bound->first) : std::nullopt;
+        const bool stacked = outer && outer->last == bound->first && !any_read(a, outer->first, outer->last);
+        const bool own = std::find(taken.begin(), taken.end(), p) != taken.end();
+        if (stacked)
+            a.doubt("the bound '" + written(a.t, outer->first, last) + "' is not read");
+        else if (!own && !range && !any_read(a, bound->first, bound->last))
+            a.doubt("the bound '" + written(a.t, first, last) + "' is not read");
+    }
+}
+
+bool sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "?" || t.raw == "!" || t.raw == "." || t.raw == ";");
+}
+
+bool has_foreign_digit(std::string_view raw) {
+    if (std::all_of(raw.begin(), raw.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return false;
+    for (size_t pos = 0; pos < raw.size();) {
+        char32_t c = utf8_decode_at(raw, pos);
+        if (c >= 0x80 && ask_is_numeric(c)) return true;
+    }
+    return false;
+}
+
+// An operator or relation sign, a closing bracket, a power, or the end: what
+// may follow the variable of a written expression ("3x ≡ 4", "(2x + 1)^5", "13y²").
+bool operator_after(const QuestionTokens& t, size_t i) {
+    if (i >= t.size()) return true;
+    if (t[i].kind != TokenKind::PunctToken) return false;
+    const std::string& r = t[i].raw;
+    return r != "," && r != "." && r != "?" && r != "!" && r != ";" && r != ":" && r != "(" && r != "'";
+}
+
+// "1.000" is not taken for 1, nor left in the form as it, nor as a bound
+// moved from it: it is doubted before the bounds are read.
+void point_groups(Account& a) {
+    for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        if (u.thousands.empty()) continue;
+        const QuestionToken& n = a.t[u.token];
+        a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
+                u.thousands);
+        take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == n.value; });
+    }
+}
+
+// Whether a list, or a list inside it, holds the number ("[[1, 2], [2, 3]]" holds 1).
+bool holds_number(const JsonValue& v, double number) {
+    if (!v.is_array()) return false;
+    return std::any_of(v.items().begin(), v.items().end(), [&](const JsonValue& e) {
+        return (e.is_number() && ask_json_number_value(e) == number) || holds_number(e, number);
+    });
+}
+
+// A mark left unread on what the path read: "a = 6²" read as 6, "b = - 5" as
+// 5, "gcd(12, 18)^2" as the gcd, "(1.000, 250)" as 1 and 250. The value the
+// question writes is another; the bare number is not left in the form.
+void unclaimed_marks(Account& a) {
+    std::vector<UnclaimedMark> marks = ask_unclaimed_marks(a.q.values, a.t, a.read);
+    // A mark that changes its value, read by a step as something else ("%" of "47% mod 6" as the
+    // remainder's operator), where an input holds the bare number: the mark is not read as it is.
+    for (const WrittenValue& v : a.q.values.values) {
+        const auto mark = std::find_if(v.marks.begin(), v.marks.end(), [&](const MarkSpan& m) {
+            return m.first != v.digits && (m.kind == ValueMark::Percent || m.kind == ValueMark::Sign ||
+                                           m.kind == ValueMark::Factorial || m.kind == ValueMark::Multiplier);
+        });
+        if (mark == v.marks.end() || a.t[v.digits].kind != TokenKind::NumberToken) continue;
+        const QuestionToken& bare = a.t[v.digits];
+        const bool held = std::any_of(a.reading.inputs.begin(), a.reading.inputs.end(), [&](const NamedInput& in) {
+            if (const auto* text = std::get_if<InputValue::Text>(&in.value.v)) return text->text == bare.raw;
+            return number_of(in.value) == bare.value;
+        });
+        if (held && std::none_of(marks.begin(), marks.end(), [&](const UnclaimedMark& m) { return m.bare == v.digits; }))
+            marks.push_back({"the " + std::string(ask_value_mark_name(mark->kind)) + " of '" + ask_written_text(a.t, v.first, v.last) +
+                                 "' is not read",
+                             v.digits, ask_written_text(a.t, v.first, v.last), std::string(ask_value_mark_name(mark->kind))});
+    }
+    for (const UnclaimedMark& m : marks) {
+        if (!m.bare) {
+            a.doubt(m.doubt);
+            continue;
+        }
+        const QuestionToken& bare = a.t[*m.bare];
+        std::vector<std::string> taken;  // the inputs that held the bare value
+        if (bare.kind == TokenKind::ListToken) {
+            if (const std::optional<JsonValue> list = ask_read_list_literal(bare.raw))
+                take_off_inputs(a, [&](const NamedInput& in) {
+                    const bool same = ask_json_equal(ask_input_value_to_json(in.value), *list);
+                    if (same) taken.push_back(in.name);
+                    return same;
+                });
+        } else {
+            // The bare number alone, or as an entry of the list it was read into ("lcm(- 4, 6, 10)").
+            take_off_inputs(a, [&](const NamedInput& in) {
+                const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+                const bool held = number_of(in.value) == bare.value || (text && text->text == bare.raw) ||
+                                  holds_number(ask_input_value_to_json(in.value), bare.value);
+                if (held) taken.push_back(in.name);
+                return held;
+            });
+        }
+        // Said of the input that would have held it: the question gives the value, unread.
+        std::string names;
+        for (size_t i = 0; i < taken.size(); ++i) names += (i == 0 ? "" : i + 1 == taken.size() ? " or " : ", ") + taken[i];
+        if (names.empty() || m.written.empty()) a.doubt(m.doubt);
+        else a.doubt("'" + m.written + "' is not read as " + names + ": its " + m.mark + " is not read");
+    }
+}
+
+// The value of the input a text input's digits are written in, where the
+// reading holds one: the number input its meaning names ("the number written
+// in the source base" is read in from_base, "the source base (2..36)").
+std::optional<double> base_of_digits(const Account& a, const std::string& text_input) {
+    if (!a.procedure) return std::nullopt;
+    const auto text = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                   [&](const InputDecl& d) { return d.symbol == text_input; });
+    if (text == a.procedure->inputs.end()) return std::nullopt;
+    for (const InputDecl& d : a.procedure->inputs) {
+        if (&d == &*text || !ask_is_number_type(d.type)) continue;
+        std::string named = d.meaning.substr(0, d.meaning.find(" ("));
+        if (named.rfind("the ", 0) == 0) named.erase(0, 4);
+        if (named.find("base") == std::string::npos || text->meaning.find(named) == std::string::npos) continue;
+        for (const NamedInput& in : a.reading.inputs)
+            if (in.name == d.symbol) return number_of(in.value);
+    }
+    return std::nullopt;
+}
+
+// A text input that took a power as typed ("Convert 2^10 to binary"): the
+// power's value is its digits only where they are read in base 10; elsewhere
+// digits are asked for, since the power's digits depend on the base it is
+// worked out in ("Convert 7^3 from base 8 to base 10"). Not left in the form.
+void powers_as_text(Account& a) {
+    auto power_of = [&](const NamedInput& in) -> const QuestionToken* {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) return nullptr;
+        const auto at = std::find_if(a.t.begin(), a.t.end(), [&](const QuestionToken& t) {
+            return ask_is_written_power(t) && t.text == text->text;
+        });
+        return at == a.t.end() ? nullptr : &*at;
+    };
+    for (NamedInput& in : a.reading.inputs)
+        if (const QuestionToken* power = power_of(in); power && base_of_digits(a, in.name) == 10.0)
+            in.value = InputValue::text(power->raw);
+    take_off_inputs(a, [&](const NamedInput& in) {
+        const QuestionToken* power = power_of(in);
+        if (!power) return false;
+        a.doubt("'" + text_echo(power->text) + "' is written as a power, not in digits");
+        return true;
+    });
+}
+
+// The tokens that do not read, as the facts list them, each doubted unless
+// the path read it (a documented wording may write "0x1F"); a list entry or a
+// number word is no doubt where the capability's own texts write it ("sum of
+// two squares").
+void unreadable_numbers(Account& a) {
+    for (const QuestionFacts::Unreadable& u : a.q.unreadable) {
+        // Digits in groups are one number where nothing takes a list of them;
+        // "gcd of 1,024 and 768" may mean 1024 or 1 and 24.
+        // "[1,000, 2]": the list is not read, nor left in the form as read.
+        if (!u.in_list.empty()) {
+            a.doubt("'" + text_echo(u.in_list) + "' could be one number or two");
+            if (std::optional<JsonValue> list = ask_read_list_literal(a.t[u.token].raw))
+                take_off_inputs(a, [&](const NamedInput& in) { return ask_json_equal(ask_input_value_to_json(in.value), *list); });
+            continue;
+        }
+        if (u.grouped) {
+            const QuestionToken& n = a.t[u.token];
+            const bool list = a.procedure && std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                                         [](const InputDecl& d) { return d.type == "vector"; });
+            if (!list && !ask_blank_groups_stand_alone(n)) continue;
+            // "Is 999 983 prime?": where the capability takes one number and the question writes no other, the
+            // groups can only be that number.
+            const size_t number_inputs = a.procedure ? static_cast<size_t>(std::count_if(
+                                             a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                             [](const InputDecl& d) { return ask_is_number_type(d.type); }))
+                                                     : 0;
+            const size_t numbers = static_cast<size_t>(std::count_if(a.t.begin(), a.t.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+            }));
+            if (!list && number_inputs == 1 && numbers == 1 && a.read[u.token]) continue;
+            if (list && a.read[u.token] && !ask_comma_list(a.t, u.token).empty()) continue;  // read as the list typed
+            const size_t groups = 1 + static_cast<size_t>(std::count_if(n.text.begin(), n.text.end(), [](char c) {
+                                      return c == ',' || c == '_' || c == '\'' || c == ' ';
+                                  }));
+            a.doubt("'" + text_echo(n.text) + "' could be one number or " +
+                    (groups == 2 ? "two" : groups == 3 ? "three" : "several"));
+            continue;
+        }
+        if (!u.thousands.empty()) continue;  // doubted before the bounds are read
+        // A root is read only by a capability of roots ("continued fraction of
+        // √23"); a factorial by none.
+        if (u.operated) {
+            if (a.t[u.first].kind == TokenKind::PunctToken && (a.own_word("root") || a.own_word("sqrt"))) continue;
+            // Read with its mark, as the one number it writes ("a = 3!" is a = 6).
+            if (any_read(a, u.first, u.last) && std::all_of(a.read.begin() + static_cast<std::ptrdiff_t>(u.first),
+                                                            a.read.begin() + static_cast<std::ptrdiff_t>(u.last),
+                                                            [](bool r) { return r; }) &&
+                !a.reading.read.empty())
+                continue;
+            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+            // Nor is it left in the form for the user to take as read.
+            const double written_value = a.t[u.token].value;
+            take_off_inputs(a, [&](const NamedInput& in) { return number_of(in.value) == written_value; });
+            continue;
+        }
+        if (a.read[u.token]) continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[u.token].text));
+        if (u.list_entry) {
+            // A lone letter stands for a value ("(2, 3, 5, n)"), whatever the texts say.
+            if (ask_char_count(w) > 1 && a.own_word(w)) continue;
+            a.doubt("the entry '" + written(a.t, u.first, u.last) + "' of the list is not a number");
+        } else {
+            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+        }
+        a.read[u.token] = true;
+    }
+    for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
+        a.doubt("the number '" + text_echo(a.t[piece.token].raw) + "' is written in words, which this reader does not read");
+        a.read[piece.token] = true;
+    }
+}
+
+// Words that relate one value to another ("the prime after 100", "primes
+// between 10 and 50", "the index of 97"). The capability's own texts use them,
+// but only as they relate a written value: one left without its value ("phi(48)
+// below", "how many between primes ...") says something the reading did not read.
+const std::array<std::string_view, 11> RELATION_WORDS = {
+    "after", "before", "between", "through", "except", "excluding", "index", "following", "preceding", "below", "above",
+};
+
+// Whether the relation word at token i relates a value written after it: the
+// next token that is no article, data word or the "of" after "index" (an input's name with "="
+// counts as the value's own) is a number or a list, and "between" joins two.
+bool relates_a_value(const Account& a, size_t i, std::string_view relation) {
+    size_t j = i + 1;
+    auto skippable = [&](size_t k) {
+        if (!a.word(k)) return false;
+        const std::string w = ask_without_apostrophes(a.t[k].text);
+        return (w == "of" && relation == "index") || w == "the" || w == "a" || w == "an" || data_word(ask_fold_word(w));
+    };
+    while (skippable(j)) ++j;
+    // "after n = 100"
+    if (a.word(j) && j + 2 < a.t.size() && a.t[j + 1].kind == TokenKind::PunctToken && a.t[j + 1].raw == "=") j += 2;
+    if (j >= a.t.size() || (a.t[j].kind != TokenKind::NumberToken && a.t[j].kind != TokenKind::ListToken)) return false;
+    if (relation != "between") return true;
+    const size_t k = j + 1;
+    const bool joined = k < a.t.size() && ((a.word(k) && (a.t[k].text == "and" || a.t[k].text == "to")) ||
+                                          (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == "-"));
+    return joined && k + 1 < a.t.size() && a.t[k + 1].kind == TokenKind::NumberToken;
+}
+
+// "phi of phi of 100", "the number of divisors of the number of divisors of
+// 360", "the gcd of 12 and the lcm of 4 and 6": the capability's word applied
+// to what another application of it gives. The reading places the values on
+// one application; the question asks for another, which it does not work out.
+// An application is a word of the capability followed by "of" (data words may
+// stand between: "Catalan number of"). A second one is applied to the first's
+// result when it writes the same word again, or names another result of the
+// capability after a value of the first ("the gcd of 12 and the lcm of ...").
+// The word written again but not applied names something else ("the cut
+// edges of the graph with edges ...", "the continued fraction of the fraction 415/93").
+// Words that build one name ("the sum of the divisors of 28") are none.
+void applied_to_a_result(Account& a) {
+    if (!a.capability) return;
+    struct Application {
+        size_t at, of;
+        std::string word;
+    };
+    auto output_of = [&](const std::string& w) -> const OutputDecl* {
+        if (!a.procedure) return nullptr;
+        const OutputDecl* found = nullptr;
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (ask_input_words(o.symbol, o.meaning).count(w)) {
+                if (found) return nullptr;  // a word of two results names neither
+                found = &o;
+            }
+        return found;
+    };
+    for (size_t start = 0; start < a.t.size();) {
+        size_t end = start;
+        while (end < a.t.size() && !sentence_end(a.t[end])) ++end;
+        std::vector<Application> apps;
+        for (size_t i = start; i < end; ++i) {
+            if (!a.word(i)) continue;
+            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+            if (ask_is_stop_word(w) || data_word(w) || !a.own_word(w)) continue;
+            size_t j = i + 1;
+            while (j < end && j < i + 3 && a.word(j) && data_word(ask_fold_word(a.t[j].text))) ++j;
+            auto value_between = [&](size_t from, size_t to) {
+                for (size_t k = from; k < to; ++k)
+                    if (a.t[k].kind == TokenKind::NumberToken || a.t[k].kind == TokenKind::ListToken) return true;
+                return false;
+            };
+            // "phi of 36 of phi": the word again, of the first one's value.
+            for (const Application& first : apps)
+                if (first.word == w && i > 0 && a.word(i - 1) && a.t[i - 1].text == "of" && value_between(first.of + 1, i)) {
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[first.at].raw) +
+                            "' to a result of its own, which this reader does not work out");
+                    return;
+                }
+            if (!a.word(j) || j >= end || a.t[j].text != "of") continue;
+            for (const Application& first : apps) {
+                if (first.word == w) {
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[first.at].raw) +
+                            "' to a result of its own, which this reader does not work out");
+                    return;
+                }
+                const OutputDecl* o1 = output_of(first.word);
+                const OutputDecl* o2 = output_of(w);
+                if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i)) {
+                    a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
+                            text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
+                    return;
+                }
+            }
+            apps.push_back({i, j, w});
+        }
+        start = end + 1;
+    }
+}
+
+// "don't care" names a kind of row of a Boolean function; it negates nothing.
+bool dont_care(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken && (t[i + 1].text == "care" || t[i + 1].text == "cares");
+}
+
+// Each word the path did not read: harmless, a word of the question's frame,
+// a word of the capability's own texts, a data word or an input's name; or
+// else left over. A negation is left over in any case.
+void leftover_words(Account& a) {
+    bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
+        return d.ends_with("changes the meaning in a way this reader does not read");
+    });
+    for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (a.read[piece.token]) continue;
+        if (piece.negation) {
+            if (!negation)
+                a.doubt("the word '" + piece.text + "' changes the meaning in a way this reader does not read");
+            negation = true;
+            continue;
+        }
+        if (piece.harmless || piece.data) continue;
+        // "biggest" where the capability writes "maximum".
+        const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
+        if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
+        if (a.own_word(piece.folded)) {
+            const bool relation = std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), piece.text) != RELATION_WORDS.end();
+            if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
+        }
+        // An input's or a result's own symbol ("n = 12", "has_cycle").
+        bool symbol = false;
+        if (a.procedure) {
+            for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece.text;
+            for (const OutputDecl& o : a.procedure->outputs)
+                symbol = symbol || ask_lower(o.symbol) == ask_without_apostrophes(a.t[piece.token].text);
+        }
+        if (!symbol) a.flagged[piece.token] = true;
+    }
+}
+
+// Words that tell capabilities apart, written in a row: another capability's
+// keyword phrase ("with repetition" for combinations, "product of sums" for a
+// sum of products), and a qualifier with a word after it that this
+// capability never writes after it ("distinct odd parts").
+void telling_phrases(Account& a) {
+    if (!a.capability) return;
+    const AskCapability& own = a.index.capabilities[*a.capability];
+    const std::vector<std::string>& words = a.q.pair_words;
+    // A phrase the path read whole is the documented wording's own.
+    auto read_whole = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (!a.read[k]) return false;
+        return true;
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty()) continue;
+        const auto phrases = a.index.phrases_by_first_word.find(words[i]);
+        if (phrases != a.index.phrases_by_first_word.end())
+            for (size_t p : phrases->second) {
+                const KeywordPhrase& phrase = a.index.keyword_phrases[p];
+                const size_t end = i + phrase.words.size();
+                if (end > words.size() || !std::equal(phrase.words.begin(), phrase.words.end(), words.begin() + static_cast<std::ptrdiff_t>(i)) ||
+                    read_whole(i, end))
+                    continue;
+                if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *a.capability) != phrase.capabilities.end())
+                    continue;
+                bool written_too = true;
+                for (size_t k = 0; k + 1 < phrase.words.size(); ++k)
+                    written_too = written_too && own.word_pairs.count(ask_word_pair(phrase.words[k], phrase.words[k + 1]));
+                if (!written_too)
+                    for (size_t k = i; k < end; ++k) a.flagged[k] = true;
+            }
+    }
+    // A qualifier with the word after it ("distinct parts"), and "at" before
+    // "least" or "most": pairs the capability's own texts write, unless the
+    // path read both words.
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
+        const bool qualified = ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1]));
+        if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])))
+            a.flagged[i] = a.flagged[i + 1] = true;
+    }
+}
+
+// "number of proper divisors": a qualifier that one result of the capability
+// has in its meaning and the asked one has not is asked of that other result.
+void qualifier_of_another_result(Account& a) {
+    if (!a.procedure || !a.reading.target) return;
+    const auto target = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
+                                     [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+    if (target == a.procedure->outputs.end()) return;
+    WordSet asked = ask_input_words(target->symbol, target->meaning);
+    // A qualifier of what is given ("the directed graph") or of the capability itself says nothing of the result.
+    for (const InputDecl& in : a.procedure->inputs)
+        for (const std::string& w : ask_input_words(in.symbol, in.meaning)) asked.insert(w);
+    for (const std::string& w : ask_words(a.procedure->name)) asked.insert(w);
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || a.read[i]) continue;
+        const std::string w = ask_fold_word(ask_without_apostrophes(a.t[i].text));
+        if (!ask_is_qualifier_word(w) || asked.count(w)) continue;
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (o.symbol != target->symbol && ask_input_words(o.symbol, o.meaning).count(w)) {
+                a.doubt("the question says '" + text_echo(a.t[i].raw) + "', which the " + o.symbol +
+                        " result has and the asked " + target->symbol + " has not");
+                break;
+            }
+    }
+}
+
+// "What is the index of the prime 97?": the asked words name what the
+// capability takes, not anything it gives.
+void asked_for_an_input(Account& a) {
+    if (!a.procedure || !a.q.asked_of) return;
+    const std::string& asked = *a.q.asked_of;
+    for (size_t i = 0; i < a.t.size(); ++i)
+        if (a.word(i) && a.read[i] && ask_fold_word(ask_without_apostrophes(a.t[i].text)) == asked) return;
+    for (const OutputDecl& o : a.procedure->outputs)
+        if (ask_input_words(o.symbol, o.meaning).count(asked)) return;
+    if (ask_name_word_set(a.procedure->name).count(asked)) return;
+    for (const InputDecl& in : a.procedure->inputs)
+        if (ask_input_words(in.symbol, in.meaning).count(asked)) {
+            a.doubt("the question asks for the '" + asked + "', which this capability takes rather than gives");
+            return;
+        }
+}
+
+// Whether the words from i on open a question: a question word or a verb
+// that asks for a result, after words that only join ("also", "and", "then").
+bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t openers = QUESTION_OPENERS.size()) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    while (i < end && word(i) &&
+           (t[i].text == "also" || t[i].text == "and" || t[i].text == "then" || t[i].text == "now" ||
+            ask_is_harmless_word(t[i].text)))
+        ++i;
+    if (i >= end || !word(i)) return false;
+    const std::string w = ask_without_apostrophes(t[i].text);
+    return std::find(QUESTION_OPENERS.begin(), QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers), w) !=
+           QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers);
+}
+
+// One question at a time: a text that asks more than one is read as none.
+void two_questions(Account& a) {
+    if (a.q.questions >= 2) a.doubt("the text holds more than one question: ask them one at a time");
+}
+
+void flagged_words(Account& a) {
+    size_t reported = 0;
+    for (size_t i = 0; i < a.t.size() && reported < kWordDoubtLimit; ++i) {
+        if (!a.flagged[i]) continue;
+        size_t end = i;
+        while (end < a.t.size() && a.flagged[end]) ++end;
+        a.doubt("the question says '" + written(a.t, i, end) + "', which this reading does not account for");
+        ++reported;
+        i = end;
+    }
+}
+
+// The questions a text asks: its sentences that each ask (one about "the
+// result" of another sentence asks a second), and the clauses
+// opened by "and" or after a comma that ask again ("Is 17 prime and what is
+// the next prime?", "Is the graph a tree, and is it bipartite?"). A clause
+// after a comma counts only where the sentence asked before it ("For the
+// graph [[1, 2]], is it connected?" asks once).
+size_t questions_asked(const QuestionTokens& t) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    size_t asking = 0;
+    // A request for help before the question asks nothing itself ("Could you help me? ...").
+    for (size_t start = ask_harmless_opening(t, 0, t.size()); start < t.size();) {
+        size_t end = start;
+        while (end < t.size() && !sentence_end(t[end])) ++end;
+        size_t in_sentence = end > start && opens_question(t, start, end) ? 1 : 0;
+        // "... Is the result prime?": a question about the answer of another sentence.
+        if ((start > 0 || end + 1 < t.size()) && start + 2 < end && word(start) && word(start + 1) && word(start + 2) &&
+            (t[start].text == "is" || t[start].text == "are" || t[start].text == "does") && t[start + 1].text == "the" &&
+            (t[start + 2].text == "result" || t[start + 2].text == "answer"))
+            ++in_sentence;
+        for (size_t i = start + 1; i < end; ++i) {
+            const bool joined = word(i) && t[i].text == "and";
+            const bool after_comma = t[i].kind == TokenKind::PunctToken && t[i].raw == "," && in_sentence > 0;
+            if ((joined || after_comma) && opens_question(t, i + 1, end, kAndOpeners)) ++in_sentence;
+        }
+        asking += in_sentence;
+        start = end + 1;
+    }
+    return asking;
+}
+
+// "what is the X of Y": a question verb asks for X, and Y is what is given.
+std::optional<std::string> asked_of(const QuestionTokens& t) {
+    const auto [start, end] = ask_asked_span(t);
+    if (start >= t.size() || t[start].kind != TokenKind::WordToken || !ask_in_list(QUESTION_VERBS, t[start].text))
+        return std::nullopt;
+    const AskedPhrase phrase = ask_asked_phrase(t, start + 1, end);
+    if (phrase.head.empty() || phrase.of_words.empty()) return std::nullopt;
+    std::string asked = ask_fold_word(phrase.head.back());
+    if (ask_is_stop_word(asked) || ask_is_data_set_word(asked) || ask_is_question_frame_word(asked)) return std::nullopt;
+    return asked;
+}
+
+// "1.000", "25.000": the whole number its decimals write, or, with the point
+// between groups of digits as many write it, a thousand times more. None
+// for any other number ("1.5", "1.0", "1.000001").
+std::optional<std::string> thousands_with_point(std::string_view raw) {
+    const std::string sign = !raw.empty() && raw[0] == '-' ? "-" : "";
+    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) raw.remove_prefix(1);
+    const size_t point = raw.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
+        return std::nullopt;
+    for (size_t k = 0; k < point; ++k)
+        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
+    return sign + std::string(raw.substr(0, point)) + "000";
+}
+
+std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
+    auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
+    auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    auto punct = [&](size_t k, std::string_view raw) {
+        return k < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == raw;
+    };
+    std::vector<QuestionFacts::Unreadable> out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}, {}});
+        if (std::optional<std::string> k = number(i) ? thousands_with_point(t[i].raw) : std::nullopt)
+            out.push_back({i, i + 1, i, false, false, false, {}, *k});
+        if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group, {}});
+        // A number with letters glued to it, unless they are an ordinal ("10th"),
+        // a variable of a written expression ("2x + 1") or the next factor after
+        // a power ("x^3y^4").
+        if (number(i) && word(i + 1) && !t[i + 1].space_before && !(i > 0 && punct(i - 1, "^"))) {
+            const std::string& w = t[i + 1].text;
+            const bool ordinal = ask_in_list(ORDINAL_SUFFIXES, w);
+            const bool variable = ask_char_count(w) == 1 && operator_after(t, i + 2);
+            if (!ordinal && !variable) out.push_back({i, i + 2, i + 1, false, false, false, {}, {}});
+            continue;
+        }
+        if (number(i) && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::PunctToken &&
+            (t[i - 1].raw == "\u221A" || t[i - 1].raw == "\u221B" || t[i - 1].raw == "\u221C")) {
+            out.push_back({i - 1, i + 1, i, false, true, false, {}, {}});
+            continue;
+        }
+        // "5!" is 120, or an exclamation: either way not plainly 5. Three
+        // marks or more ("5!!!") only exclaim.
+        size_t marks = 0;
+        while (punct(i + 1 + marks, "!") && !t[i + 1 + marks].space_before) ++marks;
+        if (number(i) && (marks == 1 || marks == 2)) {
+            out.push_back({i, i + 1 + marks, i, false, true, false, {}, {}});
+            continue;
+        }
+        if (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken) continue;
+        // A sign standing for an entry: "-, 3, 2, 2", "3, ?, 2".
+        if (t[i].kind == TokenKind::PunctToken && ask_in_list(LIST_SIGN_ENTRIES, t[i].raw) &&
+            ((punct(i + 1, ",") && number(i + 2)) ||
+             (i >= 2 && punct(i - 1, ",") && number(i - 2) && (punct(i + 1, ",") || punct(i + 1, ")"))))) {
+            out.push_back({i, i + 1, i, true, false, false, {}, {}});
+            continue;
+        }
+        if (has_foreign_digit(t[i].raw)) {
+            // A superscript on a variable is a power ("13y²"), not a value.
+            if (i > 0 && word(i - 1) && !t[i].space_before && ask_char_count(t[i - 1].raw) == 1) continue;
+            out.push_back({i > 0 && number(i - 1) && !t[i].space_before ? i - 1 : i, i + 1, i, false, false, false, {}, {}});
+            continue;
+        }
+        if (!word(i)) continue;
+        // "2, 2, x?", "12, eighteen and 24": a word among the numbers of a list,
+        // after a number and before another or at the end of the sentence.
+        const bool after_number = (i >= 2 && punct(i - 1, ",") && number(i - 2)) ||
+                                  (i >= 3 && word(i - 1) && (t[i - 1].text == "and" || t[i - 1].text == "or") &&
+                                   number(i - 2) && punct(i - 3, ","));
+        const bool before_number =
+            ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
+            i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
+        const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}, {}});
+    }
+    return out;
+}
+
+
+// The input whose value a number or list token writes: a number equal to it,
+// a list equal to it or holding its numbers ("(14, 6)" of n and k). Empty where
+// none does.
+std::string input_written(const Account& a, const QuestionToken& t) {
+    std::string names;
+    const auto add = [&](const std::string& name) {
+        if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
+    };
+    if (t.kind == TokenKind::NumberToken) {
+        for (const NamedInput& in : a.reading.inputs)
+            if (number_of(in.value) == t.value) return in.name;
+        return {};
+    }
+    const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
+    if (!list) return {};
+    for (const NamedInput& in : a.reading.inputs)
+        if (ask_json_equal(ask_input_value_to_json(in.value), *list)) return in.name;
+    if (!list->is_array()) return {};
+    for (const JsonValue& item : list->items())
+        for (const NamedInput& in : a.reading.inputs)
+            if (const std::optional<double> v = number_of(in.value); v && item.is_number() && std::stod(item.number_text()) == *v)
+                add(in.name);
+    return names;
+}
+
+// The input that took the number as the bound written on it ("below 13" of x = 12).
+std::string bound_written(const Account& a, const QuestionToken& t) {
+    for (const Reading::WrittenBound& b : a.reading.bounds)
+        if (b.written.find(t.raw) != std::string::npos) return b.input;
+    return {};
+}
+
+// The input a word writes: a text holding it as typed ("ATTACK" of the
+// message), a choice it names ("decrypt").
+std::string word_written(const Account& a, const QuestionToken& t) {
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        if (ask_lower(text->text) == t.text) return in.name;
+        // A word of a longer text, bounded by what is no letter.
+        const std::string lower = ask_lower(text->text);
+        for (size_t at = lower.find(t.text); at != std::string::npos; at = lower.find(t.text, at + 1)) {
+            const size_t end = at + t.text.size();
+            const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
+            if ((at == 0 || !letter(lower[at - 1])) && (end == lower.size() || !letter(lower[end]))) return in.name;
+        }
+    }
+    return {};
+}
+
+bool glued_after_value(const QuestionTokens& t, size_t i) {
+    return i > 0 && !t[i].space_before &&
+           (t[i - 1].kind == TokenKind::NumberToken || t[i - 1].kind == TokenKind::ListToken || t[i - 1].raw == ")" ||
+            t[i - 1].raw == "]");
+}
+
+// A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
+// next sentence. A "!" glued to a number or a closing bracket is a factorial
+// as much as an exclamation ("5!", "F(7)!"): no end mark.
+bool end_mark(const QuestionTokens& t, size_t i) {
+    const std::string& r = t[i].raw;
+    // Three marks or more ("5!!!") only exclaim.
+    if (r == "!" && glued_after_value(t, i)) {
+        size_t run = 1;
+        while (run < 3 && i + run < t.size() && t[i + run].raw == "!" && !t[i + run].space_before) ++run;
+        if (run < 3) return false;
+    }
+    if (r == "?" || r == "!" || r == "." || r == ";" || r == "\u2026") return true;
+    // A closing quote or bracket after the end mark ("... prime?\"").
+    return (r == "\"" || r == ")" || r == "'") && i > 0 && (t[i - 1].raw == "?" || t[i - 1].raw == "." || t[i - 1].raw == "!");
+}
+
+// Marks that only set parts apart: commas, colons, dashes set apart by
+// blanks, quotes, brackets around words.
+bool joining_mark(const QuestionTokens& t, size_t i) {
+    const std::string& r = t[i].raw;
+    if (r == "," || r == ":" || r == "\"" || r == "\u00AB" || r == "\u00BB") return true;
+    // A hyphen that joins a number or a word to a word makes one adjective of them ("4-person", "32-bit").
+    if (r == "-" && !t[i].space_before && i + 1 < t.size() && !t[i + 1].space_before && t[i + 1].kind == TokenKind::WordToken &&
+        ask_char_count(t[i + 1].raw) > 1)
+        return true;
+    if (r == "-" || r == "/" ) return t[i].space_before && (i + 1 >= t.size() || t[i + 1].space_before);
+    if (r == "(" || r == "[") return i == 0 || t[i].space_before;
+    if (r == ")" || r == "]") return i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken;
+    if (r == "'") return i == 0 || t[i].space_before || i + 1 >= t.size() || t[i + 1].space_before;
+    return false;
+}
+
+// Each token's claim, once the steps above have read what they read: the
+// path's words in the role they play (the asked result's name, the
+// capability's, or asking), its values with their inputs, the end marks and
+// the marks that only set parts apart. A word the steps left over that could
+// change the meaning, a number no input took and a mark no step read stay
+// unclaimed.
+std::vector<TokenClaim> claims_of(const Account& a) {
+    WordSet name, result;
+    if (a.procedure) {
+        name = ask_name_word_set(a.procedure->name);
+        for (const std::string& w : ask_fold_pieces(a.procedure->key, '_')) name.insert(w);
+        for (const OutputDecl& o : a.procedure->outputs)
+            if (a.reading.target && o.symbol == *a.reading.target) result = ask_input_words(o.symbol, o.meaning);
+    }
+    std::vector<bool> negation(a.t.size(), false);
+    for (const QuestionFacts::Piece& piece : a.q.pieces) negation[piece.token] = negation[piece.token] || piece.negation;
+    const std::vector<bool> path = a.reading.read.empty() ? std::vector<bool>(a.t.size(), true) : a.reading.read;
+    // The brackets of a call ("crt([2, 3], [5, 7])", "F(10)"): a name glued to
+    // "(" and the ")" that closes it write the call, whatever follows it.
+    std::vector<bool> call(a.t.size(), false);
+    for (size_t i = 1; i < a.t.size(); ++i) {
+        if (a.t[i].raw != "(" || a.t[i].space_before || !a.word(i - 1) || a.flagged[i - 1]) continue;
+        size_t depth = 0;
+        for (size_t k = i; k < a.t.size(); ++k) {
+            if (a.t[k].raw == "(") ++depth;
+            if (a.t[k].raw != ")" || --depth > 0) continue;
+            call[i] = call[k] = true;
+            break;
+        }
+    }
+    // A value written with its marks ("6²", "two score") that an input holds
+    // is that input's, marks and all.
+    std::vector<std::string> value_of(a.t.size());
+    for (const WrittenValue& v : a.q.values.values) {
+        if (!v.value || v.last > a.t.size()) continue;
+        const std::optional<double> written = ask_read_decimal(*v.value);
+        if (!written) continue;
+        for (const NamedInput& in : a.reading.inputs)
+            if (number_of(in.value) == *written) {
+                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
+                break;
+            }
+    }
+    std::vector<TokenClaim> claims(a.t.size());
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        const QuestionToken& t = a.t[i];
+        TokenClaim& c = claims[i];
+        if (a.flagged[i]) continue;
+        if (!value_of[i].empty()) {
+            c = {ClaimRole::Value, value_of[i]};
+            continue;
+        }
+        switch (t.kind) {
+            case TokenKind::WordToken: {
+                if (std::string in = word_written(a, t); !in.empty() && a.read[i]) {
+                    c = {ClaimRole::Value, std::move(in)};
+                    break;
+                }
+                if (negation[i] && !a.read[i]) break;
+                const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
+                c.role = ask_is_stop_word(w) ? ClaimRole::Asking
+                         : result.count(w)   ? ClaimRole::Result
+                         : name.count(w)     ? ClaimRole::Capability
+                                             : ClaimRole::Asking;
+                break;
+            }
+            case TokenKind::NumberToken:
+            case TokenKind::ListToken:
+                if (std::string in = input_written(a, t); !in.empty()) c = {ClaimRole::Value, std::move(in)};
+                else if (const std::string by = bound_written(a, t); !by.empty()) c = {ClaimRole::Value, by};
+                else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
+                break;
+            case TokenKind::PunctToken:
+                if (end_mark(a.t, i) && (i + 1 == a.t.size() || a.t[i + 1].space_before || end_mark(a.t, i + 1)))
+                    c.role = ClaimRole::End;
+                else if (call[i]) c.role = ClaimRole::Asking;
+                else if (joining_mark(a.t, i)) c.role = ClaimRole::Typography;
+                else if (a.read[i] && !a.reading.read.empty()) c.role = ClaimRole::Asking;
+                else if (a.reading.read.empty() && !(t.raw == "!" && glued_after_value(a.t, i))) c.role = ClaimRole::Asking;
+                break;
+        }
+    }
+    // A clause that sets a condition ("if flipping is allowed", "where order
+    // matters"): its words the reading took are the condition's.
+    static constexpr std::array<std::string_view, 9> kConditionOpeners = {
+        "if", "where", "when", "whenever", "assuming", "assume", "provided", "unless", "such"};
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || !ask_in_list(kConditionOpeners, a.t[i].text) || claims[i].role != ClaimRole::Asking) continue;
+        size_t e = i;
+        while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != "," && a.t[e].raw != ":") ++e;
+        for (size_t k = i; k < e; ++k)
+            if (claims[k].role == ClaimRole::Asking || claims[k].role == ClaimRole::Capability) claims[k].role = ClaimRole::Condition;
+        i = e;
+    }
+    return claims;
+}
+
+// A value with a mark no step read ("100!", "6²" read as 6) is not the value
+// written: it is not left in the form, where the user would take it as read.
+void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims) {
+    std::vector<std::string> partial;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Value) continue;
+        const bool marked_before = i > 0 && !a.t[i].space_before && claims[i - 1].role == ClaimRole::Unclaimed &&
+                                   a.t[i - 1].kind == TokenKind::PunctToken;
+        // A mark after a call's bracketed arguments ("gcd(12, 18)^2") is on the call's value, not theirs.
+        const bool call = a.t[i].kind == TokenKind::ListToken && a.t[i].raw.starts_with("(") && i > 0 &&
+                          !a.t[i].space_before && a.word(i - 1);
+        const bool marked_after = !call && i + 1 < claims.size() && !a.t[i + 1].space_before &&
+                                  claims[i + 1].role == ClaimRole::Unclaimed && a.t[i + 1].kind == TokenKind::PunctToken;
+        if (marked_before || marked_after) partial.push_back(claims[i].input);
+    }
+    if (partial.empty()) return;
+    take_off_inputs(a, [&](const NamedInput& in) { return std::find(partial.begin(), partial.end(), in.name) != partial.end(); });
+}
+
+// A mark no step read, on a reading that would answer: the question writes
+// it, so the reading asks ("'^2' of 'gcd(12, 18)^2' is not read").
+void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.reading.complete() || !a.doubts.empty()) return;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (claims[i].role != ClaimRole::Unclaimed || a.flagged[i] || a.t[i].kind == TokenKind::WordToken) continue;
+        size_t e = i + 1;
+        while (e < claims.size() && claims[e].role == ClaimRole::Unclaimed && !a.t[e].space_before &&
+               a.t[e].kind != TokenKind::WordToken)
+            ++e;
+        // The value the mark is glued to, without the sentence's end.
+        size_t from = i, to = e;
+        while (from > 0 && !a.t[from].space_before) --from;
+        while (to < a.t.size() && !a.t[to].space_before && !end_mark(a.t, to)) ++to;
+        const std::string run = written(a.t, i, e);
+        if (from == i && to == e) a.doubt("'" + run + "' is not read");
+        else a.doubt("'" + run + "' of '" + written(a.t, from, to) + "' is not read");
+        i = e - 1;
+    }
+}
+
+}  // namespace
+
+QuestionFacts::QuestionFacts(const QuestionTokens& t)
+    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)),
+      role(ask_question_role(t)), values(ask_written_values(t)) {
+    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+    static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());
+    for (size_t p = 0; p < t.size(); ++p)
+        if (t[p].kind == TokenKind::NumberToken) bounds[p] = ask_written_bound(t, p);
+    // A greeting or a request for help before the question, and thanks after
+    // it, are harmless whatever their words ("Good afternoon, ...").
+    const size_t opening = ask_harmless_opening(t, 0, t.size());
+    const size_t closing_from = t.size() - ask_harmless_closing(t, opening, t.size());
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string text = ask_without_apostrophes(t[i].text);
+        const bool framing = i < opening || i >= closing_from;
+        for (size_t from = 0; from <= text.size();) {
+            size_t at = text.find('-', from);
+            if (at == std::string::npos) at = text.size();
+            Piece piece;
+            piece.token = i;
+            piece.text = text.substr(from, at - from);
+            from = at + 1;
+            if (piece.text.empty()) continue;
+            piece.folded = ask_fold_word(piece.text);
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
+            piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
+                             ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
+            piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
+            piece.data = data_word(piece.folded);
+            pieces.push_back(std::move(piece));
+        }
+    }
+    unreadable = unreadable_tokens(t);
+}
+
+void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                              Reading& reading) {
+    if (reading.accounted) return;
+    reading.accounted = true;
+    const QuestionTokens& tokens = question.tokens;
+    Account a{pack, index, question, tokens, reading, nullptr, std::nullopt, {}, {}, {}};
+    a.procedure = pack_find_procedure(pack.procedures, reading.key);
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == reading.key) {
+            a.capability = c;
+            break;
+        }
+    a.read.assign(tokens.size(), reading.read.empty());
+    for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
+    a.flagged.assign(tokens.size(), false);
+
+    point_groups(a);
+    powers_as_text(a);
+    unclaimed_marks(a);
+    read_bounds(a);
+    unreadable_numbers(a);
+    ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
+    ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
+    applied_to_a_result(a);
+    if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
+        leftover_words(a);
+        telling_phrases(a);
+        qualifier_of_another_result(a);
+        asked_for_an_input(a);
+        two_questions(a);
+        flagged_words(a);
+        for (size_t i = 0; i < a.flagged.size(); ++i)
+            if (a.flagged[i]) reading.unaccounted.push_back(i);
+    }
+    reading.claims = claims_of(a);
+    unclaimed_tokens(a, reading.claims);
+    values_with_unread_marks(a, reading.claims);
+    for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
+}
+
+}  // namespace wy

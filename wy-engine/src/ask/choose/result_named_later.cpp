@@ -1,0 +1,286 @@
+// A result named after the part that asks: a correction, or a second result.
+#include "ask/choose/result_named_later.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/words/superlative_words.hpp"
+
+namespace wy {
+
+namespace {
+
+// Words that take back what was asked and put what follows in its place.
+constexpr std::array<std::string_view, 9> kCorrecting = {"sorry", "oops", "actually", "meant", "correction",
+                                                        "rather", "instead", "wait", "scratch"};
+
+bool word_is(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
+
+bool sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+bool value(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
+
+// "rather than the lcm", "instead of the gcd": what follows is set apart, not asked.
+bool sets_apart(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && ((word_is(t[i], "rather") && word_is(t[i + 1], "than")) ||
+                                (word_is(t[i], "instead") && word_is(t[i + 1], "of")));
+}
+
+// "Sorry for ...", "sorry if ...": an apology, which takes nothing back.
+bool apologises(const QuestionTokens& t, size_t i) {
+    static constexpr std::array<std::string_view, 5> kAfterApology = {"for", "if", "about", "to", "in"};
+    return word_is(t[i], "sorry") && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
+           ask_in_list(kAfterApology, t[i + 1].text);
+}
+
+// "never mind": what was asked is taken back.
+bool never_mind(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && word_is(t[i], "never") && word_is(t[i + 1], "mind");
+}
+
+bool correcting(const QuestionTokens& t, size_t i) {
+    if (never_mind(t, i)) return true;
+    return t[i].kind == TokenKind::WordToken && ask_in_list(kCorrecting, ask_without_apostrophes(t[i].text)) &&
+           !sets_apart(t, i) && !apologises(t, i);
+}
+
+// "I" after another word, with no mark between: a clause of the asker's
+// begins ("... find the shared secret I need the A").
+bool first_person(const QuestionTokens& t, size_t i) {
+    return i > 0 && t[i].kind == TokenKind::WordToken && (t[i].raw == "I" || t[i].raw.rfind("I'", 0) == 0) &&
+           !(t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == "'");
+}
+
+// A word in [from, to) that is more than grammar or politeness ("I" of "I meant" is not).
+bool says_something(const QuestionTokens& t, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i)
+        if (t[i].kind == TokenKind::WordToken) {
+            const std::string w = ask_without_apostrophes(t[i].text);
+            if (!ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) return true;
+        }
+        else if (t[i].kind != TokenKind::PunctToken) return true;
+    return false;
+}
+
+// The parts of the question: its sentences, split again before a word that
+// corrects ("What is gcd(12, 18) Sorry, lcm") or a clause of the asker's.
+std::vector<std::pair<size_t, size_t>> parts_of(const QuestionTokens& t) {
+    std::vector<std::pair<size_t, size_t>> out;
+    size_t start = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (i > start && (correcting(t, i) || first_person(t, i)) && says_something(t, start, i)) {
+            out.emplace_back(start, i);
+            start = i;
+        }
+        if (sentence_end(t[i])) {
+            out.emplace_back(start, i + 1);
+            start = i + 1;
+        }
+    }
+    if (start < t.size()) out.emplace_back(start, t.size());
+    return out;
+}
+
+// A part with a question word, or one closed by a question mark ("Does it
+// have an Euler circuit?" after "The graph [[1, 2], [2, 3]].").
+// A part opened by a verb that asks for a result to be shown ("List the
+// divisors of 28.", "Tell me the gcd.") asks as a question word does.
+bool asks(const QuestionTokens& t, std::pair<size_t, size_t> part) {
+    static constexpr std::array<std::string_view, 4> kShowingVerbs = {"list", "tell", "show", "enumerate"};
+    if (part.second > part.first && t[part.second - 1].kind == TokenKind::PunctToken && t[part.second - 1].raw == "?")
+        return true;
+    for (size_t i = part.first; i < part.second; ++i)
+        if (t[i].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, t[i].text)) return true;
+    for (size_t i = part.first; i < part.second; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        if (ask_is_harmless_word(t[i].text)) continue;  // "Please list ..."
+        return ask_in_list(kShowingVerbs, t[i].text);
+    }
+    return false;
+}
+
+// "how many": the part asks for a number of things.
+bool asks_how_many(const QuestionTokens& t, size_t first, size_t last) {
+    for (size_t i = first; i + 1 < last; ++i)
+        if (word_is(t[i], "how") && word_is(t[i + 1], "many")) return true;
+    return false;
+}
+
+// A result that is a number of things: its symbol says it counts, or its
+// meaning is "the number of ...".
+bool counts_things(const OutputDecl& o) {
+    if (o.symbol == "count" || o.symbol.rfind("num_", 0) == 0 || o.symbol.rfind("count_", 0) == 0) return true;
+    const std::string m = ask_lower(o.meaning);
+    const size_t at = m.find("number of ");
+    return at != std::string::npos && (at == 0 || m.compare(0, at, "the ") == 0 || m.find(": the number of ") + 2 == at ||
+                                       m.find(": number of ") + 2 == at);
+}
+
+// The index of the part that asks: the first that asks, else the first.
+size_t asking_part(const QuestionTokens& t, const std::vector<std::pair<size_t, size_t>>& parts) {
+    for (size_t k = 0; k < parts.size(); ++k)
+        if (asks(t, parts[k])) return k;
+    return 0;
+}
+
+// Whether the part holds a word, not only marks.
+bool has_words(const QuestionTokens& t, std::pair<size_t, size_t> part) {
+    for (size_t i = part.first; i < part.second; ++i)
+        if (t[i].kind == TokenKind::WordToken) return true;
+    return false;
+}
+
+std::vector<std::string> symbol_pieces(const std::string& symbol) {
+    std::vector<std::string> out;
+    for (std::string& p : ask_fold_pieces(ask_lower(symbol), '_'))
+        if (!p.empty()) out.push_back(ask_fold_word(p));
+    return out;
+}
+
+// The words a result is named by: its meaning's and its symbol's, with the
+// extremes its words say ("maximum" for "max").
+WordSet result_words(const OutputDecl& o) {
+    WordSet set = ask_word_set(ask_words(o.meaning));
+    for (std::string& p : symbol_pieces(o.symbol)) set.insert(std::move(p));
+    set.insert(ask_fold_word(ask_lower(o.symbol)));
+    ask_add_extremes(set);
+    return set;
+}
+
+// The words that name the given (the graph, the numbers), which a part may
+// speak of without asking for anything ("The graph is undirected.").
+WordSet given_words(const Procedure& p) {
+    WordSet set;
+    for (const InputDecl& in : p.inputs) {
+        for (std::string& w : ask_words(in.meaning)) set.insert(std::move(w));
+        set.insert(ask_fold_word(ask_lower(in.symbol)));
+    }
+    return set;
+}
+
+// A word that names nothing of a result's: "number" is one ("the number of bridges").
+bool plain_word(const std::string& w) {
+    return ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w);
+}
+
+}  // namespace
+
+std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens) {
+    const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
+    for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k)
+        if (has_words(tokens, parts[k])) return parts[k].first;
+    return std::nullopt;
+}
+
+std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, const QuestionTokens& tokens,
+                                                  const std::string& answered) {
+    if (procedure.outputs.size() < 2) return std::nullopt;
+    const auto asked = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
+                                    [&](const OutputDecl& o) { return o.symbol == answered; });
+    if (asked == procedure.outputs.end()) return std::nullopt;
+    const WordSet given = given_words(procedure);
+    const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
+    std::optional<LaterResult> found;
+    for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
+        const size_t first = parts[k].first, last = parts[k].second;
+        if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last), value))
+            continue;
+        // "Sorry, lcm", "or rather the lcm": corrected where the part opens so
+        // or says it meant another ("I meant the lcm", "the lcm instead").
+        bool corrects = false, opens_correcting = false;
+        WordSet said;
+        std::vector<std::string> others;  // the part's words that neither correct nor name a result
+        for (size_t i = first; i < last; ++i) {
+            if (tokens[i].kind != TokenKind::WordToken) continue;
+            if (sets_apart(tokens, i)) break;  // what follows is not asked
+            if (correcting(tokens, i)) {
+                // "rather" takes back only after "or" ("or rather the lcm"; not "feeling rather rusty").
+                const bool rather_alone = word_is(tokens[i], "rather") && !(i > first && word_is(tokens[i - 1], "or"));
+                opens_correcting = opens_correcting || (!says_something(tokens, first, i) && !rather_alone);
+                corrects = true;
+                if (never_mind(tokens, i)) ++i;
+                continue;
+            }
+            // Folded as a result's words are ("bridges" as "bridge").
+            for (std::string& w : ask_words(tokens[i].text))
+                if (!w.empty() && !plain_word(w)) {
+                    said.insert(w);
+                    others.push_back(std::move(w));
+                }
+        }
+        ask_add_extremes(said);
+        // How much the part names each result: its words among the result's
+        // (a word of the given, "edges", only beside another word of the
+        // result's or as its symbol), and its symbol written whole ("the
+        // clique", not "the clique number"; "the A", as typed).
+        const bool how_many = asks_how_many(tokens, first, last);
+        const auto symbol_typed = [&](const OutputDecl& o) {
+            for (size_t i = first; i < last; ++i)
+                if (tokens[i].kind == TokenKind::WordToken && tokens[i].raw == o.symbol) return true;
+            return false;
+        };
+        struct Naming {
+            size_t total = 0;
+            bool telling = false;  // a word the given does not share, or the symbol whole
+        };
+        const auto naming = [&](const OutputDecl& o) {
+            Naming n;
+            const WordSet words = result_words(o);
+            const std::vector<std::string> pieces = symbol_pieces(o.symbol);
+            for (const std::string& w : said)
+                if (words.count(w)) {
+                    ++n.total;
+                    n.telling = n.telling || !given.count(w) || std::find(pieces.begin(), pieces.end(), w) != pieces.end();
+                }
+            // The symbol is all the part says ("Sorry, lcm"; "I meant the A"), not a word of a longer name
+            // ("the number of bridges").
+            const bool whole = !pieces.empty() && pieces.size() == said.size() &&
+                               std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return said.count(w) > 0; });
+            if (whole || (said.size() <= 1 && symbol_typed(o))) ++n.total, n.telling = true;
+            if (how_many && counts_things(o)) ++n.total, n.telling = true;
+            return n;
+        };
+        const OutputDecl* best = nullptr;
+        size_t best_total = 0, holders = 0;
+        for (const OutputDecl& o : procedure.outputs) {
+            if (o.symbol == answered) continue;
+            const Naming n = naming(o);
+            if (!n.telling) continue;
+            if (n.total > best_total) best = &o, best_total = n.total, holders = 1;
+            else if (n.total == best_total) ++holders;
+        }
+        // A part that opens by taking back what was asked and says something
+        // no result is named by ("Sorry, Bob's."): what it asks instead is not read.
+        if (!best && opens_correcting && !others.empty()) {
+            found = LaterResult{std::string(), false, first, last};
+            continue;
+        }
+        if (!best) continue;
+        // Another result the part names as fully as the answered one ("I need the smallest eccentricity" of
+        // the center, the vertices of smallest eccentricity, and of the radius): which one is not said.
+        const size_t asked_total = naming(*asked).total;
+        const bool as_fully = best_total == asked_total && best_total >= said.size() && !said.empty();
+        if (best_total < asked_total || (best_total == asked_total && !as_fully)) continue;
+        // Two results named alike: another than the answered one, but which is not said.
+        if (holders != 1 || as_fully) {
+            found = LaterResult{std::string(), false, first, last};
+            continue;
+        }
+        // A correction says nothing but the corrected result.
+        const WordSet named = result_words(*best);
+        const bool only_named = std::all_of(others.begin(), others.end(), [&](const std::string& w) {
+            return named.count(w) > 0 || !ask_superlative_class(w).empty();
+        });
+        found = LaterResult{best->symbol, corrects && only_named, first, last};
+    }
+    return found;
+}
+
+}  // namespace wy

@@ -1,0 +1,36 @@
+#pragma once
+// Capability scoring and the search box's ranking. Scoring adds, per matched
+// question word, the best field weight x match score x word weight of every
+// capability, then a name bonus earned by exact words; the search adds its own
+// name-coverage, key and name bonuses and writes RankEntry JSON.
+//
+//   ask_search(pack, "Affine cipher", 60) -> affine_cipher first, with the key bonus of 10
+//   ask_search(pack, "", 60)              -> "[]"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/words/fuzzy_match.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+struct ScoredCapability {
+    size_t capability = 0;  // position in AskIndex::capabilities
+    float score = 0;
+};
+
+// Kept capabilities (base score above 0) with their name bonus, best first,
+// ties by key ascending by bytes.
+std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, const std::vector<MatchList>& lists);
+
+// A compact JSON array of at most `limit` RankEntry objects, best first.
+std::string ask_search(const ModelPack& pack, std::string_view query, size_t limit);
+
+// The RankEntry "score": the float to three decimals, halves away from zero.
+double ask_rank_score(float score);
+// A snippet line cut to 160 characters, with "…" when it was longer.
+std::string ask_cut_snippet(std::string_view text);
+
+}  // namespace wy

@@ -1,0 +1,298 @@
+// Laying a question's words over a documented form when they need not stand
+// one for one: filler words of either side left out, and a text the form
+// writes (a message, a key, a formula) read in its place as the question types
+// it. A number, list or sign is never filler, so every alignment pairs them
+// alike; a text may end in more than one place, and where the alignments read
+// it differently the form reads nothing.
+#include <algorithm>
+#include <set>
+
+#include "ask/forms.hpp"
+#include "ask/values/typed_text.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+class Aligner {
+public:
+    Aligner(const FormEntry& entry, TokenSpan q, const std::vector<bool>* filler, const std::vector<bool>* form_filler,
+            bool capitals)
+        : e_(entry), q_(q), filler_(filler), form_filler_(form_filler), capitals_(capitals), n_(entry.tokens.size()),
+          m_(q.size()), text_at_(n_ + 1, -1), inside_(n_ + 1, -1), ends_(entry.texts.size()) {
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            const FormText& text = e_.texts[t];
+            text_at_[text.first] = static_cast<int>(t);
+            for (size_t i = text.first; i < text.last; ++i) inside_[i] = static_cast<int>(t);
+        }
+        for (const auto& [name, input] : e_.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input)) slot_.push_back(s->position);
+    }
+
+    std::optional<std::vector<NamedInput>> run(std::vector<size_t>* skipped) {
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            ends_[t].resize(m_ + 1);
+            for (size_t j = 0; j < m_; ++j)
+                ends_[t][j] = loose_ ? any_words(j) : ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
+        }
+        can_.assign(n_ + 1, std::vector<char>(m_ + 1, 0));
+        can_[n_][m_] = 1;
+        for (size_t i = n_ + 1; i-- > 0;)
+            for (size_t j = m_ + 1; j-- > 0;)
+                if (i != n_ || j != m_) can_[i][j] = step_agree(i, j) || step_text(i, j) || step_skip(i, j) || step_unsaid(i, j);
+        if (!can_[0][0]) return std::nullopt;
+        if (!texts_read_alike(typed_)) return std::nullopt;
+        return read(typed_, skipped);
+    }
+
+    // Any run of words stands for a text: what the question writes where the form writes its text.
+    Aligner& loosely() {
+        loose_ = true;
+        return *this;
+    }
+    const std::vector<std::string>& typed() const { return typed_; }
+
+private:
+    std::vector<size_t> any_words(size_t j) const {
+        std::vector<size_t> ends;
+        for (size_t k = j; k < m_ && q_[k].kind != TokenKind::NumberToken && q_[k].kind != TokenKind::ListToken; ++k)
+            ends.push_back(k + 1);
+        return ends;
+    }
+
+    bool is_slot(size_t i) const { return std::find(slot_.begin(), slot_.end(), i) != slot_.end(); }
+
+    bool agree(size_t i, size_t j) const {
+        if (is_slot(i)) return e_.tokens[i].kind == q_[j].kind;
+        return ask_form_word_agrees(e_, i, q_[j], capitals_);
+    }
+
+    // A word beside a text that could belong to it is never left out: not
+    // where the form's text begins or ends, nor in a run of such words ("A x &
+    // ~B" is no "x & ~B" with "A" left out).
+    bool borders_text(size_t i, size_t j) const {
+        for (const FormText& t : e_.texts) {
+            if (!ask_continues_text(t.shape, q_[j])) continue;
+            if (t.first == i || t.last == i) return true;
+            if ((j > 0 && ask_continues_text(t.shape, q_[j - 1])) || (j + 1 < m_ && ask_continues_text(t.shape, q_[j + 1])))
+                return true;
+        }
+        return false;
+    }
+
+    bool step_agree(size_t i, size_t j) const {
+        return i < n_ && j < m_ && inside_[i] < 0 && can_[i + 1][j + 1] && agree(i, j);
+    }
+    bool step_text(size_t i, size_t j) const {
+        if (i >= n_ || text_at_[i] < 0 || j >= m_) return false;
+        const FormText& t = e_.texts[static_cast<size_t>(text_at_[i])];
+        for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
+            if (can_[t.last][k]) return true;
+        return false;
+    }
+    bool step_skip(size_t i, size_t j) const {
+        return filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j) && can_[i][j + 1];
+    }
+    bool step_unsaid(size_t i, size_t j) const { return unsaid_ok(i, j) && can_[i + 1][j]; }
+
+    // A form's filler word the question may leave out: not one inside a text,
+    // nor one framing it that the text would take in ("is p & a contradiction"
+    // is no "is <p & a> contradiction" with "a" left out).
+    bool unsaid_ok(size_t i, size_t j) const {
+        if (!form_filler_ || i >= n_ || !(*form_filler_)[i] || inside_[i] >= 0) return false;
+        for (const FormText& t : e_.texts) {
+            if (t.shape == FormText::Shape::Verbatim) continue;
+            if (i == t.last && j > 0 && agree(i, j - 1)) return false;
+            if (i + 1 == t.first && j < m_ && agree(i, j)) return false;
+        }
+        return true;
+    }
+
+    // Every alignment from the start to a text and on from it to the end: the
+    // text each reads must be one and the same.
+    bool texts_read_alike(std::vector<std::string>& typed) const {
+        std::vector<std::vector<char>> reach(n_ + 1, std::vector<char>(m_ + 1, 0));
+        reach[0][0] = 1;
+        for (size_t i = 0; i <= n_; ++i)
+            for (size_t j = 0; j <= m_; ++j) {
+                if (!reach[i][j]) continue;
+                if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) reach[i][j + 1] = 1;
+                if (unsaid_ok(i, j)) reach[i + 1][j] = 1;
+                if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) reach[i + 1][j + 1] = 1;
+                if (i < n_ && text_at_[i] >= 0 && j < m_)
+                    for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
+                        reach[e_.texts[static_cast<size_t>(text_at_[i])].last][k] = 1;
+            }
+        typed.assign(e_.texts.size(), {});
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            std::set<std::string> values;
+            const FormText& text = e_.texts[t];
+            for (size_t j = 0; j < m_; ++j) {
+                if (!reach[text.first][j]) continue;
+                for (size_t k : ends_[t][j])
+                    if (can_[text.last][k]) values.insert(ask_typed_text(q_, j, k));
+            }
+            if (values.size() != 1) return false;
+            typed[t] = *values.begin();
+        }
+        return true;
+    }
+
+    // One alignment, the question's words laid over the form's: a form's own
+    // filler standing for itself where the question leaves it out, and a text
+    // by the form's own words (its value is the one typed).
+    std::optional<std::vector<NamedInput>> read(const std::vector<std::string>& typed, std::vector<size_t>* skipped) {
+        QuestionTokens kept;
+        kept.reserve(n_);
+        std::vector<std::string_view> left_out, unsaid;
+        size_t i = 0, j = 0;
+        while (i < n_ || j < m_) {
+            if (step_agree(i, j)) {
+                kept.push_back(q_[j++]);
+                ++i;
+            } else if (step_text(i, j)) {
+                const size_t t = static_cast<size_t>(text_at_[i]);
+                const size_t last = e_.texts[t].last;
+                for (size_t k : ends_[t][j])
+                    if (can_[last][k]) {
+                        j = k;
+                        break;
+                    }
+                for (; i < last; ++i) kept.push_back(e_.tokens[i]);
+            } else if (step_skip(i, j)) {
+                left_out.push_back(q_[j].text);
+                if (skipped) skipped->push_back(j);
+                ++j;
+            } else if (step_unsaid(i, j)) {
+                unsaid.push_back(e_.tokens[i].text);
+                kept.push_back(e_.tokens[i++]);
+            } else {
+                return std::nullopt;  // not reached: can_[0][0] holds
+            }
+        }
+        // "convert 255 to base 16" is not "convert 255 from base 16": a relation
+        // the form leaves unsaid is not said otherwise by its opposite, nor moved
+        // to another place ("convert 255 to base 16 and base 2" is no "convert 255
+        // base 16 to base 2").
+        for (std::string_view l : left_out)
+            for (std::string_view u : unsaid)
+                if (ask_one_relation(l, u)) return std::nullopt;
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form_words(e_, kept, capitals_);
+        if (!inputs) return std::nullopt;
+        const bool in_capitals = ask_typed_in_capitals(q_);
+        for (size_t t = 0; t < e_.texts.size(); ++t) {
+            if (e_.texts[t].shape == FormText::Shape::Verbatim) continue;
+            for (NamedInput& in : *inputs) {
+                if (in.name != e_.texts[t].name) continue;
+                // In a question typed in capitals the case says nothing: its
+                // "(P -> Q)" is the documented "(p -> q)", and a formula of its
+                // own has the variables of its lower case.
+                const auto* documented = std::get_if<InputValue::Text>(&in.value.v);
+                if (in_capitals && documented && ask_lower(documented->text) == ask_lower(typed[t])) continue;
+                const bool variables = e_.texts[t].shape == FormText::Shape::Formula ||
+                                       e_.texts[t].shape == FormText::Shape::Assignment;
+                in.value = InputValue::text(in_capitals && variables ? ask_lower(typed[t]) : typed[t]);
+            }
+        }
+        return inputs;
+    }
+
+    const FormEntry& e_;
+    TokenSpan q_;
+    const std::vector<bool>* filler_;
+    const std::vector<bool>* form_filler_;
+    bool capitals_;
+    size_t n_, m_;
+    std::vector<int> text_at_;  // by form position: the text that starts there
+    std::vector<int> inside_;   // by form position: the text it belongs to
+    std::vector<std::vector<std::vector<size_t>>> ends_;  // by text and question position
+    std::vector<size_t> slot_;
+    std::vector<std::vector<char>> can_;  // can_[i][j]: the form from i on lays over the question from j on
+    bool loose_ = false;
+    std::vector<std::string> typed_;  // by text, as the question types it
+};
+
+}  // namespace
+
+// Word for word, the form's words before its first text and after its last
+// stand at the question's ends: the test most forms fail, made before anything is built.
+static bool ends_agree(const FormEntry& e, TokenSpan q, bool capitals) {
+    if (e.texts.empty()) return e.tokens.size() == q.size();
+    const size_t n = e.tokens.size(), m = q.size();
+    const size_t head = e.texts.front().first, tail = n - e.texts.back().last;
+    if (head + tail > m) return false;
+    auto agree = [&](size_t i, size_t j) {
+        for (const auto& [name, input] : e.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input); s && s->position == i) return e.tokens[i].kind == q[j].kind;
+        return ask_form_word_agrees(e, i, q[j], capitals);
+    };
+    for (size_t i = 0; i < head; ++i)
+        if (!agree(i, i)) return false;
+    for (size_t k = 1; k <= tail; ++k)
+        if (!agree(n - k, m - k)) return false;
+    return true;
+}
+
+std::optional<std::vector<NamedInput>> ask_align_form(const FormEntry& entry, TokenSpan tokens,
+                                                      const std::vector<bool>* filler,
+                                                      const std::vector<bool>* form_filler, bool capitals,
+                                                      std::vector<size_t>* skipped) {
+    if ((filler && filler->size() != tokens.size()) || (form_filler && form_filler->size() != entry.tokens.size()))
+        return std::nullopt;
+    if (!filler && !ends_agree(entry, tokens, capitals)) return std::nullopt;
+    return Aligner(entry, tokens, filler, form_filler, capitals).run(skipped);
+}
+
+std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry, TokenSpan tokens, bool capitals) {
+    if (entry.texts.empty() || entry.key.empty() || !ends_agree(entry, tokens, capitals) ||
+        ask_match_form(entry, tokens, capitals))
+        return std::nullopt;
+    Aligner loose(entry, tokens, nullptr, nullptr, capitals);
+    std::optional<std::vector<NamedInput>> inputs = loose.loosely().run(nullptr);
+    if (!inputs) return std::nullopt;
+    TextsNotReadWhole out;
+    for (size_t t = 0; t < entry.texts.size(); ++t) {
+        const QuestionTokens own = ask_tokenize(loose.typed()[t]);
+        const std::vector<size_t> ends = ask_typed_text_ends(entry, entry.texts[t], own, 0, capitals);
+        if (own.empty() || std::find(ends.begin(), ends.end(), own.size()) != ends.end()) continue;
+        const FormText& text = entry.texts[t];
+        // Only a text that begins and ends as one of its shape is named: in
+        // "the formula (p | q) & ~p" the words before the formula are no part of it.
+        const bool framed = ask_continues_text(text.shape, own.front()) && ask_continues_text(text.shape, own.back());
+        const bool lower_words =
+            text.shape == FormText::Shape::Capitals && std::all_of(own.begin(), own.end(), [&](const QuestionToken& w) {
+                return w.kind == TokenKind::WordToken && !ask_continues_text(text.shape, w);
+            });
+        if (text.shape == FormText::Shape::Verbatim || (!framed && !lower_words)) return std::nullopt;
+        std::string why = "'" + text_echo(loose.typed()[t]) + "' does not read whole as the " + text.name;
+        switch (text.shape) {
+            case FormText::Shape::Capitals: {
+                // A text already in capitals holds a sign no word of capitals takes ("ATTACK-AT-DAWN").
+                const std::string& typed = loose.typed()[t];
+                const bool lower = std::any_of(typed.begin(), typed.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+                why += lower ? ": type it in capitals or between quotes" : ": type it between quotes";
+                break;
+            }
+            case FormText::Shape::Formula: why += ": it is no formula of one-letter variables and ~ & | ^ -> <->"; break;
+            case FormText::Shape::Assignment: why += ": give each variable true or false, as in 'p = true, q = 0'"; break;
+            case FormText::Shape::Digits: why += ": type its digits together, letters in capitals, as in '1F4'"; break;
+            case FormText::Shape::Verbatim: break;
+        }
+        out.written.emplace_back(text.name, std::move(why));
+    }
+    if (out.written.empty()) return std::nullopt;
+    for (NamedInput& in : *inputs)
+        if (std::none_of(out.written.begin(), out.written.end(), [&](const auto& w) { return w.first == in.name; }))
+            out.inputs.push_back(std::move(in));
+    return out;
+}
+
+std::optional<std::vector<NamedInput>> ask_match_form_with_fillers(const FormEntry& entry, TokenSpan tokens,
+                                                                  const std::vector<bool>& filler,
+                                                                  const std::vector<bool>& form_filler,
+                                                                  std::vector<size_t>* skipped) {
+    return ask_align_form(entry, tokens, &filler, &form_filler, false, skipped);
+}
+
+}  // namespace wy

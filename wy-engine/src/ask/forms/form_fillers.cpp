@@ -1,0 +1,260 @@
+// A question that the words alone do not answer, read through a documented
+// form that it writes with filler words around and between the form's own
+// words: "how many permutations of 10 items taken 3 at a time" through
+// "permutations of 12 taken 4 at a time". Only words that cannot change what is
+// counted, or how many, are filler: a stop word, a word naming data ("number",
+// "item"), or a word the form's capability uses that names no other capability.
+// A number, list or sign is never filler; nor is a negation, a number written in
+// words, an ordinal ("first kind"), a bound ("at least", "exactly") or a symbol.
+// The form's word right before a value says what the value is ("3 from 11"):
+// the question must say it too.
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "ask/ask.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/forms/form_fillers.hpp"
+#include "ask/index_memo.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/written_numbers.hpp"
+
+namespace wy {
+
+namespace {
+
+const std::array<std::string_view, 69> NEVER_FILLER = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty", "forty",
+    "fifty", "hundred", "thousand", "million", "once", "twice", "thrice", "double", "triple", "half", "pair",
+    "dozen", "both", "single", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth",
+    "tenth", "last", "next", "only", "exactly", "least", "most", "more", "less", "fewer", "than", "other", "same",
+    "every", "another", "else", "or", "nor", "all", "any", "each", "some", "none",
+};
+
+// The topic's family: "combinatorics" of "combinatorics / set partitions".
+std::string_view topic_family(const AskCapability& c) {
+    std::string_view t = c.topic;
+    return t.substr(0, t.find(" / "));
+}
+
+// Words by which a capability names itself (its name, key and keywords): a word
+// that another capability of the same topic names itself by tells the two
+// apart ("repetition", "distinct", "identical"), so it is never filler, unless
+// it is common to many capabilities.
+bool names_another(const AskIndex& index, size_t own, const std::string& word, float distinctive) {
+    auto weight = index.word_weights.find(word);
+    if (weight == index.word_weights.end() || weight->second < distinctive) return false;
+    const std::string_view family = topic_family(index.capabilities[own]);
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        if (c == own || topic_family(index.capabilities[c]) != family) continue;
+        for (const WordField& f : index.capabilities[c].word_fields)
+            if (f.weight >= ASK_NAMING_FIELD_WEIGHT && f.words.count(word)) return true;
+    }
+    return false;
+}
+
+bool value_token(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
+
+bool before_value(TokenSpan tokens, size_t i) { return i + 1 < tokens.size() && value_token(tokens[i + 1]); }
+
+// A qualifier restricts what is counted ("proper divisors"): it is filler only
+// where the capability says it of itself, in its name, its keywords or the
+// meaning of its primary result ("unsigned" for Stirling numbers of the first kind).
+bool own_qualifier(const Procedure* procedure, const std::string& w) {
+    if (!procedure) return false;
+    auto says = [&](const std::string& text) {
+        const std::vector<std::string> words = ask_words(text);
+        return std::find(words.begin(), words.end(), w) != words.end();
+    };
+    if (says(procedure->name) || std::any_of(procedure->keywords.begin(), procedure->keywords.end(), says)) return true;
+    for (const OutputDecl& o : procedure->outputs)
+        if (o.symbol == procedure->primary && says(o.meaning)) return true;
+    return false;
+}
+
+bool filler_piece(const AskIndex& index, const Procedure* procedure, size_t capability, std::string_view piece,
+                  float distinctive) {
+    if (ask_in_list(ASK_NEGATION_WORDS, piece) || ask_in_list(NEVER_FILLER, piece)) return false;
+    std::string w = ask_fold_word(piece);
+    if (ask_in_list(NEVER_FILLER, w)) return false;
+    if ((ask_is_qualifier_word(w) || ask_is_qualifier_word(piece)) && !own_qualifier(procedure, w)) return false;
+    if (ask_is_stop_word(piece) || ask_is_stop_word(w) || ask_is_data_set_word(w)) return true;
+    return ask_capability_has_word(index.capabilities, capability, w) && !names_another(index, capability, w, distinctive);
+}
+
+const std::array<std::string_view, 4> DIRECTION_WORDS = {"to", "from", "into", "onto"};
+
+// A word of an input's symbol ("base" of from_base and to_base).
+bool names_an_input(const Procedure* procedure, const QuestionToken& t) {
+    if (!procedure || t.kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(t.text);
+    for (const InputDecl& in : procedure->inputs)
+        for (const std::string& piece : ask_fold_pieces(ask_lower(in.symbol), '_'))
+            if (piece == w) return true;
+    return false;
+}
+
+// The words of a count's opening ("how many ways", "the number of ways"), which
+// a question may leave out or say otherwise.
+const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "number"};
+
+// A stop word or a word of a count's opening that the question may leave out or
+// say otherwise ("over an alphabet", "from an alphabet"; "how many ways to
+// split a set" and "split a set").
+std::vector<bool> form_filler_words(const FormEntry& form) {
+    std::vector<bool> filler(form.tokens.size(), false);
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& t = form.tokens[i];
+        filler[i] = t.kind == TokenKind::WordToken && !before_value(form.tokens, i) &&
+                    (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text)) &&
+                    !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text);
+    }
+    return filler;
+}
+
+// Where the question writes one of the capability's own keyword phrases of two
+// words or more ("with repetition", "non-empty subsets"), its words say what the
+// capability is, even when another capability names itself by one of them.
+void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
+    for (const std::string& keyword : procedure.keywords) {
+        const QuestionTokens phrase = ask_tokenize(ask_lower(keyword));
+        if (phrase.size() < 2 || !std::all_of(phrase.begin(), phrase.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::WordToken;
+            }))
+            continue;
+        for (size_t j = 0; j + phrase.size() <= tokens.size(); ++j) {
+            bool written = true;
+            for (size_t k = 0; k < phrase.size() && written; ++k)
+                written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k].text;
+            if (!written) continue;
+            for (size_t k = 0; k < phrase.size(); ++k) {
+                const std::string& w = tokens[j + k].text;
+                if (!ask_in_list(ASK_NEGATION_WORDS, w) && !ask_in_list(NEVER_FILLER, w) && !ask_is_symbol_word(tokens[j + k]))
+                    filler[j + k] = true;
+            }
+        }
+    }
+}
+
+// A text's words are the documented text's own: the question types its own there.
+FormNeeds form_needs(const FormEntry& form) {
+    FormNeeds out;
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& t = form.tokens[i];
+        out.values += value_token(t);
+        const bool text = std::any_of(form.texts.begin(), form.texts.end(), [&](const FormText& x) {
+            return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
+        });
+        if (text || value_token(t) || (t.kind == TokenKind::WordToken &&
+                               (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
+            continue;
+        out.words.push_back(i);
+    }
+    return out;
+}
+
+// Every word and sign the form needs must stand in the question: most forms
+// fail this before any alignment is tried.
+bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unordered_set<std::string_view>& written) {
+    return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
+}
+
+// Made once per index, by the first question read with fillers.
+const std::vector<FormNeeds>& needs_of_forms(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.forms_made, [&] {
+        memo.forms.reserve(index.forms.size());
+        for (const FormEntry& form : index.forms) memo.forms.push_back(form_needs(form));
+    });
+    return memo.forms;
+}
+
+}  // namespace
+
+std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
+                                   TokenSpan tokens) {
+    const float distinctive = ask_distinctive_threshold(index);
+    std::vector<bool> filler(tokens.size(), false);
+    for (size_t j = 0; j < tokens.size(); ++j) {
+        const QuestionToken& t = tokens[j];
+        if (t.kind != TokenKind::WordToken || ask_is_symbol_word(t)) continue;
+        // A direction written before a value ("from 10"), or before an input's
+        // name and its value ("to base 16"), says which input the value is:
+        // never filler.
+        // A sign set apart from its number is the value's ("to - 9").
+        const auto value_at = [&](size_t k) {
+            return k < tokens.size() && (value_token(tokens[k]) || ((tokens[k].raw == "-" || tokens[k].raw == "+") &&
+                                                                    k + 1 < tokens.size() && value_token(tokens[k + 1])));
+        };
+        if (ask_in_list(DIRECTION_WORDS, t.text) &&
+            (value_at(j + 1) ||
+             (j + 2 < tokens.size() && value_token(tokens[j + 2]) && names_an_input(procedure, tokens[j + 1]))))
+            continue;
+        // The word a negation negates ("not composite") is what it says: never filler.
+        if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
+            ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[j - 1].text)))
+            continue;
+        std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{t});
+        filler[j] = !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+            return filler_piece(index, procedure, capability, p, distinctive);
+        });
+    }
+    if (procedure) mark_keyword_phrases(*procedure, tokens, filler);
+    return filler;
+}
+
+static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core);
+
+std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
+    std::optional<FormReading> found = read_with_fillers(pack, index, core);
+    // "gcd of 120,180": a list typed without blanks, as documented questions write lists.
+    if (!found)
+        if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core)) found = read_with_fillers(pack, index, *lists);
+    return found;
+}
+
+static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
+    size_t numbers = 0;
+    for (const QuestionToken& t : core) numbers += value_token(t);
+    std::unordered_map<std::string_view, size_t> capability_of;
+    for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
+    std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
+    std::unordered_set<std::string_view> written;
+    for (const QuestionToken& t : core) written.insert(t.text);
+
+    const std::vector<FormNeeds>& needs = needs_of_forms(index);
+    std::optional<FormReading> found;
+    for (size_t f = 0; f < index.forms.size(); ++f) {
+        const FormEntry& form = index.forms[f];
+        if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written)) continue;
+        auto c = capability_of.find(form.key);
+        if (c == capability_of.end()) continue;
+        auto flags = fillers.find(c->second);
+        if (flags == fillers.end()) flags = fillers
+                        .emplace(c->second, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key),
+                                                             c->second, core))
+                        .first;
+        std::vector<size_t> skipped;
+        std::optional<std::vector<NamedInput>> inputs =
+            ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form), &skipped);
+        if (!inputs) continue;
+        if (!found) {
+            found = FormReading{&form, std::move(*inputs), {}};
+            for (size_t j : skipped) found->skipped.push_back(core[j].at);
+            continue;
+        }
+        // Forms of two capabilities, or one read two ways: the words do not say which.
+        if (found->form->key != form.key || found->form->target != form.target ||
+            found->inputs.size() != inputs->size())
+            return std::nullopt;
+        for (size_t i = 0; i < inputs->size(); ++i)
+            if (found->inputs[i].name != (*inputs)[i].name ||
+                !ask_json_equal(ask_input_value_to_json(found->inputs[i].value),
+                                ask_input_value_to_json((*inputs)[i].value)))
+                return std::nullopt;
+    }
+    return found;
+}
+
+}  // namespace wy

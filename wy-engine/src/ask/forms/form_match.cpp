@@ -1,0 +1,302 @@
+// Laying a question's core words over a documented form: the words must agree
+// one for one except at the slots, whose words give the inputs. Also the core
+// range of a question and the JSON conversion and equality of input values.
+#include <array>
+#include <cmath>
+#include <unordered_map>
+
+#include "ask/forms.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/values/written_power.hpp"
+#include "ask/values/written_values.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+struct Filler {
+    std::array<std::string_view, 2> words;
+    size_t count;
+};
+constexpr Filler kFillerPhrases[] = {
+    {{"please"}, 1},    {{"can", "you"}, 2}, {{"could", "you"}, 2}, {{"what", "is"}, 2},  {{"what", "are"}, 2},
+    {{"what's"}, 1},    {{"whats"}, 1},      {{"find"}, 1},         {{"compute"}, 1},     {{"calculate"}, 1},
+    {{"determine"}, 1}, {{"evaluate"}, 1},   {{"give"}, 1},         {{"get"}, 1},         {{"obtain"}, 1},
+    {{"tell", "me"}, 2}, {{"work", "out"}, 2}, {{"me"}, 1},         {{"the"}, 1},
+};
+
+constexpr double kLargestSlotInteger = 9e15;
+
+bool filler_applies(const Filler& f, const QuestionTokens& tokens, size_t at, size_t count) {
+    if (f.count >= count - at) return false;  // at least one token must remain
+    for (size_t k = 0; k < f.count; ++k) {
+        const QuestionToken& t = tokens[at + k];
+        if (t.kind != TokenKind::WordToken || t.text != f.words[k]) return false;
+    }
+    return true;
+}
+
+// A word comparison at a position without slot. In a question typed in
+// capitals the case of a word says nothing, so symbol words compare lower-cased.
+bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, bool capitals) {
+    if (capitals && !verbatim && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken) return f.text == q.text;
+    if (verbatim) return f.raw == q.raw;
+    if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
+    if (f.kind == q.kind && f.text == q.text) return true;
+    // A number by its digits, however it is written ("1000" and "1,000").
+    if (f.kind == TokenKind::NumberToken && q.kind == TokenKind::NumberToken) return f.raw == q.raw;
+    return f.kind == TokenKind::ListToken && q.kind == TokenKind::ListToken &&
+           ask_strip_white_space(f.text) == ask_strip_white_space(q.text);
+}
+
+// The position holds ListElement slots: the other elements must stay as documented.
+bool list_elements_agree(const QuestionToken& f, const QuestionToken& q, const std::vector<const SlotHow*>& slots) {
+    std::optional<JsonValue> fl = ask_read_list_literal(f.raw), ql = ask_read_list_literal(q.raw);
+    if (!fl || !ql || fl->items().size() != ql->items().size()) return false;
+    for (size_t i = 0; i < ql->items().size(); ++i) {
+        if (!ql->items()[i].is_number()) return false;
+        bool slot = false;
+        for (const SlotHow* s : slots) slot = slot || (s->kind == SlotHow::Kind::ListElement && s->index == i);
+        if (!slot && !ask_values_close(fl->items()[i], ql->items()[i])) return false;
+    }
+    return true;
+}
+
+std::optional<InputValue> integer_input(std::string_view text) {
+    int64_t v = 0;
+    if (num_exact_whole(text, v) != ExactWhole::Fits || std::fabs(static_cast<double>(v)) > kLargestSlotInteger)
+        return std::nullopt;
+    return InputValue::integer(v);
+}
+
+// A double read from `raw` that the input takes only when the double is exact.
+std::optional<InputValue> float_input(std::string_view raw, double x) {
+    if (!std::isfinite(x) || !ask_double_is_exact(raw, x)) return std::nullopt;
+    return InputValue::floating(x);
+}
+
+std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, const QuestionToken& q) {
+    const double num = q.value;
+    switch (how.kind) {
+        case SlotHow::Kind::SameNumber:
+            return how.integer ? integer_input(q.raw) : float_input(q.raw, num);
+        case SlotHow::Kind::Percent:
+            return float_input(q.raw, num / 100);
+        case SlotHow::Kind::NumberUnitText: {
+            // A text takes a number's digits, but a power as written: "7^3" are no
+            // digits in base 8, whatever 7^3 is in base 10.
+            std::string text = ask_is_written_power(q) ? q.text : q.raw;
+            if (how.negated) {
+                size_t signs = std::min(text.find_first_not_of('+'), text.size());
+                text = "-" + text.substr(signs);
+            }
+            for (size_t at; (at = text.find("--")) != std::string::npos;) text.erase(at, 2);
+            if (!how.unit.empty()) text += " " + how.unit;
+            return InputValue::text(std::move(text));
+        }
+        case SlotHow::Kind::UnitScaled: {
+            PyResult<Unit> unit = units_parse(how.unit);
+            if (!unit.ok()) return std::nullopt;
+            return float_input(q.raw, num * unit.value().scale + unit.value().offset);
+        }
+        case SlotHow::Kind::ListElement: {
+            std::optional<JsonValue> list = ask_read_list_literal(q.raw);
+            if (!list || how.index >= list->items().size()) return std::nullopt;
+            const JsonValue& e = list->items()[how.index];
+            double x = ask_json_number_value(e);
+            if (!e.is_number() || !std::isfinite(x)) return std::nullopt;
+            return how.integer ? integer_input(e.number_text()) : float_input(e.number_text(), x);
+        }
+        case SlotHow::Kind::InList: {
+            std::optional<InputValue> element = how.integer ? integer_input(q.raw) : float_input(q.raw, num);
+            if (!element || !how.list.is_array() || how.index >= how.list.items().size()) return std::nullopt;
+            JsonValue list = how.list;
+            list.items()[how.index] = ask_input_value_to_json(*element);
+            return InputValue::json(std::move(list));
+        }
+        case SlotHow::Kind::SameList:
+        case SlotHow::Kind::ListAsText: {
+            if (f.kind != TokenKind::ListToken) return std::nullopt;
+            std::optional<JsonValue> ql = ask_read_list_literal(q.raw), fl = ask_read_list_literal(f.raw);
+            if (!ql || !fl || ask_json_depth(*ql) != ask_json_depth(*fl)) return std::nullopt;
+            if (how.kind == SlotHow::Kind::SameList) return InputValue::json(std::move(*ql));
+            std::string_view s = trim_white_space(q.raw);
+            std::string inner(s.size() >= 2 ? s.substr(1, s.size() - 2) : std::string_view());
+            return InputValue::text(how.bracketed ? "[" + inner + "]" : inner);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count) {
+    count = std::min(count, tokens.size());
+    // A greeting or "please" before the question and thanks after it say
+    // nothing about it: "Hi! Is 97 prime? Thanks!" is "Is 97 prime".
+    size_t start = ask_harmless_opening(tokens, 0, count);
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Filler& f : kFillerPhrases)
+            if (filler_applies(f, tokens, start, count)) {
+                start += f.count;
+                moved = true;
+                break;
+            }
+    }
+    size_t end = count - ask_harmless_closing(tokens, start, count);
+    auto final_marks = [&] {
+        while (end > start) {
+            const QuestionToken& t = tokens[end - 1];
+            if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
+            // "F(7)!", "5!": a factorial is the value's own mark, no end of the question.
+            if (ask_factorial_at(tokens, end - 1) || (end >= 2 && ask_factorial_at(tokens, end - 2) && t.raw == "!" &&
+                                                      !tokens[end - 1].space_before))
+                break;
+            --end;
+        }
+    };
+    final_marks();
+    // A question typed inside quotes is the question: '"Is 97 prime?"'.
+    auto quote = [&](size_t i) { return tokens[i].kind == TokenKind::PunctToken && (tokens[i].raw == "\"" || tokens[i].raw == "'"); };
+    if (end > start + 2 && quote(start) && quote(end - 1) && tokens[start].raw == tokens[end - 1].raw) {
+        ++start;
+        --end;
+        final_marks();
+    }
+    return {start, end};
+}
+
+bool ask_one_relation(std::string_view a, std::string_view b) {
+    static constexpr std::pair<std::string_view, std::string_view> kOpposites[] = {
+        {"to", "from"},    {"into", "from"}, {"after", "before"}, {"above", "below"}, {"over", "under"},
+        {"up", "down"},    {"more", "less"}, {"greater", "less"}, {"largest", "smallest"}, {"most", "least"},
+        {"next", "previous"},
+    };
+    for (const auto& [x, y] : kOpposites)
+        if ((a == x || a == y) && (b == x || b == y)) return true;
+    return false;
+}
+
+bool ask_is_symbol_word(const QuestionToken& token) {
+    if (token.kind != TokenKind::WordToken || ask_is_stop_word(token.text)) return false;
+    if (ask_char_count(token.raw) < 3) return true;
+    size_t pos = 0;
+    utf8_decode_at(token.raw, pos);
+    while (pos < token.raw.size())
+        if (ask_is_upper(utf8_decode_at(token.raw, pos))) return true;
+    return false;
+}
+
+std::string ask_strip_white_space(std::string_view text) {
+    std::string out;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t at = pos;
+        char32_t c = utf8_decode_at(text, pos);
+        if (!is_unicode_white_space(c)) out.append(text.substr(at, pos - at));
+    }
+    return out;
+}
+
+bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals) {
+    const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+    return words_agree(entry.tokens[i], q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case);
+}
+
+std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
+    if (!entry.texts.empty()) return ask_align_form(entry, tokens, nullptr, nullptr, capitals, nullptr);
+    return ask_match_form_words(entry, tokens, capitals);
+}
+
+std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& entry, TokenSpan tokens, bool capitals) {
+    const size_t n = entry.tokens.size();
+    if (n != tokens.size()) return std::nullopt;
+    std::unordered_map<size_t, std::vector<const SlotHow*>> slots;
+    for (const auto& [name, input] : entry.inputs)
+        if (const FormSlot* s = std::get_if<FormSlot>(&input)) slots[s->position].push_back(&s->how);
+    for (size_t i = 0; i < n; ++i) {
+        const QuestionToken& f = entry.tokens[i];
+        const QuestionToken& q = tokens[i];
+        // A word glued to the number before it ("12a", "0x10", "9P5") is read
+        // with it: it meets only a form that glues the two as well. After a
+        // power the word is the next factor ("x^3y^4").
+        const bool exponent = i > 1 && tokens[i - 2].kind == TokenKind::PunctToken && tokens[i - 2].raw == "^";
+        if (i > 0 && q.kind == TokenKind::WordToken && tokens[i - 1].kind == TokenKind::NumberToken && !exponent &&
+            f.space_before != q.space_before)
+            return std::nullopt;
+        auto at = slots.find(i);
+        if (at == slots.end()) {
+            // A word agrees with itself, however it compares: a form read through
+            // its own words (as its checks are proven) skips the comparison.
+            const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case))
+                return std::nullopt;
+            continue;
+        }
+        if (f.kind != q.kind) return std::nullopt;
+        bool element_slots = false;
+        for (const SlotHow* s : at->second) element_slots = element_slots || s->kind == SlotHow::Kind::ListElement;
+        if (element_slots && !list_elements_agree(f, q, at->second)) return std::nullopt;
+    }
+    std::vector<NamedInput> out;
+    for (const auto& [name, input] : entry.inputs) {
+        if (const FormFixed* fixed = std::get_if<FormFixed>(&input)) {
+            out.push_back({name, engine_input_from_json(fixed->value)});
+            continue;
+        }
+        const FormSlot& slot = std::get<FormSlot>(input);
+        std::optional<InputValue> v = read_slot(slot.how, entry.tokens[slot.position], tokens[slot.position]);
+        if (!v) return std::nullopt;
+        // A further element of a list read number by number joins the list read so far.
+        if (slot.how.kind == SlotHow::Kind::InList && !out.empty() && out.back().name == name) {
+            JsonValue& list = std::get<InputValue::Json>(out.back().value.v).value;
+            list.items()[slot.how.index] = std::get<InputValue::Json>(v->v).value.items()[slot.how.index];
+            continue;
+        }
+        out.push_back({name, std::move(*v)});
+    }
+    return out;
+}
+
+JsonValue ask_input_value_to_json(const InputValue& value) {
+    struct Visitor {
+        JsonValue operator()(const InputValue::Json& j) const { return j.value; }
+        JsonValue operator()(const InputValue::Text& t) const { return JsonValue::string(t.text); }
+        JsonValue operator()(const InputValue::Int& i) const { return JsonValue::number(i.value); }
+        JsonValue operator()(const InputValue::Float& f) const { return ask_json_float(f.value); }
+    };
+    return std::visit(Visitor{}, value.v);
+}
+
+bool ask_json_equal(const JsonValue& a, const JsonValue& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case JsonValue::Type::Null: return true;
+        case JsonValue::Type::Bool: return a.as_bool() == b.as_bool();
+        case JsonValue::Type::Number: return a.number_text() == b.number_text();
+        case JsonValue::Type::String: return a.as_string() == b.as_string();
+        case JsonValue::Type::Array:
+            if (a.items().size() != b.items().size()) return false;
+            for (size_t i = 0; i < a.items().size(); ++i)
+                if (!ask_json_equal(a.items()[i], b.items()[i])) return false;
+            return true;
+        case JsonValue::Type::Object:
+            if (a.members().size() != b.members().size()) return false;
+            for (const auto& [key, value] : a.members()) {
+                const JsonValue* other = b.find(key);
+                if (!other || !ask_json_equal(value, *other)) return false;
+            }
+            return true;
+    }
+    return false;
+}
+
+size_t ask_json_depth(const JsonValue& v) {
+    if (!v.is_array()) return 0;
+    if (v.items().empty()) return 1;
+    return 1 + ask_json_depth(v.items()[0]);
+}
+
+}  // namespace wy

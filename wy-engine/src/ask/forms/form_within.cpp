@@ -1,0 +1,209 @@
+// Finding a documented question inside a longer question.
+#include "ask/forms/form_within.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "ask/words/harmless_words.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kShortestPart = 3;  // tokens: a lone "phi(36)" inside a sentence names too little
+
+bool slot_at(const FormEntry& form, size_t i) {
+    return std::any_of(form.inputs.begin(), form.inputs.end(), [&](const auto& in) {
+        const FormSlot* slot = std::get_if<FormSlot>(&in.second);
+        return slot && slot->position == i;
+    });
+}
+
+// Whether the part at s holds each word of the form that is no slot where the
+// form does, in its case-less text (what a match asks at least).
+bool fixed_words_there(const FormEntry& form, TokenSpan core, size_t s) {
+    for (size_t i = 0; i < form.tokens.size(); ++i) {
+        const QuestionToken& f = form.tokens[i];
+        if (f.kind != TokenKind::WordToken || slot_at(form, i)) continue;
+        if (core[s + i].kind != TokenKind::WordToken || core[s + i].text != f.text) return false;
+    }
+    return true;
+}
+
+// Where each word stands in the question: a part begins where its form's first fixed word does.
+using WordPlaces = std::unordered_map<std::string_view, std::vector<size_t>>;
+
+WordPlaces word_places(TokenSpan core) {
+    WordPlaces at_word;
+    for (size_t i = 0; i < core.size(); ++i)
+        if (core[i].kind == TokenKind::WordToken) at_word[core[i].text].push_back(i);
+    return at_word;
+}
+
+// Each start in the core where the form reads, with the inputs it reads there,
+// in the question's order, until `visit(start, inputs)` returns false.
+template <class Visit>
+void form_places(const FormEntry& form, TokenSpan core, const WordPlaces& at_word, Visit visit) {
+    const size_t n = form.tokens.size();
+    size_t first = 0;
+    while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+    if (first == n) return;
+    auto places = at_word.find(form.tokens[first].text);
+    if (places == at_word.end()) return;
+    for (size_t p : places->second) {
+        if (p < first || p - first + n > core.size()) continue;
+        const size_t s = p - first;
+        if (!fixed_words_there(form, core, s)) continue;
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
+        if (inputs && !visit(s, std::move(*inputs))) return;
+    }
+}
+
+bool same_reading(const std::vector<NamedInput>& a, const std::vector<NamedInput>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || !ask_json_equal(ask_input_value_to_json(a[i].value), ask_input_value_to_json(b[i].value)))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
+                                          const std::vector<std::string_view>& keys) {
+    std::optional<FormWithin> best;
+    size_t best_length = 0;
+    bool disagree = false;
+    const WordPlaces at_word = word_places(core);
+    // A capability's forms stand together: its key is looked up once for them all.
+    const std::string* last_key = nullptr;
+    bool wanted = false;
+    for (const FormEntry& form : index.forms) {
+        const size_t n = form.tokens.size();
+        // The whole core is the form path's; a part is shorter.
+        if (n < kShortestPart || n >= core.size() || n < best_length || form.key.empty()) continue;
+        if (!last_key || form.key != *last_key)
+            last_key = &form.key, wanted = std::find(keys.begin(), keys.end(), form.key) != keys.end();
+        if (!wanted || form.outcome != "SOLVED") continue;
+        form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
+            if (n > best_length || !best) {
+                // The words the compared notation folded into the part ("less than or equal to" of its
+                // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
+                // they are the part's, whatever follows it.
+                size_t lo = count, hi = 0;
+                for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
+                std::vector<size_t> skipped;
+                for (size_t i = 0; i < count; ++i)
+                    if (i < lo || i > hi) skipped.push_back(i);
+                best = FormWithin{&form, std::move(inputs), std::move(skipped)};
+                best_length = n;
+                disagree = false;
+            } else if (form.key != best->form->key || !same_reading(inputs, best->inputs)) {
+                disagree = true;
+            }
+            return false;
+        });
+    }
+    if (disagree) return std::nullopt;
+    return best;
+}
+
+std::optional<size_t> ask_first_fixed_word(const FormEntry& form) {
+    const size_t n = form.tokens.size();
+    if (n < 2 || form.key.empty() || form.outcome != "SOLVED" ||
+        std::none_of(form.inputs.begin(), form.inputs.end(), [](const auto& in) { return std::holds_alternative<FormSlot>(in.second); }))
+        return std::nullopt;
+    size_t first = 0;
+    while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
+    if (first == n) return std::nullopt;
+    return first;
+}
+
+std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, size_t count) {
+    struct Found {
+        size_t start, length;  // in the core
+        FormPart part;
+        bool clash = false;
+    };
+    std::vector<Found> found;
+    const WordPlaces at_word = word_places(core);
+    // Only the forms whose first fixed word the question writes can read in it, in the index's order.
+    std::vector<size_t> candidates;
+    for (const auto& [word, places] : at_word)
+        if (auto forms = index.slot_forms_by_first_word.find(std::string(word)); forms != index.slot_forms_by_first_word.end())
+            candidates.insert(candidates.end(), forms->second.begin(), forms->second.end());
+    std::sort(candidates.begin(), candidates.end());
+    for (size_t c : candidates) {
+        const FormEntry& form = index.forms[c];
+        const size_t n = form.tokens.size();
+        if (n >= core.size()) continue;
+        form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
+            auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
+            if (same != found.end()) {
+                if (same->part.form->key != form.key || !same_reading(same->part.inputs, inputs)) same->clash = true;
+                return true;
+            }
+            size_t lo = count, hi = 0;
+            for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
+            found.push_back({s, n, FormPart{&form, std::move(inputs), lo, hi + 1}});
+            return true;
+        });
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return a.length != b.length ? a.length > b.length : a.start < b.start;
+    });
+    std::vector<FormPart> parts;
+    std::vector<char> taken(core.size(), 0);
+    for (Found& f : found) {
+        const bool free = std::none_of(taken.begin() + static_cast<std::ptrdiff_t>(f.start),
+                                       taken.begin() + static_cast<std::ptrdiff_t>(f.start + f.length), [](char c) { return c; });
+        if (!free) continue;
+        // A span read two ways takes its place, naming nothing.
+        std::fill(taken.begin() + static_cast<std::ptrdiff_t>(f.start), taken.begin() + static_cast<std::ptrdiff_t>(f.start + f.length), 1);
+        if (!f.clash) parts.push_back(std::move(f.part));
+    }
+    std::sort(parts.begin(), parts.end(), [](const FormPart& a, const FormPart& b) { return a.first < b.first; });
+    return parts;
+}
+
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
+    // Brackets too: the compared core writes "(mod 7)" as "mod 7".
+    static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\"", "(", ")"};
+    std::vector<size_t> telling;
+    for (size_t i : around) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
+        if (t.kind == TokenKind::PunctToken) {
+            if (!marks.count(t.raw)) return std::nullopt;
+            continue;
+        }
+        // Only politeness and the grammar of a question say nothing there: a
+        // stop word may negate or relate ("No.", "only", "after").
+        const std::string w = ask_without_apostrophes(t.text);
+        if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
+    }
+    if (telling.empty()) return std::optional<std::string>();
+    // Each stretch of words around the documented question quoted as typed,
+    // harmless words inside it too ("if each child gets at least one").
+    const std::unordered_set<size_t> outside(around.begin(), around.end());
+    std::vector<std::pair<size_t, size_t>> stretches;
+    for (size_t i : telling) {
+        bool joined = !stretches.empty();
+        for (size_t k = joined ? stretches.back().second : i; joined && k < i; ++k) joined = outside.count(k) > 0;
+        if (joined) stretches.back().second = i + 1;
+        else stretches.emplace_back(i, i + 1);
+    }
+    std::string words;
+    for (size_t k = 0; k < stretches.size(); ++k) {
+        if (k > 0) words += k + 1 == stretches.size() ? "' and '" : "', '";
+        std::string typed;
+        for (size_t i = stretches[k].first; i < stretches[k].second; ++i)
+            typed += (i > stretches[k].first && tokens[i].space_before ? " " : "") + tokens[i].raw;
+        words += text_echo(typed);
+    }
+    return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
+}
+
+}  // namespace wy

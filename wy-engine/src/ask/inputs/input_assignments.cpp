@@ -1,0 +1,156 @@
+// Written assignments in questions: "n = 12", "mode: fast", "v = [1, 2, 3]".
+// A name that belongs to another capability's input consumes its value without
+// placing it, so that no later step places it on a wrong input.
+#include <cmath>
+
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/values/written_values.hpp"
+
+namespace wy {
+
+namespace {
+
+bool assignment_at(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && t[i].kind == TokenKind::WordToken && (t[i + 1].raw == "=" || t[i + 1].raw == ":");
+}
+
+// A word value ends at punctuation or at "and". A text is free words, so "and"
+// may belong to it ("formula = a and not a", "message = salt and pepper"): it
+// ends a text only when another written assignment follows.
+bool ends_word_value(const QuestionTokens& t, size_t v, const InputDecl& in) {
+    if (v + 1 >= t.size()) return true;
+    const std::string& next = t[v + 1].raw;
+    if (next == "!" || next == "," || next == "." || next == ";" || next == "?") return true;
+    if (t[v + 1].text != "and") return false;
+    return in.type == "choice" || assignment_at(t, v + 2);
+}
+
+// The value written from v whose marks change it (a power, a factorial, a
+// sign set apart), as the grammar of written values reads it; none for a bare
+// number, or one with a percent sign or a unit after it.
+std::optional<WrittenValue> marked_value(const QuestionTokens& t, size_t v) {
+    const bool sign = v + 1 < t.size() && t[v].kind == TokenKind::PunctToken && (t[v].raw == "-" || t[v].raw == "+") &&
+                      t[v + 1].kind == TokenKind::NumberToken;
+    const auto mark = [&](size_t k) {
+        return k < t.size() && t[k].kind == TokenKind::PunctToken && (t[k].raw == "^" || t[k].raw == "*" || t[k].raw == "!");
+    };
+    if (!sign && !mark(v + 1)) return std::nullopt;
+    const size_t to = std::min(t.size(), v + 12);
+    WrittenValues values = ask_written_values(std::span<const QuestionToken>(t.data() + v, to - v));
+    if (values.values.empty() || values.values[0].first != 0 || !values.values[0].changed) return std::nullopt;
+    WrittenValue w = std::move(values.values[0]);
+    for (const MarkSpan& m : w.marks)
+        if (m.kind == ValueMark::Percent) return std::nullopt;
+    w.first += v, w.last += v, w.digits += v;
+    return w;
+}
+
+const InputDecl* named_input(const Procedure& p, const std::string& text) {
+    for (const InputDecl& in : p.inputs)
+        if (ask_lower(in.symbol) == text) return &in;
+    return nullptr;
+}
+
+// The value a number token gives the input, with the tokens it consumes beyond
+// the three of the assignment (its unit or its "%").
+// `refused` is set for a number this reader does not read exactly.
+std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in, size_t v, size_t& extra_to,
+                                       bool& refused) {
+    const QuestionTokens& t = s.tokens;
+    // "a = 6²", "b = 2^4", "n = - 5", "n = 5!": in the input's own slot, a
+    // value with its marks is the one number it writes, never its bare digits.
+    if (const std::optional<WrittenValue> written = marked_value(t, v)) {
+        extra_to = written->last - 1;
+        refused = true;
+        if (!written->value) {
+            s.doubt("the number '" + ask_written_text(t, written->first, written->last) + "' is not read");
+            return std::nullopt;
+        }
+        QuestionToken number = t[written->digits];
+        number.raw = *written->value;
+        number.value = ask_read_decimal(number.raw).value_or(number.value);
+        std::optional<InputValue> value = ask_number_value(s, number, in.type == "integer");
+        refused = !value;
+        return value;
+    }
+    std::optional<UnitAfter> unit = ask_unit_of_number(t, v);
+    if (const Dimension* dim = ask_physical_dimension(s.pack, in.kind)) {
+        if (!unit || !ask_same_dimension(unit->unit.dim, *dim)) {
+            s.doubt(in.symbol + " needs a unit of its kind");
+            return std::nullopt;
+        }
+        extra_to = v + unit->span;
+        return InputValue::text(t[v].raw + " " + unit->unit_text);
+    }
+    if (unit && !ask_is_dimensionless(unit->unit.dim)) {
+        s.doubt(in.symbol + " is a pure number, but a unit is written after it");
+        return std::nullopt;
+    }
+    if (v + 1 < t.size() && t[v + 1].raw == "%") {
+        extra_to = v + 1;
+        return InputValue::floating(t[v].value / 100);
+    }
+    // A whole number written as one is an integer for an integer input ("n = 12"
+    // is 12, not 12.0); another number stays a double unless the double would
+    // misstate it: digits it cannot hold, or a fraction it rounds away
+    // (96.99999999999999999 is no whole number, though its double is 97).
+    int64_t whole = 0;
+    bool misstated = !ask_double_is_exact(t[v].raw, t[v].value) ||
+                     (std::trunc(t[v].value) == t[v].value && num_exact_whole(t[v].raw, whole) == ExactWhole::NotWhole);
+    const bool literal = ask_integer_literal(t[v].raw).has_value();
+    std::optional<InputValue> value = ask_number_value(s, t[v], in.type == "integer" && (literal || misstated));
+    refused = !value;
+    return value;
+}
+
+}  // namespace
+
+void ask_read_assignments(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    if (t.size() < 3) return;
+    for (size_t i = 0; i + 3 <= t.size(); ++i) {
+        if (!assignment_at(t, i)) continue;
+        const size_t v = i + 2;
+        const InputDecl* in = named_input(s.procedure, t[i].text);
+        if (!in) {
+            bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;
+            if (value_token && s.index.input_names.count(t[i].text)) {
+                s.used[v] = true;
+                ++s.reading.unread;
+            }
+            continue;
+        }
+        std::optional<InputValue> value;
+        size_t extra_to = v;
+        bool refused = false;  // consumed, not placed
+        switch (t[v].kind) {
+            case TokenKind::WordToken:
+                if (in->type != "text" && in->type != "choice") break;
+                if (ends_word_value(t, v, *in)) value = InputValue::text(t[v].raw);
+                else s.doubt(in->symbol + " is written as an expression this reader does not read");
+                break;
+            case TokenKind::NumberToken:
+                if (ask_is_number_type(in->type)) value = number_value(s, *in, v, extra_to, refused);
+                break;
+            case TokenKind::ListToken:
+                if (ask_is_number_type(in->type)) break;
+                if (std::optional<JsonValue> list = ask_read_list_literal(t[v].raw)) value = InputValue::json(std::move(*list));
+                break;
+            case TokenKind::PunctToken:
+                if (ask_is_number_type(in->type) && marked_value(t, v)) value = number_value(s, *in, v, extra_to, refused);
+                break;
+        }
+        if (refused) {
+            for (size_t k = i; k <= extra_to && k < t.size(); ++k) s.used[k] = true;
+            ++s.reading.unread;
+            continue;
+        }
+        if (!value) continue;
+        if (s.filled(*in)) s.doubt(in->symbol + " is given twice");
+        s.store(in->symbol, std::move(*value));
+        for (size_t k = i; k <= extra_to && k < t.size(); ++k) s.used[k] = true;
+    }
+}
+
+}  // namespace wy

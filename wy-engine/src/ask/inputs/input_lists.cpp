@@ -1,0 +1,136 @@
+// Lists in questions: bracketed lists, number tuples and runs of numbers
+// ("3, 4 and 5"), placed on the procedure's list inputs by the words written
+// before them when that settles every list, otherwise in order.
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/values/written_numbers.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kListRunLimit = 2000;
+constexpr float kListMargin = 1.25f;
+
+size_t list_depth(const JsonValue& v) {
+    if (!v.is_array() || v.items().empty() || !v.items()[0].is_array()) return 1;
+    return 1 + list_depth(v.items()[0]);
+}
+
+bool fits(const InputDecl& in, const JsonValue& list) {
+    size_t depth = list_depth(list);
+    return (in.type == "vector" && depth == 1) || ((in.type == "matrix" || in.type == "edges") && depth == 2);
+}
+
+// "1, 5, 9, 13 and 4 variables": the number after "and" is followed by a word
+// of a number input still to fill, so it states that input, not the list's last
+// member.
+bool names_number_input(const InputReaderState& s, size_t w) {
+    if (w >= s.tokens.size() || s.tokens[w].kind != TokenKind::WordToken) return false;
+    const std::string word = ask_fold_word(ask_without_apostrophes(s.tokens[w].text));
+    if (ask_is_stop_word(word)) return false;
+    for (const InputDecl* in : ask_next_number_input(s))
+        if (ask_input_words(in->symbol, in->meaning).count(word)) return true;
+    return false;
+}
+
+// The run of numbers that starts at b: numbers separated by "," or "and".
+std::vector<size_t> number_run(const InputReaderState& s, size_t b) {
+    const QuestionTokens& t = s.tokens;
+    std::vector<size_t> run = {b};
+    for (size_t a = b;;) {
+        size_t j = a + 1;
+        bool comma = false, and_seen = false;
+        if (j < t.size() && t[j].raw == ",") comma = true, ++j;
+        if (j < t.size() && t[j].text == "and") {
+            and_seen = true;
+            ++j;
+            if (j + 1 < t.size() && t[j + 1].raw == ",") break;  // "1, 2 and 3, 4": the run ends before 3
+        }
+        if ((!comma && !and_seen) || j >= t.size()) break;
+        if (t[j].kind != TokenKind::NumberToken || s.used[j]) break;
+        if (and_seen && names_number_input(s, j + 1)) break;
+        if (run.size() >= kListRunLimit) break;
+        run.push_back(j);
+        a = j;
+        if (and_seen) break;
+    }
+    return run;
+}
+
+// Placement by words: true when every candidate was paired and stored.
+bool place_by_words(InputReaderState& s, const std::vector<const InputDecl*>& inputs) {
+    ScoreMatrix m(s.lists.size(), std::vector<float>(inputs.size(), 0.0f));
+    bool some_positive = false;
+    for (size_t r = 0; r < s.lists.size(); ++r) {
+        std::vector<ContextWord> words = ask_context_words(s.tokens, s.lists[r].position, 0);
+        for (size_t c = 0; c < inputs.size(); ++c) {
+            if (!fits(*inputs[c], s.lists[r].value)) continue;
+            m[r][c] = ask_context_score(words, ask_input_words(inputs[c]->symbol, inputs[c]->meaning), s.index.word_weights);
+            some_positive = some_positive || m[r][c] > 0;
+        }
+    }
+    Assignment a = ask_assign(m, kListMargin);
+    if (a.rows_left.empty()) {
+        for (auto [r, c] : a.pairs) s.store(inputs[c]->symbol, InputValue::json(s.lists[r].value));
+        return true;
+    }
+    if (some_positive) s.doubt("which list is which is not clear from the words before them");
+    return false;
+}
+
+}  // namespace
+
+void ask_find_lists(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    bool has_list_input = false;
+    for (const InputDecl& in : s.procedure.inputs) has_list_input = has_list_input || ask_is_list_type(in.type);
+    size_t tuples = 0;
+    for (const QuestionToken& tok : t) tuples += tok.kind == TokenKind::ListToken && tok.raw.rfind("(", 0) == 0;
+    for (size_t b = 0; b < t.size(); ++b) {
+        if (s.used[b]) continue;
+        if (t[b].kind == TokenKind::ListToken) {
+            if (t[b].raw.rfind("(", 0) == 0 && tuples >= 2) s.doubt("points written as pairs are read only by a documented form");
+            if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list)});
+            else s.doubt("a list that is not a list of numbers");
+            s.used[b] = true;
+        } else if (t[b].kind == TokenKind::NumberToken && has_list_input && !ask_comma_list(t, b).empty()) {
+            // "gcd of 120,180": a list typed without blanks.
+            JsonValue array = JsonValue::array();
+            for (const std::string& g : ask_comma_list(t, b)) array.push_back(ask_json_number_from_text(g, std::stod(g)));
+            s.lists.push_back({b, std::move(array)});
+            s.used[b] = true;
+        } else if (t[b].kind == TokenKind::NumberToken && has_list_input) {
+            std::vector<size_t> run = number_run(s, b);
+            if (run.size() < 3) continue;
+            JsonValue array = JsonValue::array();
+            for (size_t k : run) {
+                array.push_back(ask_json_number_from_text(t[k].raw, t[k].value));
+                s.used[k] = true;
+            }
+            s.lists.push_back({b, std::move(array)});
+        }
+    }
+}
+
+void ask_place_lists(InputReaderState& s) {
+    const std::vector<const InputDecl*> inputs = ask_next_list_input(s);
+    if (s.lists.size() >= 2 && inputs.size() >= 2 && place_by_words(s, inputs)) return;
+    size_t k = 0;
+    for (const ListCandidate& cand : s.lists) {
+        bool taken = false;
+        while (k < inputs.size()) {
+            if (fits(*inputs[k], cand.value)) {
+                s.store(inputs[k]->symbol, InputValue::json(cand.value));
+                ++k;
+                taken = true;
+                break;
+            }
+            if (inputs[k]->required) break;
+            ++k;
+        }
+        if (!taken) ++s.reading.unread;
+    }
+}
+
+}  // namespace wy

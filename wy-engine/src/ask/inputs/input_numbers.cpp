@@ -1,0 +1,394 @@
+// Numbers in questions onto number inputs: a number goes to the input whose
+// words stand next to it, when it can be a value of that input (unit, kind,
+// whole or not) and its evidence beats every rival by 1.5. Two numbers written
+// "4 of 12" fill a part and its whole before that; a lone left-over number may
+// still fill a lone required input whose meaning is generic. A number whose
+// words contradict the input it would fill stays unplaced: the page then asks
+// for the value instead of showing a wrong one.
+#include <algorithm>
+#include <cmath>
+
+#include "ask/words/bound_words.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/words/pool_words.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/values/written_power.hpp"
+#include "ask/values/written_values.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr float kNumberMargin = 1.5f;
+
+struct StatedNumber {
+    size_t position = 0;
+    std::optional<UnitAfter> unit;
+    bool percent = false;
+    std::vector<ContextWord> context;
+    bool pure = true;
+    std::optional<QuestionToken> written;  // "2^31 - 1" read as the one number it is
+    size_t last = 0;                       // its last token
+};
+
+bool whole(double v) { return std::isfinite(v) && v == std::trunc(v); }
+
+// The number as the reader takes it: the token, or the value of a written power.
+const QuestionToken& number_token(const InputReaderState& s, const StatedNumber& n) {
+    return n.written ? *n.written : s.tokens[n.position];
+}
+
+bool compatible(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
+    const Dimension* dim = ask_physical_dimension(s.pack, in.kind);
+    bool ok = dim ? n.unit && ask_same_dimension(n.unit->unit.dim, *dim) : n.pure;
+    if (ok && in.type == "integer") ok = whole(number_token(s, n).value) && !n.percent;
+    return ok;
+}
+
+bool generic_meaning(const InputDecl& in) {
+    for (const std::string& w : ask_words(in.meaning))
+        if (!ask_is_data_set_word(w) && ask_char_count(w) >= 2) return false;
+    return true;
+}
+
+// The lone-number rule's conditions for the number and the required input.
+bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
+    if (ask_physical_dimension(s.pack, in.kind)) return false;
+    if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
+    if (!n.pure || !generic_meaning(in)) return false;
+    for (const OutputDecl& o : s.procedure.outputs)
+        if (ask_context_score(n.context, ask_word_set(ask_words(o.meaning)), s.index.word_weights) > 0) return false;
+    return true;
+}
+
+void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
+    const QuestionToken& t = number_token(s, n);
+    if (ask_physical_dimension(s.pack, in.kind)) {
+        s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text));
+        for (size_t k = n.position; k <= n.position + n.unit->span && k < s.used.size(); ++k) s.used[k] = true;
+        return;
+    }
+    std::optional<InputValue> value;
+    if (n.percent && ask_lower(in.meaning).find("percent") == std::string::npos) value = InputValue::floating(t.value / 100);
+    else value = ask_number_value(s, t, in.type == "integer");
+    if (!value) {
+        ++s.reading.unread;  // the number stays unplaced; its doubt says why
+        return;
+    }
+    s.store(in.symbol, std::move(*value));
+    const size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
+    for (size_t k = n.position; k <= std::max(n.position + span, n.last) && k < s.used.size(); ++k) s.used[k] = true;
+}
+
+// "13 base 3": an input's name written between two numbers, right before the
+// second, names the second, as "base = 3" would; it is no word about the first.
+bool names_next_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+    if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken) return false;
+    if (t[p + 2].kind != TokenKind::NumberToken) return false;
+    for (const InputDecl& in : procedure.inputs)
+        if (ask_lower(in.symbol) == t[p + 1].text) return true;
+    return false;
+}
+
+// "3 modulo a prime", "17 (mod m)": the words after "mod" describe the modulus,
+// so none of them is a word about the number before it.
+bool reduced_modulo(const QuestionTokens& t, size_t p) {
+    size_t w = p + 1;
+    if (w < t.size() && t[w].raw == "(") ++w;
+    return w < t.size() && t[w].kind == TokenKind::WordToken && (t[w].text == "mod" || t[w].text == "modulo");
+}
+
+StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+    StatedNumber n;
+    n.position = n.last = p;
+    n.unit = ask_unit_of_number(t, p);
+    n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
+    size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
+    n.context = ask_context_words(t, p, span);
+    // The first word after the number is the only one weighing 1.5.
+    if (span == 0 && names_next_number(procedure, t, p))
+        std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
+    if (span == 0 && reduced_modulo(t, p))
+        std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
+    n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
+    return n;
+}
+
+// A number after "^" is an exponent, never an ordinary stated value; "a^b mod m"
+// states b for the one exponent input a procedure may have. With two such
+// numbers, or two exponent inputs, which is which is not written: none is read.
+void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
+    if (exponents.size() != 1) return;
+    const InputDecl* exponent = nullptr;
+    for (const InputDecl* in : ask_next_number_input(s)) {
+        if (!ask_is_exponent_input(*in)) continue;
+        if (exponent) return;
+        exponent = in;
+    }
+    StatedNumber n = stated_number(s.procedure, s.tokens, exponents[0]);
+    if (!exponent || !compatible(s, n, *exponent)) return;
+    store_value(s, n, *exponent);
+    // The power is the capability's own operation: its sign is read with its exponent.
+    for (size_t k = n.position; k > 0 && s.tokens[k - 1].kind == TokenKind::PunctToken &&
+                                (s.tokens[k - 1].raw == "^" || s.tokens[k - 1].raw == "*");
+         --k)
+        s.used[k - 1] = true;
+    s.used[n.position] = true;
+}
+
+// "2^16 + 1" states the power, not its base: a base whose written exponent no
+// exponent input took is no value of the question ("prime factors of 2^16 + 1"
+// is not about 2). Where the exponent was read, as in "3^100 mod 7", the base
+// is placed as usual; so is the base of "3^x", whose exponent is the unknown.
+void drop_unread_powers(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const QuestionTokens& t = s.tokens;
+    std::erase_if(numbers, [&](const StatedNumber& n) {
+        const size_t p = n.position;
+        // "F_7^3": the power is on F_7's value, its subscript 7 no base.
+        const bool unread_power = p + 2 < t.size() && t[p + 1].kind == TokenKind::PunctToken && t[p + 1].raw == "^" &&
+                                  t[p + 2].kind == TokenKind::NumberToken && !s.used[p + 2] && !ask_subscript_index_at(t, p);
+        if (unread_power) ++s.reading.unread;
+        return unread_power;
+    });
+}
+
+// "4 of 12", "5 out of 8", "3 from 10": the first number is a part of the second.
+bool part_of_whole(const QuestionTokens& t, size_t part, size_t whole) {
+    size_t p = part + 1;
+    if (p + 1 == whole && t[p].kind == TokenKind::WordToken && t[p].text == "from") return true;
+    if (p < whole && t[p].kind == TokenKind::WordToken && t[p].text == "out") ++p;
+    return p + 1 == whole && t[p].kind == TokenKind::WordToken && t[p].text == "of";
+}
+
+// Two numbers written as a part of a whole ("how many permutations of 4 out of
+// 12 people", "choose 3 from 10") go to the two inputs whose meanings say which
+// bounds the other, the part to the bounded one, before the words around them
+// are weighed: the construction says more than "people" or "chosen" near one.
+void place_part_of_whole(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
+    for (size_t r = 0; r + 1 < numbers.size(); ++r) {
+        if (!part_of_whole(s.tokens, numbers[r].position, numbers[r + 1].position)) continue;
+        for (const InputDecl* part : inputs)
+            for (const InputDecl* whole : inputs) {
+                if (part == whole || !ask_part_of(*part, *whole)) continue;
+                if (!compatible(s, numbers[r], *part) || !compatible(s, numbers[r + 1], *whole)) return;
+                store_value(s, numbers[r], *part);
+                store_value(s, numbers[r + 1], *whole);
+                s.used[numbers[r].position] = s.used[numbers[r + 1].position] = true;
+                const auto at = numbers.begin() + static_cast<std::ptrdiff_t>(r);
+                numbers.erase(at, at + 2);
+                return;
+            }
+        return;
+    }
+}
+
+// "choose 4 from a deck": a number taken from a whole that is not written as a
+// number is still the part, whatever words surround it; the whole stays to read.
+void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const QuestionTokens& t = s.tokens;
+    const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
+    for (auto n = numbers.begin(); n != numbers.end(); ++n) {
+        const size_t p = n->position;
+        if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken || t[p + 1].text != "from") continue;
+        if (t[p + 2].kind == TokenKind::NumberToken) continue;
+        for (const InputDecl* part : inputs)
+            for (const InputDecl* whole : inputs) {
+                if (part == whole || !ask_part_of(*part, *whole) || !compatible(s, *n, *part)) continue;
+                store_value(s, *n, *part);
+                s.used[p] = true;
+                numbers.erase(n);
+                return;
+            }
+        return;
+    }
+}
+
+// The part and the whole among the procedure's inputs, where exactly one such
+// pair is (one of them may be filled already: "choose 3 from a group of 8").
+std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole(const Procedure& procedure) {
+    std::optional<std::pair<const InputDecl*, const InputDecl*>> found;
+    for (const InputDecl& part : procedure.inputs)
+        for (const InputDecl& whole : procedure.inputs) {
+            if (&part == &whole || !ask_part_of(part, whole)) continue;
+            if (found) return std::nullopt;
+            found = {&part, &whole};
+        }
+    return found;
+}
+
+// "A committee of 4 is chosen from 15 teachers": a number its words write as
+// the pool ("from 15 teachers", "out of a group of 10") is the whole, one they
+// write as the part ("choose 5", "of size 4", "a committee of 4" of committees
+// counted) the part, wherever each stands; of two numbers, the one besides the
+// pool is the part ("3 books be picked from a shelf of 12"). A number on one
+// side never fills the other (see ask_place_numbers).
+void place_by_side(InputReaderState& s, std::vector<StatedNumber>& numbers, std::vector<PoolSide>& sides) {
+    const auto pair = part_and_whole(s.procedure);
+    if (!pair) return;
+    // Of two numbers, the one besides the pool is what is taken from it.
+    if (numbers.size() == 2)
+        for (size_t r = 0; r < 2; ++r)
+            if (sides[r] == PoolSide::None && sides[1 - r] == PoolSide::Pool) sides[r] = PoolSide::Part;
+    std::vector<size_t> taken;
+    for (PoolSide side : {PoolSide::Part, PoolSide::Pool}) {
+        const InputDecl& input = side == PoolSide::Part ? *pair->first : *pair->second;
+        if (s.filled(input) || std::count(sides.begin(), sides.end(), side) != 1) continue;
+        const size_t r = static_cast<size_t>(std::find(sides.begin(), sides.end(), side) - sides.begin());
+        if (!compatible(s, numbers[r], input)) continue;
+        store_value(s, numbers[r], input);
+        s.used[numbers[r].position] = true;
+        taken.push_back(r);
+    }
+    std::sort(taken.rbegin(), taken.rend());
+    for (size_t r : taken) {
+        numbers.erase(numbers.begin() + static_cast<std::ptrdiff_t>(r));
+        sides.erase(sides.begin() + static_cast<std::ptrdiff_t>(r));
+    }
+}
+
+// "primes below 100", "at most 13", "11 or less": a number written with bound
+// words goes to the one input still to fill that is a bound on that side (the
+// answer reads the bound as the input takes it: below 100 is x = 99 for a
+// count up to x). The lower end of "between 1 and 100" or "from 1 to 100" is
+// the start of the range, part of how the bound is written.
+void place_bounded(InputReaderState& s, std::vector<StatedNumber>& numbers) {
+    const QuestionTokens& t = s.tokens;
+    std::vector<size_t> placed;  // positions of the numbers taken, and of the ranges' lower ends
+    for (const StatedNumber& n : numbers) {
+        std::optional<WrittenBound> bound = ask_written_bound(t, n.position);
+        if (!bound || std::find(placed.begin(), placed.end(), n.position) != placed.end()) continue;
+        size_t lower = t.size();
+        for (size_t k = bound->first; k < bound->last; ++k)
+            if (t[k].kind == TokenKind::NumberToken) lower = k;
+        if (lower < t.size() && t[lower].value != 0 && t[lower].value != 1) continue;
+        const InputDecl* target = nullptr;
+        size_t fitting = 0;
+        for (const InputDecl* in : ask_next_number_input(s)) {
+            std::optional<BoundKind> kind = ask_input_bound(s.procedure, *in);
+            if (kind && ask_bound_value(*kind, bound->kind, 0) && compatible(s, n, *in)) target = in, ++fitting;
+        }
+        if (fitting != 1) continue;
+        store_value(s, n, *target);
+        placed.push_back(n.position);
+        if (lower < t.size()) placed.push_back(lower);
+        for (size_t k = bound->first; k < bound->last; ++k) s.used[k] = true;
+    }
+    std::erase_if(numbers, [&](const StatedNumber& m) {
+        return std::find(placed.begin(), placed.end(), m.position) != placed.end();
+    });
+}
+
+}  // namespace
+
+void ask_place_numbers(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    std::vector<StatedNumber> numbers;
+    std::vector<size_t> exponents;  // numbers written after "^"
+    // Where no input takes an exponent, "2^31 - 1" is the number it writes.
+    const bool exponent_input = ask_takes_an_exponent(s.procedure);
+    for (size_t p = 0; p < t.size(); ++p) {
+        if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
+        if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
+            for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
+            if (!power->value) {
+                s.doubt("the number '" + text_echo(power->written) + "' is not read: " +
+                        (power->beyond ? "it is beyond 64 bits" : "more arithmetic is written beside it"));
+                ++s.reading.unread;
+                p = power->last;
+                continue;
+            }
+            StatedNumber n = stated_number(s.procedure, t, p);
+            n.written = t[p];
+            n.written->raw = *power->value;
+            n.written->value = ask_read_decimal(*power->value).value_or(n.written->value);
+            n.last = power->last;
+            n.unit = std::nullopt;
+            n.pure = true;
+            n.context = ask_context_words(t, p, power->last - p);
+            numbers.push_back(std::move(n));
+            p = power->last;
+            continue;
+        }
+        if (p > 0 && t[p - 1].kind == TokenKind::PunctToken && t[p - 1].raw == "^") {
+            exponents.push_back(p);
+            continue;
+        }
+        numbers.push_back(stated_number(s.procedure, t, p));
+    }
+    place_exponent(s, exponents);
+    drop_unread_powers(s, numbers);
+    place_part_of_whole(s, numbers);
+    place_part_from(s, numbers);
+    place_bounded(s, numbers);
+    // The side of the pool each number's words put it on, where two inputs are a part and its whole.
+    std::vector<PoolSide> sides(numbers.size(), PoolSide::None);
+    const auto pair = part_and_whole(s.procedure);
+    if (pair) {
+        // The things counted, unless they are what the capability names itself by: "permutations of 11
+        // objects" are of the pool, "a committee of 4" has the size of the part.
+        const QuestionRole asked = ask_question_form(t);
+        std::string counted = asked.form == AskedForm::Count && !asked.noun.empty() ? asked.noun.head() : "";
+        for (const std::string& w : ask_words(s.procedure.name))
+            if (w == counted) counted.clear();
+        for (size_t r = 0; r < numbers.size(); ++r) sides[r] = ask_pool_side(t, numbers[r].position, counted);
+        place_by_side(s, numbers, sides);
+    }
+    const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
+    std::vector<WordSet> input_words;
+    for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));
+
+    ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+    for (size_t r = 0; r < numbers.size(); ++r)
+        for (size_t c = 0; c < inputs.size(); ++c) {
+            // A number written as the pool is no part, one written as the part no pool.
+            if (pair && ((sides[r] == PoolSide::Pool && inputs[c] == pair->first) ||
+                         (sides[r] == PoolSide::Part && inputs[c] == pair->second)))
+                continue;
+            if (compatible(s, numbers[r], *inputs[c]))
+                m[r][c] = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+        }
+    Assignment a = ask_assign(m, kNumberMargin);
+
+    if (a.rows_left.size() == 1) {
+        const size_t r = a.rows_left[0];
+        std::vector<size_t> required;
+        for (size_t c : a.columns_left)
+            if (inputs[c]->required) required.push_back(c);
+        bool all_zero = true;
+        for (float v : m[r]) all_zero = all_zero && v == 0.0f;
+        if (required.size() == 1 && all_zero && lone_number_fits(s, numbers[r], *inputs[required[0]])) {
+            a.pairs.emplace_back(r, required[0]);
+            a.rows_left.clear();
+        }
+    }
+    s.reading.unread += a.rows_left.size();
+
+    std::vector<WordSet> output_words;
+    for (const OutputDecl& o : s.procedure.outputs) output_words.push_back(ask_input_words(o.symbol, o.meaning));
+    // A number whose words describe a result more than its input gets a doubt.
+    // When they favour the result by the margin a placement itself needs, and
+    // there was another input the number might be ("square root of 10 modulo a
+    // prime": 10 is what the root is taken of, not the prime), the number is
+    // left unplaced rather than shown on an input its words contradict. With a
+    // single input to fill, the result's words name the result of that number
+    // ("derangement count of 7 things").
+    std::vector<bool> placed(a.pairs.size(), true);
+    for (size_t i = 0; i < a.pairs.size(); ++i) {
+        auto [r, c] = a.pairs[i];
+        float q = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+        float result = 0;
+        for (const WordSet& words : output_words)
+            result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
+        if (result > q)
+            s.doubt("the words before " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
+        if (inputs.size() > 1 && result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
+    }
+    for (size_t i = 0; i < a.pairs.size(); ++i)
+        if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);
+}
+
+}  // namespace wy

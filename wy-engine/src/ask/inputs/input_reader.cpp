@@ -1,0 +1,188 @@
+// The input reader's outline: its steps in order, the choice words, the
+// collection of the inputs, the optional inputs mentioned but not read, and
+// the word-set helpers its steps share.
+#include <algorithm>
+#include <cmath>
+
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr float kDistinctiveShare = 15.0f;
+
+// A choice whose words occur as one run of the question words.
+void read_choice_words(InputReaderState& s, const std::vector<std::string>& words) {
+    for (const InputDecl* in : ask_next_choice_input(s)) {
+        const std::string* match = nullptr;
+        size_t matches = 0;
+        for (const std::string& choice : in->choices)
+            if (ask_phrase_found(ask_phrase_words(choice), words)) ++matches, match = match ? match : &choice;
+        if (matches == 1) s.store(in->symbol, InputValue::text(*match));
+        else if (matches > 1) s.doubt("several values of " + in->symbol + " are written");
+    }
+}
+
+// An optional input whose distinctive meaning word the question says.
+void doubt_optional_mentioned(InputReaderState& s, const InputDecl& in, const WordSet& said, float threshold) {
+    for (const std::string& w : ask_words(in.meaning)) {
+        if (ask_is_data_set_word(w) || !said.count(w)) continue;
+        auto weight = s.index.word_weights.find(w);
+        if (weight == s.index.word_weights.end() || !(weight->second >= threshold)) continue;
+        s.doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");
+        return;
+    }
+}
+
+std::vector<const InputDecl*> unfilled(const InputReaderState& s, bool (*of_class)(std::string_view)) {
+    std::vector<const InputDecl*> out;
+    for (const InputDecl& in : s.procedure.inputs)
+        if (of_class(in.type) && !s.filled(in)) out.push_back(&in);
+    return out;
+}
+
+bool is_choice_type(std::string_view type) { return type == "choice"; }
+
+}  // namespace
+
+bool ask_is_list_type(std::string_view type) { return type == "edges" || type == "vector" || type == "matrix"; }
+bool ask_is_number_type(std::string_view type) { return type.empty() || type == "integer" || type == "number"; }
+
+std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s) { return unfilled(s, ask_is_list_type); }
+std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s) { return unfilled(s, ask_is_number_type); }
+std::vector<const InputDecl*> ask_next_choice_input(const InputReaderState& s) { return unfilled(s, is_choice_type); }
+
+WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
+    WordSet set = ask_word_set(ask_words(meaning));
+    std::string lower = ask_lower(symbol);
+    size_t start = 0;
+    for (;;) {
+        size_t at = lower.find('_', start);
+        std::string piece = lower.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!piece.empty()) set.insert(ask_fold_word(piece));
+        if (at == std::string::npos) return set;
+        start = at + 1;
+    }
+}
+
+bool ask_is_exponent_input(const InputDecl& in) {
+    const WordSet words = ask_input_words(in.symbol, in.meaning);
+    return words.count("exponent") > 0 || words.count("power") > 0;
+}
+
+bool ask_takes_an_exponent(const Procedure& procedure) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
+}
+
+std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p) {
+    std::optional<UnitAfter> unit = ask_read_unit_after(tokens, tokens.size(), p);
+    if (unit && unit->span == 1 && p + 2 < tokens.size() && tokens[p + 2].raw == "=") return std::nullopt;
+    return unit;
+}
+
+bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
+    for (const WordField& f : capabilities[c].word_fields)
+        if (f.words.count(word)) return true;
+    return false;
+}
+
+WordSet ask_name_word_set(std::string_view text) {
+    WordSet set;
+    for (std::string& w : ask_words(text))
+        if (ask_char_count(w) > 2 && w.find('-') == std::string::npos && !ask_is_data_set_word(w)) set.insert(std::move(w));
+    return set;
+}
+
+void ask_add_asked_word(WordSet& set, std::string_view word) {
+    std::string f = ask_fold_word(word);
+    if (!ask_is_stop_word(f) && !ask_is_data_set_word(f)) set.insert(std::move(f));
+}
+
+std::vector<std::string> ask_collect_fold_pieces(std::string_view word) { return ask_fold_pieces(word, '-'); }
+
+std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& folded, const WordSet& said) {
+    for (const std::string& w : folded)
+        if (ask_char_count(w) > 2 && !ask_is_stop_word(w) && !ask_is_data_set_word(w) && !said.count(w)) return w;
+    return std::nullopt;
+}
+
+std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words) {
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind) {
+    auto it = pack.kinds.find(std::string(kind));
+    if (it == pack.kinds.end()) return nullptr;
+    for (const Rational& r : it->second.dim.exponents)
+        if (r.num != 0) return &it->second.dim;
+    return nullptr;
+}
+
+float ask_distinctive_threshold(const AskIndex& index) {
+    return std::log(static_cast<float>(index.capabilities.size()) / kDistinctiveShare + 1.0f);
+}
+
+WordSet ask_question_word_set(const QuestionTokens& tokens) {
+    WordSet set;
+    for (const std::string& w : ask_word_pieces(tokens)) set.insert(ask_fold_word(w));
+    return set;
+}
+
+std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionToken& number, bool integer) {
+    if (integer) {
+        int64_t v = 0;
+        if (num_exact_whole(number.raw, v) == ExactWhole::Fits) return InputValue::integer(v);
+        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' is not a whole number within 64 bits");
+        return std::nullopt;
+    }
+    if (!ask_double_is_exact(number.raw, number.value)) {
+        s.doubt("the number '" + text_echo(ask_as_written(number)) + "' has more digits than a number input holds exactly");
+        return std::nullopt;
+    }
+    return InputValue::floating(number.value);
+}
+
+Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                        const QuestionTokens& tokens) {
+    InputReaderState s{pack, index, procedure, tokens, {}, std::vector<bool>(tokens.size(), false), {}, {}};
+    s.reading.key = procedure.key;
+    ask_read_assignments(s);
+    ask_find_lists(s);
+    ask_place_lists(s);
+    ask_place_numbers(s);
+    const std::vector<std::string> words = ask_word_pieces(tokens);
+    read_choice_words(s, words);
+
+    std::vector<const InputDecl*> optional_unread;
+    for (const InputDecl& in : procedure.inputs) {
+        auto it = s.assigned.find(in.symbol);
+        if (it != s.assigned.end()) {
+            s.reading.inputs.push_back({in.symbol, std::move(it->second)});
+            s.assigned.erase(it);
+        } else if (in.required) {
+            s.reading.needs.push_back(in.symbol);
+        } else if (in.type != "choice") {
+            optional_unread.push_back(&in);
+        }
+    }
+    if (!optional_unread.empty()) {
+        WordSet said;
+        for (const std::string& w : words) said.insert(ask_fold_word(w));
+        const float threshold = ask_distinctive_threshold(index);
+        for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, said, threshold);
+    }
+
+    ask_doubt_asked_result(s);
+    ask_doubt_unmentioned_words(s);
+    ask_doubt_siblings(s);
+    ask_read_asked_quantity(s);
+    s.reading.read = std::move(s.used);
+    return std::move(s.reading);
+}
+
+}  // namespace wy

@@ -1,0 +1,104 @@
+#pragma once
+// The input reader: reads a question against one candidate procedure and
+// returns a Reading of it. Steps in a fixed order place values (written
+// assignments, lists, numbers, choice words), each seeing only the inputs no
+// earlier step filled and the tokens no earlier step consumed; then the inputs
+// are collected in declaration order and the reading is doubted where the
+// question's words do not fit the procedure. Nothing fails: every problem is a
+// doubt, a missing input or an unread value.
+//
+//   "n = 12" for an integer input n   -> n = 12.0, the three tokens consumed
+//   "3, 4 and 5" for a vector input   -> [3.0, 4.0, 5.0]
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/values/literals.hpp"
+#include "ask/reading.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/tokens.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                        const QuestionTokens& tokens);
+
+// The working state of one call of ask_read_inputs, shared by its steps.
+struct ListCandidate {
+    size_t position = 0;
+    JsonValue value;  // a JSON array
+};
+
+struct InputReaderState {
+    const ModelPack& pack;
+    const AskIndex& index;
+    const Procedure& procedure;
+    const QuestionTokens& tokens;
+    std::unordered_map<std::string, InputValue> assigned;
+    std::vector<bool> used;
+    std::vector<ListCandidate> lists;
+    Reading reading;
+
+    bool filled(const InputDecl& in) const { return assigned.count(in.symbol) > 0; }
+    void store(const std::string& symbol, InputValue value) { assigned.insert_or_assign(symbol, std::move(value)); }
+    void doubt(std::string text) { reading.doubt.push_back(std::move(text)); }
+};
+
+// The steps, in the order ask_read_inputs runs them.
+void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1, 2, 3]
+void ask_find_lists(InputReaderState& s);          // bracketed lists, tuples, runs of numbers
+void ask_place_lists(InputReaderState& s);         // lists onto list inputs
+void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
+void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
+void ask_doubt_unmentioned_words(InputReaderState& s);
+void ask_doubt_siblings(InputReaderState& s);
+void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked words
+
+// Inputs still to fill of one class, in declaration order.
+std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s);
+std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s);
+std::vector<const InputDecl*> ask_next_choice_input(const InputReaderState& s);
+
+// Word-set operations of the reader.
+WordSet ask_input_words(std::string_view symbol, std::string_view meaning);
+bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word);
+WordSet ask_name_word_set(std::string_view text);
+void ask_add_asked_word(WordSet& set, std::string_view word);
+std::vector<std::string> ask_collect_fold_pieces(std::string_view word);
+std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& folded, const WordSet& said);
+std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words);
+
+// The dimension of a physical kind (some exponent non-zero), or none.
+const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind);
+// ln(1 + N / 15) in single precision: a word at least this heavy occurs in at
+// most 15 capabilities.
+float ask_distinctive_threshold(const AskIndex& index);
+// Every word piece of the question, folded.
+WordSet ask_question_word_set(const QuestionTokens& tokens);
+
+// An input whose meaning or symbol says "exponent" or "power": the one input a
+// number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
+// in (2x + 1)^5" the powers k and n of a binomial term).
+bool ask_is_exponent_input(const InputDecl& in);
+// Whether some input of the procedure is one: it reads a power's parts, where
+// every other reads the one number the power writes (written_power.hpp).
+bool ask_takes_an_exponent(const Procedure& procedure);
+
+// The unit after the number at p, as ask_read_unit_after reads it, except a
+// one-word unit that an "=" follows: in "p=23 g=5" the g names the next input,
+// it is no gram.
+std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p);
+
+// The input class of a declared type.
+bool ask_is_list_type(std::string_view type);
+bool ask_is_number_type(std::string_view type);
+
+// The value of a stated number for an input, or a doubt saying why the number
+// is not read: a whole number beyond 64 bits, or digits a double would round.
+std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionToken& number, bool integer);
+
+}  // namespace wy

@@ -1,0 +1,1103 @@
+// What each word of a part around a question does, and so whether the part
+// could change a reading.
+#include "ask/parts/context_part.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_set>
+
+#include "ask/ask.hpp"
+#include "ask/words/asker_words.hpp"
+#include "ask/parts/context_pieces.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/parts/part_about.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/words/spelling.hpp"
+#include "ask/word_classes.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+// Numbers in words: each counts what it is written before ("two days") and is
+// a value standing alone ("use seven").
+constexpr std::string_view kNumberWords[] = {
+    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
+    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",
+    "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion",
+    "trillion", "dozen", "half", "quarter", "twice", "once", "thrice",
+};
+
+// Words that place, relate, compare or bound what they bear on; standing last
+// they bear on the word they follow ("the one before", "asked before").
+constexpr std::string_view kRelationWords[] = {
+    "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
+    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "duplicate", "duplicates", "duplicated", "duplicating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
+    "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
+    "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
+    "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
+    "approximate",
+};
+
+// Quantifiers: each says for which of the things asked about the question holds.
+constexpr std::string_view kQuantifiers[] = {"some", "all", "every", "each", "any", "none"};
+
+// Words that, glued to a number word, say where counting starts: "zero-based".
+constexpr std::string_view kIndexingWords[] = {"based", "indexed", "indexing", "origin"};
+
+// Words that work on a value: they bear on what follows ("double it", "then
+// square the answer"), and standing last on the question itself.
+constexpr std::string_view kOperationWords[] = {
+    "index", "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product",
+    "squared", "square", "cubed", "cube", "root", "double", "triple", "adding", "add", "subtract", "subtracting",
+    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion", "total",
+    "combined", "sum", "then", "afterwards", "round", "rounded", "modulo", "mod",
+};
+
+// Comparisons whose other side may follow: "a different answer than the book".
+constexpr std::string_view kComparisons[] = {"different", "other", "more", "less", "fewer", "greater", "larger",
+                                             "smaller", "bigger", "higher", "lower"};
+
+// Words about the asking itself ("I was asked this", "a question from my
+// homework"): the frame of a question, like "tell" or "show".
+constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
+
+// Verbs that ask for the answer: negated ("not check it", "don't tell me the
+// answer") they take back the request itself.
+constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
+                                              "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
+                                              "work", "say", "do", "explain"};
+
+// Words that open a condition on the question ("With replacement.", "(if the
+// boxes are alike)", "Assuming order matters."): a part they open qualifies
+// the question, whatever its other words.
+constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
+                                                  "assuming", "assume", "suppose", "supposing", "given", "provided"};
+
+// The conditions of time that may be on a person ("when you get a chance") and
+// the persons they may be on: the asker and the one answering.
+constexpr std::string_view kPersonOpeners[] = {"when", "whenever"};
+// What a reassurance to the one answering says there is none of ("no problem",
+// "no big deal"), beside the asker's words of time and feeling.
+constexpr std::string_view kReassuringNouns[] = {"problem", "problems", "deal", "biggie", "hurry"};
+// "if it takes a while": how long the answering takes.
+constexpr std::string_view kTakingVerbs[] = {"take", "takes", "took", "taking"};
+constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
+
+// The persons a thing may belong to. The answer of "your answer" is the
+// reply's; "my answer" is the asker's own.
+constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
+// Verbs by which someone comes to an answer of their own.
+constexpr std::string_view kGettingVerbs[] = {"got", "get", "getting", "gotten", "found", "obtained", "reached"};
+constexpr std::string_view kAnswerer = "your";
+
+// Verbs that ask for the answer in some way ("Answer in base seven.", "Show it
+// reversed."): a part they open says how, and may be what stops an answer.
+constexpr std::string_view kMannerRequests[] = {"answer", "show", "explain", "tell", "say", "do", "work"};
+
+// Chat written as a word ("lol", "btw", "thx"): says nothing of any question.
+constexpr std::string_view kChatWords[] = {"lol", "lols", "btw", "pls", "plz", "thx", "thnx", "ty", "tbh", "fyi",
+                                           "haha", "hahaha", "lmao", "imo", "imho", "idk", "omg", "asap", "xd"};
+
+// Words that, opening a part with no subject, say the asker is its subject
+// ("Will add it to my flashcards.", "Planning to use it as an example."): what
+// they do to "it" is the asker's doing.
+constexpr std::string_view kAskerIntents[] = {"will", "gonna", "going", "planning", "plan", "hoping", "trying",
+                                              "need", "needed", "want", "wanted", "wanna", "gotta", "might"};
+
+// Verbs that leave what they take as it is ("Keep it short."): what follows is
+// judged by its own words ("Keep it under 100." holds a number).
+constexpr std::string_view kKeepVerbs[] = {"keep", "keeping"};
+
+// Operations whose other side may be a thing of the asker's ("add it to my
+// flashcards"): done into that thing, not to the value.
+constexpr std::string_view kIntoOperations[] = {"add", "adding"};
+
+// Words that open a noun phrase: a bearing word reads through them to its object.
+constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "our",  "your", "his",   "her",
+                                             "their", "its",  "this",  "that", "these", "those", "each", "every",
+                                             "any",  "some",  "no"};
+
+}  // namespace
+
+bool ask_is_request_verb(std::string_view word) {
+    return std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), word) != std::end(kRequestVerbs);
+}
+
+bool ask_is_chat_word(std::string_view word) {
+    return std::find(std::begin(kChatWords), std::end(kChatWords), word) != std::end(kChatWords);
+}
+
+bool ask_bears_on_value(std::string_view word) {
+    // How many or how much of something: "a few", "lots", "a handful".
+    static constexpr std::string_view kQuantities[] = {"few", "many", "several", "couple", "pair", "pairs", "lot",
+                                                       "lots", "plenty", "handful", "much", "multiple", "multiples",
+                                                       "single", "various", "numerous", "amount", "count", "number"};
+    const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), word) != std::end(list); };
+    return in(kNumberWords) || in(kRelationWords) || in(kQuantifiers) || in(kIndexingWords) || in(kOperationWords) ||
+           in(kComparisons) || in(kQuantities) || ask_is_qualifier_word(word) ||
+           std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), word) != ASK_NEGATION_WORDS.end();
+}
+
+namespace {
+
+template <size_t N>
+bool among(const std::string_view (&list)[N], std::string_view w) {
+    return std::find(std::begin(list), std::end(list), w) != std::end(list);
+}
+
+bool among(std::initializer_list<std::string_view> list, std::string_view w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+// Signs a context part may hold: sentence and clause marks, quotes, brackets
+// and a dash. Any other sign may be an operator.
+bool context_mark(const QuestionToken& t) {
+    static const std::unordered_set<std::string_view> marks = {",", ":", "'", "\"", "(", ")", "-", "!", "?",
+                                                               ".", ";", "\u2026"};
+    if (marks.count(t.raw)) return true;
+    size_t pos = 0;
+    const char32_t c = utf8_decode_at(t.raw, pos);
+    return pos == t.raw.size() && ask_is_harmless_symbol(c);
+}
+
+using Kind = PieceKind;
+
+enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
+
+struct Run {
+    size_t first = 0, last = 0;  // pieces [first, last)
+};
+
+using Piece = PartPiece;
+
+struct Part {
+    const MeaningWords& words;
+    const AskIndex& index;
+    std::vector<Piece> pieces;
+    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+
+    // The topics whose capabilities write the word in their texts ("class" of
+    // "a class of 13"), so that it may count something among their questions.
+    std::vector<std::string> written_in(const std::string& folded) const {
+        std::vector<std::string> topics;
+        if (!index.word_weights.count(folded)) return topics;
+        for (size_t c = 0; c < index.capabilities.size(); ++c) {
+            if (!ask_capability_says(index, c, folded)) continue;
+            std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
+            while (!top.empty() && top.back() == ' ') top.pop_back();
+            top = ask_lower(top);
+            if (std::find(topics.begin(), topics.end(), top) == topics.end()) topics.push_back(top);
+        }
+        return topics;
+    }
+
+    Sense in_topics(const std::string& word, std::vector<std::string> topics) {
+        if (topics.empty()) return Sense::Nothing;
+        topic_words.emplace_back(word, std::move(topics));
+        return Sense::InTopics;
+    }
+
+    bool owned(const Piece& p) const { return !p.owner.empty() && p.owner != kAnswerer; }
+
+    bool grammar(const Piece& p) const { return p.kind == Kind::Grammar && !p.asking; }
+
+    // The words a bearing word at i bears on, forward: the run of words after
+    // the determiners that follow it ("my first language": language;
+    // "first-year student": year student; "the next one too": one too). A word
+    // of grammar that is no determiner ("the one before as well") ends it: what
+    // follows is no object of the bearing word.
+    std::optional<Run> forward(size_t i) const {
+        size_t j = i + 1;
+        while (j < pieces.size() && !pieces[j].mark_before && grammar(pieces[j])) {
+            if (!among(kDeterminers, pieces[j].text)) return std::nullopt;
+            ++j;
+        }
+        if (j >= pieces.size() || pieces[j].mark_before || grammar(pieces[j])) return std::nullopt;
+        size_t k = j + 1;
+        while (k < pieces.size() && !pieces[k].mark_before && !grammar(pieces[k])) ++k;
+        return Run{j, k};
+    }
+
+    // The other side of a comparison, after "than" or "from" in the same clause.
+    std::optional<Run> compared_with(size_t after) const {
+        for (size_t j = after + 1; j < pieces.size() && !pieces[j].mark_before; ++j) {
+            if (!grammar(pieces[j])) continue;
+            if (pieces[j].text == "than" || pieces[j].text == "from") return forward(j);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Run> backward(size_t i) const {
+        if (pieces[i].mark_before) return std::nullopt;
+        for (size_t j = i; j-- > 0;) {
+            if (!grammar(pieces[j])) return Run{j, j + 1};
+            if (pieces[j].mark_before) break;
+        }
+        return std::nullopt;
+    }
+
+    // What a word means as the thing another bears on.
+    Sense as_borne(size_t i, int depth) {
+        const Piece& p = pieces[i];
+        switch (p.kind) {
+            case Kind::Pronoun:
+            case Kind::Data: return Sense::Anywhere;
+            // "after 4 hours": placed by a relation, what the number counts is what is borne
+            // on; done to by an operation ("add 2 days") it is a value.
+            case Kind::Number:
+                return depth > 0 && i > 0 && pieces[i - 1].kind == Kind::Relation ? own(i, depth - 1) : Sense::Anywhere;
+            case Kind::Answer: return owned(p) ? Sense::Nothing : Sense::Anywhere;
+            case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
+            case Kind::Topic:
+                if (!p.owner.empty() || ask_is_request_verb(p.text)) return Sense::Nothing;
+                if (const std::vector<std::string>* topics = words.topics_of(p.folded)) return in_topics(p.folded, *topics);
+                return Sense::Nothing;
+            // "double-check": a verb that asks for the answer, borne on, is the asking done again.
+            case Kind::Plain:
+                if (ask_is_request_verb(p.text)) return Sense::Nothing;
+                return p.subject ? Sense::Nothing : in_topics(p.folded, written_in(p.folded));
+            case Kind::Relation:
+            case Kind::Operation:
+            case Kind::Negation: return depth > 0 ? own(i, depth - 1) : Sense::Anywhere;
+            case Kind::Grammar: return Sense::Nothing;  // a word of the asking: "asked before"
+        }
+        return Sense::Anywhere;
+    }
+
+    // The most any word of the run means; nothing borne may be the question's own.
+    Sense borne(std::optional<Run> at, int depth) {
+        if (!at) return Sense::Anywhere;
+        Sense most = Sense::Nothing;
+        for (size_t k = at->first; k < at->last; ++k) most = std::max(most, as_borne(k, depth));
+        return most;
+    }
+
+    // "You're a star", "I'm a real tree surgeon": a noun that says what a
+    // person is names nothing of the question.
+    bool describes_person(size_t i) const {
+        size_t j = i;
+        for (int kinds = 0; j > 0 && !pieces[j].mark_before && !grammar(pieces[j - 1]) && kinds < 2; ++kinds) --j;
+        if (j < 2 || pieces[j].mark_before || pieces[j - 1].mark_before) return false;
+        if (pieces[j - 1].text != "a" && pieces[j - 1].text != "an") return false;
+        const Piece& be = pieces[j - 2];
+        if (be.text == "youre" || be.text == "im" || be.text == "were") return true;
+        // "You've been a great help", "I have been a fan".
+        if (be.text == "been" && j >= 3 && !be.mark_before) {
+            const Piece& had = pieces[j - 3];
+            if (had.text == "youve" || had.text == "ive" || had.text == "weve") return true;
+            if (had.text == "have" && j >= 4 && among(kPersons, pieces[j - 4].text)) return true;
+        }
+        return (be.text == "am" || be.text == "are") && j >= 3 && !be.mark_before &&
+               among(kPersons, pieces[j - 3].text);
+    }
+
+    // What a word means where it stands.
+    // "be kind", "so be patient with me": a command that says how the one answering
+    // should be, the word standing last or before "with", "to" or "on".
+    bool asked_to_be(size_t i) const {
+        if (i == 0 || pieces[i].mark_before || pieces[i - 1].text != "be") return false;
+        static constexpr std::string_view kBefore[] = {"so", "please", "just", "and", "pls", "plz"};
+        const bool opens = i == 1 || pieces[i - 1].mark_before || among(kBefore, pieces[i - 2].text);
+        const bool ends = i + 1 == pieces.size() || pieces[i + 1].mark_before || pieces[i + 1].text == "with" ||
+                          pieces[i + 1].text == "to" || pieces[i + 1].text == "on";
+        return opens && ends;
+    }
+
+    Sense own(size_t i, int depth = 4) {
+        const Piece& p = pieces[i];
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
+        // "kind stranger", "dear friend": said of a person, it says what they are like.
+        if ((p.kind == Kind::Model || p.kind == Kind::Topic) && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+            pieces[i + 1].kind == Kind::Plain && ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Person)
+            return Sense::Nothing;
+        switch (p.kind) {
+            case Kind::Model: return p.owner.empty() ? Sense::Anywhere : Sense::Nothing;
+            case Kind::Topic: {
+                if (!p.owner.empty()) return Sense::Nothing;
+                // Written before a noun, it says what kind of that noun: "side project";
+                // a name of the model's owning one ("Euler's method") names a way of its own.
+                if (!p.possessive && i + 1 < pieces.size() && !pieces[i + 1].mark_before && pieces[i + 1].kind == Kind::Plain)
+                    return as_borne(i + 1, depth);
+                const std::vector<std::string>* topics = words.topics_of(p.folded);
+                return topics ? in_topics(p.folded, *topics) : Sense::Nothing;
+            }
+            case Kind::Number: {
+                if (p.of_asker) return Sense::Nothing;  // a year, a name's number
+                // A number counts the word after it ("4 hours", "2 am", "5 times") or, standing
+                // last, labels the word before it ("year 11"): a thing of the asker's world is theirs.
+                // People and things of study are counted in questions too ("From 15 teachers,
+                // ..."): they are the asker's only in a part that tells of the asker.
+                bool the_asker = false;
+                for (size_t k = 0; k < i; ++k) the_asker = the_asker || pieces[k].head == "i" || pieces[k].owner == "my";
+                const auto asker_thing = [&](const Piece& b) {
+                    const AskerWord c = ask_asker_word_class(b.folded);
+                    // "3 points", "4 marks": what the question is worth on a worksheet.
+                    if (ask_word_class("worksheet_mark_words").has(b.text)) return true;
+                    return b.kind != Kind::Model &&
+                           (c == AskerWord::Time || (the_asker && (c == AskerWord::Life || c == AskerWord::Person)));
+                };
+                if (i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+                    (asker_thing(pieces[i + 1]) || (pieces[i + 1].text == "times" && pieces[i + 1].kind == Kind::Plain)))
+                    return Sense::Nothing;
+                if (!forward(i) && i > 0 && !p.mark_before && asker_thing(pieces[i - 1])) return Sense::Nothing;
+                return borne(forward(i), depth);
+            }
+            case Kind::Operation:
+                // "add it to my flashcards": into a thing of the asker's world, not onto a value.
+                if (among(kIntoOperations, p.text))
+                    for (size_t j = i + 1; j < pieces.size() && !pieces[j].mark_before; ++j) {
+                        if (pieces[j].text != "to" && pieces[j].text != "into") continue;
+                        std::optional<Run> into = forward(j);
+                        bool mine = into.has_value();
+                        for (size_t k = into ? into->first : 0; mine && k < into->last; ++k)
+                            mine = pieces[k].kind == Kind::Plain && among(kOwners, pieces[k].owner);
+                        if (mine) return Sense::Nothing;
+                        break;
+                    }
+                return borne(forward(i), depth);
+            case Kind::Relation: {
+                std::optional<Run> at = forward(i);
+                if (at && among(kComparisons, p.text))
+                    if (std::optional<Run> other = compared_with(at->last - 1)) {
+                        // Compared with a thing of the asker's world ("than the book",
+                        // "from my friend's"), it compares that one's answer.
+                        bool plain = true;
+                        for (size_t k = other->first; k < other->last; ++k) plain = plain && pieces[k].kind == Kind::Plain;
+                        if (plain) return Sense::Nothing;
+                        at = other;
+                    }
+                // "Leave out the last.": "the" makes it a thing of its own, the question's.
+                if (!at && i > 0 && !p.mark_before && pieces[i - 1].text == "the") return Sense::Anywhere;
+                if (!at) at = backward(i);
+                return borne(at, depth);
+            }
+            case Kind::Negation: {
+                std::optional<size_t> at;
+                for (size_t j = i + 1; j < pieces.size() && !pieces[j].mark_before; ++j)
+                    if (pieces[j].kind != Kind::Grammar) {
+                        at = j;
+                        break;
+                    }
+                if (!at) return Sense::Anywhere;  // "No.", "or not?": it may negate the question
+                const Sense s = own(*at, depth);
+                return s == Sense::InTopics ? Sense::Anywhere : s;
+            }
+            default: return Sense::Nothing;
+        }
+    }
+};
+
+bool ends_possessive(std::string_view text) {
+    for (std::string_view end : {"'s", "\u2019s", "s'", "s\u2019"})
+        if (text.size() > end.size() + 1 && text.substr(text.size() - end.size()) == end) return true;
+    return false;
+}
+
+bool starts_upper(std::string_view raw) {
+    size_t pos = 0;
+    return !raw.empty() && ask_is_upper(utf8_decode_at(raw, pos));
+}
+
+bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 && piece != "a" && piece != "i"; }
+
+// The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
+size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, size_t end) {
+    for (const std::vector<std::string>& subject : words.subjects) {
+        size_t k = 0;
+        while (k < subject.size() && i + k < end && t[i + k].kind == TokenKind::WordToken) {
+            const std::string w = ask_without_apostrophes(t[i + k].text);
+            const bool last = k + 1 == subject.size();
+            // The last word may go on: "math", "maths", "mathematics".
+            if (w != subject[k] && !(last && w.rfind(subject[k], 0) == 0)) break;
+            ++k;
+        }
+        if (k == subject.size()) return k;
+    }
+    return 0;
+}
+
+// Digits alone, no sign, point or exponent: a count or a label.
+bool whole_digits(std::string_view raw) {
+    if (raw.empty() || raw.size() > 6) return false;
+    for (char c : raw)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+}  // namespace
+
+bool ask_in_capitals(std::string_view raw) {
+    size_t letters = 0;
+    for (size_t pos = 0; pos < raw.size();) {
+        const char32_t c = utf8_decode_at(raw, pos);
+        if (ask_is_lower(c)) return false;
+        if (ask_is_upper(c)) ++letters;
+    }
+    return letters >= 2;
+}
+
+namespace {
+
+// Words by which an asker declares a part to have no bearing on the question.
+constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
+
+// "No pressure if not.", "No worries if you can't.", "No rush if it takes a
+// while.": a reassurance to the one answering, whose condition is on their
+// answering at all. Its "no" and "not" negate nothing of the question: the
+// condition holds only persons, negations and words of the asker's world;
+// a value, a word of the model's, a relation or an operation ("No worries if
+// you skip 1", "No problem if the last one is left out") keeps it a condition.
+bool reassurance(const std::vector<PartPiece>& pieces) {
+    const auto plain_word = [](const PartPiece& q) {
+        return q.kind == Kind::Plain && !q.subject &&
+               (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None);
+    };
+    size_t i = 1;
+    if (pieces.size() < 3 || pieces[0].text != "no") return false;
+    for (; i < pieces.size() && pieces[i].text != "if" && !pieces[i].mark_before; ++i)
+        if (!plain_word(pieces[i]) && !among(kReassuringNouns, pieces[i].text)) return false;
+    if (i == 1 || i + 1 >= pieces.size() || pieces[i].text != "if") return false;
+    for (size_t k = i + 1; k < pieces.size(); ++k) {
+        const PartPiece& q = pieces[k];
+        if (q.mark_before) return false;
+        if ((q.kind == Kind::Grammar && !q.asking) || q.kind == Kind::Negation) continue;
+        if (q.kind == Kind::Pronoun && q.text != "one" && q.text != "ones") continue;
+        if (q.kind != Kind::Plain) return false;
+        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || among(kTakingVerbs, q.text) ||
+            (ask_is_asker_verb(q.text) && !ask_is_convention_verb(q.text)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// "Keyboard shortcuts aside": a thing of the asker's world named in everyday words
+// the reader has no class for. A word of the phrase is of the asker's world; each
+// other is a word of the language, as the dictionary knows it, that is no word of
+// the model's texts, nor is any of its stems ("rounding" of "round"), and bears on
+// no value; and none is a word the question itself speaks of ("Coffee breaks
+// aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
+bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
+                     const std::vector<std::string>& elsewhere) {
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    bool asker = false;
+    for (size_t i = b; i < e; ++i) {
+        const PartPiece& q = pieces[i];
+        if (q.kind == Kind::Grammar && !q.asking) continue;
+        if (q.kind != Kind::Plain || q.subject || q.name || of_model(q.text) || of_model(q.folded)) return false;
+        if (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None) {
+            asker = true;
+            continue;
+        }
+        const SpellDictionary* d = ask_spell_dictionary();
+        if (!d || !d->knows(q.text)) return false;
+        for (const std::string& stem : d->stems(q.text))
+            if (of_model(stem)) return false;
+    }
+    return asker;
+}
+
+// A word of the part that the spelling dictionary knows and that is no word of
+// the model's texts, nor any of its stems, bears on no value and is no word the
+// question writes elsewhere: a word of everyday life ("whiteboard", "traffic").
+// Without the dictionary no word is.
+bool everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
+    if (q.kind != Kind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    if (of_model(q.text) || of_model(q.folded)) return false;
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d || !d->knows(q.text)) return false;
+    for (const std::string& stem : d->stems(q.text))
+        if (of_model(stem)) return false;
+    return true;
+}
+
+// `elsewhere`: the question's words outside the part, folded.
+bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
+                         const std::vector<std::string>& elsewhere) {
+    // What is set apart: words of nothing in the model that speak of the asker's
+    // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
+    // the reader does not know ("rounding", "leading zeros") may be about the values.
+    const auto of_nothing = [&](size_t b, size_t e) {
+        for (size_t i = b; i < e; ++i) {
+            const PartPiece& q = pieces[i];
+            if (q.kind == Kind::Grammar && !q.asking) continue;
+            if (q.kind != Kind::Plain || q.subject) return false;
+            if (ask_asker_word_class(q.text) == AskerWord::None && ask_asker_word_class(q.folded) == AskerWord::None &&
+                !q.name)
+                return false;
+        }
+        return true;
+    };
+    const auto word = [&](size_t i, std::string_view w) { return i < pieces.size() && pieces[i].text == w; };
+    const size_t n = pieces.size();
+    if (n == 0) return false;
+    // "Jokes aside", "That aside", "All that aside".
+    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index, elsewhere);
+    // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
+    for (size_t i = 0; i < n; ++i) {
+        const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
+        if (!among(kIrrelevant, w)) continue;
+        size_t after = i + 1 + (w == "offtopic" ? 1 : 0);
+        // "..., but": what follows is the question; "unrelated to the above" says to what.
+        if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;
+        return of_nothing(0, i) && (after >= n || of_nothing(after, n));
+    }
+    // "The weather has nothing to do with this", "My cat has nothing to do with it",
+    // "The mural in our hall has nothing to do with this" (everyday words).
+    for (size_t i = 0; i + 3 < n; ++i)
+        if (pieces[i].text == "nothing" && word(i + 1, "to") && word(i + 2, "do") && word(i + 3, "with"))
+            return i > 0 && (of_nothing(0, i - 1) || everyday_phrase(pieces, 0, i - 1, index, elsewhere)) &&
+                   (pieces[i - 1].text == "has" || pieces[i - 1].text == "have" || pieces[i - 1].text == "had") &&
+                   n <= i + 6 && of_nothing(i + 4, n);
+    return false;
+}
+
+PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
+                       size_t last, bool capitals) {
+    static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
+    PartVerdict verdict;
+    Part part{words, index, {}, {}};
+    std::vector<Piece>& pieces = part.pieces;
+    bool mark = false, any_word = false, refers_to_answer = false;
+    bool digits = false;  // a number in digits: the part holds a value, not words only
+    std::string first_word;
+    // The words of a greeting, thanks or a sign-off of several words ("buenos días",
+    // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
+    std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
+    for (size_t i = first; i < last; ++i)
+        for (std::string_view name : {"greetings", "thanks", "sign_offs"})
+            if (const size_t n = ask_word_class(name).at(t, i, last); n > 1) {
+                std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
+                          exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
+                break;
+            }
+    for (size_t i = first; i < last; ++i) {
+        const QuestionToken& tok = t[i];
+        if (tok.kind == TokenKind::ListToken) return verdict;
+        // A whole number written in digits is judged as a number in words: by what it
+        // counts or labels ("3 exams", "year 11" are the asker's; "Use 13 instead." is not).
+        if (tok.kind == TokenKind::NumberToken) {
+            if (!whole_digits(tok.raw)) return verdict;
+            Piece p;
+            p.text = p.folded = tok.raw;
+            p.kind = Kind::Number;
+            p.mark_before = mark;
+            digits = true;
+            pieces.push_back(std::move(p));
+            mark = false;
+            any_word = true;
+            continue;
+        }
+        if (tok.kind == TokenKind::PunctToken) {
+            if (!context_mark(tok)) return verdict;
+            // "8-year-old": a hyphen glued on both sides joins a number to its word.
+            const bool joining = tok.raw == "-" && !tok.space_before && i > first && i + 1 < last && !t[i + 1].space_before &&
+                                 t[i - 1].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken;
+            mark = mark || !joining;
+            continue;
+        }
+        if (size_t n = subject_at(words, t, i, last)) {
+            Piece p;
+            p.text = p.folded = "#subject";
+            p.subject = true;
+            p.mark_before = mark;
+            pieces.push_back(std::move(p));
+            mark = false;
+            i += n - 1;
+            any_word = true;
+            continue;
+        }
+        // "my TA", "the HW": a person or a thing of the asker's world typed in capitals is that word.
+        if (!capitals && ask_in_capitals(tok.raw)) {
+            const AskerWord c = ask_asker_word_class(ask_without_apostrophes(tok.text));
+            if (c != AskerWord::Person && c != AskerWord::Life) verdict.capitals = true;
+        }
+        const std::string text = ask_without_apostrophes(tok.text);
+        any_word = true;
+        // A contraction is judged by its head: "I'll check it" is the asker's doing.
+        if (first_word.empty()) first_word = ask_without_apostrophes(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+        if (first_word.empty()) first_word = text;
+        const bool possessive = ends_possessive(tok.text);
+        // "double-check", "cross-check": a verb that asks for the answer, its first pieces no operation.
+        const size_t last_dash = text.rfind('-');
+        const bool asking_again = last_dash != std::string::npos && ask_is_request_verb(text.substr(last_dash + 1));
+        bool glued = false;
+        for (size_t from = 0; from <= text.size();) {
+            size_t at = text.find('-', from);
+            if (at == std::string::npos) at = text.size();
+            Piece p;
+            p.text = text.substr(from, at - from);
+            from = at + 1;
+            if (p.text.empty()) continue;
+            if (lone_letter(p.text)) return verdict;  // a letter stands for a value or a variable
+            p.folded = ask_fold_word(p.text);
+            p.mark_before = mark && !glued;
+            p.joined = glued;
+            glued = true;
+            const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
+            const std::string& w = p.text;
+            // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
+            // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
+            const auto capital_word = [&](size_t k) {
+                return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
+            };
+            // "Sitting in the Euler Café", "Greetings from the Fibonacci hostel": capital words inside a
+            // part, then a place, name that place. The place must be no word of the model ("bridge").
+            const auto place_at = [&](size_t k) {
+                if (k >= last || t[k].kind != TokenKind::WordToken) return false;
+                const std::string place = ask_without_apostrophes(t[k].text);
+                const std::string folded = ask_fold_word(place);
+                return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
+                       !index.word_weights.count(folded);
+            };
+            const auto names_place = [&] {
+                if (i == first || pieces.empty() || !capital_word(i)) return false;
+                size_t k = i + 1;
+                while (k < last && capital_word(k) && !place_at(k)) ++k;
+                return place_at(k);
+            };
+            const bool titled = !capitals && !p.joined && at == text.size() &&
+                                ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
+                                 (capital_word(i) && before && before->name) || (!place_at(i) && names_place()) ||
+                                 // "Café Euler", "Hotel Fibonacci": a place with its name after it
+                                 (capital_word(i) && before && i > first && capital_word(i - 1) && place_at(i - 1)));
+            if (exchange_phrase[i - first])
+                p.kind = Kind::Plain, p.exchange = true;
+            else if (titled)
+                p.kind = Kind::Plain, p.name = true;
+            else if (among(kAskingWords, w))
+                p.kind = Kind::Grammar, p.asking = true;
+            else if (asking_again && at <= last_dash)
+                p.kind = Kind::Grammar;
+            else if ((w == "bit" && before && before->text == "a") ||
+                     (w == "bit" && i + 2 < last && t[i + 1].text == "of" && t[i + 2].text == "a") ||
+                     (i + 1 < last && t[i + 1].text == "regards"))
+                p.kind = Kind::Grammar;  // "a bit lost"; "Bit of a beginner"; "Kind regards"
+            else if (ask_is_chat_word(w))
+                p.kind = Kind::Grammar;  // "lol", "btw"
+            // "Sorry to trouble you once more", "my bad for asking twice": how often the
+            // asker asks, not a count of the question's ("count it twice" stays).
+            else if ((w == "once" || w == "twice") && before && !before->mark_before &&
+                     (before->text == "you" || before->text == "me" || before->text == "us" ||
+                      ask_asker_word_class(before->text) == AskerWord::Exchange ||
+                      ask_asker_word_class(before->text) == AskerWord::Activity))
+                p.kind = Kind::Grammar;
+            else if ((w == "more" || w == "again") && before && before->text == "once" && before->kind == Kind::Grammar)
+                p.kind = Kind::Grammar;
+            // "I'll add it to my notes afterwards": a time of the asker's own doing.
+            else if ((w == "afterwards" || w == "later") &&
+                     std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) { return q.asker; }))
+                p.kind = Kind::Grammar;
+            // "Thanks a million", "thanks a bunch": how much thanks.
+            else if (before && before->text == "a" && pieces.size() >= 2 &&
+                     (pieces[pieces.size() - 2].text == "thanks" || pieces[pieces.size() - 2].text == "you") &&
+                     (w == "million" || w == "ton" || w == "bunch" || w == "heap"))
+                p.kind = Kind::Grammar;
+            else if (w == "way" && before && before->text == "the" && pieces.size() >= 2 &&
+                     pieces[pieces.size() - 2].text == "by")
+                p.kind = Kind::Grammar;  // "by the way"
+            // "Kind of urgent", "this sort of thing": a hedge, unless what follows is a word
+            // of the model's ("the kinds of donuts").
+            else if ((w == "kind" || w == "sort") && i + 2 < last && t[i + 1].text == "of" &&
+                     t[i + 2].kind == TokenKind::WordToken &&
+                     !words.says(ask_fold_word(ask_without_apostrophes(t[i + 2].text))) &&
+                     !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 2].text))))
+                p.kind = Kind::Grammar;
+            // "As part of my exam prep", "part of our homework": a share of something the
+            // asker has is no part of the question ("as part of the answer" stays).
+            else if ((w == "part" || w == "parts") && i + 2 < last && t[i + 1].text == "of" &&
+                     t[i + 2].kind == TokenKind::WordToken &&
+                     (ask_lower(t[i + 2].text) == "my" || ask_lower(t[i + 2].text) == "our"))
+                p.kind = Kind::Grammar;
+            // "right now", "right away", "all right", "I did it right": a time or being
+            // correct, no direction.
+            else if (w == "right" && ((i + 1 < last && (t[i + 1].text == "now" || t[i + 1].text == "away")) ||
+                                      (before && before->text == "all") ||
+                                      (before && before->text == "it" && (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken) &&
+                                       std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) { return q.asker; }))))
+                p.kind = Kind::Grammar;
+            // "Bit embarrassed to ask.": "a bit" with its "a" left out, before a word of nothing.
+            else if (w == "bit" && pieces.empty() && i + 1 < last && t[i + 1].kind == TokenKind::WordToken &&
+                     !words.says(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
+                     !words.topics_of(ask_fold_word(ask_without_apostrophes(t[i + 1].text))) &&
+                     !index.word_weights.count(ask_fold_word(ask_without_apostrophes(t[i + 1].text))))
+                p.kind = Kind::Grammar;
+            // "for all of them", "for some.": a quantifier over what is asked; before a noun
+            // ("thanks for all your help") it is the grammar of its phrase.
+            // Said to persons ("Thanks all!", "all of you") it is a greeting's.
+            else if (among(kQuantifiers, w) && !(before && before->text == "thats") &&
+                     (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
+                      (t[i + 1].text == "of" && !(i + 2 < last && among(kPersons, ask_lower(t[i + 2].text))))) &&
+                     !(i > first && t[i - 1].kind == TokenKind::WordToken && ask_is_harmless_word(ask_without_apostrophes(t[i - 1].text))))
+                p.kind = Kind::Relation;
+            // "That's all", "That's it.": the asking closed, nothing of it taken up.
+            else if ((w == "all" || w == "it" || w == "everything") && before && before->text == "thats" &&
+                     !p.mark_before && (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken))
+                p.kind = Kind::Grammar;
+            // "5 times", "tried it twice 3 times already": how often, after a count, with no
+            // value after it to multiply.
+            else if (w == "times" && before && before->kind == Kind::Number && !p.mark_before &&
+                     (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
+                      (t[i + 1].kind == TokenKind::WordToken &&
+                       ask_asker_word_class(ask_without_apostrophes(ask_lower(t[i + 1].text))) == AskerWord::Time)))
+                p.kind = Kind::Plain;
+            else if (w == "it" || w == "them" || w == "ones" || (w == "one" && before && before->kind != Kind::Number))
+                p.kind = Kind::Pronoun;
+            else if (p.folded == "answer" || p.folded == "result")
+                p.kind = Kind::Answer;
+            else if (among(kNumberWords, w))
+                p.kind = Kind::Number;
+            // "zero-based", "one-indexed": an indexing convention for what is counted.
+            else if (before && !p.mark_before && before->kind == Kind::Number && among(kIndexingWords, w))
+                p.kind = Kind::Relation;
+            else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
+                     ask_is_qualifier_word(p.folded))
+                p.kind = Kind::Relation;
+            else if (among(kOperationWords, w) || among(kOperationWords, p.folded))
+                p.kind = Kind::Operation;
+            else if (negations.count(w))
+                p.kind = Kind::Negation;
+            else if (ask_is_stop_word(w) || ask_is_stop_word(p.folded) || ask_is_harmless_word(w) ||
+                     ask_is_question_frame_word(w))
+                p.kind = Kind::Grammar;
+            else if (ask_is_data_set_word(p.folded))
+                p.kind = Kind::Data;
+            else if (words.says(p.folded))
+                p.kind = Kind::Model;
+            else if (words.topics_of(p.folded))
+                p.kind = Kind::Topic;
+            // "Quick one,": a pronoun is no word of the model's texts, whatever the index holds.
+            if (p.kind != Kind::Grammar && p.kind != Kind::Pronoun && !p.name)
+                verdict.known = verdict.known || index.word_weights.count(p.folded) > 0;
+            p.possessive = possessive && from > text.size();
+            const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
+            // A part opened by an intent with no subject ("Will add it ...") is the asker's.
+            p.asker = head == "i" || head == "we";
+            p.intent = pieces.empty() && among(kAskerIntents, head);
+            p.head = head;
+            p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
+            p.in_capitals = !capitals && ask_in_capitals(tok.raw);
+            pieces.push_back(std::move(p));
+        }
+        mark = false;
+    }
+    if (!any_word) return verdict;
+    // A year ("the 2019 AMC", "in 2019") and a number that labels a name before it ("AMC 10",
+    // "Apollo 11") are the part's, never a value.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& q = pieces[i];
+        if (q.kind != Kind::Number || q.text.empty() || q.text[0] < '0' || q.text[0] > '9') continue;
+        const int value = q.text.size() <= 4 ? std::stoi(q.text) : 0;
+        const bool named_after = i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+                                 (pieces[i + 1].name || pieces[i + 1].capital || pieces[i + 1].in_capitals ||
+                                  ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Life ||
+                                  ask_asker_word_class(pieces[i + 1].folded) == AskerWord::Time);
+        const bool placed = i > 0 && !q.mark_before &&
+                            among(std::initializer_list<std::string_view>{"in", "since", "from", "of", "during", "until", "till"},
+                                  pieces[i - 1].text);
+        const bool year = q.text.size() == 4 && value >= 1900 && value <= 2099 && (named_after || placed);
+        const bool label = i > 0 && !q.mark_before && pieces[i - 1].kind == Kind::Plain &&
+                           (pieces[i - 1].capital || pieces[i - 1].in_capitals) && !pieces[i - 1].of_asker;
+        if (year || label) q.of_asker = true;
+    }
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        Piece& next = pieces[i + 1];
+        if (next.mark_before) continue;
+        // "3 points", "four marks": what the question is worth, whatever "points" says elsewhere.
+        if (pieces[i].kind == Kind::Number && ask_word_class("worksheet_mark_words").has(next.text))
+            next.kind = Kind::Plain, next.of_asker = true;
+        // "an answer key", "an answer sheet": an answer, one of many, written before a noun
+        // names a thing of the asker's world (a key of answers), not the answer nor the
+        // noun's sense in the model; "the result prime" asks of the answer, and a participle
+        // after it ("an answer reversed") is a step done to it.
+        if (pieces[i].kind == Kind::Answer && pieces[i].owner.empty() && i > 0 && !pieces[i].mark_before &&
+            (pieces[i - 1].text == "a" || pieces[i - 1].text == "an") &&
+            (next.kind == Kind::Plain || next.kind == Kind::Model || next.kind == Kind::Topic) && !next.joined &&
+            !next.text.ends_with("ed") && !next.text.ends_with("en") && !ask_bears_on_value(next.text) &&
+            !ask_is_request_verb(next.text) && !ask_is_manner_word(next.text))
+            pieces[i].kind = next.kind = Kind::Plain, pieces[i].of_asker = next.of_asker = true;
+    }
+    // The words of everyday life among those of no class (judged only where there are such words).
+    {
+        std::vector<std::string> elsewhere;
+        bool listed = false;
+        for (Piece& q : pieces) {
+            if (q.kind != Kind::Plain || ask_asker_word_class(q.text) != AskerWord::None ||
+                ask_asker_word_class(q.folded) != AskerWord::None)
+                continue;
+            if (!listed) {
+                for (size_t k = 0; k < t.size(); ++k)
+                    if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
+                        elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                listed = true;
+            }
+            q.everyday = everyday_word(q, index, elsewhere);
+        }
+        // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
+        // flatmate's car"), never how something is done ("going leftwards").
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].everyday) continue;
+            bool determined = false;
+            for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
+                const Piece& b = pieces[j];
+                if (among(kDeterminers, b.text) || b.possessive) {
+                    determined = true;
+                    break;
+                }
+                if (b.kind != Kind::Plain) break;
+            }
+            pieces[i].everyday = determined;
+        }
+    }
+    // A part that asks for the answer (", find the message") is the question's own
+    // request, read with it: never what stops an answer.
+    verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));
+    // "Jokes aside, ...", "The weather has nothing to do with this, but ...",
+    // "Unrelated, but ...": a part the asker declares to have no bearing on the
+    // question, where what it sets apart is words of nothing in the model (no
+    // number, no word of the model's texts, nothing that relates or works on a
+    // value): "Zero aside" and "Primes aside" restrict what is asked.
+    std::vector<std::string> elsewhere;
+    if (!pieces.empty() && (pieces.back().text == "aside" || std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) {
+                                return q.text == "nothing";
+                            })))
+        for (size_t k = 0; k < t.size(); ++k)
+            if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
+                elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+    if (declared_irrelevant(pieces, index, elsewhere) || reassurance(pieces)) {
+        verdict.context = true;
+        return verdict;
+    }
+    // A time of the asker or the one answering ("When you get a chance.",
+    // "(whenever)") is judged by its words like any part; any other condition
+    // qualifies the question.
+    // Only words of no bearing may follow: "When you answer, leave out the last." qualifies the question.
+    const bool persons_condition =
+        among(kPersonOpeners, first_word) && (pieces.size() == 1 || among(kPersons, pieces[1].head)) &&
+        std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
+            return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
+        });
+    if (among(kConditionOpeners, first_word) && !persons_condition) return verdict;
+
+    // Whose each thing is: the possessive its phrase opens with.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (size_t j = i; j-- > 0;) {
+            if (pieces[j + 1].mark_before) break;
+            // "the book's answer", "my friend's result": a thing of the asker's world owns it.
+            if (pieces[j].possessive && pieces[j].kind == Kind::Plain) {
+                pieces[i].owner = "'s";
+                break;
+            }
+            if (pieces[j].kind == Kind::Grammar) {
+                if (among(kOwners, pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
+                break;
+            }
+        }
+    }
+    // "my textbook has no solutions", "the book lists them", "we have a test": what the
+    // asker, another person or a thing of their world has, lacks or gives is theirs,
+    // whatever the model calls it; a thing, not a count ("we have 4 colours" stays).
+    static constexpr std::string_view kHaving[] = {"has", "have", "had", "lacks", "lack", "lacked", "contains",
+                                                   "contained", "gives", "gave", "lists", "listed", "includes", "included"};
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        Piece& q = pieces[i];
+        if (!q.owner.empty() || (q.kind != Kind::Model && q.kind != Kind::Topic && q.kind != Kind::Answer)) continue;
+        size_t v = i;
+        while (v > 0 && !pieces[v].mark_before &&
+               (among(kDeterminers, pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
+            --v;
+        if (v < 2 || v == i || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text))
+            continue;
+        const Piece& subject = pieces[v - 2];
+        const bool person = subject.head == "i" || subject.head == "we" || subject.head == "they" ||
+                            subject.head == "he" || subject.head == "she";
+        if ((subject.kind == Kind::Plain && !subject.owner.empty() && subject.owner != kAnswerer) || person)
+            q.owner = "'s";
+    }
+    // "I got a different answer", "I keep getting another result": an answer the
+    // asker came to is theirs, whatever it is compared with.
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].kind != Kind::Answer || !pieces[i].owner.empty()) continue;
+        bool got = false;
+        for (size_t j = i, steps = 0; j-- > 0 && steps < 6; ++steps) {
+            if (pieces[j + 1].mark_before) break;
+            if (among(kGettingVerbs, pieces[j].text)) got = true;
+            if (got && pieces[j].head == "i") {
+                pieces[i].owner = "my";
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        // A negated request takes the question back: "don't tell me", "not check it".
+        if (p.kind == Kind::Negation && i + 1 < pieces.size() && !pieces[i + 1].mark_before &&
+            ask_is_request_verb(pieces[i + 1].text))
+            return verdict;
+        if (((p.kind == Kind::Pronoun && p.text != "one" && p.text != "ones") || p.kind == Kind::Answer) &&
+            !part.owned(p)) {
+            // "Show it halved.", "I'd like the answer reversed.": a participle after
+            // it says what is done to it, whoever asks.
+            if (i + 1 < pieces.size() && !pieces[i + 1].mark_before && !part.grammar(pieces[i + 1]) &&
+                pieces[i + 1].text.ends_with("ed"))
+                return verdict;
+            // Done by the asker ("I worked it by hand", "Hope I did it right"), it is theirs.
+            bool asker = false;
+            for (size_t j = 0; j < i && !asker; ++j) asker = pieces[j].asker;
+            // "Will add it ...": the asker's, unless it is asked of someone ("Will you halve it?").
+            const bool addressed = std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) {
+                return q.head == "you" || q.head == "u" || q.head == "youre" || q.head == "they" || q.head == "he" ||
+                       q.head == "she";
+            });
+            asker = asker || (!pieces.empty() && pieces[0].intent && !addressed);
+            if (!asker) {
+                refers_to_answer = true;
+                // "Please halve it.", "Please halve the answer.": a verb of no grammar
+                // done to the answer is a step, unless it only asks for it ("Explain it
+                // simply"). A word right before "answer" says what kind ("Short answer").
+                size_t v = i;
+                // "the final answer": the words that say what kind of answer, then its determiners.
+                if (p.kind == Kind::Answer)
+                    while (v > 0 && !pieces[v].mark_before && !part.grammar(pieces[v - 1])) --v;
+                const size_t kinds = v;
+                while (v > 0 && !pieces[v].mark_before && among(kDeterminers, pieces[v - 1].text)) --v;
+                if (v > 0 && (v < kinds || p.kind == Kind::Pronoun) && !pieces[v].mark_before && !part.grammar(pieces[v - 1]) &&
+                    pieces[v - 1].kind != Kind::Pronoun && !ask_is_request_verb(pieces[v - 1].text) &&
+                    !ask_is_saying_verb(pieces[v - 1].text) &&
+                    ask_asker_word_class(pieces[v - 1].text) != AskerWord::Exchange &&
+                    !(ask_is_asker_verb(pieces[v - 1].text) && !ask_is_convention_verb(pieces[v - 1].text)) &&
+                    !among(kKeepVerbs, pieces[v - 1].text) &&
+                    !among(kConditionOpeners, pieces[v - 1].text))
+                    return verdict;
+            }
+        }
+        if (part.own(i) == Sense::Anywhere) return verdict;
+    }
+    // "Double it.", "Reverse the digits of the answer.": a step done to the answer,
+    // not one that only asks for it ("Explain it simply.") nor a word that says
+    // what kind of answer is welcome ("Short answer is fine.").
+    const bool says_kind = pieces.size() > 1 && pieces[1].kind == Kind::Answer && !pieces[1].mark_before &&
+                           !pieces[0].text.ends_with("ed");  // "Halved answer, please." is a step done
+    if (refers_to_answer && !says_kind && !first_word.empty() && !ask_is_stop_word(first_word) &&
+        !ask_is_harmless_word(first_word) && !ask_is_question_frame_word(first_word) && !ask_is_request_verb(first_word) &&
+        !among(kKeepVerbs, first_word) && ask_asker_word_class(first_word) != AskerWord::Exchange &&
+        !(ask_is_asker_verb(first_word) && !ask_is_convention_verb(first_word)))
+        return verdict;
+    // Nothing in it acts on the question; it is left aside only when it is
+    // about the asker or the exchange, not when its words are merely unknown.
+    std::vector<bool> narrated;
+    if (!ask_part_about_asker(pieces, &narrated)) return verdict;
+    verdict.context = true;
+    std::erase_if(part.topic_words, [&](const auto& word) {
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if (narrated[i] && pieces[i].folded == word.first) return true;
+        return false;
+    });
+    verdict.topic_words = std::move(part.topic_words);
+    return verdict;
+}
+
+// The word a word typed wrong in an apology or a sign-off stands for ("soryy",
+// "apologys", "thnks"): the dictionary's likeliest suggestion of a class of the
+// asker's words, where none of its first suggestions is a word of the model's
+// texts ("primse" stays whatever it is near). Empty for a word of the language.
+constexpr size_t kSuggestionsWeighed = 3;
+
+struct TypedAs {
+    std::string meant;
+    // Words of some topic among the suggestions ("sort" for "sory"): a reading
+    // of that topic must not leave the word aside.
+    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+};
+
+// `apology`: the part apologises or thanks already, so that a word of the
+// asker's world may be typed wrong in it too ("on mobil").
+TypedAs asker_word_typed_as(const MeaningWords& words, const AskIndex& index, const QuestionToken& tok, bool apology) {
+    const std::string text = ask_without_apostrophes(tok.text);
+    if (text.size() < 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+        return {};
+    if (index.word_weights.count(ask_fold_word(text)) || ask_asker_word_class(text) != AskerWord::None ||
+        ask_is_stop_word(text) || ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_chat_word(text))
+        return {};
+    const std::vector<std::string> suggested = ask_spelling_suggestions(index, tok.raw);
+    std::vector<std::string> plain;  // one word each, lower-cased, in the dictionary's order
+    for (const std::string& s : suggested) {
+        std::string w = ask_without_apostrophes(ask_lower(s));
+        if (w.find_first_of(" -") == std::string::npos) plain.push_back(std::move(w));
+    }
+    TypedAs out;
+    for (size_t k = 0; k < plain.size() && k < kSuggestionsWeighed; ++k) {
+        if (index.word_weights.count(ask_fold_word(plain[k]))) return {};
+        if (out.meant.empty() && ask_asker_word_class(plain[k]) != AskerWord::None) out.meant = plain[k];
+    }
+    if (!out.meant.empty()) return out;
+    // A word the dictionary ranks further down ("sorry", sixth for "sory") is the
+    // meant one only where it apologises or thanks, or the part already does, and
+    // no suggestion at all is a word that means something wherever it stands.
+    for (const std::string& w : plain)
+        if (words.says(ask_fold_word(w))) return {};
+    for (const std::string& w : plain) {
+        const std::string folded = ask_fold_word(w);
+        if (const std::vector<std::string>* topics = words.topics_of(folded)) out.topic_words.emplace_back(folded, *topics);
+        const AskerWord c = ask_asker_word_class(w);
+        if (out.meant.empty() && c != AskerWord::None && (apology || c == AskerWord::Exchange)) out.meant = w;
+    }
+    if (out.meant.empty()) out.topic_words.clear();
+    return out;
+}
+
+}  // namespace
+
+PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
+                                   size_t first, size_t last, bool capitals) {
+    PartVerdict verdict = judge_part(words, index, t, first, last, capitals);
+    if (verdict.context || capitals) return verdict;
+    // "(soryy, noob here)", "sorry for the typoes": a part that opens with a word
+    // typed wrong, or that apologises or thanks, is judged again with each word
+    // the dictionary does not know read as the asker's word it suggests. The
+    // dictionary is read only for such a part.
+    bool apology = false, opening_unknown = false;
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_without_apostrophes(t[i].text);
+        if (ask_asker_word_class(w) == AskerWord::Exchange) apology = true;
+        if (!opening_unknown && !apology)
+            opening_unknown = !index.word_weights.count(ask_fold_word(w)) && ask_asker_word_class(w) == AskerWord::None &&
+                              !ask_is_stop_word(w);
+        break;
+    }
+    for (size_t i = first; i < last && !apology; ++i)
+        apology = t[i].kind == TokenKind::WordToken && ask_asker_word_class(ask_without_apostrophes(t[i].text)) == AskerWord::Exchange;
+    if (!apology && !opening_unknown) return verdict;
+    QuestionTokens mended = t;  // the whole question, so that the part is judged where it stands
+    std::vector<std::pair<std::string, std::vector<std::string>>> suggested_topic_words;
+    bool changed = false;
+    for (size_t i = first; i < last; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        TypedAs typed = asker_word_typed_as(words, index, t[i], apology);
+        if (typed.meant.empty()) continue;
+        const std::string& meant = typed.meant;
+        mended[i].text = meant;
+        mended[i].raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
+        changed = true;
+        for (auto& w : typed.topic_words) suggested_topic_words.push_back(std::move(w));
+    }
+    if (!changed) return verdict;
+    PartVerdict again = judge_part(words, index, mended, first, last, capitals);
+    if (!again.context) return verdict;
+    for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
+    return again;
+}
+
+}  // namespace wy

@@ -1,0 +1,399 @@
+// The causes of a NEEDS_INPUT reply, most telling first.
+#include "ask/reply/needs_message.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "ask/forms.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/values/written_values.hpp"
+#include "json/json.hpp"
+#include "text/echo.hpp"
+
+namespace wy {
+
+namespace {
+
+std::string listed(const std::vector<std::string>& items, std::string_view last = " and ") {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? std::string(last) : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+// The question's text, lower-cased and without apostrophes, as a doubt quotes it.
+std::string question_text(const QuestionTokens& t) {
+    std::string out;
+    for (const QuestionToken& tok : t) {
+        if (tok.space_before) out += ' ';
+        out += tok.kind == TokenKind::WordToken ? ask_without_apostrophes(tok.text) : tok.text;
+    }
+    return out;
+}
+
+// A negation, a word read as another, and what the question asks against
+// what the capability gives ("the question asks which Fibonacci number is
+// 233") change the question most: they come first.
+bool first_of_all(const std::string& doubt) {
+    return doubt.rfind("the word '", 0) == 0 || doubt.find("' is read as '") != std::string::npos ||
+           doubt.find("' are read as '") != std::string::npos || doubt.rfind("the question asks ", 0) == 0 ||
+           doubt.rfind("the question says both ", 0) == 0 || doubt.rfind("the question names base ", 0) == 0;
+}
+
+// Whether the doubt quotes words the question writes ("the question says
+// 'rounded', ..."), rather than a word of the capability it lacks ("the
+// question does not say 'next', ...").
+bool quotes_the_question(const std::string& doubt, const std::string& question) {
+    const size_t open = doubt.find('\'');
+    if (open == std::string::npos) return false;
+    const size_t close = doubt.find('\'', open + 1);
+    if (close == std::string::npos || close == open + 1) return false;
+    std::string quoted = ask_lower(doubt.substr(open + 1, close - open - 1));
+    std::erase(quoted, '\'');
+    // A long text is quoted by its start ("777…").
+    static const std::string ellipsis = "\u2026";
+    if (quoted.size() > ellipsis.size() && quoted.ends_with(ellipsis)) quoted.resize(quoted.size() - ellipsis.size());
+    std::string spaced = question;
+    // The doubt quotes the words as written; the question's tokens may sit closer or farther apart.
+    std::erase(quoted, ' ');
+    std::erase(spaced, ' ');
+    if (ask_char_count(quoted) == 1) return (" " + question + " ").find(" " + quoted + " ") != std::string::npos;
+    return spaced.find(quoted) != std::string::npos;
+}
+
+bool arithmetic(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken &&
+           (t.raw == "+" || t.raw == "-" || t.raw == "*" || t.raw == "/" || t.raw == "^" || t.raw == "\u00D7");
+}
+
+// The numbers and lists of the question the reading placed on no input, as
+// written: arithmetic on numbers whole ("2^61 - 1"), so that the cause can say so.
+struct Unplaced {
+    std::vector<std::string> values, expressions;
+};
+
+Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
+    Unplaced out;
+    if (reading.read.size() != t.size()) return out;
+    auto value = [&](size_t k) {
+        return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
+    };
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!value(i) || reading.read[i]) continue;
+        size_t end = i + 1;
+        // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
+        while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
+        // A minus sign glued to the number and after no value is the number's own ("5/-11").
+        const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
+        std::string text = signed_number ? "-" : "";
+        for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+        (end > i + 1 ? out.expressions : out.values).push_back(text_echo(text));
+        i = end - 1;
+    }
+    return out;
+}
+
+// A word in capitals, or capitals joined by hyphens ("PURPLE-BANANA", not the
+// edge "A-B").
+bool capitals_word(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken) return false;
+    std::string_view rest = t.raw;
+    while (true) {
+        const std::string_view piece = rest.substr(0, rest.find('-'));
+        if (piece.size() < 2) return false;
+        bool letter = false;
+        for (unsigned char c : piece) {
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+            letter = letter || c >= 'A';
+        }
+        if (!letter) return false;
+        if (piece.size() == rest.size()) return true;
+        rest.remove_prefix(piece.size() + 1);
+    }
+}
+
+// A connective of a formula in words or signs ("xor", "&", the "-" and ">" of
+// "->"), or a bracket.
+bool formula_joint(const QuestionToken& t) {
+    static constexpr std::string_view kWords[] = {"and", "or", "not", "xor", "implies", "iff"};
+    static constexpr std::string_view kSigns[] = {"(", ")", "~", "&", "|", "^", "-", "<", ">", "!", "\u00AC", "\u2227",
+                                                  "\u2228", "\u2192", "\u2194", "\u2295"};
+    if (t.kind == TokenKind::WordToken) return std::find(std::begin(kWords), std::end(kWords), t.text) != std::end(kWords);
+    return t.kind == TokenKind::PunctToken && std::find(std::begin(kSigns), std::end(kSigns), t.raw) != std::end(kSigns);
+}
+
+// A piece of a formula: a connective, or a variable beside one ("a" of "a &
+// ~a", not the article of "~q a contradiction").
+bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& variable) {
+    if (formula_joint(t[k])) {
+        connective = connective || (t[k].raw != "(" && t[k].raw != ")");
+        return true;
+    }
+    const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) == 1;
+    if (!letter || !((k > 0 && formula_joint(t[k - 1])) || (k + 1 < t.size() && formula_joint(t[k + 1])))) return false;
+    return variable = true;
+}
+
+// The stretches the reading left unread that a text input could take, as
+// typed and quoted: for letters or digits, a run of words in capitals or a
+// word in quotes ("'ATTACK AT DAWN'", "'FF'"); for a formula, a run of its
+// variables, connectives and brackets ("'(p | q) & r'").
+std::vector<std::string> unread_runs(const Reading& reading, const QuestionTokens& t, bool formula) {
+    std::vector<std::string> out;
+    if (reading.read.size() != t.size() || (!formula && ask_typed_in_capitals(t))) return out;
+    for (size_t i = 0; i < t.size();) {
+        size_t end = i;
+        bool connective = false, variable = false;
+        auto quoted = [&](size_t k) {
+            return k > 0 && k + 1 < t.size() && (t[k - 1].raw == "\"" || t[k - 1].raw == "'") && t[k + 1].raw == t[k - 1].raw &&
+                   t[k].kind == TokenKind::WordToken;
+        };
+        while (end < t.size() && (formula ? formula_piece(t, end, connective, variable) : capitals_word(t[end]) || quoted(end)))
+            ++end;
+        if (end == i) {
+            ++i;
+            continue;
+        }
+        const size_t next = end;
+        // A formula neither opens nor closes on a connective word: "and q" of
+        // "p false and q false" joins the sentence, not a formula.
+        auto binary_word = [&](size_t k) { return t[k].kind == TokenKind::WordToken && formula_joint(t[k]) && t[k].text != "not"; };
+        if (formula) {
+            while (i < end && binary_word(i)) ++i;
+            while (end > i && t[end - 1].kind == TokenKind::WordToken && formula_joint(t[end - 1])) --end;
+            connective = variable = false;
+            for (size_t k = i; k < end; ++k) formula_piece(t, k, connective, variable);
+        }
+        bool unread = false;
+        for (size_t k = i; k < end; ++k) unread = unread || !reading.read[k];
+        if (unread && (!formula || (connective && variable))) {
+            std::string text;
+            for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+            out.push_back("'" + text_echo(text) + "'");
+        }
+        i = next;
+    }
+    return out;
+}
+
+// The tokens an edge takes at i ("A-B" one, "1-2" three), or 0.
+size_t edge_at(const QuestionTokens& t, size_t i) {
+    if (t[i].kind == TokenKind::WordToken) {
+        const size_t dash = t[i].raw.find('-');
+        const bool short_ends = dash != std::string::npos && dash > 0 && dash <= 3 && t[i].raw.size() - dash - 1 >= 1 &&
+                                t[i].raw.size() - dash - 1 <= 3 && t[i].raw.find('-', dash + 1) == std::string::npos;
+        return short_ends ? 1 : 0;
+    }
+    const bool numbers = i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" &&
+                         !t[i + 1].space_before && t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before;
+    return numbers ? 3 : 0;
+}
+
+// The edge lists the reading left unread, as typed ("'A-B, A-C, B-D'").
+std::vector<std::string> unread_edges(const Reading& reading, const QuestionTokens& t) {
+    std::vector<std::string> out;
+    if (reading.read.size() != t.size()) return out;
+    for (size_t i = 0; i < t.size();) {
+        size_t end = i + edge_at(t, i);
+        if (end == i) {
+            ++i;
+            continue;
+        }
+        for (size_t more = 0; end + 1 < t.size() && (t[end].raw == "," || t[end].text == "and") && (more = edge_at(t, end + 1));)
+            end += 1 + more;
+        bool unread = false;
+        for (size_t k = i; k < end; ++k) unread = unread || !reading.read[k];
+        if (unread) {
+            std::string text;
+            for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+            out.push_back("'" + text_echo(text) + "'");
+        }
+        i = end;
+    }
+    return out;
+}
+
+bool says(const std::string& meaning, std::string_view word) { return ask_lower(meaning).find(word) != std::string::npos; }
+
+// The names of the vertices in the edge lists the reading read.
+std::unordered_set<std::string> read_vertices(const Reading& reading) {
+    std::unordered_set<std::string> out;
+    for (const NamedInput& in : reading.inputs) {
+        const JsonValue edges = ask_input_value_to_json(in.value);
+        if (!edges.is_array()) continue;
+        for (const JsonValue& edge : edges.items())
+            if (edge.is_array())
+                for (const JsonValue& end : edge.items()) out.insert(end.is_string() ? end.as_string() : json_write(end));
+    }
+    return out;
+}
+
+// Vertex names in words the question writes beside its edge list and the
+// reading did not read, as typed: "'C'" of "DFS from C in the graph A-B, A-C".
+std::vector<std::string> unread_vertex_names(const Reading& reading, const QuestionTokens& t) {
+    std::vector<std::string> out;
+    if (reading.read.size() != t.size()) return out;
+    const std::unordered_set<std::string> vertices = read_vertices(reading);
+    if (vertices.empty()) return out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        // A vertex named by a number is an unplaced value, which the values' own cause names.
+        const bool name = t[i].kind == TokenKind::WordToken;
+        const std::string quoted = "'" + text_echo(t[i].raw) + "'";
+        if (name && !reading.read[i] && vertices.count(t[i].raw) && std::find(out.begin(), out.end(), quoted) == out.end())
+            out.push_back(quoted);
+    }
+    return out;
+}
+
+// The text of the first quote in a cause ("'homework'"), or empty.
+std::string first_quote(const std::string& cause) {
+    const size_t open = cause.find('\'');
+    const size_t close = open == std::string::npos ? open : cause.find('\'', open + 1);
+    return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
+}
+
+}  // namespace
+
+std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& reading,
+                              const QuestionTokens& question) {
+    const std::string text = question_text(question);
+    std::vector<std::string> causes;
+    // A negation or a word read as another before what the question asks,
+    // where both quote one word ("the word 'dont' ...", "asks about 'dont'").
+    for (bool most : {true, false})
+        for (const std::string& d : reading.doubt)
+            if (first_of_all(d) && most == !(d.rfind("the question ", 0) == 0) &&
+                (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
+                causes.push_back(d);
+    for (const std::string& d : reading.doubt)
+        if (!first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
+    const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question) : Unplaced{};
+    for (const std::string& e : unplaced.expressions)
+        causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
+    // What the question leaves out: never an input whose value it writes and
+    // the reading did not read ("the word BANANA", "the formula p | q", "the value 17").
+    std::vector<std::string> missing = reading.needs;
+    std::vector<std::string> letters, formulas, edges, numbers;
+    for (const std::string& need : missing) {
+        const InputDecl* in = nullptr;
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == need) in = &d;
+        if (!in) continue;
+        // A vertex is named by a number as often as by a letter.
+        if (in->kind == "number" || says(in->meaning, "vertex")) numbers.push_back(need);
+        else if (in->type == "text" && (says(in->meaning, "letter") || says(in->meaning, "digit"))) letters.push_back(need);
+        else if (in->type == "text" && says(in->meaning, "formula")) formulas.push_back(need);
+        else if (in->kind == "graph") edges.push_back(need);
+    }
+    // Which written text is meant for which input the reading does not know:
+    // "'HELLO' is not read as message", "a and m are not read from the values 17 and 5".
+    auto not_read_as = [&](const std::vector<std::string>& written, const std::vector<std::string>& inputs, std::string_view noun) {
+        std::erase_if(missing, [&](const std::string& m) { return std::find(inputs.begin(), inputs.end(), m) != inputs.end(); });
+        if (written.size() == 1 || inputs.size() == 1)
+            causes.push_back(std::string(noun) + listed(written) + (written.size() == 1 ? " is" : " are") + " not read as " +
+                             listed(inputs, " or "));
+        else
+            causes.push_back(listed(inputs) + " are not read from " + std::string(noun) + listed(written));
+    };
+    bool edges_unread = false;  // an edge list the reading did not read: it writes the vertices too
+    for (int kind = 0; kind < 3; ++kind)
+        if (const std::vector<std::string>& inputs = kind == 0 ? letters : kind == 1 ? formulas : edges; !inputs.empty())
+            if (const std::vector<std::string> runs = kind == 2 ? unread_edges(reading, question)
+                                                                : unread_runs(reading, question, kind == 1);
+                !runs.empty()) {
+                // The doubts the unread text raised ("asks about 'rijv'", "says 'text KHOOR'") are this cause.
+                std::unordered_set<std::string> written;
+                for (const std::string& r : runs)
+                    for (const std::string& w : ask_words(r)) written.insert(w);
+                std::erase_if(causes, [&](const std::string& c) {
+                    const std::vector<std::string> quoted = ask_words(first_quote(c));
+                    return std::any_of(quoted.begin(), quoted.end(), [&](const std::string& w) { return written.count(w) > 0; });
+                });
+                not_read_as(runs, inputs, "");
+                edges_unread = edges_unread || kind == 2;
+            }
+    // A vertex the question names beside its graph ("from C") is written, not left out.
+    std::vector<std::string> vertex_inputs;
+    for (const std::string& n : numbers)
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == n && says(d.meaning, "vertex")) vertex_inputs.push_back(n);
+    if (!vertex_inputs.empty())
+        if (const std::vector<std::string> names = unread_vertex_names(reading, question); !names.empty()) {
+            not_read_as(names, vertex_inputs, "");
+            std::erase_if(numbers, [&](const std::string& n) {
+                return std::find(vertex_inputs.begin(), vertex_inputs.end(), n) != vertex_inputs.end();
+            });
+        }
+    const std::vector<std::string>& values = unplaced.values;
+    const bool values_placed = !numbers.empty() && !values.empty() && values.size() <= 3;
+    if (values_placed) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
+    // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
+    std::erase_if(missing, [&](const std::string& m) {
+        return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+            return (m.size() >= 3 && (c.find(" the " + m) != std::string::npos || c.find(" as " + m) != std::string::npos)) ||
+                   c.find(" is not read as " + m + ": ") != std::string::npos;
+        });
+    });
+    // "Does not give" only of a question that writes nothing left unread: a
+    // number too long to hold, a value with no place or an unread text may
+    // hold the one meant.
+    // Nor does one whose written value is doubted: a mark on it not read
+    // ("100!"), digits that could be one number or two ("1.000").
+    const bool unheld = std::any_of(reading.doubt.begin(), reading.doubt.end(), [](const std::string& d) {
+        return (d.rfind("the number '", 0) == 0 &&
+                (d.find("within 64 bits") != std::string::npos || d.find("holds exactly") != std::string::npos ||
+                 d.ends_with("' is not read"))) ||
+               (d.rfind("'", 0) == 0 && (d.ends_with("' is not read") || d.find("' could be ") != std::string::npos));
+    });
+    const bool vertices = edges_unread && std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
+        return std::find(numbers.begin(), numbers.end(), m) != numbers.end();
+    });
+    if (!missing.empty() && (unheld || vertices || (reading.unread > 0 && !values_placed)))
+        causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
+    else if (!missing.empty())
+        causes.push_back("the question does not give " + listed(missing));
+    if (reading.unread > 0 && !values_placed) {
+        if (!values.empty() && values.size() <= 3)
+            causes.push_back(values.size() == 1 ? "the value " + values[0] + " has no place here"
+                                                : "the values " + listed(values) + " have no place here");
+        else if (unplaced.expressions.empty())
+            causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+    }
+    // The reader's own checks ("the question does not say 'next', which tells
+    // this capability from ...") only where nothing the question writes or
+    // leaves out says why.
+    if (causes.empty())
+        for (const std::string& d : reading.doubt)
+            if (!quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+    // One cause per stretch of the question quoted, in any case or ending
+    // ("'vertice'" and "'vertices'").
+    std::vector<std::vector<std::string>> quoted;
+    std::erase_if(causes, [&](const std::string& c) {
+        std::vector<std::string> q;
+        for (const QuestionToken& t : ask_tokenize(first_quote(c)))
+            if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(ask_without_apostrophes(t.text)) : t.raw);
+        if (q.empty()) return false;
+        if (std::find(quoted.begin(), quoted.end(), q) != quoted.end()) return true;
+        quoted.push_back(q);
+        return false;
+    });
+    // A cause of two clauses ("the question asks how many cycles; this
+    // capability gives whether ...") counts as two.
+    size_t kept = 0, clauses = 0;
+    for (; kept < causes.size(); ++kept) {
+        size_t n = 1;
+        for (size_t at = causes[kept].find("; "); at != std::string::npos; at = causes[kept].find("; ", at + 2)) ++n;
+        if (kept > 0 && clauses + n > ASK_MESSAGE_CAUSES) break;
+        clauses += n;
+    }
+    causes.resize(kept);
+    std::string joined;
+    for (size_t i = 0; i < causes.size(); ++i) joined += (i ? "; " : "") + causes[i];
+    return "This looks like " + std::string(name) + ", but " + joined + ". Check the inputs and solve it from the form.";
+}
+
+}  // namespace wy

@@ -1,0 +1,352 @@
+// The asked output of a procedure.
+#include <algorithm>
+
+#include "ask/roles/asked_output.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/words/superlative_words.hpp"
+
+namespace wy {
+
+namespace {
+
+bool left_out(const std::string& w) { return ask_is_stop_word(w) || ask_is_data_set_word(w); }
+
+using Outputs = std::vector<const OutputDecl*>;
+
+// The results a question can ask for: all of them, but only the numbers where
+// it asks how many ("How many colours does G need?" is the chromatic number,
+// not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
+Outputs askable(const Procedure& p, bool count, bool yes_no = false) {
+    Outputs out;
+    for (const OutputDecl& o : p.outputs)
+        if ((!count || o.kind == "number") && (!yes_no || o.kind == "boolean")) out.push_back(&o);
+    if (out.empty())
+        for (const OutputDecl& o : p.outputs) out.push_back(&o);
+    return out;
+}
+
+std::vector<std::string> symbol_pieces(const std::string& symbol) {
+    std::vector<std::string> out;
+    std::string lower = ask_lower(symbol);
+    size_t start = 0;
+    for (;;) {
+        size_t at = lower.find('_', start);
+        std::string piece = lower.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!piece.empty()) out.push_back(ask_fold_word(piece));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
+
+std::optional<std::string> last_head_word_folded(std::string_view text) {
+    QuestionTokens t = ask_tokenize(text);
+    std::vector<std::string> head = ask_asked_phrase(t, 0, t.size()).head;
+    if (head.empty()) return std::nullopt;
+    return ask_fold_word(head.back());
+}
+
+WordSet output_word_set(const OutputDecl& o) {
+    WordSet set = ask_word_set(ask_words(o.meaning));
+    for (std::string& p : symbol_pieces(o.symbol)) set.insert(std::move(p));
+    set.insert(ask_fold_word(ask_lower(o.symbol)));
+    ask_add_extremes(set);
+    return set;
+}
+
+bool names_word(const OutputDecl& o, const std::string& k) {
+    if (last_head_word_folded(o.meaning) == k) return true;
+    std::vector<std::string> pieces = symbol_pieces(o.symbol);
+    return std::find(pieces.begin(), pieces.end(), k) != pieces.end();
+}
+
+const QuestionToken* first_word(const QuestionTokens& tokens) {
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken) return &t;
+    return nullptr;
+}
+
+// The one result that holds the most of the asked words, where one does.
+std::optional<std::string> most_words(const Outputs& outputs, const std::vector<std::string>& asked) {
+    size_t best = 0, holders = 0;
+    const OutputDecl* winner = nullptr;
+    for (const OutputDecl* o : outputs) {
+        const WordSet set = output_word_set(*o);
+        size_t score = 0;
+        for (const std::string& w : asked) score += set.count(w);
+        if (score > best) best = score, holders = 1, winner = o;
+        else if (score == best) ++holders;
+    }
+    if (best == 0 || holders != 1) return std::nullopt;
+    return winner->symbol;
+}
+
+std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
+                                               const QuestionTokens& tokens);
+
+std::optional<std::string> by_key_word(const Procedure& p, const Outputs& outputs,
+                                       const std::vector<std::string>& asked, const std::string& k,
+                                       const QuestionTokens& tokens) {
+    std::vector<const OutputDecl*> candidates;
+    for (const OutputDecl* o : outputs)
+        if (names_word(*o, k)) candidates.push_back(o);
+    if (candidates.empty()) candidates = outputs;
+    // An extreme asked ("the highest vertex degree") is asked of a result that names it.
+    std::vector<std::string> extremes;
+    for (const std::string& w : asked)
+        if (std::string_view e = ask_superlative_class(w); !e.empty()) extremes.emplace_back(e);
+    std::vector<std::pair<const OutputDecl*, size_t>> qualified;
+    for (const OutputDecl* o : candidates) {
+        WordSet set = output_word_set(*o);
+        if (!set.count(k)) continue;
+        size_t score = 0;
+        for (const std::string& w : asked) score += set.count(w);
+        for (const std::string& e : extremes) score += 2 * set.count(e);
+        // A result whose words write the asked ones in a row names them ("the divisor sum", not "the sum of
+        // the proper divisors").
+        if (asked.size() > 1 && ask_phrase_found(asked, ask_words(o->meaning))) ++score;
+        qualified.emplace_back(o, score);
+    }
+    if (!qualified.empty()) {
+        size_t best = 0, holders = 0;
+        for (auto& q : qualified) best = std::max(best, q.second);
+        Outputs tied;
+        for (auto& q : qualified)
+            if (q.second == best) ++holders, tied.push_back(q.first);
+        if (holders == 1) return tied.front()->symbol;
+        // Said as a command ("Colour the graph ..."), the word asks for the thing done, not a number of it.
+        const QuestionToken* first = first_word(tokens);
+        if (first && ask_is_action_verb(first->text) && ask_fold_word(first->text) == k) {
+            std::erase_if(tied, [](const OutputDecl* o) { return o->kind == "number"; });
+            if (tied.size() == 1) return tied.front()->symbol;
+        }
+        // The rest of the asked clause may tell them apart ("which vertices are in the center of G": the
+        // center's vertices, not the periphery's).
+        return by_other_span_words(p, tied, asked, tokens);
+    }
+    if (last_head_word_folded(p.name) != k || outputs.empty()) {
+        // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
+        // where they name another than the primary one, which answers anyway.
+        std::optional<std::string> found = most_words(outputs, asked);
+        return found && *found != p.primary ? found : std::nullopt;
+    }
+    for (const OutputDecl* o : outputs)
+        if (o->symbol == p.primary) return o->symbol;
+    if (outputs.size() == 1) return outputs[0]->symbol;
+    return std::nullopt;
+}
+
+// "p = 61", "moduli [4, 7]": a name given its value is what the question
+// gives, not what it asks for ("Given p = 61, q = 53 and e = 17, decrypt ..."
+// asks for no "modulus p q"; "the CRT with residues [1, 3] and moduli [4, 7]"
+// for no combined modulus). A value written right after a word is the word's
+// only where the word is an input's own symbol, both standing on their own
+// ("bit" of "8-bit 2's complement" or "8 bit 2's complement" names no 2).
+bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i) {
+    if (i + 1 >= t.size()) return false;
+    if (t[i + 1].kind == TokenKind::PunctToken && t[i + 1].raw == "=") return true;
+    if (t[i + 1].kind != TokenKind::NumberToken && t[i + 1].kind != TokenKind::ListToken) return false;
+    if (i > 0 && !t[i].space_before) return false;
+    // The value stands on its own: "2" of "bit 2's complement" is another word's.
+    if (i + 2 < t.size() && !t[i + 2].space_before && (t[i + 2].kind == TokenKind::WordToken || t[i + 2].raw == "'"))
+        return false;
+    const std::string w = ask_fold_word(ask_without_apostrophes(t[i].text));
+    return std::any_of(p.inputs.begin(), p.inputs.end(),
+                       [&](const InputDecl& in) { return ask_char_count(in.symbol) > 1 && ask_fold_word(ask_lower(in.symbol)) == w; });
+}
+
+std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    WordSet q;
+    for (size_t i = start; i < end && i < tokens.size(); ++i) {
+        // Among several results a given's name picks none; a capability's one result is the answer anyway.
+        if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i))) continue;
+        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (!left_out(w)) q.insert(std::move(w));
+    }
+    if (outputs.empty()) return std::nullopt;
+    std::vector<std::pair<size_t, const OutputDecl*>> scores;
+    for (const OutputDecl* o : outputs) {
+        WordSet set = ask_word_set(ask_words(o->meaning));
+        set.insert(ask_fold_word(ask_lower(o->symbol)));
+        scores.emplace_back(ask_common_count(q, set), o);
+    }
+    // Where no meaning shares a word, the symbols' pieces may: "is 3, 3, 2, 2, 2 graphical" names is_graphical.
+    if (std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.first == 0; }))
+        for (auto& [score, o] : scores) score = ask_common_count(q, output_word_set(*o));
+    if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->symbol) : std::nullopt;
+    std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (scores[0].first == 0 || scores[0].first == scores[1].first) return std::nullopt;
+    return scores[0].second->symbol;
+}
+
+// The one result that the asked clause's words other than the asked ones name.
+std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
+                                               const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    WordSet q;
+    for (size_t i = start; i < end && i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken || names_a_given(p, tokens, i)) continue;
+        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(std::move(w));
+    }
+    std::vector<const OutputDecl*> asked_ones;
+    for (const OutputDecl* o : outputs)
+        if (ask_common_count(q, output_word_set(*o)) > 0) asked_ones.push_back(o);
+    if (asked_ones.size() != 1) return std::nullopt;
+    return asked_ones.front()->symbol;
+}
+
+// Whether a meaning says "none" of what it counts ("count divisible by none"),
+// outside its remarks in brackets ("(none when there is no solution)").
+bool says_none(std::string_view meaning) {
+    const QuestionTokens t = ask_tokenize(meaning);
+    int depth = 0;
+    for (const QuestionToken& w : t) {
+        if (w.kind == TokenKind::PunctToken) depth += w.raw == "(" ? 1 : w.raw == ")" ? -1 : 0;
+        else if (depth == 0 && w.kind == TokenKind::WordToken && w.text == "none") return true;
+    }
+    return false;
+}
+
+// "divisible by neither 4 nor 6", "by none of 3, 5":
+// a question that negates what it asks about asks for the result that says
+// "none", where one does.
+std::optional<std::string> negated_output(const Procedure& p, const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    bool negated = false;
+    for (size_t i = start; i < end && i < tokens.size() && !negated; ++i)
+        negated = tokens[i].kind == TokenKind::WordToken &&
+                  (tokens[i].text == "neither" || tokens[i].text == "nor" || tokens[i].text == "none");
+    if (!negated) return std::nullopt;
+    std::optional<std::string> found;
+    for (const OutputDecl& o : p.outputs)
+        if (says_none(o.meaning)) {
+            if (found) return std::nullopt;
+            found = o.symbol;
+        }
+    return found;
+}
+
+// The one result of the given kinds, where there is one.
+std::optional<std::string> only_of(const Procedure& p, std::initializer_list<std::string_view> kinds) {
+    std::optional<std::string> found;
+    for (const OutputDecl& o : p.outputs)
+        if (std::find(kinds.begin(), kinds.end(), o.kind) != kinds.end()) {
+            if (found) return std::nullopt;
+            found = o.symbol;
+        }
+    return found;
+}
+
+bool names_a_written_form(const std::string& w) {
+    return w == "representation" || w == "expansion" || w == "decomposition" || w == "form";
+}
+
+// "Two's complement representation of -5 in 8 bits", "the binary form of
+// 255": a written form asked is the one result that is written (a text or a
+// list), never a number read from it.
+std::optional<std::string> written_form(const Procedure& p, const std::vector<std::string>& asked) {
+    if (asked.empty() || !names_a_written_form(asked.back())) return std::nullopt;
+    return only_of(p, {"text", "list"});
+}
+
+// "What is decimal 255 in binary?", "Convert 255 to base 7": the notation a
+// question puts the number in ("in", "to", "into" a word of it) asks for the
+// one written result whose meaning names that notation, whatever word
+// describes the given ("decimal 255"). A notation no written result names
+// ("to decimal") leaves the choice to the other rules.
+std::optional<std::string> written_in(const Procedure& p, AskedForm form, const QuestionTokens& tokens) {
+    if (form == AskedForm::Count || form == AskedForm::YesNo) return std::nullopt;
+    const std::optional<std::string> written = only_of(p, {"text"});
+    if (!written) return std::nullopt;
+    const auto out = std::find_if(p.outputs.begin(), p.outputs.end(),
+                                  [&](const OutputDecl& o) { return o.symbol == *written; });
+    const WordSet meaning = ask_word_set(ask_words(out->meaning));
+    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::WordToken ||
+            (tokens[i].text != "in" && tokens[i].text != "to" && tokens[i].text != "into"))
+            continue;
+        size_t j = i + 1;
+        while (j < tokens.size() && tokens[j].kind == TokenKind::WordToken &&
+               (tokens[j].text == "the" || tokens[j].text == "a"))
+            ++j;
+        if (j >= tokens.size() || tokens[j].kind != TokenKind::WordToken) continue;
+        const std::string w = ask_fold_word(tokens[j].text);
+        if (!left_out(w) && meaning.count(w)) return written;
+    }
+    return std::nullopt;
+}
+
+// A question that names no result and asks no count or yes-or-no ("Two
+// squares that sum to 65", "cf(415/93)") asks for what the capability makes:
+// where its primary result counts the parts of it ("number of such pairs"),
+// the one list that holds them, never the count.
+std::optional<std::string> thing_not_its_count(const Procedure& p, AskedForm form, const QuestionTokens& tokens,
+                                               const std::vector<std::string>& asked) {
+    if (form == AskedForm::Count || form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
+        return std::nullopt;
+    const auto primary =
+        std::find_if(p.outputs.begin(), p.outputs.end(), [&](const OutputDecl& o) { return o.symbol == p.primary; });
+    if (primary == p.outputs.end() || primary->kind != "number" ||
+        primary->meaning.find("number of") == std::string::npos)
+        return std::nullopt;
+    // A word of a number the capability gives asks for that number ("divisor sum", "divisor function").
+    for (const std::string& w : asked)
+        for (const OutputDecl& o : p.outputs)
+            if (o.kind == "number" && output_word_set(o).count(w)) return std::nullopt;
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken)
+            for (std::string_view w : {"number", "count", "many", "often", "way", "total", "length", "size"})
+                if (ask_fold_word(t.text) == w) return std::nullopt;
+    // What is asked is the capability by its own words, not a function of its own ("d(28)").
+    WordSet own = ask_word_set(ask_words(p.name));
+    for (const std::string& k : p.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (const std::string& w : asked)
+        if (!own.count(w) && !names_a_written_form(w)) return std::nullopt;
+    return only_of(p, {"list"});
+}
+
+}  // namespace
+
+std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
+    if (std::optional<std::string> none = negated_output(procedure, tokens)) return none;
+    std::vector<std::string> asked;
+    for (const std::string& h : ask_asked_head_words(tokens)) {
+        std::string f = ask_fold_word(h);
+        if (!left_out(f)) asked.push_back(f);
+        if (h.find('-') == std::string::npos) continue;
+        for (std::string& piece : ask_fold_pieces(h, '-'))
+            if (!piece.empty() && !left_out(piece)) asked.push_back(std::move(piece));
+    }
+    std::optional<std::string> key_word;
+    if (asked.size() == 1) key_word = asked[0];
+    else
+        for (const std::string& w : asked)
+            if (ask_char_count(w) > 1) key_word = w;
+    const AskedForm form = ask_question_form(tokens).form;
+    const auto pick = [&](const Outputs& outputs) {
+        std::optional<std::string> found = written_form(procedure, asked);
+        if (!found) found = written_in(procedure, form, tokens);
+        if (!found)
+            found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(procedure, outputs, tokens);
+        if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+        return found;
+    };
+    std::optional<std::string> found = pick(askable(procedure, form == AskedForm::Count));
+    // A yes or no asked ("Is it connected?", "Does it have an Euler circuit?")
+    // is answered by a yes-or-no result, never by a number that shares its words.
+    const bool yes_no = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo;
+    const auto boolean = [&](const std::string& symbol) {
+        return std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                           [&](const OutputDecl& o) { return o.symbol == symbol && o.kind == "boolean"; });
+    };
+    if (yes_no && !boolean(found.value_or(procedure.primary)))
+        if (const Outputs booleans = askable(procedure, false, true); !booleans.empty())
+            if (std::optional<std::string> answered = pick(booleans)) found = std::move(answered);
+    return found;
+}
+
+}  // namespace wy

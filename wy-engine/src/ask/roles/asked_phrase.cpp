@@ -1,0 +1,151 @@
+// The fixed word lists of the question readers and the asked phrase.
+#include <algorithm>
+#include <cctype>
+
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/values/written_values.hpp"
+
+namespace wy {
+
+const std::array<std::string_view, 14> QUESTION_VERBS = {
+    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict",
+    "estimate", "evaluate", "calculate", "determine",
+};
+
+const std::array<std::string_view, 29> ASKED_LEAD_WORDS = {
+    "a", "is", "an", "be", "are", "was", "the", "its", "new", "were", "this", "that", "will", "much", "many",
+    "their", "these", "would", "value", "exact", "total", "values", "needed", "required", "expected",
+    "resulting", "numerical", "approximate", "corresponding",
+};
+
+const std::array<std::string_view, 55> PHRASE_END_WORDS = {
+    "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from",
+    "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than",
+    "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could",
+    "must", "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus",
+    "vs", "into", "onto", "through",
+};
+
+const std::array<std::string_view, 5> OF_WORDS = {"of", "in", "for", "about", "around"};
+
+const std::array<std::string_view, 10> OF_LEAD_WORDS = {
+    "a", "an", "of", "the", "its", "for", "this", "each", "these", "their",
+};
+
+const std::array<std::string_view, 50> NOT_ASKING_STARTS = {
+    "verify", "check", "show", "prove", "decide", "test", "confirm", "is", "are", "does", "do", "can",
+    "will", "would", "should", "could", "if", "given", "suppose", "assume", "consider", "let", "use",
+    "using", "with", "for", "in", "a", "an", "there", "we", "i", "you", "they", "it", "here", "this",
+    "that", "these", "those", "imagine", "assess", "tell", "say", "on", "at", "after", "when", "two",
+    "three",
+};
+
+namespace {
+
+bool is_word(const QuestionToken& t) { return t.kind == TokenKind::WordToken; }
+
+bool is_question_verb(const QuestionToken& t) { return is_word(t) && ask_in_list(QUESTION_VERBS, t.text); }
+
+bool comparison_sign(const QuestionToken& t) {
+    static constexpr std::array<std::string_view, 7> kSigns = {"<", "\u2264", "<=", ">", "\u2265", ">=", "="};
+    return t.kind == TokenKind::PunctToken && ask_in_list(kSigns, t.raw);
+}
+
+// "the primes p with p <= 10^4", "integers n with 1 <= n <= 100": a letter
+// after the counted noun that a later comparison in the sentence bounds names
+// that noun's members; it is the thing counted, not a symbol asked for.
+bool bound_letter(const QuestionTokens& tokens, size_t at, size_t stop) {
+    const QuestionToken& letter = tokens[at];
+    if (!is_word(letter) || letter.text.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter.text[0])))
+        return false;
+    for (size_t i = at + 1; i < stop; ++i)
+        if (is_word(tokens[i]) && tokens[i].text == letter.text &&
+            ((i > 0 && comparison_sign(tokens[i - 1])) || (i + 1 < stop && comparison_sign(tokens[i + 1]))))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
+    size_t start = 0;
+    bool verb = false;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (is_question_verb(tokens[i])) start = i, verb = true;
+    // "The graph [[1, 2], [2, 3]]. Does it have an Euler circuit?", "The graph
+    // with edges ...: does it have one?": with no question word, the sentence or
+    // the clause after a colon that ends with the question mark asks, not the
+    // one that gives.
+    if (!verb)
+        for (size_t i = 0; i + 1 < tokens.size(); ++i)
+            if (tokens[i].kind == TokenKind::PunctToken &&
+                (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";" || tokens[i].raw == ":") &&
+                tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
+                start = i + 1;
+    size_t end = tokens.size();
+    for (size_t i = start + 1; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";")) {
+            end = i;
+            break;
+        }
+    }
+    return {start, end};
+}
+
+AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t end) {
+    AskedPhrase out;
+    const size_t stop = std::min(end, tokens.size());
+    size_t p = start;
+    while (p < stop) {
+        const QuestionToken& t = tokens[p];
+        // "30th": the suffix is the number's own mark, no word of the phrase.
+        if (ask_ordinal_suffix_at(tokens, p)) {
+            ++p;
+            continue;
+        }
+        if (!is_word(t)) {
+            if (!out.head.empty()) break;
+            bool skippable = t.kind == TokenKind::NumberToken ||
+                             (t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "%"));
+            if (!skippable) break;
+            ++p;
+            continue;
+        }
+        std::string w = ask_without_apostrophes(t.text);
+        if (out.head.empty() && ask_in_list(ASKED_LEAD_WORDS, w)) {
+            ++p;
+            continue;
+        }
+        if (!out.head.empty() && ask_in_list(PHRASE_END_WORDS, w)) break;
+        if (!out.head.empty() && bound_letter(tokens, p, stop)) {
+            ++p;
+            continue;
+        }
+        out.head.push_back(std::move(w));
+        ++p;
+        if (out.head.size() == 8) break;
+    }
+    if (p < stop && ask_in_list(OF_WORDS, tokens[p].text)) {
+        ++p;
+        while (p < stop && out.of_words.size() < 6) {
+            const QuestionToken& t = tokens[p];
+            if (!is_word(t)) break;
+            std::string w = ask_without_apostrophes(t.text);
+            if (ask_in_list(PHRASE_END_WORDS, w) && !ask_in_list(OF_LEAD_WORDS, w)) break;
+            if (!ask_in_list(OF_LEAD_WORDS, w) && !bound_letter(tokens, p, stop)) out.of_words.push_back(std::move(w));
+            ++p;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens) {
+    auto [start, end] = ask_asked_span(tokens);
+    if (start < tokens.size() && is_question_verb(tokens[start]))
+        return ask_asked_phrase(tokens, start + 1, end).head;
+    if (start >= tokens.size() || !is_word(tokens[start]) || ask_in_list(NOT_ASKING_STARTS, tokens[start].text)) return {};
+    return ask_asked_phrase(tokens, start, end).head;
+}
+
+}  // namespace wy

@@ -1,0 +1,577 @@
+// Reading the form of a question and the noun it asks about.
+#include <algorithm>
+#include <array>
+
+#include "ask/ask.hpp"
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/values/written_values.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kNounWords = 6;
+
+// Words before a noun that only point at it ("the", "all the", "its").
+constexpr std::array<std::string_view, 17> kLeadWords = {
+    "a", "an", "the", "all", "every", "each", "any", "some", "its", "their", "this", "these", "those", "me", "us",
+    "exact", "resulting",
+};
+
+// Words after a noun that end it without being part of it.
+constexpr std::array<std::string_view, 23> kNounEnds = {
+    "needed", "required", "necessary", "possible", "there", "such", "exist", "exists", "below", "above", "less",
+    "more", "greater", "fewer", "smaller", "larger", "bigger", "up", "mod", "modulo", "divisible", "exceeding",
+    "not",
+};
+
+// Verbs that ask for the things themselves, not a value of them ("list the
+// bridges", "show a Hamiltonian cycle").
+constexpr std::array<std::string_view, 9> kListingVerbs = {
+    "list", "enumerate", "name", "identify", "show", "display", "print", "output", "exhibit",
+};
+
+// Verbs that ask for a result as their object ("find the bridges").
+constexpr std::array<std::string_view, 24> kObjectVerbs = {
+    "find", "give", "list", "show", "name", "compute", "calculate", "determine", "get", "obtain", "state",
+    "identify", "enumerate", "output", "print", "return", "produce", "construct", "exhibit", "write", "display",
+    "provide", "evaluate", "tell",
+};
+
+// Verbs that act on what the question gives rather than ask for a noun.
+constexpr std::array<std::string_view, 22> kActionVerbs = {
+    "convert", "encrypt", "decrypt", "encode", "decode", "factor", "factorize", "factorise", "simplify", "solve",
+    "reduce", "expand", "colour", "color", "sort", "minimize", "minimise", "express", "write", "rewrite",
+    "translate", "represent",
+};
+
+// Actions whose result is the given written anew: a text ("1010110101",
+// "KHOOR", "A & B | C").
+constexpr std::array<std::string_view, 13> kRewriteVerbs = {
+    "convert", "write", "express", "represent", "rewrite", "translate", "encode", "decode", "encrypt", "decrypt",
+    "simplify", "minimize", "minimise",
+};
+
+// Verbs of checking that open a statement to be decided ("check whether ...").
+constexpr std::array<std::string_view, 16> kCheckVerbs = {
+    "check", "test", "decide", "verify", "see", "confirm", "show", "prove", "determine", "establish",
+    "examine", "ascertain", "say", "tell", "find", "figure",
+};
+
+// Words a request opens with that ask nothing themselves ("can you", "please").
+constexpr std::array<std::string_view, 22> kRequestWords = {
+    "please", "kindly", "you", "u", "me", "us", "i", "we", "want", "wanna", "need", "to", "know", "like",
+    "id", "let", "lets", "so", "ok", "okay", "now", "just",
+};
+
+constexpr std::array<std::string_view, 5> kCopulas = {"is", "are", "was", "equals", "equal"};
+constexpr std::array<std::string_view, 6> kHavingVerbs = {"have", "has", "contain", "contains", "possess", "include"};
+constexpr std::array<std::string_view, 5> kAskingNouns = {"index", "position", "place", "rank", "term"};
+
+struct Reader {
+    const QuestionTokens& t;
+    size_t end;  // the end of the asking sentence
+
+    bool word(size_t i) const { return i < end && t[i].kind == TokenKind::WordToken; }
+    bool value(size_t i) const {
+        return i < end && (t[i].kind == TokenKind::NumberToken || t[i].kind == TokenKind::ListToken);
+    }
+    bool punct(size_t i, std::string_view raw) const { return i < end && t[i].kind == TokenKind::PunctToken && t[i].raw == raw; }
+    std::string text(size_t i) const { return word(i) ? ask_without_apostrophes(t[i].text) : std::string(); }
+    // The word at i without apostrophes, copied only when it has one.
+    bool is(size_t i, std::string_view w) const {
+        if (!word(i)) return false;
+        const std::string& x = t[i].text;
+        return x.find('\'') == std::string::npos ? x == w : ask_without_apostrophes(x) == w;
+    }
+    template <size_t N>
+    bool among(size_t i, const std::array<std::string_view, N>& list) const {
+        if (!word(i)) return false;
+        const std::string& x = t[i].text;
+        if (x.find('\'') == std::string::npos) return ask_in_list(list, std::string_view(x));
+        return ask_in_list(list, ask_without_apostrophes(x));
+    }
+    bool sentence_end(size_t i) const {
+        return i >= end || (t[i].kind == TokenKind::PunctToken &&
+                            (t[i].raw == "." || t[i].raw == "?" || t[i].raw == "!" || t[i].raw == ";"));
+    }
+};
+
+// Ordinals and words that go with them name which one ("S(9, 4) second kind"), not what it is.
+constexpr std::array<std::string_view, 8> kOrdinalWords = {
+    "first", "second", "third", "fourth", "fifth", "kind", "order", "type",
+};
+
+// The end of a notation from i: a value ("97", "2^31 - 1", "3^200 mod 13") or
+// a function written on its arguments ("phi(36)", "C(10,3)", "floor(sqrt(200))"),
+// with the signs, values and glued words that continue it. None when the
+// question does not open with one, or a comma outside brackets splits it
+// ("5x ≡ 3 (mod 11), find x").
+std::optional<size_t> notation_end(const QuestionTokens& t, size_t i, size_t end) {
+    const auto punct = [&](size_t k, std::string_view raw) {
+        return k < end && t[k].kind == TokenKind::PunctToken && t[k].raw == raw;
+    };
+    const auto call = [&](size_t k) {  // a word glued to its bracket
+        return k + 1 < end && t[k].kind == TokenKind::WordToken && !t[k + 1].space_before &&
+               (punct(k + 1, "(") || t[k + 1].kind == TokenKind::ListToken);
+    };
+    if (i >= end) return std::nullopt;
+    // "3rd prime": an ordinal says which one, it is no value.
+    if (i + 1 < end && t[i].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken &&
+        !t[i + 1].space_before &&
+        (t[i + 1].text == "st" || t[i + 1].text == "nd" || t[i + 1].text == "rd" || t[i + 1].text == "th"))
+        return std::nullopt;
+    if (t[i].kind != TokenKind::NumberToken && t[i].kind != TokenKind::ListToken && !call(i)) return std::nullopt;
+    int depth = 0;
+    size_t k = i;
+    for (; k < end; ++k) {
+        const QuestionToken& x = t[k];
+        if (x.kind == TokenKind::PunctToken) {
+            if (x.raw == "(") ++depth;
+            else if (x.raw == ")" && --depth < 0) return std::nullopt;
+            else if (depth == 0 && (x.raw == "," || x.raw == ":" || x.raw == ";")) return std::nullopt;
+            continue;
+        }
+        if (x.kind != TokenKind::WordToken || depth > 0 || !x.space_before || call(k)) continue;
+        // "3^200 mod 13": a modulus goes on with its value.
+        if ((x.text == "mod" || x.text == "modulo") && k + 1 < end && t[k + 1].kind == TokenKind::NumberToken) continue;
+        break;
+    }
+    if (depth != 0) return std::nullopt;
+    return k;
+}
+
+// "5-letter", "3-element": a number joined to a word qualifies what follows.
+bool number_compound(const Reader& r, size_t i) {
+    return i + 2 < r.end && r.t[i].kind == TokenKind::NumberToken && r.punct(i + 1, "-") && !r.t[i + 1].space_before &&
+           r.word(i + 2) && !r.t[i + 2].space_before;
+}
+
+// The noun phrase from i: lead words skipped, then words up to a word that
+// ends a phrase, a value or a sign. A possessive ("the graph's") names what
+// the noun is of: the noun starts again after it.
+// `things`: the noun is what the question asks for by name ("which groups of
+// 3", "how many sets"), so a word that elsewhere only presents values ("a set
+// of 9 elements") is kept.
+AskedNoun noun_at(const Reader& r, size_t i, bool things = false) {
+    AskedNoun noun;
+    for (;;) {
+        if (r.among(i, kLeadWords)) ++i;
+        else if (number_compound(r, i))
+            i += 3;
+        // An ordinal ("the 10th Catalan number") says which one, not what.
+        else if (i < r.end && r.t[i].kind == TokenKind::NumberToken && r.word(i + 1) && !r.t[i + 1].space_before &&
+                 (r.is(i + 1, "th") || r.is(i + 1, "st") || r.is(i + 1, "nd") || r.is(i + 1, "rd")))
+            i += 2;
+        // "the value of X" asks for X.
+        else if ((r.is(i, "value") || r.is(i, "values")) && r.is(i + 1, "of"))
+            i += 2;
+        else
+            break;
+    }
+    noun.first = i;
+    for (; r.word(i) && noun.words.size() < kNounWords; ++i) {
+        // "length-5 walks": a word joined to a number qualifies what follows.
+        if (r.punct(i + 1, "-") && !r.t[i + 1].space_before && i + 2 < r.end &&
+            r.t[i + 2].kind == TokenKind::NumberToken && !r.t[i + 2].space_before) {
+            i += 2;
+            noun.first = i + 1;
+            noun.words.clear();
+            continue;
+        }
+        const std::string w = r.text(i);
+        // "onto functions": a preposition that qualifies.
+        if (w == "onto" && noun.words.empty() && r.word(i + 1)) {
+            noun.words.push_back(w);
+            continue;
+        }
+        if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_in_list(kNounEnds, w) ||
+            ask_in_list(ASK_NEGATION_WORDS, w) || (w != "number" && ask_is_question_frame_word(w)))
+            break;
+        const std::string& raw = r.t[i].text;
+        if (raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("\u2019s"))) {
+            noun.words.clear();
+            noun.first = i + 1;
+            continue;
+        }
+        // A one-letter variable after a noun is no part of it ("rows make p").
+        if (!noun.words.empty() && ask_char_count(w) == 1) break;
+        std::string folded = ask_fold_word(w);
+        // A plural is the head: the phrase ends there ("positive integers below 100", "which rows make ...").
+        // A name written with a capital ("Lucas number", "Stirling") is no plural.
+        const bool named = !r.t[i].raw.empty() && r.t[i].raw[0] >= 'A' && r.t[i].raw[0] <= 'Z' && i > 0 &&
+                           !ask_typed_in_capitals(r.t);
+        const bool plural = !named && w.size() > 2 && w.back() == 's' && folded != w;
+        noun.words.push_back(std::move(folded));
+        if (plural) break;
+    }
+    noun.last = noun.first + noun.words.size();
+    // "the number 2047", "the integers 84 and 36", "a set of 9 elements": words that say how values are
+    // given name no result.
+    const bool data = std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) { return ask_is_data_set_word(w); });
+    const bool given = r.is(noun.last, "of") && !(noun.words.size() == 1 && noun.words[0] == "number");
+    if ((data && given && !things) ||
+        (r.value(noun.last) && std::all_of(noun.words.begin(), noun.words.end(), [](const std::string& w) {
+             return ask_is_data_set_word(w) || w == "integer" || w == "numeral";
+         })))
+        noun.words.clear();
+    if (!noun.words.empty() && r.is(noun.last, "of")) {
+        size_t k = noun.last + 1;
+        while (r.among(k, kLeadWords)) ++k;
+        for (; r.word(k) && noun.of.size() < kNounWords; ++k) {
+            const std::string w = r.text(k);
+            if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_is_question_frame_word(w)) break;
+            noun.of.push_back(ask_fold_word(w));
+        }
+    }
+    return noun;
+}
+
+// Past "number of", "count of", "value of": the noun the phrase is of.
+bool of_phrase(const Reader& r, const AskedNoun& noun, std::initializer_list<std::string_view> heads) {
+    if (noun.words.size() != 1 || !r.is(noun.last, "of")) return false;
+    return std::find(heads.begin(), heads.end(), noun.words[0]) != heads.end();
+}
+
+// The end of a statement's subject: the first copula or having verb after i.
+// "97 is prime", "the graph [[1, 2]] has a cycle", "there is a cycle".
+void read_statement(const Reader& r, size_t i, QuestionRole& role) {
+    if (r.is(i, "there") && r.among(i + 1, kCopulas)) {
+        role.form = AskedForm::Having;
+        role.noun = noun_at(r, i + 2);
+        return;
+    }
+    size_t values = 0;
+    for (size_t k = i; !r.sentence_end(k); ++k) {
+        if (r.value(k)) ++values;
+        if (r.is(k, "is") || r.is(k, "are")) {
+            role.form = AskedForm::Being;
+            role.noun = noun_at(r, k + 1);
+            if (values == 1 && k > i && r.t[k - 1].kind == TokenKind::NumberToken) role.subject_number = k - 1;
+            return;
+        }
+        if (r.among(k, kHavingVerbs)) {
+            role.form = AskedForm::Having;
+            role.noun = noun_at(r, k + 1);
+            return;
+        }
+    }
+    role.form = AskedForm::YesNo;
+}
+
+// "is S X": the subject runs to the end of its first value ("is the graph
+// [[1, 2], [2, 3]] a cycle", "is 2^31 - 1 prime", "is 5 a quadratic residue
+// mod 11"), or to "a"/"an" when it has none ("is p -> q a tautology").
+void read_being(const Reader& r, size_t i, QuestionRole& role) {
+    if (r.is(i, "there")) {
+        role.form = AskedForm::Having;
+        role.noun = noun_at(r, i + 1);
+        return;
+    }
+    size_t from = 0, k = i;
+    if (i + 1 < r.end && r.word(i) && !r.t[i + 1].space_before && (r.punct(i + 1, "(") || r.value(i + 1)))
+        if (const std::optional<size_t> notation = notation_end(r.t, i, r.end))
+            role.computed_subject = std::make_pair(i, *notation);
+    while (!r.sentence_end(k) && !r.value(k)) ++k;
+    if (!r.sentence_end(k)) {
+        const size_t value = k;
+        while (!r.sentence_end(k) && !r.word(k)) ++k;
+        from = k;
+        // "Is the totient of 36 prime?" asks it of the totient, not of 36.
+        bool of = false;
+        for (size_t a = i; a < value; ++a) of = of || r.is(a, "of");
+        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken && !of) role.subject_number = value;
+        // A written expression goes on ("12x + 18y = 30 an integer solution", "x^2 ≡ 10 (mod 13) a
+        // solution"): its complement opens with the last article.
+        for (size_t a = k; !r.sentence_end(a); ++a)
+            if (r.word(a) && (r.t[a].raw == "a" || r.t[a].raw == "an")) from = a;
+    } else {
+        // The last article written as one ("A->B, C->A a cycle": vertex A is no article).
+        for (k = i + 1; !r.sentence_end(k); ++k)
+            if (r.word(k) && (r.t[k].raw == "a" || r.t[k].raw == "an")) from = k;
+    }
+    role.form = AskedForm::Being;
+    if (from) role.noun = noun_at(r, from);
+    if (role.noun.empty()) role.form = AskedForm::YesNo;
+}
+
+// "which Fibonacci number is 233", "which term of the sequence is 144": the
+// number stated after the copula is the asked noun's value, when the clause
+// ends there.
+std::optional<size_t> stated_after(const Reader& r, size_t i) {
+    // The noun may be followed by what it is of ("of the Fibonacci sequence").
+    while (r.word(i) && !r.among(i, kCopulas) && !r.punct(i, "=")) ++i;
+    if (!r.among(i, kCopulas) && !r.punct(i, "=")) return std::nullopt;
+    ++i;
+    while (r.is(i, "to") || r.is(i, "equal")) ++i;
+    if (i >= r.end || r.t[i].kind != TokenKind::NumberToken) return std::nullopt;
+    const size_t number = i;
+    // Nothing more is computed from it: the clause ends, or goes on in words.
+    for (size_t k = i + 1; !r.sentence_end(k); ++k)
+        if (!r.word(k) || (k == i + 1 && !r.t[k].space_before)) return std::nullopt;
+    return number;
+}
+
+void read_object(const Reader& r, size_t i, QuestionRole& role, bool which) {
+    role.form = AskedForm::Object;
+    role.which = which;
+    role.noun = noun_at(r, i, which);
+    // "find a cycle", "which edges are bridges", "what are the bridges": the things, not a value of them.
+    const size_t lead = role.noun.first;
+    // A plural asked by "which": its "s", or the verb after it ("which people are needed").
+    const bool plural = !role.noun.empty() && (r.t[role.noun.last - 1].text.back() == 's' || r.is(role.noun.last, "are") ||
+                                               r.is(role.noun.last, "were") || r.is(role.noun.last, "have"));
+    // "all the solutions": every one of the things.
+    bool all = false;
+    for (size_t k = i; k < lead; ++k) all = all || r.is(k, "all");
+    role.listing = role.listing || (lead > 0 && (r.is(lead - 1, "a") || r.is(lead - 1, "an"))) || (which && plural) ||
+                   (all && plural);
+    if (of_phrase(r, role.noun, {"number", "count"})) {
+        role.form = AskedForm::Count;
+        role.noun = noun_at(r, role.noun.last + 1);
+    }
+    if (role.noun.empty()) {
+        role.form = AskedForm::None;
+        return;
+    }
+    // "the index of 144 among the Fibonacci numbers"
+    if (role.form == AskedForm::Object && role.noun.words.size() == 1 && ask_in_list(kAskingNouns, role.noun.head()) &&
+        r.is(role.noun.last, "of") && r.t.size() > role.noun.last + 1 &&
+        r.t[role.noun.last + 1].kind == TokenKind::NumberToken &&
+        !(r.word(role.noun.last + 2) && !r.t[role.noun.last + 2].space_before)) {
+        role.stated_value = role.noun.last + 1;
+        role.stated_by_position = true;
+    }
+    // "which n is ...", "find n such that ...": a symbol asked for under a condition.
+    if (role.noun.words.size() == 1 && ask_char_count(role.noun.head()) <= 2 && r.word(role.noun.last) &&
+        (which || r.is(role.noun.last, "such") || r.is(role.noun.last, "that") || r.is(role.noun.last, "where") ||
+         r.is(role.noun.last, "for") || r.is(role.noun.last, "with") || r.is(role.noun.last, "satisfying")))
+        role.asked_unknown = role.noun.head();
+    if (which && !role.stated_value) role.stated_value = stated_after(r, role.noun.last);
+}
+
+// "X as Y", "X into Y" from i, X being what the question gives (a value, or
+// an expression ending in one: "649/200", "sqrt(61)", "the square root of
+// 61"): the given written anew as the noun Y. No verb stands before "as":
+// "ways to write 325 as a sum of two squares" asks how many.
+bool written_as(const Reader& r, size_t i, QuestionRole& role) {
+    for (size_t k = i; !r.sentence_end(k); ++k) {
+        if (r.among(k, kActionVerbs)) return false;
+        if (!r.is(k, "as") && !r.is(k, "into")) continue;
+        if (k == i || !(r.value(k - 1) || r.punct(k - 1, ")"))) return false;
+        AskedNoun noun = noun_at(r, k + 1);
+        if (noun.empty()) return false;
+        role.form = AskedForm::Rewrite;
+        role.noun = std::move(noun);
+        return true;
+    }
+    return false;
+}
+
+void read_form(const Reader& r, size_t i, QuestionRole& role) {
+    // A request that asks nothing itself: "can you", "I want to know", "please tell me".
+    for (;;) {
+        if ((r.is(i, "can") || r.is(i, "could") || r.is(i, "would") || r.is(i, "will")) &&
+            (r.is(i + 1, "you") || r.is(i + 1, "u") || r.is(i + 1, "someone") || r.is(i + 1, "somebody")))
+            i += 2;
+        else if (r.among(i, kRequestWords) || (r.is(i, "tell") && (r.is(i + 1, "me") || r.is(i + 1, "us"))))
+            ++i;
+        else
+            break;
+    }
+    // "how many X" anywhere in the sentence ("In how many ways ...", "word = BANANA, how many arrangements").
+    for (size_t k = i; !r.sentence_end(k); ++k)
+        if (r.is(k, "how") && r.is(k + 1, "many")) {
+            role.form = AskedForm::Count;
+            role.noun = noun_at(r, k + 2, true);
+            if (role.noun.empty()) role.form = AskedForm::None;
+            return;
+        }
+    if (r.sentence_end(i)) return;
+    // "415/93 as a continued fraction"
+    if (!r.word(i)) {
+        written_as(r, i, role);
+        return;
+    }
+    const std::string w = r.text(i);
+    // For which n is n! = 120?
+    if (w == "for" && (r.is(i + 1, "which") || r.is(i + 1, "what")) && r.word(i + 2)) {
+        role.form = AskedForm::Object;
+        role.noun = noun_at(r, i + 2);
+        if (!role.noun.empty()) role.asked_unknown = role.noun.head();
+        else role.form = AskedForm::None;
+        return;
+    }
+    if (w == "whether" || w == "if") return read_statement(r, i + 1, role);
+    if (ask_in_list(kCheckVerbs, w)) {
+        size_t k = i + 1;
+        if (r.is(k, "out") || r.is(k, "me") || r.is(k, "us")) ++k;
+        if (r.is(k, "whether") || r.is(k, "if") || r.is(k, "that")) return read_statement(r, k + 1, role);
+        // "check the primality of 97", "test satisfiability of ...": its object.
+        if (!ask_in_list(kObjectVerbs, w)) return read_object(r, i + 1, role, false);
+    }
+    if (w == "count") {
+        role.form = AskedForm::Count;
+        role.noun = noun_at(r, i + 1);
+        if (role.noun.empty()) role.form = AskedForm::None;
+        return;
+    }
+    if (w == "what" || w == "whats" || w == "which") {
+        role.listing = r.is(i + 1, "are");
+        if (w == "whats" || r.among(i + 1, kCopulas)) return read_object(r, i + (w == "whats" ? 1 : 2), role, false);
+        return read_object(r, i + 1, role, true);
+    }
+    if (ask_in_list(kObjectVerbs, w) && w != "write") {
+        role.listing = ask_in_list(kListingVerbs, w);
+        return read_object(r, i + 1, role, false);
+    }
+    if (ask_in_list(kActionVerbs, w)) {
+        role.written_anew = ask_in_list(kRewriteVerbs, w);
+        // "Express 649/200 as a continued fraction", "Encode the tree ... as a Prüfer code": the given
+        // written as the noun after "as".
+        if (written_as(r, i + 1, role)) return;
+        // "Convert ...", "Encrypt ...", "Factor ...": an action on what is given, no asked noun.
+        if (role.written_anew) role.form = AskedForm::Rewrite;
+        // "Solve x^2 ≡ 10 (mod 13)": every solution.
+        if (w == "solve") role.form = AskedForm::Solve;
+        return;
+    }
+    if (w == "is" || w == "are" || w == "was") return read_being(r, i + 1, role);
+    if (w == "does" || w == "do" || w == "did") {
+        for (size_t k = i + 1; !r.sentence_end(k); ++k)
+            if (r.among(k, kHavingVerbs)) {
+                role.form = AskedForm::Having;
+                role.noun = noun_at(r, k + 1);
+                if (role.noun.empty()) role.form = AskedForm::YesNo;
+                return;
+            }
+        role.form = AskedForm::YesNo;
+        return;
+    }
+    if (w == "can" || w == "could") {
+        for (size_t k = i + 1; !r.sentence_end(k); ++k)
+            if (r.is(k, "be")) {
+                role.form = AskedForm::Being;
+                // "can 21 be written as a sum of two squares"
+                size_t at = k + 1;
+                if (r.word(at) && r.is(at + 1, "as")) at += 2;
+                role.noun = noun_at(r, at);
+                if (role.noun.empty()) role.form = AskedForm::YesNo;
+                return;
+            }
+        role.form = AskedForm::YesNo;
+        return;
+    }
+    if (w == "has" || w == "have") return read_statement(r, i, role);
+    // "sqrt(61) as a continued fraction", "The square root of 61 as a continued fraction".
+    if (written_as(r, i, role)) return;
+    // A noun phrase alone: "Number of bridges of ...", "Cut edges of ...", "the index of 144 ...".
+    AskedNoun noun = noun_at(r, i);
+    if (noun.empty()) return;
+    const size_t after = noun.last;
+    const bool alone = noun.words.size() == 1 && (r.sentence_end(after) || r.value(after));
+    // "BFS from 2 in ...", "DFS starting at 1 on ...": a noun phrase and where it starts or runs.
+    const bool placed = r.is(after, "from") || r.is(after, "on") || r.is(after, "starting") || r.is(after, "at");
+    if (alone || placed || r.is(after, "of") || r.is(after, "in") || r.is(after, "for")) {
+        read_object(r, i, role, false);
+        if (role.form == AskedForm::Object) role.form = AskedForm::Named;
+    }
+}
+
+}  // namespace
+
+std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start, size_t end) {
+    if (end >= t.size() || t[end].kind != TokenKind::PunctToken || t[end].raw != "?") return std::nullopt;
+    const std::optional<size_t> notation = notation_end(t, start, end);
+    if (!notation || *notation >= end) return std::nullopt;
+    size_t p = *notation;
+    const bool article = t[p].text == "a" || t[p].text == "an";
+    size_t words = 0;
+    for (size_t k = p + (article ? 1 : 0); k < end; ++k, ++words) {
+        const QuestionToken& x = t[k];
+        if (x.kind != TokenKind::WordToken || !x.space_before) return std::nullopt;
+        const std::string w = ask_without_apostrophes(x.text);
+        if (ask_in_list(PHRASE_END_WORDS, w) || ask_in_list(kNounEnds, w) || ask_in_list(QUESTION_VERBS, w) ||
+            ask_in_list(kObjectVerbs, w) || ask_in_list(kActionVerbs, w) || ask_in_list(kCopulas, w) ||
+            ask_in_list(kHavingVerbs, w) || ask_in_list(kOrdinalWords, w) || ask_is_stop_word(w))
+            return std::nullopt;
+        // Without an article a capital or a plural names what the notation is
+        // ("F(44) Fibonacci", "D(15) derangements"), not what it is said to be.
+        if (!article && ((x.raw[0] >= 'A' && x.raw[0] <= 'Z') || (w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w)))
+            return std::nullopt;
+    }
+    if (words == 0) return std::nullopt;
+    return p;
+}
+
+QuestionRole ask_question_role(const QuestionTokens& tokens) {
+    QuestionRole role = ask_question_form(tokens);
+    role.opposites = ask_opposites_in(tokens);
+    role.bases = ask_named_bases(tokens);
+    // "What is 255 in binary?" asks for the number written anew.
+    if (role.form == AskedForm::None || (role.form == AskedForm::Object && role.noun.empty()))
+        for (const NamedBase& b : role.bases)
+            if (b.side == BaseSide::Result || (b.first > 0 && tokens[b.first - 1].text == "in")) {
+                role.form = AskedForm::Rewrite;
+                role.written_anew = true;
+            }
+    return role;
+}
+
+QuestionRole ask_question_form(const QuestionTokens& tokens) {
+    QuestionRole role;
+    const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
+    // The sentence that asks: the first one that holds a question word or
+    // mark, else the last.
+    size_t from = start, end = tokens.size();
+    for (size_t s = start; s < tokens.size();) {
+        size_t e = s;
+        // A factorial's "!" ends no sentence ("For which n is n! = 120?").
+        while (e < tokens.size() && !(tokens[e].kind == TokenKind::PunctToken &&
+                                      (tokens[e].raw == "." || tokens[e].raw == "?" || tokens[e].raw == ";" ||
+                                       (tokens[e].raw == "!" && !ask_factorial_at(tokens, e)))))
+            ++e;
+        from = s, end = e;
+        if (e < tokens.size() && tokens[e].raw == "?") break;
+        s = e + 1;
+        if (s >= tokens.size()) break;
+        // A sentence that states data ("A graph has 5 vertices.", "The graph
+        // [[1, 2], [2, 3]].") before the question, which a question word or
+        // mark opens or closes ("Is it connected?").
+        bool asks = false;
+        for (size_t k = s; k < tokens.size() && !asks; ++k)
+            asks = (tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text)) ||
+                   (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?");
+        if (!asks) break;
+    }
+    // "The graph [[1, 2], [2, 3]]: is it connected?": a clause that gives,
+    // then after a colon the one that asks.
+    for (size_t c = from; c + 1 < end; ++c) {
+        if (tokens[c].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[c].text)) break;
+        if (tokens[c].kind != TokenKind::PunctToken || tokens[c].raw != ":") continue;
+        static constexpr std::array<std::string_view, 10> kAsking = {"is", "are", "does", "do", "can", "could", "has", "have", "was", "will"};
+        const QuestionToken& next = tokens[c + 1];
+        if (next.kind == TokenKind::WordToken && (ask_in_list(QUESTION_VERBS, next.text) || ask_in_list(kAsking, next.text)))
+            from = c + 1;
+        break;
+    }
+    const Reader r{tokens, end};
+    // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".
+    if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {
+        role.form = AskedForm::Being;
+        role.noun = noun_at(r, *predicate);
+        if (*predicate == from + 1 && tokens[from].kind == TokenKind::NumberToken) role.subject_number = from;
+        if (tokens[from].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(from, *predicate);
+        if (role.noun.empty()) role.form = AskedForm::YesNo;
+        return role;
+    }
+    read_form(r, from, role);
+    return role;
+}
+
+bool ask_is_action_verb(std::string_view word) { return ask_in_list(kActionVerbs, word); }
+
+}  // namespace wy

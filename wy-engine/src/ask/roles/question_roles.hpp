@@ -1,0 +1,95 @@
+#pragma once
+// What a question asks, read from its grammar rather than from the words it
+// shares with a capability: the form of the question (a count, an object or a
+// value, a yes-or-no of being or of having) and the noun phrase it asks about,
+// with the words that qualify it. A reading answers the question only when its
+// result has that form and names that noun (role_account.hpp).
+//
+//   "How many edges does the graph ... have?"   count of "edges"
+//   "Find an Euler circuit in ..."              object "euler circuit"
+//   "An Euler circuit in ..."                   named "euler circuit" (its documented reading holds)
+//   "Is the graph ... a cycle?"                 being "cycle" (not: contains one)
+//   "Does the graph ... have a cycle?"          having "cycle"
+//   "Which Fibonacci number is 233?"            object "fibonacci number", 233 stated as its value
+//   "What is the edge chromatic number of ..."  object "edge chromatic number"
+//
+// It also finds what contradicts itself: two opposite words ("prime ... and
+// composite") and the bases a question names ("decimal 255 (base 16)").
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ask/words/contradiction_words.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+enum class AskedForm : uint8_t {
+    None,    // no form read: nothing is checked
+    Count,   // "how many X", "the number of X", "count the X"
+    Object,  // "find/list/which/what is the X": a result that is X
+    Named,   // a noun phrase alone ("Cut edges of G"): the result it names
+    Being,   // "is G a X", "is n X"
+    Having,  // "does G have a X", "is there a X in G"
+    YesNo,   // another yes-or-no question ("does 7 divide 91")
+    Rewrite, // "convert 693 to base 2", "encrypt HELLO ...", "simplify ...": the given written anew;
+             // "express 649/200 as a continued fraction": written as the noun after "as"
+    Solve,   // "solve x^2 ≡ 10 (mod 13)": every solution
+};
+
+// A noun phrase of the question, folded word by word: the qualifying words,
+// then the head noun last.
+struct AskedNoun {
+    std::vector<std::string> words;
+    std::vector<std::string> of;  // the words of an "of" phrase after it ("the sum of the proper divisors")
+    size_t first = 0, last = 0;  // its tokens [first, last)
+    const std::string& head() const { return words.back(); }
+    bool empty() const { return words.empty(); }
+};
+
+struct QuestionRole {
+    AskedForm form = AskedForm::None;
+    AskedNoun noun;
+    // An object asked as the things themselves ("list the bridges", "find a
+    // cycle", "what are the divisors"), not as a value of them ("find the
+    // permutations of 8 items" asks how many).
+    bool listing = false;
+    // Asked by "which": one of several things is to be picked ("which graph has ...").
+    bool which = false;
+    // A yes-or-no question's subject when it is one number ("Is 233 a Fibonacci number?").
+    std::optional<size_t> subject_number;
+    // A yes-or-no question's subject written as a function on its arguments,
+    // its tokens [first, last): what is asked of is the function's value, not
+    // of what the function is given ("Is isqrt(1000) a perfect square?").
+    std::optional<std::pair<size_t, size_t>> computed_subject;
+    // A number stated as the value of the asked noun, not as what it is of:
+    // "which Fibonacci number is 233", "the index of 144 among ...".
+    std::optional<size_t> stated_value;
+    bool stated_by_position = false;  // "the index of 144", not "which ... is 144"
+    // The question asks for something given a condition on it: "for which n is
+    // n! = 120", "find n such that ...": the word asked for.
+    std::optional<std::string> asked_unknown;
+    // The given is asked written anew: by a verb ("convert", "encode", "write")
+    // or in a base ("What is 255 in binary?"), not only as the noun after "as"
+    // ("factor 360 into primes", "415/93 as a continued fraction").
+    bool written_anew = false;
+    std::vector<OppositeWords> opposites;
+    std::vector<NamedBase> bases;
+};
+
+QuestionRole ask_question_role(const QuestionTokens& tokens);
+// The form and noun alone, without the opposites and bases.
+QuestionRole ask_question_form(const QuestionTokens& tokens);
+
+// A terse yes-or-no question, the sentence [start, end) closed by "?" at
+// `end`: a complete notation, then a predicate of it ("97 prime?", "phi(36)
+// prime?", "C(10,3) even?", "F(12) a square?"). It asks as "is ... prime?"
+// does; the position of the predicate's first word, or none.
+std::optional<size_t> ask_terse_predicate(const QuestionTokens& tokens, size_t start, size_t end);
+
+// A verb that acts on what the question gives ("convert", "colour", "sort").
+bool ask_is_action_verb(std::string_view word);
+
+}  // namespace wy

@@ -1,0 +1,230 @@
+// A reading's result against the role the question asks it in: counts,
+// yes-or-no questions and inverse questions here, objects and qualifiers in
+// role_objects.cpp, contradictions in role_contradictions.cpp.
+#include <algorithm>
+
+#include "ask/inputs/input_reader.hpp"
+#include "ask/roles/role_account.hpp"
+#include "ask/roles/role_check.hpp"
+
+namespace wy::roles {
+
+namespace {
+
+
+// Whether the counted noun holds the asked qualifier, whole or, written with
+// a dash, each of its pieces: "odd-degree vertices" are the "vertices of odd
+// degree".
+bool holds_qualifier(const CountedNoun& n, const std::string& asked) {
+    if (contains(n.words, asked) || contains(n.after, asked)) return true;
+    if (asked.find('-') == std::string::npos) return false;
+    const std::vector<std::string> pieces = ask_fold_pieces(asked, '-');
+    return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+        return p.empty() || contains(n.words, p) || contains(n.after, p);
+    });
+}
+
+// Whether a result counts the asked noun: the same head, every qualifier the
+// question puts on it among the result's words, and every word the result
+// qualifies its count with said in the question ("independent cycles" is not
+// asked by "how many cycles").
+bool counts_noun(const Check& c, const CountedNoun& n) {
+    const std::vector<std::string>& asked = c.role.noun.words;
+    if (n.words.empty() || n.words.back() != asked.back()) return false;
+    for (size_t i = 0; i + 1 < asked.size(); ++i)
+        if (!holds_qualifier(n, asked[i])) return false;
+    // A qualifier the capability names itself by, in its name or a keyword,
+    // must be said ("independent cycles", "strongly connected components");
+    // one it only describes its count with need not ("the number of positive
+    // divisors", "of product terms").
+    auto names_itself = [&](const std::string& a, const std::string& b) {
+        auto in = [&](std::string_view text) {
+            const std::vector<std::string> w = ask_words(text);
+            for (size_t k = 0; k + 1 < w.size(); ++k)
+                if (w[k] == a && w[k + 1] == b) return true;
+            return false;
+        };
+        return in(c.procedure.name) || std::any_of(c.procedure.keywords.begin(), c.procedure.keywords.end(), in);
+    };
+    for (size_t i = 0; i + 1 < n.words.size(); ++i)
+        if (!c.said.count(n.words[i]) && names_itself(n.words[i], n.words[i + 1])) return false;
+    return std::all_of(n.after.begin(), n.after.end(), [&](const std::string& w) { return c.said.count(w) > 0; });
+}
+
+
+// A count of the asked noun, whatever else it is qualified with.
+bool counts_head(const Check& c, const CountedNoun& n) {
+    const std::vector<std::string>& asked = c.role.noun.words;
+    if (n.words.empty() || n.words.back() != asked.back()) return false;
+    for (size_t i = 0; i + 1 < asked.size(); ++i)
+        if (!holds_qualifier(n, asked[i])) return false;
+    return true;
+}
+
+// Every word the count is qualified with is said in the question.
+bool says_all(const Check& c, const CountedNoun& n) {
+    for (size_t i = 0; i + 1 < n.words.size(); ++i)
+        if (!c.said.count(n.words[i])) return false;
+    return std::all_of(n.after.begin(), n.after.end(), [&](const std::string& w) { return c.said.count(w) > 0; });
+}
+
+bool output_counts(const Check& c, size_t o) {
+    if (!c.number(o)) return false;
+    const std::vector<CountedNoun>& counts = c.roles.outputs[o].counts;
+    return std::any_of(counts.begin(), counts.end(), [&](const CountedNoun& n) { return counts_noun(c, n); });
+}
+
+
+// "Is 233 a Fibonacci number?" of a capability that computes Fibonacci
+// numbers and cannot tell one: the noun names the capability, and it has no
+// yes-or-no, no list and no count to say whether there is one ("Is 21 a sum
+// of two squares?" is told by its representations).
+bool asks_membership(const Check& c) {
+    if (!c.role.subject_number) return false;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.boolean(o) || c.procedure.outputs[o].kind == "list" || !c.roles.outputs[o].counts.empty()) return false;
+    const WordSet name = ask_word_set(ask_words(c.procedure.name));
+    return std::any_of(c.role.noun.words.begin(), c.role.noun.words.end(), [&](const std::string& w) { return name.count(w) > 0; });
+}
+
+}  // namespace
+
+
+void check_count(Check& c, std::optional<size_t> target) {
+    auto fits = [&](size_t o) { return output_counts(c, o); };
+    // Two results that count the asked noun, each in a way the question leaves
+    // unsaid ("the number of distinct prime factors", "the number of prime
+    // factors counted with multiplicity"): either could be the answer.
+    std::vector<size_t> unsaid_ways;
+    bool plain = false;  // a count of it with every qualifier said
+    for (size_t o = 0; o < c.procedure.outputs.size() && !plain; ++o) {
+        if (!c.number(o)) continue;
+        for (const CountedNoun& n : c.roles.outputs[o].counts) {
+            if (!counts_head(c, n)) continue;
+            if (says_all(c, n)) plain = true;
+            else if (std::find(unsaid_ways.begin(), unsaid_ways.end(), o) == unsaid_ways.end()) unsaid_ways.push_back(o);
+        }
+    }
+    if (!plain && unsaid_ways.size() >= 2)
+        return c.doubt("the question asks how many " + noun_text(c) + "; this capability counts them as " +
+                       gives(c, unsaid_ways[0]) + " and as " + gives(c, unsaid_ways[1]));
+    if (target && fits(*target)) return;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (fits(o)) return c.retarget(o);
+    // The documented questions count this noun: a count of it whose own
+    // qualifiers go unsaid is the one ("how many divisors": "the number of
+    // positive divisors").
+    if (as_documented(c, AskedForm::Count, target, [&](size_t o) { return c.number(o); })) {
+        if (target && c.number(*target)) return;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            for (const CountedNoun& n : c.roles.outputs[o].counts)
+                if (c.number(o) && n.words.back() == c.role.noun.head()) return c.retarget(o);
+        return;
+    }
+    if (c.roles.counts_ways || c.asks().counts_many) return;
+    c.doubt("the question asks how many " + noun_text(c) + "; this capability gives " + gives(c, target));
+}
+
+
+// "is G a X" / "does G have a X".
+void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
+    const std::string& head = c.role.noun.head();
+    // "isqrt(1000) a perfect square?" asks it of 31, which no result of the capability is about.
+    if (being && c.role.computed_subject) {
+        const auto [first, last] = *c.role.computed_subject;
+        return c.doubt("the question asks whether " + written(c.t, first, last) + " is " + noun_with_article(c, "") +
+                       ", which this capability does not tell");
+    }
+    auto fits = [&](size_t o) {
+        if (!c.boolean(o)) return false;
+        const OutputRole& r = c.roles.outputs[o];
+        return being ? contains(r.being, head) : (contains(r.having, head) || contains(r.being, head));
+    };
+    if (target && fits(*target)) return;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (fits(o)) return c.retarget(o);
+    if (as_documented(c, being ? AskedForm::Being : AskedForm::Having, target, [&](size_t o) { return c.boolean(o); }))
+        return;
+    // A yes-or-no of another kind: only "is a X" of a result that says "has a X" is known to differ.
+    std::optional<size_t> has = target && c.boolean(*target) ? target : std::nullopt;
+    for (size_t o = 0; o < c.procedure.outputs.size() && being && !has; ++o)
+        if (c.boolean(o) && contains(c.roles.outputs[o].having, head)) has = o;
+    if (being && has && contains(c.roles.outputs[*has].having, head))
+        return c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, has));
+    // A result that names what the subject is among its values ("perfect, abundant or deficient").
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+        if (c.procedure.outputs[o].kind == "text" && being && contains(ask_words(c.procedure.outputs[o].meaning), head))
+            return c.retarget(o);
+    // No result says yes or no to it: "Is the graph a bridge?", "Is 233 a Fibonacci number?", "Is the graph an
+    // Eulerian tour?" of whether it is connected.
+    const std::string subject =
+        c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
+    c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
+            ", which this capability does not tell");
+    if (being && asks_membership(c)) take_off_input(c, *c.role.subject_number);
+}
+
+
+void check_inverse(Check& c) {
+    // "the index of 144" asks for what the capability takes ("the index n"); "the index of 9 to the base 2" of
+    // a discrete logarithm names its result.
+    bool inverse = c.role.stated_value.has_value();
+    if (inverse && c.role.stated_by_position) {
+        inverse = false;
+        for (const InputDecl& in : c.procedure.inputs)
+            inverse = inverse || ask_input_words(in.symbol, in.meaning).count(c.role.noun.head()) > 0;
+    }
+    if (inverse) {
+        const size_t at = *c.role.stated_value;
+        c.doubt("the question asks which " + noun_text(c) + " is " + written(c.t, at, at + 1));
+        take_off_input(c, at);
+    }
+    if (c.role.asked_unknown)
+        for (const InputDecl& in : c.procedure.inputs)
+            if (ask_lower(in.symbol) == *c.role.asked_unknown) {
+                c.doubt("the question asks for the " + in.symbol + " that gives what it states; this capability takes " +
+                        in.symbol + " and gives the result");
+                // Nor is a number it states left in the form as that input.
+                std::erase_if(c.reading.inputs, [&](const NamedInput& n) { return n.name == in.symbol; });
+                if (in.required && std::find(c.reading.needs.begin(), c.reading.needs.end(), in.symbol) == c.reading.needs.end())
+                    c.reading.needs.push_back(in.symbol);
+                break;
+            }
+}
+
+}  // namespace wy::roles
+
+namespace wy {
+
+void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const QuestionRole& role,
+                           const QuestionTokens& tokens, const std::vector<bool>& read, Reading& reading,
+                           std::vector<std::string>& doubts) {
+    const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
+    if (!p || index.roles.empty()) return;
+    size_t position = index.capabilities.size();
+    for (size_t c = 0; c < index.capabilities.size(); ++c)
+        if (index.capabilities[c].key == reading.key) position = c;
+    if (position >= index.roles.size()) return;
+    const CapabilityRoles& lazy = index.roles[position];
+    roles::Check c{pack, index, role, tokens, read, reading, doubts, *p, lazy.results(*p), lazy, ask_question_word_set(tokens)};
+
+    roles::check_inverse(c);
+    roles::check_opposites(c);
+    roles::check_bases(c);
+    if (role.form == AskedForm::Rewrite) return roles::rewritten(c, c.output(reading.target));
+    if (role.form == AskedForm::Solve) return roles::solved(c, c.output(reading.target));
+    if (role.noun.empty()) return;
+    const std::optional<size_t> target = c.output(reading.target);
+    switch (role.form) {
+        case AskedForm::Count: roles::check_count(c, target); break;
+        case AskedForm::Object:
+        case AskedForm::Named: roles::check_object(c, target); break;
+        case AskedForm::Being: roles::check_yes_no(c, target, true); break;
+        case AskedForm::Having: roles::check_yes_no(c, target, false); break;
+        default: break;
+    }
+    if (role.form != AskedForm::Count) roles::check_qualifiers(c);
+}
+
+}  // namespace wy
+

@@ -1,0 +1,96 @@
+// Words of a question that contradict each other: opposites, and two bases
+// said of one number.
+#include <algorithm>
+
+#include "ask/inputs/input_reader.hpp"
+#include "ask/roles/role_check.hpp"
+
+namespace wy::roles {
+
+
+// Two opposite words, unless they are the capability's own ("signed ...
+// unsigned"), or each qualifies a result of its own ("the gcd and the lcm").
+void check_opposites(Check& c) {
+    for (const OppositeWords& o : c.role.opposites) {
+        if (c.read_all(o.first, o.first + 1) && c.read_all(o.second, o.second + 1)) continue;
+        const auto& theirs = c.texts().opposites;
+        const auto own = std::find_if(theirs.begin(), theirs.end(), [&](const auto& p) {
+            return (p.first == o.a && p.second == o.b) || (p.first == o.b && p.second == o.a);
+        });
+        if (own != theirs.end()) continue;
+        std::optional<size_t> of_a, of_b;
+        for (size_t k = 0; k < c.procedure.outputs.size(); ++k) {
+            const WordSet words = ask_input_words(c.procedure.outputs[k].symbol, c.procedure.outputs[k].meaning);
+            const bool a = words.count(o.a) > 0, b = words.count(o.b) > 0;
+            if (a && !b && !of_a) of_a = k;
+            if (b && !a && !of_b) of_b = k;
+        }
+        // "the greatest common divisor and the least common multiple": two results, each qualified.
+        bool joined = false;
+        for (size_t k = o.first + 1; k < o.second; ++k)
+            joined = joined || c.t[k].text == "and" || c.t[k].text == "&" || c.t[k].text == ",";
+        if (of_a && of_b && joined) continue;
+        c.doubt("the question says both '" + written(c.t, o.first, o.first + 1) + "' and '" +
+                written(c.t, o.second, o.second + 1) + "'");
+        return;
+    }
+}
+
+
+// "decimal 255 (base 16)": two bases said of one number, or a base the
+// question names that no base read holds.
+void check_bases(Check& c) {
+    for (size_t a = 0; a < c.role.bases.size(); ++a)
+        for (size_t b = a + 1; b < c.role.bases.size(); ++b) {
+            const NamedBase& x = c.role.bases[a];
+            const NamedBase& y = c.role.bases[b];
+            if (x.side == BaseSide::Unknown || x.side != y.side || x.base == y.base) continue;
+            return c.doubt("the question says '" + written(c.t, x.first, x.last) + "' and '" + written(c.t, y.first, y.last) +
+                           "' of the same number");
+        }
+    std::vector<long long> read_bases;
+    for (const NamedInput& in : c.reading.inputs) {
+        if (ask_lower(in.name).find("base") == std::string::npos) continue;
+        if (const auto* i = std::get_if<InputValue::Int>(&in.value.v)) read_bases.push_back(i->value);
+        else if (const auto* f = std::get_if<InputValue::Float>(&in.value.v)) read_bases.push_back(static_cast<long long>(f->value));
+    }
+    if (read_bases.empty()) return;
+    for (const NamedBase& b : c.role.bases) {
+        if (std::find(read_bases.begin(), read_bases.end(), b.base) != read_bases.end()) continue;
+        // Only a base said of the same side contradicts it: "binary number 101101 ... to base 8" names
+        // the given and the result.
+        std::string other;
+        for (const NamedBase& x : c.role.bases)
+            if (x.base != b.base && std::find(read_bases.begin(), read_bases.end(), x.base) != read_bases.end() &&
+                (x.side == b.side || x.side == BaseSide::Unknown || b.side == BaseSide::Unknown))
+                other = written(c.t, x.first, x.last);
+        // A base read that the question never names came from a documented wording ("the decimal
+        // number"), not from this question: it is no value to leave in the form.
+        std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+            const auto* i = std::get_if<InputValue::Int>(&in.value.v);
+            if (!i || ask_lower(in.name).find("base") == std::string::npos) return false;
+            for (const NamedBase& x : c.role.bases)
+                if (x.base == i->value) return false;
+            for (const InputDecl& d : c.procedure.inputs)
+                if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
+            return true;
+        });
+        // Nor is the number of that base a value of another input ("Convert FF from base 16 to binary" read
+        // through "255 to binary" gives no digits 16): the base's words claim it.
+        std::erase_if(c.reading.inputs, [&](const NamedInput& in) {
+            const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+            if (!text || text->text != std::to_string(b.base) || ask_lower(in.name).find("base") != std::string::npos)
+                return false;
+            for (const InputDecl& d : c.procedure.inputs)
+                if (d.symbol == in.name && d.required) c.reading.needs.push_back(in.name);
+            return true;
+        });
+        c.doubt(other.empty() ? "the question names base " + std::to_string(b.base) + " ('" + written(c.t, b.first, b.last) +
+                                    "'), which no base read holds"
+                              : "the question says '" + written(c.t, b.first, b.last) + "' and '" + other +
+                                    "' of the same number");
+        return;
+    }
+}
+
+}  // namespace wy::roles

@@ -1,0 +1,231 @@
+// Time stamps, dates and nicks at a line's start, read character by character.
+#include "ask/text/chat_heads.hpp"
+
+#include <string>
+
+#include "ask/tokens.hpp"
+#include "ask/word_classes.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+using Line = std::u32string_view;
+
+bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
+bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+
+size_t after_blanks(Line s, size_t p) {
+    while (p < s.size() && blank(s[p])) ++p;
+    return p;
+}
+
+size_t digits_end(Line s, size_t p) {
+    while (p < s.size() && digit(s[p])) ++p;
+    return p;
+}
+
+int number(Line s, size_t from, size_t to) {
+    int n = 0;
+    for (size_t i = from; i < to; ++i) n = n * 10 + static_cast<int>(s[i] - U'0');
+    return n;
+}
+
+size_t letters_end(Line s, size_t p) {
+    while (p < s.size() && letter(s[p])) ++p;
+    return p;
+}
+
+bool same_word(Line s, size_t from, size_t to, std::u32string_view word) {
+    if (to - from != word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if ((s[from + i] | 0x20) != word[i]) return false;
+    return true;
+}
+
+// What one piece of a stamp is.
+struct Piece {
+    size_t end = 0;
+    bool time = false, numeric_date = false, year = false, calendar = false, day = false;
+};
+
+// "10:42", "9:15 am", "10:42:05 PM", "14h03".
+Piece time_at(Line s, size_t p) {
+    const size_t h = digits_end(s, p);
+    if (h == p || h - p > 2 || h + 2 >= s.size() || (s[h] != U':' && s[h] != U'h')) return {};
+    const size_t m = digits_end(s, h + 1);
+    if (m - h - 1 != 2 || number(s, p, h) > 24 || number(s, h + 1, m) > 59) return {};
+    size_t e = m;
+    if (e + 2 < s.size() && s[e] == U':' && digits_end(s, e + 1) == e + 3) e += 3;  // seconds
+    const size_t a = after_blanks(s, e);
+    const size_t w = letters_end(s, a);
+    if (same_word(s, a, w, U"am") || same_word(s, a, w, U"pm")) e = w;
+    // "a.m.", "p.m."
+    if (e == m && a + 3 < s.size() && ((s[a] | 0x20) == U'a' || (s[a] | 0x20) == U'p') && s[a + 1] == U'.' &&
+        (s[a + 2] | 0x20) == U'm' && s[a + 3] == U'.')
+        e = a + 4;
+    if (e < s.size() && (letter(s[e]) || digit(s[e]))) return {};
+    Piece out;
+    out.end = e, out.time = true;
+    return out;
+}
+
+// "2024-03-01", "03/01/2024", "3.1.24", "1/3/24": a date of numbers.
+Piece numeric_date_at(Line s, size_t p) {
+    const size_t a = digits_end(s, p);
+    if (a == p || a >= s.size() || (s[a] != U'-' && s[a] != U'/' && s[a] != U'.')) return {};
+    const char32_t sep = s[a];
+    const size_t b = digits_end(s, a + 1);
+    if (b == a + 1 || b - a - 1 > 2 || b >= s.size() || s[b] != sep) return {};
+    const size_t c = digits_end(s, b + 1);
+    if (c == b + 1) return {};
+    const size_t first = a - p, last = c - b - 1;
+    if (c < s.size() && (letter(s[c]) || digit(s[c]))) return {};
+    if (first == 4 && last <= 2) {  // year first
+        const int y = number(s, p, a), mo = number(s, a + 1, b), d = number(s, b + 1, c);
+        if (y < 1900 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > 31) return {};
+    } else if (first <= 2 && (last == 4 || last == 2) && sep != U'-') {  // day and month first, either way round
+        const int x = number(s, p, a), y = number(s, a + 1, b);
+        if (x < 1 || x > 31 || y < 1 || y > 31 || (x > 12 && y > 12)) return {};
+        const int year = number(s, b + 1, c);
+        if (last == 4 && (year < 1900 || year > 2099)) return {};
+    } else {
+        return {};
+    }
+    Piece out;
+    out.end = c, out.numeric_date = true;
+    return out;
+}
+
+// A month or a day of the week, whole or shortened ("Mar", "Monday", "Tues."), or a
+// day of the month ("3", "3rd"), or a year ("2024").
+Piece calendar_at(Line s, size_t p) {
+    if (letter(s[p])) {
+        const size_t w = letters_end(s, p);
+        std::string word;
+        for (size_t i = p; i < w; ++i) word.push_back(static_cast<char>(s[i] | 0x20));
+        if (!ask_word_class("calendar_words").has(word)) return {};
+        size_t e = w;
+        if (e < s.size() && s[e] == U'.') ++e;
+        if (e < s.size() && (letter(s[e]) || digit(s[e]))) return {};
+        Piece out;
+        out.end = e, out.calendar = true;
+        return out;
+    }
+    const size_t d = digits_end(s, p);
+    if (d == p) return {};
+    size_t e = d;
+    const size_t w = letters_end(s, d);
+    if (same_word(s, d, w, U"st") || same_word(s, d, w, U"nd") || same_word(s, d, w, U"rd") || same_word(s, d, w, U"th")) e = w;
+    if (e < s.size() && (letter(s[e]) || digit(s[e]))) return {};
+    const int n = number(s, p, d);
+    Piece out;
+    out.end = e;
+    if (d - p == 4 && e == d && n >= 1900 && n <= 2099) out.year = true;
+    else if (d - p <= 2 && n >= 1 && n <= 31) out.day = true;
+    else return {};
+    return out;
+}
+
+// The pieces of a stamp from p on, each apart from the next by blanks, a comma or "at".
+// `bracketed`: inside brackets, which say it is a stamp; bare, it must hold a time
+// or a year, and a day of the month only beside a month.
+size_t stamp(Line s, size_t p, bool bracketed) {
+    bool time = false, numeric_date = false, year = false, calendar = false, day = false, any = false;
+    bool last_calendar = false;  // the piece before was a month or a day's name
+    size_t e = p;
+    for (size_t q = p; q < s.size();) {
+        Piece piece = time_at(s, q);
+        if (!piece.end) piece = numeric_date_at(s, q);
+        if (!piece.end) piece = calendar_at(s, q);
+        if (!piece.end) break;
+        // A day of the month stands beside its month: "3 Mar", "Mar 3"; after a time
+        // ("9:41 PM 4.1 ...") a number is the message's.
+        if (piece.day && !last_calendar) {
+            size_t next = piece.end;
+            if (next < s.size() && s[next] == U',') ++next;
+            next = after_blanks(s, next);
+            if (next >= s.size() || !calendar_at(s, next).calendar) break;
+        }
+        last_calendar = piece.calendar;
+        time = time || piece.time, numeric_date = numeric_date || piece.numeric_date, year = year || piece.year;
+        calendar = calendar || piece.calendar, day = day || piece.day;
+        any = true;
+        e = piece.end;
+        q = e;
+        if (q < s.size() && s[q] == U',') ++q;
+        const size_t next = after_blanks(s, q);
+        if (const size_t w = letters_end(s, next); same_word(s, next, w, U"at")) q = after_blanks(s, w);
+        else if (next < s.size() && s[next] == U'T' && digit(next + 1 < s.size() ? s[next + 1] : U' ')) q = next + 1;
+        else q = next;
+    }
+    // A day of the month or a year alone says no date: it sits beside a month.
+    if (!any || ((day || year) && !calendar && !time && !numeric_date)) return 0;
+    // Bare, a stamp holds a time, a date of numbers, or a month with its day or year
+    // ("2024 Is it prime?" holds a number, "May 5 ..." a word).
+    if (!bracketed && !time && !numeric_date && !(calendar && (day || year))) return 0;
+    return e;
+}
+
+// The separator after a head and the blanks after it: " - ", " | ", ": ", ", ".
+size_t after_separator(Line s, size_t e) {
+    const size_t q = after_blanks(s, e);
+    if (q < s.size() && Line(U"-\u2013\u2014|:,>").find(s[q]) != Line::npos && (q + 1 >= s.size() || blank(s[q + 1])))
+        return after_blanks(s, q + 1);
+    return q;
+}
+
+// A stamp no value is written as: a date whose year comes first ("2024-03-01") or a
+// time of day with "am" or "pm" ("10:42 PM").
+bool unambiguous(Line s, size_t p, size_t e) {
+    const size_t d = digits_end(s, p);
+    if (d - p == 4 && d < e && (s[d] == U'-' || s[d] == U'/')) return true;
+    for (size_t i = p; i < e; ++i)
+        if ((s[i] | 0x20) == U'm' && i > p && ((s[i - 1] | 0x20) == U'a' || (s[i - 1] | 0x20) == U'p') &&
+            (i + 1 == e || !letter(s[i + 1])) && (i < p + 2 || !letter(s[i - 2])))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+size_t ask_chat_head(std::u32string_view s, size_t p) {
+    if (p >= s.size()) return 0;
+    // "<Kai>": a nick in angle brackets.
+    if (s[p] == U'<' && p + 1 < s.size() && letter(s[p + 1])) {
+        size_t e = p + 1;
+        while (e < s.size() && (letter(s[e]) || digit(s[e]) || s[e] == U'_' || s[e] == U'.' || s[e] == U'-')) ++e;
+        if (e - p - 1 >= 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U'>' && e + 1 < s.size() && blank(s[e + 1]))
+            return after_blanks(s, e + 1);
+        return 0;
+    }
+    // "[Sam]": a nick in square brackets, a capitalised word of letters.
+    if (s[p] == U'[' && p + 2 < s.size() && ask_is_upper(s[p + 1])) {
+        size_t e = p + 2;
+        while (e < s.size() && ask_is_lower(s[e])) ++e;
+        if (e > p + 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U']' && e + 1 < s.size() && blank(s[e + 1]))
+            return after_blanks(s, e + 1);
+    }
+    if (s[p] == U'[' || s[p] == U'(') {
+        const char32_t close = s[p] == U'[' ? U']' : U')';
+        const size_t e = stamp(s, after_blanks(s, p + 1), true);
+        const size_t c = after_blanks(s, e);
+        if (!e || c >= s.size() || s[c] != close || (c + 1 < s.size() && !blank(s[c + 1]))) return 0;
+        return after_separator(s, c + 1);
+    }
+    const size_t e = stamp(s, p, false);
+    if (!e) return 0;
+    const size_t next = after_separator(s, e);
+    // A date of numbers or a time of day is one wherever it stands before the message.
+    if (unambiguous(s, p, e)) return next;
+    // What follows a bare stamp: its separator, a capital, a bracket or a nick;
+    // "10:42 simplified" is a ratio.
+    if (next >= s.size()) return next;
+    if (next > after_blanks(s, e) || ask_is_upper(s[next]) || s[next] == U'[' || s[next] == U'(' || s[next] == U'<')
+        return next;
+    return 0;
+}
+
+}  // namespace wy

@@ -1,0 +1,468 @@
+// Labels, bullets and numbering at the start of a line, and marks at its end.
+// Each reader below looks at one position of a line and answers where what it
+// recognises ends there, or 0 (nothing of its kind starts there).
+#include "ask/text/worksheet_labels.hpp"
+
+#include <algorithm>
+
+#include "ask/text/chat_heads.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/tokens.hpp"
+#include "ask/word_classes.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+using Line = std::u32string_view;
+
+bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
+bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool ascii_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+char32_t lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
+
+size_t after_blanks(Line s, size_t p) {
+    while (p < s.size() && blank(s[p])) ++p;
+    return p;
+}
+// Nothing follows on the line, or a blank does: a mark stands apart from the question.
+bool apart(Line s, size_t p) { return p >= s.size() || blank(s[p]); }
+
+bool same_word(Line s, size_t from, size_t to, std::u32string_view word) {
+    if (to - from != word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (lower(s[from + i]) != word[i]) return false;
+    return true;
+}
+
+size_t letters_end(Line s, size_t p) {
+    while (p < s.size() && (ascii_letter(s[p]) || (s[p] >= 0xAA && ask_is_alphabetic(s[p])))) ++p;
+    return p;
+}
+
+// The word [from, to) is a one-word entry of the named class of words (word_classes.hpp).
+bool in_class(Line s, size_t from, size_t to, std::string_view name) {
+    if (to <= from) return false;
+    std::string word;
+    for (size_t i = from; i < to; ++i) utf8_append(word, s[i]);
+    return ask_word_class(name).has(ask_without_marks(ask_lower(word)));
+}
+
+size_t digits_end(Line s, size_t p) {
+    while (p < s.size() && digit(s[p])) ++p;
+    return p;
+}
+
+// A roman numeral of a list ("iv", "XII"), in one case.
+bool roman(Line s, size_t from, size_t to) {
+    if (to <= from || to - from > 5) return false;
+    const bool upper = s[from] >= U'A' && s[from] <= U'Z';
+    for (size_t i = from; i < to; ++i) {
+        const char32_t c = s[i];
+        if (upper ? (c != U'I' && c != U'V' && c != U'X') : (c != U'i' && c != U'v' && c != U'x')) return false;
+    }
+    return true;
+}
+
+// Signs that open a list item. A dash or a plus before a number may be its
+// sign ("- 5 mod 3"), so it is a bullet only before anything else.
+constexpr std::u32string_view kBullets = U"-*+•◦▪▫‣⁃∙·○●■□►▶▸▹➤➢➔➜→✓✔✗☐☑★☆◆◇♦❖–—";
+constexpr std::u32string_view kMaybeSigns = U"-+–—";
+
+// "[ ]" or "[x]" of a task list.
+size_t checkbox(Line s, size_t p) {
+    if (p + 2 < s.size() && s[p] == U'[' && (s[p + 1] == U' ' || lower(s[p + 1]) == U'x') && s[p + 2] == U']' &&
+        apart(s, p + 3))
+        return p + 3;
+    return 0;
+}
+
+size_t numbering(Line s, size_t p);
+
+size_t bullet(Line s, size_t p) {
+    if (size_t e = checkbox(s, p)) return e;
+    if (kBullets.find(s[p]) == Line::npos || !apart(s, p + 1)) return 0;
+    const size_t next = after_blanks(s, p + 1);
+    if (kMaybeSigns.find(s[p]) != Line::npos && next < s.size() &&
+        (digit(s[next]) || s[next] == U'.' || s[next] == U'(' || s[next] == U'-') && !numbering(s, next))
+        return 0;
+    if (size_t e = checkbox(s, next)) return e;
+    return p + 1;
+}
+
+// An item's number or letter: "12", "4.2", "b", "iv"; with `lettered`, a
+// number and a letter too ("3b", "4.2.b"), which only a label's word makes
+// one, or a bracket closed and never opened: "(2n)" is a formula's.
+size_t item_id(Line s, size_t p, bool lettered = false) {
+    if (p >= s.size()) return 0;
+    if (digit(s[p])) {
+        size_t e = digits_end(s, p);
+        if (e - p > 3) return 0;
+        while (e + 1 < s.size() && s[e] == U'.' && digit(s[e + 1])) e = digits_end(s, e + 1);
+        const size_t letter = e + 1 < s.size() && s[e] == U'.' ? e + 1 : e;
+        if (lettered && letter < s.size() && ascii_letter(s[letter]) &&
+            !(letter + 1 < s.size() && ascii_letter(s[letter + 1])))
+            e = letter + 1;
+        return e;
+    }
+    // A letter of a list: "a." to "h." ("J. Smith" is an initial), or a roman numeral.
+    const size_t e = letters_end(s, p);
+    if (e == p + 1 && ((s[p] | 0x20) <= U'h' || s[p + 1 < s.size() ? p + 1 : p] != U'.')) return e;
+    return roman(s, p, e) ? e : 0;
+}
+
+// "1.", "3)", "(b)", "iv.", "#3", standing apart from what follows.
+size_t numbering(Line s, size_t p) {
+    if (s[p] == U'#') {
+        const size_t e = digits_end(s, p + 1);
+        if (e == p + 1) return 0;
+        if (e < s.size() && (s[e] == U'.' || s[e] == U')' || s[e] == U':') && apart(s, e + 1)) return e + 1;
+        return apart(s, e) ? e : 0;
+    }
+    if (s[p] == U'(') {
+        const size_t e = item_id(s, p + 1);
+        if (!e || e >= s.size() || s[e] != U')') return 0;
+        // "(a)(ii)": an item and the item inside it.
+        if (e + 1 < s.size() && s[e + 1] == U'(' && numbering(s, e + 1)) return e + 1;
+        return apart(s, e + 1) ? e + 1 : 0;
+    }
+    if (s[p] == U'\u00A7') {  // "§3.2"
+        const size_t e = digit(p + 1 < s.size() ? s[p + 1] : 0) ? item_id(s, p + 1, true) : 0;
+        return e && apart(s, e) ? e : 0;
+    }
+    const size_t e = item_id(s, p, true);  // "3a)": a bracket closed and never opened is no formula's
+    if (e && e < s.size() && (s[e] == U'.' || s[e] == U')') && apart(s, e + 1)) return e + 1;
+    // "4.1 Is 221 a prime?": a number of two levels before a sentence's capital ("0.5 as a
+    // fraction" is a value); one of three levels or more ("1.2.3") is no value anywhere.
+    const size_t next = after_blanks(s, e);
+    const size_t levels = e ? static_cast<size_t>(std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
+                                                             s.begin() + static_cast<std::ptrdiff_t>(e), U'.')) : 0;
+    if (e && digit(s[p]) && levels > 0 && next > e && next < s.size() && (ask_is_upper(s[next]) || levels >= 2))
+        return e;
+    return 0;
+}
+
+// "(3 marks)", "[5 points]", "(2 pts each)", "[Total: 6 marks]", "(marks: 3)".
+size_t marks(Line s, size_t p) {
+    if (p >= s.size() || (s[p] != U'(' && s[p] != U'[')) return 0;
+    const char32_t close = s[p] == U'(' ? U')' : U']';
+    size_t q = after_blanks(s, p + 1);
+    // "Total:", "Worth": what the number after it is.
+    if (const size_t w = letters_end(s, q); same_word(s, q, w, U"total") || same_word(s, q, w, U"worth")) {
+        q = w;
+        if (q < s.size() && s[q] == U':') ++q;
+        q = after_blanks(s, q);
+    }
+    // "marks: 3": the word first.
+    if (const size_t w = letters_end(s, q); w > q && in_class(s, q, w, "worksheet_mark_words")) {
+        size_t n = w;
+        if (n < s.size() && s[n] == U':') ++n;
+        n = after_blanks(s, n);
+        const size_t d = digits_end(s, n);
+        const size_t c = after_blanks(s, d);
+        return d > n && c < s.size() && s[c] == close ? c + 1 : 0;
+    }
+    const size_t number = digits_end(s, q);
+    if (number == q) return 0;
+    q = number;
+    if (q + 1 < s.size() && s[q] == U'.' && digit(s[q + 1])) q = digits_end(s, q + 1);
+    q = after_blanks(s, q);
+    const size_t w = letters_end(s, q);
+    if (!in_class(s, q, w, "worksheet_mark_words")) return 0;
+    q = after_blanks(s, w);
+    if (const size_t e = letters_end(s, q); same_word(s, q, e, U"each")) q = after_blanks(s, e);
+    return q < s.size() && s[q] == close ? q + 1 : 0;
+}
+
+// A label's number: "7", "4.2", "3b", "3(a)", "12 (b)", "(b)", "b", "iv".
+size_t label_id(Line s, size_t p) {
+    if (p >= s.size()) return 0;
+    if (s[p] == U'(') {
+        const size_t e = item_id(s, p + 1);
+        return e && e < s.size() && s[e] == U')' ? e + 1 : 0;
+    }
+    if (!digit(s[p])) return item_id(s, p);
+    size_t e = item_id(s, p, true);
+    if (!e) return 0;
+    if (const size_t open = after_blanks(s, e); open < s.size() && s[open] == U'(') {
+        const size_t sub = item_id(s, open + 1);
+        if (sub && !digit(s[open + 1]) && sub < s.size() && s[sub] == U')') e = sub + 1;  // "3(a)", "12 (b)"
+    }
+    return e;
+}
+
+// The mark that ends a label: ":", ".", ")", a dash or a bar, standing apart.
+size_t label_end(Line s, size_t p) {
+    static constexpr std::u32string_view kEnds = U":.)-–—|";
+    const size_t q = after_blanks(s, p);
+    if (q < s.size() && kEnds.find(s[q]) != Line::npos && apart(s, q + 1)) return q + 1;
+    return 0;
+}
+
+// A label's word and its number ("Sheet 4", "task 2", "Ex. 2.3", "Task #4",
+// "Part B"): where the number ends, or 0; `q` is set to where it begins.
+size_t label_item(Line s, size_t p, size_t& q) {
+    const size_t w = letters_end(s, p);
+    if (!in_class(s, p, w, "worksheet_label_words")) return 0;
+    if (w < s.size() && s[w] == U'(') return 0;  // "q(30)" is a function's value
+    q = w;
+    if (q < s.size() && s[q] == U'.') ++q;  // "Ex.", "Q."
+    q = after_blanks(s, q);
+    if (q < s.size() && s[q] == U'#') q = after_blanks(s, q + 1);
+    else if (const size_t e = letters_end(s, q); same_word(s, q, e, U"no") && e < s.size() && s[e] == U'.')
+        q = after_blanks(s, e + 1);
+    const size_t id = label_id(s, q);
+    return id > q ? id : 0;
+}
+
+// "Question 7 (5 points):", "Q2 (3 marks):", "Exercise 4.2:", "Problem 3 —",
+// "Ex. 5:", "Task #4:", "Question 3 of 10:", "Task 4/10:", "Part (b)", "Question:",
+// and labels in a chain ("Sheet 4, task 2:", "Week 5 / Q2:", "Part B, question 4:").
+// `closing`: the label stands in brackets and this closes them ("[Q3]");
+// `strict`: it must end with its own mark, as one inside a line does.
+size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
+    const size_t w = letters_end(s, p);
+    if (!in_class(s, p, w, "worksheet_label_words")) return 0;
+    if (w < s.size() && s[w] == U'(') return 0;  // "q(30)" is a function's value
+    size_t q = w;
+    if (q < s.size() && s[q] == U'.') ++q;  // "Ex.", "Q."
+    q = after_blanks(s, q);
+    if (q < s.size() && s[q] == U'#') q = after_blanks(s, q + 1);
+    else if (const size_t e = letters_end(s, q); same_word(s, q, e, U"no") && e < s.size() && s[e] == U'.')
+        q = after_blanks(s, e + 1);
+    size_t id = label_id(s, q);
+    // The next labels of a chain, each after a comma, a slash or a dash.
+    for (size_t link = id ? after_blanks(s, id) : 0; id && link < s.size() && Line(U",/-\u2013\u2014|").find(s[link]) != Line::npos;
+         link = after_blanks(s, id)) {
+        size_t next_q = 0;
+        const size_t next = label_item(s, after_blanks(s, link + 1), next_q);
+        if (!next) break;
+        id = next;
+    }
+    if (!id) {
+        // Only a word and its colon: "Question:".
+        if (closing) return 0;
+        return q == w && q < s.size() && s[q] == U':' && apart(s, q + 1) ? q + 1 : 0;
+    }
+    size_t end = id;
+    if (const size_t of = after_blanks(s, end), e = letters_end(s, of); same_word(s, of, e, U"of")) {
+        const size_t n = after_blanks(s, e);
+        if (const size_t d = digits_end(s, n); d > n) end = d;  // "Question 3 of 10"
+    } else if (end + 1 < s.size() && s[end] == U'/' && digit(s[q]) && digit(s[end + 1])) {
+        end = digits_end(s, end + 1);  // "Task 4/10"
+    }
+    bool marked = false;
+    if (const size_t m = marks(s, after_blanks(s, end))) end = m, marked = true;
+    if (closing) {
+        const size_t c = after_blanks(s, end);
+        return c < s.size() && s[c] == closing ? c + 1 : 0;
+    }
+    if (const size_t e = label_end(s, end)) return e;
+    if (strict) return 0;
+    // Without a mark of its own, a label ends its line, carries marks or its
+    // number in brackets, or comes before a sentence's capital ("Question 7
+    // Compute ...").
+    const size_t next = after_blanks(s, end);
+    if (next >= s.size() || marked || s[q] == U'(') return end;  // "Part (d) how many ..."
+    return next > end && ask_is_upper(s[next]) && ask_is_upper(s[p]) ? end : 0;
+}
+
+// "[Q3]", "(Problem 2)".
+size_t bracketed_label(Line s, size_t p) {
+    if (s[p] != U'(' && s[p] != U'[') return 0;
+    const size_t e = label(s, after_blanks(s, p + 1), s[p] == U'(' ? U')' : U']');
+    return e && apart(s, e) ? e : 0;
+}
+
+// "> " of a quote and "## " of a heading: formatting, not reported.
+size_t formatting(Line s, size_t p) {
+    if (s[p] == U'>' && apart(s, p + 1)) {
+        const size_t next = after_blanks(s, p + 1);
+        return next < s.size() && digit(s[next]) ? 0 : p + 1;  // "> 5" may compare
+    }
+    size_t e = p;
+    while (e < s.size() && s[e] == U'#' && e - p < 6) ++e;
+    if (e == p || !apart(s, e)) return 0;
+    // "# of divisors of 12" counts them: the "#" is a word, "number".
+    const size_t word = after_blanks(s, e);
+    return same_word(s, word, letters_end(s, word), U"of") ? 0 : e;
+}
+
+std::u32string trimmed(Line s) {
+    size_t a = 0, b = s.size();
+    while (a < b && blank(s[a])) ++a;
+    while (b > a && blank(s[b - 1])) --b;
+    return std::u32string(s.substr(a, b - a));
+}
+
+// A row of a Markdown table, "| ... |": its outer bars only format. A row
+// that only rules the table ("|---|:--|") holds nothing.
+Line without_table_bars(Line s) {
+    size_t a = after_blanks(s, 0), b = s.size();
+    while (b > a && blank(s[b - 1])) --b;
+    if (b - a < 2 || s[a] != U'|' || s[b - 1] != U'|') return s;
+    if (s.substr(a, b - a).find_first_not_of(U"|-: \t") == Line::npos) return {};
+    if (!blank(s[a + 1]) || !blank(s[b - 2])) return s;  // "|x|" is an absolute value
+    return s.substr(a + 1, b - a - 2);
+}
+
+// Numbering inside a line ("Hola! (ii) Is ...", "Sam: b) Find ..."), before a
+// sentence's capital or a bracket: "... mod 3? 1." is the asker's answer, not an item.
+// A letter or a roman numeral closed by its bracket or stop ("b)", "(ii)", "iv.") is an
+// item wherever it opens a part; a number ("3.") only before a capital; a capital
+// letter and its stop before a capital word is an initial ("Prof. A. Kumar").
+size_t inner_numbering(Line s, size_t p) {
+    const size_t e = numbering(s, p);
+    const size_t next = after_blanks(s, e);
+    if (!e || next >= s.size()) return 0;
+    if (e == p + 2 && ask_is_upper(s[p]) && s[p + 1] == U'.' && ask_is_upper(s[next])) return 0;
+    const bool lettered = !digit(s[p]) && s[p] != U'#' && !(s[p] == U'(' && p + 1 < s.size() && digit(s[p + 1]));
+    // "7)", "(3)": closed by a bracket; "1.2.3": three levels, no value.
+    const bool closed = s[e - 1] == U')' || std::count(s.begin() + static_cast<std::ptrdiff_t>(p),
+                                                         s.begin() + static_cast<std::ptrdiff_t>(e), U'.') >= 2;
+    return lettered || closed || ask_is_upper(s[next]) || s[next] == U'(' || s[next] == U'[' ? e : 0;
+}
+
+// A label or numbering that opens a sentence inside the line ("Hi! Question 7 (5
+// points): ...", "... prime? Q2: ..."), or a part after a colon or a comma
+// ("Bonjour, Problem 12(a): ...", "Sam: Q3: ..."), where it must end with its own mark.
+std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32string>& set_aside) {
+    for (size_t i = 1; i + 1 < line.size(); ++i) {
+        const char32_t before = line[i - 1];
+        const bool sentence = before == U'.' || before == U'!' || before == U'?';
+        if ((!sentence && before != U':' && before != U',') || !blank(line[i])) continue;
+        const size_t q = after_blanks(line, i);
+        if (q >= line.size()) continue;
+        size_t e = 0;
+        if (sentence && (ask_is_upper(line[q]) || line[q] == U'[' || line[q] == U'(')) {
+            e = bracketed_label(line, q);
+            if (!e) e = label(line, q);
+        }
+        if (!e && !sentence) e = label(line, q, 0, true);
+        // After a comma only an item closed by its bracket ("Bonjour, b) Find ...") or a roman
+        // numeral of two letters or more ("Olá, iv. RSA: ..."): "a, b." lists values.
+        const auto after_comma = [&] {
+            const size_t n = numbering(line, q);
+            if (!n || line[q] == U'#' || digit(line[q])) return false;
+            const size_t id = line[q] == U'(' ? q + 1 : q;
+            return line[n - 1] == U')' || (letters_end(line, id) >= id + 2 && roman(line, id, letters_end(line, id)));
+        };
+        const auto numbered_after_comma = [&] {
+            const size_t n = numbering(line, q);
+            return n && digit(line[q]) &&
+                   (line[n - 1] == U')' || std::count(line.begin() + static_cast<std::ptrdiff_t>(q),
+                                                      line.begin() + static_cast<std::ptrdiff_t>(n), U'.') >= 2);
+        };
+        // "F(A, B) = ...": a bracket closing one opened before is the formula's.
+        const auto closes_open = [&] {
+            const size_t n = numbering(line, q);
+            if (!n || line[n - 1] != U')' || line[q] == U'(') return false;
+            int depth = 0;
+            for (size_t k = 0; k < q; ++k) depth += (line[k] == U'(') - (line[k] == U')');
+            return depth > 0;
+        };
+        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open())
+            e = inner_numbering(line, q);
+        if (!e) continue;
+        set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
+        line.erase(q, after_blanks(line, e) - q);
+    }
+    return line;
+}
+
+// The marks a worksheet gives a question wherever they stand apart ("... prime?
+// (2 marks) Thanks", "'... 100. (4 marks)'"), and a bare number in brackets
+// after a sentence's end ("Is 221 a prime? [2]"): what the question is worth.
+std::u32string without_inner_marks(std::u32string line, std::vector<std::u32string>& set_aside) {
+    static constexpr std::u32string_view kAfter = U".,;:!?\"'\u201D\u2019)]";
+    for (size_t i = 0; i < line.size(); ++i) {
+        if ((line[i] != U'(' && line[i] != U'[') || (i > 0 && !blank(line[i - 1]))) continue;
+        size_t before = i;
+        while (before > 0 && blank(line[before - 1])) --before;
+        size_t e = marks(line, i);
+        if (!e) {
+            // "[2]", "(3)": a number alone, after the end of a sentence.
+            const char32_t close = line[i] == U'(' ? U')' : U']';
+            const size_t d = digits_end(line, i + 1);
+            size_t mark = before;
+            while (mark > 0 && (line[mark - 1] == U'"' || line[mark - 1] == U'\u201D' || line[mark - 1] == U'\'')) --mark;
+            const bool after_sentence = mark > 0 && (line[mark - 1] == U'.' || line[mark - 1] == U'?' || line[mark - 1] == U'!');
+            if (after_sentence && d > i + 1 && d - i - 1 <= 3 && d < line.size() && line[d] == close) e = d + 1;
+        }
+        if (!e || (e < line.size() && !blank(line[e]) && kAfter.find(line[e]) == std::u32string_view::npos)) continue;
+        set_aside.push_back(line.substr(i, e - i));
+        line.erase(before, e - before);
+        i = before;
+    }
+    return line;
+}
+
+// The line without what its start and end carry.
+std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
+    s = without_table_bars(s);
+    size_t p = after_blanks(s, 0);
+    for (bool more = true; more && p < s.size();) {
+        more = false;
+        // A chat's or a mail's head: "[10:42]", "10:42 PM", "2024-03-01 -", "<Kai>".
+        if (const size_t e = ask_chat_head(s, p)) {
+            set_aside.push_back(trimmed(s.substr(p, e - p)));
+            p = e;
+            more = true;
+            continue;
+        }
+        // An emoji or another symbol of no meaning ("📝 Q3: ..."), as a blank.
+        if (ask_is_harmless_symbol(s[p])) {
+            p = after_blanks(s, p + 1);
+            more = true;
+            continue;
+        }
+        if (const size_t e = formatting(s, p)) {
+            p = after_blanks(s, e);
+            more = true;
+            continue;
+        }
+        for (auto read : {bullet, numbering, bracketed_label, +[](Line l, size_t q) { return label(l, q); }, marks}) {
+            if (const size_t e = read(s, p)) {
+                set_aside.push_back(trimmed(s.substr(p, e - p)));
+                p = after_blanks(s, e);
+                more = true;
+                break;
+            }
+        }
+    }
+    // Marks after the question: "Is 97 prime? (2 marks)", "... [5 points]."
+    size_t end = s.size();
+    while (end > p && blank(s[end - 1])) --end;
+    const size_t stop = end > p && s[end - 1] == U'.' ? end - 1 : end;
+    if (stop > p && (s[stop - 1] == U')' || s[stop - 1] == U']')) {
+        const char32_t open = s[stop - 1] == U')' ? U'(' : U'[';
+        const size_t o = s.rfind(open, stop - 1);
+        if (o != Line::npos && o > p && marks(s, o) == stop) {
+            set_aside.push_back(std::u32string(s.substr(o, stop - o)));
+            size_t before = o;
+            while (before > p && blank(s[before - 1])) --before;
+            std::u32string kept(s.substr(p, before - p));
+            kept.append(s.substr(stop, end - stop));
+            return without_inner_marks(without_sentence_labels(kept, set_aside), set_aside);
+        }
+    }
+    return without_inner_marks(without_sentence_labels(std::u32string(s.substr(p, end - p)), set_aside), set_aside);
+}
+
+}  // namespace
+
+std::u32string ask_without_worksheet_labels(std::u32string_view text, std::vector<std::u32string>& set_aside) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t start = 0; start <= text.size();) {
+        size_t nl = text.find(U'\n', start);
+        if (nl == std::u32string_view::npos) nl = text.size();
+        if (start > 0) out += U'\n';
+        out += without_labels(text.substr(start, nl - start), set_aside);
+        start = nl + 1;
+    }
+    return out;
+}
+
+}  // namespace wy

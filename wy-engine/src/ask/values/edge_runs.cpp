@@ -1,0 +1,163 @@
+// Edges written as pairs joined by a dash or an arrow, read as the bracketed list they write.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ask/values/edge_runs.hpp"
+
+namespace wy {
+
+namespace {
+
+bool punct(const QuestionTokens& t, size_t k, std::string_view p) {
+    return k < t.size() && t[k].kind == TokenKind::PunctToken && t[k].raw == p;
+}
+
+// A vertex: a whole number written as plain digits ("1", "12"), no sign.
+bool vertex(const QuestionTokens& t, size_t k) {
+    if (k >= t.size() || t[k].kind != TokenKind::NumberToken) return false;
+    const std::string& r = t[k].raw;
+    if (r.empty() || r.size() > 6) return false;
+    for (char c : r)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A vertex named as the form's edge field names one: letters and digits, no
+// dash ("A", "x1", "Alice").
+bool name_text(std::string_view r) {
+    if (r.empty() || r.size() > 24) return false;
+    for (char c : r)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80))
+            return false;
+    return true;
+}
+
+bool named_vertex(const QuestionTokens& t, size_t k) {
+    return k < t.size() && t[k].kind == TokenKind::WordToken && name_text(t[k].raw);
+}
+
+// How a pair joins its vertices: a dash, or an arrow ("->", "→") for an arc.
+enum class Join { None, Dash, Arrow };
+
+struct Pair {
+    size_t end = 0;     // the end of its tokens; 0 for none
+    size_t second = 0;  // its second vertex
+    Join join = Join::None;
+    std::string u, v;   // the vertices as the list writes them: a number, or a name in quotes
+    bool named = false;
+};
+
+std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+// "A-B", "Alice-Bob", "x1-x2": one word whose one dash joins two names.
+Pair named_pair_at(const QuestionTokens& t, size_t k) {
+    if (k >= t.size() || t[k].kind != TokenKind::WordToken) return {};
+    const std::string& r = t[k].raw;
+    const size_t dash = r.find('-');
+    if (dash == std::string::npos || r.find('-', dash + 1) != std::string::npos) return {};
+    const std::string_view u = std::string_view(r).substr(0, dash), v = std::string_view(r).substr(dash + 1);
+    if (!name_text(u) || !name_text(v)) return {};
+    return {k + 1, k, Join::Dash, quoted(u), quoted(v), true};
+}
+
+// A pair "a-b" or "a->b" at k, written without blanks: of numbers, or of
+// names ("A-B", "A->B"); one pair does not mix the two.
+Pair joined_pair_at(const QuestionTokens& t, size_t k) {
+    auto tight = [&](size_t j) { return j < t.size() && !t[j].space_before; };
+    const bool numbered = vertex(t, k);
+    if ((!numbered && !named_vertex(t, k)) || !tight(k + 1)) return {};
+    Pair p;
+    if (punct(t, k + 1, "-") && punct(t, k + 2, ">") && tight(k + 2)) p = {k + 4, k + 3, Join::Arrow};
+    else if (punct(t, k + 1, "\u2192")) p = {k + 3, k + 2, Join::Arrow};
+    else if (punct(t, k + 1, "-") && numbered) p = {k + 3, k + 2, Join::Dash};
+    else return {};
+    if (!(numbered ? vertex(t, p.second) : named_vertex(t, p.second)) || !tight(p.second)) return {};
+    p.u = numbered ? t[k].raw : quoted(t[k].raw);
+    p.v = numbered ? t[p.second].raw : quoted(t[p.second].raw);
+    p.named = !numbered;
+    return p;
+}
+
+Pair pair_at(const QuestionTokens& t, size_t k) {
+    Pair p = named_pair_at(t, k);
+    if (!p.end) p = joined_pair_at(t, k);
+    if (!p.end) return {};
+    // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
+    const size_t end = p.end;
+    if (end < t.size() && !t[end].space_before && t[end].kind == TokenKind::PunctToken && t[end].raw != "," &&
+        t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != "]")
+        return {};
+    if (k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::PunctToken && t[k - 1].raw != "(" &&
+        t[k - 1].raw != ",")
+        return {};
+    return p;
+}
+
+}  // namespace
+
+std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
+    QuestionTokens out;
+    bool any = false;
+    std::vector<std::string> names;  // the named runs' vertices, as their lists write them
+    for (size_t i = 0; i < t.size();) {
+        // Two pairs or more, set apart by commas, the last one by "and" too.
+        std::string list;
+        size_t pairs = 0;
+        size_t end = i;
+        Join join = Join::None;
+        bool named = false;
+        std::vector<std::string> ends;
+        for (size_t k = i;;) {
+            const Pair p = pair_at(t, k);
+            // One run joins its pairs one way (dashes, or arrows), and names its vertices one way.
+            if (!p.end || (join != Join::None && (p.join != join || p.named != named))) break;
+            join = p.join;
+            named = p.named;
+            ends.push_back(p.u);
+            ends.push_back(p.v);
+            list += (pairs ? ", [" : "[") + p.u + ", " + p.v + "]";
+            ++pairs;
+            end = p.end;
+            const size_t next = p.end;
+            if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1;
+            else if (punct(t, next, ",") && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2).end)
+                k = next + 2;
+            else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end) k = next + 1;
+            else break;
+        }
+        if (pairs < 2) {
+            out.push_back(t[i]);
+            ++i;
+            continue;
+        }
+        QuestionToken run = t[i];
+        run.kind = TokenKind::ListToken;
+        run.raw = run.text = "[" + list + "]";
+        run.value = std::numeric_limits<double>::quiet_NaN();
+        run.end = t[end - 1].end;
+        out.push_back(std::move(run));
+        any = true;
+        if (named) names.insert(names.end(), ends.begin(), ends.end());
+        i = end;
+    }
+    if (!any) return std::nullopt;
+    // A pair left alone beside a run ("1-2, 2-3 or 3-1", "A-B, B-C or C-A") leaves the edges unsure: none is
+    // read. A word with a dash that names none of the run's vertices is a word ("two-colourable").
+    auto of_the_run = [&](const Pair& p) {
+        return std::find(names.begin(), names.end(), p.u) != names.end() ||
+               std::find(names.begin(), names.end(), p.v) != names.end();
+    };
+    for (size_t k = 0; k < out.size(); ++k) {
+        if (k + 2 < out.size() && vertex(out, k) && (punct(out, k + 1, "-") || punct(out, k + 1, "\u2192")) &&
+            !out[k + 1].space_before && (vertex(out, k + 2) || punct(out, k + 2, ">")))
+            return std::nullopt;
+        if (const Pair p = pair_at(out, k); p.end && p.named && of_the_run(p)) return std::nullopt;
+    }
+    for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
+    return out;
+}
+
+}  // namespace wy

@@ -1,0 +1,79 @@
+// Fuzzy word matching for the search box: exact, prefix, then a bounded
+// Levenshtein distance over at most 40 code points of each word.
+#include <algorithm>
+
+#include "ask/words/fuzzy_match.hpp"
+#include "ask/tokens.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr float kExact = 1.0f, kPartialPrefix = 0.85f, kPrefix = 0.7f, kNear = 0.65f, kFar = 0.5f;
+constexpr size_t kDistanceChars = 40;
+
+// The first `limit` code points of `s`, into `out` (whose room is reused
+// from word to word of the vocabulary).
+void first_code_points(std::string_view s, size_t limit, std::u32string& out) {
+    out.clear();
+    for (size_t pos = 0; pos < s.size() && out.size() < limit;) out.push_back(utf8_decode_at(s, pos));
+}
+
+// The Levenshtein distance when it is at most `allowed`, else allowed + 1;
+// `prev` and `cur` are the rows' room.
+size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t allowed, std::vector<size_t>& prev,
+                        std::vector<size_t>& cur) {
+    prev.resize(b.size() + 1);
+    cur.resize(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        cur[0] = i;
+        size_t row_min = cur[0];
+        for (size_t j = 1; j <= b.size(); ++j) {
+            size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            cur[j] = std::min({cur[j - 1] + 1, prev[j] + 1, prev[j - 1] + cost});
+            row_min = std::min(row_min, cur[j]);
+        }
+        if (row_min > allowed) return allowed + 1;
+        std::swap(prev, cur);
+    }
+    return prev[b.size()];
+}
+
+}  // namespace
+
+MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::string_view word, bool partial) {
+    MatchList out;
+    const size_t n = ask_char_count(word);
+    const float prefix_score = partial ? kPartialPrefix : kPrefix;
+    const bool prefix_allowed = n >= 3 || (n == 2 && partial);
+    const size_t allowed = n >= 7 ? 2 : 1;
+    std::u32string a, b;
+    std::vector<size_t> prev, cur;
+    if (n >= 4) first_code_points(word, kDistanceChars, a);
+    for (const std::string& v : vocabulary) {
+        if (v == word) {
+            out.push_back({v, kExact});
+            continue;
+        }
+        if (v.size() > word.size() && v.compare(0, word.size(), word) == 0) {
+            if (prefix_allowed) out.push_back({v, prefix_score});
+            continue;
+        }
+        if (n < 4) continue;
+        first_code_points(v, kDistanceChars, b);
+        size_t diff = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+        if (diff > allowed) continue;
+        size_t d = bounded_distance(a, b, allowed, prev, cur);
+        if (d <= allowed) out.push_back({v, d <= 1 ? kNear : kFar});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const WordMatch& x, const WordMatch& y) {
+        if (x.score != y.score) return x.score > y.score;
+        return x.word < y.word;
+    });
+    if (out.size() > ASK_FUZZY_LIMIT) out.resize(ASK_FUZZY_LIMIT);
+    return out;
+}
+
+}  // namespace wy

@@ -1,0 +1,163 @@
+// The closed list of words that cannot change what a question asks, and the
+// openings and closings they make ("Hi! ...", "... Thanks a lot!").
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+#include <vector>
+
+#include <unicode/uchar.h>
+
+#include "ask/words/harmless_words.hpp"
+#include "ask/word_classes.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr std::array<std::string_view, 31> kHarmless = {
+    "a",      "an",     "the",   "please", "pls",   "plz",    "kindly", "thanks", "thank",      "thx",
+    "cheers", "hi",     "hello", "hey",    "hiya",  "dear",   "greetings", "morning", "afternoon", "evening",
+    "quick",  "question", "ok",  "okay",   "sorry", "appreciated", "advance", "lot",  "much",   "help",
+    "regards",
+};
+
+constexpr std::array<std::string_view, 89> kFrame = {
+    "what", "whats", "which", "who", "whom", "how", "many", "is", "are", "was", "were", "be", "been", "being",
+    "am", "does", "do", "did", "can", "could", "would", "will", "shall", "should", "may", "might", "must",
+    "i", "me", "my", "we", "us", "our", "you", "your", "it", "its", "they", "them", "their", "there", "here",
+    "this", "that", "these", "those", "find", "compute", "calculate", "determine", "evaluate", "give", "get",
+    "obtain", "tell", "show", "work", "know", "want", "like", "need", "let", "so", "also", "just", "very",
+    "now", "value", "result", "answer", "please", "and", "of", "in", "on", "for", "at", "as", "about", "with",
+    "using", "use", "given", "has", "have", "had",
+};
+
+bool word_at(const QuestionTokens& t, size_t i, size_t end, std::string_view w) {
+    if (i >= end || t[i].kind != TokenKind::WordToken) return false;
+    if (t[i].text.find('\'') == std::string::npos) return t[i].text == w;
+    std::string bare = t[i].text;
+    std::erase(bare, '\'');
+    return bare == w;
+}
+
+bool opening_mark(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "," || t.raw == "!" || t.raw == ":" || t.raw == "." ||
+                                               t.raw == "-" || t.raw == ";" || t.raw == "?");
+}
+
+bool closing_mark(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "," || t.raw == "!" || t.raw == "." || t.raw == "?" ||
+                                               t.raw == "-" || t.raw == ";");
+}
+
+// A request for help that stands before a question with its own mark, or 0.
+size_t request_phrase(const QuestionTokens& t, size_t i, size_t end) {
+    using Words = std::vector<std::string_view>;
+    static const std::vector<Words> kRequests = {
+        {"could", "you", "help", "me"}, {"can", "you", "help", "me"}, {"would", "you", "help", "me"},
+        {"could", "you", "help"},       {"can", "you", "help"},       {"help", "me"},
+        {"can", "you", "tell", "me"},   {"could", "you", "tell", "me"}, {"tell", "me"},
+        {"i", "wonder"},                {"i", "was", "wondering"},    {"i", "have", "a", "question"},
+        {"i", "would", "like", "to", "know"}, {"id", "like", "to", "know"}, {"i", "want", "to", "know"},
+        {"my", "question", "is"},       {"here", "is", "my", "question"}, {"heres", "my", "question"},
+        {"dear", "velmor"},
+    };
+    static const std::unordered_set<std::string_view> kFirstWords = {"could", "can", "would", "help", "tell", "i", "id",
+                                                                     "i'd", "my", "here", "heres", "here's", "dear"};
+    if (i >= end || t[i].kind != TokenKind::WordToken || !kFirstWords.count(t[i].text)) return 0;
+    for (const Words& words : kRequests) {
+        size_t k = i;
+        bool all = true;
+        for (std::string_view w : words) all = all && word_at(t, k++, end, w);
+        if (all && k < end && t[k].kind == TokenKind::PunctToken &&
+            (t[k].raw == "?" || t[k].raw == ":" || t[k].raw == "," || t[k].raw == "." || t[k].raw == "-"))
+            return words.size();
+    }
+    return 0;
+}
+
+// The words of one greeting or politeness phrase at i, or 0.
+size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
+    const WordClass& greetings = ask_word_class("greetings");
+    if (size_t n = greetings.at(t, i, end)) {
+        // "Hello" may be the message of a cipher: a greeting only with its mark or
+        // someone greeted ("Hello there", "Hello all").
+        const size_t greeted = ask_word_class("greeted_groups").at(t, i + n, end);
+        if (word_at(t, i, end, "hello") && n == 1 && greeted == 0 && !(i + 1 < end && opening_mark(t[i + 1]))) return 0;
+        return n + greeted;
+    }
+    if (word_at(t, i, end, "quick") && word_at(t, i + 1, end, "question")) return 2;
+    if (word_at(t, i, end, "question") && i + 1 < end && t[i + 1].raw == ":") return 1;
+    if (size_t n = ask_word_class("thanks").at(t, i, end)) return n;
+    // A request for help before the question, closed by its own mark
+    // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
+    if (size_t n = request_phrase(t, i, end)) return n;
+    for (std::string_view w : {"please", "pls", "plz", "kindly", "ok", "okay", "so"})
+        if (word_at(t, i, end, w)) return 1;
+    return 0;
+}
+
+// The words of one thanks or politeness phrase ending at end, or 0.
+size_t closing_phrase(const QuestionTokens& t, size_t start, size_t end) {
+    const WordClass& thanks = ask_word_class("thanks");
+    // The longest thanks that ends at end; a phrase never takes the whole question.
+    constexpr size_t kLongest = 5;
+    for (size_t n = std::min(kLongest, end > start ? end - start - 1 : 0); n > 0; --n)
+        if (thanks.at(t, end - n, end) == n) return n;
+    for (std::string_view w : {"please", "pls", "plz"})
+        if (end > start + 1 && word_at(t, end - 1, end, w)) return 1;
+    return 0;
+}
+
+}  // namespace
+
+bool ask_is_harmless_word(std::string_view word) {
+    static const std::unordered_set<std::string_view> words(kHarmless.begin(), kHarmless.end());
+    return words.count(word) > 0;
+}
+
+bool ask_is_question_frame_word(std::string_view word) {
+    static const std::unordered_set<std::string_view> words(kFrame.begin(), kFrame.end());
+    return words.count(word) > 0;
+}
+
+size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t end) {
+    if (start >= end || tokens[start].kind != TokenKind::WordToken) return 0;
+    size_t i = start;
+    while (size_t n = opening_phrase(tokens, i, end)) {
+        size_t next = i + n;
+        // A mark glued to the number after it is notation: "Hi! !9" asks for !9.
+        auto notation = [&](size_t k) {
+            return k + 1 < end && tokens[k + 1].kind == TokenKind::NumberToken && !tokens[k + 1].space_before;
+        };
+        while (next < end && opening_mark(tokens[next]) && !notation(next)) ++next;
+        if (next >= end) break;  // the question is not only a greeting
+        i = next;
+    }
+    return i - start;
+}
+
+size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t end) {
+    size_t last = end;
+    while (last > start && closing_mark(tokens[last - 1])) --last;
+    if (last == start || tokens[last - 1].kind != TokenKind::WordToken) return 0;
+    size_t e = end;
+    for (;;) {
+        size_t k = e;
+        while (k > start && closing_mark(tokens[k - 1])) --k;
+        size_t n = closing_phrase(tokens, start, k);
+        if (n == 0) break;
+        k -= n;
+        if (k == start) break;
+        e = k;
+        while (e > start + 1 && tokens[e - 1].kind == TokenKind::PunctToken && tokens[e - 1].raw == ",") --e;
+    }
+    return end - e;
+}
+
+bool ask_is_harmless_symbol(char32_t c) {
+    if (c < 0x80 || c == U'°') return false;
+    const int8_t t = u_charType(static_cast<UChar32>(c));
+    return t == U_OTHER_SYMBOL || t == U_MODIFIER_SYMBOL;
+}
+
+}  // namespace wy

@@ -1,0 +1,77 @@
+// The pool and the part of things taken from it, from the words around a number.
+#include <array>
+
+#include "ask/roles/asked_phrase.hpp"
+#include "ask/words/pool_words.hpp"
+#include "ask/reader_routines.hpp"
+
+namespace wy {
+
+namespace {
+
+// Words of a meaning that say the input is what is taken.
+constexpr std::array<std::string_view, 5> kTakenWords = {"chosen", "arranged", "selected", "picked", "drawn"};
+// Verbs that take their number as the part ("choose 5 from 7").
+constexpr std::array<std::string_view, 12> kTakingVerbs = {
+    "choose", "chooses", "choosing", "select", "selects", "selecting",
+    "pick", "picks", "picking", "draw", "draws", "drawing",
+};
+constexpr std::array<std::string_view, 3> kPoolWords = {"from", "among", "amongst"};
+constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
+
+bool says_taken(std::string_view meaning) {
+    for (const std::string& w : ask_words(meaning))
+        if (ask_in_list(kTakenWords, w)) return true;
+    return false;
+}
+
+bool word(const QuestionTokens& t, size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; }
+bool is(const QuestionTokens& t, size_t k, std::string_view w) { return word(t, k) && t[k].text == w; }
+
+// "from 15", "among 20", "out of 10", each with an article and a collection
+// between ("from a shelf of 12", "out of a group of 10").
+bool pool(const QuestionTokens& t, size_t p) {
+    size_t k = p - 1;  // p > 0 here
+    auto back_over_article = [&] {
+        if (k > 0 && word(t, k) && ask_in_list(kArticles, t[k].text)) --k;
+    };
+    auto pool_word = [&] {
+        return (word(t, k) && ask_in_list(kPoolWords, t[k].text)) || (is(t, k, "of") && k > 0 && is(t, k - 1, "out"));
+    };
+    back_over_article();
+    if (pool_word()) return true;
+    if (!is(t, k, "of") || k < 2) return false;
+    // The collection the number counts: one or two words ("a group", "a shelf", "a class list").
+    --k;
+    for (size_t words = 0; words < 2 && k > 0 && word(t, k) && !pool_word() && !ask_in_list(kArticles, t[k].text); ++words)
+        --k;
+    back_over_article();
+    return pool_word();
+}
+
+// "choose 5", "of size 4", "size 4", "a committee of 4" and "4-person committees" of committees counted.
+bool part(const QuestionTokens& t, size_t p, std::string_view counted) {
+    if (word(t, p - 1) && ask_in_list(kTakingVerbs, t[p - 1].text)) return true;
+    if (is(t, p - 1, "size") || (is(t, p - 1, "of") && p >= 2 && is(t, p - 2, "size"))) return true;
+    if (counted.empty()) return false;
+    if (is(t, p - 1, "of") && p >= 2 && word(t, p - 2) && ask_fold_word(t[p - 2].text) == counted) return true;
+    // "4-person committees": the number joined to a word that qualifies the counted noun after it.
+    return p + 3 < t.size() && t[p + 1].raw == "-" && !t[p + 1].space_before && word(t, p + 2) &&
+           !t[p + 2].space_before && word(t, p + 3) && ask_fold_word(t[p + 3].text) == counted;
+}
+
+}  // namespace
+
+bool ask_part_of(const InputDecl& part, const InputDecl& whole) {
+    if (ask_lower(part.meaning).find("(0.." + ask_lower(whole.symbol) + ")") != std::string::npos) return true;
+    return says_taken(part.meaning) && !says_taken(whole.meaning);
+}
+
+PoolSide ask_pool_side(const QuestionTokens& tokens, size_t p, std::string_view counted) {
+    if (p == 0 || p >= tokens.size()) return PoolSide::None;
+    if (pool(tokens, p)) return PoolSide::Pool;
+    if (part(tokens, p, counted)) return PoolSide::Part;
+    return PoolSide::None;
+}
+
+}  // namespace wy

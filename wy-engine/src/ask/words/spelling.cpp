@@ -1,0 +1,335 @@
+// A question's word judged against the spelling dictionary before it is read
+// as a model word typed wrong.
+#include "ask/words/spelling.hpp"
+
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "ask/words/asker_words.hpp"
+#include "ask/words/fuzzy_match.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/index_memo.hpp"
+#include "ask/tokens.hpp"
+#include "ask/words/typing_errors.hpp"
+#include "memory/heap_room.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+constexpr size_t kTypoMinimum = 4;        // shorter words are never read as another
+constexpr size_t kLettersKept = 2;         // letters left out or added in a model word typed wrong
+constexpr size_t kFarLetters = 7;          // a word this long may hold two typing errors
+constexpr size_t kSuggestionLimit = 4096;  // words whose suggestions are remembered
+constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
+constexpr std::string_view kLanguage = "en_US";
+constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
+
+bool readable(const std::string& path) { return std::ifstream(path).good(); }
+
+// The words the current question has had judged against the dictionary's
+// search, while a budget is held on this thread.
+struct Budget {
+    bool held = false;
+    std::vector<std::string> judged;
+};
+thread_local Budget t_budget;
+
+// Whether the word may have the dictionary search suggestions for it within
+// the question's budget: a word already judged in it may, however often it
+// comes, and a new one while fewer than the budget's words have been.
+bool within_budget(std::string_view word) {
+    if (!t_budget.held) return true;
+    if (std::ranges::find(t_budget.judged, word) != t_budget.judged.end()) return true;
+    if (t_budget.judged.size() >= ASK_SPELLING_SEARCHES) return false;
+    t_budget.judged.emplace_back(word);
+    return true;
+}
+
+std::vector<std::string> dictionary_directories() {
+    std::vector<std::string> out;
+    if (const char* set = std::getenv("DICPATH")) {
+        std::string_view rest = set;
+        while (!rest.empty()) {
+            const size_t colon = rest.find(':');
+            if (colon != 0) out.emplace_back(rest.substr(0, colon));
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+        return out;
+    }
+    for (const char* d : kSystemDirectories) out.emplace_back(d);
+    return out;
+}
+
+std::unique_ptr<SpellDictionary> open_system_dictionary() {
+    for (const std::string& dir : dictionary_directories()) {
+        const std::string stem = dir + "/" + std::string(kLanguage);
+        if (std::unique_ptr<SpellDictionary> d = SpellDictionary::open(stem + ".aff", stem + ".dic")) return d;
+    }
+    return nullptr;
+}
+
+std::string capitalized(std::string word) {
+    if (!word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    return word;
+}
+
+// The question's word could be a word of the language, in any case it is
+// written ("Tell", "TELL", "paris" for "Paris").
+bool could_be_english(const SpellDictionary& d, std::string_view typed) {
+    const std::string lower = ask_lower(typed);
+    return d.knows(typed) || d.knows(lower) || d.knows(capitalized(lower));
+}
+
+// The forms of a model word (folded) the dictionary knows: its folding may
+// have cut a plural ending ("vertice" of "vertices", "sery" of "series"). None
+// for a name or a term of the model that is no ordinary word of the language.
+std::vector<std::string> known_forms(const SpellDictionary& d, const std::string& folded) {
+    std::vector<std::string> out;
+    for (std::string form : {folded, folded + "s", folded + "es",
+                             folded.ends_with("y") ? folded.substr(0, folded.size() - 1) + "ies" : std::string()})
+        if (!form.empty() && d.knows(form)) out.push_back(std::move(form));
+    return out;
+}
+
+// One typing error apart: a letter left out, added, changed, or two swapped.
+bool one_error_apart(const std::u32string& a, const std::u32string& b) {
+    if (a == b) return true;
+    const size_t n = a.size(), m = b.size();
+    if (n + 1 < m || m + 1 < n) return false;
+    size_t i = 0;
+    while (i < n && i < m && a[i] == b[i]) ++i;
+    if (n == m) {
+        if (a.compare(i + 1, std::u32string::npos, b, i + 1, std::u32string::npos) == 0) return true;
+        return i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] && a.compare(i + 2, std::u32string::npos, b, i + 2, std::u32string::npos) == 0;
+    }
+    return n < m ? a.compare(i, std::u32string::npos, b, i + 1, std::u32string::npos) == 0
+                 : a.compare(i + 1, std::u32string::npos, b, i, std::u32string::npos) == 0;
+}
+
+std::u32string code_points(std::string_view s) {
+    std::u32string out;
+    for (size_t pos = 0; pos < s.size();) out.push_back(utf8_decode_at(s, pos));
+    return out;
+}
+
+// Whether two words are at most `most` typing errors apart (a letter left out,
+// added, changed, or two neighbours swapped).
+bool within_errors(const std::u32string& a, std::u32string_view b, size_t most) {
+    const size_t n = a.size(), m = b.size();
+    if (n > m + most || m > n + most) return false;
+    std::vector<size_t> before(m + 1), row(m + 1), next(m + 1);
+    for (size_t j = 0; j <= m; ++j) row[j] = j;
+    for (size_t i = 1; i <= n; ++i) {
+        next[0] = i;
+        size_t least = next[0];
+        for (size_t j = 1; j <= m; ++j) {
+            size_t d = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before[j - 2] + 1);
+            next[j] = d;
+            least = std::min(least, d);
+        }
+        if (least > most) return false;
+        before.swap(row);
+        row.swap(next);
+    }
+    return row[m] <= most;
+}
+
+// Whether some word of the asker's is near the word typed: two typing errors
+// away at most (one in a word of three letters), or ending like an adjective
+// in "-ful" or "-ous" (a word of that class whatever its stem). The words are
+// compared in small letters, without apostrophes and without accents.
+bool near_asker_word(std::string_view typed) {
+    static const std::vector<std::u32string> words = [] {
+        std::vector<std::u32string> out;
+        for (std::string_view w : ask_asker_words()) out.push_back(code_points(w));
+        return out;
+    }();
+    const std::string lower = ask_without_apostrophes(ask_lower(typed));
+    const std::u32string plain = code_points(ask_without_marks(lower)), as_typed = code_points(lower);
+    const size_t errors = plain.size() > 3 ? 2 : 1;
+    static constexpr std::u32string_view kEndings[] = {U"ful", U"ous", U"fully", U"ously"};
+    for (std::u32string_view ending : kEndings)
+        for (size_t n = ending.size() - 1; n <= ending.size() + 1 && n <= plain.size(); ++n)
+            if (within_errors(plain.substr(plain.size() - n), ending, 1)) return true;
+    for (const std::u32string& w : words)
+        if (within_errors(plain, w, errors) || within_errors(as_typed, w, errors)) return true;
+    return false;
+}
+
+// The words the reader tells apart that are a typing error from the one typed
+// (two from a word of seven letters or more), the nearest first: the asker's
+// words and the forms of the model's words the dictionary may know
+// ("vertices" of "vertice"), in small letters. Not yet confirmed as words.
+std::vector<std::string> words_nearby(const AskIndex& index, std::string_view typed) {
+    const std::string lower = ask_without_apostrophes(ask_lower(typed));
+    const std::u32string plain = code_points(lower), folded = code_points(ask_fold_word(lower));
+    const size_t most = plain.size() >= kFarLetters ? 2 : 1;
+    std::vector<std::pair<size_t, std::string>> near;
+    const auto consider = [&](std::string word) {
+        const size_t errors = ask_typing_errors(plain, code_points(word), most);
+        if (errors <= most) near.emplace_back(errors, std::move(word));
+    };
+    for (std::string_view w : ask_asker_words()) consider(std::string(w));
+    std::u32string v;
+    for (const std::string& word : index.vocabulary) {
+        if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
+        v.clear();
+        for (size_t pos = 0; pos < word.size();) v.push_back(utf8_decode_at(word, pos));
+        if (ask_typing_errors(folded, v, most) > most) continue;
+        for (std::string form : {word, word + "s", word + "es",
+                                 word.ends_with("y") ? word.substr(0, word.size() - 1) + "ies" : std::string()})
+            if (!form.empty()) consider(std::move(form));
+    }
+    std::ranges::sort(near);
+    std::vector<std::string> out;
+    for (auto& [errors, w] : near)
+        if (std::ranges::find(out, w) == out.end()) out.push_back(std::move(w));
+    return out;
+}
+
+template <typename Dictionary>
+std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed, const std::string& folded,
+                                   Dictionary dictionary) {
+    if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return {};
+    const std::string lower = ask_lower(typed);
+    if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
+    MatchList near = ask_fuzzy_match(index.vocabulary, folded, false);
+    // Two letters typed in each other's place ("pirme") are one typing error, which the edit
+    // distance above counts as two.
+    const std::u32string points = code_points(folded);
+    for (const std::string& v : index.vocabulary) {
+        if (v.size() != folded.size() || v == folded) continue;
+        const std::u32string w = code_points(v);
+        size_t i = 0;
+        while (i < w.size() && w[i] == points[i]) ++i;
+        if (i + 1 < w.size() && w[i] == points[i + 1] && w[i + 1] == points[i] &&
+            w.compare(i + 2, std::u32string::npos, points, i + 2, std::u32string::npos) == 0 &&
+            std::ranges::none_of(near, [&](const WordMatch& m) { return m.word == v; }))
+            near.push_back({v, 0.65f});
+    }
+    if (near.empty()) return {};
+    const SpellDictionary* d = dictionary();
+    if (!d) return {};
+    std::vector<std::string> out;
+    if (could_be_english(*d, typed)) {
+        const std::vector<std::string> own = d->stems(typed);
+        for (WordMatch& m : near)
+            if (std::ranges::any_of(d->stems(m.word), [&](const std::string& s) { return std::ranges::find(own, s) != own.end(); }))
+                out.push_back(std::move(m.word));
+        return out;
+    }
+    // A word the dictionary knows one typing error from the one typed is among
+    // the first it suggests ("prime" for "prme"); one two errors away is meant
+    // only where the typist kept its letters in order, leaving out or doubling
+    // two ("remaindr" of "remain", "combnatons" of "combinations"): two letters
+    // changed make another word as often as a typo ("calcular" is no "circular").
+    const std::u32string as_typed = code_points(ask_lower(typed));
+    for (WordMatch& m : near) {
+        const std::vector<std::string> forms = known_forms(*d, m.word);
+        if (forms.empty() || std::ranges::any_of(forms, [&](const std::string& f) {
+                const std::u32string form = code_points(f);
+                return one_error_apart(as_typed, form) || ask_letters_apart(as_typed, form) <= kLettersKept;
+            }))
+            out.push_back(std::move(m.word));
+    }
+    return out;
+}
+
+}  // namespace
+
+SpellDictionary::SpellDictionary(std::unique_ptr<Hunspell> hunspell, TypingTable typing)
+    : hunspell_(std::move(hunspell)), typing_(std::move(typing)) {}
+
+SpellDictionary::~SpellDictionary() = default;
+
+std::unique_ptr<SpellDictionary> SpellDictionary::open(const std::string& affix, const std::string& words) {
+    if (!readable(affix) || !readable(words)) return nullptr;
+    return std::unique_ptr<SpellDictionary>(
+        new SpellDictionary(std::make_unique<Hunspell>(affix.c_str(), words.c_str()), TypingTable::read(affix)));
+}
+
+bool SpellDictionary::knows(std::string_view word) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return hunspell_->spell(std::string(word));
+}
+
+std::vector<std::string> SpellDictionary::stems(std::string_view word) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return hunspell_->stem(std::string(word));
+}
+
+std::vector<std::string> SpellDictionary::likely_words(std::string_view word) const {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = likely_.find(std::string(word));
+    if (it != likely_.end()) return it->second;
+    if (likely_.size() >= kSuggestionLimit) likely_.clear();
+    return likely_[std::string(word)] =
+               ask_likely_typed_for(typing_, word, [&](const std::string& w) { return hunspell_->spell(w); });
+}
+
+const SpellDictionary* ask_spell_dictionary() {
+    // Reading the dictionary writes some 10 MB of small objects at once.
+    static const std::unique_ptr<SpellDictionary> dictionary = [] {
+        const HeapRoom room(kDictionaryRoom);
+        return open_system_dictionary();
+    }();
+    return dictionary.get();
+}
+
+std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDictionary* dictionary, std::string_view typed,
+                                       const std::string& folded) {
+    return typed_for(index, typed, folded, [&] { return dictionary; });
+}
+
+std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
+    // A question's words are judged by several readers, and the same words come
+    // in question after question: each is judged once per index.
+    AskIndexMemo& memo = *index.memo;
+    const std::string key = std::string(typed) + '\n' + folded;
+    {
+        const std::lock_guard<std::mutex> guard(memo.typed_lock);
+        if (auto it = memo.typed_for.find(key); it != memo.typed_for.end()) return it->second;
+    }
+    std::vector<std::string> out = typed_for(index, typed, folded, [] { return ask_spell_dictionary(); });
+    const std::lock_guard<std::mutex> guard(memo.typed_lock);
+    if (memo.typed_for.size() >= ASK_TYPED_FOR_KEPT) memo.typed_for.clear();
+    memo.typed_for.emplace(key, out);
+    return out;
+}
+
+bool ask_is_word_of_language(std::string_view typed) {
+    const SpellDictionary* d = ask_spell_dictionary();
+    return d && could_be_english(*d, typed);
+}
+
+std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::string_view typed) {
+    if (ask_char_count(typed) < 3) return {};
+    const SpellDictionary* d = ask_spell_dictionary();
+    // A word typed in small letters that the dictionary knows only as a name
+    // ("mobil" of "Mobil") is typed wrong as often as not.
+    const bool small = ask_lower(typed) == typed;
+    if (!d || (small ? d->knows(typed) : could_be_english(*d, typed)) || !near_asker_word(typed) || !within_budget(typed))
+        return {};
+    std::vector<std::string> out = d->likely_words(typed);
+    for (std::string& w : words_nearby(index, typed))
+        if (std::ranges::none_of(out, [&](const std::string& o) { return ask_lower(o) == w; }) && d->knows(w))
+            out.push_back(std::move(w));
+    return out;
+}
+
+AskSpellingBudget::AskSpellingBudget() : outermost_(!t_budget.held) {
+    if (outermost_) t_budget = {true, {}};
+}
+
+AskSpellingBudget::~AskSpellingBudget() {
+    if (outermost_) t_budget = {};
+}
+
+}  // namespace wy

@@ -1,0 +1,201 @@
+// A question as it shows: its marks read as what they mark, its labels,
+// bullets and numbering set aside as typed, and the signs that are operators
+// or parts of a formula left as they are.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ask/tokens.hpp"
+#include "ask/text/typography.hpp"
+
+namespace wy {
+namespace {
+
+struct Case {
+    const char* typed;
+    const char* shows;
+    const char* set_aside;  // joined by " | "
+};
+
+std::string joined(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const std::string& t : texts) out += (out.empty() ? "" : " | ") + t;
+    return out;
+}
+
+void expect_shown(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        const PlainQuestion plain = ask_plain_typography(c.typed);
+        EXPECT_EQ(plain.text, c.shows) << c.typed;
+        EXPECT_EQ(joined(plain.set_aside), c.set_aside) << c.typed;
+    }
+}
+
+TEST(Typography, EmphasisAndCodeMarksAreReadAsWhatTheyMark) {
+    expect_shown({
+        {"**Is 97 prime?**", "Is 97 prime?", ""},
+        {"*Is 97 prime?*", "Is 97 prime?", ""},
+        {"__Is__ _97_ prime?", "Is 97 prime?", ""},
+        {"***gcd(12, 18)***", "gcd(12, 18)", ""},
+        {"**bold *and italic***", "bold and italic", ""},
+        {"What is **gcd**(12, 18)?", "What is gcd(12, 18)?", ""},
+        {"Encrypt `HELLO` with shift 3", "Encrypt HELLO with shift 3", ""},
+        {"``a`b``", "a`b", ""},
+        {"```\nIs 97 prime?\n```", "\nIs 97 prime?\n", ""},
+        {"```text\nIs 97 prime?\n```", "\nIs 97 prime?\n", ""},
+        {"<b>Is 97 prime?</b>", "Is 97 prime?", ""},
+        {"3<sup>100</sup> mod 7, 2<sup>n-1</sup>", "3^100 mod 7, 2^(n-1)", ""},
+        // Operators and parts of formulas are no emphasis, nor is a mark without its partner.
+        {"p * q and a*b mod m", "p * q and a*b mod m", ""},
+        {"What is 3**200 mod 13?", "What is 3**200 mod 13?", ""},
+        {"**What is 3**200 mod 13?**", "What is 3**200 mod 13?", ""},
+        {"x_1 + x_2 = 10", "x_1 + x_2 = 10", ""},
+        {"(2)*(3)*(4) mod 5", "(2)*(3)*(4) mod 5", ""},
+        {"gcd(12, 18) = ___", "gcd(12, 18) = ___", ""},
+        {"`a*b*c` and *x", "a*b*c and *x", ""},
+        {"\\*Is 97 prime?\\*", "*Is 97 prime?*", ""},  // escaped: the stars as typed
+        {"a<b>c is no tag", "a<b>c is no tag", ""},  // a tag without its closing one is no tag
+    });
+}
+
+TEST(Typography, MathIsReadAsWhatItTypesets) {
+    expect_shown({
+        {"$\\gcd(12, 18)$", "gcd(12, 18)", ""},
+        {"What is $3^{100} \\bmod 7$?", "What is 3^100 mod 7?", ""},
+        {"$\\binom{9}{4}$ and ${9 \\choose 4}$", "C(9, 4) and C(9, 4)", ""},
+        {"\\(\\varphi(36)\\), \\[\\phi(36)\\], $$\\sigma(28)$$", "φ(36), φ(36), σ(28)", ""},
+        {"$x \\equiv 2 \\pmod{5}$, $x \\equiv 3 \\pmod 13$", "x ≡ 2 (mod 5), x ≡ 3 (mod 13)", ""},
+        {"$2^{n-1} \\cdot 3 \\times 4 \\le 5 \\ge 6 \\ne 7$", "2^(n-1) · 3 × 4 ≤ 5 ≥ 6 ≠ 7", ""},
+        {"$\\mathbb{Z}_{11}$, $\\text{lcm}(4, 6)$, $\\operatorname{lcm}(4,6)$", "Z_11, lcm(4, 6), lcm(4,6)", ""},
+        {"$\\{1, 2\\}$ and $\\left( \\frac{12}{4} \\right)$ and $\\frac{n+1}{2}$", "{1, 2} and ( 12/4 ) and (n+1)/2", ""},
+        {"$\\lfloor \\sqrt{1000} \\rfloor$", "⌊ √1000 ⌋", ""},
+        {"$p \\land q \\to \\lnot r$", "p ∧ q → ¬ r", ""},
+        {"$a \\not\\equiv b$, $a \\not= b$", "a ≢ b, a ≠ b", ""},
+        {"Is \\gcd(12,18) = 6?", "Is gcd(12,18) = 6?", ""},  // commands typed without a math span
+        {"2^{10} mod 7", "2^10 mod 7", ""},
+        // An ordinal's letters raised after its number.
+        {"the $12^{th}$, $1^\\text{st}$ and 3<sup>rd</sup> prime", "the 12th, 1st and 3rd prime", ""},
+        // A command without a plain form stays a word; "$" as money opens no span.
+        {"$\\overline{A}$", "overline{A}", ""},
+        {"I have $5 and $10 coins", "I have $5 and $10 coins", ""},
+        {"A \\ B", "A \\ B", ""},
+        {"2^{10 mod 7", "2^{10 mod 7", ""},  // a group never closed is as typed
+        {"\\$5 and 50\\%", "$5 and 50%", ""},
+    });
+}
+
+TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
+    expect_shown({
+        {"Question 7 (5 points): What is φ(36)?", "What is φ(36)?", "Question 7 (5 points):"},
+        {"Q2 (3 marks): Is 97 prime?", "Is 97 prime?", "Q2 (3 marks):"},
+        {"Exercise 4.2: gcd(12, 18)", "gcd(12, 18)", "Exercise 4.2:"},
+        {"Problem 3 — gcd(12, 18)", "gcd(12, 18)", "Problem 3 —"},
+        {"Ex. 5: gcd(12, 18)", "gcd(12, 18)", "Ex. 5:"},
+        {"Task #4: gcd(12, 18)", "gcd(12, 18)", "Task #4:"},
+        {"Question 3 of 10: gcd(12, 18)", "gcd(12, 18)", "Question 3 of 10:"},
+        {"Task 4/10: gcd(12, 18)", "gcd(12, 18)", "Task 4/10:"},
+        {"Question 2/5 (3 marks): Is 97 prime?", "Is 97 prime?", "Question 2/5 (3 marks):"},
+        {"Part (b) Compute gcd(12, 18).", "Compute gcd(12, 18).", "Part (b)"},
+        {"[Q3] gcd(12, 18)", "gcd(12, 18)", "[Q3]"},
+        {"**Q3.** gcd(12, 18)", "gcd(12, 18)", "Q3."},
+        {"- Is 97 prime?", "Is 97 prime?", "-"},
+        {"• Is 97 prime?", "Is 97 prime?", "•"},
+        {"- [x] Is 97 prime?", "Is 97 prime?", "- [x]"},
+        {"1. Is 97 prime?", "Is 97 prime?", "1."},
+        {"3) Is 97 prime?", "Is 97 prime?", "3)"},
+        {"(b) Is 97 prime?", "Is 97 prime?", "(b)"},
+        {"iv. Is 97 prime?", "Is 97 prime?", "iv."},
+        {"#3 Is 97 prime?", "Is 97 prime?", "#3"},
+        {"- 1. Is 97 prime?", "Is 97 prime?", "- | 1."},
+        {"Is 97 prime? (2 marks)", "Is 97 prime?", "(2 marks)"},
+        {"gcd(12, 18) [3 pts].", "gcd(12, 18).", "[3 pts]"},
+        {"Question 7 (5 points)\nIs 97 prime?", "\nIs 97 prime?", "Question 7 (5 points)"},
+        {"1. Is 97 prime?\n2. Is 91 prime?", "Is 97 prime?\nIs 91 prime?", "1. | 2."},
+        {"Hi! Question 7 (5 points): is 97 prime?", "Hi! is 97 prime?", "Question 7 (5 points):"},
+        {"\U0001F4DD Q3: Is 97 prime?", "Is 97 prime?", "Q3:"},
+        {"Problem 3.b: gcd(12, 18)", "gcd(12, 18)", "Problem 3.b:"},
+        {"Exercise 12 (b): gcd(12, 18)", "gcd(12, 18)", "Exercise 12 (b):"},
+        {"<li>\\textbf{Question 7.} gcd(12, 18)</li>", "gcd(12, 18)", "Question 7."},
+        // Quote, heading and table marks only format: set aside without a word.
+        {"> ## Is 97 prime?", "Is 97 prime?", ""},
+        {"| Is 97 prime? |\n|---|", "Is 97 prime?\n", ""},
+    });
+}
+
+// A worksheet's numbering and marks in any style, before or after the question,
+// also where a greeting or a colon opens the part; a chat's or a mail's time
+// stamp and nick; quotes around the whole question.
+TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
+    expect_shown({
+        {"(ii) Is 221 a prime? [2]", "Is 221 a prime?", "(ii) | [2]"},
+        {"Sheet 4, task 2: Is 97 prime?", "Is 97 prime?", "Sheet 4, task 2:"},
+        {"Part B, question 4: Is 97 prime?", "Is 97 prime?", "Part B, question 4:"},
+        {"Unit 3, Lesson 2, Q4: Is 97 prime?", "Is 97 prime?", "Unit 3, Lesson 2, Q4:"},
+        {"Aufgabe 3: Is 97 prime?", "Is 97 prime?", "Aufgabe 3:"},
+        {"4.1 Is 97 prime?", "Is 97 prime?", "4.1"},
+        {"1.2.3 how many primes below 50?", "how many primes below 50?", "1.2.3"},
+        {"\u00A72.4 Is 97 prime?", "Is 97 prime?", "\u00A72.4"},
+        {"Hola! (ii) Is 97 prime?", "Hola! Is 97 prime?", "(ii)"},
+        {"Bonjour, Problem 12(a): is 97 prime?", "Bonjour, is 97 prime?", "Problem 12(a):"},
+        {"Hi all, 7) Is 97 prime?", "Hi all, Is 97 prime?", "7)"},
+        {"Is 97 prime? (4 marks) Thanks!", "Is 97 prime? Thanks!", "(4 marks)"},
+        {"'Largest prime before 100. (4 marks)'", "'Largest prime before 100.'", "(4 marks)"},
+        {"Is 97 prime? [2]. Cheers", "Is 97 prime?. Cheers", "[2]"},
+        {"[10:42] Is 97 prime?", "Is 97 prime?", "[10:42]"},
+        {"10:42 PM is 97 prime?", "is 97 prime?", "10:42 PM"},
+        {"2024-03-01: is 97 prime?", "is 97 prime?", "2024-03-01:"},
+        {"03/01/2024 - is 97 prime?", "is 97 prime?", "03/01/2024 -"},
+        {"[3/1/24, 10:42:05 PM] Sam: Is 97 prime?", "Sam: Is 97 prime?", "[3/1/24, 10:42:05 PM]"},
+        {"Mon 3 Mar, 10:42 - Is 97 prime?", "Is 97 prime?", "Mon 3 Mar, 10:42 -"},
+        {"Yesterday at 9:41 PM Is 97 prime?", "Is 97 prime?", "Yesterday at 9:41 PM"},
+        {"<Kai> Is 97 prime?", "Is 97 prime?", "<Kai>"},
+        {"[Sam] Is 97 prime?", "Is 97 prime?", "[Sam]"},
+        {"(a)(ii) Is 97 prime?", "Is 97 prime?", "(a) | (ii)"},
+        {"Is 97 prime? [Total: 6 marks]", "Is 97 prime?", "[Total: 6 marks]"},
+        {"Is 97 prime? (marks: 3)", "Is 97 prime?", "(marks: 3)"},
+        {"\"Is 97 prime?\"", "Is 97 prime?", ""},
+        {"\u201CIs 97 prime?\u201D", "Is 97 prime?", ""},
+    });
+}
+
+// What could be a value or a sign of the question is never a label.
+TEST(Typography, WhatCouldBeAValueStays) {
+    expect_shown({
+        {"- 5 mod 3", "- 5 mod 3", ""},  // a minus sign before a number
+        {"-5 mod 3", "-5 mod 3", ""},
+        {"> 5 primes", "> 5 primes", ""},
+        {"|x| and |p | q|", "|x| and |p | q|", ""},
+        {"# of divisors of 12", "# of divisors of 12", ""},  // "#" for "number"
+        {"q(30)", "q(30)", ""},                      // a function's value
+        {"(2n) choose n", "(2n) choose n", ""},      // a formula's term, no item
+        {"Q5 gcd(12, 18)", "Q5 gcd(12, 18)", ""},    // no mark ends it and no sentence starts
+        {"Test 97: is it prime?", "Test 97: is it prime?", ""},
+        {"1.5 is no numbering", "1.5 is no numbering", ""},
+        {"i.e. is 97 prime?", "i.e. is 97 prime?", ""},
+        {"Is 97 prime? Then 2. Is 91?", "Is 97 prime? Then 2. Is 91?", ""},  // numbering only where a line starts
+        {"F(A, B) = \u03A3m(1, 3)", "F(A, B) = \u03A3m(1, 3)", ""},  // a bracket closing one opened before
+        {"What is 0.5 as a fraction?", "What is 0.5 as a fraction?", ""},
+        {"10:42 simplified", "10:42 simplified", ""},   // a time alone, before no capital or separator
+        {"2024 Is it prime?", "2024 Is it prime?", ""},  // a year alone is no date
+        {"J. Smith wrote: is 97 prime?", "J. Smith wrote: is 97 prime?", ""},  // an initial, no list's letter
+        {"gcd of [2]", "gcd of [2]", ""},
+        {"Encrypt \"HELLO\" with shift 3", "Encrypt \"HELLO\" with shift 3", ""},
+        {"\"A\" or \"B\"", "\"A\" or \"B\"", ""},  // quotes of one kind inside keep them all
+    });
+}
+
+// Characters that show nothing are nothing: "HEL\u200bLO" is the word HELLO.
+TEST(Typography, InvisibleCharactersAreNothing) {
+    expect_shown({
+        {"Encrypt HEL\u200bLO", "Encrypt HELLO", ""},
+        {"Encrypt HEL\u00adLO", "Encrypt HELLO", ""},     // a soft hyphen
+        {"\u200eIs 97 prime?\u200f", "Is 97 prime?", ""},  // direction marks
+        {"**\u200bIs 97 prime?**", "Is 97 prime?", ""},
+    });
+    const QuestionTokens t = ask_tokenize("HEL\u200bLO WORLD");
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0].raw, "HELLO");
+}
+
+}  // namespace
+}  // namespace wy

@@ -1,0 +1,60 @@
+// Fuzzy matching of query words against the index vocabulary.
+#include <gtest/gtest.h>
+
+#include "ask/words/fuzzy_match.hpp"
+
+namespace wy {
+namespace {
+
+std::string show(const MatchList& m) {
+    std::string out;
+    for (const WordMatch& w : m) {
+        char score[16];
+        std::snprintf(score, sizeof score, "%.2f", w.score);
+        out += (out.empty() ? "" : " ") + w.word + "=" + score;
+    }
+    return out;
+}
+
+struct FuzzyCase {
+    std::vector<std::string> vocabulary;
+    std::string word;
+    bool partial;
+    std::string matches;
+};
+
+TEST(FuzzyMatch, Table) {
+    const std::string forty(40, 'a');
+    const FuzzyCase cases[] = {
+        {{"a", "ab", "abc"}, "a", true, "a=1.00"},                     // one character: exact only
+        {{"ab", "abc"}, "ab", false, "ab=1.00"},                       // two: prefix only while typed
+        {{"ab", "abc"}, "ab", true, "ab=1.00 abc=0.85"},
+        {{"gcd", "gcds", "gdc"}, "gcd", false, "gcd=1.00 gcds=0.70"},  // three: never by distance
+        {{"prime"}, "primes", false, "prime=0.65"},                    // a shorter word: distance only
+        {{"primes"}, "prime", false, "primes=0.70"},
+        {{"qrimxs"}, "primes", false, ""},                             // six letters, two wrong
+        {{"pxrmutatiom"}, "permutation", false, "pxrmutatiom=0.50"},   // seven or more: two allowed
+        {{"graph"}, "grap", false, "graph=0.70"},
+        {{"grapeh"}, "grph", false, ""},                               // lengths differ by two
+        {{"graph"}, "gaph", false, "graph=0.65"},                      // four letters lacking one
+        {{"abcdefghi"}, "abcdx", false, ""},                           // lengths 5 and 9
+        {{"abcdefghi"}, "abcde", true, "abcdefghi=0.85"},
+        {{forty + "x"}, forty + "y", false, forty + "x=0.65"},          // equal first 40 characters
+        {{}, "graph", false, ""},
+        {{"", "a"}, "", false, "=1.00"},
+        {{"zeta", "beta", "betas", "bet"}, "beta", false, "beta=1.00 betas=0.70 bet=0.65 zeta=0.65"},
+    };
+    for (const FuzzyCase& c : cases) EXPECT_EQ(show(ask_fuzzy_match(c.vocabulary, c.word, c.partial)), c.matches) << c.word;
+}
+
+TEST(FuzzyMatch, FortyBestAlphabeticallyFirst) {
+    std::vector<std::string> vocabulary;
+    for (int i = 50; i-- > 0;) vocabulary.push_back("abc" + std::to_string(100 + i));
+    MatchList m = ask_fuzzy_match(vocabulary, "abc", false);
+    ASSERT_EQ(m.size(), 40u);
+    EXPECT_EQ(m.front().word, "abc100");
+    EXPECT_EQ(m.back().word, "abc139");
+}
+
+}  // namespace
+}  // namespace wy
