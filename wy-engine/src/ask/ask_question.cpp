@@ -1131,7 +1131,9 @@ std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::s
     const std::string part = ask_typed_part(tokens, named->first, last);
     LeftAside left_aside;
     for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
-        if (part.find(first.left_aside.texts[i]) == std::string::npos) left_aside.texts.push_back(first.left_aside.texts[i]);
+        if (part.find(first.left_aside.texts[i]) == std::string::npos &&
+            first.left_aside.texts[i].find(part) == std::string::npos)  // the part with its end mark
+            left_aside.texts.push_back(first.left_aside.texts[i]);
     const uint32_t part_begin = tokens[named->first].begin;
     for (const auto& span : first.left_aside.spans)
         if (span.second <= part_begin) left_aside.spans.push_back(span);
