@@ -68,6 +68,17 @@ TEST(AskNaming, ALaterPartNamingAnotherResultCorrectsItOrAsksWhich) {
         // Another result named without a correction: which one is meant is asked.
         {"Find the degree sequence of the graph 1-2, 2-3, 3-1, 3-4. I need the maximum degree.", "graph_degrees",
          nullptr, nullptr, "'I need the maximum degree' names the max_degree result"},
+        {"What is the lcm of 4 and 6? Never mind, just the gcd.", "gcd_lcm", "gcd", "2"},
+        // A later sentence asking how many asks for the result that counts.
+        {"List the divisors of 12. Actually, just tell me how many there are.", "divisor_functions", "count", "6"},
+        {"Find the bridges of the graph with edges 1-2, 2-3, 3-1, 3-4. How many are there?", "bridges", nullptr, nullptr,
+         "'How many are there' names the count result"},
+        // A correction whose words name no result of their own is not read as keeping the first.
+        {"Diffie-Hellman with p = 23, g = 5, a = 4, b = 3: what is Bob's public value? Sorry, Alice's.", "diffie_hellman",
+         nullptr, nullptr, "'Sorry, Alice's' names another result"},
+        // A part of the asker's that says what the inputs are is the question's.
+        {"My teacher shifts letters backwards. Encrypt ABC with a Caesar shift of 2.", "caesar_cipher", nullptr, nullptr,
+         "'My teacher shifts letters backwards.'"},
         // A correction that also changes a value is no plain correction of the result.
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "gcd_lcm", nullptr, nullptr, "24"},
         // What is set apart is not asked; a later part that names no result changes nothing.
@@ -92,6 +103,9 @@ TEST(AskNaming, AConditionOpensItsVariantOnEveryPath) {
         // A negated condition names nothing.
         {"How many necklaces with 8 beads and 2 colours if flipping is not allowed?", "necklaces", nullptr, nullptr,
          "the word 'not'"},
+        // A condition the capability's own texts write only negated is its opposite.
+        {"Pick 2 of 6 books in order: how many ways?", "combinations", nullptr, nullptr,
+         "which this capability writes only as order does not matter"},
         // Without the condition the noun's own capability answers.
         {"How many necklaces with 8 beads and 2 colours?", "necklaces", "necklaces", "36"},
     };
@@ -203,6 +217,7 @@ TEST(AskNaming, ALaterSentenceNamingAnotherResultNeverKeepsTheFirst) {
         {"sorry", [](const std::string& q, const std::string& r) { return q + " Sorry, " + r; }},
         {"i meant", [](const std::string& q, const std::string& r) { return q + " I meant the " + r + "."; }},
         {"actually", [](const std::string& q, const std::string& r) { return q + " Actually, the " + r + "."; }},
+        {"never mind", [](const std::string& q, const std::string& r) { return q + " Never mind, just the " + r + "."; }},
         {"i need", [](const std::string& q, const std::string& r) { return q + " I need the " + r + "."; }},
     };
     std::map<std::string, Tally> tallies;
