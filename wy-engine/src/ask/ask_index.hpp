@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
-#include "ask/roles/output_roles.hpp"
+#include "ask/own_negations.hpp"
+#include "ask/output_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "pack/model_pack.hpp"
 
@@ -80,6 +80,12 @@ private:
     std::shared_ptr<AskIndexMemo> memo_;
 };
 
+// A capability the question's words score for.
+struct ScoredCapability {
+    size_t capability = 0;  // position in AskIndex::capabilities
+    float score = 0;
+};
+
 struct AskIndex {
     std::vector<AskCapability> capabilities;  // relations first, then procedures, in pack order
     std::vector<std::string> vocabulary;      // ascending by bytes
@@ -119,6 +125,10 @@ std::vector<std::string> ask_pair_words(const QuestionTokens& tokens);
 
 // "distinct parts": the key of a pair of words in AskCapability::word_pairs.
 std::string ask_word_pair(std::string_view first, std::string_view second);
+
+// ln(1 + N / 15) in single precision: a word at least this heavy occurs in at
+// most 15 capabilities.
+float ask_distinctive_threshold(const AskIndex& index);
 
 inline constexpr size_t ASK_INDEX_CACHE_LIMIT = 64;
 

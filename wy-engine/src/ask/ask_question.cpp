@@ -8,6 +8,8 @@
 
 #include "ask/account.hpp"
 #include "ask/ask.hpp"
+#include "ask/choose/choose.hpp"
+#include "ask/choose/search.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/roles/asked_output.hpp"
 #include "ask/choose/condition_capability.hpp"
@@ -18,7 +20,7 @@
 #include "ask/forms/form_within.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
-#include "ask/reply/left_aside.hpp"
+#include "ask/parts/left_aside.hpp"
 #include "ask/choose/named_capability.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/choose/negation_doubt.hpp"
@@ -212,21 +214,6 @@ JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const s
     return answer_form_reading(pack, index, *first->form, first->inputs, tokens);
 }
 
-}  // namespace
-
-std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
-    std::vector<MatchList> groups;
-    WordSet taken;
-    for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
-        if (tokens[i].kind != TokenKind::WordToken) continue;
-        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
-        if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
-        groups.push_back({WordMatch{std::move(w), 1.0f}});
-    }
-    return groups;
-}
-
-namespace {
 
 // The reply to the question in the words of documented questions, if it is in them.
 std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
@@ -1131,7 +1118,9 @@ std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::s
     const std::string part = ask_typed_part(tokens, named->first, last);
     LeftAside left_aside;
     for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
-        if (part.find(first.left_aside.texts[i]) == std::string::npos) left_aside.texts.push_back(first.left_aside.texts[i]);
+        if (part.find(first.left_aside.texts[i]) == std::string::npos &&
+            first.left_aside.texts[i].find(part) == std::string::npos)  // the part with its end mark
+            left_aside.texts.push_back(first.left_aside.texts[i]);
     const uint32_t part_begin = tokens[named->first].begin;
     for (const auto& span : first.left_aside.spans)
         if (span.second <= part_begin) left_aside.spans.push_back(span);

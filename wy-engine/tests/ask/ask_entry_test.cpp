@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "ask/ask.hpp"
+#include "ask/choose/search.hpp"
 #include "ask/forms/form_fillers.hpp"
 #include "ask_fixture.hpp"
 

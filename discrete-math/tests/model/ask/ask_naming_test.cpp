@@ -88,6 +88,9 @@ TEST(AskNaming, ALaterPartNamingAnotherResultCorrectsItOrAsksWhich) {
         {"The graph with edges [[1, 2], [2, 3], [4, 5]]. Is it connected?", "connected_components", "is_connected", "false"},
     };
     testing::expect_asked_or_refused(cases);
+    // The later part that was read is no part of the asker's, its end mark and all.
+    const JsonValue r = ask_question(dm_model(), "List the divisors of 12. Actually, just tell me how many there are.");
+    EXPECT_EQ(text_at(r, "left_aside").find("Actually"), std::string::npos) << text_at(r, "left_aside");
 }
 
 TEST(AskNaming, AConditionOpensItsVariantOnEveryPath) {
@@ -246,6 +249,9 @@ TEST(AskNaming, ALaterSentenceNamingAnotherResultNeverKeepsTheFirst) {
                               testing::output_value(r, other) != testing::output_value(d.reply, other)))
                 tally.wrong.push_back(changed + "  ->  " + text_at(r, "capability") + " " + answered_result(r) +
                                       " (named: " + other + ")");
+            // The part that named it was read: it is not the asker's.
+            else if (solved(r) && text_at(r, "left_aside").find(name) != std::string::npos)
+                tally.wrong.push_back(changed + "  ->  left aside: " + text_at(r, "left_aside"));
         }
     }
     report(tallies);

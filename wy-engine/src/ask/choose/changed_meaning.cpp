@@ -7,7 +7,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"

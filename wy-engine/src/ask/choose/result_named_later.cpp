@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/superlative_words.hpp"

@@ -13,11 +13,12 @@
 #include <unordered_set>
 
 #include "ask/ask.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/forms/form_fillers.hpp"
 #include "ask/index_memo.hpp"
-#include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/word_sets.hpp"
+#include "ask/ask_index.hpp"
 
 namespace wy {
 
