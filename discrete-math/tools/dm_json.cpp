@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ask/ask.hpp"
+#include "ask/choose/search.hpp"
 #include "figures/figures.hpp"
 #include "solve/compute.hpp"
 #include "model/dm_model.hpp"

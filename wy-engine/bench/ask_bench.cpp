@@ -11,6 +11,7 @@
 
 #include "../tests/ask/ask_fixture.hpp"
 #include "ask/ask.hpp"
+#include "ask/choose/search.hpp"
 #include "ask/text/typography.hpp"
 
 namespace wy {

@@ -16,7 +16,6 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/reading.hpp"
-#include "ask/choose/search.hpp"
 #include "ask/tokens.hpp"
 #include "json/json.hpp"
 #include "pack/model_pack.hpp"
@@ -43,18 +42,5 @@ extern const std::array<std::string_view, 27> ASK_NEGATION_WORDS;
 JsonValue ask_question(const ModelPack& pack, std::string_view question);
 // The same reply as compact JSON text.
 std::string ask_question_json(const ModelPack& pack, std::string_view question);
-
-// The query words of the word path: distinct folded words of the core tokens,
-// stop words left out, at most 60, each a one-entry match list with score 1.0.
-std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end);
-
-// The last stage of the word path: order the readings, doubt them for a
-// negating word, prefer complete formula readings, and choose the reply.
-JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::vector<Reading> readings,
-                             const std::vector<std::string>& notes, const std::vector<ScoredCapability>& scores,
-                             const QuestionTokens& tokens);
-
-// One line of the WY_ASK_DEBUG trace.
-std::string ask_debug_line(const Reading& reading);
 
 }  // namespace wy

@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
-#include "ask/roles/output_roles.hpp"
+#include "ask/own_negations.hpp"
+#include "ask/output_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "pack/model_pack.hpp"
 
@@ -63,6 +63,29 @@ struct KeywordPhrase {
 // Sorted (type, kind) pairs; the full signature ends with ("*", "all").
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 
+// The index's memo (index_memo.hpp): made empty with the index, and anew for
+// a copy of it, which works out what it needs for its own forms.
+struct AskIndexMemo;
+class AskIndexMemoSlot {
+public:
+    AskIndexMemoSlot();
+    AskIndexMemoSlot(const AskIndexMemoSlot&);
+    AskIndexMemoSlot(AskIndexMemoSlot&&) noexcept = default;
+    AskIndexMemoSlot& operator=(const AskIndexMemoSlot&);
+    AskIndexMemoSlot& operator=(AskIndexMemoSlot&&) noexcept = default;
+    ~AskIndexMemoSlot() = default;
+    AskIndexMemo& operator*() const { return *memo_; }
+
+private:
+    std::shared_ptr<AskIndexMemo> memo_;
+};
+
+// A capability the question's words score for.
+struct ScoredCapability {
+    size_t capability = 0;  // position in AskIndex::capabilities
+    float score = 0;
+};
+
 struct AskIndex {
     std::vector<AskCapability> capabilities;  // relations first, then procedures, in pack order
     std::vector<std::string> vocabulary;      // ascending by bytes
@@ -81,6 +104,7 @@ struct AskIndex {
     std::vector<WordSet> naming_stems;    // one per capability: the stems of its name's words and one-word keywords
     std::vector<WordSet> keyword_stems;   // one per capability: the stems of its name's and keywords' words
     std::vector<WordSet> said_stems;      // one per capability: the stems of the words its own texts say
+    AskIndexMemoSlot memo;
 };
 
 // Whether the capability's own texts hold the folded word: its word fields
@@ -101,6 +125,10 @@ std::vector<std::string> ask_pair_words(const QuestionTokens& tokens);
 
 // "distinct parts": the key of a pair of words in AskCapability::word_pairs.
 std::string ask_word_pair(std::string_view first, std::string_view second);
+
+// ln(1 + N / 15) in single precision: a word at least this heavy occurs in at
+// most 15 capabilities.
+float ask_distinctive_threshold(const AskIndex& index);
 
 inline constexpr size_t ASK_INDEX_CACHE_LIMIT = 64;
 

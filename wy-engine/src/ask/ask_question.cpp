@@ -8,6 +8,8 @@
 
 #include "ask/account.hpp"
 #include "ask/ask.hpp"
+#include "ask/choose/choose.hpp"
+#include "ask/choose/search.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/roles/asked_output.hpp"
 #include "ask/choose/condition_capability.hpp"
@@ -18,7 +20,7 @@
 #include "ask/forms/form_within.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
-#include "ask/reply/left_aside.hpp"
+#include "ask/parts/left_aside.hpp"
 #include "ask/choose/named_capability.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/choose/negation_doubt.hpp"
@@ -32,6 +34,7 @@
 #include "ask/choose/result_named_later.hpp"
 #include "ask/parts/topic_label.hpp"
 #include "ask/values/typed_text.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
@@ -211,21 +214,6 @@ JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const s
     return answer_form_reading(pack, index, *first->form, first->inputs, tokens);
 }
 
-}  // namespace
-
-std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
-    std::vector<MatchList> groups;
-    WordSet taken;
-    for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
-        if (tokens[i].kind != TokenKind::WordToken) continue;
-        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
-        if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
-        groups.push_back({WordMatch{std::move(w), 1.0f}});
-    }
-    return groups;
-}
-
-namespace {
 
 // The reply to the question in the words of documented questions, if it is in them.
 std::optional<JsonValue> reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
@@ -1130,7 +1118,9 @@ std::optional<Replied> reply_to_later_result(const ModelPack& pack, const std::s
     const std::string part = ask_typed_part(tokens, named->first, last);
     LeftAside left_aside;
     for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
-        if (part.find(first.left_aside.texts[i]) == std::string::npos) left_aside.texts.push_back(first.left_aside.texts[i]);
+        if (part.find(first.left_aside.texts[i]) == std::string::npos &&
+            first.left_aside.texts[i].find(part) == std::string::npos)  // the part with its end mark
+            left_aside.texts.push_back(first.left_aside.texts[i]);
     const uint32_t part_begin = tokens[named->first].begin;
     for (const auto& span : first.left_aside.spans)
         if (span.second <= part_begin) left_aside.spans.push_back(span);
@@ -1205,6 +1195,56 @@ JsonValue unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<
     return out;
 }
 
+// The words that name the inputs and results of a capability: their symbols
+// of more than one letter and the words of their meanings that say more than
+// grammar or politeness ("shift", "letters" of the Caesar cipher).
+WordSet words_naming_the_model(const Procedure& p) {
+    WordSet out;
+    const auto add = [&](const std::string& symbol, const std::string& meaning) {
+        for (const std::string& w : ask_words(meaning))
+            if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && ask_char_count(w) > 1) out.insert(w);
+        if (ask_char_count(symbol) > 1) out.insert(ask_fold_word(ask_lower(symbol)));
+    };
+    for (const InputDecl& in : p.inputs) add(in.symbol, in.meaning);
+    for (const OutputDecl& o : p.outputs) add(o.symbol, o.meaning);
+    return out;
+}
+
+// A part set aside as the asker's that names inputs or results of the
+// capability answering ("My teacher shifts letters to the left." before a
+// Caesar shift) says something of the question: it is not set aside, and
+// what no step read of it stays unclaimed.
+void keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
+                                 std::string_view text, LeftAside& left_aside) {
+    const Procedure* p = replied_procedure(pack, reply);
+    if (!p || left_aside.spans.empty()) return;
+    const WordSet naming = words_naming_the_model(*p);
+    WordSet own_name = ask_name_word_set(p->name);
+    std::vector<std::pair<uint32_t, uint32_t>> kept;
+    for (const auto& span : left_aside.spans) {
+        // One such word may be said in passing ("Hope I did it right.", "In
+        // graph theory class we met this."); two say what the inputs are.
+        WordSet named;
+        bool beyond_the_name = false;  // "Eulerian circuits and paths:" is the capability's own label
+        for (const QuestionToken& t : tokens)
+            if (t.begin >= span.first && t.end <= span.second && t.kind == TokenKind::WordToken)
+                for (const std::string& w : ask_words(t.text)) {
+                    beyond_the_name = beyond_the_name || !own_name.count(w);
+                    // "(worth 3 points on my quiz)": a worksheet's words are its own, whatever a result is called.
+                    if (naming.count(w) > 0 && !ask_word_class("worksheet_mark_words").has(w) &&
+                        !ask_word_class("worksheet_label_words").has(w))
+                        named.insert(w);
+                }
+        if (named.size() < 2 || !beyond_the_name) {
+            kept.push_back(span);
+            continue;
+        }
+        const std::string_view part = text.substr(span.first, span.second - span.first);
+        std::erase_if(left_aside.texts, [&](const std::string& t) { return part.find(t) != std::string_view::npos; });
+    }
+    left_aside.spans = std::move(kept);
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -1274,6 +1314,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         outside.set("alternatives", JsonValue::array());
         return outside;
     }
+    if (text_of(replied.reply, "outcome") == SOLVED)
+        keep_parts_naming_the_model(pack, replied.reply, tokens, plain.text, replied.left_aside);
     // The labels and bullets the typography set aside come first, as they stand
     // before the question ("Question 7 (5 points):"), then the parts of context.
     std::vector<std::string> left_aside = plain.set_aside;

@@ -7,6 +7,7 @@
 #include "ask/choose/condition_capability.hpp"
 #include "ask/forms/form_within.hpp"
 #include "ask/forms/read_forms.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -340,6 +341,13 @@ AskIndex ask_index_build(const ModelPack& pack) {
         index.input_signatures[full].push_back(p.key);
     }
     return index;
+}
+
+// A word at least this heavy occurs in at most this many capabilities.
+constexpr float kDistinctiveShare = 15.0f;
+
+float ask_distinctive_threshold(const AskIndex& index) {
+    return std::log(static_cast<float>(index.capabilities.size()) / kDistinctiveShare + 1.0f);
 }
 
 }  // namespace wy

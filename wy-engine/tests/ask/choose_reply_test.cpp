@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ask/ask.hpp"
+#include "ask/choose/choose.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask_fixture.hpp"
 

@@ -1,7 +1,7 @@
 // The asked phrase and the routines shared by the question readers.
 #include <gtest/gtest.h>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/reader_routines.hpp"
 
 namespace wy {

@@ -13,7 +13,7 @@
 
 #include "answer.hpp"
 #include "ask/ask.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/superlative_words.hpp"

@@ -123,6 +123,8 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Ana (TA): is 221 a prime?", "Is 221 a prime?", "Ana (TA)"},
         {"Is 221 a prime? Kind regards, J.", "Is 221 a prime?", "Kind regards, J."},
         {"Convert 255 into hex. — Ana, 2024", "Convert 255 into hex.", "Ana, 2024"},
+        {"Convert 255 into hex. -- Ana, Room 204", "Convert 255 into hex.", "Ana, Room 204"},
+        {"Convert 255 into hex. Cheers, Tom (year 12)", "Convert 255 into hex.", "Cheers, Tom (year 12)"},
         {"Is 221 a prime? Thanks, Tom (2023)", "Is 221 a prime?", "Thanks, Tom (2023)"},
         {"Convert 255 into hex. xo Jen", "Convert 255 into hex.", "xo Jen"},
         {"On Tuesday, Sam wrote: is 221 a prime?", "Is 221 a prime?", "Sam wrote"},

@@ -68,6 +68,17 @@ TEST(AskNaming, ALaterPartNamingAnotherResultCorrectsItOrAsksWhich) {
         // Another result named without a correction: which one is meant is asked.
         {"Find the degree sequence of the graph 1-2, 2-3, 3-1, 3-4. I need the maximum degree.", "graph_degrees",
          nullptr, nullptr, "'I need the maximum degree' names the max_degree result"},
+        {"What is the lcm of 4 and 6? Never mind, just the gcd.", "gcd_lcm", "gcd", "2"},
+        // A later sentence asking how many asks for the result that counts.
+        {"List the divisors of 12. Actually, just tell me how many there are.", "divisor_functions", "count", "6"},
+        {"Find the bridges of the graph with edges 1-2, 2-3, 3-1, 3-4. How many are there?", "bridges", nullptr, nullptr,
+         "'How many are there' names the count result"},
+        // A correction whose words name no result of their own is not read as keeping the first.
+        {"Diffie-Hellman with p = 23, g = 5, a = 4, b = 3: what is Bob's public value? Sorry, Alice's.", "diffie_hellman",
+         nullptr, nullptr, "'Sorry, Alice's' names another result"},
+        // A part of the asker's that says what the inputs are is the question's.
+        {"My teacher shifts letters backwards. Encrypt ABC with a Caesar shift of 2.", "caesar_cipher", nullptr, nullptr,
+         "'My teacher shifts letters backwards.'"},
         // A correction that also changes a value is no plain correction of the result.
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "gcd_lcm", nullptr, nullptr, "24"},
         // What is set apart is not asked; a later part that names no result changes nothing.
@@ -77,6 +88,9 @@ TEST(AskNaming, ALaterPartNamingAnotherResultCorrectsItOrAsksWhich) {
         {"The graph with edges [[1, 2], [2, 3], [4, 5]]. Is it connected?", "connected_components", "is_connected", "false"},
     };
     testing::expect_asked_or_refused(cases);
+    // The later part that was read is no part of the asker's, its end mark and all.
+    const JsonValue r = ask_question(dm_model(), "List the divisors of 12. Actually, just tell me how many there are.");
+    EXPECT_EQ(text_at(r, "left_aside").find("Actually"), std::string::npos) << text_at(r, "left_aside");
 }
 
 TEST(AskNaming, AConditionOpensItsVariantOnEveryPath) {
@@ -92,6 +106,9 @@ TEST(AskNaming, AConditionOpensItsVariantOnEveryPath) {
         // A negated condition names nothing.
         {"How many necklaces with 8 beads and 2 colours if flipping is not allowed?", "necklaces", nullptr, nullptr,
          "the word 'not'"},
+        // A condition the capability's own texts write only negated is its opposite.
+        {"Pick 2 of 6 books in order: how many ways?", "combinations", nullptr, nullptr,
+         "which this capability writes only as order does not matter"},
         // Without the condition the noun's own capability answers.
         {"How many necklaces with 8 beads and 2 colours?", "necklaces", "necklaces", "36"},
     };
@@ -203,6 +220,7 @@ TEST(AskNaming, ALaterSentenceNamingAnotherResultNeverKeepsTheFirst) {
         {"sorry", [](const std::string& q, const std::string& r) { return q + " Sorry, " + r; }},
         {"i meant", [](const std::string& q, const std::string& r) { return q + " I meant the " + r + "."; }},
         {"actually", [](const std::string& q, const std::string& r) { return q + " Actually, the " + r + "."; }},
+        {"never mind", [](const std::string& q, const std::string& r) { return q + " Never mind, just the " + r + "."; }},
         {"i need", [](const std::string& q, const std::string& r) { return q + " I need the " + r + "."; }},
     };
     std::map<std::string, Tally> tallies;
@@ -231,6 +249,9 @@ TEST(AskNaming, ALaterSentenceNamingAnotherResultNeverKeepsTheFirst) {
                               testing::output_value(r, other) != testing::output_value(d.reply, other)))
                 tally.wrong.push_back(changed + "  ->  " + text_at(r, "capability") + " " + answered_result(r) +
                                       " (named: " + other + ")");
+            // The part that named it was read: it is not the asker's.
+            else if (solved(r) && text_at(r, "left_aside").find(name) != std::string::npos)
+                tally.wrong.push_back(changed + "  ->  left aside: " + text_at(r, "left_aside"));
         }
     }
     report(tallies);

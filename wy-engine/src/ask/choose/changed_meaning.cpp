@@ -7,7 +7,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"
@@ -173,8 +173,34 @@ const std::unordered_map<std::string, std::string>& OwnNegations::words(const Pr
         std::unordered_map<std::string, std::string> negated;
         std::unordered_set<std::string> plain;
         own_texts(p, index, [&](const QuestionTokens& t) {
-            for (const QuestionToken& tok : t) {
+            // A word a negation stands beside ("order does not matter",
+            // "without repetition"): the texts say it only as what does not hold.
+            const auto negating = [&](size_t k) {
+                return k < t.size() && t[k].kind == TokenKind::WordToken &&
+                       (ask_in_list(kNegating, t[k].text) || ask_without_apostrophes(t[k].text) == "doesnt" ||
+                        ask_without_apostrophes(t[k].text) == "dont");
+            };
+            constexpr size_t kReachBefore = 2, kReachAfter = 3;
+            for (size_t i = 0; i < t.size(); ++i) {
+                const QuestionToken& tok = t[i];
                 if (tok.kind != TokenKind::WordToken) continue;
+                if (!negating(i) && !ask_is_stop_word(tok.text) && ask_char_count(tok.text) > 2) {
+                    std::optional<size_t> by;
+                    for (size_t k = i > kReachBefore ? i - kReachBefore : 0; k < i && !by; ++k)
+                        if (negating(k)) by = k;
+                    for (size_t k = i + 1; k <= i + kReachAfter && k < t.size() && !by; ++k) {
+                        if (t[k].kind == TokenKind::PunctToken) break;
+                        if (negating(k)) by = k;
+                    }
+                    if (by) {
+                        const size_t from = std::min(i, *by), to = std::min(t.size(), std::max(i, *by) + 2);
+                        std::string writing;
+                        for (size_t k = from; k < to && t[k].kind == TokenKind::WordToken; ++k)
+                            writing += (writing.empty() ? "" : " ") + t[k].raw;
+                        negated.try_emplace(ask_fold_word(ask_without_apostrophes(tok.text)), writing);
+                        continue;
+                    }
+                }
                 const std::string text = ask_without_apostrophes(tok.text);
                 std::vector<std::string> pieces;
                 for (size_t from = 0; from <= text.size();) {
@@ -228,8 +254,9 @@ void ask_account_for_changed_meaning(const ModelPack& pack, const AskIndex& inde
         if (negated->empty()) return;
         auto found = negated->find(piece.folded);
         if (found == negated->end()) continue;
-        doubts.push_back("the question says '" + text_echo(piece.text) + "', the opposite of this capability's '" +
-                         found->second + "'");
+        // What the capability writes is no text of the question: it is said, not quoted.
+        doubts.push_back("the question says '" + text_echo(piece.text) + "', which this capability writes only as " +
+                         found->second);
         return;
     }
 }

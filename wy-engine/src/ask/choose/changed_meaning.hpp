@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "answer/answer.hpp"
+#include "ask/own_negations.hpp"
 #include "ask/reading.hpp"
 #include "pack/model_pack.hpp"
 
@@ -34,30 +35,6 @@ namespace wy {
 
 struct AskIndex;
 struct QuestionFacts;
-
-// The words a procedure's texts write only after "non" ("non-negative",
-// "nonzero"), each with one writing of its negated form. Read on first use.
-class OwnNegations {
-public:
-    OwnNegations() = default;
-    OwnNegations(const OwnNegations&) : OwnNegations() {}
-    OwnNegations& operator=(const OwnNegations&) {
-        parts_ = std::make_unique<Parts>();
-        return *this;
-    }
-    OwnNegations(OwnNegations&&) noexcept = default;
-    OwnNegations& operator=(OwnNegations&&) noexcept = default;
-
-    // Folded word -> its negated form as the texts write it ("negative" -> "non-negative").
-    const std::unordered_map<std::string, std::string>& words(const Procedure& procedure, const AskIndex& index) const;
-
-private:
-    struct Parts {
-        std::once_flag once;
-        std::unordered_map<std::string, std::string> words;
-    };
-    std::unique_ptr<Parts> parts_ = std::make_unique<Parts>();
-};
 
 // A doubt for each thing the question says that changes the sense of the
 // reading's own words, in the question's words. `read`: the tokens the

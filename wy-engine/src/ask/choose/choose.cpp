@@ -7,10 +7,11 @@
 #include <tuple>
 
 #include "ask/ask.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/choose/choose.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/inputs/input_reader.hpp"
-#include "ask/reply/left_aside.hpp"
+#include "ask/parts/left_aside.hpp"
 #include "ask/choose/named_capability.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/read_for_capability.hpp"

@@ -14,6 +14,7 @@
 #include "ask/roles/role_check.hpp"
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -50,22 +51,6 @@ float condition_weight(const AskIndex& index, const std::string& folded) {
 }
 
 }  // namespace
-
-std::string ask_word_stem(std::string_view folded) {
-    std::string w(folded);
-    auto strip = [&](std::string_view ending) {
-        if (w.size() < ending.size() + 3 || !w.ends_with(ending)) return false;
-        w.resize(w.size() - ending.size());
-        return true;
-    };
-    if (w.size() > 4 && w.back() == 's' && !w.ends_with("ss")) w.pop_back();
-    // "flipp" of "flipping": the consonant doubled before the ending.
-    if ((strip("ing") || strip("ed")) && w.size() >= 4 && w[w.size() - 1] == w[w.size() - 2] &&
-        !std::strchr("aeiouls", w.back()))
-        w.pop_back();
-    if (w.size() > 4 && w.back() == 'e') w.pop_back();
-    return w;
-}
 
 std::optional<std::string> ask_condition_result(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                                                 const Procedure& procedure, const std::string& target) {

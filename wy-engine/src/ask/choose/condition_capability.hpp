@@ -39,9 +39,5 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
 std::optional<std::string> ask_condition_result(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                                                 const Procedure& procedure, const std::string& target);
 
-// The word without the endings of its forms ("flipping", "flips" and
-// "flipped" are "flip"; "rotate" and "rotated" are "rotat"), so a condition
-// written in one form matches a keyword written in another.
-std::string ask_word_stem(std::string_view folded);
 
 }  // namespace wy

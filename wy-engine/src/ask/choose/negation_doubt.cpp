@@ -2,7 +2,7 @@
 #include "ask/choose/negation_doubt.hpp"
 
 #include "ask/ask.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
 
 namespace wy {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/meaning_words.hpp"

@@ -8,7 +8,7 @@
 #include <unordered_set>
 
 #include "ask/ask.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/words/harmless_words.hpp"
@@ -23,6 +23,7 @@
 #include "ask/values/written_power.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

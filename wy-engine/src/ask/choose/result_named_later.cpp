@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -33,9 +33,22 @@ bool sets_apart(const QuestionTokens& t, size_t i) {
                                 (word_is(t[i], "instead") && word_is(t[i + 1], "of")));
 }
 
+// "Sorry for ...", "sorry if ...": an apology, which takes nothing back.
+bool apologises(const QuestionTokens& t, size_t i) {
+    static constexpr std::array<std::string_view, 5> kAfterApology = {"for", "if", "about", "to", "in"};
+    return word_is(t[i], "sorry") && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
+           ask_in_list(kAfterApology, t[i + 1].text);
+}
+
+// "never mind": what was asked is taken back.
+bool never_mind(const QuestionTokens& t, size_t i) {
+    return i + 1 < t.size() && word_is(t[i], "never") && word_is(t[i + 1], "mind");
+}
+
 bool correcting(const QuestionTokens& t, size_t i) {
+    if (never_mind(t, i)) return true;
     return t[i].kind == TokenKind::WordToken && ask_in_list(kCorrecting, ask_without_apostrophes(t[i].text)) &&
-           !sets_apart(t, i);
+           !sets_apart(t, i) && !apologises(t, i);
 }
 
 // "I" after another word, with no mark between: a clause of the asker's
@@ -77,12 +90,37 @@ std::vector<std::pair<size_t, size_t>> parts_of(const QuestionTokens& t) {
 
 // A part with a question word, or one closed by a question mark ("Does it
 // have an Euler circuit?" after "The graph [[1, 2], [2, 3]].").
+// A part opened by a verb that asks for a result to be shown ("List the
+// divisors of 28.", "Tell me the gcd.") asks as a question word does.
 bool asks(const QuestionTokens& t, std::pair<size_t, size_t> part) {
+    static constexpr std::array<std::string_view, 4> kShowingVerbs = {"list", "tell", "show", "enumerate"};
     if (part.second > part.first && t[part.second - 1].kind == TokenKind::PunctToken && t[part.second - 1].raw == "?")
         return true;
     for (size_t i = part.first; i < part.second; ++i)
         if (t[i].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, t[i].text)) return true;
+    for (size_t i = part.first; i < part.second; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        if (ask_is_harmless_word(t[i].text)) continue;  // "Please list ..."
+        return ask_in_list(kShowingVerbs, t[i].text);
+    }
     return false;
+}
+
+// "how many": the part asks for a number of things.
+bool asks_how_many(const QuestionTokens& t, size_t first, size_t last) {
+    for (size_t i = first; i + 1 < last; ++i)
+        if (word_is(t[i], "how") && word_is(t[i + 1], "many")) return true;
+    return false;
+}
+
+// A result that is a number of things: its symbol says it counts, or its
+// meaning is "the number of ...".
+bool counts_things(const OutputDecl& o) {
+    if (o.symbol == "count" || o.symbol.rfind("num_", 0) == 0 || o.symbol.rfind("count_", 0) == 0) return true;
+    const std::string m = ask_lower(o.meaning);
+    const size_t at = m.find("number of ");
+    return at != std::string::npos && (at == 0 || m.compare(0, at, "the ") == 0 || m.find(": the number of ") + 2 == at ||
+                                       m.find(": number of ") + 2 == at);
 }
 
 // The index of the part that asks: the first that asks, else the first.
@@ -156,14 +194,18 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
             continue;
         // "Sorry, lcm", "or rather the lcm": corrected where the part opens so
         // or says it meant another ("I meant the lcm", "the lcm instead").
-        bool corrects = false;
+        bool corrects = false, opens_correcting = false;
         WordSet said;
         std::vector<std::string> others;  // the part's words that neither correct nor name a result
         for (size_t i = first; i < last; ++i) {
             if (tokens[i].kind != TokenKind::WordToken) continue;
             if (sets_apart(tokens, i)) break;  // what follows is not asked
             if (correcting(tokens, i)) {
+                // "rather" takes back only after "or" ("or rather the lcm"; not "feeling rather rusty").
+                const bool rather_alone = word_is(tokens[i], "rather") && !(i > first && word_is(tokens[i - 1], "or"));
+                opens_correcting = opens_correcting || (!says_something(tokens, first, i) && !rather_alone);
                 corrects = true;
+                if (never_mind(tokens, i)) ++i;
                 continue;
             }
             // Folded as a result's words are ("bridges" as "bridge").
@@ -178,6 +220,7 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
         // (a word of the given, "edges", only beside another word of the
         // result's or as its symbol), and its symbol written whole ("the
         // clique", not "the clique number"; "the A", as typed).
+        const bool how_many = asks_how_many(tokens, first, last);
         const auto symbol_typed = [&](const OutputDecl& o) {
             for (size_t i = first; i < last; ++i)
                 if (tokens[i].kind == TokenKind::WordToken && tokens[i].raw == o.symbol) return true;
@@ -201,6 +244,7 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
             const bool whole = !pieces.empty() && pieces.size() == said.size() &&
                                std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return said.count(w) > 0; });
             if (whole || (said.size() <= 1 && symbol_typed(o))) ++n.total, n.telling = true;
+            if (how_many && counts_things(o)) ++n.total, n.telling = true;
             return n;
         };
         const OutputDecl* best = nullptr;
@@ -211,6 +255,12 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
             if (!n.telling) continue;
             if (n.total > best_total) best = &o, best_total = n.total, holders = 1;
             else if (n.total == best_total) ++holders;
+        }
+        // A part that opens by taking back what was asked and says something
+        // no result is named by ("Sorry, Bob's."): what it asks instead is not read.
+        if (!best && opens_correcting && !others.empty()) {
+            found = LaterResult{std::string(), false, first, last};
+            continue;
         }
         if (!best) continue;
         // Another result the part names as fully as the answered one ("I need the smallest eccentricity" of

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/ask.hpp"
 #include "ask/choose/search.hpp"
 
 namespace wy {
@@ -52,6 +53,18 @@ std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, cons
         return index.capabilities[a.capability].key < index.capabilities[b.capability].key;
     });
     return out;
+}
+
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end) {
+    std::vector<MatchList> groups;
+    WordSet taken;
+    for (size_t i = start; i < end && groups.size() < ASK_QUERY_WORD_LIMIT; ++i) {
+        if (tokens[i].kind != TokenKind::WordToken) continue;
+        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
+        if (ask_is_stop_word(w) || !taken.insert(w).second) continue;
+        groups.push_back({WordMatch{std::move(w), 1.0f}});
+    }
+    return groups;
 }
 
 }  // namespace wy

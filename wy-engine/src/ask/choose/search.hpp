@@ -16,14 +16,13 @@
 
 namespace wy {
 
-struct ScoredCapability {
-    size_t capability = 0;  // position in AskIndex::capabilities
-    float score = 0;
-};
-
 // Kept capabilities (base score above 0) with their name bonus, best first,
 // ties by key ascending by bytes.
 std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, const std::vector<MatchList>& lists);
+
+// The query words of the word path: distinct folded words of the core tokens,
+// stop words left out, at most 60, each a one-entry match list with score 1.0.
+std::vector<MatchList> ask_query_words(const QuestionTokens& tokens, size_t start, size_t end);
 
 // A compact JSON array of at most `limit` RankEntry objects, best first.
 std::string ask_search(const ModelPack& pack, std::string_view query, size_t limit);

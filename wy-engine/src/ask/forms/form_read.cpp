@@ -6,10 +6,10 @@
 #include <unordered_set>
 
 #include "ask/forms.hpp"
-#include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/utf8.hpp"
+#include "ask/values/written_power.hpp"
 
 namespace wy {
 

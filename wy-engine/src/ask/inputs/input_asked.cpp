@@ -4,11 +4,12 @@
 // words this procedure does not cover.
 #include <algorithm>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

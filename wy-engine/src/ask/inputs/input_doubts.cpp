@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "ask/roles/asked_output.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/ask.hpp"
-#include "ask/choose/condition_capability.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/utf8.hpp"
 #include "text/echo.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

@@ -4,6 +4,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

@@ -17,6 +17,7 @@
 #include "ask/values/written_power.hpp"
 #include "ask/values/written_values.hpp"
 #include "text/echo.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

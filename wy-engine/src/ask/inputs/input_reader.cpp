@@ -13,7 +13,6 @@ namespace wy {
 
 namespace {
 
-constexpr float kDistinctiveShare = 15.0f;
 
 // A choice whose words occur as one run of the question words.
 void read_choice_words(InputReaderState& s, const std::vector<std::string>& words) {
@@ -56,38 +55,10 @@ std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s) { r
 std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s) { return unfilled(s, ask_is_number_type); }
 std::vector<const InputDecl*> ask_next_choice_input(const InputReaderState& s) { return unfilled(s, is_choice_type); }
 
-WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
-    WordSet set = ask_word_set(ask_words(meaning));
-    std::string lower = ask_lower(symbol);
-    size_t start = 0;
-    for (;;) {
-        size_t at = lower.find('_', start);
-        std::string piece = lower.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        if (!piece.empty()) set.insert(ask_fold_word(piece));
-        if (at == std::string::npos) return set;
-        start = at + 1;
-    }
-}
-
-bool ask_is_exponent_input(const InputDecl& in) {
-    const WordSet words = ask_input_words(in.symbol, in.meaning);
-    return words.count("exponent") > 0 || words.count("power") > 0;
-}
-
-bool ask_takes_an_exponent(const Procedure& procedure) {
-    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
-}
-
 std::optional<UnitAfter> ask_unit_of_number(const QuestionTokens& tokens, size_t p) {
     std::optional<UnitAfter> unit = ask_read_unit_after(tokens, tokens.size(), p);
     if (unit && unit->span == 1 && p + 2 < tokens.size() && tokens[p + 2].raw == "=") return std::nullopt;
     return unit;
-}
-
-bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
-    for (const WordField& f : capabilities[c].word_fields)
-        if (f.words.count(word)) return true;
-    return false;
 }
 
 WordSet ask_name_word_set(std::string_view text) {
@@ -121,16 +92,6 @@ const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view 
     for (const Rational& r : it->second.dim.exponents)
         if (r.num != 0) return &it->second.dim;
     return nullptr;
-}
-
-float ask_distinctive_threshold(const AskIndex& index) {
-    return std::log(static_cast<float>(index.capabilities.size()) / kDistinctiveShare + 1.0f);
-}
-
-WordSet ask_question_word_set(const QuestionTokens& tokens) {
-    WordSet set;
-    for (const std::string& w : ask_word_pieces(tokens)) set.insert(ask_fold_word(w));
-    return set;
 }
 
 std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionToken& number, bool integer) {

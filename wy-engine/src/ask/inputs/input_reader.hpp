@@ -64,8 +64,6 @@ std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s);
 std::vector<const InputDecl*> ask_next_choice_input(const InputReaderState& s);
 
 // Word-set operations of the reader.
-WordSet ask_input_words(std::string_view symbol, std::string_view meaning);
-bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word);
 WordSet ask_name_word_set(std::string_view text);
 void ask_add_asked_word(WordSet& set, std::string_view word);
 std::vector<std::string> ask_collect_fold_pieces(std::string_view word);
@@ -74,19 +72,6 @@ std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words);
 
 // The dimension of a physical kind (some exponent non-zero), or none.
 const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind);
-// ln(1 + N / 15) in single precision: a word at least this heavy occurs in at
-// most 15 capabilities.
-float ask_distinctive_threshold(const AskIndex& index);
-// Every word piece of the question, folded.
-WordSet ask_question_word_set(const QuestionTokens& tokens);
-
-// An input whose meaning or symbol says "exponent" or "power": the one input a
-// number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
-// in (2x + 1)^5" the powers k and n of a binomial term).
-bool ask_is_exponent_input(const InputDecl& in);
-// Whether some input of the procedure is one: it reads a power's parts, where
-// every other reads the one number the power writes (written_power.hpp).
-bool ask_takes_an_exponent(const Procedure& procedure);
 
 // The unit after the number at p, as ask_read_unit_after reads it, except a
 // one-word unit that an "=" follows: in "p=23 g=5" the g names the next input,

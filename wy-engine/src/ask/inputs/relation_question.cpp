@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/inputs/relation_reader.hpp"
 

@@ -16,7 +16,6 @@
 #include "ask/ask_index.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
-#include "ask/choose/search.hpp"
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/asker_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/context_part.hpp"

@@ -175,9 +175,18 @@ std::optional<size_t> ask_signature_at(const AskIndex& index, const MeaningWords
         return i < t.size() && t[i].kind == TokenKind::NumberToken && t[i].raw.size() == 4 && t[i].value >= 1900 &&
                t[i].value <= 2099;
     };
+    // Where the signer is, by a word of the asker's world or a worksheet's and
+    // its number: "— Priya, Year 12", "Cheers, Tom (room 12)", "-- Alex, Room 204".
+    const auto place = [&](size_t i) {
+        if (!word(t, i) || i + 1 >= t.size() || t[i + 1].kind != TokenKind::NumberToken) return false;
+        const std::string w = ask_without_apostrophes(t[i].text);
+        return ask_asker_word_class(w) == AskerWord::Life || ask_asker_word_class(w) == AskerWord::Time ||
+               ask_word_class("worksheet_label_words").has(w) || ask_word_class("calendar_words").has(w);
+    };
     if (end >= 3 && punct(t, end - 1, ")") && year(end - 2) && punct(t, end - 3, "(")) end -= 3;
-    else if (year(end - 1)) {
-        --end;
+    else if (end >= 4 && punct(t, end - 1, ")") && place(end - 3) && punct(t, end - 4, "(")) end -= 4;
+    else if (year(end - 1) || (end >= 2 && place(end - 2))) {
+        end -= year(end - 1) ? 1 : 2;
         if (end > 0 && punct(t, end - 1, ",")) --end;
         else return std::nullopt;
     }
@@ -191,6 +200,7 @@ std::optional<size_t> ask_signature_at(const AskIndex& index, const MeaningWords
     while (open > 0 && punct(t, open - 1, ",")) --open;
     if (full_name && open > 0 && dash(t, open - 1)) {
         begin = open - 1;
+        if (begin > 0 && dash(t, begin - 1) && !t[begin].space_before) --begin;  // "--" typed as two dashes
     } else {
         const size_t signed_off = sign_off_ending(t, 0, open);
         // A name alone after the question's end ("... prime?\nAna, 2024", the line's dash

@@ -352,7 +352,14 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const bool vertices = edges_unread && std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
         return std::find(numbers.begin(), numbers.end(), m) != numbers.end();
     });
-    if (!missing.empty() && (unheld || vertices || (reading.unread > 0 && !values_placed)))
+    // Nor one of which a cause already quotes a stretch left unread ("'eight' is
+    // written in words", "'FF' is not read as digits"): that stretch may give it.
+    const bool quoted_unread = std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+        return quotes_the_question(c, text);
+    }) || std::any_of(reading.doubt.begin(), reading.doubt.end(), [&](const std::string& d) {
+        return d.rfind("the number '", 0) == 0 && d.find("written in words") != std::string::npos;
+    });
+    if (!missing.empty() && (unheld || vertices || quoted_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));

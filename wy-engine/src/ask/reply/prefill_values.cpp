@@ -8,13 +8,14 @@
 #include <string_view>
 #include <cmath>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/reader_routines.hpp"
 #include "text/echo.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "ask/roles/asked_output.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/superlative_words.hpp"

@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "ask/roles/asked_output.hpp"
-#include "ask/roles/output_roles.hpp"
+#include "ask/output_roles.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/reader_routines.hpp"
 
 namespace wy {

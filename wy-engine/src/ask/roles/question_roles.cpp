@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ask/ask.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/reader_routines.hpp"

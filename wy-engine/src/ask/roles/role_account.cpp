@@ -3,9 +3,9 @@
 // role_objects.cpp, contradictions in role_contradictions.cpp.
 #include <algorithm>
 
-#include "ask/inputs/input_reader.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy::roles {
 

@@ -1,9 +1,9 @@
 // What the parts of a role check share: the words of the doubts and of the results.
 #include <algorithm>
 
-#include "ask/inputs/input_reader.hpp"
 #include "ask/roles/role_check.hpp"
 #include "text/echo.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy::roles {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
-#include "ask/roles/output_roles.hpp"
+#include "ask/output_roles.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/reading.hpp"
 #include "pack/model_pack.hpp"

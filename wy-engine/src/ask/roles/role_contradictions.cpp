@@ -2,8 +2,8 @@
 // said of one number.
 #include <algorithm>
 
-#include "ask/inputs/input_reader.hpp"
 #include "ask/roles/role_check.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy::roles {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
-#include "ask/inputs/input_reader.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/words/superlative_words.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy::roles {
 

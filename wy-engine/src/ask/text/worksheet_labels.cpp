@@ -221,7 +221,48 @@ size_t label_item(Line s, size_t p, size_t& q) {
 // and labels in a chain ("Sheet 4, task 2:", "Week 5 / Q2:", "Part B, question 4:").
 // `closing`: the label stands in brackets and this closes them ("[Q3]");
 // `strict`: it must end with its own mark, as one inside a line does.
+// A course's code before a label ("CS201", "MATH1081", "MATH 1081"):
+// capitals and the course's number, where it ends, or 0.
+size_t course_code(Line s, size_t p) {
+    size_t e = p;
+    while (e < s.size() && s[e] >= U'A' && s[e] <= U'Z') ++e;
+    if (e - p < 2 || e - p > 6) return 0;
+    const size_t n = after_blanks(s, e);
+    if (n > e + 1) return 0;
+    const size_t d = digits_end(s, n);
+    if (d - n < 3 || d - n > 4) return 0;
+    return d < s.size() && ascii_letter(s[d]) ? 0 : d;
+}
+
+// The words that say what kind of item the label names, and a course's code,
+// before its word ("Bonus question 2:", "CS201 Homework 3, problem 2:"):
+// where the label's word begins, or `p` where none are there.
+size_t after_qualifiers(Line s, size_t p) {
+    size_t q = p;
+    // Only before a label's word: "RSA 3233: ..." may be a question's own.
+    if (const size_t c = course_code(s, q)) {
+        q = c;
+        if (q < s.size() && s[q] == U',') ++q;
+        q = after_blanks(s, q);
+    }
+    for (size_t words = 0; words < 2; ++words) {
+        const size_t w = letters_end(s, q);
+        if (!in_class(s, q, w, "worksheet_label_qualifiers") || !apart(s, w)) break;
+        const size_t next = after_blanks(s, w);
+        if (!in_class(s, next, letters_end(s, next), "worksheet_label_words") &&
+            !in_class(s, next, letters_end(s, next), "worksheet_label_qualifiers"))
+            break;
+        q = next;
+    }
+    return q;
+}
+
 size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
+    // What is said before the label's word makes it a label only with its own closing mark.
+    if (const size_t start = after_qualifiers(s, p); start > p) {
+        strict = true;
+        p = start;
+    }
     const size_t w = letters_end(s, p);
     if (!in_class(s, p, w, "worksheet_label_words")) return 0;
     if (w < s.size() && s[w] == U'(') return 0;  // "q(30)" is a function's value
@@ -232,13 +273,32 @@ size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
     else if (const size_t e = letters_end(s, q); same_word(s, q, e, U"no") && e < s.size() && s[e] == U'.')
         q = after_blanks(s, e + 1);
     size_t id = label_id(s, q);
-    // The next labels of a chain, each after a comma, a slash or a dash.
-    for (size_t link = id ? after_blanks(s, id) : 0; id && link < s.size() && Line(U",/-\u2013\u2014|").find(s[link]) != Line::npos;
-         link = after_blanks(s, id)) {
+    // The next labels of a chain, each after a comma, a slash or a dash, or
+    // after a blank ("Tutorial 6 question 2"), or in brackets ("Exercise 3
+    // (page 12)"); a label's word after its number ends it ("Week 6 tutorial:").
+    for (size_t link = id ? after_blanks(s, id) : 0; id && link < s.size(); link = after_blanks(s, id)) {
         size_t next_q = 0;
-        const size_t next = label_item(s, after_blanks(s, link + 1), next_q);
-        if (!next) break;
-        id = next;
+        if (Line(U",/-\u2013\u2014|").find(s[link]) != Line::npos) {
+            const size_t next = label_item(s, after_blanks(s, link + 1), next_q);
+            if (!next) break;
+            id = next;
+            continue;
+        }
+        if (s[link] == U'(') {
+            const size_t next = label_item(s, after_blanks(s, link + 1), next_q);
+            const size_t c = next ? after_blanks(s, next) : 0;
+            if (!next || c >= s.size() || s[c] != U')') break;
+            id = c + 1;
+            continue;
+        }
+        if (link == id) break;
+        if (const size_t next = label_item(s, link, next_q)) {
+            id = next;
+            continue;
+        }
+        const size_t w2 = letters_end(s, link);
+        if (in_class(s, link, w2, "worksheet_label_words") && label_end(s, w2) && s[after_blanks(s, w2)] == U':') id = w2;
+        break;
     }
     if (!id) {
         // Only a word and its colon: "Question:".

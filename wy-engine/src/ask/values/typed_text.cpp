@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "ask/values/typed_text.hpp"
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {

@@ -1,10 +1,12 @@
 // Powers and products of powers written in questions, read exactly within 64 bits.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "ask/values/written_power.hpp"
 #include "ask/values/written_values.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
@@ -363,6 +365,15 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
     if (!any) return std::nullopt;
     for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
     return out;
+}
+
+bool ask_is_exponent_input(const InputDecl& in) {
+    const WordSet words = ask_input_words(in.symbol, in.meaning);
+    return words.count("exponent") > 0 || words.count("power") > 0;
+}
+
+bool ask_takes_an_exponent(const Procedure& procedure) {
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [](const InputDecl& in) { return ask_is_exponent_input(in); });
 }
 
 }  // namespace wy

@@ -14,6 +14,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/tokens.hpp"
+#include "pack/model_pack.hpp"
 
 namespace wy {
 
@@ -52,5 +53,13 @@ std::optional<QuestionTokens> ask_with_power_exponents(TokenSpan tokens);
 // which capability the question means, never for its answer. None when the
 // tokens write no such arithmetic.
 std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens);
+
+// An input whose meaning or symbol says "exponent" or "power": the one input a
+// number written after "^" may fill ("a^b mod m" states the exponent b, "x^3
+// in (2x + 1)^5" the powers k and n of a binomial term).
+bool ask_is_exponent_input(const InputDecl& in);
+// Whether some input of the procedure is one: it reads a power's parts, where
+// every other reads the one number the power writes (written_power.hpp).
+bool ask_takes_an_exponent(const Procedure& procedure);
 
 }  // namespace wy

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "ask/inputs/input_reader.hpp"
 #include "ask/tokens.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

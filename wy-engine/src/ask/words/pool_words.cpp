@@ -1,7 +1,7 @@
 // The pool and the part of things taken from it, from the words around a number.
 #include <array>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/reader_routines.hpp"
 

@@ -155,6 +155,13 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Is 97 prime? (marks: 3)", "Is 97 prime?", "(marks: 3)"},
         {"\"Is 97 prime?\"", "Is 97 prime?", ""},
         {"\u201CIs 97 prime?\u201D", "Is 97 prime?", ""},
+        // What kind of item, a course's code, a place in brackets, a label's word after its number.
+        {"Bonus question 2: Is 97 prime?", "Is 97 prime?", "Bonus question 2:"},
+        {"Review problem 5 - Is 97 prime?", "Is 97 prime?", "Review problem 5 -"},
+        {"CS201 Homework 3, problem 2: Is 97 prime?", "Is 97 prime?", "CS201 Homework 3, problem 2:"},
+        {"Exercise 3 (page 12): Is 97 prime?", "Is 97 prime?", "Exercise 3 (page 12):"},
+        {"Tutorial 6 question 2: Is 97 prime?", "Is 97 prime?", "Tutorial 6 question 2:"},
+        {"Week 6 tutorial: Is 97 prime?", "Is 97 prime?", "Week 6 tutorial:"},
     });
 }
 
@@ -170,6 +177,8 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"(2n) choose n", "(2n) choose n", ""},      // a formula's term, no item
         {"Q5 gcd(12, 18)", "Q5 gcd(12, 18)", ""},    // no mark ends it and no sentence starts
         {"Test 97: is it prime?", "Test 97: is it prime?", ""},
+        {"RSA 3233: encrypt 65", "RSA 3233: encrypt 65", ""},  // capitals and a number alone are no course's code
+        {"Bonus question 2 is 97 prime?", "Bonus question 2 is 97 prime?", ""},  // said before the label's word, it needs its mark
         {"1.5 is no numbering", "1.5 is no numbering", ""},
         {"i.e. is 97 prime?", "i.e. is 97 prime?", ""},
         {"Is 97 prime? Then 2. Is 91?", "Is 97 prime? Then 2. Is 91?", ""},  // numbering only where a line starts

@@ -1,5 +1,5 @@
 // The texts a reply left aside, as the user typed them.
-#include "ask/reply/left_aside.hpp"
+#include "ask/parts/left_aside.hpp"
 
 #include <algorithm>
 

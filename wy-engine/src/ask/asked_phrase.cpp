@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "ask/roles/asked_phrase.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/values/written_values.hpp"
 
 namespace wy {

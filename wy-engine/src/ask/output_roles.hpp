@@ -21,8 +21,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "ask/asked_form.hpp"
 #include "ask/forms.hpp"
-#include "ask/roles/question_roles.hpp"
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
 
