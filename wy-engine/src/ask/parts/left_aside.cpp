@@ -13,7 +13,7 @@ bool separator(const QuestionToken& t) {
 }
 
 // The end of the sentence before: "? Thanks!" is the part "Thanks!".
-bool end_mark(const QuestionToken& t) {
+bool left_end_mark(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == "\u2026");
 }
 
@@ -21,7 +21,7 @@ bool end_mark(const QuestionToken& t) {
 
 std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
     last = std::min(last, t.size());
-    while (first < last && (separator(t[first]) || end_mark(t[first]))) ++first;
+    while (first < last && (separator(t[first]) || left_end_mark(t[first]))) ++first;
     while (last > first && separator(t[last - 1])) --last;
     // "Might be a silly one, but": the "but" turns to the question.
     if (last > first + 1 && t[last - 1].kind == TokenKind::WordToken && t[last - 1].text == "but") {
@@ -39,7 +39,7 @@ std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
     // "I'm new here)" of "(sorry, I'm new here)": the words inside the brackets are one aside.
     for (size_t k = first; open < 0 && k > 0; --k) {
         const QuestionToken& before = t[k - 1];
-        if (before.kind == TokenKind::PunctToken && (before.raw == ")" || before.raw == "]" || end_mark(before))) break;
+        if (before.kind == TokenKind::PunctToken && (before.raw == ")" || before.raw == "]" || left_end_mark(before))) break;
         if (before.kind == TokenKind::PunctToken && (before.raw == "(" || before.raw == "[")) {
             first = k - 1;
             ++open;
@@ -47,7 +47,7 @@ std::string ask_typed_part(const QuestionTokens& t, size_t first, size_t last) {
     }
     // "(sorry, I'm new here)?": the mark after the brackets is the question's.
     if (t[first].kind == TokenKind::PunctToken && t[first].raw == "(")
-        while (last > first + 1 && end_mark(t[last - 1]) && t[last - 2].kind == TokenKind::PunctToken && t[last - 2].raw == ")")
+        while (last > first + 1 && left_end_mark(t[last - 1]) && t[last - 2].kind == TokenKind::PunctToken && t[last - 2].raw == ")")
             --last;
     std::string out;
     for (size_t i = first; i < last; ++i) {

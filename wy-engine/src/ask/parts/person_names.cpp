@@ -178,7 +178,7 @@ std::optional<size_t> ask_signature_at(const AskIndex& index, const MeaningWords
     // Where the signer is, by a word of the asker's world or a worksheet's and
     // its number: "— Priya, Year 12", "Cheers, Tom (room 12)", "-- Alex, Room 204".
     const auto place = [&](size_t i) {
-        if (!word(t, i) || i + 1 >= t.size() || t[i + 1].kind != TokenKind::NumberToken) return false;
+        if (!person_word(t, i) || i + 1 >= t.size() || t[i + 1].kind != TokenKind::NumberToken) return false;
         const std::string w = ask_without_apostrophes(t[i].text);
         return ask_asker_word_class(w) == AskerWord::Life || ask_asker_word_class(w) == AskerWord::Time ||
                ask_word_class("worksheet_label_words").has(w) || ask_word_class("calendar_words").has(w);

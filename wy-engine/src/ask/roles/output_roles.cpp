@@ -45,7 +45,7 @@ std::optional<CountedNoun> counted_at(const QuestionTokens& t, size_t i) {
     return noun;
 }
 
-std::vector<std::string> symbol_pieces(const std::string& symbol) {
+std::vector<std::string> role_symbol_pieces(const std::string& symbol) {
     std::vector<std::string> out;
     for (std::string& p : ask_fold_pieces(ask_lower(symbol), '_'))
         if (!p.empty()) out.push_back(std::move(p));
@@ -82,7 +82,7 @@ void boolean_role(const OutputDecl& o, OutputRole& role) {
             if ((h = head_before(t, i))) role.having.push_back(*h);
         }
     }
-    std::vector<std::string> pieces = symbol_pieces(o.symbol);
+    std::vector<std::string> pieces = role_symbol_pieces(o.symbol);
     if (pieces.empty()) return;
     if (pieces[0] == "is" && pieces.size() > 1) role.being.push_back(pieces.back());
     else if (pieces[0] == "has" && pieces.size() > 1) role.having.push_back(pieces.back());
@@ -99,7 +99,7 @@ void number_role(const OutputDecl& o, const WordSet& singulars, OutputRole& role
     const std::string lower = ask_lower(o.symbol);
     const size_t last = lower.rfind('_');
     const std::string word = last == std::string::npos ? lower : lower.substr(last + 1);
-    if (plural(word) && singulars.count(ask_fold_word(word))) role.counts.push_back({symbol_pieces(o.symbol), {}});
+    if (plural(word) && singulars.count(ask_fold_word(word))) role.counts.push_back({role_symbol_pieces(o.symbol), {}});
 }
 
 // Folds each word of a capability's texts once.

@@ -50,7 +50,7 @@ std::vector<std::string> likely(std::string_view typed, const std::set<std::stri
     return ask_likely_typed_for(table(), typed, [&](const std::string& w) { return words.count(w) > 0; });
 }
 
-std::string joined(const std::vector<std::string>& words) {
+std::string typing_joined(const std::vector<std::string>& words) {
     std::string out;
     for (const std::string& w : words) out += (out.empty() ? "" : " ") + w;
     return out;
@@ -76,7 +76,7 @@ TEST(TypingErrors, LikelyWordsComeInTheDictionarysOrderOfKinds) {
         {"Sory", "rosy dory spry sort soy"},  // a capitalised word also in small letters
         {"sorry", ""},          // the word itself is never one of them
     };
-    for (const auto& c : cases) EXPECT_EQ(joined(likely(c.typed, words)), c.likely) << c.typed;
+    for (const auto& c : cases) EXPECT_EQ(typing_joined(likely(c.typed, words)), c.likely) << c.typed;
 }
 
 }  // namespace
