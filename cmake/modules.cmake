@@ -45,6 +45,11 @@ function(wy_tests target dir)
     return()
   endif()
   add_executable(${target} ${srcs})
+  # A test's own code is cases and checks; what it tests, the libraries, is
+  # compiled as shipped. -O1 compiles it about a quarter cheaper than -O2, and
+  # its floating-point results are the same at either level (no contraction,
+  # no value-changing optimisation: the flags above).
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
