@@ -3,12 +3,14 @@
 # build (build/ unless given) with clang, with the build's own flags, for
 # syntax and meaning only (-fsyntax-only: no code is made), several at a time.
 # It reads what the build compiles: the sources in the build's unity batches
-# (eight to one compile step), or one by one where the build compiles them so.
+# (eight to one compile step; each in the reverse order, so that a source that
+# only compiles after another fails), or one by one where the build compiles
+# them so.
 # The code must stay portable to both of Debian's compilers: this catches what
 # g++ accepts and clang++ rejects (a lambda capturing a structured binding,
 # say) in a fraction of a clang build's time.
 #
-#   bash scripts/clang-syntax.sh build   -> "clang++ reads all 830 sources of build (417 compile steps)"
+#   bash scripts/clang-syntax.sh build   -> "clang++ reads all 868 sources of build (218 compile steps)"
 #   (a source clang++ rejects)           -> clang's errors, then "FAIL: ...", status 1
 #
 # Most of a source's reading is the standard library's headers (and
@@ -58,11 +60,25 @@ while IFS= read -r step; do
     compilers+=("$compiler") flag_lists+=("${BASH_REMATCH[1]}") objects+=("${BASH_REMATCH[2]}")
     sources+=("${BASH_REMATCH[3]}")
 done < <(ninja -C "$build" -t commands)
+# A batch shares one file scope, so a source that uses a helper it forgot to
+# define compiles with the one an earlier source of its batch defines. Each
+# batch is read here with its sources in the reverse order: such a source then
+# comes first, and clang++ says the name is not declared.
+mkdir -p "$out/reversed"
+for i in "${!sources[@]}"; do
+    batch=${sources[i]}
+    [[ $batch == */Unity/unity_*_cxx.cxx ]] || continue
+    [[ $batch == /* ]] || batch=$(cd "$build" && pwd)/$batch
+    reversed=$out/reversed/$(md5sum <<<"$batch" | cut -c1-12)_${batch##*/}
+    { echo "/* $batch, its sources in the reverse order */"; grep '^#include' "$batch" | tac; } >"$reversed.new"
+    replace_if_changed "$reversed.new" "$reversed"
+    sources[i]=$reversed
+done
 count=${#sources[@]}
 ((count > 0)) || { echo "FAIL: no compile step of $build was recognised"; exit 1; }
 files=0  # the project's sources: a unity batch of the build includes several
 for source in "${sources[@]}"; do
-    if [[ $source == */Unity/unity_*_cxx.cxx ]]; then
+    if [[ $source == "$out"/reversed/* ]]; then
         files=$((files + $(grep -c '^#include' "$source")))
     else
         files=$((files + 1))

@@ -1314,7 +1314,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         outside.set("alternatives", JsonValue::array());
         return outside;
     }
-    if (text_of(replied.reply, "outcome") == SOLVED)
+    if (reply_text_of(replied.reply, "outcome") == SOLVED)
         keep_parts_naming_the_model(pack, replied.reply, tokens, plain.text, replied.left_aside);
     // The labels and bullets the typography set aside come first, as they stand
     // before the question ("Question 7 (5 points):"), then the parts of context.

@@ -231,7 +231,7 @@ size_t course_code(Line s, size_t p) {
     if (n > e + 1) return 0;
     const size_t d = digits_end(s, n);
     if (d - n < 3 || d - n > 4) return 0;
-    return d < s.size() && ascii_letter(s[d]) ? 0 : d;
+    return d < s.size() && label_letter(s[d]) ? 0 : d;
 }
 
 // The words that say what kind of item the label names, and a course's code,
