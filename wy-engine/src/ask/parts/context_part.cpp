@@ -8,9 +8,11 @@
 
 #include "ask/ask.hpp"
 #include "ask/words/asker_words.hpp"
+#include "ask/parts/asker_word_typed.hpp"
 #include "ask/parts/context_pieces.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/part_about.hpp"
+#include "ask/parts/without_bearing.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/word_classes.hpp"
@@ -78,11 +80,6 @@ constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unle
 // The conditions of time that may be on a person ("when you get a chance") and
 // the persons they may be on: the asker and the one answering.
 constexpr std::string_view kPersonOpeners[] = {"when", "whenever"};
-// What a reassurance to the one answering says there is none of ("no problem",
-// "no big deal"), beside the asker's words of time and feeling.
-constexpr std::string_view kReassuringNouns[] = {"problem", "problems", "deal", "biggie", "hurry"};
-// "if it takes a while": how long the answering takes.
-constexpr std::string_view kTakingVerbs[] = {"take", "takes", "took", "taking"};
 constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
 
 // The persons a thing may belong to. The answer of "your answer" is the
@@ -440,129 +437,6 @@ bool ask_in_capitals(std::string_view raw) {
 
 namespace {
 
-// Words by which an asker declares a part to have no bearing on the question.
-constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
-
-// "No pressure if not.", "No worries if you can't.", "No rush if it takes a
-// while.": a reassurance to the one answering, whose condition is on their
-// answering at all. Its "no" and "not" negate nothing of the question: the
-// condition holds only persons, negations and words of the asker's world;
-// a value, a word of the model's, a relation or an operation ("No worries if
-// you skip 1", "No problem if the last one is left out") keeps it a condition.
-bool reassurance(const std::vector<PartPiece>& pieces) {
-    const auto plain_word = [](const PartPiece& q) {
-        return q.kind == Kind::Plain && !q.subject &&
-               (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None);
-    };
-    size_t i = 1;
-    if (pieces.size() < 3 || pieces[0].text != "no") return false;
-    for (; i < pieces.size() && pieces[i].text != "if" && !pieces[i].mark_before; ++i)
-        if (!plain_word(pieces[i]) && !among(kReassuringNouns, pieces[i].text)) return false;
-    if (i == 1 || i + 1 >= pieces.size() || pieces[i].text != "if") return false;
-    for (size_t k = i + 1; k < pieces.size(); ++k) {
-        const PartPiece& q = pieces[k];
-        if (q.mark_before) return false;
-        if ((q.kind == Kind::Grammar && !q.asking) || q.kind == Kind::Negation) continue;
-        if (q.kind == Kind::Pronoun && q.text != "one" && q.text != "ones") continue;
-        if (q.kind != Kind::Plain) return false;
-        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || among(kTakingVerbs, q.text) ||
-            (ask_is_asker_verb(q.text) && !ask_is_convention_verb(q.text)))
-            continue;
-        return false;
-    }
-    return true;
-}
-
-// "Keyboard shortcuts aside": a thing of the asker's world named in everyday words
-// the reader has no class for. A word of the phrase is of the asker's world; each
-// other is a word of the language, as the dictionary knows it, that is no word of
-// the model's texts, nor is any of its stems ("rounding" of "round"), and bears on
-// no value; and none is a word the question itself speaks of ("Coffee breaks
-// aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
-bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
-                     const std::vector<std::string>& elsewhere) {
-    const auto of_model = [&](std::string_view w) {
-        const std::string folded = ask_fold_word(ask_lower(w));
-        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
-    };
-    bool asker = false;
-    for (size_t i = b; i < e; ++i) {
-        const PartPiece& q = pieces[i];
-        if (q.kind == Kind::Grammar && !q.asking) continue;
-        if (q.kind != Kind::Plain || q.subject || q.name || of_model(q.text) || of_model(q.folded)) return false;
-        if (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None) {
-            asker = true;
-            continue;
-        }
-        const SpellDictionary* d = ask_spell_dictionary();
-        if (!d || !d->knows(q.text)) return false;
-        for (const std::string& stem : d->stems(q.text))
-            if (of_model(stem)) return false;
-    }
-    return asker;
-}
-
-// A word of the part that the spelling dictionary knows and that is no word of
-// the model's texts, nor any of its stems, bears on no value and is no word the
-// question writes elsewhere: a word of everyday life ("whiteboard", "traffic").
-// Without the dictionary no word is.
-bool everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
-    if (q.kind != Kind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
-    const auto of_model = [&](std::string_view w) {
-        const std::string folded = ask_fold_word(ask_lower(w));
-        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
-    };
-    if (of_model(q.text) || of_model(q.folded)) return false;
-    const SpellDictionary* d = ask_spell_dictionary();
-    if (!d || !d->knows(q.text)) return false;
-    for (const std::string& stem : d->stems(q.text))
-        if (of_model(stem)) return false;
-    return true;
-}
-
-// `elsewhere`: the question's words outside the part, folded.
-bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
-                         const std::vector<std::string>& elsewhere) {
-    // What is set apart: words of nothing in the model that speak of the asker's
-    // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
-    // the reader does not know ("rounding", "leading zeros") may be about the values.
-    const auto of_nothing = [&](size_t b, size_t e) {
-        for (size_t i = b; i < e; ++i) {
-            const PartPiece& q = pieces[i];
-            if (q.kind == Kind::Grammar && !q.asking) continue;
-            if (q.kind != Kind::Plain || q.subject) return false;
-            if (ask_asker_word_class(q.text) == AskerWord::None && ask_asker_word_class(q.folded) == AskerWord::None &&
-                !q.name)
-                return false;
-        }
-        return true;
-    };
-    const auto word = [&](size_t i, std::string_view w) { return i < pieces.size() && pieces[i].text == w; };
-    const size_t n = pieces.size();
-    if (n == 0) return false;
-    // "Jokes aside", "That aside", "All that aside".
-    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index, elsewhere);
-    // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
-    for (size_t i = 0; i < n; ++i) {
-        const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
-        if (!among(kIrrelevant, w)) continue;
-        size_t after = i + 1 + (w == "offtopic" ? 1 : 0);
-        // "..., but": what follows is the question; "unrelated to the above" says to what.
-        if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;
-        return of_nothing(0, i) && (after >= n || of_nothing(after, n));
-    }
-    // "The weather has nothing to do with this", "My cat has nothing to do with it",
-    // "The mural in our hall has nothing to do with this" (everyday words).
-    for (size_t i = 0; i + 3 < n; ++i)
-        if (pieces[i].text == "nothing" && word(i + 1, "to") && word(i + 2, "do") && word(i + 3, "with"))
-            return i > 0 && (of_nothing(0, i - 1) || everyday_phrase(pieces, 0, i - 1, index, elsewhere)) &&
-                   (pieces[i - 1].text == "has" || pieces[i - 1].text == "have" || pieces[i - 1].text == "had") &&
-                   n <= i + 6 && of_nothing(i + 4, n);
-    return false;
-}
-
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -842,7 +716,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                         elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
                 listed = true;
             }
-            q.everyday = everyday_word(q, index, elsewhere);
+            q.everyday = ask_everyday_word(q, index, elsewhere);
         }
         // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
         // flatmate's car"), never how something is done ("going leftwards").
@@ -875,7 +749,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         for (size_t k = 0; k < t.size(); ++k)
             if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
                 elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
-    if (declared_irrelevant(pieces, index, elsewhere) || reassurance(pieces)) {
+    if (ask_declared_irrelevant(pieces, index, elsewhere) || ask_reassurance(pieces)) {
         verdict.context = true;
         return verdict;
     }
@@ -1008,55 +882,6 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     return verdict;
 }
 
-// The word a word typed wrong in an apology or a sign-off stands for ("soryy",
-// "apologys", "thnks"): the dictionary's likeliest suggestion of a class of the
-// asker's words, where none of its first suggestions is a word of the model's
-// texts ("primse" stays whatever it is near). Empty for a word of the language.
-constexpr size_t kSuggestionsWeighed = 3;
-
-struct TypedAs {
-    std::string meant;
-    // Words of some topic among the suggestions ("sort" for "sory"): a reading
-    // of that topic must not leave the word aside.
-    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
-};
-
-// `apology`: the part apologises or thanks already, so that a word of the
-// asker's world may be typed wrong in it too ("on mobil").
-TypedAs asker_word_typed_as(const MeaningWords& words, const AskIndex& index, const QuestionToken& tok, bool apology) {
-    const std::string text = ask_without_apostrophes(tok.text);
-    if (text.size() < 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        return {};
-    if (index.word_weights.count(ask_fold_word(text)) || ask_asker_word_class(text) != AskerWord::None ||
-        ask_is_stop_word(text) || ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_chat_word(text))
-        return {};
-    const std::vector<std::string> suggested = ask_spelling_suggestions(index, tok.raw);
-    std::vector<std::string> plain;  // one word each, lower-cased, in the dictionary's order
-    for (const std::string& s : suggested) {
-        std::string w = ask_without_apostrophes(ask_lower(s));
-        if (w.find_first_of(" -") == std::string::npos) plain.push_back(std::move(w));
-    }
-    TypedAs out;
-    for (size_t k = 0; k < plain.size() && k < kSuggestionsWeighed; ++k) {
-        if (index.word_weights.count(ask_fold_word(plain[k]))) return {};
-        if (out.meant.empty() && ask_asker_word_class(plain[k]) != AskerWord::None) out.meant = plain[k];
-    }
-    if (!out.meant.empty()) return out;
-    // A word the dictionary ranks further down ("sorry", sixth for "sory") is the
-    // meant one only where it apologises or thanks, or the part already does, and
-    // no suggestion at all is a word that means something wherever it stands.
-    for (const std::string& w : plain)
-        if (words.says(ask_fold_word(w))) return {};
-    for (const std::string& w : plain) {
-        const std::string folded = ask_fold_word(w);
-        if (const std::vector<std::string>* topics = words.topics_of(folded)) out.topic_words.emplace_back(folded, *topics);
-        const AskerWord c = ask_asker_word_class(w);
-        if (out.meant.empty() && c != AskerWord::None && (apology || c == AskerWord::Exchange)) out.meant = w;
-    }
-    if (out.meant.empty()) out.topic_words.clear();
-    return out;
-}
-
 }  // namespace
 
 PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
@@ -1085,7 +910,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     bool changed = false;
     for (size_t i = first; i < last; ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        TypedAs typed = asker_word_typed_as(words, index, t[i], apology);
+        TypedAs typed = ask_asker_word_typed_as(words, index, t[i], apology);
         if (typed.meant.empty()) continue;
         const std::string& meant = typed.meant;
         mended[i].text = meant;
