@@ -140,6 +140,7 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Vertex degrees in [[1, 2], [2, 3], [3, 1], [3, 4]]. The graph is directed.",
         "Convert 255 into hex. Answer in binary.",
         "Is 221 a prime? Then double it.",
+        "Is 221 a prime? Then I'll double it.",
         "Is 221 a prime? No.",  // a negation of nothing in its own sentence may negate the question
         "Is 221 a prime? Don't check it.",  // a negated request takes the question back
         "how many ways can 12 people be seated in 3 chairs (with replacement)",  // a condition, its words unknown or not
@@ -266,6 +267,9 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         // an answer the asker came to is theirs, whatever it is compared with
         {"Is 221 a prime? I found a different result at school.", "Is 221 a prime?",
          {"I found a different result at school."}},
+        // what the asker does next, after "then"
+        {"I'm making tea, then I'll check back. Is 221 a prime?", "Is 221 a prime?",
+         {"I'm making tea, then I'll check back."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);

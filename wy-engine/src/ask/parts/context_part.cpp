@@ -638,6 +638,11 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
                      ask_is_qualifier_word(p.folded))
                 p.kind = Kind::Relation;
+            // "then I'll check back": what the asker does next, no step on a value.
+            else if (w == "then" && i + 1 < last && t[i + 1].kind == TokenKind::WordToken &&
+                     (ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "i" ||
+                      ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "we"))
+                p.kind = Kind::Grammar;
             else if (among(kOperationWords, w) || among(kOperationWords, p.folded))
                 p.kind = Kind::Operation;
             else if (negations.count(w))
