@@ -1,10 +1,13 @@
 // Every word of the reader's word classes is a word: the dictionary knows it or
 // the model's texts write it, so a word typed wrong in a list is caught here
-// rather than never matching a question. A class of words in any language or
-// none ("language": "any", greetings and thanks people type in their own
-// language or in chat) has no one dictionary to be checked against.
+// rather than never matching a question. A word spelled as meant that the
+// dictionary lacks (a British spelling, "amongst") is named in its file's
+// "beyond_dictionary". A class of words in any language or none ("language":
+// "any", greetings and thanks people type in their own language or in chat)
+// has no one dictionary to be checked against.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,13 +45,20 @@ TEST(AskWordClasses, EveryWordIsOneTheDictionaryOrTheModelKnows) {
         if (language && language->is_string() && language->as_string() == "any") continue;
         const JsonValue* words = parsed.value->find("words");
         ASSERT_TRUE(words && words->is_array()) << name;
-        std::vector<std::string> unknown;
+        std::set<std::string> listed, beyond;
         for (const JsonValue& entry : words->items())
             for (const QuestionToken& t : ask_tokenize(entry.as_string()))
-                if (t.kind == TokenKind::WordToken && !dictionary_knows(*d, t.text) &&
-                    !index.word_weights.count(ask_fold_word(t.text)))
-                    unknown.push_back(t.text);
+                if (t.kind == TokenKind::WordToken) listed.insert(t.text);
+        if (const JsonValue* named = parsed.value->find("beyond_dictionary"))
+            for (const JsonValue& w : named->items()) beyond.insert(w.as_string());
+        std::vector<std::string> unknown, not_listed;
+        for (const std::string& w : listed)
+            if (!beyond.count(w) && !dictionary_knows(*d, w) && !index.word_weights.count(ask_fold_word(w))) unknown.push_back(w);
+        for (const std::string& w : beyond)
+            if (!listed.count(w)) not_listed.push_back(w);
         EXPECT_TRUE(unknown.empty()) << name << ": " << testing::PrintToString(unknown);
+        EXPECT_TRUE(not_listed.empty()) << name << " names beyond the dictionary what it does not list: "
+                                        << testing::PrintToString(not_listed);
     }
 }
 

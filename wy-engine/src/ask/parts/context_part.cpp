@@ -24,58 +24,64 @@ namespace {
 
 // Numbers in words: each counts what it is written before ("two days") and is
 // a value standing alone ("use seven").
-constexpr std::string_view kNumberWords[] = {
-    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
-    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",
-    "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion",
-    "trillion", "dozen", "half", "quarter", "twice", "once", "thrice",
-};
+const WordClass& number_words() {
+    static const WordClass& words = ask_word_class("number_words");
+    return words;
+}
 
 // Words that place, relate, compare or bound what they bear on; standing last
 // they bear on the word they follow ("the one before", "asked before").
-constexpr std::string_view kRelationWords[] = {
-    "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
-    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "duplicate", "duplicates", "duplicated", "duplicating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
-    "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
-    "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
-    "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
-    "approximate",
-};
+const WordClass& relation_words() {
+    static const WordClass& words = ask_word_class("relation_words");
+    return words;
+}
 
 // Quantifiers: each says for which of the things asked about the question holds.
-constexpr std::string_view kQuantifiers[] = {"some", "all", "every", "each", "any", "none"};
+const WordClass& quantifiers() {
+    static const WordClass& words = ask_word_class("quantifiers");
+    return words;
+}
 
 // Words that, glued to a number word, say where counting starts: "zero-based".
-constexpr std::string_view kIndexingWords[] = {"based", "indexed", "indexing", "origin"};
+const WordClass& indexing_words() {
+    static const WordClass& words = ask_word_class("indexing_words");
+    return words;
+}
 
 // Words that work on a value: they bear on what follows ("double it", "then
 // square the answer"), and standing last on the question itself.
-constexpr std::string_view kOperationWords[] = {
-    "index", "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product",
-    "squared", "square", "cubed", "cube", "root", "double", "triple", "adding", "add", "subtract", "subtracting",
-    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion", "total",
-    "combined", "sum", "then", "afterwards", "round", "rounded", "modulo", "mod",
-};
+const WordClass& operation_words() {
+    static const WordClass& words = ask_word_class("operation_words");
+    return words;
+}
 
 // Comparisons whose other side may follow: "a different answer than the book".
-constexpr std::string_view kComparisons[] = {"different", "other", "more", "less", "fewer", "greater", "larger",
-                                             "smaller", "bigger", "higher", "lower"};
+const WordClass& comparison_words() {
+    static const WordClass& words = ask_word_class("comparison_words");
+    return words;
+}
 
 // Words about the asking itself ("I was asked this", "a question from my
 // homework"): the frame of a question, like "tell" or "show".
-constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
+const WordClass& asking_words() {
+    static const WordClass& words = ask_word_class("asking_words");
+    return words;
+}
 
 // Verbs that ask for the answer: negated ("not check it", "don't tell me the
 // answer") they take back the request itself.
-constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
-                                              "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
-                                              "work", "say", "do", "explain"};
+const WordClass& request_verbs() {
+    static const WordClass& words = ask_word_class("request_verbs");
+    return words;
+}
 
 // Words that open a condition on the question ("With replacement.", "(if the
 // boxes are alike)", "Assuming order matters."): a part they open qualifies
 // the question, whatever its other words.
-constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
-                                                  "assuming", "assume", "suppose", "supposing", "given", "provided"};
+const WordClass& condition_openers() {
+    static const WordClass& words = ask_word_class("condition_openers");
+    return words;
+}
 
 // The conditions of time that may be on a person ("when you get a chance") and
 // the persons they may be on: the asker and the one answering.
@@ -84,24 +90,37 @@ constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
 
 // The persons a thing may belong to. The answer of "your answer" is the
 // reply's; "my answer" is the asker's own.
-constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
+const WordClass& owners() {
+    static const WordClass& words = ask_word_class("owners");
+    return words;
+}
 // Verbs by which someone comes to an answer of their own.
-constexpr std::string_view kGettingVerbs[] = {"got", "get", "getting", "gotten", "found", "obtained", "reached"};
+const WordClass& getting_verbs() {
+    static const WordClass& words = ask_word_class("getting_verbs");
+    return words;
+}
 constexpr std::string_view kAnswerer = "your";
 
 // Verbs that ask for the answer in some way ("Answer in base seven.", "Show it
 // reversed."): a part they open says how, and may be what stops an answer.
-constexpr std::string_view kMannerRequests[] = {"answer", "show", "explain", "tell", "say", "do", "work"};
+const WordClass& manner_requests() {
+    static const WordClass& words = ask_word_class("manner_requests");
+    return words;
+}
 
 // Chat written as a word ("lol", "btw", "thx"): says nothing of any question.
-constexpr std::string_view kChatWords[] = {"lol", "lols", "btw", "pls", "plz", "thx", "thnx", "ty", "tbh", "fyi",
-                                           "haha", "hahaha", "lmao", "imo", "imho", "idk", "omg", "asap", "xd"};
+const WordClass& chat_words() {
+    static const WordClass& words = ask_word_class("chat_words");
+    return words;
+}
 
 // Words that, opening a part with no subject, say the asker is its subject
 // ("Will add it to my flashcards.", "Planning to use it as an example."): what
 // they do to "it" is the asker's doing.
-constexpr std::string_view kAskerIntents[] = {"will", "gonna", "going", "planning", "plan", "hoping", "trying",
-                                              "need", "needed", "want", "wanted", "wanna", "gotta", "might"};
+const WordClass& asker_intents() {
+    static const WordClass& words = ask_word_class("asker_intents");
+    return words;
+}
 
 // Verbs that leave what they take as it is ("Keep it short."): what follows is
 // judged by its own words ("Keep it under 100." holds a number).
@@ -112,28 +131,26 @@ constexpr std::string_view kKeepVerbs[] = {"keep", "keeping"};
 constexpr std::string_view kIntoOperations[] = {"add", "adding"};
 
 // Words that open a noun phrase: a bearing word reads through them to its object.
-constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "our",  "your", "his",   "her",
-                                             "their", "its",  "this",  "that", "these", "those", "each", "every",
-                                             "any",  "some",  "no"};
+const WordClass& determiners() {
+    static const WordClass& words = ask_word_class("determiners");
+    return words;
+}
 
 }  // namespace
 
 bool ask_is_request_verb(std::string_view word) {
-    return std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), word) != std::end(kRequestVerbs);
+    return request_verbs().has(word);
 }
 
 bool ask_is_chat_word(std::string_view word) {
-    return std::find(std::begin(kChatWords), std::end(kChatWords), word) != std::end(kChatWords);
+    return chat_words().has(word);
 }
 
 bool ask_bears_on_value(std::string_view word) {
-    // How many or how much of something: "a few", "lots", "a handful".
-    static constexpr std::string_view kQuantities[] = {"few", "many", "several", "couple", "pair", "pairs", "lot",
-                                                       "lots", "plenty", "handful", "much", "multiple", "multiples",
-                                                       "single", "various", "numerous", "amount", "count", "number"};
-    const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), word) != std::end(list); };
-    return in(kNumberWords) || in(kRelationWords) || in(kQuantifiers) || in(kIndexingWords) || in(kOperationWords) ||
-           in(kComparisons) || in(kQuantities) || ask_is_qualifier_word(word) ||
+    static const WordClass& quantities = ask_word_class("quantity_words");
+    return number_words().has(word) || relation_words().has(word) || quantifiers().has(word) ||
+           indexing_words().has(word) || operation_words().has(word) || comparison_words().has(word) ||
+           quantities.has(word) || ask_is_qualifier_word(word) ||
            std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), word) != ASK_NEGATION_WORDS.end();
 }
 
@@ -143,6 +160,8 @@ template <size_t N>
 bool among(const std::string_view (&list)[N], std::string_view w) {
     return std::find(std::begin(list), std::end(list), w) != std::end(list);
 }
+
+bool among(const WordClass& words, std::string_view w) { return words.has(w); }
 
 bool among(std::initializer_list<std::string_view> list, std::string_view w) {
     return std::find(list.begin(), list.end(), w) != list.end();
@@ -208,7 +227,7 @@ struct Part {
     std::optional<Run> forward(size_t i) const {
         size_t j = i + 1;
         while (j < pieces.size() && !pieces[j].mark_before && grammar(pieces[j])) {
-            if (!among(kDeterminers, pieces[j].text)) return std::nullopt;
+            if (!among(determiners(), pieces[j].text)) return std::nullopt;
             ++j;
         }
         if (j >= pieces.size() || pieces[j].mark_before || grammar(pieces[j])) return std::nullopt;
@@ -349,14 +368,14 @@ struct Part {
                         std::optional<Run> into = forward(j);
                         bool mine = into.has_value();
                         for (size_t k = into ? into->first : 0; mine && k < into->last; ++k)
-                            mine = pieces[k].kind == Kind::Plain && among(kOwners, pieces[k].owner);
+                            mine = pieces[k].kind == Kind::Plain && among(owners(), pieces[k].owner);
                         if (mine) return Sense::Nothing;
                         break;
                     }
                 return borne(forward(i), depth);
             case Kind::Relation: {
                 std::optional<Run> at = forward(i);
-                if (at && among(kComparisons, p.text))
+                if (at && among(comparison_words(), p.text))
                     if (std::optional<Run> other = compared_with(at->last - 1)) {
                         // Compared with a thing of the asker's world ("than the book",
                         // "from my friend's"), it compares that one's answer.
@@ -550,7 +569,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Plain, p.exchange = true;
             else if (titled)
                 p.kind = Kind::Plain, p.name = true;
-            else if (among(kAskingWords, w))
+            else if (among(asking_words(), w))
                 p.kind = Kind::Grammar, p.asking = true;
             else if (asking_again && at <= last_dash)
                 p.kind = Kind::Grammar;
@@ -610,7 +629,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             // "for all of them", "for some.": a quantifier over what is asked; before a noun
             // ("thanks for all your help") it is the grammar of its phrase.
             // Said to persons ("Thanks all!", "all of you") it is a greeting's.
-            else if (among(kQuantifiers, w) && !(before && before->text == "thats") &&
+            else if (among(quantifiers(), w) && !(before && before->text == "thats") &&
                      (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
                       (t[i + 1].text == "of" && !(i + 2 < last && among(kPersons, ask_lower(t[i + 2].text))))) &&
                      !(i > first && t[i - 1].kind == TokenKind::WordToken && ask_is_harmless_word(ask_without_apostrophes(t[i - 1].text))))
@@ -630,12 +649,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
                 p.kind = Kind::Answer;
-            else if (among(kNumberWords, w))
+            else if (among(number_words(), w))
                 p.kind = Kind::Number;
             // "zero-based", "one-indexed": an indexing convention for what is counted.
-            else if (before && !p.mark_before && before->kind == Kind::Number && among(kIndexingWords, w))
+            else if (before && !p.mark_before && before->kind == Kind::Number && among(indexing_words(), w))
                 p.kind = Kind::Relation;
-            else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
+            else if (among(relation_words(), w) || among(relation_words(), p.folded) || ask_is_qualifier_word(w) ||
                      ask_is_qualifier_word(p.folded))
                 p.kind = Kind::Relation;
             // "then I'll check back": what the asker does next, no step on a value.
@@ -643,7 +662,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                      (ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "i" ||
                       ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "we"))
                 p.kind = Kind::Grammar;
-            else if (among(kOperationWords, w) || among(kOperationWords, p.folded))
+            else if (among(operation_words(), w) || among(operation_words(), p.folded))
                 p.kind = Kind::Operation;
             else if (negations.count(w))
                 p.kind = Kind::Negation;
@@ -663,7 +682,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
             // A part opened by an intent with no subject ("Will add it ...") is the asker's.
             p.asker = head == "i" || head == "we";
-            p.intent = pieces.empty() && among(kAskerIntents, head);
+            p.intent = pieces.empty() && among(asker_intents(), head);
             p.head = head;
             p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
             p.in_capitals = !capitals && ask_in_capitals(tok.raw);
@@ -730,7 +749,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             bool determined = false;
             for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
                 const Piece& b = pieces[j];
-                if (among(kDeterminers, b.text) || b.possessive) {
+                if (among(determiners(), b.text) || b.possessive) {
                     determined = true;
                     break;
                 }
@@ -741,7 +760,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     }
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
-    verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));
+    verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(manner_requests(), first_word));
     // "Jokes aside, ...", "The weather has nothing to do with this, but ...",
     // "Unrelated, but ...": a part the asker declares to have no bearing on the
     // question, where what it sets apart is words of nothing in the model (no
@@ -767,7 +786,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
             return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
         });
-    if (among(kConditionOpeners, first_word) && !persons_condition) return verdict;
+    if (among(condition_openers(), first_word) && !persons_condition) return verdict;
 
     // Whose each thing is: the possessive its phrase opens with.
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -779,7 +798,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 break;
             }
             if (pieces[j].kind == Kind::Grammar) {
-                if (among(kOwners, pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
+                if (among(owners(), pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
                 break;
             }
         }
@@ -794,7 +813,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         if (!q.owner.empty() || (q.kind != Kind::Model && q.kind != Kind::Topic && q.kind != Kind::Answer)) continue;
         size_t v = i;
         while (v > 0 && !pieces[v].mark_before &&
-               (among(kDeterminers, pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
+               (among(determiners(), pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
             --v;
         if (v < 2 || v == i || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text))
             continue;
@@ -811,7 +830,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         bool got = false;
         for (size_t j = i, steps = 0; j-- > 0 && steps < 6; ++steps) {
             if (pieces[j + 1].mark_before) break;
-            if (among(kGettingVerbs, pieces[j].text)) got = true;
+            if (among(getting_verbs(), pieces[j].text)) got = true;
             if (got && pieces[j].head == "i") {
                 pieces[i].owner = "my";
                 break;
@@ -850,14 +869,14 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 if (p.kind == Kind::Answer)
                     while (v > 0 && !pieces[v].mark_before && !part.grammar(pieces[v - 1])) --v;
                 const size_t kinds = v;
-                while (v > 0 && !pieces[v].mark_before && among(kDeterminers, pieces[v - 1].text)) --v;
+                while (v > 0 && !pieces[v].mark_before && among(determiners(), pieces[v - 1].text)) --v;
                 if (v > 0 && (v < kinds || p.kind == Kind::Pronoun) && !pieces[v].mark_before && !part.grammar(pieces[v - 1]) &&
                     pieces[v - 1].kind != Kind::Pronoun && !ask_is_request_verb(pieces[v - 1].text) &&
                     !ask_is_saying_verb(pieces[v - 1].text) &&
                     ask_asker_word_class(pieces[v - 1].text) != AskerWord::Exchange &&
                     !(ask_is_asker_verb(pieces[v - 1].text) && !ask_is_convention_verb(pieces[v - 1].text)) &&
                     !among(kKeepVerbs, pieces[v - 1].text) &&
-                    !among(kConditionOpeners, pieces[v - 1].text))
+                    !among(condition_openers(), pieces[v - 1].text))
                     return verdict;
             }
         }
