@@ -1,6 +1,8 @@
 // Normalised words: the stop-word list, the fold of one word (Greek letter
 // names, plurals, one spelling) and the word lists built from tokens.
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "ask/tokens.hpp"
 
@@ -19,13 +21,21 @@ const std::array<std::string_view, 110> STOP_WORDS = {
 };
 
 bool ask_is_stop_word(std::string_view word) {
-    // Asked for every word of every text the index reads: a sorted copy, searched by halves.
-    static const std::array<std::string_view, STOP_WORDS.size()> sorted = [] {
-        std::array<std::string_view, STOP_WORDS.size()> out = STOP_WORDS;
-        std::sort(out.begin(), out.end());
+    // Asked for every word of every text the index reads and of every
+    // question: the words by their length, each length's sorted and searched
+    // by halves, so a word longer than all of them is answered at once.
+    static const std::vector<std::vector<std::string_view>> by_length = [] {
+        std::vector<std::vector<std::string_view>> out;
+        for (std::string_view w : STOP_WORDS) {
+            if (out.size() <= w.size()) out.resize(w.size() + 1);
+            out[w.size()].push_back(w);
+        }
+        for (std::vector<std::string_view>& words : out) std::sort(words.begin(), words.end());
         return out;
     }();
-    return std::binary_search(sorted.begin(), sorted.end(), word);
+    if (word.size() >= by_length.size()) return false;
+    const std::vector<std::string_view>& words = by_length[word.size()];
+    return std::binary_search(words.begin(), words.end(), word);
 }
 
 namespace {
@@ -71,6 +81,8 @@ std::string one_spelling(std::string word) {
 
 }  // namespace
 
+constexpr size_t kWordsKept = 4096;  // texts whose words are kept per thread
+
 std::string ask_fold_word(std::string_view word) {
     for (const GreekName& g : kGreekNames)
         if (word == g.letter) {
@@ -86,7 +98,19 @@ std::string ask_fold_word(std::string_view word) {
     return one_spelling(std::string(word));
 }
 
-std::vector<std::string> ask_words(std::string_view text) { return ask_words_of(ask_tokenize(text)); }
+std::vector<std::string> ask_words(std::string_view text) {
+    // The readers take the words of the model's own texts (names, meanings,
+    // descriptions of inputs) on every question: each text's words are kept,
+    // per thread, for the texts met last.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    thread_local std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> kept;
+    if (auto it = kept.find(text); it != kept.end()) return it->second;
+    if (kept.size() >= kWordsKept) kept.clear();
+    return kept.emplace(text, ask_words_of(ask_tokenize(text))).first->second;
+}
 
 std::vector<std::string> ask_words_of(const QuestionTokens& tokens) {
     std::vector<std::string> out;
