@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -137,27 +138,42 @@ std::vector<std::string> questions_in_context() {
     return out;
 }
 
+// The processor time of the calling thread: on a loaded machine the clock on
+// the wall also counts the time the thread waited for a processor.
+double thread_cpu_us() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // Times each question once per iteration: the median, 99th percentile and
-// worst, and which question was slowest.
+// worst, on the wall and in the thread's processor time, and which question
+// was slowest.
 void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
     const wy::ModelPack& pack = wy::dm::dm_model();
     wy::ask_index(pack);
-    std::vector<double> all;
+    std::vector<double> all, cpu;
     std::string slowest_question;
     double slowest = 0;
     for (auto _ : state)
         for (const std::string& q : qs) {
+            const double cpu_start = thread_cpu_us();
             auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            cpu.push_back(thread_cpu_us() - cpu_start);
             all.push_back(us);
             if (us > slowest) slowest = us, slowest_question = q;
         }
     std::sort(all.begin(), all.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["questions"] = static_cast<double>(qs.size());
     state.counters["median_us"] = all[all.size() / 2];
     state.counters["p99_us"] = all[all.size() * 99 / 100];
     state.counters["worst_us"] = all.back();
+    state.counters["cpu_median_us"] = cpu[cpu.size() / 2];
+    state.counters["cpu_p99_us"] = cpu[cpu.size() * 99 / 100];
+    state.counters["cpu_worst_us"] = cpu.back();
     state.SetLabel("slowest: " + slowest_question);
 }
 

@@ -63,6 +63,23 @@ struct KeywordPhrase {
 // Sorted (type, kind) pairs; the full signature ends with ("*", "all").
 using InputSignature = std::vector<std::pair<std::string, std::string>>;
 
+// The index's memo (index_memo.hpp): made empty with the index, and anew for
+// a copy of it, which works out what it needs for its own forms.
+struct AskIndexMemo;
+class AskIndexMemoSlot {
+public:
+    AskIndexMemoSlot();
+    AskIndexMemoSlot(const AskIndexMemoSlot&);
+    AskIndexMemoSlot(AskIndexMemoSlot&&) noexcept = default;
+    AskIndexMemoSlot& operator=(const AskIndexMemoSlot&);
+    AskIndexMemoSlot& operator=(AskIndexMemoSlot&&) noexcept = default;
+    ~AskIndexMemoSlot() = default;
+    AskIndexMemo& operator*() const { return *memo_; }
+
+private:
+    std::shared_ptr<AskIndexMemo> memo_;
+};
+
 // A capability the question's words score for.
 struct ScoredCapability {
     size_t capability = 0;  // position in AskIndex::capabilities
@@ -87,6 +104,7 @@ struct AskIndex {
     std::vector<WordSet> naming_stems;    // one per capability: the stems of its name's words and one-word keywords
     std::vector<WordSet> keyword_stems;   // one per capability: the stems of its name's and keywords' words
     std::vector<WordSet> said_stems;      // one per capability: the stems of the words its own texts say
+    AskIndexMemoSlot memo;
 };
 
 // Whether the capability's own texts hold the folded word: its word fields

@@ -1,6 +1,8 @@
 // Normalised words: the stop-word list, the fold of one word (Greek letter
 // names, plurals, one spelling) and the word lists built from tokens.
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 #include "ask/tokens.hpp"
 
@@ -71,6 +73,8 @@ std::string one_spelling(std::string word) {
 
 }  // namespace
 
+constexpr size_t kWordsKept = 4096;  // texts whose words are kept per thread
+
 std::string ask_fold_word(std::string_view word) {
     for (const GreekName& g : kGreekNames)
         if (word == g.letter) {
@@ -86,7 +90,19 @@ std::string ask_fold_word(std::string_view word) {
     return one_spelling(std::string(word));
 }
 
-std::vector<std::string> ask_words(std::string_view text) { return ask_words_of(ask_tokenize(text)); }
+std::vector<std::string> ask_words(std::string_view text) {
+    // The readers take the words of the model's own texts (names, meanings,
+    // descriptions of inputs) on every question: each text's words are kept,
+    // per thread, for the texts met last.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    thread_local std::unordered_map<std::string, std::vector<std::string>, Hash, std::equal_to<>> kept;
+    if (auto it = kept.find(text); it != kept.end()) return it->second;
+    if (kept.size() >= kWordsKept) kept.clear();
+    return kept.emplace(text, ask_words_of(ask_tokenize(text))).first->second;
+}
 
 std::vector<std::string> ask_words_of(const QuestionTokens& tokens) {
     std::vector<std::string> out;

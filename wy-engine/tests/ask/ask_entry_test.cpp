@@ -194,6 +194,7 @@ TEST(AskFormPath, FormWordBeforeAValueIsNoFiller) {
     EXPECT_EQ(read("gcd of 30 with 45"), "none");
 
     // The opening of a count may go unsaid too.
+    index = *ask_index(pack());  // an index is read once: another form, another index
     index.forms = {*ask_read_form(
         *json_parse(R"j({"q": "how many ways to choose 5 from 52", "outcome": "SOLVED", "key": "binomial", "inputs": {"n": 52, "k": 5}})j")
              .value,

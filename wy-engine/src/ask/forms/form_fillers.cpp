@@ -15,6 +15,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/forms/form_fillers.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/ask_index.hpp"
@@ -146,21 +147,37 @@ void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vec
     }
 }
 
-// Every word and sign of the form that could not go unsaid must stand in the
-// question: most forms fail this before any alignment is tried.
 // A text's words are the documented text's own: the question types its own there.
-bool could_match(const FormEntry& form, const std::unordered_set<std::string_view>& written) {
+FormNeeds form_needs(const FormEntry& form) {
+    FormNeeds out;
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
+        out.values += value_token(t);
         const bool text = std::any_of(form.texts.begin(), form.texts.end(), [&](const FormText& x) {
             return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
         });
         if (text || value_token(t) || (t.kind == TokenKind::WordToken &&
                                (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
-        if (!written.count(t.text)) return false;
+        out.words.push_back(i);
     }
-    return true;
+    return out;
+}
+
+// Every word and sign the form needs must stand in the question: most forms
+// fail this before any alignment is tried.
+bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unordered_set<std::string_view>& written) {
+    return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
+}
+
+// Made once per index, by the first question read with fillers.
+const std::vector<FormNeeds>& needs_of_forms(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.forms_made, [&] {
+        memo.forms.reserve(index.forms.size());
+        for (const FormEntry& form : index.forms) memo.forms.push_back(form_needs(form));
+    });
+    return memo.forms;
 }
 
 }  // namespace
@@ -222,12 +239,11 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
     std::unordered_set<std::string_view> written;
     for (const QuestionToken& t : core) written.insert(t.text);
 
+    const std::vector<FormNeeds>& needs = needs_of_forms(index);
     std::optional<FormReading> found;
-    for (const FormEntry& form : index.forms) {
-        if (form.key.empty()) continue;
-        size_t form_numbers = 0;
-        for (const QuestionToken& t : form.tokens) form_numbers += value_token(t);
-        if (form_numbers != numbers || !could_match(form, written)) continue;
+    for (size_t f = 0; f < index.forms.size(); ++f) {
+        const FormEntry& form = index.forms[f];
+        if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written)) continue;
         auto c = capability_of.find(form.key);
         if (c == capability_of.end()) continue;
         auto flags = fillers.find(c->second);

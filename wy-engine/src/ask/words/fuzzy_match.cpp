@@ -13,15 +13,19 @@ namespace {
 constexpr float kExact = 1.0f, kPartialPrefix = 0.85f, kPrefix = 0.7f, kNear = 0.65f, kFar = 0.5f;
 constexpr size_t kDistanceChars = 40;
 
-std::u32string first_code_points(std::string_view s, size_t limit) {
-    std::u32string out;
+// The first `limit` code points of `s`, into `out` (whose room is reused
+// from word to word of the vocabulary).
+void first_code_points(std::string_view s, size_t limit, std::u32string& out) {
+    out.clear();
     for (size_t pos = 0; pos < s.size() && out.size() < limit;) out.push_back(utf8_decode_at(s, pos));
-    return out;
 }
 
-// The Levenshtein distance when it is at most `allowed`, else allowed + 1.
-size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t allowed) {
-    std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
+// The Levenshtein distance when it is at most `allowed`, else allowed + 1;
+// `prev` and `cur` are the rows' room.
+size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t allowed, std::vector<size_t>& prev,
+                        std::vector<size_t>& cur) {
+    prev.resize(b.size() + 1);
+    cur.resize(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         cur[0] = i;
@@ -45,8 +49,9 @@ MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::strin
     const float prefix_score = partial ? kPartialPrefix : kPrefix;
     const bool prefix_allowed = n >= 3 || (n == 2 && partial);
     const size_t allowed = n >= 7 ? 2 : 1;
-    std::u32string a;
-    if (n >= 4) a = first_code_points(word, kDistanceChars);
+    std::u32string a, b;
+    std::vector<size_t> prev, cur;
+    if (n >= 4) first_code_points(word, kDistanceChars, a);
     for (const std::string& v : vocabulary) {
         if (v == word) {
             out.push_back({v, kExact});
@@ -57,10 +62,10 @@ MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::strin
             continue;
         }
         if (n < 4) continue;
-        std::u32string b = first_code_points(v, kDistanceChars);
+        first_code_points(v, kDistanceChars, b);
         size_t diff = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
         if (diff > allowed) continue;
-        size_t d = bounded_distance(a, b, allowed);
+        size_t d = bounded_distance(a, b, allowed, prev, cur);
         if (d <= allowed) out.push_back({v, d <= 1 ? kNear : kFar});
     }
     std::stable_sort(out.begin(), out.end(), [](const WordMatch& x, const WordMatch& y) {

@@ -11,6 +11,7 @@
 #include "ask/words/asker_words.hpp"
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/words/harmless_words.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/tokens.hpp"
 #include "ask/words/typing_errors.hpp"
 #include "memory/heap_room.hpp"
@@ -288,7 +289,19 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
 }
 
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded) {
-    return typed_for(index, typed, folded, [] { return ask_spell_dictionary(); });
+    // A question's words are judged by several readers, and the same words come
+    // in question after question: each is judged once per index.
+    AskIndexMemo& memo = *index.memo;
+    const std::string key = std::string(typed) + '\n' + folded;
+    {
+        const std::lock_guard<std::mutex> guard(memo.typed_lock);
+        if (auto it = memo.typed_for.find(key); it != memo.typed_for.end()) return it->second;
+    }
+    std::vector<std::string> out = typed_for(index, typed, folded, [] { return ask_spell_dictionary(); });
+    const std::lock_guard<std::mutex> guard(memo.typed_lock);
+    if (memo.typed_for.size() >= ASK_TYPED_FOR_KEPT) memo.typed_for.clear();
+    memo.typed_for.emplace(key, out);
+    return out;
 }
 
 bool ask_is_word_of_language(std::string_view typed) {

@@ -72,7 +72,7 @@ std::vector<std::string> ask_typed_for(const AskIndex& index, const SpellDiction
                                        const std::string& folded);
 
 // The same with the process's dictionary, read only when the word has a
-// near model word to be judged against.
+// near model word to be judged against; remembered with the index.
 std::vector<std::string> ask_typed_for(const AskIndex& index, std::string_view typed, const std::string& folded);
 
 // Whether the word is one of the language in any case it is written

@@ -1,0 +1,33 @@
+#pragma once
+// What readers work out from an ask index once, on the first question that
+// needs it, and keep with the index (ask_index.hpp), which no one changes once
+// it is read: the words and values each form needs of a question read through
+// it with filler words, and the model words a question's word may be typed for.
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace wy {
+
+// What a form needs of a question read through it with fillers: as many
+// values, and every word and sign of it that could not go unsaid.
+struct FormNeeds {
+    size_t values = 0;
+    std::vector<size_t> words;  // positions in the form's tokens
+};
+
+struct AskIndexMemo {
+    std::once_flag forms_made;
+    std::vector<FormNeeds> forms;  // one per form of the index, in its order
+
+    // The model words each word is typed for, with the process's dictionary,
+    // by the word as typed and as folded; at most ASK_TYPED_FOR_KEPT words.
+    std::mutex typed_lock;
+    std::unordered_map<std::string, std::vector<std::string>> typed_for;
+};
+
+inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;
+
+}  // namespace wy
