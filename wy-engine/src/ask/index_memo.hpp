@@ -23,9 +23,12 @@ struct AskIndexMemo {
     std::vector<FormNeeds> forms;  // one per form of the index, in its order
 
     // The model words each word is typed for, with the process's dictionary,
-    // by the word as typed and as folded; at most ASK_TYPED_FOR_KEPT words.
+    // by the word as typed and as folded; and the words a word typed wrong may
+    // have been meant as, by the word as typed (spelling.hpp). At most
+    // ASK_TYPED_FOR_KEPT words each.
     std::mutex typed_lock;
     std::unordered_map<std::string, std::vector<std::string>> typed_for;
+    std::unordered_map<std::string, std::vector<std::string>> meant;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

@@ -21,13 +21,21 @@ const std::array<std::string_view, 110> STOP_WORDS = {
 };
 
 bool ask_is_stop_word(std::string_view word) {
-    // Asked for every word of every text the index reads: a sorted copy, searched by halves.
-    static const std::array<std::string_view, STOP_WORDS.size()> sorted = [] {
-        std::array<std::string_view, STOP_WORDS.size()> out = STOP_WORDS;
-        std::sort(out.begin(), out.end());
+    // Asked for every word of every text the index reads and of every
+    // question: the words by their length, each length's sorted and searched
+    // by halves, so a word longer than all of them is answered at once.
+    static const std::vector<std::vector<std::string_view>> by_length = [] {
+        std::vector<std::vector<std::string_view>> out;
+        for (std::string_view w : STOP_WORDS) {
+            if (out.size() <= w.size()) out.resize(w.size() + 1);
+            out[w.size()].push_back(w);
+        }
+        for (std::vector<std::string_view>& words : out) std::sort(words.begin(), words.end());
         return out;
     }();
-    return std::binary_search(sorted.begin(), sorted.end(), word);
+    if (word.size() >= by_length.size()) return false;
+    const std::vector<std::string_view>& words = by_length[word.size()];
+    return std::binary_search(words.begin(), words.end(), word);
 }
 
 namespace {

@@ -24,7 +24,6 @@ namespace {
 constexpr size_t kTypoMinimum = 4;        // shorter words are never read as another
 constexpr size_t kLettersKept = 2;         // letters left out or added in a model word typed wrong
 constexpr size_t kFarLetters = 7;          // a word this long may hold two typing errors
-constexpr size_t kSuggestionLimit = 4096;  // words whose suggestions are remembered
 constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
 constexpr std::string_view kLanguage = "en_US";
 constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
@@ -120,25 +119,18 @@ std::u32string code_points(std::string_view s) {
 
 // Whether two words are at most `most` typing errors apart (a letter left out,
 // added, changed, or two neighbours swapped).
-bool within_errors(const std::u32string& a, std::u32string_view b, size_t most) {
-    const size_t n = a.size(), m = b.size();
-    if (n > m + most || m > n + most) return false;
-    std::vector<size_t> before(m + 1), row(m + 1), next(m + 1);
-    for (size_t j = 0; j <= m; ++j) row[j] = j;
-    for (size_t i = 1; i <= n; ++i) {
-        next[0] = i;
-        size_t least = next[0];
-        for (size_t j = 1; j <= m; ++j) {
-            size_t d = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before[j - 2] + 1);
-            next[j] = d;
-            least = std::min(least, d);
-        }
-        if (least > most) return false;
-        before.swap(row);
-        row.swap(next);
-    }
-    return row[m] <= most;
+bool within_errors(std::u32string_view a, std::u32string_view b, size_t most) {
+    return ask_typing_errors(a, b, most) <= most;
+}
+
+// The asker's words, as code points.
+const std::vector<std::u32string>& asker_words() {
+    static const std::vector<std::u32string> words = [] {
+        std::vector<std::u32string> out;
+        for (std::string_view w : ask_asker_words()) out.push_back(code_points(w));
+        return out;
+    }();
+    return words;
 }
 
 // Whether some word of the asker's is near the word typed: two typing errors
@@ -146,11 +138,7 @@ bool within_errors(const std::u32string& a, std::u32string_view b, size_t most) 
 // in "-ful" or "-ous" (a word of that class whatever its stem). The words are
 // compared in small letters, without apostrophes and without accents.
 bool near_asker_word(std::string_view typed) {
-    static const std::vector<std::u32string> words = [] {
-        std::vector<std::u32string> out;
-        for (std::string_view w : ask_asker_words()) out.push_back(code_points(w));
-        return out;
-    }();
+    const std::vector<std::u32string>& words = asker_words();
     const std::string lower = ask_without_apostrophes(ask_lower(typed));
     const std::u32string plain = code_points(ask_without_marks(lower)), as_typed = code_points(lower);
     const size_t errors = plain.size() > 3 ? 2 : 1;
@@ -176,7 +164,10 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
         const size_t errors = ask_typing_errors(plain, code_points(word), most);
         if (errors <= most) near.emplace_back(errors, std::move(word));
     };
-    for (std::string_view w : ask_asker_words()) consider(std::string(w));
+    const std::vector<std::string_view>& listed = ask_asker_words();
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (const size_t errors = ask_typing_errors(plain, asker_words()[i], most); errors <= most)
+            near.emplace_back(errors, std::string(listed[i]));
     std::u32string v;
     for (const std::string& word : index.vocabulary) {
         if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
@@ -267,11 +258,7 @@ std::vector<std::string> SpellDictionary::stems(std::string_view word) const {
 
 std::vector<std::string> SpellDictionary::likely_words(std::string_view word) const {
     std::lock_guard<std::mutex> guard(lock_);
-    auto it = likely_.find(std::string(word));
-    if (it != likely_.end()) return it->second;
-    if (likely_.size() >= kSuggestionLimit) likely_.clear();
-    return likely_[std::string(word)] =
-               ask_likely_typed_for(typing_, word, [&](const std::string& w) { return hunspell_->spell(w); });
+    return ask_likely_typed_for(typing_, word, [&](const std::string& w) { return hunspell_->spell(w); });
 }
 
 const SpellDictionary* ask_spell_dictionary() {
@@ -317,10 +304,18 @@ std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::st
     const bool small = ask_lower(typed) == typed;
     if (!d || (small ? d->knows(typed) : could_be_english(*d, typed)) || !near_asker_word(typed) || !within_budget(typed))
         return {};
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.typed_lock);
+        if (auto it = memo.meant.find(std::string(typed)); it != memo.meant.end()) return it->second;
+    }
     std::vector<std::string> out = d->likely_words(typed);
     for (std::string& w : words_nearby(index, typed))
         if (std::ranges::none_of(out, [&](const std::string& o) { return ask_lower(o) == w; }) && d->knows(w))
             out.push_back(std::move(w));
+    const std::lock_guard<std::mutex> guard(memo.typed_lock);
+    if (memo.meant.size() >= ASK_TYPED_FOR_KEPT) memo.meant.clear();
+    memo.meant.emplace(typed, out);
     return out;
 }
 

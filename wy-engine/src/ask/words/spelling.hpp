@@ -25,7 +25,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ask/ask_index.hpp"
@@ -48,7 +47,7 @@ public:
     // The word's stems ("arrange" of "rearranged"), none for a word it does not know.
     std::vector<std::string> stems(std::string_view word) const;
     // The words one likely typing error makes of a word it does not know, in
-    // the order it would suggest them (typing_errors.hpp), remembered.
+    // the order it would suggest them (typing_errors.hpp).
     std::vector<std::string> likely_words(std::string_view word) const;
 
 private:
@@ -56,7 +55,6 @@ private:
     mutable std::mutex lock_;
     std::unique_ptr<Hunspell> hunspell_;
     TypingTable typing_;
-    mutable std::unordered_map<std::string, std::vector<std::string>> likely_;
 };
 
 // The process's English dictionary, read on the first call; null when its
@@ -92,7 +90,7 @@ bool ask_is_word_of_language(std::string_view typed);
 // three characters, when the dictionary is absent, and for a word no asker's
 // word is near, which is typed for none of them (two typing errors away at
 // most, one in a word of three letters, or an ending like the "-ful" and
-// "-ous" of the adjectives of that class).
+// "-ous" of the adjectives of that class). Remembered with the index.
 std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::string_view typed);
 
 // The words one question has the dictionary suggest words for, at most: each
