@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace wy {
@@ -21,6 +22,11 @@ struct FormNeeds {
 struct AskIndexMemo {
     std::once_flag forms_made;
     std::vector<FormNeeds> forms;  // one per form of the index, in its order
+
+    // Each word of the capabilities' fields: the capabilities that hold it,
+    // in the index's order, each with the weight of its heaviest field that does.
+    std::once_flag fields_made;
+    std::unordered_map<std::string, std::vector<std::pair<size_t, float>>> fields_of_word;
 
     // The model words each word is typed for, with the process's dictionary,
     // by the word as typed and as folded; and the words a word typed wrong may

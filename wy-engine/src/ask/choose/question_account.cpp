@@ -860,8 +860,11 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
 // change the meaning, a number no input took and a mark no step read stay
 // unclaimed.
 std::vector<TokenClaim> claims_of(const Account& a) {
-    WordSet name, result;
+    WordSet name, result, input_names;
     if (a.procedure) {
+        // "p = 23", "the formula p | ~p": an input's own name says which value follows, whatever a result's
+        // meaning also says.
+        for (const InputDecl& in : a.procedure->inputs) input_names.insert(ask_fold_word(ask_lower(in.symbol)));
         name = ask_name_word_set(a.procedure->name);
         for (const std::string& w : ask_fold_pieces(a.procedure->key, '_')) name.insert(w);
         for (const OutputDecl& o : a.procedure->outputs)
@@ -896,6 +899,26 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 break;
             }
     }
+    // A text an input holds ("p | ~p", "MEET ME AT NOON") is that input's,
+    // its marks and all: the run of tokens that writes it as typed.
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        std::string wanted;
+        for (char ch : text->text)
+            if (ch != ' ') wanted += ch;
+        if (wanted.empty()) continue;
+        for (size_t i = 0; i < a.t.size(); ++i) {
+            std::string run;
+            size_t k = i;
+            while (k < a.t.size() && run.size() < wanted.size() && wanted.compare(run.size(), a.t[k].raw.size(), a.t[k].raw) == 0)
+                run += a.t[k++].raw;
+            if (run != wanted || k == i + 1) continue;  // one token is a word, claimed as one below
+            for (size_t m = i; m < k; ++m)
+                if (value_of[m].empty() && !a.flagged[m]) value_of[m] = in.name;
+            break;
+        }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
@@ -914,7 +937,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 if (negation[i] && !a.read[i]) break;
                 const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
                 c.role = ask_is_stop_word(w) ? ClaimRole::Asking
-                         : result.count(w)   ? ClaimRole::Result
+                         : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability
                                              : ClaimRole::Asking;
                 break;

@@ -1,9 +1,11 @@
 // Capability scoring over match lists, in single precision.
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "ask/ask.hpp"
 #include "ask/choose/search.hpp"
+#include "ask/index_memo.hpp"
 
 namespace wy {
 
@@ -14,26 +16,46 @@ float weight_of(const WordWeights& weights, const std::string& word) {
     return it == weights.end() ? 0.0f : it->second;
 }
 
+// The capabilities that hold each word in a field, made once per index: a
+// question's words are looked up once each, not once per capability.
+const std::unordered_map<std::string, std::vector<std::pair<size_t, float>>>& fields_of_words(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.fields_made, [&] {
+        for (size_t c = 0; c < index.capabilities.size(); ++c)
+            for (const WordField& f : index.capabilities[c].word_fields)
+                for (const std::string& word : f.words) {
+                    std::vector<std::pair<size_t, float>>& holders = memo.fields_of_word[word];
+                    if (holders.empty() || holders.back().first != c) holders.emplace_back(c, f.weight);
+                    else holders.back().second = std::max(holders.back().second, f.weight);
+                }
+    });
+    return memo.fields_of_word;
+}
+
 }  // namespace
 
 std::vector<ScoredCapability> ask_score_capabilities(const AskIndex& index, const std::vector<MatchList>& lists) {
     std::vector<ScoredCapability> out;
     if (index.capabilities.empty() || lists.empty()) return out;
-    for (size_t c = 0; c < index.capabilities.size(); ++c) {
-        const AskCapability& cap = index.capabilities[c];
-        float base = 0;
-        for (const MatchList& list : lists) {
-            float best = 0;
-            for (const WordMatch& m : list) {
-                const float w = weight_of(index.word_weights, m.word);
-                for (const WordField& f : cap.word_fields) {
-                    if (!f.words.count(m.word)) continue;
-                    float product = f.weight * m.score * w;
-                    if (product > best) best = product;  // a NaN product never replaces the best
-                }
+    // A word's best in a capability is its heaviest field's weight times the
+    // match's score and the word's weight: the product grows with the field's
+    // weight, as the weights and scores are positive.
+    const auto& fields = fields_of_words(index);
+    std::vector<float> best(index.capabilities.size() * lists.size(), 0.0f);  // by capability, then list
+    for (size_t l = 0; l < lists.size(); ++l)
+        for (const WordMatch& m : lists[l]) {
+            const auto holders = fields.find(m.word);
+            if (holders == fields.end()) continue;
+            const float w = weight_of(index.word_weights, m.word);
+            for (const auto& [c, weight] : holders->second) {
+                const float product = weight * m.score * w;
+                float& b = best[c * lists.size() + l];
+                if (product > b) b = product;  // a NaN product never replaces the best
             }
-            base += best;
         }
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        float base = 0;
+        for (size_t l = 0; l < lists.size(); ++l) base += best[c * lists.size() + l];
         if (base > 0) out.push_back({c, base});
     }
     WordSet exact;
