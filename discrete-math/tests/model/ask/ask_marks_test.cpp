@@ -169,14 +169,7 @@ std::vector<Mark> marks() {
     };
 }
 
-// Every number among a reply's inputs, list elements included.
-void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
-    if (v.is_number()) out.push_back(json_write(v));
-    if (v.is_array())
-        for (const JsonValue& e : v.items()) numbers_in(e, out);
-    if (v.is_object())
-        for (const auto& [key, member] : v.members()) numbers_in(member, out);
-}
+using testing::numbers_in;
 
 struct Outcome {
     size_t tried = 0, solved = 0, asking = 0;

@@ -685,20 +685,6 @@ std::optional<std::string> asked_of(const QuestionTokens& t) {
     return asked;
 }
 
-// "1.000", "25.000": the whole number its decimals write, or, with the point
-// between groups of digits as many write it, a thousand times more. None
-// for any other number ("1.5", "1.0", "1.000001").
-std::optional<std::string> thousands_with_point(std::string_view raw) {
-    const std::string sign = !raw.empty() && raw[0] == '-' ? "-" : "";
-    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) raw.remove_prefix(1);
-    const size_t point = raw.find('.');
-    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
-        return std::nullopt;
-    for (size_t k = 0; k < point; ++k)
-        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
-    return sign + std::string(raw.substr(0, point)) + "000";
-}
-
 std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
     auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
     auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
@@ -708,7 +694,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}, {}});
-        if (std::optional<std::string> k = number(i) ? thousands_with_point(t[i].raw) : std::nullopt)
+        if (std::optional<std::string> k = number(i) ? ask_thousands_with_point(t[i].raw) : std::nullopt)
             out.push_back({i, i + 1, i, false, false, false, {}, *k});
         if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group, {}});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
