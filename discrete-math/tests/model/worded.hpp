@@ -26,6 +26,15 @@ struct Worded {
     const char* value;   // that output's value as compact JSON
 };
 
+// Every number among a reply's inputs, list elements included.
+inline void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
+    if (v.is_number()) out.push_back(json_write(v));
+    if (v.is_array())
+        for (const JsonValue& e : v.items()) numbers_in(e, out);
+    if (v.is_object())
+        for (const auto& [key, member] : v.members()) numbers_in(member, out);
+}
+
 // Equal as the reader's values: numbers by value, everything else exactly.
 inline bool same_values(const JsonValue& a, const JsonValue& b) {
     if (a.is_number() && b.is_number())

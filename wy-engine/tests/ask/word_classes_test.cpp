@@ -47,5 +47,19 @@ TEST(WordClasses, EntriesAreFoundAsTyped) {
     }
 }
 
+// An entry of one word in a class of one language is looked up as written: one
+// the tokenizer would split or fold ("OK", "e-mail") would never be found.
+TEST(WordClasses, OneWordEntriesAreFoundAsWritten) {
+    for (const auto& [name, bytes] : ask_embedded_word_classes()) {
+        const JsonParseResult parsed = json_parse(bytes);
+        ASSERT_TRUE(parsed.ok()) << name;
+        const JsonValue* language = parsed.value->find("language");
+        if (language && language->is_string() && language->as_string() == "any") continue;
+        for (const JsonValue& entry : parsed.value->find("words")->items())
+            if (entry.as_string().find(' ') == std::string::npos)
+                EXPECT_TRUE(ask_word_class(name).has(entry.as_string())) << name << ": " << entry.as_string();
+    }
+}
+
 }  // namespace
 }  // namespace wy

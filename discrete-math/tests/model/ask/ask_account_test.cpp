@@ -42,9 +42,12 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
          {"Question 7 (5 points): **|typography", "What is|asking", "$\\varphi|result", "(|asking", "36|value:n", ")|asking",
           "$|typography", "?|end", "**|typography", "Thanks, Sam|aside"}},
         {"Diffie-Hellman with p = 23, g = 5, a = 6\u00B2 and b = 15: find the shared secret.",
-         {"Diffie-Hellman with|asking", "p|result", "=|asking", "23|value:p", ",|typography", "g|result", "=|asking",
+         {"Diffie-Hellman with p =|asking", "23|value:p", ",|typography", "g =|asking",
           "5|value:g", ",|typography", "a =|asking", "6\u00B2|value:a", "and b =|asking", "15|value:b", ":|typography",
           "find the|asking", "shared secret|result", ".|end"}},
+        // A text with its marks is its input's, the input's name before it no result's.
+        {"Is the formula p | ~p a tautology?",
+         {"Is the formula|asking", "p | ~p|value:formula", "a|asking", "tautology|result", "?|end"}},
         {"What is $\\gcd(12, 18)^2$?",
          {"What is|asking", "$\\|typography", "gcd|result", "(12, 18)|value:numbers", "^2|unclaimed", "$|typography",
           "?|end"}},

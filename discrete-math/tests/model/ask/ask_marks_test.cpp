@@ -169,14 +169,7 @@ std::vector<Mark> marks() {
     };
 }
 
-// Every number among a reply's inputs, list elements included.
-void mark_numbers_in(const JsonValue& v, std::vector<std::string>& out) {
-    if (v.is_number()) out.push_back(json_write(v));
-    if (v.is_array())
-        for (const JsonValue& e : v.items()) mark_numbers_in(e, out);
-    if (v.is_object())
-        for (const auto& [key, member] : v.members()) mark_numbers_in(member, out);
-}
+using testing::numbers_in;
 
 struct Outcome {
     size_t tried = 0, solved = 0, asking = 0;
@@ -235,7 +228,7 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
                 };
                 const bool same_answer = solved(d) && !value(d).empty() && value(d) == value(r);
                 std::vector<std::string> numbers;
-                if (in) mark_numbers_in(*in, numbers);
+                if (in) numbers_in(*in, numbers);
                 const bool holds = std::any_of(numbers.begin(), numbers.end(), [&](const std::string& n) {
                     return std::strtod(n.c_str(), nullptr) == std::strtod(plain->c_str(), nullptr);
                 });

@@ -31,14 +31,7 @@ using testing::output_value;
 using testing::same_values;
 using testing::text_at;
 
-// Every number among a reply's inputs, list elements included.
-void numbers_in(const JsonValue& v, std::vector<std::string>& out) {
-    if (v.is_number()) out.push_back(json_write(v));
-    if (v.is_array())
-        for (const JsonValue& e : v.items()) numbers_in(e, out);
-    if (v.is_object())
-        for (const auto& [key, member] : v.members()) numbers_in(member, out);
-}
+using testing::numbers_in;
 
 // A reply prefills none of the fragments ("37" of "1,000,037", "10" of "10 million").
 void expect_no_fragment(const JsonValue& reply, const std::vector<std::string>& fragments) {

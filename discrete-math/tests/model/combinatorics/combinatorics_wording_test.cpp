@@ -143,8 +143,8 @@ const Worded kCombinatoricsWorded[] = {
      R"({"n":4,"k":7})", "multisets", "120"},
     {"multisets with n = 4 types and k = 9 items", "multisets", R"({"n":4,"k":9})", "multisets", "220"},
     {"number of ways to choose 6 donuts from 4 varieties", "multisets", R"({"n":4,"k":6})", "multisets", "84"},
-    // word_arrangements: the word is read only where it is written as word = ...; otherwise the page asks for it
-    {"How many anagrams of the word LEVEL are there?", "word_arrangements", R"({})", nullptr, nullptr},
+    // word_arrangements: the word is read where it is written as word = ... or after its name ('the word LEVEL'); otherwise the page asks for it
+    {"How many anagrams of the word LEVEL are there?", "word_arrangements", R"({"word":"LEVEL"})", "arrangements", "30"},
     {"number of distinct arrangements of the letters in COMMITTEE", "word_arrangements", R"({"word":"COMMITTEE"})", "arrangements", R"(45360)"},
     {"number of arrangements of the letters of word = pepper", "word_arrangements",
      R"({"word":"pepper"})", "arrangements", "60"},
@@ -172,7 +172,7 @@ const Worded kCombinatoricsWorded[] = {
     {"How many ways to arrange the letters in APPLE?", "word_arrangements", R"({})", nullptr, nullptr},
     {"How many distinct anagrams does the word STATISTICS have?", "word_arrangements", R"({})", nullptr, nullptr},
     {"how many words can be made by rearranging the letters of GOOGLE", "word_arrangements", R"({})", nullptr, nullptr},
-    {"anagrams of the word DEEDED", "word_arrangements", R"({})", nullptr, nullptr},
+    {"anagrams of the word DEEDED", "word_arrangements", R"({"word":"DEEDED"})", "arrangements", "20"},
     // multinomial: a stated number of people is the optional total, which no word beside it names: it stays unplaced
     {"multinomial(2, 3, 4)", "multinomial", R"({"counts":[2,3,4]})", "coefficient", "1260"},
     {"multinomial coefficient of 3, 3, 2", "multinomial", R"({"counts":[3,3,2]})", "coefficient", "560"},

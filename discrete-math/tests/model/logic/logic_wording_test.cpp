@@ -1,8 +1,8 @@
 // Logic questions in a user's own words, none of them a documented question,
-// on the real pack. Each reads as its capability. A question about a formula
-// opens its capability with nothing filled, and the formula is typed on the
-// page (NEEDS_INPUT): the reader takes numbers and lists from a question, never
-// a formula. A minimisation from minterms that states the minterms and the
+// on the real pack. Each reads as its capability. A formula is read where the
+// question writes it as a documented question does, its name before it or not
+// ("is the formula p & ~p satisfiable"); otherwise the capability opens with
+// nothing filled and the formula is typed on the page (NEEDS_INPUT). A minimisation from minterms that states the minterms and the
 // number of variables in figures, and names the result it asks for, is
 // answered with them; one that leaves the number of variables unsaid, or says
 // it in words, asks for it. In sigma notation the function's letters state the
@@ -18,7 +18,7 @@ using testing::Worded;
 
 const Worded kLogicWorded[] = {
     // logic_evaluate
-    {"evaluate the formula p -> q for p = true, q = false", "logic_evaluate", R"({})", nullptr, nullptr},
+    {"evaluate the formula p -> q for p = true, q = false", "logic_evaluate", R"({"formula":"p -> q","assignment":"p = true, q = false"})", "value", R"(false)"},
     {"truth value of p | q with p false and q false", "logic_evaluate", R"({})", nullptr, nullptr},
     {"what does p xor q evaluate to for p = 1, q = 1", "logic_evaluate", R"({})", nullptr, nullptr},
     {"evaluate p & q for p = true and q = false", "logic_evaluate", R"({"formula":"p & q","assignment":"p = true and q = false"})", "value", R"(false)"},
@@ -44,19 +44,19 @@ const Worded kLogicWorded[] = {
     {"which rows make p -> q true? give the minterms", "truth_table", R"({})", nullptr, nullptr},
     {"list every row of the truth table of ~(a & b)", "truth_table", R"({})", nullptr, nullptr},
     {"how many rows of the truth table of p | q are true", "truth_table", R"({})", nullptr, nullptr},
-    {"minterms of the formula (a & b) | c", "truth_table", R"({})", nullptr, nullptr},
+    {"minterms of the formula (a & b) | c", "truth_table", R"({"formula":"(a & b) | c"})", "minterms", R"([1,3,5,6,7])"},
     // logic_satisfiable
     {"is (p | q) & ~p satisfiable", "logic_satisfiable", R"({"formula":"(p | q) & ~p"})", "satisfiable", R"(true)"},
     {"can p & q & ~r be satisfied, is it satisfiable", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"check satisfiability of (a | b) & ~a", "logic_satisfiable", R"({})", nullptr, nullptr},
-    {"is the formula p & ~p satisfiable", "logic_satisfiable", R"({})", nullptr, nullptr},
+    {"is the formula p & ~p satisfiable", "logic_satisfiable", R"({"formula":"p & ~p"})", "satisfiable", R"(false)"},
     {"is (a -> b) & a & ~b satisfiable or not", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"satisfiability of p & q", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"is there an assignment that makes p and not p true", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"can p & ~q ever be true?", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"find values of p and q that satisfy p xor q", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"SAT check: (a | b) & (~a | ~b)", "logic_satisfiable", R"({})", nullptr, nullptr},
-    {"is the formula a & (a -> b) & ~b satisfiable", "logic_satisfiable", R"({})", nullptr, nullptr},
+    {"is the formula a & (a -> b) & ~b satisfiable", "logic_satisfiable", R"({"formula":"a & (a -> b) & ~b"})", "satisfiable", R"(false)"},
     {"does (x | y) & ~x have a satisfying assignment", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"how many satisfying assignments does p | q have", "logic_satisfiable", R"({})", nullptr, nullptr},
     {"find a model of (p -> q) & p", "logic_satisfiable", R"({})", nullptr, nullptr},
@@ -81,13 +81,13 @@ const Worded kLogicWorded[] = {
     {"is p & ~p always false, a contradiction", "logic_contradiction", R"({})", nullptr, nullptr},
     {"check if (p -> q) & p & ~q is a contradiction", "logic_contradiction", R"({})", nullptr, nullptr},
     {"contradiction test for a & ~a", "logic_contradiction", R"({})", nullptr, nullptr},
-    {"is the formula (p | q) & ~p & ~q a contradiction", "logic_contradiction", R"({})", nullptr, nullptr},
+    {"is the formula (p | q) & ~p & ~q a contradiction", "logic_contradiction", R"({"formula":"(p | q) & ~p & ~q"})", "contradiction", R"(true)"},
     {"is (p & q) & ~p a contradiction", "logic_contradiction", R"({"formula":"(p & q) & ~p"})", "contradiction", R"(true)"},
     {"show that p & ~p is a contradiction", "logic_contradiction", R"({})", nullptr, nullptr},
     {"is p and not p a contradiction", "logic_contradiction", R"({"formula":"p and not p"})", "contradiction", R"(true)"},
     {"is a & ~a always false", "logic_contradiction", R"({})", nullptr, nullptr},
     {"is (p | q) & ~p & ~q unsatisfiable", "logic_contradiction", R"({"formula":"(p | q) & ~p & ~q"})", "contradiction", R"(true)"},
-    {"is the formula p <-> ~p a contradiction", "logic_contradiction", R"({})", nullptr, nullptr},
+    {"is the formula p <-> ~p a contradiction", "logic_contradiction", R"({"formula":"p <-> ~p"})", "contradiction", R"(true)"},
     {"check if x & ~x is a contradiction", "logic_contradiction", R"({})", nullptr, nullptr},
     {"is p xor p false for every assignment", "logic_contradiction", R"({})", nullptr, nullptr},
     {"contradiction or not: (a -> b) & a & ~b", "logic_contradiction", R"({})", nullptr, nullptr},
@@ -220,7 +220,7 @@ const Worded kLogicWorded[] = {
     {"check if p or not p is a tautology", "logic_tautology", R"({})", nullptr, nullptr},
     {"tautology check: formula = (p -> q) or (q -> p)", "logic_tautology", R"({})", nullptr, nullptr},
     {"is p -> (q -> p) always true", "logic_tautology", R"({})", nullptr, nullptr},
-    {"is the formula (p or q) and not p and not q unsatisfiable", "logic_contradiction", R"({})", nullptr, nullptr},
+    {"is the formula (p or q) and not p and not q unsatisfiable", "logic_contradiction", R"({"formula":"(p or q) and not p and not q"})", "contradiction", R"(true)"},
     {"contradiction test for formula = a and not a", "logic_contradiction", R"({})", nullptr, nullptr},
     {"is p and not q satisfiable", "logic_satisfiable", R"({"formula":"p and not q"})", "satisfiable", R"(true)"},
     {"find a satisfying assignment for (a or b) and (not a or c)", "logic_satisfiable", R"j({"formula":"(a or b) and (not a or c)"})j", "first_model", R"({"a":false,"b":true,"c":false})"},

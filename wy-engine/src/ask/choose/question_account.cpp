@@ -685,20 +685,6 @@ std::optional<std::string> asked_of(const QuestionTokens& t) {
     return asked;
 }
 
-// "1.000", "25.000": the whole number its decimals write, or, with the point
-// between groups of digits as many write it, a thousand times more. None
-// for any other number ("1.5", "1.0", "1.000001").
-std::optional<std::string> thousands_with_point(std::string_view raw) {
-    const std::string sign = !raw.empty() && raw[0] == '-' ? "-" : "";
-    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) raw.remove_prefix(1);
-    const size_t point = raw.find('.');
-    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
-        return std::nullopt;
-    for (size_t k = 0; k < point; ++k)
-        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
-    return sign + std::string(raw.substr(0, point)) + "000";
-}
-
 std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t) {
     auto word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken; };
     auto number = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
@@ -708,7 +694,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     std::vector<QuestionFacts::Unreadable> out;
     for (size_t i = 0; i < t.size(); ++i) {
         if (ask_written_in_groups(t[i])) out.push_back({i, i + 1, i, false, false, true, {}, {}});
-        if (std::optional<std::string> k = number(i) ? thousands_with_point(t[i].raw) : std::nullopt)
+        if (std::optional<std::string> k = number(i) ? ask_thousands_with_point(t[i].raw) : std::nullopt)
             out.push_back({i, i + 1, i, false, false, false, {}, *k});
         if (std::optional<std::string> group = ask_group_in_list(t[i])) out.push_back({i, i + 1, i, false, false, true, *group, {}});
         // A number with letters glued to it, unless they are an ordinal ("10th"),
@@ -860,8 +846,11 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
 // change the meaning, a number no input took and a mark no step read stay
 // unclaimed.
 std::vector<TokenClaim> claims_of(const Account& a) {
-    WordSet name, result;
+    WordSet name, result, input_names;
     if (a.procedure) {
+        // "p = 23", "the formula p | ~p": an input's own name says which value follows, whatever a result's
+        // meaning also says.
+        for (const InputDecl& in : a.procedure->inputs) input_names.insert(ask_fold_word(ask_lower(in.symbol)));
         name = ask_name_word_set(a.procedure->name);
         for (const std::string& w : ask_fold_pieces(a.procedure->key, '_')) name.insert(w);
         for (const OutputDecl& o : a.procedure->outputs)
@@ -896,6 +885,26 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 break;
             }
     }
+    // A text an input holds ("p | ~p", "MEET ME AT NOON") is that input's,
+    // its marks and all: the run of tokens that writes it as typed.
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        std::string wanted;
+        for (char ch : text->text)
+            if (ch != ' ') wanted += ch;
+        if (wanted.empty()) continue;
+        for (size_t i = 0; i < a.t.size(); ++i) {
+            std::string run;
+            size_t k = i;
+            while (k < a.t.size() && run.size() < wanted.size() && wanted.compare(run.size(), a.t[k].raw.size(), a.t[k].raw) == 0)
+                run += a.t[k++].raw;
+            if (run != wanted || k == i + 1) continue;  // one token is a word, claimed as one below
+            for (size_t m = i; m < k; ++m)
+                if (value_of[m].empty() && !a.flagged[m]) value_of[m] = in.name;
+            break;
+        }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
@@ -914,7 +923,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 if (negation[i] && !a.read[i]) break;
                 const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
                 c.role = ask_is_stop_word(w) ? ClaimRole::Asking
-                         : result.count(w)   ? ClaimRole::Result
+                         : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability
                                              : ClaimRole::Asking;
                 break;

@@ -96,6 +96,15 @@ bool names_an_input(const Procedure* procedure, const QuestionToken& t) {
     return false;
 }
 
+// The symbol of a text input, written as a word ("formula", "message", "word").
+bool names_a_text_input(const Procedure* procedure, const QuestionToken& t) {
+    if (!procedure || t.kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(t.text);
+    return std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& in) {
+        return in.type == "text" && ask_char_count(in.symbol) > 1 && ask_fold_word(ask_lower(in.symbol)) == w;
+    });
+}
+
 // The words of a count's opening ("how many ways", "the number of ways"), which
 // a question may leave out or say otherwise.
 const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "number"};
@@ -196,6 +205,12 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
         if (j > 0 && tokens[j - 1].kind == TokenKind::WordToken &&
             ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[j - 1].text)))
             continue;
+        // The name of a text the capability takes, before that text ("the
+        // formula p | ~p", "the word LISTEN"): it only says which text follows.
+        if (names_a_text_input(procedure, t)) {
+            filler[j] = true;
+            continue;
+        }
         std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{t});
         filler[j] = !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
             return filler_piece(index, procedure, capability, p, distinctive);

@@ -8,9 +8,11 @@
 
 #include "ask/ask.hpp"
 #include "ask/words/asker_words.hpp"
+#include "ask/parts/asker_word_typed.hpp"
 #include "ask/parts/context_pieces.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/part_about.hpp"
+#include "ask/parts/without_bearing.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/word_classes.hpp"
@@ -22,89 +24,103 @@ namespace {
 
 // Numbers in words: each counts what it is written before ("two days") and is
 // a value standing alone ("use seven").
-constexpr std::string_view kNumberWords[] = {
-    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve",
-    "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty", "thirty",
-    "forty", "fifty", "sixty", "seventy", "eighty", "ninety", "hundred", "thousand", "million", "billion",
-    "trillion", "dozen", "half", "quarter", "twice", "once", "thrice",
-};
+const WordClass& number_words() {
+    static const WordClass& words = ask_word_class("number_words");
+    return words;
+}
 
 // Words that place, relate, compare or bound what they bear on; standing last
 // they bear on the word they follow ("the one before", "asked before").
-constexpr std::string_view kRelationWords[] = {
-    "zeroth", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth", "nth",
-    "last", "next", "previous", "other", "worst", "best", "average", "repeat", "repeats", "repeating", "duplicate", "duplicates", "duplicated", "duplicating", "allow", "allowed", "allowing", "after", "before", "between", "through", "except",
-    "excluding", "including", "inclusive", "exclusive", "following", "preceding", "below", "above", "beneath",
-    "beyond", "less", "more", "fewer", "greater", "larger", "smaller", "bigger", "higher", "lower", "least",
-    "most", "greatest", "largest", "smallest", "biggest", "highest", "lowest", "exceeding", "strictly", "maximum", "minimum", "max", "min", "exact", "exactly", "approximately",
-    "approximate",
-};
+const WordClass& relation_words() {
+    static const WordClass& words = ask_word_class("relation_words");
+    return words;
+}
 
 // Quantifiers: each says for which of the things asked about the question holds.
-constexpr std::string_view kQuantifiers[] = {"some", "all", "every", "each", "any", "none"};
+const WordClass& quantifiers() {
+    static const WordClass& words = ask_word_class("quantifiers");
+    return words;
+}
 
 // Words that, glued to a number word, say where counting starts: "zero-based".
-constexpr std::string_view kIndexingWords[] = {"based", "indexed", "indexing", "origin"};
+const WordClass& indexing_words() {
+    static const WordClass& words = ask_word_class("indexing_words");
+    return words;
+}
 
 // Words that work on a value: they bear on what follows ("double it", "then
 // square the answer"), and standing last on the question itself.
-constexpr std::string_view kOperationWords[] = {
-    "index", "divided", "divide", "ratio", "times", "plus", "minus", "multiplied", "multiply", "product",
-    "squared", "square", "cubed", "cube", "root", "double", "triple", "adding", "add", "subtract", "subtracting",
-    "difference", "quotient", "reciprocal", "inverse", "percent", "percentage", "fraction", "proportion", "total",
-    "combined", "sum", "then", "afterwards", "round", "rounded", "modulo", "mod",
-};
+const WordClass& operation_words() {
+    static const WordClass& words = ask_word_class("operation_words");
+    return words;
+}
 
 // Comparisons whose other side may follow: "a different answer than the book".
-constexpr std::string_view kComparisons[] = {"different", "other", "more", "less", "fewer", "greater", "larger",
-                                             "smaller", "bigger", "higher", "lower"};
+const WordClass& comparison_words() {
+    static const WordClass& words = ask_word_class("comparison_words");
+    return words;
+}
 
 // Words about the asking itself ("I was asked this", "a question from my
 // homework"): the frame of a question, like "tell" or "show".
-constexpr std::string_view kAskingWords[] = {"ask", "asked", "asking", "asks", "question", "problem", "exercise"};
+const WordClass& asking_words() {
+    static const WordClass& words = ask_word_class("asking_words");
+    return words;
+}
 
 // Verbs that ask for the answer: negated ("not check it", "don't tell me the
 // answer") they take back the request itself.
-constexpr std::string_view kRequestVerbs[] = {"check", "verify", "test", "find", "compute", "calculate", "determine",
-                                              "evaluate", "give", "tell", "show", "solve", "answer", "count", "list",
-                                              "work", "say", "do", "explain"};
+const WordClass& request_verbs() {
+    static const WordClass& words = ask_word_class("request_verbs");
+    return words;
+}
 
 // Words that open a condition on the question ("With replacement.", "(if the
 // boxes are alike)", "Assuming order matters."): a part they open qualifies
 // the question, whatever its other words.
-constexpr std::string_view kConditionOpeners[] = {"with", "without", "if", "unless", "when", "where", "whenever",
-                                                  "assuming", "assume", "suppose", "supposing", "given", "provided"};
+const WordClass& condition_openers() {
+    static const WordClass& words = ask_word_class("condition_openers");
+    return words;
+}
 
 // The conditions of time that may be on a person ("when you get a chance") and
 // the persons they may be on: the asker and the one answering.
 constexpr std::string_view kPersonOpeners[] = {"when", "whenever"};
-// What a reassurance to the one answering says there is none of ("no problem",
-// "no big deal"), beside the asker's words of time and feeling.
-constexpr std::string_view kReassuringNouns[] = {"problem", "problems", "deal", "biggie", "hurry"};
-// "if it takes a while": how long the answering takes.
-constexpr std::string_view kTakingVerbs[] = {"take", "takes", "took", "taking"};
 constexpr std::string_view kPersons[] = {"i", "you", "we", "us"};
 
 // The persons a thing may belong to. The answer of "your answer" is the
 // reply's; "my answer" is the asker's own.
-constexpr std::string_view kOwners[] = {"my", "our", "his", "her", "their"};
+const WordClass& owners() {
+    static const WordClass& words = ask_word_class("owners");
+    return words;
+}
 // Verbs by which someone comes to an answer of their own.
-constexpr std::string_view kGettingVerbs[] = {"got", "get", "getting", "gotten", "found", "obtained", "reached"};
+const WordClass& getting_verbs() {
+    static const WordClass& words = ask_word_class("getting_verbs");
+    return words;
+}
 constexpr std::string_view kAnswerer = "your";
 
 // Verbs that ask for the answer in some way ("Answer in base seven.", "Show it
 // reversed."): a part they open says how, and may be what stops an answer.
-constexpr std::string_view kMannerRequests[] = {"answer", "show", "explain", "tell", "say", "do", "work"};
+const WordClass& manner_requests() {
+    static const WordClass& words = ask_word_class("manner_requests");
+    return words;
+}
 
 // Chat written as a word ("lol", "btw", "thx"): says nothing of any question.
-constexpr std::string_view kChatWords[] = {"lol", "lols", "btw", "pls", "plz", "thx", "thnx", "ty", "tbh", "fyi",
-                                           "haha", "hahaha", "lmao", "imo", "imho", "idk", "omg", "asap", "xd"};
+const WordClass& chat_words() {
+    static const WordClass& words = ask_word_class("chat_words");
+    return words;
+}
 
 // Words that, opening a part with no subject, say the asker is its subject
 // ("Will add it to my flashcards.", "Planning to use it as an example."): what
 // they do to "it" is the asker's doing.
-constexpr std::string_view kAskerIntents[] = {"will", "gonna", "going", "planning", "plan", "hoping", "trying",
-                                              "need", "needed", "want", "wanted", "wanna", "gotta", "might"};
+const WordClass& asker_intents() {
+    static const WordClass& words = ask_word_class("asker_intents");
+    return words;
+}
 
 // Verbs that leave what they take as it is ("Keep it short."): what follows is
 // judged by its own words ("Keep it under 100." holds a number).
@@ -115,28 +131,26 @@ constexpr std::string_view kKeepVerbs[] = {"keep", "keeping"};
 constexpr std::string_view kIntoOperations[] = {"add", "adding"};
 
 // Words that open a noun phrase: a bearing word reads through them to its object.
-constexpr std::string_view kDeterminers[] = {"a",    "an",    "the",   "my",   "our",  "your", "his",   "her",
-                                             "their", "its",  "this",  "that", "these", "those", "each", "every",
-                                             "any",  "some",  "no"};
+const WordClass& determiners() {
+    static const WordClass& words = ask_word_class("determiners");
+    return words;
+}
 
 }  // namespace
 
 bool ask_is_request_verb(std::string_view word) {
-    return std::find(std::begin(kRequestVerbs), std::end(kRequestVerbs), word) != std::end(kRequestVerbs);
+    return request_verbs().has(word);
 }
 
 bool ask_is_chat_word(std::string_view word) {
-    return std::find(std::begin(kChatWords), std::end(kChatWords), word) != std::end(kChatWords);
+    return chat_words().has(word);
 }
 
 bool ask_bears_on_value(std::string_view word) {
-    // How many or how much of something: "a few", "lots", "a handful".
-    static constexpr std::string_view kQuantities[] = {"few", "many", "several", "couple", "pair", "pairs", "lot",
-                                                       "lots", "plenty", "handful", "much", "multiple", "multiples",
-                                                       "single", "various", "numerous", "amount", "count", "number"};
-    const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), word) != std::end(list); };
-    return in(kNumberWords) || in(kRelationWords) || in(kQuantifiers) || in(kIndexingWords) || in(kOperationWords) ||
-           in(kComparisons) || in(kQuantities) || ask_is_qualifier_word(word) ||
+    static const WordClass& quantities = ask_word_class("quantity_words");
+    return number_words().has(word) || relation_words().has(word) || quantifiers().has(word) ||
+           indexing_words().has(word) || operation_words().has(word) || comparison_words().has(word) ||
+           quantities.has(word) || ask_is_qualifier_word(word) ||
            std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), word) != ASK_NEGATION_WORDS.end();
 }
 
@@ -146,6 +160,8 @@ template <size_t N>
 bool among(const std::string_view (&list)[N], std::string_view w) {
     return std::find(std::begin(list), std::end(list), w) != std::end(list);
 }
+
+bool among(const WordClass& words, std::string_view w) { return words.has(w); }
 
 bool among(std::initializer_list<std::string_view> list, std::string_view w) {
     return std::find(list.begin(), list.end(), w) != list.end();
@@ -211,7 +227,7 @@ struct Part {
     std::optional<Run> forward(size_t i) const {
         size_t j = i + 1;
         while (j < pieces.size() && !pieces[j].mark_before && grammar(pieces[j])) {
-            if (!among(kDeterminers, pieces[j].text)) return std::nullopt;
+            if (!among(determiners(), pieces[j].text)) return std::nullopt;
             ++j;
         }
         if (j >= pieces.size() || pieces[j].mark_before || grammar(pieces[j])) return std::nullopt;
@@ -352,14 +368,14 @@ struct Part {
                         std::optional<Run> into = forward(j);
                         bool mine = into.has_value();
                         for (size_t k = into ? into->first : 0; mine && k < into->last; ++k)
-                            mine = pieces[k].kind == Kind::Plain && among(kOwners, pieces[k].owner);
+                            mine = pieces[k].kind == Kind::Plain && among(owners(), pieces[k].owner);
                         if (mine) return Sense::Nothing;
                         break;
                     }
                 return borne(forward(i), depth);
             case Kind::Relation: {
                 std::optional<Run> at = forward(i);
-                if (at && among(kComparisons, p.text))
+                if (at && among(comparison_words(), p.text))
                     if (std::optional<Run> other = compared_with(at->last - 1)) {
                         // Compared with a thing of the asker's world ("than the book",
                         // "from my friend's"), it compares that one's answer.
@@ -439,129 +455,6 @@ bool ask_in_capitals(std::string_view raw) {
 }
 
 namespace {
-
-// Words by which an asker declares a part to have no bearing on the question.
-constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
-
-// "No pressure if not.", "No worries if you can't.", "No rush if it takes a
-// while.": a reassurance to the one answering, whose condition is on their
-// answering at all. Its "no" and "not" negate nothing of the question: the
-// condition holds only persons, negations and words of the asker's world;
-// a value, a word of the model's, a relation or an operation ("No worries if
-// you skip 1", "No problem if the last one is left out") keeps it a condition.
-bool reassurance(const std::vector<PartPiece>& pieces) {
-    const auto plain_word = [](const PartPiece& q) {
-        return q.kind == Kind::Plain && !q.subject &&
-               (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None);
-    };
-    size_t i = 1;
-    if (pieces.size() < 3 || pieces[0].text != "no") return false;
-    for (; i < pieces.size() && pieces[i].text != "if" && !pieces[i].mark_before; ++i)
-        if (!plain_word(pieces[i]) && !among(kReassuringNouns, pieces[i].text)) return false;
-    if (i == 1 || i + 1 >= pieces.size() || pieces[i].text != "if") return false;
-    for (size_t k = i + 1; k < pieces.size(); ++k) {
-        const PartPiece& q = pieces[k];
-        if (q.mark_before) return false;
-        if ((q.kind == Kind::Grammar && !q.asking) || q.kind == Kind::Negation) continue;
-        if (q.kind == Kind::Pronoun && q.text != "one" && q.text != "ones") continue;
-        if (q.kind != Kind::Plain) return false;
-        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || among(kTakingVerbs, q.text) ||
-            (ask_is_asker_verb(q.text) && !ask_is_convention_verb(q.text)))
-            continue;
-        return false;
-    }
-    return true;
-}
-
-// "Keyboard shortcuts aside": a thing of the asker's world named in everyday words
-// the reader has no class for. A word of the phrase is of the asker's world; each
-// other is a word of the language, as the dictionary knows it, that is no word of
-// the model's texts, nor is any of its stems ("rounding" of "round"), and bears on
-// no value; and none is a word the question itself speaks of ("Coffee breaks
-// aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
-bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
-                     const std::vector<std::string>& elsewhere) {
-    const auto of_model = [&](std::string_view w) {
-        const std::string folded = ask_fold_word(ask_lower(w));
-        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
-    };
-    bool asker = false;
-    for (size_t i = b; i < e; ++i) {
-        const PartPiece& q = pieces[i];
-        if (q.kind == Kind::Grammar && !q.asking) continue;
-        if (q.kind != Kind::Plain || q.subject || q.name || of_model(q.text) || of_model(q.folded)) return false;
-        if (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None) {
-            asker = true;
-            continue;
-        }
-        const SpellDictionary* d = ask_spell_dictionary();
-        if (!d || !d->knows(q.text)) return false;
-        for (const std::string& stem : d->stems(q.text))
-            if (of_model(stem)) return false;
-    }
-    return asker;
-}
-
-// A word of the part that the spelling dictionary knows and that is no word of
-// the model's texts, nor any of its stems, bears on no value and is no word the
-// question writes elsewhere: a word of everyday life ("whiteboard", "traffic").
-// Without the dictionary no word is.
-bool everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
-    if (q.kind != Kind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
-    const auto of_model = [&](std::string_view w) {
-        const std::string folded = ask_fold_word(ask_lower(w));
-        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
-    };
-    if (of_model(q.text) || of_model(q.folded)) return false;
-    const SpellDictionary* d = ask_spell_dictionary();
-    if (!d || !d->knows(q.text)) return false;
-    for (const std::string& stem : d->stems(q.text))
-        if (of_model(stem)) return false;
-    return true;
-}
-
-// `elsewhere`: the question's words outside the part, folded.
-bool declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
-                         const std::vector<std::string>& elsewhere) {
-    // What is set apart: words of nothing in the model that speak of the asker's
-    // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
-    // the reader does not know ("rounding", "leading zeros") may be about the values.
-    const auto of_nothing = [&](size_t b, size_t e) {
-        for (size_t i = b; i < e; ++i) {
-            const PartPiece& q = pieces[i];
-            if (q.kind == Kind::Grammar && !q.asking) continue;
-            if (q.kind != Kind::Plain || q.subject) return false;
-            if (ask_asker_word_class(q.text) == AskerWord::None && ask_asker_word_class(q.folded) == AskerWord::None &&
-                !q.name)
-                return false;
-        }
-        return true;
-    };
-    const auto word = [&](size_t i, std::string_view w) { return i < pieces.size() && pieces[i].text == w; };
-    const size_t n = pieces.size();
-    if (n == 0) return false;
-    // "Jokes aside", "That aside", "All that aside".
-    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index, elsewhere);
-    // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
-    for (size_t i = 0; i < n; ++i) {
-        const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
-        if (!among(kIrrelevant, w)) continue;
-        size_t after = i + 1 + (w == "offtopic" ? 1 : 0);
-        // "..., but": what follows is the question; "unrelated to the above" says to what.
-        if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;
-        return of_nothing(0, i) && (after >= n || of_nothing(after, n));
-    }
-    // "The weather has nothing to do with this", "My cat has nothing to do with it",
-    // "The mural in our hall has nothing to do with this" (everyday words).
-    for (size_t i = 0; i + 3 < n; ++i)
-        if (pieces[i].text == "nothing" && word(i + 1, "to") && word(i + 2, "do") && word(i + 3, "with"))
-            return i > 0 && (of_nothing(0, i - 1) || everyday_phrase(pieces, 0, i - 1, index, elsewhere)) &&
-                   (pieces[i - 1].text == "has" || pieces[i - 1].text == "have" || pieces[i - 1].text == "had") &&
-                   n <= i + 6 && of_nothing(i + 4, n);
-    return false;
-}
 
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals) {
@@ -676,7 +569,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Plain, p.exchange = true;
             else if (titled)
                 p.kind = Kind::Plain, p.name = true;
-            else if (among(kAskingWords, w))
+            else if (among(asking_words(), w))
                 p.kind = Kind::Grammar, p.asking = true;
             else if (asking_again && at <= last_dash)
                 p.kind = Kind::Grammar;
@@ -736,7 +629,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             // "for all of them", "for some.": a quantifier over what is asked; before a noun
             // ("thanks for all your help") it is the grammar of its phrase.
             // Said to persons ("Thanks all!", "all of you") it is a greeting's.
-            else if (among(kQuantifiers, w) && !(before && before->text == "thats") &&
+            else if (among(quantifiers(), w) && !(before && before->text == "thats") &&
                      (i + 1 == last || t[i + 1].kind == TokenKind::PunctToken ||
                       (t[i + 1].text == "of" && !(i + 2 < last && among(kPersons, ask_lower(t[i + 2].text))))) &&
                      !(i > first && t[i - 1].kind == TokenKind::WordToken && ask_is_harmless_word(ask_without_apostrophes(t[i - 1].text))))
@@ -756,12 +649,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 p.kind = Kind::Pronoun;
             else if (p.folded == "answer" || p.folded == "result")
                 p.kind = Kind::Answer;
-            else if (among(kNumberWords, w))
+            else if (among(number_words(), w))
                 p.kind = Kind::Number;
             // "zero-based", "one-indexed": an indexing convention for what is counted.
-            else if (before && !p.mark_before && before->kind == Kind::Number && among(kIndexingWords, w))
+            else if (before && !p.mark_before && before->kind == Kind::Number && among(indexing_words(), w))
                 p.kind = Kind::Relation;
-            else if (among(kRelationWords, w) || among(kRelationWords, p.folded) || ask_is_qualifier_word(w) ||
+            else if (among(relation_words(), w) || among(relation_words(), p.folded) || ask_is_qualifier_word(w) ||
                      ask_is_qualifier_word(p.folded))
                 p.kind = Kind::Relation;
             // "then I'll check back": what the asker does next, no step on a value.
@@ -769,7 +662,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                      (ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "i" ||
                       ask_lower(t[i + 1].text.substr(0, t[i + 1].text.find_first_of("'\u2019"))) == "we"))
                 p.kind = Kind::Grammar;
-            else if (among(kOperationWords, w) || among(kOperationWords, p.folded))
+            else if (among(operation_words(), w) || among(operation_words(), p.folded))
                 p.kind = Kind::Operation;
             else if (negations.count(w))
                 p.kind = Kind::Negation;
@@ -789,7 +682,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             const std::string head = ask_lower(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
             // A part opened by an intent with no subject ("Will add it ...") is the asker's.
             p.asker = head == "i" || head == "we";
-            p.intent = pieces.empty() && among(kAskerIntents, head);
+            p.intent = pieces.empty() && among(asker_intents(), head);
             p.head = head;
             p.capital = !capitals && !ask_in_capitals(tok.raw) && starts_upper(tok.raw);
             p.in_capitals = !capitals && ask_in_capitals(tok.raw);
@@ -847,7 +740,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                         elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
                 listed = true;
             }
-            q.everyday = everyday_word(q, index, elsewhere);
+            q.everyday = ask_everyday_word(q, index, elsewhere);
         }
         // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
         // flatmate's car"), never how something is done ("going leftwards").
@@ -856,7 +749,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             bool determined = false;
             for (size_t j = i, steps = 0; j-- > 0 && steps < 3 && !pieces[j + 1].mark_before; ++steps) {
                 const Piece& b = pieces[j];
-                if (among(kDeterminers, b.text) || b.possessive) {
+                if (among(determiners(), b.text) || b.possessive) {
                     determined = true;
                     break;
                 }
@@ -867,7 +760,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     }
     // A part that asks for the answer (", find the message") is the question's own
     // request, read with it: never what stops an answer.
-    verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(kMannerRequests, first_word));
+    verdict.wordy = !digits && (!ask_is_request_verb(first_word) || among(manner_requests(), first_word));
     // "Jokes aside, ...", "The weather has nothing to do with this, but ...",
     // "Unrelated, but ...": a part the asker declares to have no bearing on the
     // question, where what it sets apart is words of nothing in the model (no
@@ -880,7 +773,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         for (size_t k = 0; k < t.size(); ++k)
             if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
                 elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
-    if (declared_irrelevant(pieces, index, elsewhere) || reassurance(pieces)) {
+    if (ask_declared_irrelevant(pieces, index, elsewhere) || ask_reassurance(pieces)) {
         verdict.context = true;
         return verdict;
     }
@@ -893,7 +786,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         std::all_of(pieces.begin(), pieces.end(), [](const Piece& p) {
             return p.kind == Kind::Grammar || p.kind == Kind::Plain || p.kind == Kind::Topic;
         });
-    if (among(kConditionOpeners, first_word) && !persons_condition) return verdict;
+    if (among(condition_openers(), first_word) && !persons_condition) return verdict;
 
     // Whose each thing is: the possessive its phrase opens with.
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -905,7 +798,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 break;
             }
             if (pieces[j].kind == Kind::Grammar) {
-                if (among(kOwners, pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
+                if (among(owners(), pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
                 break;
             }
         }
@@ -920,7 +813,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         if (!q.owner.empty() || (q.kind != Kind::Model && q.kind != Kind::Topic && q.kind != Kind::Answer)) continue;
         size_t v = i;
         while (v > 0 && !pieces[v].mark_before &&
-               (among(kDeterminers, pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
+               (among(determiners(), pieces[v - 1].text) || pieces[v - 1].kind == Kind::Negation))
             --v;
         if (v < 2 || v == i || pieces[v].mark_before || pieces[v - 1].mark_before || !among(kHaving, pieces[v - 1].text))
             continue;
@@ -937,7 +830,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         bool got = false;
         for (size_t j = i, steps = 0; j-- > 0 && steps < 6; ++steps) {
             if (pieces[j + 1].mark_before) break;
-            if (among(kGettingVerbs, pieces[j].text)) got = true;
+            if (among(getting_verbs(), pieces[j].text)) got = true;
             if (got && pieces[j].head == "i") {
                 pieces[i].owner = "my";
                 break;
@@ -976,14 +869,14 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 if (p.kind == Kind::Answer)
                     while (v > 0 && !pieces[v].mark_before && !part.grammar(pieces[v - 1])) --v;
                 const size_t kinds = v;
-                while (v > 0 && !pieces[v].mark_before && among(kDeterminers, pieces[v - 1].text)) --v;
+                while (v > 0 && !pieces[v].mark_before && among(determiners(), pieces[v - 1].text)) --v;
                 if (v > 0 && (v < kinds || p.kind == Kind::Pronoun) && !pieces[v].mark_before && !part.grammar(pieces[v - 1]) &&
                     pieces[v - 1].kind != Kind::Pronoun && !ask_is_request_verb(pieces[v - 1].text) &&
                     !ask_is_saying_verb(pieces[v - 1].text) &&
                     ask_asker_word_class(pieces[v - 1].text) != AskerWord::Exchange &&
                     !(ask_is_asker_verb(pieces[v - 1].text) && !ask_is_convention_verb(pieces[v - 1].text)) &&
                     !among(kKeepVerbs, pieces[v - 1].text) &&
-                    !among(kConditionOpeners, pieces[v - 1].text))
+                    !among(condition_openers(), pieces[v - 1].text))
                     return verdict;
             }
         }
@@ -1011,55 +904,6 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     });
     verdict.topic_words = std::move(part.topic_words);
     return verdict;
-}
-
-// The word a word typed wrong in an apology or a sign-off stands for ("soryy",
-// "apologys", "thnks"): the dictionary's likeliest suggestion of a class of the
-// asker's words, where none of its first suggestions is a word of the model's
-// texts ("primse" stays whatever it is near). Empty for a word of the language.
-constexpr size_t kSuggestionsWeighed = 3;
-
-struct TypedAs {
-    std::string meant;
-    // Words of some topic among the suggestions ("sort" for "sory"): a reading
-    // of that topic must not leave the word aside.
-    std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
-};
-
-// `apology`: the part apologises or thanks already, so that a word of the
-// asker's world may be typed wrong in it too ("on mobil").
-TypedAs asker_word_typed_as(const MeaningWords& words, const AskIndex& index, const QuestionToken& tok, bool apology) {
-    const std::string text = ask_without_apostrophes(tok.text);
-    if (text.size() < 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-        return {};
-    if (index.word_weights.count(ask_fold_word(text)) || ask_asker_word_class(text) != AskerWord::None ||
-        ask_is_stop_word(text) || ask_is_harmless_word(text) || ask_is_question_frame_word(text) || ask_is_chat_word(text))
-        return {};
-    const std::vector<std::string> suggested = ask_spelling_suggestions(index, tok.raw);
-    std::vector<std::string> plain;  // one word each, lower-cased, in the dictionary's order
-    for (const std::string& s : suggested) {
-        std::string w = ask_without_apostrophes(ask_lower(s));
-        if (w.find_first_of(" -") == std::string::npos) plain.push_back(std::move(w));
-    }
-    TypedAs out;
-    for (size_t k = 0; k < plain.size() && k < kSuggestionsWeighed; ++k) {
-        if (index.word_weights.count(ask_fold_word(plain[k]))) return {};
-        if (out.meant.empty() && ask_asker_word_class(plain[k]) != AskerWord::None) out.meant = plain[k];
-    }
-    if (!out.meant.empty()) return out;
-    // A word the dictionary ranks further down ("sorry", sixth for "sory") is the
-    // meant one only where it apologises or thanks, or the part already does, and
-    // no suggestion at all is a word that means something wherever it stands.
-    for (const std::string& w : plain)
-        if (words.says(ask_fold_word(w))) return {};
-    for (const std::string& w : plain) {
-        const std::string folded = ask_fold_word(w);
-        if (const std::vector<std::string>* topics = words.topics_of(folded)) out.topic_words.emplace_back(folded, *topics);
-        const AskerWord c = ask_asker_word_class(w);
-        if (out.meant.empty() && c != AskerWord::None && (apology || c == AskerWord::Exchange)) out.meant = w;
-    }
-    if (out.meant.empty()) out.topic_words.clear();
-    return out;
 }
 
 }  // namespace
@@ -1090,7 +934,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     bool changed = false;
     for (size_t i = first; i < last; ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        TypedAs typed = asker_word_typed_as(words, index, t[i], apology);
+        TypedAs typed = ask_asker_word_typed_as(words, index, t[i], apology);
         if (typed.meant.empty()) continue;
         const std::string& meant = typed.meant;
         mended[i].text = meant;

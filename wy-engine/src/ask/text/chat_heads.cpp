@@ -13,17 +13,17 @@ namespace {
 
 using Line = std::u32string_view;
 
-bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
-bool digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool head_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
+bool head_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 
-size_t after_blanks(Line s, size_t p) {
-    while (p < s.size() && blank(s[p])) ++p;
+size_t head_after_blanks(Line s, size_t p) {
+    while (p < s.size() && head_blank(s[p])) ++p;
     return p;
 }
 
-size_t digits_end(Line s, size_t p) {
-    while (p < s.size() && digit(s[p])) ++p;
+size_t head_digits_end(Line s, size_t p) {
+    while (p < s.size() && head_digit(s[p])) ++p;
     return p;
 }
 
@@ -33,12 +33,12 @@ int number(Line s, size_t from, size_t to) {
     return n;
 }
 
-size_t letters_end(Line s, size_t p) {
+size_t head_letters_end(Line s, size_t p) {
     while (p < s.size() && letter(s[p])) ++p;
     return p;
 }
 
-bool same_word(Line s, size_t from, size_t to, std::u32string_view word) {
+bool head_same_word(Line s, size_t from, size_t to, std::u32string_view word) {
     if (to - from != word.size()) return false;
     for (size_t i = 0; i < word.size(); ++i)
         if ((s[from + i] | 0x20) != word[i]) return false;
@@ -53,20 +53,20 @@ struct Piece {
 
 // "10:42", "9:15 am", "10:42:05 PM", "14h03".
 Piece time_at(Line s, size_t p) {
-    const size_t h = digits_end(s, p);
+    const size_t h = head_digits_end(s, p);
     if (h == p || h - p > 2 || h + 2 >= s.size() || (s[h] != U':' && s[h] != U'h')) return {};
-    const size_t m = digits_end(s, h + 1);
+    const size_t m = head_digits_end(s, h + 1);
     if (m - h - 1 != 2 || number(s, p, h) > 24 || number(s, h + 1, m) > 59) return {};
     size_t e = m;
-    if (e + 2 < s.size() && s[e] == U':' && digits_end(s, e + 1) == e + 3) e += 3;  // seconds
-    const size_t a = after_blanks(s, e);
-    const size_t w = letters_end(s, a);
-    if (same_word(s, a, w, U"am") || same_word(s, a, w, U"pm")) e = w;
+    if (e + 2 < s.size() && s[e] == U':' && head_digits_end(s, e + 1) == e + 3) e += 3;  // seconds
+    const size_t a = head_after_blanks(s, e);
+    const size_t w = head_letters_end(s, a);
+    if (head_same_word(s, a, w, U"am") || head_same_word(s, a, w, U"pm")) e = w;
     // "a.m.", "p.m."
     if (e == m && a + 3 < s.size() && ((s[a] | 0x20) == U'a' || (s[a] | 0x20) == U'p') && s[a + 1] == U'.' &&
         (s[a + 2] | 0x20) == U'm' && s[a + 3] == U'.')
         e = a + 4;
-    if (e < s.size() && (letter(s[e]) || digit(s[e]))) return {};
+    if (e < s.size() && (letter(s[e]) || head_digit(s[e]))) return {};
     Piece out;
     out.end = e, out.time = true;
     return out;
@@ -74,15 +74,15 @@ Piece time_at(Line s, size_t p) {
 
 // "2024-03-01", "03/01/2024", "3.1.24", "1/3/24": a date of numbers.
 Piece numeric_date_at(Line s, size_t p) {
-    const size_t a = digits_end(s, p);
+    const size_t a = head_digits_end(s, p);
     if (a == p || a >= s.size() || (s[a] != U'-' && s[a] != U'/' && s[a] != U'.')) return {};
     const char32_t sep = s[a];
-    const size_t b = digits_end(s, a + 1);
+    const size_t b = head_digits_end(s, a + 1);
     if (b == a + 1 || b - a - 1 > 2 || b >= s.size() || s[b] != sep) return {};
-    const size_t c = digits_end(s, b + 1);
+    const size_t c = head_digits_end(s, b + 1);
     if (c == b + 1) return {};
     const size_t first = a - p, last = c - b - 1;
-    if (c < s.size() && (letter(s[c]) || digit(s[c]))) return {};
+    if (c < s.size() && (letter(s[c]) || head_digit(s[c]))) return {};
     if (first == 4 && last <= 2) {  // year first
         const int y = number(s, p, a), mo = number(s, a + 1, b), d = number(s, b + 1, c);
         if (y < 1900 || y > 2099 || mo < 1 || mo > 12 || d < 1 || d > 31) return {};
@@ -103,23 +103,23 @@ Piece numeric_date_at(Line s, size_t p) {
 // day of the month ("3", "3rd"), or a year ("2024").
 Piece calendar_at(Line s, size_t p) {
     if (letter(s[p])) {
-        const size_t w = letters_end(s, p);
+        const size_t w = head_letters_end(s, p);
         std::string word;
         for (size_t i = p; i < w; ++i) word.push_back(static_cast<char>(s[i] | 0x20));
         if (!ask_word_class("calendar_words").has(word)) return {};
         size_t e = w;
         if (e < s.size() && s[e] == U'.') ++e;
-        if (e < s.size() && (letter(s[e]) || digit(s[e]))) return {};
+        if (e < s.size() && (letter(s[e]) || head_digit(s[e]))) return {};
         Piece out;
         out.end = e, out.calendar = true;
         return out;
     }
-    const size_t d = digits_end(s, p);
+    const size_t d = head_digits_end(s, p);
     if (d == p) return {};
     size_t e = d;
-    const size_t w = letters_end(s, d);
-    if (same_word(s, d, w, U"st") || same_word(s, d, w, U"nd") || same_word(s, d, w, U"rd") || same_word(s, d, w, U"th")) e = w;
-    if (e < s.size() && (letter(s[e]) || digit(s[e]))) return {};
+    const size_t w = head_letters_end(s, d);
+    if (head_same_word(s, d, w, U"st") || head_same_word(s, d, w, U"nd") || head_same_word(s, d, w, U"rd") || head_same_word(s, d, w, U"th")) e = w;
+    if (e < s.size() && (letter(s[e]) || head_digit(s[e]))) return {};
     const int n = number(s, p, d);
     Piece out;
     out.end = e;
@@ -146,7 +146,7 @@ size_t stamp(Line s, size_t p, bool bracketed) {
         if (piece.day && !last_calendar) {
             size_t next = piece.end;
             if (next < s.size() && s[next] == U',') ++next;
-            next = after_blanks(s, next);
+            next = head_after_blanks(s, next);
             if (next >= s.size() || !calendar_at(s, next).calendar) break;
         }
         last_calendar = piece.calendar;
@@ -156,9 +156,9 @@ size_t stamp(Line s, size_t p, bool bracketed) {
         e = piece.end;
         q = e;
         if (q < s.size() && s[q] == U',') ++q;
-        const size_t next = after_blanks(s, q);
-        if (const size_t w = letters_end(s, next); same_word(s, next, w, U"at")) q = after_blanks(s, w);
-        else if (next < s.size() && s[next] == U'T' && digit(next + 1 < s.size() ? s[next + 1] : U' ')) q = next + 1;
+        const size_t next = head_after_blanks(s, q);
+        if (const size_t w = head_letters_end(s, next); head_same_word(s, next, w, U"at")) q = head_after_blanks(s, w);
+        else if (next < s.size() && s[next] == U'T' && head_digit(next + 1 < s.size() ? s[next + 1] : U' ')) q = next + 1;
         else q = next;
     }
     // A day of the month or a year alone says no date: it sits beside a month.
@@ -171,16 +171,16 @@ size_t stamp(Line s, size_t p, bool bracketed) {
 
 // The separator after a head and the blanks after it: " - ", " | ", ": ", ", ".
 size_t after_separator(Line s, size_t e) {
-    const size_t q = after_blanks(s, e);
-    if (q < s.size() && Line(U"-\u2013\u2014|:,>").find(s[q]) != Line::npos && (q + 1 >= s.size() || blank(s[q + 1])))
-        return after_blanks(s, q + 1);
+    const size_t q = head_after_blanks(s, e);
+    if (q < s.size() && Line(U"-\u2013\u2014|:,>").find(s[q]) != Line::npos && (q + 1 >= s.size() || head_blank(s[q + 1])))
+        return head_after_blanks(s, q + 1);
     return q;
 }
 
 // A stamp no value is written as: a date whose year comes first ("2024-03-01") or a
 // time of day with "am" or "pm" ("10:42 PM").
 bool unambiguous(Line s, size_t p, size_t e) {
-    const size_t d = digits_end(s, p);
+    const size_t d = head_digits_end(s, p);
     if (d - p == 4 && d < e && (s[d] == U'-' || s[d] == U'/')) return true;
     for (size_t i = p; i < e; ++i)
         if ((s[i] | 0x20) == U'm' && i > p && ((s[i - 1] | 0x20) == U'a' || (s[i - 1] | 0x20) == U'p') &&
@@ -196,23 +196,23 @@ size_t ask_chat_head(std::u32string_view s, size_t p) {
     // "<Kai>": a nick in angle brackets.
     if (s[p] == U'<' && p + 1 < s.size() && letter(s[p + 1])) {
         size_t e = p + 1;
-        while (e < s.size() && (letter(s[e]) || digit(s[e]) || s[e] == U'_' || s[e] == U'.' || s[e] == U'-')) ++e;
-        if (e - p - 1 >= 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U'>' && e + 1 < s.size() && blank(s[e + 1]))
-            return after_blanks(s, e + 1);
+        while (e < s.size() && (letter(s[e]) || head_digit(s[e]) || s[e] == U'_' || s[e] == U'.' || s[e] == U'-')) ++e;
+        if (e - p - 1 >= 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U'>' && e + 1 < s.size() && head_blank(s[e + 1]))
+            return head_after_blanks(s, e + 1);
         return 0;
     }
     // "[Sam]": a nick in square brackets, a capitalised word of letters.
     if (s[p] == U'[' && p + 2 < s.size() && ask_is_upper(s[p + 1])) {
         size_t e = p + 2;
         while (e < s.size() && ask_is_lower(s[e])) ++e;
-        if (e > p + 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U']' && e + 1 < s.size() && blank(s[e + 1]))
-            return after_blanks(s, e + 1);
+        if (e > p + 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U']' && e + 1 < s.size() && head_blank(s[e + 1]))
+            return head_after_blanks(s, e + 1);
     }
     if (s[p] == U'[' || s[p] == U'(') {
         const char32_t close = s[p] == U'[' ? U']' : U')';
-        const size_t e = stamp(s, after_blanks(s, p + 1), true);
-        const size_t c = after_blanks(s, e);
-        if (!e || c >= s.size() || s[c] != close || (c + 1 < s.size() && !blank(s[c + 1]))) return 0;
+        const size_t e = stamp(s, head_after_blanks(s, p + 1), true);
+        const size_t c = head_after_blanks(s, e);
+        if (!e || c >= s.size() || s[c] != close || (c + 1 < s.size() && !head_blank(s[c + 1]))) return 0;
         return after_separator(s, c + 1);
     }
     const size_t e = stamp(s, p, false);
@@ -223,7 +223,7 @@ size_t ask_chat_head(std::u32string_view s, size_t p) {
     // What follows a bare stamp: its separator, a capital, a bracket or a nick;
     // "10:42 simplified" is a ratio.
     if (next >= s.size()) return next;
-    if (next > after_blanks(s, e) || ask_is_upper(s[next]) || s[next] == U'[' || s[next] == U'(' || s[next] == U'<')
+    if (next > head_after_blanks(s, e) || ask_is_upper(s[next]) || s[next] == U'[' || s[next] == U'(' || s[next] == U'<')
         return next;
     return 0;
 }

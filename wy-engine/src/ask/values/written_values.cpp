@@ -121,18 +121,6 @@ std::optional<std::string> factorial_of(const std::string& v) {
     return std::to_string(f);
 }
 
-// "1.000", "25.000": the number a point between digit groups writes ("1000"),
-// none for any other ("1.5", "1.0", "1.000001").
-std::optional<std::string> thousands(std::string_view raw) {
-    std::string sign;
-    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) sign = raw[0] == '-' ? "-" : "", raw.remove_prefix(1);
-    const size_t point = raw.find('.');
-    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
-        return std::nullopt;
-    for (size_t k = 0; k < point; ++k)
-        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
-    return sign + std::string(raw.substr(0, point)) + "000";
-}
 
 // The entry of a bracketed list or tuple written with a point before three
 // zeros ("1.000" of "(1.000, 250)").
@@ -143,7 +131,7 @@ std::optional<std::string> point_entry(const std::string& raw) {
         size_t end = i;
         while (end < raw.size() && (digit(end) || raw[end] == '.')) ++end;
         const std::string entry = raw.substr(i, end - i);
-        if (thousands(entry)) return entry;
+        if (ask_thousands_with_point(entry)) return entry;
         i = end;
     }
     return std::nullopt;
@@ -198,6 +186,17 @@ std::optional<size_t> call_end(Tokens t, size_t i) {
 }
 
 }  // namespace
+
+std::optional<std::string> ask_thousands_with_point(std::string_view raw) {
+    std::string sign;
+    if (!raw.empty() && (raw[0] == '+' || raw[0] == '-')) sign = raw[0] == '-' ? "-" : "", raw.remove_prefix(1);
+    const size_t point = raw.find('.');
+    if (point == std::string_view::npos || point == 0 || point > 3 || raw[0] == '0' || raw.substr(point + 1) != "000")
+        return std::nullopt;
+    for (size_t k = 0; k < point; ++k)
+        if (raw[k] < '0' || raw[k] > '9') return std::nullopt;
+    return sign + std::string(raw.substr(0, point)) + "000";
+}
 
 std::string_view ask_value_mark_name(ValueMark mark) {
     switch (mark) {
@@ -268,7 +267,7 @@ WrittenValues ask_written_values(Tokens t) {
             if (ask_written_in_groups(n)) v.marks.push_back({ValueMark::Groups, p, p + 1});
             if (n.text.find("dozen") != std::string::npos || n.text.find("score") != std::string::npos)
                 v.marks.push_back({ValueMark::Multiplier, p, p + 1});
-            if (const std::optional<std::string> k = thousands(n.raw)) {
+            if (const std::optional<std::string> k = ask_thousands_with_point(n.raw)) {
                 v.marks.push_back({ValueMark::Point, p, p + 1});
                 v.either = *k;
                 value.reset();
@@ -360,7 +359,7 @@ std::vector<UnclaimedMark> ask_unclaimed_marks(const WrittenValues& values, Toke
         if (v.either && t[v.digits].kind == TokenKind::ListToken) {
             const std::string& entry = *v.either;
             out.push_back({"'" + entry + "' could be " + entry.substr(0, entry.size() - 4) + " or " +
-                               *thousands(entry),
+                               *ask_thousands_with_point(entry),
                            v.digits});
             continue;
         }

@@ -95,6 +95,10 @@ bool ask_factorial_at(std::span<const QuestionToken> tokens, size_t i);
 // written after it applies to the name's value, not to the number.
 bool ask_subscript_index_at(std::span<const QuestionToken> tokens, size_t p);
 
+// "1.000", "25.000": the number a point between digit groups writes ("1000"),
+// none for any other ("1.5", "1.0", "1.000001").
+std::optional<std::string> ask_thousands_with_point(std::string_view raw);
+
 // The tokens [first, last) as written, each number as typed ("2^31 - 1", "1,024").
 std::string ask_written_text(std::span<const QuestionToken> tokens, size_t first, size_t last);
 

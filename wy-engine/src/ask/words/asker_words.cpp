@@ -186,12 +186,6 @@ const std::unordered_map<std::string_view, AskerWord>& classes() {
     return out;
 }
 
-bool in(std::initializer_list<std::string_view> words, std::string_view w) {
-    for (std::string_view x : words)
-        if (x == w) return true;
-    return false;
-}
-
 }  // namespace
 
 AskerWord ask_asker_word_class(std::string_view word) {
@@ -235,10 +229,8 @@ bool ask_is_place_word(std::string_view word) {
 }
 
 bool ask_is_title_word(std::string_view w) {
-    return in({"mr", "mrs", "ms", "mx", "miss", "mister", "dr", "doctor", "prof", "professor", "sir", "dame", "madam",
-               "madame", "lord", "lady", "st", "saint", "rev", "fr", "sister", "brother", "uncle", "aunt", "auntie",
-               "coach", "captain", "teacher"},
-              w);
+    static const WordClass& words = ask_word_class("title_words");
+    return words.has(w);
 }
 
 bool ask_is_asker_verb(std::string_view w) {
@@ -279,46 +271,34 @@ bool ask_is_convention_verb(std::string_view w) {
 }
 
 bool ask_is_want_verb(std::string_view w) {
-    return in({"want", "wants", "wanted", "wanna", "need", "needs", "needed", "like", "prefer", "prefers",
-               "preferred", "require", "requires", "required", "wish", "expect", "expects", "expected", "rather"},
-              w);
+    static const WordClass& words = ask_word_class("want_verbs");
+    return words.has(w);
 }
 
 bool ask_is_saying_verb(std::string_view w) {
-    return in({"say", "says", "said", "claim", "claims", "claimed", "think", "thinks", "thought", "reckon",
-               "reckons", "believe", "believes", "believed", "told", "tells", "tell", "insist", "insists", "swear",
-               "swears", "guess", "feel", "feels", "felt", "know", "knows", "knew", "wonder", "wondered", "hope",
-               "hoped", "hoping", "hopefully", "heard", "suspect", "bet", "mean", "meant", "means", "realise",
-               "realize", "noticed", "notice", "promise", "figure", "figured", "seems", "seem", "apparently",
-               "assumed", "imagine"},
-              w);
+    static const WordClass& words = ask_word_class("saying_verbs");
+    return words.has(w);
 }
 
 bool ask_is_modal_word(std::string_view w) {
-    return in({"can", "cannot", "cant", "could", "couldnt", "may", "might", "must", "mustnt", "should", "shouldnt",
-               "shall", "ought", "allowed", "permitted", "forbidden", "prohibited", "banned", "supposed", "okay",
-               "ok", "fine", "acceptable", "welcome", "free", "able", "unable", "let", "lets"},
-              w);
+    static const WordClass& words = ask_word_class("modal_words");
+    return words.has(w);
 }
 
 bool ask_is_linking_verb(std::string_view w) {
-    return in({"is", "are", "was", "were", "be", "been", "being", "am", "s", "re", "m", "seems", "seem", "seemed",
-               "looks", "look", "looked", "feels", "sounds", "sound", "gets", "got", "become", "becomes"},
-              w);
+    static const WordClass& words = ask_word_class("linking_verbs");
+    return words.has(w);
 }
 
 bool ask_is_manner_verb(std::string_view w) {
-    return in({"explain", "show", "keep", "walk", "describe", "detail", "go", "take", "bear", "make", "clarify",
-               "break", "spell", "lay", "write", "talk"},
-              w);
+    static const WordClass& words = ask_word_class("manner_verbs");
+    return words.has(w);
 }
 
 bool ask_is_manner_word(std::string_view w) {
     if (w.size() > 4 && w.ends_with("ly") && w != "only" && w != "early" && w != "daily") return true;
-    return in({"short", "shorter", "brief", "simple", "simpler", "clear", "slow", "slower", "step", "steps",
-               "detail", "detailed", "down", "through", "out", "time", "please", "possible", "easy", "basic",
-               "sweet", "concise", "quick", "fast", "tidy", "neat", "plain", "english", "terms", "layman", "laymans"},
-              w);
+    static const WordClass& words = ask_word_class("manner_words");
+    return words.has(w);
 }
 
 }  // namespace wy

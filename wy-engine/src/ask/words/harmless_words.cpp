@@ -1,7 +1,7 @@
-// The closed list of words that cannot change what a question asks, and the
-// openings and closings they make ("Hi! ...", "... Thanks a lot!").
+// The words that cannot change what a question asks (their lists are the word
+// classes harmless_words, harmless_chat_spellings and question_frame_words),
+// and the openings and closings they make ("Hi! ...", "... Thanks a lot!").
 #include <algorithm>
-#include <array>
 #include <unordered_set>
 #include <vector>
 
@@ -13,23 +13,6 @@
 namespace wy {
 
 namespace {
-
-constexpr std::array<std::string_view, 31> kHarmless = {
-    "a",      "an",     "the",   "please", "pls",   "plz",    "kindly", "thanks", "thank",      "thx",
-    "cheers", "hi",     "hello", "hey",    "hiya",  "dear",   "greetings", "morning", "afternoon", "evening",
-    "quick",  "question", "ok",  "okay",   "sorry", "appreciated", "advance", "lot",  "much",   "help",
-    "regards",
-};
-
-constexpr std::array<std::string_view, 89> kFrame = {
-    "what", "whats", "which", "who", "whom", "how", "many", "is", "are", "was", "were", "be", "been", "being",
-    "am", "does", "do", "did", "can", "could", "would", "will", "shall", "should", "may", "might", "must",
-    "i", "me", "my", "we", "us", "our", "you", "your", "it", "its", "they", "them", "their", "there", "here",
-    "this", "that", "these", "those", "find", "compute", "calculate", "determine", "evaluate", "give", "get",
-    "obtain", "tell", "show", "work", "know", "want", "like", "need", "let", "so", "also", "just", "very",
-    "now", "value", "result", "answer", "please", "and", "of", "in", "on", "for", "at", "as", "about", "with",
-    "using", "use", "given", "has", "have", "had",
-};
 
 bool word_at(const QuestionTokens& t, size_t i, size_t end, std::string_view w) {
     if (i >= end || t[i].kind != TokenKind::WordToken) return false;
@@ -111,13 +94,15 @@ size_t closing_phrase(const QuestionTokens& t, size_t start, size_t end) {
 }  // namespace
 
 bool ask_is_harmless_word(std::string_view word) {
-    static const std::unordered_set<std::string_view> words(kHarmless.begin(), kHarmless.end());
-    return words.count(word) > 0;
+    static const WordClass& words = ask_word_class("harmless_words");
+    static const WordClass& chat = ask_word_class("harmless_chat_spellings");
+    return words.has(word) || chat.has(word);
 }
 
+// An empty word (one of apostrophes only) says nothing either.
 bool ask_is_question_frame_word(std::string_view word) {
-    static const std::unordered_set<std::string_view> words(kFrame.begin(), kFrame.end());
-    return words.count(word) > 0;
+    static const WordClass& words = ask_word_class("question_frame_words");
+    return word.empty() || words.has(word);
 }
 
 size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t end) {

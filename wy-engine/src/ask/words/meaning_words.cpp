@@ -7,6 +7,7 @@
 
 #include "ask/tokens.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -149,13 +150,10 @@ bool MeaningWords::says(const std::string& folded) const {
     // The same word with an ending: "repeat" of "repeated", "counting" of "count".
     static constexpr std::string_view kEndings[] = {"s", "es", "d", "ed", "ing", "er", "ers", "ly", "ion", "ions"};
     // A comparative is a relation of its own: "greater" says nothing of "great".
-    static constexpr std::string_view kComparatives[] = {"greater", "larger", "smaller", "bigger", "higher",
-                                                         "lower",   "fewer",  "longer",  "shorter"};
+    static const WordClass& comparatives = ask_word_class("comparatives");
     for (std::string_view ending : kEndings) {
         const std::string longer = folded + std::string(ending);
-        if (anywhere.count(longer) &&
-            std::find(std::begin(kComparatives), std::end(kComparatives), longer) == std::end(kComparatives))
-            return true;
+        if (anywhere.count(longer) && !comparatives.has(longer)) return true;
         if (folded.size() >= kPrefixLength + ending.size() && folded.ends_with(ending) &&
             anywhere.count(folded.substr(0, folded.size() - ending.size())))
             return true;

@@ -4,24 +4,30 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/word_classes.hpp"
 
 namespace wy {
 
 namespace {
 
-// Words of a meaning that say the input is what is taken.
-constexpr std::array<std::string_view, 5> kTakenWords = {"chosen", "arranged", "selected", "picked", "drawn"};
-// Verbs that take their number as the part ("choose 5 from 7").
-constexpr std::array<std::string_view, 12> kTakingVerbs = {
-    "choose", "chooses", "choosing", "select", "selects", "selecting",
-    "pick", "picks", "picking", "draw", "draws", "drawing",
-};
-constexpr std::array<std::string_view, 3> kPoolWords = {"from", "among", "amongst"};
+// The word classes taken_words, taking_verbs and pool_words, each read once.
+bool taken_word(std::string_view w) {
+    static const WordClass& words = ask_word_class("taken_words");
+    return words.has(w);
+}
+bool taking_verb(std::string_view w) {
+    static const WordClass& words = ask_word_class("taking_verbs");
+    return words.has(w);
+}
+bool pool_word_before(std::string_view w) {
+    static const WordClass& words = ask_word_class("pool_words");
+    return words.has(w);
+}
 constexpr std::array<std::string_view, 3> kArticles = {"a", "an", "the"};
 
 bool says_taken(std::string_view meaning) {
     for (const std::string& w : ask_words(meaning))
-        if (ask_in_list(kTakenWords, w)) return true;
+        if (taken_word(w)) return true;
     return false;
 }
 
@@ -36,7 +42,7 @@ bool pool(const QuestionTokens& t, size_t p) {
         if (k > 0 && pool_word_at(t, k) && ask_in_list(kArticles, t[k].text)) --k;
     };
     auto pool_word = [&] {
-        return (pool_word_at(t, k) && ask_in_list(kPoolWords, t[k].text)) || (pool_word_is(t, k, "of") && k > 0 && pool_word_is(t, k - 1, "out"));
+        return (pool_word_at(t, k) && pool_word_before(t[k].text)) || (pool_word_is(t, k, "of") && k > 0 && pool_word_is(t, k - 1, "out"));
     };
     back_over_article();
     if (pool_word()) return true;
@@ -51,7 +57,7 @@ bool pool(const QuestionTokens& t, size_t p) {
 
 // "choose 5", "of size 4", "size 4", "a committee of 4" and "4-person committees" of committees counted.
 bool part(const QuestionTokens& t, size_t p, std::string_view counted) {
-    if (pool_word_at(t, p - 1) && ask_in_list(kTakingVerbs, t[p - 1].text)) return true;
+    if (pool_word_at(t, p - 1) && taking_verb(t[p - 1].text)) return true;
     if (pool_word_is(t, p - 1, "size") || (pool_word_is(t, p - 1, "of") && p >= 2 && pool_word_is(t, p - 2, "size"))) return true;
     if (counted.empty()) return false;
     if (pool_word_is(t, p - 1, "of") && p >= 2 && pool_word_at(t, p - 2) && ask_fold_word(t[p - 2].text) == counted) return true;

@@ -1,0 +1,257 @@
+// Documented questions written inside a longer question: the capability the words around
+// one name, and what a question made of several of them opens.
+
+#include "ask/choose/documented_inside.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/choose/documented_reply.hpp"
+#include "ask/choose/named_capability.hpp"
+#include "ask/choose/opened_on.hpp"
+#include "ask/choose/word_path.hpp"
+#include "ask/forms/form_within.hpp"
+#include "ask/forms/read_forms.hpp"
+#include "ask/parts/left_aside.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/reading.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+namespace {
+
+// The folded words of a capability's name and key.
+WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
+    WordSet out;
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return out;
+    for (const std::string& w : ask_words(p->name)) out.insert(ask_fold_word(w));
+    for (const std::string& w : ask_fold_pieces(key, '_')) out.insert(ask_fold_word(w));
+    return out;
+}
+
+}  // namespace
+
+std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                      const QuestionTokens& tokens, const FormWithin& within) {
+    const AskIndex& index = *shared;
+    std::vector<char> outside(tokens.size(), 0);
+    for (size_t i : within.skipped)
+        if (i < tokens.size()) outside[i] = 1;
+    // The question retyped with a number in the part's place, without an article before it ("the
+    // totient of the 12th prime" as "the totient of 7").
+    std::vector<std::string> pieces;
+    std::vector<char> spaced;
+    bool placed = false;
+    size_t value_at = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (outside[i]) {
+            pieces.push_back(tokens[i].raw);
+            spaced.push_back(tokens[i].space_before);
+            continue;
+        }
+        if (placed) continue;
+        if (!pieces.empty() && (ask_lower(pieces.back()) == "the" || ask_lower(pieces.back()) == "a" ||
+                                ask_lower(pieces.back()) == "an"))
+            pieces.pop_back(), spaced.pop_back();
+        value_at = pieces.size();
+        pieces.push_back("7");
+        spaced.push_back(1);
+        placed = true;
+    }
+    if (!placed) return std::nullopt;
+    std::string text;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0 && (spaced[k] || k == value_at || k == value_at + 1)) text += ' ';
+        text += pieces[k];
+    }
+    const QuestionTokens around = ask_tokenize(text);
+    if (value_at >= around.size() || around[value_at].raw != "7") return std::nullopt;
+    const std::vector<NamedCapability> named = ask_named_capabilities(pack, index, around);
+    if (named.empty() || named[0].key == within.form->key) return std::nullopt;
+    for (const NamedCapability& n : named)
+        if (n.key == within.form->key && n.weight >= named[0].weight) return std::nullopt;
+    // Of capabilities named alike around it, the one whose name writes the words ("totient" of Euler's
+    // totient function, a keyword of RSA key generation); two such say no one question.
+    const NamedCapability* chosen = nullptr;
+    bool chosen_in_name = false;
+    for (const NamedCapability& n : named) {
+        if (n.weight != named[0].weight || n.cover != named[0].cover) break;
+        const WordSet own = name_and_key_words(pack, n.key);
+        const bool in_name = std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) {
+            return ask_is_stop_word(w) || own.count(w);
+        });
+        if (!chosen || (in_name && !chosen_in_name)) chosen = &n, chosen_in_name = in_name;
+        else if (in_name == chosen_in_name) return std::nullopt;
+    }
+    const size_t from = static_cast<size_t>(std::find(outside.begin(), outside.end(), 0) - outside.begin());
+    const size_t to = static_cast<size_t>(std::find(outside.begin() + static_cast<std::ptrdiff_t>(from), outside.end(), 1) -
+                                          outside.begin());
+    const WordSet own = name_and_key_words(pack, chosen->key);
+    size_t c = 0;
+    while (c < index.capabilities.size() && index.capabilities[c].key != chosen->key) ++c;
+    const bool nested = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(from),
+                                    tokens.begin() + static_cast<std::ptrdiff_t>(to), [&](const QuestionToken& t) {
+                                        if (t.kind == TokenKind::NumberToken)
+                                            return t.text.ends_with("th") || t.text.ends_with("st") ||
+                                                   t.text.ends_with("nd") || t.text.ends_with("rd");
+                                        if (t.kind != TokenKind::WordToken || ask_is_stop_word(t.text)) return false;
+                                        const std::string w = ask_fold_word(t.text);
+                                        return !own.count(w) && (c == index.capabilities.size() || !ask_capability_says(index, c, w));
+                                    });
+    if (!nested) return Outer{chosen->key, std::nullopt};
+    const JsonValue read = ask_reply_to_words(pack, shared, around);
+    const JsonValue* inputs = read.find("inputs");
+    if (ask_reply_text(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())
+        return std::nullopt;
+    return Outer{chosen->key, ask_typed_part(tokens, from, to)};
+}
+
+namespace {
+
+// The bracket a function's name opens around the token at `at`: the name's
+// position and the closing bracket's, where `at` stands in one ("gcd(" of
+// "gcd(F(10), F(15))"; a bracket after a blank is grouping, not a function's).
+std::optional<std::pair<size_t, size_t>> function_around(const QuestionTokens& t, size_t at) {
+    size_t depth = 0;
+    for (size_t b = at; b-- > 0;) {
+        if (t[b].kind != TokenKind::PunctToken) continue;
+        if (t[b].raw == ")") ++depth;
+        if (t[b].raw != "(") continue;
+        if (depth > 0) {
+            --depth;
+            continue;
+        }
+        if (b == 0 || t[b].space_before || t[b - 1].kind != TokenKind::WordToken) return std::nullopt;
+        for (size_t e = b + 1; e < t.size(); ++e) {
+            if (t[e].kind != TokenKind::PunctToken) continue;
+            if (t[e].raw == "(") ++depth;
+            if (t[e].raw != ")") continue;
+            if (depth == 0) return std::make_pair(b - 1, e);
+            --depth;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::shared_ptr<const AskIndex>& shared,
+                                            const QuestionTokens& tokens, const QuestionTokens& core) {
+    const AskIndex& index = *shared;
+    const std::vector<FormPart> parts = ask_forms_within(index, core, tokens.size());
+    if (parts.empty()) return std::nullopt;
+    const auto typed = [&](const FormPart& part) { return ask_typed_part(tokens, part.first, part.last); };
+    for (const FormPart& part : parts) {
+        const std::optional<std::pair<size_t, size_t>> around = function_around(tokens, part.first);
+        if (!around) continue;
+        const size_t name = around->first, close = around->second;
+        // The function's own name is no part: "gcd" of "gcd(56, 98) and lcm" is.
+        const auto inside = [&](const FormPart& p) { return p.first > name && p.last <= close; };
+        if (std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first <= name && name < p.last; }))
+            continue;
+        // The function with a number in each part's place is a documented question of its capability.
+        std::string text;
+        std::vector<std::string> inner;
+        for (size_t i = name; i <= close;) {
+            const auto in = std::find_if(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first == i && inside(p); });
+            if (i > name && tokens[i].space_before) text += ' ';
+            if (in != parts.end()) {
+                text += "7";
+                inner.push_back(typed(*in));
+                i = in->last;
+                continue;
+            }
+            text += tokens[i].raw;
+            ++i;
+        }
+        const QuestionTokens retyped = ask_tokenize(text);
+        const std::optional<JsonValue> read = ask_reply_by_forms(pack, index, retyped);
+        const Procedure* p = read ? ask_replied_procedure(pack, *read) : nullptr;
+        if (!p || ask_reply_text(*read, "outcome") != SOLVED) continue;
+        return Opening{p->key, ask_questions_of_their_own(inner), {}};
+    }
+    if (parts.size() < 2) return std::nullopt;
+    // Values of a capability named right before them with "of", as a
+    // function's name before its brackets ("the gcd of C(10, 3) and P(10, 2)"):
+    // the question with a number in each part's place, without an article
+    // before it, is that capability's. An operation between them ("divided
+    // by") is no function of them.
+    size_t of = parts[0].first;
+    static const std::unordered_set<std::string_view> before_values = {"the", "a", "an", "numbers", "values", "integers"};
+    while (of > 0 && before_values.count(tokens[of - 1].text)) --of;
+    if (of == 0 || tokens[of - 1].text != "of") of = 0;
+    std::string text;
+    std::vector<std::string> inner;
+    for (size_t i = 0; i < tokens.size();) {
+        const auto in = std::find_if(parts.begin(), parts.end(), [&](const FormPart& p) { return p.first == i; });
+        if (in == parts.end()) {
+            text += (i > 0 && tokens[i].space_before ? " " : "") + tokens[i].raw;
+            ++i;
+            continue;
+        }
+        const size_t article = text.rfind(' ') == std::string::npos ? 0 : text.rfind(' ') + 1;
+        const std::string before = ask_lower(text.substr(article));
+        if (before == "the" || before == "a" || before == "an") text.resize(article > 0 ? article - 1 : 0);
+        text += " 7";
+        inner.push_back(typed(*in));
+        i = in->last;
+    }
+    const QuestionTokens retyped = ask_tokenize(text);
+    for (const NamedCapability& n : of > 1 ? ask_named_capabilities(pack, index, retyped) : std::vector<NamedCapability>{}) {
+        // The retyped question keeps the tokens before the first part as typed.
+        if (n.last + 2 != of || std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.form->key == n.key; }))
+            continue;
+        const JsonValue read = ask_reply_to_words(pack, shared, retyped);
+        if (ask_reply_text(read, "capability") == n.key && ask_reply_text(read, "outcome") == SOLVED)
+            return Opening{n.key, ask_questions_of_their_own(inner), {}};
+        break;
+    }
+    std::string named;
+    for (size_t i = 0; i < parts.size(); ++i)
+        named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";
+    return Opening{parts[0].form->key, named + " are " + (parts.size() == 2 ? "two" : "several") +
+                                           " questions, which this reader does not work out together",
+                   clone_named_inputs(parts[0].inputs)};
+}
+
+std::optional<Opening> ask_named_beside(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                        const FormWithin& within) {
+    std::vector<char> outside(tokens.size(), 0);
+    for (size_t i : within.skipped)
+        if (i < tokens.size()) outside[i] = 1;
+    const size_t from = static_cast<size_t>(std::find(outside.begin(), outside.end(), 0) - outside.begin());
+    const size_t to = static_cast<size_t>(std::find(outside.begin() + static_cast<std::ptrdiff_t>(from), outside.end(), 1) -
+                                          outside.begin());
+    const WordSet own = name_and_key_words(pack, within.form->key);
+    const auto joins = [&](size_t a, size_t b) {
+        bool joined = false;
+        for (size_t i = a; i < b; ++i) {
+            const std::string& w = tokens[i].text;
+            if (w == "and" || w == "or" || w == "," || w == "vs" || w == "versus") joined = true;
+            else if (w != "the" && w != "a" && w != "an") return false;
+        }
+        return joined;
+    };
+    for (const NamedCapability& n : ask_named_capabilities(pack, index, tokens)) {
+        if (n.key == within.form->key || n.own_words < 1 || n.last >= from || !joins(n.last + 1, from)) continue;
+        if (std::all_of(n.words.begin(), n.words.end(), [&](const std::string& w) { return ask_is_stop_word(w) || own.count(w); }))
+            continue;
+        return Opening{n.key, "'" + ask_typed_part(tokens, n.first, n.last + 1) + "' and '" + ask_typed_part(tokens, from, to) +
+                                  "' are two questions, which this reader does not work out together",
+                       {}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace wy

@@ -1,0 +1,211 @@
+// The reply to a question written in the words of documented questions: each
+// form it matches word for word read with its slots, and the reply of the capability they agree on.
+
+#include "ask/choose/documented_reply.hpp"
+#include "ask/choose/question_account.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/choose/changed_meaning.hpp"
+#include "ask/forms.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/reading.hpp"
+#include "ask/roles/asked_output.hpp"
+#include "ask/tokens.hpp"
+#include "ask/values/typed_text.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/words/harmless_words.hpp"
+
+namespace wy {
+
+namespace {
+
+struct FormHit {
+    const FormEntry* form;
+    std::vector<NamedInput> inputs;
+    bool as_written = true;  // its symbol words agree in case too
+};
+
+bool hits_agree(const FormHit& a, const FormHit& b) {
+    if (a.form->target != b.form->target || a.inputs.size() != b.inputs.size()) return false;
+    for (size_t i = 0; i < a.inputs.size(); ++i)
+        if (a.inputs[i].name != b.inputs[i].name ||
+            !ask_json_equal(ask_input_value_to_json(a.inputs[i].value), ask_input_value_to_json(b.inputs[i].value)))
+            return false;
+    return true;
+}
+
+std::string hit_key(const FormHit& h) { return h.form->key.empty() ? "!" + h.form->outcome : h.form->key; }
+
+// A documented refusal ("Compute the Legendre symbol (2/15).") is written in the
+// words of its capability's answered form, whose slots read it too. When the
+// answered forms of one capability read it alike, that capability answers it,
+// and its own refusal says why; the refusal's documented outcome is that answer.
+const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
+    const FormHit* answered = nullptr;
+    bool refusal = false;
+    for (const FormHit& h : hits) {
+        if (h.form->key.empty()) {
+            refusal = refusal || h.form->outcome != "SOLVED";
+            continue;
+        }
+        if (answered && (h.form->key != answered->form->key || !hits_agree(*answered, h))) return nullptr;
+        if (!answered) answered = &h;
+    }
+    return refusal ? answered : nullptr;
+}
+
+}  // namespace
+
+std::optional<WordSet> ask_measure_of_documented(const ModelPack& pack, const FormEntry& form, const QuestionTokens& tokens) {
+    const Procedure* p = pack_find_procedure(pack.procedures, form.key);
+    if (!p) return std::nullopt;
+    const std::optional<std::string> asked = ask_asked_output(*p, tokens);
+    const std::optional<std::string> documented = ask_asked_output(*p, form.tokens);
+    if (!asked || !documented || *asked == *documented) return std::nullopt;
+    const auto output = [&](const std::string& symbol) {
+        return std::find_if(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.symbol == symbol; });
+    };
+    const auto measure = output(*asked), of = output(*documented);
+    if (measure == p->outputs.end() || of == p->outputs.end() || measure->kind != "number") return std::nullopt;
+    WordSet meaning = ask_word_set(ask_words(measure->meaning));
+    // The meaning names the documented result by its symbol ("period"), not by a word the two share.
+    if (!meaning.count(ask_fold_word(ask_lower(of->symbol)))) return std::nullopt;
+    return meaning;
+}
+
+JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
+                                  const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
+                                  const std::vector<size_t>& skipped, std::optional<std::string> doubt) {
+    Reading reading;
+    if (doubt) reading.doubt.push_back(std::move(*doubt));
+    reading.key = form.key;
+    reading.inputs = clone_named_inputs(inputs);
+    reading.target = form.target;
+    const Procedure* p = pack_find_procedure(pack.procedures, reading.key);
+    // The result asked is read from the question without a greeting before it
+    // or a sign-off after it ("Hello everyone, ... Sent from my phone").
+    const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());
+    const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
+    const QuestionTokens asked(tokens.begin() + static_cast<std::ptrdiff_t>(opening),
+                               tokens.end() - static_cast<std::ptrdiff_t>(closing));
+    if (p) reading.target = ask_asked_output(*p, asked.empty() ? tokens : asked);
+    if (!skipped.empty()) {
+        reading.read.assign(tokens.size(), true);
+        for (size_t at : skipped)
+            if (at < tokens.size()) reading.read[at] = false;
+        // Filler words that make the question ask for another result than the
+        // documented one ("number of proper divisors" through "number of
+        // divisors") are no filler.
+        if (std::optional<std::string> documented = p ? ask_asked_output(*p, form.tokens) : std::nullopt;
+            documented && reading.target && *documented != *reading.target &&
+            !ask_measure_of_documented(pack, form, tokens))
+            reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
+                                    "it is read through for " + *documented);
+    }
+    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
+}
+
+std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& index, TokenSpan core,
+                                      const QuestionTokens& tokens, bool capitals) {
+    std::optional<TextsNotReadWhole> found;
+    const FormEntry* form = nullptr;
+    for (const FormEntry& f : index.forms) {
+        std::optional<TextsNotReadWhole> t = ask_texts_not_read_whole(f, core, capitals);
+        if (!t) continue;
+        if (form && form->key != f.key) return std::nullopt;  // the words do not say which
+        if (!form) form = &f, found = std::move(t);
+    }
+    if (!form) return std::nullopt;
+    Reading reading;
+    reading.key = form->key;
+    reading.inputs = std::move(found->inputs);
+    for (auto& [name, why] : found->written) {
+        reading.needs.push_back(name);
+        reading.doubt.push_back(std::move(why));
+    }
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
+    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
+}
+
+namespace {
+
+JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const std::vector<FormHit>& hits,
+                           const QuestionTokens& tokens) {
+    std::vector<std::string> keys;
+    for (const FormHit& h : hits) keys.push_back(hit_key(h));
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    // A documented refusal stands as documented before an answered form that
+    // reads a text of its own in it ("Evaluate p & q when p = true.").
+    std::vector<FormHit> own;
+    if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.form->key.empty(); })) {
+        for (const FormHit& h : hits)
+            if (!ask_reads_typed_text(*h.form, h.inputs)) own.push_back({h.form, clone_named_inputs(h.inputs), h.as_written});
+        if (own.size() < hits.size()) return answer_form_hits(pack, index, own, tokens);
+    }
+    bool agree = std::all_of(hits.begin(), hits.end(), [&](const FormHit& h) { return hits_agree(hits[0], h); });
+    const FormHit* first = &hits[0];
+    if (keys.size() != 1 || !agree) first = refusal_under_one_capability(hits);
+    if (!first) {
+        JsonValue reply = ask_reply_without_reading(
+            AMBIGUOUS, "This question matches documented questions of different capabilities, or reads its values "
+                       "differently: choose one.");
+        std::erase_if(keys, [](const std::string& k) { return k.rfind("!", 0) == 0; });
+        reply.set("alternatives", ask_alternatives_json(pack, keys));
+        reply.set("reading", JsonValue::string("form"));
+        return reply;
+    }
+    if (first->form->key.empty()) {
+        JsonValue reply = ask_reply_without_reading(
+            first->form->outcome.empty() ? UNRECOGNIZED_FORMAT : std::string_view(first->form->outcome),
+            "This documented question is not answered by the package: see the capability's guide for what it "
+            "computes.");
+        reply.set("reading", JsonValue::string("form"));
+        return reply;
+    }
+    return ask_answer_form_reading(pack, index, *first->form, first->inputs, tokens);
+}
+
+}  // namespace
+
+std::optional<JsonValue> ask_reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                            const QuestionTokens& core) {
+    // A question typed in capitals matches forms without the case of its words;
+    // a form whose symbol words it writes as they are (the P of "P(10, 3)") is
+    // then the one meant.
+    const bool capitals = ask_typed_in_capitals(tokens);
+    std::vector<FormHit> hits;
+    for (const FormEntry& form : index.forms) {
+        std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
+        bool as_written = inputs.has_value();
+        if (!inputs && capitals) inputs = ask_match_form(form, core, true);
+        if (!inputs) continue;
+        hits.push_back({&form, std::move(*inputs), as_written});
+        if (hits.size() > ASK_FORM_HIT_LIMIT) break;
+    }
+    // "gcd of 120,180" is a list typed without blanks.
+    if (hits.empty())
+        if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))
+            for (const FormEntry& form : index.forms)
+                if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
+                    if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
+    if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
+        std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
+    if (hits.empty()) return std::nullopt;
+    return answer_form_hits(pack, index, hits, tokens);
+}
+
+std::optional<JsonValue> ask_reply_by_forms(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    return ask_reply_by_forms(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end));
+}
+
+}  // namespace wy

@@ -1,0 +1,72 @@
+// A reply opened on another capability than the one the words read: the question read for it,
+// saying what stops the answer.
+
+#include "ask/choose/opened_on.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/choose/changed_meaning.hpp"
+#include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/question_account.hpp"
+#include "ask/choose/read_for_capability.hpp"
+#include "ask/reading.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+std::string ask_questions_of_their_own(const std::vector<std::string>& typed) {
+    std::string quoted;
+    for (size_t i = 0; i < typed.size(); ++i) quoted += (i ? ", '" : "'") + typed[i] + "'";
+    return quoted + (typed.size() == 1 ? " is a question of its own" : " are questions of their own") +
+           ", which this reader does not work out";
+}
+
+std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                             const JsonValue& reply, const std::string& key,
+                                             const std::optional<std::string>& stops,
+                                             const std::vector<NamedInput>& given,
+                                             const std::optional<std::string>& because) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p || (key == ask_reply_text(reply, "capability") && !stops)) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    const QuestionFacts question(tokens);
+    ask_account_for_question(pack, index, question, r);
+    if (stops) {
+        r.inputs = clone_named_inputs(given);
+        r.needs.clear();
+        for (const InputDecl& in : p->inputs)
+            if (in.required && std::none_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == in.symbol; }))
+                r.needs.push_back(in.symbol);
+        r.doubt = {*stops};
+    }
+    if (because) r.doubt.insert(r.doubt.begin(), *because);
+    if (r.complete()) return std::nullopt;
+    std::vector<std::string> others;
+    if (!ask_reply_text(reply, "capability").empty() && ask_reply_text(reply, "capability") != key)
+        others.push_back(ask_reply_text(reply, "capability"));
+    // Beside its own values, the question's others are the other question's,
+    // which `stops` names; unless a value given is an operand the page does
+    // not take ("3^100 mod 7"), which the unplaced values then say.
+    if (!given.empty()) {
+        Reading quiet = r;
+        quiet.unread = 0;
+        JsonValue opened = ask_answer_reading(pack, index, question, std::move(quiet), "reader", ask_alternatives_json(pack, others));
+        const JsonValue* needs = opened.find("needs");
+        const bool kept = !needs || !needs->is_array() || std::none_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+            return n.is_string() && std::any_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == n.as_string(); });
+        });
+        if (kept) return ask_reply_text(opened, "outcome") == NEEDS_INPUT ? std::optional<JsonValue>(std::move(opened)) : std::nullopt;
+    }
+    JsonValue opened = ask_answer_reading(pack, index, question, std::move(r), "reader", ask_alternatives_json(pack, others));
+    if (ask_reply_text(opened, "outcome") != NEEDS_INPUT) return std::nullopt;
+    return opened;
+}
+
+}  // namespace wy

@@ -1,0 +1,148 @@
+// The word path: capability scores, a reading per promising capability and the choice among
+// them, then what documented questions written in the question settle of what the words leave open.
+
+#include "ask/choose/word_path.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/ask.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/choose/choose.hpp"
+#include "ask/choose/documented_inside.hpp"
+#include "ask/choose/documented_reply.hpp"
+#include "ask/choose/named_capability.hpp"
+#include "ask/choose/opened_on.hpp"
+#include "ask/choose/search.hpp"
+#include "ask/forms.hpp"
+#include "ask/forms/form_fillers.hpp"
+#include "ask/forms/form_within.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/inputs/relation_reader.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/reading.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+namespace {
+
+// The best-scoring capabilities whose documented questions are looked for
+// inside a longer question.
+constexpr size_t kWithinCandidates = 2 * ASK_CANDIDATE_LIMIT;
+
+}  // namespace
+
+JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
+    if (std::optional<JsonValue> documented = ask_reply_by_forms(pack, *index, tokens, core)) return std::move(*documented);
+    const bool capitals = ask_typed_in_capitals(tokens);
+
+    const std::vector<ScoredCapability> scores = ask_score_capabilities(*index, ask_query_words(tokens, start, end));
+    // Words the model never writes may still name a capability, typed wrong ("prinme").
+    if (scores.empty() && !ask_named_capabilities(pack, *index, tokens).empty())
+        return ask_choose_reading(pack, *index, {}, {}, scores, tokens);
+    if (scores.empty())
+        return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "No capability of this model matches these words. Search "
+                                                              "the capabilities or use one of the documented examples.");
+
+    RelationReaderResult relations;
+    if (!pack.relations.empty()) relations = ask_read_relations(pack, *index, tokens, scores);
+    std::vector<Reading> readings = std::move(relations.readings);
+
+    const float threshold = scores[0].score * ASK_CANDIDATE_SHARE;
+    for (size_t i = 0; i < scores.size() && i < ASK_CANDIDATE_LIMIT; ++i) {
+        if (scores[i].score < threshold) break;
+        const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[scores[i].capability].key);
+        if (!p) continue;
+        Reading r = ask_read_inputs(pack, *index, *p, tokens);
+        r.score = scores[i].score + r.bonus;
+        for (const std::string& note : relations.notes)
+            if (note.rfind("the wording", 0) == 0) r.doubt.push_back(note);
+        readings.push_back(std::move(r));
+    }
+    JsonValue reply = ask_choose_reading(pack, *index, std::move(readings), relations.notes, scores, tokens);
+    // What the words alone leave open, a documented form written with filler
+    // words may settle: its proven slots say which number is which.
+    // A documented form whose filler words change the meaning is no answer
+    // either: the word path's request then stands.
+    if (ask_reply_asks_the_user(reply))
+        if (std::optional<FormReading> form = ask_read_with_fillers(pack, *index, core)) {
+            JsonValue through_form = ask_answer_form_reading(pack, *index, *form->form, form->inputs, tokens, form->skipped);
+            if (!ask_reply_asks_the_user(through_form)) return through_form;
+        }
+    if (ask_reply_asks_the_user(reply))
+        if (std::optional<JsonValue> text = ask_for_text(pack, *index, core, tokens, capitals)) return *text;
+    if (ask_reply_asks_the_user(reply))
+        if (std::optional<Opening> opening = ask_opening_of_parts(pack, index, tokens, core)) {
+            // Side by side, a reply on the first part's capability is that page already.
+            if (opening->key == ask_reply_text(reply, "capability") && !opening->given.empty()) return reply;
+            if (std::optional<JsonValue> opened =
+                    ask_reply_opened_on(pack, *index, tokens, reply, opening->key, opening->stops, opening->given))
+                return std::move(*opened);
+        }
+    // A documented question written whole inside the question names its
+    // capability and its values: it answers when the words around it are
+    // accounted for, and is the page opened when they are not. A choice
+    // between complete readings stays a choice.
+    std::vector<std::string_view> scored;
+    for (size_t i = 0; i < scores.size() && i < kWithinCandidates; ++i)
+        scored.push_back(index->capabilities[scores[i].capability].key);
+    if (ask_reply_asks_the_user(reply) && ask_reply_text(reply, "outcome") != AMBIGUOUS)
+        if (std::optional<FormWithin> within = ask_form_within(*index, core, tokens.size(), scored)) {
+            // A question asked of the part ("the totient of the 12th prime", "Is the 15th Fibonacci
+            // number prime?") is the outer one's: its page opens, the part a value it does not read.
+            if (std::optional<Outer> outer = ask_named_around(pack, index, tokens, *within)) {
+                // The part in the words of the capability the reply is on already is its wording.
+                if (outer->key == ask_reply_text(reply, "capability") && !outer->inner) return reply;
+                if (outer->inner)
+                    if (std::optional<JsonValue> opened =
+                            ask_reply_opened_on(pack, *index, tokens, reply, outer->key, ask_questions_of_their_own({*outer->inner})))
+                        return std::move(*opened);
+            }
+            if (std::optional<Opening> beside = ask_named_beside(pack, *index, tokens, *within))
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, beside->key, beside->stops))
+                    return std::move(*opened);
+            if (ask_named_inside_another(pack, *index, tokens, within->form->key)) return reply;
+            // The words of a measure asked of the documented result ("the length of") are its own.
+            std::vector<size_t> around_part = within->skipped;
+            if (const std::optional<WordSet> measure = ask_measure_of_documented(pack, *within->form, tokens))
+                std::erase_if(around_part, [&](size_t at) {
+                    return tokens[at].kind == TokenKind::WordToken &&
+                           measure->count(ask_fold_word(ask_without_apostrophes(tokens[at].text)));
+                });
+            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part))
+                return ask_answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
+        }
+    // "C(10,3) even?": the notation alone is a documented question; its
+    // capability is the one to open, asking about the predicate it does not
+    // tell. Its reply must ask: the predicate is never read here.
+    if (ask_reply_asks_the_user(reply) && ask_reply_text(reply, "outcome") != AMBIGUOUS)
+        if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, start, end))
+            if (std::optional<JsonValue> notation =
+                    ask_reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
+                notation && ask_reply_asks_the_user(*notation) && ask_replied_procedure(pack, *notation))
+                return std::move(*notation);
+    // One documented question written in it, on a page the question names by
+    // no word ("Is C(10, 3) bigger than 100?" scored Next prime on "bigger"):
+    // the documented question's capability is the one it names.
+    if (ask_reply_asks_the_user(reply) && ask_reply_text(reply, "outcome") != AMBIGUOUS) {
+        const std::string on = ask_reply_text(reply, "capability");
+        const std::vector<NamedCapability> named = ask_named_capabilities(pack, *index, tokens);
+        if (std::none_of(named.begin(), named.end(), [&](const NamedCapability& n) { return n.key == on; }))
+            if (const std::vector<FormPart> parts = ask_forms_within(*index, core, tokens.size()); parts.size() == 1)
+                if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, parts[0].form->key))
+                    return std::move(*opened);
+    }
+    return reply;
+}
+
+}  // namespace wy

@@ -1,0 +1,146 @@
+// Parts and words that bear on nothing of the question by what they are: a
+// reassurance to the one answering, a part the asker declares irrelevant, a
+// word or phrase of everyday life.
+#include "ask/parts/without_bearing.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/parts/context_part.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/words/asker_words.hpp"
+#include "ask/words/spelling.hpp"
+
+namespace wy {
+
+namespace {
+
+template <size_t N>
+bool among(const std::string_view (&list)[N], std::string_view w) {
+    return std::find(std::begin(list), std::end(list), w) != std::end(list);
+}
+
+// What a reassurance to the one answering says there is none of ("no problem",
+// "no big deal"), beside the asker's words of time and feeling.
+constexpr std::string_view kReassuringNouns[] = {"problem", "problems", "deal", "biggie", "hurry"};
+// "if it takes a while": how long the answering takes.
+constexpr std::string_view kTakingVerbs[] = {"take", "takes", "took", "taking"};
+
+// Words by which an asker declares a part to have no bearing on the question.
+constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic", "tangent", "tangentially"};
+
+// "Keyboard shortcuts aside": a thing of the asker's world named in everyday words
+// the reader has no class for. A word of the phrase is of the asker's world; each
+// other is a word of the language, as the dictionary knows it, that is no word of
+// the model's texts, nor is any of its stems ("rounding" of "round"), and bears on
+// no value; and none is a word the question itself speaks of ("Coffee breaks
+// aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
+bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
+                     const std::vector<std::string>& elsewhere) {
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    bool asker = false;
+    for (size_t i = b; i < e; ++i) {
+        const PartPiece& q = pieces[i];
+        if (q.kind == PieceKind::Grammar && !q.asking) continue;
+        if (q.kind != PieceKind::Plain || q.subject || q.name || of_model(q.text) || of_model(q.folded)) return false;
+        if (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None) {
+            asker = true;
+            continue;
+        }
+        const SpellDictionary* d = ask_spell_dictionary();
+        if (!d || !d->knows(q.text)) return false;
+        for (const std::string& stem : d->stems(q.text))
+            if (of_model(stem)) return false;
+    }
+    return asker;
+}
+
+}  // namespace
+
+bool ask_reassurance(const std::vector<PartPiece>& pieces) {
+    const auto plain_word = [](const PartPiece& q) {
+        return q.kind == PieceKind::Plain && !q.subject &&
+               (ask_asker_word_class(q.text) != AskerWord::None || ask_asker_word_class(q.folded) != AskerWord::None);
+    };
+    size_t i = 1;
+    if (pieces.size() < 3 || pieces[0].text != "no") return false;
+    for (; i < pieces.size() && pieces[i].text != "if" && !pieces[i].mark_before; ++i)
+        if (!plain_word(pieces[i]) && !among(kReassuringNouns, pieces[i].text)) return false;
+    if (i == 1 || i + 1 >= pieces.size() || pieces[i].text != "if") return false;
+    for (size_t k = i + 1; k < pieces.size(); ++k) {
+        const PartPiece& q = pieces[k];
+        if (q.mark_before) return false;
+        if ((q.kind == PieceKind::Grammar && !q.asking) || q.kind == PieceKind::Negation) continue;
+        if (q.kind == PieceKind::Pronoun && q.text != "one" && q.text != "ones") continue;
+        if (q.kind != PieceKind::Plain) return false;
+        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || among(kTakingVerbs, q.text) ||
+            (ask_is_asker_verb(q.text) && !ask_is_convention_verb(q.text)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
+    if (q.kind != PieceKind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
+    const auto of_model = [&](std::string_view w) {
+        const std::string folded = ask_fold_word(ask_lower(w));
+        return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
+               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+    };
+    if (of_model(q.text) || of_model(q.folded)) return false;
+    const SpellDictionary* d = ask_spell_dictionary();
+    if (!d || !d->knows(q.text)) return false;
+    for (const std::string& stem : d->stems(q.text))
+        if (of_model(stem)) return false;
+    return true;
+}
+
+bool ask_declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
+                             const std::vector<std::string>& elsewhere) {
+    // What is set apart: words of nothing in the model that speak of the asker's
+    // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
+    // the reader does not know ("rounding", "leading zeros") may be about the values.
+    const auto of_nothing = [&](size_t b, size_t e) {
+        for (size_t i = b; i < e; ++i) {
+            const PartPiece& q = pieces[i];
+            if (q.kind == PieceKind::Grammar && !q.asking) continue;
+            if (q.kind != PieceKind::Plain || q.subject) return false;
+            if (ask_asker_word_class(q.text) == AskerWord::None && ask_asker_word_class(q.folded) == AskerWord::None &&
+                !q.name)
+                return false;
+        }
+        return true;
+    };
+    const auto word = [&](size_t i, std::string_view w) { return i < pieces.size() && pieces[i].text == w; };
+    const size_t n = pieces.size();
+    if (n == 0) return false;
+    // "Jokes aside", "That aside", "All that aside".
+    if (n >= 2 && pieces[n - 1].text == "aside") return of_nothing(0, n - 1) || everyday_phrase(pieces, 0, n - 1, index, elsewhere);
+    // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
+    for (size_t i = 0; i < n; ++i) {
+        const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
+        if (!among(kIrrelevant, w)) continue;
+        size_t after = i + 1 + (w == "offtopic" ? 1 : 0);
+        // "..., but": what follows is the question; "unrelated to the above" says to what.
+        if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;
+        return of_nothing(0, i) && (after >= n || of_nothing(after, n));
+    }
+    // "The weather has nothing to do with this", "My cat has nothing to do with it",
+    // "The mural in our hall has nothing to do with this" (everyday words).
+    for (size_t i = 0; i + 3 < n; ++i)
+        if (pieces[i].text == "nothing" && word(i + 1, "to") && word(i + 2, "do") && word(i + 3, "with"))
+            return i > 0 && (of_nothing(0, i - 1) || everyday_phrase(pieces, 0, i - 1, index, elsewhere)) &&
+                   (pieces[i - 1].text == "has" || pieces[i - 1].text == "have" || pieces[i - 1].text == "had") &&
+                   n <= i + 6 && of_nothing(i + 4, n);
+    return false;
+}
+
+}  // namespace wy

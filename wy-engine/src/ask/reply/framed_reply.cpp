@@ -1,0 +1,297 @@
+// The reply to the question without what only frames it: parts of context, a greeting or thanks,
+// a label before a colon; each text left aside listed as typed.
+
+#include "ask/reply/framed_reply.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/choose/documented_reply.hpp"
+#include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/word_path.hpp"
+#include "ask/forms.hpp"
+#include "ask/parts/context_asides.hpp"
+#include "ask/parts/context_part.hpp"
+#include "ask/parts/left_aside.hpp"
+#include "ask/parts/topic_label.hpp"
+#include "ask/reading.hpp"
+#include "ask/reply/needs_message.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/words/harmless_words.hpp"
+
+namespace wy {
+
+namespace {
+
+// The words of a request that belong to its asking ("please", "so"), not a part of their own.
+bool politeness_only(const QuestionTokens& t, TokenRange r) {
+    for (size_t i = r.first; i < r.last; ++i)
+        if (t[i].kind == TokenKind::WordToken &&
+            !(t[i].text == "please" || t[i].text == "pls" || t[i].text == "plz" || t[i].text == "kindly" ||
+              t[i].text == "so" || t[i].text == "ok" || t[i].text == "okay"))
+            return false;
+    return true;
+}
+
+// Every text of the question a reply left aside: the parts of context it did
+// not read, and a greeting before or thanks after the question. The one place
+// they are collected, in the order the question writes them.
+LeftAside left_aside_texts(const QuestionTokens& tokens, std::vector<TokenRange> parts) {
+    std::vector<bool> in_part(tokens.size(), false);
+    for (const TokenRange& r : parts)
+        for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) in_part[k] = true;
+    const size_t opening = ask_harmless_opening(tokens, 0, tokens.size());
+    if (opening > 0 && !in_part[0]) parts.push_back({0, opening});
+    const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
+    if (closing > 0 && !in_part[tokens.size() - 1]) parts.push_back({tokens.size() - closing, tokens.size()});
+    std::sort(parts.begin(), parts.end(), [](const TokenRange& a, const TokenRange& b) {
+        return a.first != b.first ? a.first < b.first : a.last > b.last;
+    });
+    LeftAside aside;
+    size_t reached = 0;
+    for (const TokenRange& r : parts) {
+        aside.add_span(tokens, r.first, r.last);
+        if (r.last <= reached) continue;  // inside a part already named ("— sorry, thanks")
+        reached = r.last;
+        if (politeness_only(tokens, r)) continue;
+        if (std::string text = ask_typed_part(tokens, r.first, r.last); !text.empty()) aside.texts.push_back(std::move(text));
+    }
+    return aside;
+}
+
+bool same_member(const JsonValue& a, const JsonValue& b, std::string_view key) {
+    const JsonValue* x = a.find(key);
+    const JsonValue* y = b.find(key);
+    return x && y && ask_json_equal(*x, *y);
+}
+
+std::vector<TokenRange> parts_of(const ContextAsides& asides, bool known_too) {
+    std::vector<TokenRange> out;
+    for (const auto& [range, known] : asides.parts)
+        if (known_too || !known) out.push_back(range);
+    return out;
+}
+
+// The reply to the question without the parts that only frame it. A part left
+// aside with a word of the model's texts ("El Gamal:", "DH:") is left aside
+// only when the question does not answer with it; one that means something
+// among the questions of a topic, only for a reading of another topic.
+Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                             const QuestionTokens& tokens, const ContextAsides& asides) {
+    if (asides.parts.empty()) return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
+    std::optional<JsonValue> whole;
+    if (!asides.topic_words.empty() || asides.known_words) {
+        whole = ask_reply_to_words(pack, index, asides.with_known);
+        if (ask_reply_text(*whole, "outcome") == SOLVED) {
+            // Answered alike without them, the parts with a word of the model's were left aside too.
+            const JsonValue bare = ask_reply_to_words(pack, index, asides.bare);
+            const bool alike = ask_reply_text(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
+                               same_member(bare, *whole, "inputs") && same_member(bare, *whole, "answer");
+            return {*whole, left_aside_texts(tokens, parts_of(asides, alike))};
+        }
+    }
+    JsonValue bare = ask_reply_to_words(pack, index, asides.bare);
+    // Nothing left reads as a question ("how many vertices in this graph: [...]"
+    // without its opening): what was left aside was the question's own.
+    if (ask_reply_text(bare, "outcome") == UNRECOGNIZED_FORMAT) {
+        if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
+        return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
+    }
+    const Procedure* p = ask_replied_procedure(pack, bare);
+    if (!p || !ask_asides_speak_to(asides, *p)) return {bare, left_aside_texts(tokens, parts_of(asides, true))};
+    if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
+    return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
+}
+
+}  // namespace
+
+JsonValue ask_asking_instead(const Procedure& p, const JsonValue& answered, const Reading& reading, const QuestionTokens& tokens) {
+    JsonValue asks = JsonValue::object();
+    for (const auto& [key, value] : answered.members())
+        if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
+    asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
+    asks.set("needs", JsonValue::array());
+    asks.set("message", JsonValue::string(ask_needs_message(p.name, &p, reading, tokens)));
+    return asks;
+}
+
+namespace {
+
+// A part of words alone that stays in the question and that no reading read
+// ("(backwards)", "Repeats are fine."): where the question without it is a
+// documented question that answers, it is what stops the answer, and the
+// reply asks, naming it as typed. `answered`, where given, is the answer the
+// whole question got: what the reply asks on where no documented question reads.
+std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                         const ContextAsides& asides, const JsonValue* answered = nullptr) {
+    std::vector<char> aside(tokens.size(), 0), stays(tokens.size(), 0);
+    for (const auto& [range, known] : asides.parts)
+        for (size_t k = range.first; k < range.last; ++k) aside[k] = 1;
+    for (const TokenRange& r : asides.staying)
+        for (size_t k = r.first; k < r.last; ++k) stays[k] = !aside[k];
+    QuestionTokens without;
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (!aside[i] && !stays[i]) {
+            without.push_back(tokens[i]);
+            without.back().at = static_cast<uint16_t>(without.size() - 1);
+        }
+    if (without.empty()) return std::nullopt;
+    without.front().space_before = true;
+    // In the words of a documented question only: a reading of the question's
+    // own words would cost the word path again, for a message whose reading
+    // already quotes the words it does not account for.
+    const std::optional<JsonValue> documented = ask_reply_by_forms(pack, index, without);
+    if (!documented && !answered) return std::nullopt;
+    const JsonValue& bare = documented ? *documented : *answered;
+    const Procedure* p = ask_replied_procedure(pack, bare);
+    if (!p || ask_reply_text(bare, "outcome") != SOLVED) return std::nullopt;
+    Reading reading;
+    reading.key = p->key;
+    for (size_t i = 0; i < tokens.size();) {
+        if (!stays[i]) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < tokens.size() && stays[end]) ++end;
+        // "not rounded": the negation first, as every reading says it.
+        if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end)))
+            reading.doubt.push_back(std::move(*negation));
+        if (std::string text = ask_typed_part(tokens, i, end); !text.empty())
+            reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");
+        i = end;
+    }
+    if (reading.doubt.empty()) return std::nullopt;
+    return Replied{ask_asking_instead(*p, bare, reading, tokens), left_aside_texts(tokens, parts_of(asides, true))};
+}
+
+// Whether a part that stays holds a word no capability's texts write, and so no
+// reading of the whole question can account for it ("halved", "(zero-based)"):
+// no word in capitals (a message or a key may take any word) and no number word.
+bool stays_unread(const AskIndex& index, const QuestionTokens& tokens, const ContextAsides& asides) {
+    if (std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::WordToken && ask_in_capitals(t.raw);
+        }))
+        return false;
+    bool unread = false;
+    for (const TokenRange& r : asides.staying)
+        for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) {
+            const QuestionToken& t = tokens[k];
+            if (t.kind != TokenKind::WordToken) continue;
+            if (ask_reads_number_word(t)) return false;
+            const std::string word = ask_without_apostrophes(t.text);
+            if (ask_is_stop_word(word) || ask_is_harmless_word(word) || ask_is_question_frame_word(word)) continue;
+            for (const std::string& piece : ask_fold_pieces(word, '-'))
+                if (!piece.empty() && !index.word_weights.count(piece) && !ask_is_stop_word(piece)) unread = true;
+        }
+    return unread;
+}
+
+Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens);
+
+// The question under a label before its colon, answered without the label:
+// `named` where the label names its capability and the result answered
+// ("Totient: phi(36)"), so it is left aside; a label of another capability
+// ("Derangements: 7 choose 2" read as combinations) or of another result of it
+// names none. None where there is no label or the rest is not answered.
+struct UnderLabel {
+    Replied bare;
+    TokenRange label;
+    bool named = false;
+};
+
+std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                            const QuestionTokens& tokens) {
+    const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
+    if (!label) return std::nullopt;
+    QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
+    for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
+    rest.front().space_before = true;
+    UnderLabel under{ask_reply_to_question(pack, index, rest), *label};
+    const Procedure* p = ask_replied_procedure(pack, under.bare.reply);
+    if (!p || ask_reply_text(under.bare.reply, "outcome") != SOLVED) return std::nullopt;
+    std::string target = ask_reply_text(under.bare.reply, "target");
+    if (target.empty()) target = p->primary;
+    under.named = ask_label_names(*index, *p, target, tokens, *label);
+    if (under.named) {
+        under.bare.left_aside.texts.insert(under.bare.left_aside.texts.begin(), ask_typed_part(tokens, label->first, label->last));
+        under.bare.left_aside.add_span(tokens, label->first, label->last);
+    }
+    return under;
+}
+
+// "Eulerian circuits: Does the graph ... have an Eulerian path?": a label that
+// names another result of the capability than the one its question asks. Read
+// with the label, the question may answer the label's result; the two say
+// different things, so the reply asks which.
+std::optional<Replied> label_against_question(const ModelPack& pack, const QuestionTokens& tokens, const UnderLabel& under,
+                                              const Replied& whole) {
+    const Procedure* p = ask_replied_procedure(pack, whole.reply);
+    if (!p || ask_reply_text(whole.reply, "outcome") != SOLVED) return std::nullopt;
+    const std::string asked = ask_reply_text(under.bare.reply, "target"), labelled = ask_reply_text(whole.reply, "target");
+    if (!same_member(under.bare.reply, whole.reply, "capability") || !same_member(under.bare.reply, whole.reply, "inputs") ||
+        asked.empty() || labelled.empty() || asked == labelled)
+        return std::nullopt;
+    Reading reading;
+    reading.key = p->key;
+    reading.doubt.push_back("the label '" + ask_typed_part(tokens, under.label.first, under.label.last) + "' names the " +
+                            labelled + " result, and the question asks for " + asked);
+    return Replied{ask_asking_instead(*p, whole.reply, reading, tokens), whole.left_aside};
+}
+
+}  // namespace
+
+Replied ask_reply_to_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                              const QuestionTokens& tokens) {
+    Replied replied = reply_to_framed(pack, index, tokens);
+    std::optional<UnderLabel> under = reply_under_label(pack, index, tokens);
+    if (!under) return replied;
+    if (!under->named) {
+        if (std::optional<Replied> against = label_against_question(pack, tokens, *under, replied)) return std::move(*against);
+        return replied;
+    }
+    Replied& labelled = under->bare;
+    if (ask_reply_text(replied.reply, "outcome") != SOLVED) return std::move(labelled);
+    // Answered with its label read as words of the question, the label's words
+    // may say which result is asked ("Minimal sum of products: ..." the
+    // expression); but a label holds no values: where reading it changed them
+    // ("Partitions into exactly k parts: ... 20 as a sum of 4 ..." read k = 20),
+    // the question's own words say what they are.
+    if (!same_member(replied.reply, labelled.reply, "capability") || !same_member(replied.reply, labelled.reply, "inputs"))
+        return std::move(labelled);
+    return replied;
+}
+
+namespace {
+
+// The reply to the whole question, or to it without the parts around it.
+Replied reply_to_framed(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                        const QuestionTokens& tokens) {
+    const std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens);
+    if (!asides) return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
+    // No reading can take the whole question: it is read at once without what stays.
+    if (!asides->staying.empty() && stays_unread(*index, tokens, *asides))
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
+    Replied replied = reply_without_asides(pack, index, tokens, *asides);
+    const std::string outcome = ask_reply_text(replied.reply, "outcome");
+    if (!asides->staying.empty() && (outcome == NEEDS_INPUT || outcome == OUT_OF_SCOPE || outcome == UNRECOGNIZED_FORMAT))
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides)) return std::move(*asks);
+    // An answer to the first of two questions is no answer to the asked one.
+    if (asides->second_question && outcome == SOLVED)
+        if (std::optional<Replied> asks = naming_what_stays(pack, *index, tokens, *asides, &replied.reply))
+            return std::move(*asks);
+    return replied;
+}
+
+}  // namespace
+
+}  // namespace wy

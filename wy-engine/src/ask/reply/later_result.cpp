@@ -1,0 +1,103 @@
+// A later part of the question naming another result of the capability read: a correction,
+// or a choice between the two.
+
+#include "ask/reply/later_result.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ask/account.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/choose/changed_meaning.hpp"
+#include "ask/choose/question_account.hpp"
+#include "ask/choose/result_named_later.hpp"
+#include "ask/parts/left_aside.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/reading.hpp"
+#include "ask/reply/framed_reply.hpp"
+#include "ask/reply/retyped_reply.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                 const QuestionTokens& tokens, const Replied& replied) {
+    const std::optional<size_t> later = ask_later_parts_start(tokens);
+    const std::string outcome = ask_reply_text(replied.reply, "outcome");
+    if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
+    std::optional<Replied> head;
+    if (outcome != SOLVED) {
+        QuestionTokens asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*later));
+        while (!asking.empty() && asking.back().kind == TokenKind::PunctToken && asking.back().raw == ",") asking.pop_back();
+        if (asking.empty()) return std::nullopt;
+        head = ask_reply_to_tokens(pack, index, asking);
+        if (ask_reply_text(head->reply, "outcome") != SOLVED) return std::nullopt;
+    }
+    const Replied& first = head ? *head : replied;
+    const Procedure* p = ask_replied_procedure(pack, first.reply);
+    if (!p) return std::nullopt;
+    std::string answered = ask_reply_text(first.reply, "target");
+    if (answered.empty()) answered = p->primary;
+    const std::optional<LaterResult> named = ask_result_named_later(*p, tokens, answered);
+    if (!named) return std::nullopt;
+    // The later part is the question's own: no text of it was the asker's.
+    size_t last = named->last;
+    while (last > named->first + 1 && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+    const std::string part = ask_typed_part(tokens, named->first, last);
+    LeftAside left_aside;
+    for (size_t i = 0; i < first.left_aside.texts.size(); ++i)
+        if (part.find(first.left_aside.texts[i]) == std::string::npos &&
+            first.left_aside.texts[i].find(part) == std::string::npos)  // the part with its end mark
+            left_aside.texts.push_back(first.left_aside.texts[i]);
+    const uint32_t part_begin = tokens[named->first].begin;
+    for (const auto& span : first.left_aside.spans)
+        if (span.second <= part_begin) left_aside.spans.push_back(span);
+    Reading reading;
+    reading.key = p->key;
+    if (named->corrects && !named->result.empty()) {
+        if (const JsonValue* inputs = first.reply.find("inputs"); inputs && inputs->is_object())
+            for (const auto& [name, value] : inputs->members()) reading.inputs.push_back({name, engine_input_from_json(value)});
+        reading.target = named->result;
+        reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
+        // The correction alone says which result is meant: no word before it does any more.
+        const QuestionTokens correction(tokens.begin() + static_cast<std::ptrdiff_t>(named->first), tokens.end());
+        JsonValue corrected = ask_answer_reading(pack, *index, QuestionFacts(correction), std::move(reading),
+                                                 ask_reply_text(first.reply, "reading"), JsonValue::array());
+        // Its account: the question up to the correction as the first reading claimed it, then the
+        // correction's words asking and its marks ending.
+        JsonValue account = JsonValue::array();
+        if (const JsonValue* claimed = first.reply.find("account"); claimed && claimed->is_array())
+            for (const JsonValue& span : claimed->items())
+                if (const JsonValue* end = span.find("end"); end && end->is_number() && std::strtoul(end->number_text().c_str(), nullptr, 10) <= part_begin)
+                    account.push_back(span);
+        WordSet result_words;
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == named->result) {
+                result_words = ask_word_set(ask_words(o.meaning));
+                for (std::string& w : ask_words(ask_underscores_to_blanks(o.symbol))) result_words.insert(std::move(w));
+            }
+        std::vector<TokenClaim> claims(tokens.size());
+        for (size_t i = named->first; i < tokens.size(); ++i) {
+            const std::vector<std::string> words = ask_words(tokens[i].text);
+            const bool names = tokens[i].raw == named->result ||
+                               (!words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                                   return result_words.count(w) > 0;
+                               }));
+            claims[i].role = tokens[i].kind != TokenKind::WordToken ? ClaimRole::End : names ? ClaimRole::Result : ClaimRole::Asking;
+        }
+        const JsonValue correction_claims = ask_claims_json(tokens, claims);
+        for (const JsonValue& span : correction_claims.items()) account.push_back(span);
+        corrected.set("account", std::move(account));
+        return Replied{std::move(corrected), std::move(left_aside)};
+    }
+    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
+                            (named->result.empty() ? std::string("another") : "the " + named->result) + " result");
+    return Replied{ask_asking_instead(*p, first.reply, reading, tokens), std::move(left_aside)};
+}
+
+}  // namespace wy

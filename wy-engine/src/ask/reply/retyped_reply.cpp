@@ -1,0 +1,119 @@
+// The reply to the question as its tokens read, else with its dashed edges or count words read
+// as the values they write; and the capability that answers a question retyped.
+
+#include "ask/reply/retyped_reply.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ask/ask_index.hpp"
+#include "ask/choose/changed_meaning.hpp"
+#include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/question_account.hpp"
+#include "ask/choose/read_for_capability.hpp"
+#include "ask/choose/word_path.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/reading.hpp"
+#include "ask/reply/framed_reply.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+#include "ask/values/edge_runs.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/values/written_power.hpp"
+
+namespace wy {
+
+namespace {
+
+// "the graph 1-2, 2-3, 3-1": the dashes join vertices where the reading is of
+// a capability that takes edges and reads the run as them; elsewhere they stay
+// the arithmetic they write.
+std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                            const QuestionTokens& tokens) {
+    const std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens);
+    if (!runs) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *runs);
+    const JsonValue& reply = replied.reply;
+    const Procedure* p = ask_replied_procedure(pack, reply);
+    const JsonValue* inputs = reply.find("inputs");
+    if (!p || !inputs) return std::nullopt;
+    // An answer for no result the question names is none it asked for ("Prüfer the tree 1-3, 2-3"), unless
+    // a documented wording says which ("How many cut edges does the graph with edges A-B, ... have?").
+    if (ask_reply_text(reply, "outcome") == SOLVED && ask_reply_text(reply, "target").empty() && ask_reply_text(reply, "reading") != "form")
+        return std::nullopt;
+    // A run read but not whole ("1-2, 2-3, 3-4, 4 - 5") is named in what the reply needs, not prefilled.
+    const JsonValue* needs = reply.find("needs");
+    const auto needed = [&](const std::string& symbol) {
+        return needs && needs->is_array() && std::any_of(needs->items().begin(), needs->items().end(), [&](const JsonValue& n) {
+                   return n.is_string() && n.as_string() == symbol;
+               });
+    };
+    for (const InputDecl& in : p->inputs)
+        if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
+    return std::nullopt;
+}
+
+// "What is seven choose three?": count words read as the numbers they write,
+// where that answers the question and none of them is a word the capability
+// names itself by ("sum of two squares", "two's complement").
+std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                               const QuestionTokens& tokens) {
+    const std::optional<QuestionTokens> numbers = ask_with_number_words(tokens);
+    if (!numbers) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *numbers);
+    const JsonValue& reply = replied.reply;
+    const Procedure* p = ask_replied_procedure(pack, reply);
+    // A number out of the capability's bounds is refused with the bound, as it is when typed in digits
+    // ("the 2 millionth prime").
+    const std::string outcome = ask_reply_text(reply, "outcome");
+    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || ask_reply_text(reply, "reading") != "form")) ||
+        ask_reply_text(reply, "target").empty())
+        return std::nullopt;
+    WordSet own = ask_word_set(ask_words(p->name));
+    for (const std::string& k : p->keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    for (const QuestionToken& t : tokens)
+        if (ask_reads_number_word(t) && own.count(ask_fold_word(t.text))) return std::nullopt;
+    return replied;
+}
+
+}  // namespace
+
+Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                            const QuestionTokens& tokens) {
+    Replied replied = ask_reply_to_question(pack, index, tokens);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
+    return replied;
+}
+
+std::optional<std::string> ask_capability_answering(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                    const QuestionTokens& tokens) {
+    const JsonValue answered = ask_reply_to_words(pack, index, tokens);
+    const Procedure* p = ask_replied_procedure(pack, answered);
+    if (!p || ask_reply_text(answered, "outcome") != SOLVED) return std::nullopt;
+    return p->key;
+}
+
+std::optional<JsonValue> ask_answered_by(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,
+                                         const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    if (!p) return std::nullopt;
+    Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
+    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    JsonValue answered = ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(r), "reader", JsonValue::array());
+    if (ask_reply_text(answered, "outcome") != SOLVED) return std::nullopt;
+    return answered;
+}
+
+bool ask_reply_takes_an_exponent(const ModelPack& pack, const JsonValue& reply) {
+    const Procedure* p = ask_replied_procedure(pack, reply);
+    return p && ask_takes_an_exponent(*p);
+}
+
+}  // namespace wy

@@ -1,0 +1,78 @@
+// A question that asks of two results: two questions in one, or documented questions side by
+// side; the refusal opens the first one.
+
+#include "ask/reply/two_questions.hpp"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/choose/documented_inside.hpp"
+#include "ask/choose/opened_on.hpp"
+#include "ask/choose/word_path.hpp"
+#include "ask/forms.hpp"
+#include "ask/parts/left_aside.hpp"
+#include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+namespace {
+
+// Where a second question begins: at "and" before a question word ("How many
+// primes are below 1000, and which is the largest?", "Is 97 prime and what is
+// the next prime?") or a verb asking of "it" or a thing ("and is it a perfect
+// square?", "and is the graph Hamiltonian?"),
+// or after a question mark with more asked. The position of its first word,
+// none where the question asks one thing: "are" after "and" may go on with a
+// condition ("primes that are odd and are below 100").
+std::optional<size_t> second_question_at(const QuestionTokens& t) {
+    static const std::unordered_set<std::string_view> wh = {"what", "whats", "which", "how", "who", "when", "where", "why"};
+    static const std::unordered_set<std::string_view> verbs = {"is", "are", "does", "do", "can"};
+    static const std::unordered_set<std::string_view> of_it = {"it", "this", "that", "there", "they", "the", "a", "an"};
+    const auto word = [&](size_t k, const std::unordered_set<std::string_view>& set) {
+        return k < t.size() && t[k].kind == TokenKind::WordToken && set.count(t[k].text);
+    };
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == "?" && (word(i + 1, wh) || word(i + 1, verbs))) return i + 1;
+        if (t[i].kind == TokenKind::WordToken && t[i].text == "and" && (word(i + 1, wh) || (word(i + 1, verbs) && word(i + 2, of_it))))
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                      const QuestionTokens& tokens, const JsonValue& reply) {
+    const std::optional<size_t> second = second_question_at(tokens);
+    if (!second) return std::nullopt;
+    size_t end = *second - 1;  // the "and" or the mark
+    while (end > 0 && tokens[end - 1].kind == TokenKind::PunctToken && tokens[end - 1].raw == ",") --end;
+    if (end == 0) return std::nullopt;
+    QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));
+    const JsonValue read = ask_reply_to_words(pack, index, first);
+    const Procedure* p = ask_replied_procedure(pack, read);
+    if (!p || p->key == ask_reply_text(reply, "capability")) return std::nullopt;
+    size_t last = tokens.size();
+    while (last > *second && tokens[last - 1].kind == TokenKind::PunctToken) --last;
+    // The values the first question gives are its capability's.
+    std::vector<NamedInput> given;
+    if (const JsonValue* inputs = read.find("inputs"); inputs && inputs->is_object())
+        for (const auto& [name, value] : inputs->members()) given.push_back({name, engine_input_from_json(value)});
+    return ask_reply_opened_on(pack, *index, tokens, reply, p->key,
+                           "'" + ask_typed_part(tokens, *second, last) +
+                               "' is a second question, which this reader does not work out with the first",
+                           given);
+}
+
+bool ask_asks_of_two(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index, const QuestionTokens& tokens) {
+    if (second_question_at(tokens)) return true;
+    const auto [start, end] = ask_question_core(tokens, tokens.size());
+    return ask_opening_of_parts(pack, index, tokens, ask_compared_core(QuestionTokens(tokens), start, end)).has_value();
+}
+
+}  // namespace wy

@@ -1,0 +1,26 @@
+#pragma once
+// What makes an answer stand on a whole account of the question (whole_account.cpp).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ask/reply/framed_reply.hpp"
+#include "ask/tokens.hpp"
+#include "json/json.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+// An answer whose account is not whole asks instead, naming what no step
+// read, as typed; the page opens with the values read.
+JsonValue ask_unaccounted(const ModelPack& pack, JsonValue reply, const std::vector<std::string>& unclaimed);
+
+// A part set aside as the asker's that names inputs or results of the
+// capability answering ("My teacher shifts letters to the left." before a
+// Caesar shift) says something of the question: it is not set aside, and
+// what no step read of it stays unclaimed.
+void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
+                                     std::string_view text, LeftAside& left_aside);
+
+}  // namespace wy
