@@ -278,8 +278,9 @@ BENCHMARK(BM_AskJudgedWords)->Unit(benchmark::kMillisecond);
 // Questions as people type them (natural_questions.txt beside this file, one a
 // line): plain and chatty wordings, typing errors, words of other languages,
 // names and made-up words, and questions outside the model. Each is asked once,
-// in a long-lived process that has its index and dictionary read, so a word
-// the dictionary must suggest for is searched as a user meets it the first time.
+// in a long-lived process that has warmed up as the window does (its index,
+// dictionary and each stage's one-time tables built), so a word the dictionary
+// must suggest for is searched as a user meets it the first time.
 std::vector<std::string> natural_questions() {
     std::vector<std::string> out;
     std::ifstream in(DM_NATURAL_QUESTIONS);
@@ -289,7 +290,7 @@ std::vector<std::string> natural_questions() {
 }
 
 void BM_AskNatural(benchmark::State& state) {
-    wy::ask_spell_dictionary();
+    wy::ask_warm_up(wy::dm::dm_model());
     time_each(state, natural_questions());
 }
 BENCHMARK(BM_AskNatural)->Unit(benchmark::kMillisecond)->Iterations(1);

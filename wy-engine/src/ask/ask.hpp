@@ -43,4 +43,10 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question);
 // The same reply as compact JSON text.
 std::string ask_question_json(const ModelPack& pack, std::string_view question);
 
+// What a long-lived process does once before its first question, off the
+// user's path (the window's warm-up): the ask index and the spelling
+// dictionary read, and what each stage builds on its first question built,
+// so that no question the user asks waits for them. Replies do not change.
+void ask_warm_up(const ModelPack& pack);
+
 }  // namespace wy

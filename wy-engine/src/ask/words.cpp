@@ -1,6 +1,9 @@
 // Normalised words: the stop-word list, the fold of one word (Greek letter
 // names, plurals, one spelling) and the word lists built from tokens.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <functional>
 #include <unordered_map>
 
@@ -20,22 +23,53 @@ const std::array<std::string_view, 110> STOP_WORDS = {
     "suppose", "assume", "consider", "value", "result", "answer",
 };
 
+namespace {
+
+// A word of at most 16 bytes as two numbers, its bytes in order: two such
+// words are the same when their numbers and lengths are.
+struct PackedWord {
+    uint64_t head = 0, tail = 0;
+    size_t size = 0;
+    bool operator==(const PackedWord&) const = default;
+};
+
+constexpr size_t kPackedMost = 16;
+
+PackedWord packed(std::string_view word) {
+    PackedWord p;
+    p.size = word.size();
+    std::memcpy(&p.head, word.data(), std::min<size_t>(word.size(), 8));
+    if (word.size() > 8) std::memcpy(&p.tail, word.data() + 8, std::min(word.size(), kPackedMost) - 8);
+    return p;
+}
+
+size_t packed_slot(const PackedWord& p, size_t slots) {
+    const uint64_t mixed = (p.head ^ (p.tail * 0x9E3779B97F4A7C15ull) ^ p.size) * 0xFF51AFD7ED558CCDull;
+    return static_cast<size_t>(mixed >> 32) & (slots - 1);
+}
+
+}  // namespace
+
 bool ask_is_stop_word(std::string_view word) {
     // Asked for every word of every text the index reads and of every
-    // question: the words by their length, each length's sorted and searched
-    // by halves, so a word longer than all of them is answered at once.
-    static const std::vector<std::vector<std::string_view>> by_length = [] {
-        std::vector<std::vector<std::string_view>> out;
+    // question, most often of words that are none: each stop word is held as
+    // its numbers in an open table, so a look-up compares a few numbers.
+    static constexpr size_t kSlots = 512;  // a power of two, over four times the words
+    static const std::vector<std::optional<PackedWord>> table = [] {
+        std::vector<std::optional<PackedWord>> out(kSlots);
         for (std::string_view w : STOP_WORDS) {
-            if (out.size() <= w.size()) out.resize(w.size() + 1);
-            out[w.size()].push_back(w);
+            const PackedWord p = packed(w);
+            size_t slot = packed_slot(p, kSlots);
+            while (out[slot]) slot = (slot + 1) & (kSlots - 1);
+            out[slot] = p;
         }
-        for (std::vector<std::string_view>& words : out) std::sort(words.begin(), words.end());
         return out;
     }();
-    if (word.size() >= by_length.size()) return false;
-    const std::vector<std::string_view>& words = by_length[word.size()];
-    return std::binary_search(words.begin(), words.end(), word);
+    if (word.empty() || word.size() > kPackedMost) return false;
+    const PackedWord p = packed(word);
+    for (size_t slot = packed_slot(p, kSlots); table[slot]; slot = (slot + 1) & (kSlots - 1))
+        if (*table[slot] == p) return true;
+    return false;
 }
 
 namespace {
@@ -84,8 +118,9 @@ std::string one_spelling(std::string word) {
 constexpr size_t kWordsKept = 4096;  // texts whose words are kept per thread
 
 std::string ask_fold_word(std::string_view word) {
+    const bool one_greek_letter = word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0xC0;
     for (const GreekName& g : kGreekNames)
-        if (word == g.letter) {
+        if (one_greek_letter && word == g.letter) {
             word = g.name;
             break;
         }
