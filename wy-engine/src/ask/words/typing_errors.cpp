@@ -31,27 +31,34 @@ std::string utf8(std::u32string_view s) {
     return out;
 }
 
+// The edit distance with neighbours swapped, counted only as far as `most`:
+// a cell further than `most` from the diagonal is further than `most` errors,
+// so each row is worked out only within `most` of it, the cells beside that
+// band standing at `most` + 1.
 template <typename Rows>
 size_t typing_errors(std::u32string_view a, std::u32string_view b, size_t most, Rows& rows) {
-    const size_t n = a.size(), m = b.size();
+    const size_t n = a.size(), m = b.size(), far = most + 1;
     size_t* before = rows.data();
     size_t* row = before + (m + 1);
     size_t* next = row + (m + 1);
-    for (size_t j = 0; j <= m; ++j) row[j] = j;
+    for (size_t j = 0; j <= m; ++j) row[j] = std::min(j, far);
     for (size_t i = 1; i <= n; ++i) {
-        next[0] = i;
-        size_t least = i;
-        for (size_t j = 1; j <= m; ++j) {
+        const size_t lo = i > most ? i - most : 1, hi = std::min(m, i + most);
+        next[0] = std::min(i, far);
+        if (lo > 1) next[lo - 1] = far;
+        size_t least = lo > 1 ? far : next[0];
+        for (size_t j = lo; j <= hi; ++j) {
             size_t d = std::min({row[j] + 1, next[j - 1] + 1, row[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d = std::min(d, before[j - 2] + 1);
-            next[j] = d;
-            least = std::min(least, d);
+            next[j] = std::min(d, far);
+            least = std::min(least, next[j]);
         }
-        if (least > most) return most + 1;
+        if (hi < m) next[hi + 1] = far;
+        if (least > most) return far;
         std::swap(before, row);
         std::swap(row, next);
     }
-    return std::min(row[m], most + 1);
+    return std::min(row[m], far);
 }
 
 // An affix file's replacement ("REP ph f"): "^" and "$" anchor it to an end

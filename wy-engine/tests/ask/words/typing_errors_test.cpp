@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "ask/words/typing_errors.hpp"
 
@@ -37,6 +39,41 @@ TEST(TypingErrors, CountsEachKindOfErrorOnce) {
         EXPECT_EQ(ask_letters_apart(c.a, c.b), c.letters_apart);
     }
     EXPECT_EQ(ask_typing_errors(U"calcular", U"circular", 1), 2u);  // past the bound: one more than it
+}
+
+// The distance over the whole table, with nothing left out, for the walk below.
+size_t full_typing_errors(std::u32string_view a, std::u32string_view b) {
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+TEST(TypingErrors, AgreeWithTheWholeTableOnASeededWalk) {
+    // Words of three letters, so that most pairs are near: each bound counts
+    // exactly up to it and says one more beyond it, either way round.
+    uint32_t seed = 12345;
+    const auto letter = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<char32_t>(U'a' + (seed >> 16) % 3);
+    };
+    const auto word = [&] {
+        seed = seed * 1103515245u + 12345u;
+        std::u32string w((seed >> 16) % 9, U'a');
+        for (char32_t& c : w) c = letter();
+        return w;
+    };
+    for (int walk = 0; walk < 4000; ++walk) {
+        const std::u32string a = word(), b = word();
+        const size_t full = full_typing_errors(a, b);
+        for (size_t most = 0; most <= 3; ++most)
+            ASSERT_EQ(ask_typing_errors(a, b, most), std::min(full, most + 1)) << walk << " most " << most;
+    }
 }
 
 TypingTable table() {
