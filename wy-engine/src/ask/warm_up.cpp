@@ -5,8 +5,17 @@
 namespace wy {
 
 void ask_warm_up(const ModelPack& pack) {
-    (void)ask_index(pack);
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
     (void)ask_spell_dictionary();
+    // What each capability's texts say, read on a capability's first reading.
+    for (size_t c = 0; c < index->capabilities.size(); ++c) {
+        const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[c].key);
+        if (!p) continue;
+        (void)index->roles[c].results(*p);
+        (void)index->roles[c].asks(*p, index->forms);
+        (void)index->roles[c].texts(*p, index->forms);
+        (void)index->negations[c].words(*p, *index);
+    }
     // Each stage builds what it needs of the index, or of one capability, on
     // the first question that needs it. A documented question of every
     // capability, asked as written and inside words about the asker (which
