@@ -146,12 +146,12 @@ double thread_cpu_us() {
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
-// Times each question once per iteration: the median, 99th percentile and
-// worst, on the wall and in the thread's processor time, and which question
-// was slowest.
+// Times each question once per iteration, in a process warmed up as the
+// window is: the median, 99th percentile and worst, on the wall and in the
+// thread's processor time, and which question was slowest.
 void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
     const wy::ModelPack& pack = wy::dm::dm_model();
-    wy::ask_index(pack);
+    wy::ask_warm_up(pack);
     std::vector<double> all, cpu;
     std::string slowest_question;
     double slowest = 0;
@@ -289,10 +289,7 @@ std::vector<std::string> natural_questions() {
     return out;
 }
 
-void BM_AskNatural(benchmark::State& state) {
-    wy::ask_warm_up(wy::dm::dm_model());
-    time_each(state, natural_questions());
-}
+void BM_AskNatural(benchmark::State& state) { time_each(state, natural_questions()); }
 BENCHMARK(BM_AskNatural)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The longest question the reader takes, 2000 characters of made-up words it

@@ -20,6 +20,8 @@ struct FormNeeds {
 };
 
 struct AskIndexMemo {
+    std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
+
     std::once_flag forms_made;
     std::vector<FormNeeds> forms;  // one per form of the index, in its order
 

@@ -1,20 +1,23 @@
 // The reader made ready before the first question: see ask.hpp.
+#include <mutex>
+
 #include "ask/ask.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
 
-void ask_warm_up(const ModelPack& pack) {
-    const std::shared_ptr<const AskIndex> index = ask_index(pack);
-    (void)ask_spell_dictionary();
+namespace {
+
+void warm_up_stages(const ModelPack& pack, const AskIndex& index) {
     // What each capability's texts say, read on a capability's first reading.
-    for (size_t c = 0; c < index->capabilities.size(); ++c) {
-        const Procedure* p = pack_find_procedure(pack.procedures, index->capabilities[c].key);
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
         if (!p) continue;
-        (void)index->roles[c].results(*p);
-        (void)index->roles[c].asks(*p, index->forms);
-        (void)index->roles[c].texts(*p, index->forms);
-        (void)index->negations[c].words(*p, *index);
+        (void)index.roles[c].results(*p);
+        (void)index.roles[c].asks(*p, index.forms);
+        (void)index.roles[c].texts(*p, index.forms);
+        (void)index.negations[c].words(*p, index);
     }
     // Each stage builds what it needs of the index, or of one capability, on
     // the first question that needs it. A documented question of every
@@ -26,6 +29,14 @@ void ask_warm_up(const ModelPack& pack) {
         (void)ask_question(pack, q);
         (void)ask_question(pack, "Hi! I'm revising for a test. " + q + " Thanks!");
     }
+}
+
+}  // namespace
+
+void ask_warm_up(const ModelPack& pack) {
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    (void)ask_spell_dictionary();
+    std::call_once((*index->memo).warmed_up, [&] { warm_up_stages(pack, *index); });
 }
 
 }  // namespace wy
