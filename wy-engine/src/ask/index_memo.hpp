@@ -19,9 +19,17 @@ struct FormNeeds {
     std::vector<size_t> words;  // positions in the form's tokens
 };
 
+// The forms by the size of core they can match word for word (forms_of_size.hpp).
+struct FormSizes {
+    std::vector<std::vector<size_t>> word_forms;         // by size: the forms without a text of that many tokens
+    std::vector<std::pair<size_t, size_t>> text_forms;   // each form with a text, and its tokens outside the texts
+};
+
 struct AskIndexMemo {
     std::once_flag forms_made;
     std::vector<FormNeeds> forms;  // one per form of the index, in its order
+    std::once_flag sizes_made;
+    FormSizes sizes;
 
     // Each word of the capabilities' fields: the capabilities that hold it,
     // in the index's order, each with the weight of its heaviest field that does.
