@@ -25,9 +25,26 @@ struct FormSizes {
     std::vector<std::pair<size_t, size_t>> text_forms;   // each form with a text, and its tokens outside the texts
 };
 
+// The forms a question read with fillers may match, by what it holds: as many
+// values, and the rarest word each form needs. Lists ascending.
+struct FillerForms {
+    std::vector<std::vector<size_t>> needing_no_word;  // by values
+    std::vector<std::unordered_map<std::string, std::vector<size_t>>> by_rarest_word;  // by values
+    std::vector<size_t> capability;  // per form: its key's position in the index's capabilities, or none
+};
+
+// What a form is found by inside a longer question (form_within.hpp).
+struct FormsWithin {
+    std::unordered_map<std::string, std::vector<size_t>> by_key;  // the forms of each capability, ascending
+    std::vector<std::vector<size_t>> fixed_words;  // per form: the positions of its words that are no slot
+};
+
 struct AskIndexMemo {
     std::once_flag forms_made;
     std::vector<FormNeeds> forms;  // one per form of the index, in its order
+    FillerForms filler_forms;
+    std::once_flag within_made;
+    FormsWithin within;
     std::once_flag sizes_made;
     FormSizes sizes;
 

@@ -170,14 +170,58 @@ bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unord
     return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
 }
 
+// Each form under the word it needs that the fewest forms need: a question
+// that does not write it cannot match the form.
+FillerForms filler_forms(const AskIndex& index, const std::vector<FormNeeds>& needs) {
+    FillerForms out;
+    std::unordered_map<std::string_view, size_t> forms_needing;
+    for (size_t f = 0; f < index.forms.size(); ++f)
+        for (size_t i : needs[f].words) ++forms_needing[index.forms[f].tokens[i].text];
+    std::unordered_map<std::string_view, size_t> capability_of;
+    for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
+    out.capability.assign(index.forms.size(), std::string::npos);
+    for (size_t f = 0; f < index.forms.size(); ++f) {
+        const FormEntry& form = index.forms[f];
+        if (auto c = capability_of.find(form.key); c != capability_of.end()) out.capability[f] = c->second;
+        const size_t values = needs[f].values;
+        if (out.needing_no_word.size() <= values) {
+            out.needing_no_word.resize(values + 1);
+            out.by_rarest_word.resize(values + 1);
+        }
+        const std::string* rarest = nullptr;
+        size_t fewest = 0;
+        for (size_t i : needs[f].words) {
+            const std::string& w = form.tokens[i].text;
+            if (const size_t n = forms_needing[w]; !rarest || n < fewest) rarest = &w, fewest = n;
+        }
+        if (rarest) out.by_rarest_word[values][*rarest].push_back(f);
+        else out.needing_no_word[values].push_back(f);
+    }
+    return out;
+}
+
 // Made once per index, by the first question read with fillers.
-const std::vector<FormNeeds>& needs_of_forms(const AskIndex& index) {
+const AskIndexMemo& filler_memo(const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.forms_made, [&] {
         memo.forms.reserve(index.forms.size());
         for (const FormEntry& form : index.forms) memo.forms.push_back(form_needs(form));
+        memo.filler_forms = filler_forms(index, memo.forms);
     });
-    return memo.forms;
+    return memo;
+}
+
+// The forms a core of `values` values may match, by the words it writes; ascending.
+std::vector<size_t> forms_to_try(const FillerForms& forms, size_t values, TokenSpan core) {
+    std::vector<size_t> out;
+    if (values >= forms.needing_no_word.size()) return out;
+    out = forms.needing_no_word[values];
+    const auto& by_word = forms.by_rarest_word[values];
+    for (const QuestionToken& t : core)
+        if (auto at = by_word.find(t.text); at != by_word.end()) out.insert(out.end(), at->second.begin(), at->second.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());  // a word written twice
+    return out;
 }
 
 }  // namespace
@@ -233,24 +277,21 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
 static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
     size_t numbers = 0;
     for (const QuestionToken& t : core) numbers += filler_value_token(t);
-    std::unordered_map<std::string_view, size_t> capability_of;
-    for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
     std::unordered_set<std::string_view> written;
     for (const QuestionToken& t : core) written.insert(t.text);
 
-    const std::vector<FormNeeds>& needs = needs_of_forms(index);
+    const AskIndexMemo& memo = filler_memo(index);
+    const std::vector<FormNeeds>& needs = memo.forms;
     std::optional<FormReading> found;
-    for (size_t f = 0; f < index.forms.size(); ++f) {
+    for (size_t f : forms_to_try(memo.filler_forms, numbers, core)) {
         const FormEntry& form = index.forms[f];
         if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written)) continue;
-        auto c = capability_of.find(form.key);
-        if (c == capability_of.end()) continue;
-        auto flags = fillers.find(c->second);
-        if (flags == fillers.end()) flags = fillers
-                        .emplace(c->second, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key),
-                                                             c->second, core))
-                        .first;
+        const size_t c = memo.filler_forms.capability[f];
+        if (c == std::string::npos) continue;
+        auto flags = fillers.find(c);
+        if (flags == fillers.end())
+            flags = fillers.emplace(c, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key), c, core)).first;
         std::vector<size_t> skipped;
         std::optional<std::vector<NamedInput>> inputs =
             ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form), &skipped);

@@ -50,11 +50,32 @@ bool same_without_marks(std::string_view a, std::string_view b) {
     return ask_without_marks(a) == ask_without_marks(b);
 }
 
+// Short, or with a capital after its first letter: the shape of "x", "C",
+// "GCD" and "pH".
+bool symbol_shaped(std::string_view raw) {
+    if (plain_ascii(raw))
+        return raw.size() < 3 || std::any_of(raw.begin() + 1, raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (ask_char_count(raw) < 3) return true;
+    size_t pos = 0;
+    utf8_decode_at(raw, pos);
+    while (pos < raw.size())
+        if (ask_is_upper(utf8_decode_at(raw, pos))) return true;
+    return false;
+}
+
 // A word comparison at a position without slot. In a question typed in
 // capitals the case of a word says nothing, so symbol words compare lower-cased.
 bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, bool capitals) {
     if (capitals && !verbatim && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken) return f.text == q.text;
     if (verbatim) return f.raw == q.raw;
+    // Mostly the two are one word twice, or two words apart in both their
+    // texts: then whether either is a symbol word changes nothing, and the
+    // test is left out. (Lists compare without their blanks, below.)
+    if (f.kind != TokenKind::ListToken || q.kind != TokenKind::ListToken) {
+        const bool same_text = f.kind == q.kind && f.text == q.text;
+        if (same_text && f.raw == q.raw) return true;
+        if (!same_text && f.raw != q.raw && plain_ascii(f.raw) && plain_ascii(q.raw)) return false;
+    }
     if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return same_without_marks(f.raw, q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     // A number by its digits, however it is written ("1000" and "1,000").
@@ -193,16 +214,8 @@ bool ask_one_relation(std::string_view a, std::string_view b) {
 }
 
 bool ask_is_symbol_word(const QuestionToken& token) {
-    if (token.kind != TokenKind::WordToken) return false;
-    // Short, or a capital after the first letter; and no stop word. The shape
-    // is told from the bytes, so most words are decided without a look-up.
-    bool shaped = ask_char_count(token.raw) < 3;
-    if (!shaped) {
-        size_t pos = 0;
-        utf8_decode_at(token.raw, pos);
-        while (!shaped && pos < token.raw.size()) shaped = ask_is_upper(utf8_decode_at(token.raw, pos));
-    }
-    return shaped && !ask_is_stop_word(token.text);
+    // The shape is told from the bytes, so most words are decided without a look-up.
+    return token.kind == TokenKind::WordToken && symbol_shaped(token.raw) && !ask_is_stop_word(token.text);
 }
 
 std::string ask_strip_white_space(std::string_view text) {
