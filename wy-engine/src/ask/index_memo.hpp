@@ -35,7 +35,9 @@ struct FillerForms {
 
 // What a form is found by inside a longer question (form_within.hpp).
 struct FormsWithin {
-    std::unordered_map<std::string, std::vector<size_t>> by_key;  // the forms of each capability, ascending
+    // The answered forms long enough to stand inside a question, by their
+    // capability and then by their first word that is no slot; ascending.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::vector<size_t>>> by_key;
     std::vector<std::vector<size_t>> fixed_words;  // per form: the positions of its words that are no slot
 };
 

@@ -31,9 +31,11 @@ const FormsWithin& forms_within(const AskIndex& index) {
         out.fixed_words.resize(index.forms.size());
         for (size_t f = 0; f < index.forms.size(); ++f) {
             const FormEntry& form = index.forms[f];
-            out.by_key[form.key].push_back(f);
+            std::vector<size_t>& fixed = out.fixed_words[f];
             for (size_t i = 0; i < form.tokens.size(); ++i)
-                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) out.fixed_words[f].push_back(i);
+                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) fixed.push_back(i);
+            if (form.tokens.size() >= kShortestPart && !form.key.empty() && form.outcome == "SOLVED" && !fixed.empty())
+                out.by_key[form.key][form.tokens[fixed.front()].text].push_back(f);
         }
     });
     return memo.within;
@@ -57,17 +59,24 @@ WordPlaces word_places(TokenSpan core) {
     return at_word;
 }
 
+// A form to look for in the core, and where the core writes its first fixed word.
+struct FormToTry {
+    size_t form;
+    const std::vector<size_t>* places;
+    bool operator<(const FormToTry& o) const { return form < o.form; }
+    bool operator==(const FormToTry& o) const { return form == o.form; }
+};
+
 // Each start in the core where the form reads, with the inputs it reads there,
-// in the question's order, until `visit(start, inputs)` returns false.
+// in the question's order, until `visit(start, inputs)` returns false. `places`:
+// where the core writes the form's first fixed word (fixed.front()).
 template <class Visit>
-void form_places(const FormEntry& form, const std::vector<size_t>& fixed, TokenSpan core, const WordPlaces& at_word,
-                 Visit visit) {
+void form_places(const FormEntry& form, const std::vector<size_t>& fixed, TokenSpan core,
+                 const std::vector<size_t>& places, Visit visit) {
     const size_t n = form.tokens.size();
     if (fixed.empty()) return;
     const size_t first = fixed.front();
-    auto places = at_word.find(form.tokens[first].text);
-    if (places == at_word.end()) return;
-    for (size_t p : places->second) {
+    for (size_t p : places) {
         if (p < first || p - first + n > core.size()) continue;
         const size_t s = p - first;
         if (!fixed_words_there(form, fixed, core, s)) continue;
@@ -93,20 +102,21 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     bool disagree = false;
     const WordPlaces at_word = word_places(core);
     const FormsWithin& memo = forms_within(index);
-    // The forms of the capabilities wanted, in the index's order.
-    std::vector<size_t> wanted;
+    // The forms of the capabilities wanted whose first fixed word the question writes, in the index's order.
+    std::vector<FormToTry> wanted;
     for (std::string_view key : keys)
         if (auto forms = memo.by_key.find(std::string(key)); forms != memo.by_key.end())
-            wanted.insert(wanted.end(), forms->second.begin(), forms->second.end());
+            for (const auto& [word, places] : at_word)
+                if (auto first = forms->second.find(std::string(word)); first != forms->second.end())
+                    for (size_t f : first->second) wanted.push_back({f, &places});
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());  // a key named twice
-    for (size_t f : wanted) {
+    for (const auto& [f, places] : wanted) {
         const FormEntry& form = index.forms[f];
         const size_t n = form.tokens.size();
         // The whole core is the form path's; a part is shorter.
-        if (n < kShortestPart || n >= core.size() || n < best_length || form.key.empty()) continue;
-        if (form.outcome != "SOLVED") continue;
-        form_places(form, memo.fixed_words[f], core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
+        if (n >= core.size() || n < best_length) continue;
+        form_places(form, memo.fixed_words[f], core, *places, [&](size_t s, std::vector<NamedInput> inputs) {
             if (n > best_length || !best) {
                 // The words the compared notation folded into the part ("less than or equal to" of its
                 // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
@@ -150,16 +160,16 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     const WordPlaces at_word = word_places(core);
     const FormsWithin& memo = forms_within(index);
     // Only the forms whose first fixed word the question writes can read in it, in the index's order.
-    std::vector<size_t> candidates;
+    std::vector<FormToTry> candidates;
     for (const auto& [word, places] : at_word)
         if (auto forms = index.slot_forms_by_first_word.find(std::string(word)); forms != index.slot_forms_by_first_word.end())
-            candidates.insert(candidates.end(), forms->second.begin(), forms->second.end());
+            for (size_t f : forms->second)
+                if (index.forms[f].tokens.size() < core.size()) candidates.push_back({f, &places});
     std::sort(candidates.begin(), candidates.end());
-    for (size_t c : candidates) {
+    for (const auto& [c, places] : candidates) {
         const FormEntry& form = index.forms[c];
         const size_t n = form.tokens.size();
-        if (n >= core.size()) continue;
-        form_places(form, memo.fixed_words[c], core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
+        form_places(form, memo.fixed_words[c], core, *places, [&](size_t s, std::vector<NamedInput> inputs) {
             auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
             if (same != found.end()) {
                 if (same->part.form->key != form.key || !same_reading(same->part.inputs, inputs)) same->clash = true;
