@@ -34,10 +34,13 @@ struct FillerForms {
 };
 
 // What a form is found by inside a longer question (form_within.hpp).
+// A form is kept under the rarest of its words that are no slot: a question
+// that does not write that word cannot hold the form.
 struct FormsWithin {
-    // The answered forms long enough to stand inside a question, by their
-    // capability and then by their first word that is no slot; ascending.
+    // The answered forms long enough to stand inside a question, by their capability; ascending.
     std::unordered_map<std::string, std::unordered_map<std::string, std::vector<size_t>>> by_key;
+    // The answered forms with a slot (ask_first_fixed_word); ascending.
+    std::unordered_map<std::string, std::vector<size_t>> with_slots;
     std::vector<std::vector<size_t>> fixed_words;  // per form: the positions of its words that are no slot
 };
 

@@ -22,20 +22,32 @@ bool slot_at(const FormEntry& form, size_t i) {
     });
 }
 
-// The forms by capability and their fixed words, worked out once per index (a
-// pass over the forms, about a millisecond) by the first question that looks inside.
+// The forms by the rarest of their fixed words, worked out once per index (two
+// passes over the forms, about a millisecond) by the first question that looks inside.
 const FormsWithin& forms_within(const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.within_made, [&] {
         FormsWithin& out = memo.within;
         out.fixed_words.resize(index.forms.size());
+        std::unordered_map<std::string_view, size_t> forms_writing;
         for (size_t f = 0; f < index.forms.size(); ++f) {
             const FormEntry& form = index.forms[f];
-            std::vector<size_t>& fixed = out.fixed_words[f];
             for (size_t i = 0; i < form.tokens.size(); ++i)
-                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) fixed.push_back(i);
-            if (form.tokens.size() >= kShortestPart && !form.key.empty() && form.outcome == "SOLVED" && !fixed.empty())
-                out.by_key[form.key][form.tokens[fixed.front()].text].push_back(f);
+                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) {
+                    out.fixed_words[f].push_back(i);
+                    ++forms_writing[form.tokens[i].text];
+                }
+        }
+        for (size_t f = 0; f < index.forms.size(); ++f) {
+            const FormEntry& form = index.forms[f];
+            const std::vector<size_t>& fixed = out.fixed_words[f];
+            if (fixed.empty()) continue;
+            const std::string* rarest = &form.tokens[fixed.front()].text;
+            for (size_t i : fixed)
+                if (forms_writing[form.tokens[i].text] < forms_writing[*rarest]) rarest = &form.tokens[i].text;
+            if (form.tokens.size() >= kShortestPart && !form.key.empty() && form.outcome == "SOLVED")
+                out.by_key[form.key][*rarest].push_back(f);
+            if (ask_first_fixed_word(form)) out.with_slots[*rarest].push_back(f);
         }
     });
     return memo.within;
@@ -59,24 +71,30 @@ WordPlaces word_places(TokenSpan core) {
     return at_word;
 }
 
-// A form to look for in the core, and where the core writes its first fixed word.
-struct FormToTry {
-    size_t form;
-    const std::vector<size_t>* places;
-    bool operator<(const FormToTry& o) const { return form < o.form; }
-    bool operator==(const FormToTry& o) const { return form == o.form; }
-};
+// The forms under the words the core writes (kept by their rarest fixed word),
+// shorter than the core, in the index's order.
+std::vector<size_t> forms_under(const std::unordered_map<std::string, std::vector<size_t>>& by_word,
+                                const WordPlaces& at_word, const AskIndex& index, size_t shorter_than,
+                                std::vector<size_t> out = {}) {
+    for (const auto& [word, places] : at_word)
+        if (auto forms = by_word.find(std::string(word)); forms != by_word.end())
+            for (size_t f : forms->second)
+                if (index.forms[f].tokens.size() < shorter_than) out.push_back(f);
+    return out;
+}
 
 // Each start in the core where the form reads, with the inputs it reads there,
-// in the question's order, until `visit(start, inputs)` returns false. `places`:
-// where the core writes the form's first fixed word (fixed.front()).
+// in the question's order, until `visit(start, inputs)` returns false. `fixed`:
+// the form's words that are no slot.
 template <class Visit>
-void form_places(const FormEntry& form, const std::vector<size_t>& fixed, TokenSpan core,
-                 const std::vector<size_t>& places, Visit visit) {
+void form_places(const FormEntry& form, const std::vector<size_t>& fixed, TokenSpan core, const WordPlaces& at_word,
+                 Visit visit) {
     const size_t n = form.tokens.size();
     if (fixed.empty()) return;
     const size_t first = fixed.front();
-    for (size_t p : places) {
+    auto places = at_word.find(form.tokens[first].text);
+    if (places == at_word.end()) return;
+    for (size_t p : places->second) {
         if (p < first || p - first + n > core.size()) continue;
         const size_t s = p - first;
         if (!fixed_words_there(form, fixed, core, s)) continue;
@@ -102,21 +120,19 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     bool disagree = false;
     const WordPlaces at_word = word_places(core);
     const FormsWithin& memo = forms_within(index);
-    // The forms of the capabilities wanted whose first fixed word the question writes, in the index's order.
-    std::vector<FormToTry> wanted;
+    // The forms of the capabilities wanted that the question's words allow, in the index's order.
+    // The whole core is the form path's; a part is shorter.
+    std::vector<size_t> wanted;
     for (std::string_view key : keys)
         if (auto forms = memo.by_key.find(std::string(key)); forms != memo.by_key.end())
-            for (const auto& [word, places] : at_word)
-                if (auto first = forms->second.find(std::string(word)); first != forms->second.end())
-                    for (size_t f : first->second) wanted.push_back({f, &places});
+            wanted = forms_under(forms->second, at_word, index, core.size(), std::move(wanted));
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());  // a key named twice
-    for (const auto& [f, places] : wanted) {
+    for (size_t f : wanted) {
         const FormEntry& form = index.forms[f];
         const size_t n = form.tokens.size();
-        // The whole core is the form path's; a part is shorter.
-        if (n >= core.size() || n < best_length) continue;
-        form_places(form, memo.fixed_words[f], core, *places, [&](size_t s, std::vector<NamedInput> inputs) {
+        if (n < best_length) continue;
+        form_places(form, memo.fixed_words[f], core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             if (n > best_length || !best) {
                 // The words the compared notation folded into the part ("less than or equal to" of its
                 // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
@@ -159,17 +175,13 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     std::vector<Found> found;
     const WordPlaces at_word = word_places(core);
     const FormsWithin& memo = forms_within(index);
-    // Only the forms whose first fixed word the question writes can read in it, in the index's order.
-    std::vector<FormToTry> candidates;
-    for (const auto& [word, places] : at_word)
-        if (auto forms = index.slot_forms_by_first_word.find(std::string(word)); forms != index.slot_forms_by_first_word.end())
-            for (size_t f : forms->second)
-                if (index.forms[f].tokens.size() < core.size()) candidates.push_back({f, &places});
+    // Only the answered forms with a slot that the question's words allow can read in it, in the index's order.
+    std::vector<size_t> candidates = forms_under(memo.with_slots, at_word, index, core.size());
     std::sort(candidates.begin(), candidates.end());
-    for (const auto& [c, places] : candidates) {
+    for (size_t c : candidates) {
         const FormEntry& form = index.forms[c];
         const size_t n = form.tokens.size();
-        form_places(form, memo.fixed_words[c], core, *places, [&](size_t s, std::vector<NamedInput> inputs) {
+        form_places(form, memo.fixed_words[c], core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
             if (same != found.end()) {
                 if (same->part.form->key != form.key || !same_reading(same->part.inputs, inputs)) same->clash = true;
