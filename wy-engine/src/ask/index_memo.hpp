@@ -50,6 +50,13 @@ struct AskIndexMemo {
     FillerForms filler_forms;
     std::once_flag within_made;
     FormsWithin within;
+
+    // Each procedure's keyword phrases of two words or more, by its key: the
+    // texts of their words, lower-cased, with the keywords they were read from
+    // (form_fillers.cpp). Made when first asked, never changed.
+    std::mutex phrases_lock;
+    std::unordered_map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>
+        keyword_phrases;
     std::once_flag sizes_made;
     FormSizes sizes;
 

@@ -118,7 +118,7 @@ std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& ind
                                       const QuestionTokens& tokens, bool capitals) {
     std::optional<TextsNotReadWhole> found;
     const FormEntry* form = nullptr;
-    for (size_t at : ask_forms_of_size(index, core.size())) {
+    for (size_t at : ask_text_forms_of_size(index, core.size())) {
         const FormEntry& f = index.forms[at];
         std::optional<TextsNotReadWhole> t = ask_texts_not_read_whole(f, core, capitals);
         if (!t) continue;

@@ -123,20 +123,47 @@ std::vector<bool> form_filler_words(const FormEntry& form) {
     return filler;
 }
 
-// Where the question writes one of the capability's own keyword phrases of two
-// words or more ("with repetition", "non-empty subsets"), its words say what the
-// capability is, even when another capability names itself by one of them.
-void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
-    for (const std::string& keyword : procedure.keywords) {
+using Phrases = std::vector<std::vector<std::string>>;
+
+// The keywords of two words or more, as the texts of their words.
+Phrases phrases_of(const std::vector<std::string>& keywords) {
+    Phrases out;
+    for (const std::string& keyword : keywords) {
         const QuestionTokens phrase = ask_tokenize(ask_lower(keyword));
         if (phrase.size() < 2 || !std::all_of(phrase.begin(), phrase.end(), [](const QuestionToken& t) {
                 return t.kind == TokenKind::WordToken;
             }))
             continue;
+        std::vector<std::string>& words = out.emplace_back();
+        for (const QuestionToken& t : phrase) words.push_back(t.text);
+    }
+    return out;
+}
+
+// The procedure's keyword phrases, tokenized once per index; a procedure whose
+// keywords are not the ones read under its key has its own read into `own`.
+const Phrases& keyword_phrases(const AskIndex& index, const Procedure& procedure, Phrases& own) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        std::lock_guard<std::mutex> lock(memo.phrases_lock);
+        auto [at, added] = memo.keyword_phrases.try_emplace(procedure.key);
+        if (added) at->second = {procedure.keywords, phrases_of(procedure.keywords)};
+        if (at->second.first == procedure.keywords) return at->second.second;  // entries stay put once made
+    }
+    own = phrases_of(procedure.keywords);
+    return own;
+}
+
+// Where the question writes one of the capability's own keyword phrases of two
+// words or more ("with repetition", "non-empty subsets"), its words say what the
+// capability is, even when another capability names itself by one of them.
+void mark_keyword_phrases(const AskIndex& index, const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
+    Phrases own;
+    for (const std::vector<std::string>& phrase : keyword_phrases(index, procedure, own)) {
         for (size_t j = 0; j + phrase.size() <= tokens.size(); ++j) {
             bool written = true;
             for (size_t k = 0; k < phrase.size() && written; ++k)
-                written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k].text;
+                written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k];
             if (!written) continue;
             for (size_t k = 0; k < phrase.size(); ++k) {
                 const std::string& w = tokens[j + k].text;
@@ -260,7 +287,7 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
             return filler_piece(index, procedure, capability, p, distinctive);
         });
     }
-    if (procedure) mark_keyword_phrases(*procedure, tokens, filler);
+    if (procedure) mark_keyword_phrases(index, *procedure, tokens, filler);
     return filler;
 }
 

@@ -46,4 +46,11 @@ std::vector<size_t> ask_forms_of_size(const AskIndex& index, size_t size) {
     return out;
 }
 
+std::vector<size_t> ask_text_forms_of_size(const AskIndex& index, size_t size) {
+    std::vector<size_t> out;
+    for (const auto& [f, around] : sizes_of_forms(index).text_forms)
+        if (around <= size) out.push_back(f);
+    return out;
+}
+
 }  // namespace wy

@@ -16,5 +16,7 @@ namespace wy {
 
 // Positions in index.forms, ascending.
 std::vector<size_t> ask_forms_of_size(const AskIndex& index, size_t size);
+// The same of only the forms that write a text.
+std::vector<size_t> ask_text_forms_of_size(const AskIndex& index, size_t size);
 
 }  // namespace wy
