@@ -19,10 +19,16 @@ struct FormNeeds {
     std::vector<size_t> words;  // positions in the form's tokens
 };
 
-// The forms by the size of core they can match word for word (forms_of_size.hpp).
-struct FormSizes {
-    std::vector<std::vector<size_t>> word_forms;         // by size: the forms without a text of that many tokens
-    std::vector<std::pair<size_t, size_t>> text_forms;   // each form with a text, and its tokens outside the texts
+// The forms by what a core must have to match them word for word (form_candidates.hpp).
+struct FormCandidates {
+    // The forms without a text of one size: by their first word's text and by its raw
+    // text without marks, or `open` when the first token is compared otherwise.
+    struct OfSize {
+        std::vector<size_t> open;
+        std::unordered_map<std::string, std::vector<size_t>> by_text, by_bare_raw;
+    };
+    std::vector<OfSize> word_forms;                     // by their number of tokens
+    std::vector<std::pair<size_t, size_t>> text_forms;  // each form with a text, and its tokens outside the texts
 };
 
 // The forms a question read with fillers may match, by what it holds: as many
@@ -57,8 +63,8 @@ struct AskIndexMemo {
     std::mutex phrases_lock;
     std::unordered_map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>
         keyword_phrases;
-    std::once_flag sizes_made;
-    FormSizes sizes;
+    std::once_flag candidates_made;
+    FormCandidates candidates;
 
     // Each word of the capabilities' fields: the capabilities that hold it,
     // in the index's order, each with the weight of its heaviest field that does.
