@@ -32,15 +32,15 @@ struct FormCandidates {
 };
 
 // The forms a question read with fillers may match, by what it holds: as many
-// values, and the rarest word each form needs. Lists ascending.
+// values, and the longest word each form needs. Lists ascending.
 struct FillerForms {
     std::vector<std::vector<size_t>> needing_no_word;  // by values
-    std::vector<std::unordered_map<std::string, std::vector<size_t>>> by_rarest_word;  // by values
+    std::vector<std::unordered_map<std::string, std::vector<size_t>>> by_longest_word;  // by values
     std::vector<size_t> capability;  // per form: its key's position in the index's capabilities, or none
 };
 
 // What a form is found by inside a longer question (form_within.hpp).
-// A form is kept under the rarest of its words that are no slot: a question
+// A form is kept under the longest of its words that are no slot: a question
 // that does not write that word cannot hold the form.
 struct FormsWithin {
     // The answered forms long enough to stand inside a question, by their capability; ascending.

@@ -197,13 +197,10 @@ bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unord
     return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
 }
 
-// Each form under the word it needs that the fewest forms need: a question
-// that does not write it cannot match the form.
+// Each form under the longest word it needs (a long word is a rare one): a
+// question that does not write it cannot match the form.
 FillerForms filler_forms(const AskIndex& index, const std::vector<FormNeeds>& needs) {
     FillerForms out;
-    std::unordered_map<std::string_view, size_t> forms_needing;
-    for (size_t f = 0; f < index.forms.size(); ++f)
-        for (size_t i : needs[f].words) ++forms_needing[index.forms[f].tokens[i].text];
     std::unordered_map<std::string_view, size_t> capability_of;
     for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
     out.capability.assign(index.forms.size(), std::string::npos);
@@ -213,15 +210,12 @@ FillerForms filler_forms(const AskIndex& index, const std::vector<FormNeeds>& ne
         const size_t values = needs[f].values;
         if (out.needing_no_word.size() <= values) {
             out.needing_no_word.resize(values + 1);
-            out.by_rarest_word.resize(values + 1);
+            out.by_longest_word.resize(values + 1);
         }
-        const std::string* rarest = nullptr;
-        size_t fewest = 0;
-        for (size_t i : needs[f].words) {
-            const std::string& w = form.tokens[i].text;
-            if (const size_t n = forms_needing[w]; !rarest || n < fewest) rarest = &w, fewest = n;
-        }
-        if (rarest) out.by_rarest_word[values][*rarest].push_back(f);
+        const std::string* longest = nullptr;
+        for (size_t i : needs[f].words)
+            if (!longest || form.tokens[i].text.size() > longest->size()) longest = &form.tokens[i].text;
+        if (longest) out.by_longest_word[values][*longest].push_back(f);
         else out.needing_no_word[values].push_back(f);
     }
     return out;
@@ -243,7 +237,7 @@ std::vector<size_t> forms_to_try(const FillerForms& forms, size_t values, TokenS
     std::vector<size_t> out;
     if (values >= forms.needing_no_word.size()) return out;
     out = forms.needing_no_word[values];
-    const auto& by_word = forms.by_rarest_word[values];
+    const auto& by_word = forms.by_longest_word[values];
     for (const QuestionToken& t : core)
         if (auto at = by_word.find(t.text); at != by_word.end()) out.insert(out.end(), at->second.begin(), at->second.end());
     std::sort(out.begin(), out.end());

@@ -22,32 +22,26 @@ bool slot_at(const FormEntry& form, size_t i) {
     });
 }
 
-// The forms by the rarest of their fixed words, worked out once per index (two
-// passes over the forms, about a millisecond) by the first question that looks inside.
+// The forms by the longest of their fixed words (a long word is a rare one),
+// worked out once per index by the first question that looks inside: a pass
+// over the forms, well under a millisecond.
 const FormsWithin& forms_within(const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.within_made, [&] {
         FormsWithin& out = memo.within;
         out.fixed_words.resize(index.forms.size());
-        std::unordered_map<std::string_view, size_t> forms_writing;
         for (size_t f = 0; f < index.forms.size(); ++f) {
             const FormEntry& form = index.forms[f];
+            std::vector<size_t>& fixed = out.fixed_words[f];
             for (size_t i = 0; i < form.tokens.size(); ++i)
-                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) {
-                    out.fixed_words[f].push_back(i);
-                    ++forms_writing[form.tokens[i].text];
-                }
-        }
-        for (size_t f = 0; f < index.forms.size(); ++f) {
-            const FormEntry& form = index.forms[f];
-            const std::vector<size_t>& fixed = out.fixed_words[f];
+                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) fixed.push_back(i);
             if (fixed.empty()) continue;
-            const std::string* rarest = &form.tokens[fixed.front()].text;
+            const std::string* longest = &form.tokens[fixed.front()].text;
             for (size_t i : fixed)
-                if (forms_writing[form.tokens[i].text] < forms_writing[*rarest]) rarest = &form.tokens[i].text;
+                if (form.tokens[i].text.size() > longest->size()) longest = &form.tokens[i].text;
             if (form.tokens.size() >= kShortestPart && !form.key.empty() && form.outcome == "SOLVED")
-                out.by_key[form.key][*rarest].push_back(f);
-            if (ask_first_fixed_word(form)) out.with_slots[*rarest].push_back(f);
+                out.by_key[form.key][*longest].push_back(f);
+            if (ask_first_fixed_word(form)) out.with_slots[*longest].push_back(f);
         }
     });
     return memo.within;
@@ -71,7 +65,7 @@ WordPlaces word_places(TokenSpan core) {
     return at_word;
 }
 
-// The forms under the words the core writes (kept by their rarest fixed word),
+// The forms under the words the core writes (kept by their longest fixed word),
 // shorter than the core, in the index's order.
 std::vector<size_t> forms_under(const std::unordered_map<std::string, std::vector<size_t>>& by_word,
                                 const WordPlaces& at_word, const AskIndex& index, size_t shorter_than,
