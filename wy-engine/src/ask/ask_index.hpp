@@ -90,9 +90,6 @@ struct AskIndex {
     std::vector<AskCapability> capabilities;  // relations first, then procedures, in pack order
     std::vector<std::string> vocabulary;      // ascending by bytes
     std::vector<FormEntry> forms;
-    // The answered forms with an input slot, by the first of their words that
-    // is no slot: a form can read in a question only where that word stands.
-    std::unordered_map<std::string, std::vector<size_t>> slot_forms_by_first_word;
     std::vector<NameWords> name_words;        // one per capability
     WordWeights word_weights;
     std::unordered_set<std::string> input_names;

@@ -5,7 +5,6 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/choose/condition_capability.hpp"
-#include "ask/forms/form_within.hpp"
 #include "ask/forms/read_forms.hpp"
 #include "ask/word_sets.hpp"
 
@@ -325,9 +324,6 @@ AskIndex ask_index_build(const ModelPack& pack) {
     index.forms.reserve(read.size());  // nearly every form reads: no growing copy of them all
     for (ReadForm& form : read)
         if (form.entry) index.forms.push_back(std::move(*form.entry));
-    for (size_t f = 0; f < index.forms.size(); ++f)
-        if (const std::optional<size_t> first = ask_first_fixed_word(index.forms[f]))
-            index.slot_forms_by_first_word[index.forms[f].tokens[*first].text].push_back(f);
 
     for (const Relation& r : pack.relations)
         for (const RelationSymbol& s : r.symbols) index.input_names.insert(ask_lower(s.name));

@@ -19,11 +19,54 @@ struct FormNeeds {
     std::vector<size_t> words;  // positions in the form's tokens
 };
 
+// The forms by what a core must have to match them word for word (form_candidates.hpp).
+struct FormCandidates {
+    // The forms without a text of one size: by their first word's text and by its raw
+    // text without marks, or `open` when the first token is compared otherwise.
+    struct OfSize {
+        std::vector<size_t> open;
+        std::unordered_map<std::string, std::vector<size_t>> by_text, by_bare_raw;
+    };
+    std::vector<OfSize> word_forms;                     // by their number of tokens
+    std::vector<std::pair<size_t, size_t>> text_forms;  // each form with a text, and its tokens outside the texts
+};
+
+// The forms a question read with fillers may match, by what it holds: as many
+// values, and the longest word each form needs. Lists ascending.
+struct FillerForms {
+    std::vector<std::vector<size_t>> needing_no_word;  // by values
+    std::vector<std::unordered_map<std::string, std::vector<size_t>>> by_longest_word;  // by values
+    std::vector<size_t> capability;  // per form: its key's position in the index's capabilities, or none
+};
+
+// What a form is found by inside a longer question (form_within.hpp).
+// A form is kept under the longest of its words that are no slot: a question
+// that does not write that word cannot hold the form.
+struct FormsWithin {
+    // The answered forms long enough to stand inside a question, by their capability; ascending.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::vector<size_t>>> by_key;
+    // The answered forms with a slot (ask_first_fixed_word); ascending.
+    std::unordered_map<std::string, std::vector<size_t>> with_slots;
+    std::vector<std::vector<size_t>> fixed_words;  // per form: the positions of its words that are no slot
+};
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
     std::once_flag forms_made;
     std::vector<FormNeeds> forms;  // one per form of the index, in its order
+    FillerForms filler_forms;
+    std::once_flag within_made;
+    FormsWithin within;
+
+    // Each procedure's keyword phrases of two words or more, by its key: the
+    // texts of their words, lower-cased, with the keywords they were read from
+    // (form_fillers.cpp). Made when first asked, never changed.
+    std::mutex phrases_lock;
+    std::unordered_map<std::string, std::pair<std::vector<std::string>, std::vector<std::vector<std::string>>>>
+        keyword_phrases;
+    std::once_flag candidates_made;
+    FormCandidates candidates;
 
     // Each word of the capabilities' fields: the capabilities that hold it,
     // in the index's order, each with the weight of its heaviest field that does.

@@ -15,6 +15,7 @@
 #include "ask/ask_index.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
+#include "ask/forms/form_candidates.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
 #include "ask/roles/asked_output.hpp"
@@ -117,7 +118,8 @@ std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& ind
                                       const QuestionTokens& tokens, bool capitals) {
     std::optional<TextsNotReadWhole> found;
     const FormEntry* form = nullptr;
-    for (const FormEntry& f : index.forms) {
+    for (size_t at : ask_text_form_candidates(index, core.size())) {
+        const FormEntry& f = index.forms[at];
         std::optional<TextsNotReadWhole> t = ask_texts_not_read_whole(f, core, capitals);
         if (!t) continue;
         if (form && form->key != f.key) return std::nullopt;  // the words do not say which
@@ -183,7 +185,8 @@ std::optional<JsonValue> ask_reply_by_forms(const ModelPack& pack, const AskInde
     // then the one meant.
     const bool capitals = ask_typed_in_capitals(tokens);
     std::vector<FormHit> hits;
-    for (const FormEntry& form : index.forms) {
+    for (size_t f : ask_form_candidates(index, core)) {
+        const FormEntry& form = index.forms[f];
         std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core);
         bool as_written = inputs.has_value();
         if (!inputs && capitals) inputs = ask_match_form(form, core, true);
@@ -194,9 +197,9 @@ std::optional<JsonValue> ask_reply_by_forms(const ModelPack& pack, const AskInde
     // "gcd of 120,180" is a list typed without blanks.
     if (hits.empty())
         if (const std::optional<QuestionTokens> lists = ask_with_comma_lists(core))
-            for (const FormEntry& form : index.forms)
-                if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, *lists, capitals))
-                    if (hits.push_back({&form, std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
+            for (size_t f : ask_form_candidates(index, *lists))
+                if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(index.forms[f], *lists, capitals))
+                    if (hits.push_back({&index.forms[f], std::move(*inputs), true}); hits.size() > ASK_FORM_HIT_LIMIT) break;
     if (std::any_of(hits.begin(), hits.end(), [](const FormHit& h) { return h.as_written; }))
         std::erase_if(hits, [](const FormHit& h) { return !h.as_written; });
     if (hits.empty()) return std::nullopt;

@@ -123,20 +123,47 @@ std::vector<bool> form_filler_words(const FormEntry& form) {
     return filler;
 }
 
-// Where the question writes one of the capability's own keyword phrases of two
-// words or more ("with repetition", "non-empty subsets"), its words say what the
-// capability is, even when another capability names itself by one of them.
-void mark_keyword_phrases(const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
-    for (const std::string& keyword : procedure.keywords) {
+using Phrases = std::vector<std::vector<std::string>>;
+
+// The keywords of two words or more, as the texts of their words.
+Phrases phrases_of(const std::vector<std::string>& keywords) {
+    Phrases out;
+    for (const std::string& keyword : keywords) {
         const QuestionTokens phrase = ask_tokenize(ask_lower(keyword));
         if (phrase.size() < 2 || !std::all_of(phrase.begin(), phrase.end(), [](const QuestionToken& t) {
                 return t.kind == TokenKind::WordToken;
             }))
             continue;
+        std::vector<std::string>& words = out.emplace_back();
+        for (const QuestionToken& t : phrase) words.push_back(t.text);
+    }
+    return out;
+}
+
+// The procedure's keyword phrases, tokenized once per index; a procedure whose
+// keywords are not the ones read under its key has its own read into `own`.
+const Phrases& keyword_phrases(const AskIndex& index, const Procedure& procedure, Phrases& own) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        std::lock_guard<std::mutex> lock(memo.phrases_lock);
+        auto [at, added] = memo.keyword_phrases.try_emplace(procedure.key);
+        if (added) at->second = {procedure.keywords, phrases_of(procedure.keywords)};
+        if (at->second.first == procedure.keywords) return at->second.second;  // entries stay put once made
+    }
+    own = phrases_of(procedure.keywords);
+    return own;
+}
+
+// Where the question writes one of the capability's own keyword phrases of two
+// words or more ("with repetition", "non-empty subsets"), its words say what the
+// capability is, even when another capability names itself by one of them.
+void mark_keyword_phrases(const AskIndex& index, const Procedure& procedure, TokenSpan tokens, std::vector<bool>& filler) {
+    Phrases own;
+    for (const std::vector<std::string>& phrase : keyword_phrases(index, procedure, own)) {
         for (size_t j = 0; j + phrase.size() <= tokens.size(); ++j) {
             bool written = true;
             for (size_t k = 0; k < phrase.size() && written; ++k)
-                written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k].text;
+                written = tokens[j + k].kind == TokenKind::WordToken && tokens[j + k].text == phrase[k];
             if (!written) continue;
             for (size_t k = 0; k < phrase.size(); ++k) {
                 const std::string& w = tokens[j + k].text;
@@ -170,14 +197,52 @@ bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unord
     return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
 }
 
+// Each form under the longest word it needs (a long word is a rare one): a
+// question that does not write it cannot match the form.
+FillerForms filler_forms(const AskIndex& index, const std::vector<FormNeeds>& needs) {
+    FillerForms out;
+    std::unordered_map<std::string_view, size_t> capability_of;
+    for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
+    out.capability.assign(index.forms.size(), std::string::npos);
+    for (size_t f = 0; f < index.forms.size(); ++f) {
+        const FormEntry& form = index.forms[f];
+        if (auto c = capability_of.find(form.key); c != capability_of.end()) out.capability[f] = c->second;
+        const size_t values = needs[f].values;
+        if (out.needing_no_word.size() <= values) {
+            out.needing_no_word.resize(values + 1);
+            out.by_longest_word.resize(values + 1);
+        }
+        const std::string* longest = nullptr;
+        for (size_t i : needs[f].words)
+            if (!longest || form.tokens[i].text.size() > longest->size()) longest = &form.tokens[i].text;
+        if (longest) out.by_longest_word[values][*longest].push_back(f);
+        else out.needing_no_word[values].push_back(f);
+    }
+    return out;
+}
+
 // Made once per index, by the first question read with fillers.
-const std::vector<FormNeeds>& needs_of_forms(const AskIndex& index) {
+const AskIndexMemo& filler_memo(const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.forms_made, [&] {
         memo.forms.reserve(index.forms.size());
         for (const FormEntry& form : index.forms) memo.forms.push_back(form_needs(form));
+        memo.filler_forms = filler_forms(index, memo.forms);
     });
-    return memo.forms;
+    return memo;
+}
+
+// The forms a core of `values` values may match, by the words it writes; ascending.
+std::vector<size_t> forms_to_try(const FillerForms& forms, size_t values, TokenSpan core) {
+    std::vector<size_t> out;
+    if (values >= forms.needing_no_word.size()) return out;
+    out = forms.needing_no_word[values];
+    const auto& by_word = forms.by_longest_word[values];
+    for (const QuestionToken& t : core)
+        if (auto at = by_word.find(t.text); at != by_word.end()) out.insert(out.end(), at->second.begin(), at->second.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());  // a word written twice
+    return out;
 }
 
 }  // namespace
@@ -216,7 +281,7 @@ std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* proce
             return filler_piece(index, procedure, capability, p, distinctive);
         });
     }
-    if (procedure) mark_keyword_phrases(*procedure, tokens, filler);
+    if (procedure) mark_keyword_phrases(index, *procedure, tokens, filler);
     return filler;
 }
 
@@ -233,24 +298,21 @@ std::optional<FormReading> ask_read_with_fillers(const ModelPack& pack, const As
 static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const AskIndex& index, TokenSpan core) {
     size_t numbers = 0;
     for (const QuestionToken& t : core) numbers += filler_value_token(t);
-    std::unordered_map<std::string_view, size_t> capability_of;
-    for (size_t c = 0; c < index.capabilities.size(); ++c) capability_of.try_emplace(index.capabilities[c].key, c);
     std::unordered_map<size_t, std::vector<bool>> fillers;  // by capability, made when first needed
     std::unordered_set<std::string_view> written;
     for (const QuestionToken& t : core) written.insert(t.text);
 
-    const std::vector<FormNeeds>& needs = needs_of_forms(index);
+    const AskIndexMemo& memo = filler_memo(index);
+    const std::vector<FormNeeds>& needs = memo.forms;
     std::optional<FormReading> found;
-    for (size_t f = 0; f < index.forms.size(); ++f) {
+    for (size_t f : forms_to_try(memo.filler_forms, numbers, core)) {
         const FormEntry& form = index.forms[f];
         if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written)) continue;
-        auto c = capability_of.find(form.key);
-        if (c == capability_of.end()) continue;
-        auto flags = fillers.find(c->second);
-        if (flags == fillers.end()) flags = fillers
-                        .emplace(c->second, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key),
-                                                             c->second, core))
-                        .first;
+        const size_t c = memo.filler_forms.capability[f];
+        if (c == std::string::npos) continue;
+        auto flags = fillers.find(c);
+        if (flags == fillers.end())
+            flags = fillers.emplace(c, ask_filler_words(index, pack_find_procedure(pack.procedures, form.key), c, core)).first;
         std::vector<size_t> skipped;
         std::optional<std::vector<NamedInput>> inputs =
             ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form), &skipped);

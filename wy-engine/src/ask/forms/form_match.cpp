@@ -1,9 +1,9 @@
 // Laying a question's core words over a documented form: the words must agree
 // one for one except at the slots, whose words give the inputs. Also the core
 // range of a question and the JSON conversion and equality of input values.
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 
 #include "ask/forms.hpp"
 #include "ask/words/harmless_words.hpp"
@@ -38,12 +38,45 @@ bool filler_applies(const Filler& f, const QuestionTokens& tokens, size_t at, si
     return true;
 }
 
+bool plain_ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Equal, or equal without combining marks; texts of plain ASCII hold none,
+// so they are not copied to find out.
+bool same_without_marks(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (plain_ascii(a) && plain_ascii(b)) return false;
+    return ask_without_marks(a) == ask_without_marks(b);
+}
+
+// Short, or with a capital after its first letter: the shape of "x", "C",
+// "GCD" and "pH".
+bool symbol_shaped(std::string_view raw) {
+    if (plain_ascii(raw))
+        return raw.size() < 3 || std::any_of(raw.begin() + 1, raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (ask_char_count(raw) < 3) return true;
+    size_t pos = 0;
+    utf8_decode_at(raw, pos);
+    while (pos < raw.size())
+        if (ask_is_upper(utf8_decode_at(raw, pos))) return true;
+    return false;
+}
+
 // A word comparison at a position without slot. In a question typed in
 // capitals the case of a word says nothing, so symbol words compare lower-cased.
 bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, bool capitals) {
     if (capitals && !verbatim && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken) return f.text == q.text;
     if (verbatim) return f.raw == q.raw;
-    if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return f.raw == q.raw || ask_without_marks(f.raw) == ask_without_marks(q.raw);
+    // Mostly the two are one word twice, or two words apart in both their
+    // texts: then whether either is a symbol word changes nothing, and the
+    // test is left out. (Lists compare without their blanks, below.)
+    if (f.kind != TokenKind::ListToken || q.kind != TokenKind::ListToken) {
+        const bool same_text = f.kind == q.kind && f.text == q.text;
+        if (same_text && f.raw == q.raw) return true;
+        if (!same_text && f.raw != q.raw && plain_ascii(f.raw) && plain_ascii(q.raw)) return false;
+    }
+    if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return same_without_marks(f.raw, q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     // A number by its digits, however it is written ("1000" and "1,000").
     if (f.kind == TokenKind::NumberToken && q.kind == TokenKind::NumberToken) return f.raw == q.raw;
@@ -181,13 +214,8 @@ bool ask_one_relation(std::string_view a, std::string_view b) {
 }
 
 bool ask_is_symbol_word(const QuestionToken& token) {
-    if (token.kind != TokenKind::WordToken || ask_is_stop_word(token.text)) return false;
-    if (ask_char_count(token.raw) < 3) return true;
-    size_t pos = 0;
-    utf8_decode_at(token.raw, pos);
-    while (pos < token.raw.size())
-        if (ask_is_upper(utf8_decode_at(token.raw, pos))) return true;
-    return false;
+    // The shape is told from the bytes, so most words are decided without a look-up.
+    return token.kind == TokenKind::WordToken && symbol_shaped(token.raw) && !ask_is_stop_word(token.text);
 }
 
 std::string ask_strip_white_space(std::string_view text) {
@@ -213,9 +241,13 @@ std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, To
 std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& entry, TokenSpan tokens, bool capitals) {
     const size_t n = entry.tokens.size();
     if (n != tokens.size()) return std::nullopt;
-    std::unordered_map<size_t, std::vector<const SlotHow*>> slots;
-    for (const auto& [name, input] : entry.inputs)
-        if (const FormSlot* s = std::get_if<FormSlot>(&input)) slots[s->position].push_back(&s->how);
+    // The slots at a position; a form has few inputs, so they are searched where asked.
+    const auto slot_at = [&](size_t i, auto&& take) {
+        bool any = false;
+        for (const auto& [name, input] : entry.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input); s && s->position == i) any = true, take(s->how);
+        return any;
+    };
     for (size_t i = 0; i < n; ++i) {
         const QuestionToken& f = entry.tokens[i];
         const QuestionToken& q = tokens[i];
@@ -226,8 +258,11 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
         if (i > 0 && q.kind == TokenKind::WordToken && tokens[i - 1].kind == TokenKind::NumberToken && !exponent &&
             f.space_before != q.space_before)
             return std::nullopt;
-        auto at = slots.find(i);
-        if (at == slots.end()) {
+        bool element_slots = false;
+        const bool slot = slot_at(i, [&](const SlotHow& how) {
+            element_slots = element_slots || how.kind == SlotHow::Kind::ListElement;
+        });
+        if (!slot) {
             // A word agrees with itself, however it compares: a form read through
             // its own words (as its checks are proven) skips the comparison.
             const bool any_case = i < entry.any_case.size() && entry.any_case[i];
@@ -236,9 +271,10 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
             continue;
         }
         if (f.kind != q.kind) return std::nullopt;
-        bool element_slots = false;
-        for (const SlotHow* s : at->second) element_slots = element_slots || s->kind == SlotHow::Kind::ListElement;
-        if (element_slots && !list_elements_agree(f, q, at->second)) return std::nullopt;
+        if (!element_slots) continue;
+        std::vector<const SlotHow*> here;
+        slot_at(i, [&](const SlotHow& how) { here.push_back(&how); });
+        if (!list_elements_agree(f, q, here)) return std::nullopt;
     }
     std::vector<NamedInput> out;
     for (const auto& [name, input] : entry.inputs) {

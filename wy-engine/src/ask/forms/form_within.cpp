@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "ask/index_memo.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "text/echo.hpp"
 
@@ -21,14 +22,36 @@ bool slot_at(const FormEntry& form, size_t i) {
     });
 }
 
-// Whether the part at s holds each word of the form that is no slot where the
-// form does, in its case-less text (what a match asks at least).
-bool fixed_words_there(const FormEntry& form, TokenSpan core, size_t s) {
-    for (size_t i = 0; i < form.tokens.size(); ++i) {
-        const QuestionToken& f = form.tokens[i];
-        if (f.kind != TokenKind::WordToken || slot_at(form, i)) continue;
-        if (core[s + i].kind != TokenKind::WordToken || core[s + i].text != f.text) return false;
-    }
+// The forms by the longest of their fixed words (a long word is a rare one),
+// worked out once per index by the first question that looks inside: a pass
+// over the forms, well under a millisecond.
+const FormsWithin& forms_within(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.within_made, [&] {
+        FormsWithin& out = memo.within;
+        out.fixed_words.resize(index.forms.size());
+        for (size_t f = 0; f < index.forms.size(); ++f) {
+            const FormEntry& form = index.forms[f];
+            std::vector<size_t>& fixed = out.fixed_words[f];
+            for (size_t i = 0; i < form.tokens.size(); ++i)
+                if (form.tokens[i].kind == TokenKind::WordToken && !slot_at(form, i)) fixed.push_back(i);
+            if (fixed.empty()) continue;
+            const std::string* longest = &form.tokens[fixed.front()].text;
+            for (size_t i : fixed)
+                if (form.tokens[i].text.size() > longest->size()) longest = &form.tokens[i].text;
+            if (form.tokens.size() >= kShortestPart && !form.key.empty() && form.outcome == "SOLVED")
+                out.by_key[form.key][*longest].push_back(f);
+            if (ask_first_fixed_word(form)) out.with_slots[*longest].push_back(f);
+        }
+    });
+    return memo.within;
+}
+
+// Whether the part at s holds each word of the form that is no slot (`fixed`)
+// where the form does, in its case-less text (what a match asks at least).
+bool fixed_words_there(const FormEntry& form, const std::vector<size_t>& fixed, TokenSpan core, size_t s) {
+    for (size_t i : fixed)
+        if (core[s + i].kind != TokenKind::WordToken || core[s + i].text != form.tokens[i].text) return false;
     return true;
 }
 
@@ -42,20 +65,33 @@ WordPlaces word_places(TokenSpan core) {
     return at_word;
 }
 
+// The forms under the words the core writes (kept by their longest fixed word),
+// shorter than the core, in the index's order.
+std::vector<size_t> forms_under(const std::unordered_map<std::string, std::vector<size_t>>& by_word,
+                                const WordPlaces& at_word, const AskIndex& index, size_t shorter_than,
+                                std::vector<size_t> out = {}) {
+    for (const auto& [word, places] : at_word)
+        if (auto forms = by_word.find(std::string(word)); forms != by_word.end())
+            for (size_t f : forms->second)
+                if (index.forms[f].tokens.size() < shorter_than) out.push_back(f);
+    return out;
+}
+
 // Each start in the core where the form reads, with the inputs it reads there,
-// in the question's order, until `visit(start, inputs)` returns false.
+// in the question's order, until `visit(start, inputs)` returns false. `fixed`:
+// the form's words that are no slot.
 template <class Visit>
-void form_places(const FormEntry& form, TokenSpan core, const WordPlaces& at_word, Visit visit) {
+void form_places(const FormEntry& form, const std::vector<size_t>& fixed, TokenSpan core, const WordPlaces& at_word,
+                 Visit visit) {
     const size_t n = form.tokens.size();
-    size_t first = 0;
-    while (first < n && (form.tokens[first].kind != TokenKind::WordToken || slot_at(form, first))) ++first;
-    if (first == n) return;
+    if (fixed.empty()) return;
+    const size_t first = fixed.front();
     auto places = at_word.find(form.tokens[first].text);
     if (places == at_word.end()) return;
     for (size_t p : places->second) {
         if (p < first || p - first + n > core.size()) continue;
         const size_t s = p - first;
-        if (!fixed_words_there(form, core, s)) continue;
+        if (!fixed_words_there(form, fixed, core, s)) continue;
         std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core.subspan(s, n));
         if (inputs && !visit(s, std::move(*inputs))) return;
     }
@@ -77,17 +113,20 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     size_t best_length = 0;
     bool disagree = false;
     const WordPlaces at_word = word_places(core);
-    // A capability's forms stand together: its key is looked up once for them all.
-    const std::string* last_key = nullptr;
-    bool wanted = false;
-    for (const FormEntry& form : index.forms) {
+    const FormsWithin& memo = forms_within(index);
+    // The forms of the capabilities wanted that the question's words allow, in the index's order.
+    // The whole core is the form path's; a part is shorter.
+    std::vector<size_t> wanted;
+    for (std::string_view key : keys)
+        if (auto forms = memo.by_key.find(std::string(key)); forms != memo.by_key.end())
+            wanted = forms_under(forms->second, at_word, index, core.size(), std::move(wanted));
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());  // a key named twice
+    for (size_t f : wanted) {
+        const FormEntry& form = index.forms[f];
         const size_t n = form.tokens.size();
-        // The whole core is the form path's; a part is shorter.
-        if (n < kShortestPart || n >= core.size() || n < best_length || form.key.empty()) continue;
-        if (!last_key || form.key != *last_key)
-            last_key = &form.key, wanted = std::find(keys.begin(), keys.end(), form.key) != keys.end();
-        if (!wanted || form.outcome != "SOLVED") continue;
-        form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
+        if (n < best_length) continue;
+        form_places(form, memo.fixed_words[f], core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             if (n > best_length || !best) {
                 // The words the compared notation folded into the part ("less than or equal to" of its
                 // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
@@ -129,17 +168,14 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     };
     std::vector<Found> found;
     const WordPlaces at_word = word_places(core);
-    // Only the forms whose first fixed word the question writes can read in it, in the index's order.
-    std::vector<size_t> candidates;
-    for (const auto& [word, places] : at_word)
-        if (auto forms = index.slot_forms_by_first_word.find(std::string(word)); forms != index.slot_forms_by_first_word.end())
-            candidates.insert(candidates.end(), forms->second.begin(), forms->second.end());
+    const FormsWithin& memo = forms_within(index);
+    // Only the answered forms with a slot that the question's words allow can read in it, in the index's order.
+    std::vector<size_t> candidates = forms_under(memo.with_slots, at_word, index, core.size());
     std::sort(candidates.begin(), candidates.end());
     for (size_t c : candidates) {
         const FormEntry& form = index.forms[c];
         const size_t n = form.tokens.size();
-        if (n >= core.size()) continue;
-        form_places(form, core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
+        form_places(form, memo.fixed_words[c], core, at_word, [&](size_t s, std::vector<NamedInput> inputs) {
             auto same = std::find_if(found.begin(), found.end(), [&](const Found& f) { return f.start == s && f.length == n; });
             if (same != found.end()) {
                 if (same->part.form->key != form.key || !same_reading(same->part.inputs, inputs)) same->clash = true;
