@@ -1,5 +1,6 @@
 // The index's forms by what a core must have to match them, worked out once
-// per index (a pass over the forms, about a millisecond) and kept in its memo.
+// per index (a pass over the forms, which a long-lived process's warm-up
+// makes) and kept in its memo.
 #include "ask/forms/form_candidates.hpp"
 
 #include <algorithm>

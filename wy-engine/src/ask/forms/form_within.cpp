@@ -23,8 +23,9 @@ bool slot_at(const FormEntry& form, size_t i) {
 }
 
 // The forms by the longest of their fixed words (a long word is a rare one),
-// worked out once per index by the first question that looks inside: a pass
-// over the forms, well under a millisecond.
+// worked out once per index by the first question that looks inside (a pass
+// over the forms, a couple of milliseconds, which a long-lived process's
+// warm-up pays).
 const FormsWithin& forms_within(const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.within_made, [&] {
