@@ -62,9 +62,11 @@ MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::strin
             continue;
         }
         if (n < 4) continue;
+        // Most words of the vocabulary differ in length by more than the
+        // distance allowed: they are left before their letters are read.
+        const size_t letters = std::min(ask_char_count(v), kDistanceChars);
+        if ((a.size() > letters ? a.size() - letters : letters - a.size()) > allowed) continue;
         first_code_points(v, kDistanceChars, b);
-        size_t diff = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
-        if (diff > allowed) continue;
         size_t d = bounded_distance(a, b, allowed, prev, cur);
         if (d <= allowed) out.push_back({v, d <= 1 ? kNear : kFar});
     }
