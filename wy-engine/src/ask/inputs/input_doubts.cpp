@@ -36,15 +36,9 @@ bool is_acronym(const QuestionToken& t, bool capitals) {
     return true;
 }
 
-std::optional<size_t> capability_position(const AskIndex& index, const std::string& key) {
-    for (size_t c = 0; c < index.capabilities.size(); ++c)
-        if (index.capabilities[c].key == key) return c;
-    return std::nullopt;
-}
-
 // First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
-    const bool capitals = ask_typed_in_capitals(s.tokens);
+    const bool capitals = s.typed_in_capitals();
     for (const QuestionToken& t : s.tokens) {
         if (t.kind != TokenKind::WordToken || !is_acronym(t, capitals)) continue;
         std::string w = ask_fold_word(t.text);
@@ -56,12 +50,10 @@ std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t
 // Then: a word or operator of the asked clause that this capability lacks.
 std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
     const float threshold = ask_distinctive_threshold(s.index);
-    const bool capitals = ask_typed_in_capitals(s.tokens);
-    auto [start, end] = ask_asked_span(s.tokens);
+    const bool capitals = s.typed_in_capitals();
+    auto [start, end] = s.asked_span();
     // A capability that takes a formula reads its operators: "|" of "p | ~p" is the formula's.
-    const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
-        return in.type == "text" && in.meaning.find("formula") != std::string::npos;
-    });
+    const bool takes_formula = s.words->takes_a_formula;
     for (size_t i = start; i < end && i < s.tokens.size(); ++i) {
         const QuestionToken& t = s.tokens[i];
         if (t.kind == TokenKind::PunctToken) {
@@ -99,7 +91,8 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
 // word a negation reaches ("not flipping", "flipping is not allowed"); the
 // asked noun's only where it names a result (`named`): "How many odd-degree
 // vertices ...", not "Euler tour of ...", which names none.
-std::vector<std::string> telling_stems(const QuestionTokens& t, bool named) {
+std::vector<std::string> telling_stems(const InputReaderState& s, bool named) {
+    const QuestionTokens& t = s.tokens;
     constexpr size_t kNegationReach = 3;
     const auto negated = [&](size_t at) {
         for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
@@ -110,7 +103,7 @@ std::vector<std::string> telling_stems(const QuestionTokens& t, bool named) {
     // Folded as the index folds the capabilities' words ("vertices" as "vertex").
     WordSet asked;
     if (!named)
-        for (const std::string& h : ask_asked_head_words(t))
+        for (const std::string& h : s.asked().head)
             for (std::string& w : ask_words(h)) asked.insert(std::move(w));
     std::vector<std::string> out;
     for (size_t i = 0; i < t.size(); ++i) {
@@ -125,12 +118,10 @@ std::vector<std::string> telling_stems(const QuestionTokens& t, bool named) {
 // "flipping" tells Bracelets from Necklaces as "bracelet" does
 // ("How many necklaces of 8 beads ... if flipping is allowed?").
 // A word of the given ("edges" of "trail using every edge") tells nothing.
-bool keyword_tells(const InputReaderState& s, const std::vector<std::string>& stems, size_t own, const std::string& sibling_key) {
-    const std::optional<size_t> sibling = capability_position(s.index, sibling_key);
+bool keyword_tells(const InputReaderState& s, const std::vector<std::string>& stems, size_t own, const ProcedureSibling& sibling_of) {
+    const std::optional<size_t> sibling = sibling_of.capability;
     if (!sibling) return false;
-    WordSet given;
-    for (const InputDecl& in : s.procedure.inputs)
-        for (const std::string& w : ask_input_words(in.symbol, in.meaning)) given.insert(ask_word_stem(w));
+    const WordSet& given = s.words->given_stems;
     return std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
         return s.index.keyword_stems[own].count(stem) && !s.index.said_stems[*sibling].count(stem) && !given.count(stem);
     });
@@ -143,13 +134,9 @@ bool keyword_tells(const InputReaderState& s, const std::vector<std::string>& st
 // capability gives, though it names none of its outputs, and is answered
 // without a named target.
 bool asks_for_the_capability(const InputReaderState& s) {
-    const std::vector<std::string> head = ask_asked_head_words(s.tokens);
+    const std::vector<std::string>& head = s.asked().head;
     if (head.empty()) return false;
-    WordSet own;
-    for (const std::string& text : {s.procedure.name, s.procedure.topic})
-        for (std::string& w : ask_words(text)) own.insert(std::move(w));
-    for (const std::string& k : s.procedure.keywords)
-        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    const WordSet& own = s.words->own_words;
     size_t said = 0;
     for (const std::string& h : head)
         for (const std::string& piece : ask_words(h)) {
@@ -160,33 +147,19 @@ bool asks_for_the_capability(const InputReaderState& s) {
     return said > 0;
 }
 
-// The capabilities that take the same inputs as this one, this one among them.
-std::vector<std::string> siblings_of(const InputReaderState& s) {
-    std::vector<std::string> siblings;
-    InputSignature full = ask_input_signature(s.procedure.inputs, false);
-    full.emplace_back("*", "all");
-    for (const InputSignature& sig : {ask_input_signature(s.procedure.inputs, true), full}) {
-        auto it = s.index.input_signatures.find(sig);
-        if (it == s.index.input_signatures.end()) continue;
-        for (const std::string& key : it->second)
-            if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
-    }
-    return siblings;
-}
-
 // A result of a capability that takes the same inputs, named by the asked
 // words, where every word of this capability's name the question says is a
 // word of that result: "how many vertices does the graph have" asks for the
 // vertex count, not for the capability whose name says "(cut vertices)".
 std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
-    const WordSet said = ask_question_word_set(s.tokens);
+    const WordSet& said = s.question_words();
     std::vector<std::string> name_said;
-    for (const std::string& w : ask_name_word_set(s.procedure.name))
+    for (const std::string& w : s.words->name_words)
         if (said.count(w)) name_said.push_back(w);
     if (name_said.empty()) return std::nullopt;
-    for (const std::string& key : siblings_of(s)) {
-        if (key == s.procedure.key) continue;
-        const Procedure* sibling = pack_find_procedure(s.pack.procedures, key);
+    for (const ProcedureSibling& of : s.words->siblings) {
+        if (of.key == s.procedure.key) continue;
+        const Procedure* sibling = of.procedure;
         if (!sibling) continue;
         // The result is named whole: every word of its symbol is said ("odd"
         // of odd_vertices too). Only such a result can be the asked one.
@@ -195,12 +168,13 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
             return std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; });
         };
         if (std::none_of(sibling->outputs.begin(), sibling->outputs.end(), named_whole)) continue;
-        const std::optional<std::string> asked = ask_asked_output(*sibling, s.tokens);
+        const std::shared_ptr<const ProcedureWords> theirs = ask_procedure_words(s.pack, s.index, *sibling);
+        const std::optional<std::string> asked = ask_asked_output(*sibling, theirs->asked_output, s.tokens, s.asked());
         if (!asked) continue;
         const auto output = std::find_if(sibling->outputs.begin(), sibling->outputs.end(),
                                          [&](const OutputDecl& o) { return o.symbol == *asked; });
         if (output == sibling->outputs.end() || !named_whole(*output)) continue;
-        const WordSet words = ask_input_words(output->symbol, output->meaning);
+        const WordSet& words = theirs->output_words[static_cast<size_t>(output - sibling->outputs.begin())];
         if (std::all_of(name_said.begin(), name_said.end(), [&](const std::string& w) { return words.count(w) > 0; }))
             return sibling->name;
     }
@@ -212,25 +186,20 @@ namespace {
 // The question's words, with the words a keyword acronym it writes stands
 // for among the capability's keywords: "gcd" says "greatest common divisor",
 // "hcf" "highest common factor".
-WordSet said_with_acronyms(const InputReaderState& s) {
-    WordSet said = ask_question_word_set(s.tokens);
-    for (const std::string& keyword : s.procedure.keywords) {
-        const std::vector<std::string> words = ask_words(ask_lower(keyword));
-        if (words.size() < 2) continue;
-        std::string initials;
-        for (const std::string& w : words) initials += w[0];
-        if (!said.count(initials)) continue;
-        bool own = false;  // the acronym is a keyword of its own
-        for (const std::string& k : s.procedure.keywords) own = own || ask_lower(k) == initials;
-        if (own) said.insert(words.begin(), words.end());
+const WordSet& said_with_acronyms(const InputReaderState& s) {
+    if (!s.said_with_acronyms) {
+        WordSet said = s.question_words();
+        for (const auto& [initials, words] : s.words->acronyms)
+            if (said.count(initials)) said.insert(words.begin(), words.end());
+        s.said_with_acronyms = std::move(said);
     }
-    return said;
+    return *s.said_with_acronyms;
 }
 
 }  // namespace
 
 void ask_doubt_asked_result(InputReaderState& s) {
-    s.reading.target = ask_asked_output(s.procedure, s.tokens);
+    s.reading.target = ask_asked_output(s.procedure, s.words->asked_output, s.tokens, s.asked());
     if (!s.reading.target) {
         if (!asks_for_the_capability(s)) {
             s.doubt("the question does not name a result this capability gives");
@@ -254,7 +223,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
 }
 
 void ask_doubt_unmentioned_words(InputReaderState& s) {
-    std::optional<size_t> c = capability_position(s.index, s.procedure.key);
+    std::optional<size_t> c = s.words->capability;
     if (!c) return;
     std::optional<std::string> found = unmentioned_acronym(s, *c);
     if (!found) found = unmentioned_asked_word(s, *c);
@@ -262,20 +231,21 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
 }
 
 void ask_doubt_siblings(InputReaderState& s) {
-    const std::vector<std::string> siblings = siblings_of(s);
+    const std::vector<ProcedureSibling>& siblings = s.words->siblings;
     if (siblings.size() < 2) return;
-    const WordSet said = said_with_acronyms(s);
-    const WordSet own = ask_name_word_set(s.procedure.name);
-    const std::optional<size_t> own_at = capability_position(s.index, s.procedure.key);
+    const WordSet& said = said_with_acronyms(s);
+    const WordSet& own = s.words->name_words;
+    const std::optional<size_t> own_at = s.words->capability;
     if (!own_at) return;
     std::optional<std::vector<std::string>> stems;  // read on first need
     size_t examined = 0;
-    for (const std::string& key : siblings) {
-        if (key == s.procedure.key) continue;
+    WordSet spare;
+    for (const ProcedureSibling& of : siblings) {
+        if (of.key == s.procedure.key) continue;
         if (examined++ == kSiblingLimit) return;
-        const Procedure* sibling = pack_find_procedure(s.pack.procedures, key);
+        const Procedure* sibling = of.procedure;
         if (!sibling) continue;
-        const WordSet theirs = ask_name_word_set(sibling->name);
+        const WordSet& theirs = ask_procedure_name_words(s.index, of, spare);
         std::vector<std::string> telling;
         for (const std::string& w : own)
             if (!theirs.count(w)) telling.push_back(w);
@@ -289,8 +259,8 @@ void ask_doubt_siblings(InputReaderState& s) {
             return said.count(verb) > 0 || said.count(verb + "e") > 0;
         };
         bool said_one = std::any_of(telling.begin(), telling.end(), says);
-        if (!said_one && !stems) stems = telling_stems(s.tokens, s.reading.target.has_value());
-        if (said_one || keyword_tells(s, *stems, *own_at, key)) continue;
+        if (!said_one && !stems) stems = telling_stems(s, s.reading.target.has_value());
+        if (said_one || keyword_tells(s, *stems, *own_at, of)) continue;
         s.doubt("the question does not say '" + telling[0] + "', which tells this capability from " + sibling->name);
         return;
     }

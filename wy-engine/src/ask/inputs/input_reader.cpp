@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "text/echo.hpp"
 
@@ -47,6 +49,36 @@ std::vector<const InputDecl*> unfilled(const InputReaderState& s, bool (*of_clas
 bool is_choice_type(std::string_view type) { return type == "choice"; }
 
 }  // namespace
+
+InputReaderState::InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                                   const QuestionTokens& tokens)
+    : pack(pack), index(index), procedure(procedure), tokens(tokens), words(ask_procedure_words(pack, index, procedure)),
+      used(tokens.size(), false) {}
+
+const std::vector<std::string>& InputReaderState::word_pieces() const {
+    if (!word_pieces_) word_pieces_ = ask_word_pieces(tokens);
+    return *word_pieces_;
+}
+
+const WordSet& InputReaderState::question_words() const {
+    if (!question_words_) question_words_ = ask_question_word_set(tokens);
+    return *question_words_;
+}
+
+const AskedOfQuestion& InputReaderState::asked() const {
+    if (!asked_) asked_ = ask_asked_of_question(tokens);
+    return *asked_;
+}
+
+std::pair<size_t, size_t> InputReaderState::asked_span() const {
+    if (!asked_span_) asked_span_ = ask_asked_span(tokens);
+    return *asked_span_;
+}
+
+bool InputReaderState::typed_in_capitals() const {
+    if (!typed_in_capitals_) typed_in_capitals_ = ask_typed_in_capitals(tokens);
+    return *typed_in_capitals_;
+}
 
 bool ask_is_list_type(std::string_view type) { return type == "edges" || type == "vector" || type == "matrix"; }
 bool ask_is_number_type(std::string_view type) { return type.empty() || type == "integer" || type == "number"; }
@@ -110,13 +142,13 @@ std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionTo
 
 Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
                         const QuestionTokens& tokens) {
-    InputReaderState s{pack, index, procedure, tokens, {}, std::vector<bool>(tokens.size(), false), {}, {}};
+    InputReaderState s(pack, index, procedure, tokens);
     s.reading.key = procedure.key;
     ask_read_assignments(s);
     ask_find_lists(s);
     ask_place_lists(s);
     ask_place_numbers(s);
-    const std::vector<std::string> words = ask_word_pieces(tokens);
+    const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
 
     std::vector<const InputDecl*> optional_unread;
@@ -132,10 +164,8 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
         }
     }
     if (!optional_unread.empty()) {
-        WordSet said;
-        for (const std::string& w : words) said.insert(ask_fold_word(w));
         const float threshold = ask_distinctive_threshold(index);
-        for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, said, threshold);
+        for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, s.question_words(), threshold);
     }
 
     ask_doubt_asked_result(s);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/inputs/procedure_words.hpp"
+#include "ask/roles/asked_output.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/reading.hpp"
 #include "ask/reader_routines.hpp"
@@ -34,10 +36,13 @@ struct ListCandidate {
 };
 
 struct InputReaderState {
+    InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure, const QuestionTokens& tokens);
+
     const ModelPack& pack;
     const AskIndex& index;
     const Procedure& procedure;
     const QuestionTokens& tokens;
+    std::shared_ptr<const ProcedureWords> words;  // of the procedure's own texts
     std::unordered_map<std::string, InputValue> assigned;
     std::vector<bool> used;
     std::vector<ListCandidate> lists;
@@ -46,6 +51,23 @@ struct InputReaderState {
     bool filled(const InputDecl& in) const { return assigned.count(in.symbol) > 0; }
     void store(const std::string& symbol, InputValue value) { assigned.insert_or_assign(symbol, std::move(value)); }
     void doubt(std::string text) { reading.doubt.push_back(std::move(text)); }
+
+    // What several steps read of the question, worked out on the first need.
+    const std::vector<std::string>& word_pieces() const;     // ask_word_pieces
+    const WordSet& question_words() const;                   // ask_question_word_set
+    const AskedOfQuestion& asked() const;                    // ask_asked_of_question
+    std::pair<size_t, size_t> asked_span() const;            // ask_asked_span
+    bool typed_in_capitals() const;                          // ask_typed_in_capitals
+
+    // The question's words and the procedure's keywords its acronyms stand for.
+    mutable std::optional<WordSet> said_with_acronyms;
+
+private:
+    mutable std::optional<std::vector<std::string>> word_pieces_;
+    mutable std::optional<WordSet> question_words_;
+    mutable std::optional<AskedOfQuestion> asked_;
+    mutable std::optional<std::pair<size_t, size_t>> asked_span_;
+    mutable std::optional<bool> typed_in_capitals_;
 };
 
 // The steps, in the order ask_read_inputs runs them.

@@ -13,17 +13,17 @@ namespace {
 
 bool left_out(const std::string& w) { return ask_is_stop_word(w) || ask_is_data_set_word(w); }
 
-using Outputs = std::vector<const OutputDecl*>;
+using Outputs = std::vector<const AskedOutputWords::Output*>;
 
 // The results a question can ask for: all of them, but only the numbers where
 // it asks how many ("How many colours does G need?" is the chromatic number,
 // not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
-Outputs askable(const Procedure& p, bool count, bool yes_no = false) {
+Outputs askable(const AskedOutputWords& words, bool count, bool yes_no = false) {
     Outputs out;
-    for (const OutputDecl& o : p.outputs)
-        if ((!count || o.kind == "number") && (!yes_no || o.kind == "boolean")) out.push_back(&o);
+    for (const AskedOutputWords::Output& o : words.outputs)
+        if ((!count || o.decl->kind == "number") && (!yes_no || o.decl->kind == "boolean")) out.push_back(&o);
     if (out.empty())
-        for (const OutputDecl& o : p.outputs) out.push_back(&o);
+        for (const AskedOutputWords::Output& o : words.outputs) out.push_back(&o);
     return out;
 }
 
@@ -55,10 +55,9 @@ WordSet output_word_set(const OutputDecl& o) {
     return set;
 }
 
-bool names_word(const OutputDecl& o, const std::string& k) {
-    if (last_head_word_folded(o.meaning) == k) return true;
-    std::vector<std::string> pieces = symbol_pieces(o.symbol);
-    return std::find(pieces.begin(), pieces.end(), k) != pieces.end();
+bool names_word(const AskedOutputWords::Output& o, const std::string& k) {
+    if (o.last_head == k) return true;
+    return std::find(o.symbol_pieces.begin(), o.symbol_pieces.end(), k) != o.symbol_pieces.end();
 }
 
 const QuestionToken* first_word(const QuestionTokens& tokens) {
@@ -70,42 +69,41 @@ const QuestionToken* first_word(const QuestionTokens& tokens) {
 // The one result that holds the most of the asked words, where one does.
 std::optional<std::string> most_words(const Outputs& outputs, const std::vector<std::string>& asked) {
     size_t best = 0, holders = 0;
-    const OutputDecl* winner = nullptr;
-    for (const OutputDecl* o : outputs) {
-        const WordSet set = output_word_set(*o);
+    const AskedOutputWords::Output* winner = nullptr;
+    for (const AskedOutputWords::Output* o : outputs) {
         size_t score = 0;
-        for (const std::string& w : asked) score += set.count(w);
+        for (const std::string& w : asked) score += o->words.count(w);
         if (score > best) best = score, holders = 1, winner = o;
         else if (score == best) ++holders;
     }
     if (best == 0 || holders != 1) return std::nullopt;
-    return winner->symbol;
+    return winner->decl->symbol;
 }
 
 std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
                                                const QuestionTokens& tokens);
 
-std::optional<std::string> by_key_word(const Procedure& p, const Outputs& outputs,
+std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWords& words, const Outputs& outputs,
                                        const std::vector<std::string>& asked, const std::string& k,
                                        const QuestionTokens& tokens) {
-    std::vector<const OutputDecl*> candidates;
-    for (const OutputDecl* o : outputs)
+    Outputs candidates;
+    for (const AskedOutputWords::Output* o : outputs)
         if (names_word(*o, k)) candidates.push_back(o);
     if (candidates.empty()) candidates = outputs;
     // An extreme asked ("the highest vertex degree") is asked of a result that names it.
     std::vector<std::string> extremes;
     for (const std::string& w : asked)
         if (std::string_view e = ask_superlative_class(w); !e.empty()) extremes.emplace_back(e);
-    std::vector<std::pair<const OutputDecl*, size_t>> qualified;
-    for (const OutputDecl* o : candidates) {
-        WordSet set = output_word_set(*o);
+    std::vector<std::pair<const AskedOutputWords::Output*, size_t>> qualified;
+    for (const AskedOutputWords::Output* o : candidates) {
+        const WordSet& set = o->words;
         if (!set.count(k)) continue;
         size_t score = 0;
         for (const std::string& w : asked) score += set.count(w);
         for (const std::string& e : extremes) score += 2 * set.count(e);
         // A result whose words write the asked ones in a row names them ("the divisor sum", not "the sum of
         // the proper divisors").
-        if (asked.size() > 1 && ask_phrase_found(asked, ask_words(o->meaning))) ++score;
+        if (asked.size() > 1 && ask_phrase_found(asked, o->meaning_words)) ++score;
         qualified.emplace_back(o, score);
     }
     if (!qualified.empty()) {
@@ -114,26 +112,26 @@ std::optional<std::string> by_key_word(const Procedure& p, const Outputs& output
         Outputs tied;
         for (auto& q : qualified)
             if (q.second == best) ++holders, tied.push_back(q.first);
-        if (holders == 1) return tied.front()->symbol;
+        if (holders == 1) return tied.front()->decl->symbol;
         // Said as a command ("Colour the graph ..."), the word asks for the thing done, not a number of it.
         const QuestionToken* first = first_word(tokens);
         if (first && ask_is_action_verb(first->text) && ask_fold_word(first->text) == k) {
-            std::erase_if(tied, [](const OutputDecl* o) { return o->kind == "number"; });
-            if (tied.size() == 1) return tied.front()->symbol;
+            std::erase_if(tied, [](const AskedOutputWords::Output* o) { return o->decl->kind == "number"; });
+            if (tied.size() == 1) return tied.front()->decl->symbol;
         }
         // The rest of the asked clause may tell them apart ("which vertices are in the center of G": the
         // center's vertices, not the periphery's).
         return by_other_span_words(p, tied, asked, tokens);
     }
-    if (last_head_word_folded(p.name) != k || outputs.empty()) {
+    if (words.name_last_head != k || outputs.empty()) {
         // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
         // where they name another than the primary one, which answers anyway.
         std::optional<std::string> found = most_words(outputs, asked);
         return found && *found != p.primary ? found : std::nullopt;
     }
-    for (const OutputDecl* o : outputs)
-        if (o->symbol == p.primary) return o->symbol;
-    if (outputs.size() == 1) return outputs[0]->symbol;
+    for (const AskedOutputWords::Output* o : outputs)
+        if (o->decl->symbol == p.primary) return o->decl->symbol;
+    if (outputs.size() == 1) return outputs[0]->decl->symbol;
     return std::nullopt;
 }
 
@@ -166,19 +164,15 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
         if (!left_out(w)) q.insert(std::move(w));
     }
     if (outputs.empty()) return std::nullopt;
-    std::vector<std::pair<size_t, const OutputDecl*>> scores;
-    for (const OutputDecl* o : outputs) {
-        WordSet set = ask_word_set(ask_words(o->meaning));
-        set.insert(ask_fold_word(ask_lower(o->symbol)));
-        scores.emplace_back(ask_common_count(q, set), o);
-    }
+    std::vector<std::pair<size_t, const AskedOutputWords::Output*>> scores;
+    for (const AskedOutputWords::Output* o : outputs) scores.emplace_back(ask_common_count(q, o->meaning_and_symbol), o);
     // Where no meaning shares a word, the symbols' pieces may: "is 3, 3, 2, 2, 2 graphical" names is_graphical.
     if (std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.first == 0; }))
-        for (auto& [score, o] : scores) score = ask_common_count(q, output_word_set(*o));
-    if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->symbol) : std::nullopt;
+        for (auto& [score, o] : scores) score = ask_common_count(q, o->words);
+    if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->decl->symbol) : std::nullopt;
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scores[0].first == 0 || scores[0].first == scores[1].first) return std::nullopt;
-    return scores[0].second->symbol;
+    return scores[0].second->decl->symbol;
 }
 
 // The one result that the asked clause's words other than the asked ones name.
@@ -191,11 +185,11 @@ std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs
         std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
         if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(std::move(w));
     }
-    std::vector<const OutputDecl*> asked_ones;
-    for (const OutputDecl* o : outputs)
-        if (ask_common_count(q, output_word_set(*o)) > 0) asked_ones.push_back(o);
+    Outputs asked_ones;
+    for (const AskedOutputWords::Output* o : outputs)
+        if (ask_common_count(q, o->words) > 0) asked_ones.push_back(o);
     if (asked_ones.size() != 1) return std::nullopt;
-    return asked_ones.front()->symbol;
+    return asked_ones.front()->decl->symbol;
 }
 
 // Whether a meaning says "none" of what it counts ("count divisible by none"),
@@ -213,7 +207,7 @@ bool says_none(std::string_view meaning) {
 // "divisible by neither 4 nor 6", "by none of 3, 5":
 // a question that negates what it asks about asks for the result that says
 // "none", where one does.
-std::optional<std::string> negated_output(const Procedure& p, const QuestionTokens& tokens) {
+std::optional<std::string> negated_output(const AskedOutputWords& words, const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     bool negated = false;
     for (size_t i = start; i < end && i < tokens.size() && !negated; ++i)
@@ -221,10 +215,10 @@ std::optional<std::string> negated_output(const Procedure& p, const QuestionToke
                   (tokens[i].text == "neither" || tokens[i].text == "nor" || tokens[i].text == "none");
     if (!negated) return std::nullopt;
     std::optional<std::string> found;
-    for (const OutputDecl& o : p.outputs)
-        if (says_none(o.meaning)) {
+    for (const AskedOutputWords::Output& o : words.outputs)
+        if (o.says_none) {
             if (found) return std::nullopt;
-            found = o.symbol;
+            found = o.decl->symbol;
         }
     return found;
 }
@@ -257,13 +251,14 @@ std::optional<std::string> written_form(const Procedure& p, const std::vector<st
 // one written result whose meaning names that notation, whatever word
 // describes the given ("decimal 255"). A notation no written result names
 // ("to decimal") leaves the choice to the other rules.
-std::optional<std::string> written_in(const Procedure& p, AskedForm form, const QuestionTokens& tokens) {
+std::optional<std::string> written_in(const Procedure& p, const AskedOutputWords& words, AskedForm form,
+                                      const QuestionTokens& tokens) {
     if (form == AskedForm::Count || form == AskedForm::YesNo) return std::nullopt;
     const std::optional<std::string> written = only_of(p, {"text"});
     if (!written) return std::nullopt;
-    const auto out = std::find_if(p.outputs.begin(), p.outputs.end(),
-                                  [&](const OutputDecl& o) { return o.symbol == *written; });
-    const WordSet meaning = ask_word_set(ask_words(out->meaning));
+    const auto out = std::find_if(words.outputs.begin(), words.outputs.end(),
+                                  [&](const AskedOutputWords::Output& o) { return o.decl->symbol == *written; });
+    const WordSet& meaning = out->meaning_set;
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::WordToken ||
             (tokens[i].text != "in" && tokens[i].text != "to" && tokens[i].text != "into"))
@@ -283,8 +278,8 @@ std::optional<std::string> written_in(const Procedure& p, AskedForm form, const 
 // squares that sum to 65", "cf(415/93)") asks for what the capability makes:
 // where its primary result counts the parts of it ("number of such pairs"),
 // the one list that holds them, never the count.
-std::optional<std::string> thing_not_its_count(const Procedure& p, AskedForm form, const QuestionTokens& tokens,
-                                               const std::vector<std::string>& asked) {
+std::optional<std::string> thing_not_its_count(const Procedure& p, const AskedOutputWords& words, AskedForm form,
+                                               const QuestionTokens& tokens, const std::vector<std::string>& asked) {
     if (form == AskedForm::Count || form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
         return std::nullopt;
     const auto primary =
@@ -294,27 +289,55 @@ std::optional<std::string> thing_not_its_count(const Procedure& p, AskedForm for
         return std::nullopt;
     // A word of a number the capability gives asks for that number ("divisor sum", "divisor function").
     for (const std::string& w : asked)
-        for (const OutputDecl& o : p.outputs)
-            if (o.kind == "number" && output_word_set(o).count(w)) return std::nullopt;
+        for (const AskedOutputWords::Output& o : words.outputs)
+            if (o.decl->kind == "number" && o.words.count(w)) return std::nullopt;
     for (const QuestionToken& t : tokens)
         if (t.kind == TokenKind::WordToken)
             for (std::string_view w : {"number", "count", "many", "often", "way", "total", "length", "size"})
                 if (ask_fold_word(t.text) == w) return std::nullopt;
     // What is asked is the capability by its own words, not a function of its own ("d(28)").
-    WordSet own = ask_word_set(ask_words(p.name));
-    for (const std::string& k : p.keywords)
-        for (std::string& w : ask_words(k)) own.insert(std::move(w));
     for (const std::string& w : asked)
-        if (!own.count(w) && !names_a_written_form(w)) return std::nullopt;
+        if (!words.own.count(w) && !names_a_written_form(w)) return std::nullopt;
     return only_of(p, {"list"});
 }
 
 }  // namespace
 
+AskedOutputWords ask_asked_output_words(const Procedure& procedure) {
+    AskedOutputWords words;
+    words.outputs.reserve(procedure.outputs.size());
+    for (const OutputDecl& o : procedure.outputs) {
+        AskedOutputWords::Output& out = words.outputs.emplace_back();
+        out.decl = &o;
+        out.meaning_words = ask_words(o.meaning);
+        out.meaning_set = ask_word_set(out.meaning_words);
+        out.meaning_and_symbol = out.meaning_set;
+        out.meaning_and_symbol.insert(ask_fold_word(ask_lower(o.symbol)));
+        out.words = output_word_set(o);
+        out.symbol_pieces = symbol_pieces(o.symbol);
+        out.last_head = last_head_word_folded(o.meaning);
+        out.says_none = says_none(o.meaning);
+    }
+    words.name_last_head = last_head_word_folded(procedure.name);
+    words.own = ask_word_set(ask_words(procedure.name));
+    for (const std::string& k : procedure.keywords)
+        for (std::string& w : ask_words(k)) words.own.insert(std::move(w));
+    return words;
+}
+
+AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {
+    return {ask_asked_head_words(tokens), ask_question_form(tokens).form};
+}
+
 std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
-    if (std::optional<std::string> none = negated_output(procedure, tokens)) return none;
+    return ask_asked_output(procedure, ask_asked_output_words(procedure), tokens, ask_asked_of_question(tokens));
+}
+
+std::optional<std::string> ask_asked_output(const Procedure& procedure, const AskedOutputWords& words,
+                                            const QuestionTokens& tokens, const AskedOfQuestion& question) {
+    if (std::optional<std::string> none = negated_output(words, tokens)) return none;
     std::vector<std::string> asked;
-    for (const std::string& h : ask_asked_head_words(tokens)) {
+    for (const std::string& h : question.head) {
         std::string f = ask_fold_word(h);
         if (!left_out(f)) asked.push_back(f);
         if (h.find('-') == std::string::npos) continue;
@@ -326,16 +349,17 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
     else
         for (const std::string& w : asked)
             if (ask_char_count(w) > 1) key_word = w;
-    const AskedForm form = ask_question_form(tokens).form;
+    const AskedForm form = question.form;
     const auto pick = [&](const Outputs& outputs) {
         std::optional<std::string> found = written_form(procedure, asked);
-        if (!found) found = written_in(procedure, form, tokens);
+        if (!found) found = written_in(procedure, words, form, tokens);
         if (!found)
-            found = key_word ? by_key_word(procedure, outputs, asked, *key_word, tokens) : by_span_words(procedure, outputs, tokens);
-        if (!found) found = thing_not_its_count(procedure, form, tokens, asked);
+            found = key_word ? by_key_word(procedure, words, outputs, asked, *key_word, tokens)
+                             : by_span_words(procedure, outputs, tokens);
+        if (!found) found = thing_not_its_count(procedure, words, form, tokens, asked);
         return found;
     };
-    std::optional<std::string> found = pick(askable(procedure, form == AskedForm::Count));
+    std::optional<std::string> found = pick(askable(words, form == AskedForm::Count));
     // A yes or no asked ("Is it connected?", "Does it have an Euler circuit?")
     // is answered by a yes-or-no result, never by a number that shares its words.
     const bool yes_no = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo;
@@ -344,7 +368,7 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
                            [&](const OutputDecl& o) { return o.symbol == symbol && o.kind == "boolean"; });
     };
     if (yes_no && !boolean(found.value_or(procedure.primary)))
-        if (const Outputs booleans = askable(procedure, false, true); !booleans.empty())
+        if (const Outputs booleans = askable(words, false, true); !booleans.empty())
             if (std::optional<std::string> answered = pick(booleans)) found = std::move(answered);
     return found;
 }
