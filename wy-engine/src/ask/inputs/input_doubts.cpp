@@ -169,7 +169,7 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
         };
         if (std::none_of(sibling->outputs.begin(), sibling->outputs.end(), named_whole)) continue;
         const std::shared_ptr<const ProcedureWords> theirs = ask_procedure_words(s.pack, s.index, *sibling);
-        const std::optional<std::string> asked = ask_asked_output(*sibling, theirs->asked_output, s.tokens, s.asked());
+        const std::optional<std::string> asked = ask_asked_output(*theirs->asked_output, s.tokens, s.asked());
         if (!asked) continue;
         const auto output = std::find_if(sibling->outputs.begin(), sibling->outputs.end(),
                                          [&](const OutputDecl& o) { return o.symbol == *asked; });
@@ -199,7 +199,7 @@ const WordSet& said_with_acronyms(const InputReaderState& s) {
 }  // namespace
 
 void ask_doubt_asked_result(InputReaderState& s) {
-    s.reading.target = ask_asked_output(s.procedure, s.words->asked_output, s.tokens, s.asked());
+    s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
     if (!s.reading.target) {
         if (!asks_for_the_capability(s)) {
             s.doubt("the question does not name a result this capability gives");

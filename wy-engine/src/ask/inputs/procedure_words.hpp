@@ -29,7 +29,7 @@ struct ProcedureWords {
     const Procedure* procedure = nullptr;
     std::optional<size_t> capability;      // its position in the index
 
-    AskedOutputWords asked_output;
+    std::shared_ptr<const AskedOutputWords> asked_output;
     WordSet name_words;                    // ask_name_word_set of the name
     WordSet own_words;                     // the words of the name, the topic and the keywords
     // A keyword of two words or more whose initials are a keyword too: the

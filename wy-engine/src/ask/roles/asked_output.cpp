@@ -13,20 +13,6 @@ namespace {
 
 bool left_out(const std::string& w) { return ask_is_stop_word(w) || ask_is_data_set_word(w); }
 
-using Outputs = std::vector<const AskedOutputWords::Output*>;
-
-// The results a question can ask for: all of them, but only the numbers where
-// it asks how many ("How many colours does G need?" is the chromatic number,
-// not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
-Outputs askable(const AskedOutputWords& words, bool count, bool yes_no = false) {
-    Outputs out;
-    for (const AskedOutputWords::Output& o : words.outputs)
-        if ((!count || o.decl->kind == "number") && (!yes_no || o.decl->kind == "boolean")) out.push_back(&o);
-    if (out.empty())
-        for (const AskedOutputWords::Output& o : words.outputs) out.push_back(&o);
-    return out;
-}
-
 std::vector<std::string> symbol_pieces(const std::string& symbol) {
     std::vector<std::string> out;
     std::string lower = ask_lower(symbol);
@@ -55,9 +41,112 @@ WordSet output_word_set(const OutputDecl& o) {
     return set;
 }
 
+// Whether a meaning says "none" of what it counts ("count divisible by none"),
+// outside its remarks in brackets ("(none when there is no solution)").
+bool says_none(std::string_view meaning) {
+    const QuestionTokens t = ask_tokenize(meaning);
+    int depth = 0;
+    for (const QuestionToken& w : t) {
+        if (w.kind == TokenKind::PunctToken) depth += w.raw == "(" ? 1 : w.raw == ")" ? -1 : 0;
+        else if (depth == 0 && w.kind == TokenKind::WordToken && w.text == "none") return true;
+    }
+    return false;
+}
+
+// Made on first need, then kept.
+template <class T, class Make>
+const T& made(std::optional<T>& kept, Make make) {
+    if (!kept) kept.emplace(make());
+    return *kept;
+}
+
+}  // namespace
+
+// The words of a procedure's own texts that the choice of its asked output
+// compares, each made on its first need: a choice for one question makes only
+// those it reads. Made whole (ask_asked_output_words) they are only read, so
+// a memo may share them between threads.
+struct AskedOutputWords {
+    struct Output {
+        const OutputDecl* decl = nullptr;
+
+        const std::vector<std::string>& meaning_words() const {
+            return made(meaning_words_, [&] { return ask_words(decl->meaning); });
+        }
+        const WordSet& meaning_set() const { return made(meaning_set_, [&] { return ask_word_set(meaning_words()); }); }
+        // The meaning's words and the symbol folded whole.
+        const WordSet& meaning_and_symbol() const {
+            return made(meaning_and_symbol_, [&] {
+                WordSet set = meaning_set();
+                set.insert(ask_fold_word(ask_lower(decl->symbol)));
+                return set;
+            });
+        }
+        // And the symbol's "_" pieces, with the extremes they name.
+        const WordSet& words() const { return made(words_, [&] { return output_word_set(*decl); }); }
+        const std::vector<std::string>& symbol_pieces() const {
+            return made(symbol_pieces_, [&] { return wy::symbol_pieces(decl->symbol); });
+        }
+        // The meaning's last asked head word, folded.
+        const std::optional<std::string>& last_head() const {
+            return made(last_head_, [&] { return last_head_word_folded(decl->meaning); });
+        }
+        bool says_none() const { return made(says_none_, [&] { return wy::says_none(decl->meaning); }); }
+
+    private:
+        mutable std::optional<std::vector<std::string>> meaning_words_, symbol_pieces_;
+        mutable std::optional<WordSet> meaning_set_, meaning_and_symbol_, words_;
+        mutable std::optional<std::optional<std::string>> last_head_;
+        mutable std::optional<bool> says_none_;
+    };
+
+    explicit AskedOutputWords(const Procedure& p) : procedure(&p) {
+        outputs.reserve(p.outputs.size());
+        for (const OutputDecl& o : p.outputs) outputs.emplace_back().decl = &o;
+    }
+
+    // The name's last asked head word, folded.
+    const std::optional<std::string>& name_last_head() const {
+        return made(name_last_head_, [&] { return last_head_word_folded(procedure->name); });
+    }
+    // The words of the name and the keywords.
+    const WordSet& own() const {
+        return made(own_, [&] {
+            WordSet set = ask_word_set(ask_words(procedure->name));
+            for (const std::string& k : procedure->keywords)
+                for (std::string& w : ask_words(k)) set.insert(std::move(w));
+            return set;
+        });
+    }
+
+    const Procedure* procedure;
+    std::vector<Output> outputs;  // in the procedure's order
+
+private:
+    mutable std::optional<std::optional<std::string>> name_last_head_;
+    mutable std::optional<WordSet> own_;
+};
+
+namespace {
+
+using Outputs = std::vector<const AskedOutputWords::Output*>;
+
+// The results a question can ask for: all of them, but only the numbers where
+// it asks how many ("How many colours does G need?" is the chromatic number,
+// not the colouring that uses them), and with `yes_no` only the yes-or-no ones.
+Outputs askable(const AskedOutputWords& words, bool count, bool yes_no = false) {
+    Outputs out;
+    for (const AskedOutputWords::Output& o : words.outputs)
+        if ((!count || o.decl->kind == "number") && (!yes_no || o.decl->kind == "boolean")) out.push_back(&o);
+    if (out.empty())
+        for (const AskedOutputWords::Output& o : words.outputs) out.push_back(&o);
+    return out;
+}
+
 bool names_word(const AskedOutputWords::Output& o, const std::string& k) {
-    if (o.last_head == k) return true;
-    return std::find(o.symbol_pieces.begin(), o.symbol_pieces.end(), k) != o.symbol_pieces.end();
+    if (o.last_head() == k) return true;
+    const std::vector<std::string>& pieces = o.symbol_pieces();
+    return std::find(pieces.begin(), pieces.end(), k) != pieces.end();
 }
 
 const QuestionToken* first_word(const QuestionTokens& tokens) {
@@ -72,7 +161,7 @@ std::optional<std::string> most_words(const Outputs& outputs, const std::vector<
     const AskedOutputWords::Output* winner = nullptr;
     for (const AskedOutputWords::Output* o : outputs) {
         size_t score = 0;
-        for (const std::string& w : asked) score += o->words.count(w);
+        for (const std::string& w : asked) score += o->words().count(w);
         if (score > best) best = score, holders = 1, winner = o;
         else if (score == best) ++holders;
     }
@@ -96,14 +185,14 @@ std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWord
         if (std::string_view e = ask_superlative_class(w); !e.empty()) extremes.emplace_back(e);
     std::vector<std::pair<const AskedOutputWords::Output*, size_t>> qualified;
     for (const AskedOutputWords::Output* o : candidates) {
-        const WordSet& set = o->words;
+        const WordSet& set = o->words();
         if (!set.count(k)) continue;
         size_t score = 0;
         for (const std::string& w : asked) score += set.count(w);
         for (const std::string& e : extremes) score += 2 * set.count(e);
         // A result whose words write the asked ones in a row names them ("the divisor sum", not "the sum of
         // the proper divisors").
-        if (asked.size() > 1 && ask_phrase_found(asked, o->meaning_words)) ++score;
+        if (asked.size() > 1 && ask_phrase_found(asked, o->meaning_words())) ++score;
         qualified.emplace_back(o, score);
     }
     if (!qualified.empty()) {
@@ -123,7 +212,7 @@ std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWord
         // center's vertices, not the periphery's).
         return by_other_span_words(p, tied, asked, tokens);
     }
-    if (words.name_last_head != k || outputs.empty()) {
+    if (words.name_last_head() != k || outputs.empty()) {
         // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
         // where they name another than the primary one, which answers anyway.
         std::optional<std::string> found = most_words(outputs, asked);
@@ -165,10 +254,10 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
     }
     if (outputs.empty()) return std::nullopt;
     std::vector<std::pair<size_t, const AskedOutputWords::Output*>> scores;
-    for (const AskedOutputWords::Output* o : outputs) scores.emplace_back(ask_common_count(q, o->meaning_and_symbol), o);
+    for (const AskedOutputWords::Output* o : outputs) scores.emplace_back(ask_common_count(q, o->meaning_and_symbol()), o);
     // Where no meaning shares a word, the symbols' pieces may: "is 3, 3, 2, 2, 2 graphical" names is_graphical.
     if (std::all_of(scores.begin(), scores.end(), [](const auto& s) { return s.first == 0; }))
-        for (auto& [score, o] : scores) score = ask_common_count(q, o->words);
+        for (auto& [score, o] : scores) score = ask_common_count(q, o->words());
     if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->decl->symbol) : std::nullopt;
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (scores[0].first == 0 || scores[0].first == scores[1].first) return std::nullopt;
@@ -187,21 +276,9 @@ std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs
     }
     Outputs asked_ones;
     for (const AskedOutputWords::Output* o : outputs)
-        if (ask_common_count(q, o->words) > 0) asked_ones.push_back(o);
+        if (ask_common_count(q, o->words()) > 0) asked_ones.push_back(o);
     if (asked_ones.size() != 1) return std::nullopt;
     return asked_ones.front()->decl->symbol;
-}
-
-// Whether a meaning says "none" of what it counts ("count divisible by none"),
-// outside its remarks in brackets ("(none when there is no solution)").
-bool says_none(std::string_view meaning) {
-    const QuestionTokens t = ask_tokenize(meaning);
-    int depth = 0;
-    for (const QuestionToken& w : t) {
-        if (w.kind == TokenKind::PunctToken) depth += w.raw == "(" ? 1 : w.raw == ")" ? -1 : 0;
-        else if (depth == 0 && w.kind == TokenKind::WordToken && w.text == "none") return true;
-    }
-    return false;
 }
 
 // "divisible by neither 4 nor 6", "by none of 3, 5":
@@ -216,7 +293,7 @@ std::optional<std::string> negated_output(const AskedOutputWords& words, const Q
     if (!negated) return std::nullopt;
     std::optional<std::string> found;
     for (const AskedOutputWords::Output& o : words.outputs)
-        if (o.says_none) {
+        if (o.says_none()) {
             if (found) return std::nullopt;
             found = o.decl->symbol;
         }
@@ -258,7 +335,7 @@ std::optional<std::string> written_in(const Procedure& p, const AskedOutputWords
     if (!written) return std::nullopt;
     const auto out = std::find_if(words.outputs.begin(), words.outputs.end(),
                                   [&](const AskedOutputWords::Output& o) { return o.decl->symbol == *written; });
-    const WordSet& meaning = out->meaning_set;
+    const WordSet& meaning = out->meaning_set();
     for (size_t i = 0; i + 1 < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::WordToken ||
             (tokens[i].text != "in" && tokens[i].text != "to" && tokens[i].text != "into"))
@@ -290,38 +367,30 @@ std::optional<std::string> thing_not_its_count(const Procedure& p, const AskedOu
     // A word of a number the capability gives asks for that number ("divisor sum", "divisor function").
     for (const std::string& w : asked)
         for (const AskedOutputWords::Output& o : words.outputs)
-            if (o.decl->kind == "number" && o.words.count(w)) return std::nullopt;
+            if (o.decl->kind == "number" && o.words().count(w)) return std::nullopt;
     for (const QuestionToken& t : tokens)
         if (t.kind == TokenKind::WordToken)
             for (std::string_view w : {"number", "count", "many", "often", "way", "total", "length", "size"})
                 if (ask_fold_word(t.text) == w) return std::nullopt;
     // What is asked is the capability by its own words, not a function of its own ("d(28)").
     for (const std::string& w : asked)
-        if (!words.own.count(w) && !names_a_written_form(w)) return std::nullopt;
+        if (!words.own().count(w) && !names_a_written_form(w)) return std::nullopt;
     return only_of(p, {"list"});
 }
 
 }  // namespace
 
-AskedOutputWords ask_asked_output_words(const Procedure& procedure) {
-    AskedOutputWords words;
-    words.outputs.reserve(procedure.outputs.size());
-    for (const OutputDecl& o : procedure.outputs) {
-        AskedOutputWords::Output& out = words.outputs.emplace_back();
-        out.decl = &o;
-        out.meaning_words = ask_words(o.meaning);
-        out.meaning_set = ask_word_set(out.meaning_words);
-        out.meaning_and_symbol = out.meaning_set;
-        out.meaning_and_symbol.insert(ask_fold_word(ask_lower(o.symbol)));
-        out.words = output_word_set(o);
-        out.symbol_pieces = symbol_pieces(o.symbol);
-        out.last_head = last_head_word_folded(o.meaning);
-        out.says_none = says_none(o.meaning);
+std::shared_ptr<const AskedOutputWords> ask_asked_output_words(const Procedure& procedure) {
+    auto words = std::make_shared<AskedOutputWords>(procedure);
+    for (const AskedOutputWords::Output& o : words->outputs) {
+        o.meaning_and_symbol();
+        o.words();
+        o.symbol_pieces();
+        o.last_head();
+        o.says_none();
     }
-    words.name_last_head = last_head_word_folded(procedure.name);
-    words.own = ask_word_set(ask_words(procedure.name));
-    for (const std::string& k : procedure.keywords)
-        for (std::string& w : ask_words(k)) words.own.insert(std::move(w));
+    words->name_last_head();
+    words->own();
     return words;
 }
 
@@ -330,11 +399,12 @@ AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {
 }
 
 std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
-    return ask_asked_output(procedure, ask_asked_output_words(procedure), tokens, ask_asked_of_question(tokens));
+    return ask_asked_output(AskedOutputWords(procedure), tokens, ask_asked_of_question(tokens));
 }
 
-std::optional<std::string> ask_asked_output(const Procedure& procedure, const AskedOutputWords& words,
-                                            const QuestionTokens& tokens, const AskedOfQuestion& question) {
+std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const QuestionTokens& tokens,
+                                            const AskedOfQuestion& question) {
+    const Procedure& procedure = *words.procedure;
     if (std::optional<std::string> none = negated_output(words, tokens)) return none;
     std::vector<std::string> asked;
     for (const std::string& h : question.head) {
