@@ -94,10 +94,12 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
 std::vector<std::string> telling_stems(const InputReaderState& s, bool named) {
     const QuestionTokens& t = s.tokens;
     constexpr size_t kNegationReach = 3;
+    std::vector<bool> negation(t.size());
+    for (size_t k = 0; k < t.size(); ++k)
+        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text));
     const auto negated = [&](size_t at) {
         for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
-            if (t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text)))
-                return true;
+            if (negation[k]) return true;
         return false;
     };
     // Folded as the index folds the capabilities' words ("vertices" as "vertex").
@@ -112,6 +114,15 @@ std::vector<std::string> telling_stems(const InputReaderState& s, bool named) {
             if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
     }
     return out;
+}
+
+// Whether the question says the word; the verb says its gerund: "Count the
+// primes" says "counting", "encode" says "encoding".
+bool says(const WordSet& said, const std::string& w) {
+    if (said.count(w)) return true;
+    if (w.size() < 7 || !w.ends_with("ing")) return false;
+    const std::string verb = w.substr(0, w.size() - 3);
+    return said.count(verb) > 0 || said.count(verb + "e") > 0;
 }
 
 // A word of the capability's keywords that the sibling's texts never write:
@@ -181,23 +192,6 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
     return std::nullopt;
 }
 
-namespace {
-
-// The question's words, with the words a keyword acronym it writes stands
-// for among the capability's keywords: "gcd" says "greatest common divisor",
-// "hcf" "highest common factor".
-const WordSet& said_with_acronyms(const InputReaderState& s) {
-    if (!s.said_with_acronyms) {
-        WordSet said = s.question_words();
-        for (const auto& [initials, words] : s.words->acronyms)
-            if (said.count(initials)) said.insert(words.begin(), words.end());
-        s.said_with_acronyms = std::move(said);
-    }
-    return *s.said_with_acronyms;
-}
-
-}  // namespace
-
 void ask_doubt_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
     if (!s.reading.target) {
@@ -211,12 +205,13 @@ void ask_doubt_asked_result(InputReaderState& s) {
     auto output = std::find_if(s.procedure.outputs.begin(), s.procedure.outputs.end(),
                                [&](const OutputDecl& o) { return o.symbol == *s.reading.target; });
     if (output == s.procedure.outputs.end()) return;
-    QuestionTokens meaning = ask_tokenize(output->meaning);
-    std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;
-    WordSet said = said_with_acronyms(s);
+    const std::vector<std::vector<std::string>>& qualifiers =
+        s.words->qualifiers[static_cast<size_t>(output - s.procedure.outputs.begin())];
+    if (qualifiers.empty()) return;
+    WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
-    for (size_t i = 0; i + 1 < head.size(); ++i)
-        if (std::optional<std::string> w = ask_next_unsaid_word(ask_collect_fold_pieces(head[i]), said)) {
+    for (const std::vector<std::string>& pieces : qualifiers)
+        if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
             s.doubt("the result is the '" + *w + "' one, which the question does not say");
             return;
         }
@@ -233,8 +228,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
 void ask_doubt_siblings(InputReaderState& s) {
     const std::vector<ProcedureSibling>& siblings = s.words->siblings;
     if (siblings.size() < 2) return;
-    const WordSet& said = said_with_acronyms(s);
-    const WordSet& own = s.words->name_words;
+    const WordSet& said = s.said_with_acronyms();
     const std::optional<size_t> own_at = s.words->capability;
     if (!own_at) return;
     std::optional<std::vector<std::string>> stems;  // read on first need
@@ -246,22 +240,19 @@ void ask_doubt_siblings(InputReaderState& s) {
         const Procedure* sibling = of.procedure;
         if (!sibling) continue;
         const WordSet& theirs = ask_procedure_name_words(s.index, of, spare);
-        std::vector<std::string> telling;
-        for (const std::string& w : own)
-            if (!theirs.count(w)) telling.push_back(w);
-        telling = ask_sort_word_refs(std::move(telling));
-        if (telling.empty()) continue;
-        // The verb says its gerund: "Count the primes" says "counting", "encode" says "encoding".
-        auto says = [&](const std::string& w) {
-            if (said.count(w)) return true;
-            if (w.size() < 7 || !w.ends_with("ing")) return false;
-            const std::string verb = w.substr(0, w.size() - 3);
-            return said.count(verb) > 0 || said.count(verb + "e") > 0;
-        };
-        bool said_one = std::any_of(telling.begin(), telling.end(), says);
+        // The words of this name that the sibling's does not say: the first of
+        // them, in ascending order, and whether the question says one.
+        const std::string* telling = nullptr;
+        bool said_one = false;
+        for (const std::string& w : s.words->name_words_ascending) {
+            if (theirs.count(w)) continue;
+            if (!telling) telling = &w;
+            if ((said_one = says(said, w))) break;
+        }
+        if (!telling) continue;
         if (!said_one && !stems) stems = telling_stems(s, s.reading.target.has_value());
         if (said_one || keyword_tells(s, *stems, *own_at, of)) continue;
-        s.doubt("the question does not say '" + telling[0] + "', which tells this capability from " + sibling->name);
+        s.doubt("the question does not say '" + *telling + "', which tells this capability from " + sibling->name);
         return;
     }
 }

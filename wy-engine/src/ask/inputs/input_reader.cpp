@@ -70,14 +70,21 @@ const AskedOfQuestion& InputReaderState::asked() const {
     return *asked_;
 }
 
-std::pair<size_t, size_t> InputReaderState::asked_span() const {
-    if (!asked_span_) asked_span_ = ask_asked_span(tokens);
-    return *asked_span_;
-}
 
 bool InputReaderState::typed_in_capitals() const {
     if (!typed_in_capitals_) typed_in_capitals_ = ask_typed_in_capitals(tokens);
     return *typed_in_capitals_;
+}
+
+const WordSet& InputReaderState::said_with_acronyms() const {
+    if (said_) return *said_;
+    said_ = &question_words();
+    for (const auto& [initials, words] : this->words->acronyms) {
+        if (!said_->count(initials)) continue;
+        if (!said_with_acronyms_) said_ = &said_with_acronyms_.emplace(*said_);
+        said_with_acronyms_->insert(words.begin(), words.end());
+    }
+    return *said_;
 }
 
 bool ask_is_list_type(std::string_view type) { return type == "edges" || type == "vector" || type == "matrix"; }
@@ -111,11 +118,6 @@ std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& 
     for (const std::string& w : folded)
         if (ask_char_count(w) > 2 && !ask_is_stop_word(w) && !ask_is_data_set_word(w) && !said.count(w)) return w;
     return std::nullopt;
-}
-
-std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words) {
-    std::sort(words.begin(), words.end());
-    return words;
 }
 
 const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind) {

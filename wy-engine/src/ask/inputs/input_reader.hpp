@@ -56,18 +56,19 @@ struct InputReaderState {
     const std::vector<std::string>& word_pieces() const;     // ask_word_pieces
     const WordSet& question_words() const;                   // ask_question_word_set
     const AskedOfQuestion& asked() const;                    // ask_asked_of_question
-    std::pair<size_t, size_t> asked_span() const;            // ask_asked_span
+    std::pair<size_t, size_t> asked_span() const { return asked().span; }
     bool typed_in_capitals() const;                          // ask_typed_in_capitals
-
-    // The question's words and the procedure's keywords its acronyms stand for.
-    mutable std::optional<WordSet> said_with_acronyms;
+    // The question's words, with the words a keyword acronym it writes stands
+    // for among the procedure's keywords: "gcd" says "greatest common divisor".
+    const WordSet& said_with_acronyms() const;
 
 private:
     mutable std::optional<std::vector<std::string>> word_pieces_;
     mutable std::optional<WordSet> question_words_;
     mutable std::optional<AskedOfQuestion> asked_;
-    mutable std::optional<std::pair<size_t, size_t>> asked_span_;
     mutable std::optional<bool> typed_in_capitals_;
+    mutable const WordSet* said_ = nullptr;
+    mutable std::optional<WordSet> said_with_acronyms_;  // where an acronym is written
 };
 
 // The steps, in the order ask_read_inputs runs them.
@@ -90,7 +91,6 @@ WordSet ask_name_word_set(std::string_view text);
 void ask_add_asked_word(WordSet& set, std::string_view word);
 std::vector<std::string> ask_collect_fold_pieces(std::string_view word);
 std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& folded, const WordSet& said);
-std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words);
 
 // The dimension of a physical kind (some exponent non-zero), or none.
 const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind);

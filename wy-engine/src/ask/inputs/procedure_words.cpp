@@ -7,6 +7,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "ask/asked_phrase.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_power.hpp"
@@ -122,6 +123,8 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, const Pr
     w.capability = capability_of(table, p.key);
     w.asked_output = ask_asked_output_words(p);
     w.name_words = ask_name_word_set(p.name);
+    w.name_words_ascending.assign(w.name_words.begin(), w.name_words.end());
+    std::sort(w.name_words_ascending.begin(), w.name_words_ascending.end());
 
     for (const std::string& text : {p.name, p.topic}) add_words(w.own_words, text);
     for (const std::string& k : p.keywords) add_words(w.own_words, k);
@@ -145,6 +148,10 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, const Pr
     for (const OutputDecl& o : p.outputs) {
         w.output_words.push_back(ask_input_words(o.symbol, o.meaning));
         w.output_meanings.push_back(ask_word_set(ask_words(o.meaning)));
+        const QuestionTokens meaning = ask_tokenize(o.meaning);
+        const std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;
+        std::vector<std::vector<std::string>>& qualifiers = w.qualifiers.emplace_back();
+        for (size_t i = 0; i + 1 < head.size(); ++i) qualifiers.push_back(ask_collect_fold_pieces(head[i]));
         w.asked_about.push_back(asked_about(p, &o));
         w.target_words.push_back(target_words(p, o.symbol));
     }

@@ -31,6 +31,7 @@ struct ProcedureWords {
 
     std::shared_ptr<const AskedOutputWords> asked_output;
     WordSet name_words;                    // ask_name_word_set of the name
+    std::vector<std::string> name_words_ascending;  // the same, ascending by bytes
     WordSet own_words;                     // the words of the name, the topic and the keywords
     // A keyword of two words or more whose initials are a keyword too: the
     // initials, and the words they stand for ("gcd", "greatest common divisor").
@@ -41,6 +42,9 @@ struct ProcedureWords {
     std::vector<WordSet> input_words;      // per input: ask_input_words of its symbol and meaning
     std::vector<WordSet> output_words;     // per output: the same
     std::vector<WordSet> output_meanings;  // per output: the words of its meaning
+    // Per output: the words its meaning's asked head writes before the last,
+    // each as its "-" pieces folded ("odd-degree vertices": {"odd", "degree"}).
+    std::vector<std::vector<std::vector<std::string>>> qualifiers;
     // What the asked words are held against: the name, topic and keywords, and
     // with an asked output its words too (`asked_about`, per output).
     WordSet asked_about_none;

@@ -170,11 +170,11 @@ std::optional<std::string> most_words(const Outputs& outputs, const std::vector<
 }
 
 std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
-                                               const QuestionTokens& tokens);
+                                               const QuestionTokens& tokens, std::pair<size_t, size_t> span);
 
 std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWords& words, const Outputs& outputs,
                                        const std::vector<std::string>& asked, const std::string& k,
-                                       const QuestionTokens& tokens) {
+                                       const QuestionTokens& tokens, std::pair<size_t, size_t> span) {
     Outputs candidates;
     for (const AskedOutputWords::Output* o : outputs)
         if (names_word(*o, k)) candidates.push_back(o);
@@ -210,7 +210,7 @@ std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWord
         }
         // The rest of the asked clause may tell them apart ("which vertices are in the center of G": the
         // center's vertices, not the periphery's).
-        return by_other_span_words(p, tied, asked, tokens);
+        return by_other_span_words(p, tied, asked, tokens, span);
     }
     if (words.name_last_head() != k || outputs.empty()) {
         // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
@@ -243,8 +243,9 @@ bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i) {
                        [&](const InputDecl& in) { return ask_char_count(in.symbol) > 1 && ask_fold_word(ask_lower(in.symbol)) == w; });
 }
 
-std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens) {
-    auto [start, end] = ask_asked_span(tokens);
+std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens,
+                                         std::pair<size_t, size_t> span) {
+    auto [start, end] = span;
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         // Among several results a given's name picks none; a capability's one result is the answer anyway.
@@ -266,8 +267,8 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
 
 // The one result that the asked clause's words other than the asked ones name.
 std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
-                                               const QuestionTokens& tokens) {
-    auto [start, end] = ask_asked_span(tokens);
+                                               const QuestionTokens& tokens, std::pair<size_t, size_t> span) {
+    auto [start, end] = span;
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         if (tokens[i].kind != TokenKind::WordToken || names_a_given(p, tokens, i)) continue;
@@ -284,8 +285,9 @@ std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs
 // "divisible by neither 4 nor 6", "by none of 3, 5":
 // a question that negates what it asks about asks for the result that says
 // "none", where one does.
-std::optional<std::string> negated_output(const AskedOutputWords& words, const QuestionTokens& tokens) {
-    auto [start, end] = ask_asked_span(tokens);
+std::optional<std::string> negated_output(const AskedOutputWords& words, const QuestionTokens& tokens,
+                                          std::pair<size_t, size_t> span) {
+    auto [start, end] = span;
     bool negated = false;
     for (size_t i = start; i < end && i < tokens.size() && !negated; ++i)
         negated = tokens[i].kind == TokenKind::WordToken &&
@@ -395,7 +397,7 @@ std::shared_ptr<const AskedOutputWords> ask_asked_output_words(const Procedure& 
 }
 
 AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {
-    return {ask_asked_head_words(tokens), ask_question_form(tokens).form};
+    return {ask_asked_head_words(tokens), ask_question_form(tokens).form, ask_asked_span(tokens)};
 }
 
 std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
@@ -405,7 +407,7 @@ std::optional<std::string> ask_asked_output(const Procedure& procedure, const Qu
 std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const QuestionTokens& tokens,
                                             const AskedOfQuestion& question) {
     const Procedure& procedure = *words.procedure;
-    if (std::optional<std::string> none = negated_output(words, tokens)) return none;
+    if (std::optional<std::string> none = negated_output(words, tokens, question.span)) return none;
     std::vector<std::string> asked;
     for (const std::string& h : question.head) {
         std::string f = ask_fold_word(h);
@@ -424,8 +426,8 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
         std::optional<std::string> found = written_form(procedure, asked);
         if (!found) found = written_in(procedure, words, form, tokens);
         if (!found)
-            found = key_word ? by_key_word(procedure, words, outputs, asked, *key_word, tokens)
-                             : by_span_words(procedure, outputs, tokens);
+            found = key_word ? by_key_word(procedure, words, outputs, asked, *key_word, tokens, question.span)
+                             : by_span_words(procedure, outputs, tokens, question.span);
         if (!found) found = thing_not_its_count(procedure, words, form, tokens, asked);
         return found;
     };

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/asked_form.hpp"
@@ -24,6 +25,7 @@ struct AskedOutputWords;
 struct AskedOfQuestion {
     std::vector<std::string> head;  // ask_asked_head_words
     AskedForm form = AskedForm::None;
+    std::pair<size_t, size_t> span;  // ask_asked_span
 };
 
 // Made whole, to be read by any thread; they point into the procedure.
