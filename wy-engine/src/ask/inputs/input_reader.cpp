@@ -53,28 +53,7 @@ bool is_choice_type(std::string_view type) { return type == "choice"; }
 InputReaderState::InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
                                    const QuestionTokens& tokens)
     : pack(pack), index(index), procedure(procedure), tokens(tokens), words(ask_procedure_words(pack, index, procedure)),
-      used(tokens.size(), false) {}
-
-const std::vector<std::string>& InputReaderState::word_pieces() const {
-    if (!word_pieces_) word_pieces_ = ask_word_pieces(tokens);
-    return *word_pieces_;
-}
-
-const WordSet& InputReaderState::question_words() const {
-    if (!question_words_) question_words_ = ask_question_word_set(tokens);
-    return *question_words_;
-}
-
-const AskedOfQuestion& InputReaderState::asked() const {
-    if (!asked_) asked_ = ask_asked_of_question(tokens);
-    return *asked_;
-}
-
-
-bool InputReaderState::typed_in_capitals() const {
-    if (!typed_in_capitals_) typed_in_capitals_ = ask_typed_in_capitals(tokens);
-    return *typed_in_capitals_;
-}
+      question(ask_input_question(tokens)), used(tokens.size(), false) {}
 
 const WordSet& InputReaderState::said_with_acronyms() const {
     if (said_) return *said_;

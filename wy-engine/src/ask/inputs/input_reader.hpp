@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/inputs/input_question.hpp"
 #include "ask/inputs/procedure_words.hpp"
 #include "ask/roles/asked_output.hpp"
 #include "ask/values/literals.hpp"
@@ -42,7 +43,8 @@ struct InputReaderState {
     const AskIndex& index;
     const Procedure& procedure;
     const QuestionTokens& tokens;
-    std::shared_ptr<const ProcedureWords> words;  // of the procedure's own texts
+    std::shared_ptr<const ProcedureWords> words;   // of the procedure's own texts
+    std::shared_ptr<const InputQuestion> question;  // of the question alone
     std::unordered_map<std::string, InputValue> assigned;
     std::vector<bool> used;
     std::vector<ListCandidate> lists;
@@ -52,21 +54,17 @@ struct InputReaderState {
     void store(const std::string& symbol, InputValue value) { assigned.insert_or_assign(symbol, std::move(value)); }
     void doubt(std::string text) { reading.doubt.push_back(std::move(text)); }
 
-    // What several steps read of the question, worked out on the first need.
-    const std::vector<std::string>& word_pieces() const;     // ask_word_pieces
-    const WordSet& question_words() const;                   // ask_question_word_set
-    const AskedOfQuestion& asked() const;                    // ask_asked_of_question
+    // What several steps read of the question.
+    const std::vector<std::string>& word_pieces() const { return question->word_pieces(); }
+    const WordSet& question_words() const { return question->words(); }
+    const AskedOfQuestion& asked() const { return question->asked(); }
     std::pair<size_t, size_t> asked_span() const { return asked().span; }
-    bool typed_in_capitals() const;                          // ask_typed_in_capitals
+    bool typed_in_capitals() const { return question->typed_in_capitals(); }
     // The question's words, with the words a keyword acronym it writes stands
     // for among the procedure's keywords: "gcd" says "greatest common divisor".
     const WordSet& said_with_acronyms() const;
 
 private:
-    mutable std::optional<std::vector<std::string>> word_pieces_;
-    mutable std::optional<WordSet> question_words_;
-    mutable std::optional<AskedOfQuestion> asked_;
-    mutable std::optional<bool> typed_in_capitals_;
     mutable const WordSet* said_ = nullptr;
     mutable std::optional<WordSet> said_with_acronyms_;  // where an acronym is written
 };
