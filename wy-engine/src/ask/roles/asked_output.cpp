@@ -169,12 +169,13 @@ std::optional<std::string> most_words(const Outputs& outputs, const std::vector<
     return winner->decl->symbol;
 }
 
-std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
-                                               const QuestionTokens& tokens, std::pair<size_t, size_t> span);
+std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens,
+                                               const AskedOfQuestion& question);
 
 std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWords& words, const Outputs& outputs,
-                                       const std::vector<std::string>& asked, const std::string& k,
-                                       const QuestionTokens& tokens, std::pair<size_t, size_t> span) {
+                                       const QuestionTokens& tokens, const AskedOfQuestion& question) {
+    const std::vector<std::string>& asked = question.asked;
+    const std::string& k = *question.key_word;
     Outputs candidates;
     for (const AskedOutputWords::Output* o : outputs)
         if (names_word(*o, k)) candidates.push_back(o);
@@ -204,13 +205,13 @@ std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWord
         if (holders == 1) return tied.front()->decl->symbol;
         // Said as a command ("Colour the graph ..."), the word asks for the thing done, not a number of it.
         const QuestionToken* first = first_word(tokens);
-        if (first && ask_is_action_verb(first->text) && ask_fold_word(first->text) == k) {
+        if (first && ask_is_action_verb(first->text) && question.folded(tokens, static_cast<size_t>(first - tokens.data())) == k) {
             std::erase_if(tied, [](const AskedOutputWords::Output* o) { return o->decl->kind == "number"; });
             if (tied.size() == 1) return tied.front()->decl->symbol;
         }
         // The rest of the asked clause may tell them apart ("which vertices are in the center of G": the
         // center's vertices, not the periphery's).
-        return by_other_span_words(p, tied, asked, tokens, span);
+        return by_other_span_words(p, tied, tokens, question);
     }
     if (words.name_last_head() != k || outputs.empty()) {
         // The key word names no result ("the sigma function"): the other words asked may ("sigma" of σ(n)),
@@ -230,7 +231,7 @@ std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWord
 // for no combined modulus). A value written right after a word is the word's
 // only where the word is an input's own symbol, both standing on their own
 // ("bit" of "8-bit 2's complement" or "8 bit 2's complement" names no 2).
-bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i) {
+bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i, const AskedOfQuestion& question) {
     if (i + 1 >= t.size()) return false;
     if (t[i + 1].kind == TokenKind::PunctToken && t[i + 1].raw == "=") return true;
     if (t[i + 1].kind != TokenKind::NumberToken && t[i + 1].kind != TokenKind::ListToken) return false;
@@ -238,20 +239,20 @@ bool names_a_given(const Procedure& p, const QuestionTokens& t, size_t i) {
     // The value stands on its own: "2" of "bit 2's complement" is another word's.
     if (i + 2 < t.size() && !t[i + 2].space_before && (t[i + 2].kind == TokenKind::WordToken || t[i + 2].raw == "'"))
         return false;
-    const std::string w = ask_fold_word(ask_without_apostrophes(t[i].text));
+    const std::string& w = question.bare(t, i);
     return std::any_of(p.inputs.begin(), p.inputs.end(),
                        [&](const InputDecl& in) { return ask_char_count(in.symbol) > 1 && ask_fold_word(ask_lower(in.symbol)) == w; });
 }
 
 std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens,
-                                         std::pair<size_t, size_t> span) {
-    auto [start, end] = span;
+                                         const AskedOfQuestion& question) {
+    auto [start, end] = question.span;
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         // Among several results a given's name picks none; a capability's one result is the answer anyway.
-        if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i))) continue;
-        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
-        if (!left_out(w)) q.insert(std::move(w));
+        if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i, question))) continue;
+        const std::string& w = question.bare(tokens, i);
+        if (!left_out(w)) q.insert(w);
     }
     if (outputs.empty()) return std::nullopt;
     std::vector<std::pair<size_t, const AskedOutputWords::Output*>> scores;
@@ -266,14 +267,15 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
 }
 
 // The one result that the asked clause's words other than the asked ones name.
-std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const std::vector<std::string>& asked,
-                                               const QuestionTokens& tokens, std::pair<size_t, size_t> span) {
-    auto [start, end] = span;
+std::optional<std::string> by_other_span_words(const Procedure& p, const Outputs& outputs, const QuestionTokens& tokens,
+                                               const AskedOfQuestion& question) {
+    const std::vector<std::string>& asked = question.asked;
+    auto [start, end] = question.span;
     WordSet q;
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
-        if (tokens[i].kind != TokenKind::WordToken || names_a_given(p, tokens, i)) continue;
-        std::string w = ask_fold_word(ask_without_apostrophes(tokens[i].text));
-        if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(std::move(w));
+        if (tokens[i].kind != TokenKind::WordToken || names_a_given(p, tokens, i, question)) continue;
+        const std::string& w = question.bare(tokens, i);
+        if (!left_out(w) && std::find(asked.begin(), asked.end(), w) == asked.end()) q.insert(w);
     }
     Outputs asked_ones;
     for (const AskedOutputWords::Output* o : outputs)
@@ -330,8 +332,9 @@ std::optional<std::string> written_form(const Procedure& p, const std::vector<st
 // one written result whose meaning names that notation, whatever word
 // describes the given ("decimal 255"). A notation no written result names
 // ("to decimal") leaves the choice to the other rules.
-std::optional<std::string> written_in(const Procedure& p, const AskedOutputWords& words, AskedForm form,
-                                      const QuestionTokens& tokens) {
+std::optional<std::string> written_in(const Procedure& p, const AskedOutputWords& words, const QuestionTokens& tokens,
+                                      const AskedOfQuestion& question) {
+    const AskedForm form = question.form;
     if (form == AskedForm::Count || form == AskedForm::YesNo) return std::nullopt;
     const std::optional<std::string> written = only_of(p, {"text"});
     if (!written) return std::nullopt;
@@ -347,7 +350,7 @@ std::optional<std::string> written_in(const Procedure& p, const AskedOutputWords
                (tokens[j].text == "the" || tokens[j].text == "a"))
             ++j;
         if (j >= tokens.size() || tokens[j].kind != TokenKind::WordToken) continue;
-        const std::string w = ask_fold_word(tokens[j].text);
+        const std::string& w = question.folded(tokens, j);
         if (!left_out(w) && meaning.count(w)) return written;
     }
     return std::nullopt;
@@ -357,8 +360,10 @@ std::optional<std::string> written_in(const Procedure& p, const AskedOutputWords
 // squares that sum to 65", "cf(415/93)") asks for what the capability makes:
 // where its primary result counts the parts of it ("number of such pairs"),
 // the one list that holds them, never the count.
-std::optional<std::string> thing_not_its_count(const Procedure& p, const AskedOutputWords& words, AskedForm form,
-                                               const QuestionTokens& tokens, const std::vector<std::string>& asked) {
+std::optional<std::string> thing_not_its_count(const Procedure& p, const AskedOutputWords& words, const QuestionTokens& tokens,
+                                               const AskedOfQuestion& question) {
+    const AskedForm form = question.form;
+    const std::vector<std::string>& asked = question.asked;
     if (form == AskedForm::Count || form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
         return std::nullopt;
     const auto primary =
@@ -370,10 +375,10 @@ std::optional<std::string> thing_not_its_count(const Procedure& p, const AskedOu
     for (const std::string& w : asked)
         for (const AskedOutputWords::Output& o : words.outputs)
             if (o.decl->kind == "number" && o.words().count(w)) return std::nullopt;
-    for (const QuestionToken& t : tokens)
-        if (t.kind == TokenKind::WordToken)
+    for (size_t i = 0; i < tokens.size(); ++i)
+        if (tokens[i].kind == TokenKind::WordToken)
             for (std::string_view w : {"number", "count", "many", "often", "way", "total", "length", "size"})
-                if (ask_fold_word(t.text) == w) return std::nullopt;
+                if (question.folded(tokens, i) == w) return std::nullopt;
     // What is asked is the capability by its own words, not a function of its own ("d(28)").
     for (const std::string& w : asked)
         if (!words.own().count(w) && !names_a_written_form(w)) return std::nullopt;
@@ -396,8 +401,33 @@ std::shared_ptr<const AskedOutputWords> ask_asked_output_words(const Procedure& 
     return words;
 }
 
+const std::string& AskedOfQuestion::folded(const QuestionTokens& tokens, size_t i) const {
+    folded_.resize(tokens.size());
+    return made(folded_[i], [&] { return ask_fold_word(tokens[i].text); });
+}
+
+const std::string& AskedOfQuestion::bare(const QuestionTokens& tokens, size_t i) const {
+    bare_.resize(tokens.size());
+    return made(bare_[i], [&] { return ask_fold_word(ask_without_apostrophes(tokens[i].text)); });
+}
+
 AskedOfQuestion ask_asked_of_question(const QuestionTokens& tokens) {
-    return {ask_asked_head_words(tokens), ask_question_form(tokens).form, ask_asked_span(tokens)};
+    AskedOfQuestion q;
+    q.head = ask_asked_head_words(tokens);
+    q.form = ask_question_form(tokens).form;
+    q.span = ask_asked_span(tokens);
+    for (const std::string& h : q.head) {
+        std::string f = ask_fold_word(h);
+        if (!left_out(f)) q.asked.push_back(f);
+        if (h.find('-') == std::string::npos) continue;
+        for (std::string& piece : ask_fold_pieces(h, '-'))
+            if (!piece.empty() && !left_out(piece)) q.asked.push_back(std::move(piece));
+    }
+    if (q.asked.size() == 1) q.key_word = q.asked[0];
+    else
+        for (const std::string& w : q.asked)
+            if (ask_char_count(w) > 1) q.key_word = w;
+    return q;
 }
 
 std::optional<std::string> ask_asked_output(const Procedure& procedure, const QuestionTokens& tokens) {
@@ -408,27 +438,14 @@ std::optional<std::string> ask_asked_output(const AskedOutputWords& words, const
                                             const AskedOfQuestion& question) {
     const Procedure& procedure = *words.procedure;
     if (std::optional<std::string> none = negated_output(words, tokens, question.span)) return none;
-    std::vector<std::string> asked;
-    for (const std::string& h : question.head) {
-        std::string f = ask_fold_word(h);
-        if (!left_out(f)) asked.push_back(f);
-        if (h.find('-') == std::string::npos) continue;
-        for (std::string& piece : ask_fold_pieces(h, '-'))
-            if (!piece.empty() && !left_out(piece)) asked.push_back(std::move(piece));
-    }
-    std::optional<std::string> key_word;
-    if (asked.size() == 1) key_word = asked[0];
-    else
-        for (const std::string& w : asked)
-            if (ask_char_count(w) > 1) key_word = w;
     const AskedForm form = question.form;
     const auto pick = [&](const Outputs& outputs) {
-        std::optional<std::string> found = written_form(procedure, asked);
-        if (!found) found = written_in(procedure, words, form, tokens);
+        std::optional<std::string> found = written_form(procedure, question.asked);
+        if (!found) found = written_in(procedure, words, tokens, question);
         if (!found)
-            found = key_word ? by_key_word(procedure, words, outputs, asked, *key_word, tokens, question.span)
-                             : by_span_words(procedure, outputs, tokens, question.span);
-        if (!found) found = thing_not_its_count(procedure, words, form, tokens, asked);
+            found = question.key_word ? by_key_word(procedure, words, outputs, tokens, question)
+                                      : by_span_words(procedure, outputs, tokens, question);
+        if (!found) found = thing_not_its_count(procedure, words, tokens, question);
         return found;
     };
     std::optional<std::string> found = pick(askable(words, form == AskedForm::Count));

@@ -26,6 +26,18 @@ struct AskedOfQuestion {
     std::vector<std::string> head;  // ask_asked_head_words
     AskedForm form = AskedForm::None;
     std::pair<size_t, size_t> span;  // ask_asked_span
+    // The head words folded, each with its "-" pieces, but the stop and
+    // data-set words; and the one of them the choice turns on.
+    std::vector<std::string> asked;
+    std::optional<std::string> key_word;
+
+    // The text of the word token at i folded, as written and without its
+    // apostrophes: made on first need, for the tokens the question was read of.
+    const std::string& folded(const QuestionTokens& tokens, size_t i) const;
+    const std::string& bare(const QuestionTokens& tokens, size_t i) const;
+
+private:
+    mutable std::vector<std::optional<std::string>> folded_, bare_;
 };
 
 // Made whole, to be read by any thread; they point into the procedure.
