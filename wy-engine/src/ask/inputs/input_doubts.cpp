@@ -231,28 +231,22 @@ void ask_doubt_siblings(InputReaderState& s) {
     const WordSet& said = s.said_with_acronyms();
     const std::optional<size_t> own_at = s.words->capability;
     if (!own_at) return;
+    const std::vector<std::string>& name = s.words->name_words_ascending;
+    std::vector<bool> name_said(name.size());
+    for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);
     std::optional<std::vector<std::string>> stems;  // read on first need
     size_t examined = 0;
-    WordSet spare;
     for (const ProcedureSibling& of : siblings) {
         if (of.key == s.procedure.key) continue;
         if (examined++ == kSiblingLimit) return;
         const Procedure* sibling = of.procedure;
-        if (!sibling) continue;
-        const WordSet& theirs = ask_procedure_name_words(s.index, of, spare);
-        // The words of this name that the sibling's does not say: the first of
-        // them, in ascending order, and whether the question says one.
-        const std::string* telling = nullptr;
-        bool said_one = false;
-        for (const std::string& w : s.words->name_words_ascending) {
-            if (theirs.count(w)) continue;
-            if (!telling) telling = &w;
-            if ((said_one = says(said, w))) break;
-        }
-        if (!telling) continue;
+        if (!sibling || of.telling.empty()) continue;
+        // The first word of this name that the sibling's does not say, in ascending order.
+        const std::string& telling = name[of.telling[0]];
+        const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
         if (!said_one && !stems) stems = telling_stems(s, s.reading.target.has_value());
         if (said_one || keyword_tells(s, *stems, *own_at, of)) continue;
-        s.doubt("the question does not say '" + *telling + "', which tells this capability from " + sibling->name);
+        s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
         return;
     }
 }

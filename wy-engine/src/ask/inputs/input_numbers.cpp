@@ -102,13 +102,15 @@ bool reduced_modulo(const QuestionTokens& t, size_t p) {
     return w < t.size() && t[w].kind == TokenKind::WordToken && (t[w].text == "mod" || t[w].text == "modulo");
 }
 
-StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+StatedNumber stated_number(const InputReaderState& s, size_t p) {
+    const Procedure& procedure = s.procedure;
+    const QuestionTokens& t = s.tokens;
     StatedNumber n;
     n.position = n.last = p;
-    n.unit = ask_unit_of_number(t, p);
+    n.unit = s.question->unit_of_number(p);
     n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
-    n.context = ask_context_words(t, p, span);
+    n.context = s.question->context_words(p, span);
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && names_next_number(procedure, t, p))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
@@ -129,7 +131,7 @@ void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
         if (exponent) return;
         exponent = in;
     }
-    StatedNumber n = stated_number(s.procedure, s.tokens, exponents[0]);
+    StatedNumber n = stated_number(s, exponents[0]);
     if (!exponent || !compatible(s, n, *exponent)) return;
     store_value(s, n, *exponent);
     // The power is the capability's own operation: its sign is read with its exponent.
@@ -289,14 +291,14 @@ void ask_place_numbers(InputReaderState& s) {
                 p = power->last;
                 continue;
             }
-            StatedNumber n = stated_number(s.procedure, t, p);
+            StatedNumber n = stated_number(s, p);
             n.written = t[p];
             n.written->raw = *power->value;
             n.written->value = ask_read_decimal(*power->value).value_or(n.written->value);
             n.last = power->last;
             n.unit = std::nullopt;
             n.pure = true;
-            n.context = ask_context_words(t, p, power->last - p);
+            n.context = s.question->context_words(p, power->last - p);
             numbers.push_back(std::move(n));
             p = power->last;
             continue;
@@ -305,7 +307,7 @@ void ask_place_numbers(InputReaderState& s) {
             exponents.push_back(p);
             continue;
         }
-        numbers.push_back(stated_number(s.procedure, t, p));
+        numbers.push_back(stated_number(s, p));
     }
     place_exponent(s, exponents);
     drop_unread_powers(s, numbers);

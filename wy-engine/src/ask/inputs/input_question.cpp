@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ask/inputs/input_reader.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -43,6 +44,18 @@ const AskedOfQuestion& InputQuestion::asked() const {
 bool InputQuestion::typed_in_capitals() const {
     if (!typed_in_capitals_) typed_in_capitals_ = ask_typed_in_capitals(tokens_);
     return *typed_in_capitals_;
+}
+
+const std::optional<UnitAfter>& InputQuestion::unit_of_number(size_t p) const {
+    auto it = units_.find(p);
+    if (it == units_.end()) it = units_.emplace(p, ask_unit_of_number(tokens_, p)).first;
+    return it->second;
+}
+
+const std::vector<ContextWord>& InputQuestion::context_words(size_t p, size_t span) const {
+    auto it = context_.find({p, span});
+    if (it == context_.end()) it = context_.emplace(std::pair(p, span), ask_context_words(tokens_, p, span)).first;
+    return it->second;
 }
 
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {

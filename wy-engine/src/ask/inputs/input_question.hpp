@@ -1,17 +1,21 @@
 #pragma once
 // What the input reader reads of a question alone, the same for every
 // procedure it is read against: its word pieces and folded words, its asked
-// head words, form and span, and whether it is typed in capitals. Each is made
+// head words, form and span, whether it is typed in capitals, and the unit and
+// the words around each number. Each is made
 // on its first need; the question last read on a thread is kept, so that the
 // procedures the question is read against in turn share them.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ask/reader_routines.hpp"
 #include "ask/roles/asked_output.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/literals.hpp"
 
 namespace wy {
 
@@ -24,6 +28,8 @@ public:
     const WordSet& words() const;                         // ask_question_word_set
     const AskedOfQuestion& asked() const;                 // ask_asked_of_question
     bool typed_in_capitals() const;                       // ask_typed_in_capitals
+    const std::optional<UnitAfter>& unit_of_number(size_t p) const;                // ask_unit_of_number
+    const std::vector<ContextWord>& context_words(size_t p, size_t span) const;  // ask_context_words
 
 private:
     const QuestionTokens tokens_;
@@ -31,6 +37,8 @@ private:
     mutable std::optional<WordSet> words_;
     mutable std::optional<AskedOfQuestion> asked_;
     mutable std::optional<bool> typed_in_capitals_;
+    mutable std::map<size_t, std::optional<UnitAfter>> units_;
+    mutable std::map<std::pair<size_t, size_t>, std::vector<ContextWord>> context_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens

@@ -115,7 +115,20 @@ std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole(cons
     return found;
 }
 
-ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, const ProcedureWordsTable& table,
+// The words of a sibling's name that tell it from another (ask_name_word_set),
+// made once per index for each.
+const WordSet& name_words(ProcedureWordsTable& table, const ProcedureSibling& sibling, WordSet& spare) {
+    if (!sibling.capability) return spare = ask_name_word_set(sibling.procedure->name);
+    ProcedureWordsTable::Slot& slot = table.slots[*sibling.capability];
+    std::call_once(slot.name_made, [&] {
+        slot.named = sibling.procedure;
+        slot.name_words = ask_name_word_set(sibling.procedure->name);
+    });
+    if (slot.named == sibling.procedure) return slot.name_words;
+    return spare = ask_name_word_set(sibling.procedure->name);
+}
+
+ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, ProcedureWordsTable& table,
                           const Procedure& p) {
     ProcedureWords w;
     w.pack = &pack;
@@ -137,9 +150,15 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, const Pr
         if (own) w.acronyms.emplace_back(std::move(initials), std::move(words));
     }
     for (std::string& key : sibling_keys(index, p)) {
-        const Procedure* sibling = pack_find_procedure(pack.procedures, key);
-        std::optional<size_t> at = capability_of(table, key);
-        w.siblings.push_back({std::move(key), sibling, at});
+        ProcedureSibling& sibling = w.siblings.emplace_back();
+        sibling.procedure = pack_find_procedure(pack.procedures, key);
+        sibling.capability = capability_of(table, key);
+        sibling.key = std::move(key);
+        if (!sibling.procedure) continue;
+        WordSet spare;
+        const WordSet& theirs = name_words(table, sibling, spare);
+        for (size_t i = 0; i < w.name_words_ascending.size(); ++i)
+            if (!theirs.count(w.name_words_ascending[i])) sibling.telling.push_back(i);
     }
     for (const InputDecl& in : p.inputs)
         for (const std::string& word : ask_input_words(in.symbol, in.meaning)) w.given_stems.insert(ask_word_stem(word));
@@ -180,17 +199,6 @@ std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack,
         if (slot.words->procedure == &procedure && slot.words->pack == &pack) return slot.words;
     }
     return std::make_shared<const ProcedureWords>(make_words(pack, index, table, procedure));
-}
-
-const WordSet& ask_procedure_name_words(const AskIndex& index, const ProcedureSibling& sibling, WordSet& spare) {
-    if (!sibling.capability) return spare = ask_name_word_set(sibling.procedure->name);
-    ProcedureWordsTable::Slot& slot = table_of(index).slots[*sibling.capability];
-    std::call_once(slot.name_made, [&] {
-        slot.named = sibling.procedure;
-        slot.name_words = ask_name_word_set(sibling.procedure->name);
-    });
-    if (slot.named == sibling.procedure) return slot.name_words;
-    return spare = ask_name_word_set(sibling.procedure->name);
 }
 
 }  // namespace wy

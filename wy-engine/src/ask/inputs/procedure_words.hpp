@@ -22,6 +22,9 @@ struct ProcedureSibling {
     std::string key;
     const Procedure* procedure = nullptr;  // none where the pack has no procedure of the key
     std::optional<size_t> capability;      // its position in the index
+    // The words of this procedure's name that the sibling's name does not say,
+    // by their positions in ProcedureWords::name_words_ascending.
+    std::vector<size_t> telling;
 };
 
 struct ProcedureWords {
@@ -65,8 +68,5 @@ struct ProcedureWords {
 std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
                                                           const Procedure& procedure);
 
-// The words of a procedure's name that tell it from another (ask_name_word_set),
-// made once per index for a procedure of it.
-const WordSet& ask_procedure_name_words(const AskIndex& index, const ProcedureSibling& sibling, WordSet& spare);
 
 }  // namespace wy
