@@ -87,35 +87,6 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
     return std::nullopt;
 }
 
-// The stems of the question's words as keywords are compared, but for a
-// word a negation reaches ("not flipping", "flipping is not allowed"); the
-// asked noun's only where it names a result (`named`): "How many odd-degree
-// vertices ...", not "Euler tour of ...", which names none.
-std::vector<std::string> telling_stems(const InputReaderState& s, bool named) {
-    const QuestionTokens& t = s.tokens;
-    constexpr size_t kNegationReach = 3;
-    std::vector<bool> negation(t.size());
-    for (size_t k = 0; k < t.size(); ++k)
-        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text));
-    const auto negated = [&](size_t at) {
-        for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
-            if (negation[k]) return true;
-        return false;
-    };
-    // Folded as the index folds the capabilities' words ("vertices" as "vertex").
-    WordSet asked;
-    if (!named)
-        for (const std::string& h : s.asked().head)
-            for (std::string& w : ask_words(h)) asked.insert(std::move(w));
-    std::vector<std::string> out;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
-        for (const std::string& w : ask_words(t[i].text))
-            if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
-    }
-    return out;
-}
-
 // Whether the question says the word; the verb says its gerund: "Count the
 // primes" says "counting", "encode" says "encoding".
 bool says(const WordSet& said, const std::string& w) {
@@ -234,18 +205,14 @@ void ask_doubt_siblings(InputReaderState& s) {
     const std::vector<std::string>& name = s.words->name_words_ascending;
     std::vector<bool> name_said(name.size());
     for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);
-    std::optional<std::vector<std::string>> stems;  // read on first need
-    size_t examined = 0;
-    for (const ProcedureSibling& of : siblings) {
-        if (of.key == s.procedure.key) continue;
-        if (examined++ == kSiblingLimit) return;
+    for (size_t at : s.words->told_apart) {
+        const ProcedureSibling& of = siblings[at];
+        if (of.examined >= kSiblingLimit) return;
         const Procedure* sibling = of.procedure;
-        if (!sibling || of.telling.empty()) continue;
         // The first word of this name that the sibling's does not say, in ascending order.
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
-        if (!said_one && !stems) stems = telling_stems(s, s.reading.target.has_value());
-        if (said_one || keyword_tells(s, *stems, *own_at, of)) continue;
+        if (said_one || keyword_tells(s, s.question->telling_stems(s.reading.target.has_value()), *own_at, of)) continue;
         s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/word_sets.hpp"
 
@@ -56,6 +57,33 @@ const std::vector<ContextWord>& InputQuestion::context_words(size_t p, size_t sp
     auto it = context_.find({p, span});
     if (it == context_.end()) it = context_.emplace(std::pair(p, span), ask_context_words(tokens_, p, span)).first;
     return it->second;
+}
+
+const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
+    std::optional<std::vector<std::string>>& kept = telling_stems_[named];
+    if (kept) return *kept;
+    const QuestionTokens& t = tokens_;
+    constexpr size_t kNegationReach = 3;
+    std::vector<bool> negation(t.size());
+    for (size_t k = 0; k < t.size(); ++k)
+        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text));
+    const auto negated = [&](size_t at) {
+        for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
+            if (negation[k]) return true;
+        return false;
+    };
+    // Folded as the index folds the capabilities' words ("vertices" as "vertex").
+    WordSet asked;
+    if (!named)
+        for (const std::string& h : this->asked().head)
+            for (std::string& w : ask_words(h)) asked.insert(std::move(w));
+    std::vector<std::string> out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
+        for (const std::string& w : ask_words(t[i].text))
+            if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
+    }
+    return kept.emplace(std::move(out));
 }
 
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the input reader reads of a question alone, the same for every
 // procedure it is read against: its word pieces and folded words, its asked
-// head words, form and span, whether it is typed in capitals, and the unit and
-// the words around each number. Each is made
+// head words, form and span, whether it is typed in capitals, the unit and
+// the words around each number, and the stems its words tell procedures apart
+// by. Each is made
 // on its first need; the question last read on a thread is kept, so that the
 // procedures the question is read against in turn share them.
 #include <map>
@@ -30,6 +31,11 @@ public:
     bool typed_in_capitals() const;                       // ask_typed_in_capitals
     const std::optional<UnitAfter>& unit_of_number(size_t p) const;                // ask_unit_of_number
     const std::vector<ContextWord>& context_words(size_t p, size_t span) const;  // ask_context_words
+    // The stems of the question's words as keywords are compared, but for a
+    // word a negation reaches ("not flipping", "flipping is not allowed"); the
+    // asked noun's only where it names a result (`named`): "How many odd-degree
+    // vertices ...", not "Euler tour of ...", which names none.
+    const std::vector<std::string>& telling_stems(bool named) const;
 
 private:
     const QuestionTokens tokens_;
@@ -39,6 +45,7 @@ private:
     mutable std::optional<bool> typed_in_capitals_;
     mutable std::map<size_t, std::optional<UnitAfter>> units_;
     mutable std::map<std::pair<size_t, size_t>, std::vector<ContextWord>> context_;
+    mutable std::optional<std::vector<std::string>> telling_stems_[2];  // by `named`
 };
 
 // The question of the tokens: the one this thread read last where its tokens

@@ -149,8 +149,10 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
         const bool own = std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return ask_lower(k) == initials; });
         if (own) w.acronyms.emplace_back(std::move(initials), std::move(words));
     }
+    size_t others = 0;
     for (std::string& key : sibling_keys(index, p)) {
         ProcedureSibling& sibling = w.siblings.emplace_back();
+        if (key != p.key) sibling.examined = others++;
         sibling.procedure = pack_find_procedure(pack.procedures, key);
         sibling.capability = capability_of(table, key);
         sibling.key = std::move(key);
@@ -159,6 +161,7 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
         const WordSet& theirs = name_words(table, sibling, spare);
         for (size_t i = 0; i < w.name_words_ascending.size(); ++i)
             if (!theirs.count(w.name_words_ascending[i])) sibling.telling.push_back(i);
+        if (sibling.key != p.key && !sibling.telling.empty()) w.told_apart.push_back(w.siblings.size() - 1);
     }
     for (const InputDecl& in : p.inputs)
         for (const std::string& word : ask_input_words(in.symbol, in.meaning)) w.given_stems.insert(ask_word_stem(word));

@@ -22,6 +22,7 @@ struct ProcedureSibling {
     std::string key;
     const Procedure* procedure = nullptr;  // none where the pack has no procedure of the key
     std::optional<size_t> capability;      // its position in the index
+    size_t examined = 0;                   // its position among the siblings other than this procedure
     // The words of this procedure's name that the sibling's name does not say,
     // by their positions in ProcedureWords::name_words_ascending.
     std::vector<size_t> telling;
@@ -40,6 +41,7 @@ struct ProcedureWords {
     // initials, and the words they stand for ("gcd", "greatest common divisor").
     std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;
     std::vector<ProcedureSibling> siblings;  // the same inputs, this one among them
+    std::vector<size_t> told_apart;          // those others of the pack a telling word of the name tells from it
     WordSet given_stems;                     // the stems of the inputs' words
 
     std::vector<WordSet> input_words;      // per input: ask_input_words of its symbol and meaning
