@@ -91,16 +91,9 @@ bool asks_yes_or_no(const InputReaderState& s) {
 
 void ask_read_asked_quantity(InputReaderState& s) {
     const Procedure& p = s.procedure;
-    auto [start, end] = s.asked_span();
-    size_t skip = start < s.tokens.size() && s.tokens[start].kind == TokenKind::WordToken &&
-                  ask_in_list(QUESTION_VERBS, s.tokens[start].text);
-    AskedPhrase phrase;
-    if (!s.asked().head.empty()) phrase = ask_asked_phrase(s.tokens, start + skip, end);
-
+    const AskedPhrase& phrase = s.question->asked_quantity().phrase;
     if (phrase.head.empty() && !asks_yes_or_no(s)) s.doubt("the question does not say which quantity it asks for");
-    WordSet asked;
-    for (const std::string& w : phrase.head) ask_add_asked_word(asked, w);
-    for (const std::string& w : phrase.of_words) ask_add_asked_word(asked, w);
+    const WordSet& asked = s.question->asked_quantity().words;
 
     if (const std::optional<std::string>& target = s.reading.target) {
         const std::optional<size_t> o = output_at(p, *target);

@@ -26,62 +26,32 @@ const std::array<std::string_view, 30> OPERATION_WORDS = {
     "total", "combined",
 };
 
-bool is_acronym(const QuestionToken& t, bool capitals) {
-    if (capitals || ask_char_count(t.raw) < 2) return false;  // in a question typed in capitals every word is one
-    for (size_t pos = 0; pos < t.raw.size();) {
-        char32_t c = utf8_decode_at(t.raw, pos);
-        bool ok = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || ask_is_upper(c);
-        if (!ok) return false;
-    }
-    return true;
-}
-
 // First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
-    const bool capitals = s.typed_in_capitals();
-    for (const QuestionToken& t : s.tokens) {
-        if (t.kind != TokenKind::WordToken || !is_acronym(t, capitals)) continue;
-        std::string w = ask_fold_word(t.text);
+    for (const std::string& w : s.question->acronyms())
         if (s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
-    }
     return std::nullopt;
 }
 
 // Then: a word or operator of the asked clause that this capability lacks.
 std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, size_t c) {
     const float threshold = ask_distinctive_threshold(s.index);
-    const bool capitals = s.typed_in_capitals();
-    auto [start, end] = s.asked_span();
     // A capability that takes a formula reads its operators: "|" of "p | ~p" is the formula's.
     const bool takes_formula = s.words->takes_a_formula;
-    for (size_t i = start; i < end && i < s.tokens.size(); ++i) {
-        const QuestionToken& t = s.tokens[i];
-        if (t.kind == TokenKind::PunctToken) {
+    for (const ClausePiece& piece : s.question->clause_pieces()) {
+        if (piece.sign) {
             // A sign of the capability's own notation is read with it ("(6|13)").
-            const bool sign = t.raw == "/" || t.raw == "+" || t.raw == "*" || t.raw == "|";
-            if (sign && !takes_formula && !s.index.capabilities[c].signs.count(t.raw)) return t.raw;
+            if (!takes_formula && !s.index.capabilities[c].signs.count(piece.text)) return piece.text;
             continue;
         }
-        if (t.kind != TokenKind::WordToken) continue;
-        size_t from = 0;
-        for (;;) {
-            size_t at = t.text.find('-', from);
-            std::string piece = ask_fold_word(ask_without_apostrophes(
-                std::string_view(t.text).substr(from, at == std::string::npos ? std::string::npos : at - from)));
-            from = at + 1;
-            bool skip = ask_is_stop_word(piece) || ask_char_count(piece) < 2;
-            if (!skip) {
-                bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece);
-                if (std::string_view e = ask_superlative_class(piece); lacks && !e.empty())
-                    lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
-                if (is_acronym(t, capitals) || ask_in_list(OPERATION_WORDS, piece)) {
-                    if (lacks) return piece;
-                } else {
-                    auto w = s.index.word_weights.find(piece);
-                    if (lacks && w != s.index.word_weights.end() && w->second >= threshold) return piece;
-                }
-            }
-            if (at == std::string::npos) break;
+        bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
+        if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
+            lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
+        if (piece.acronym || ask_in_list(OPERATION_WORDS, piece.text)) {
+            if (lacks) return piece.text;
+        } else {
+            auto w = s.index.word_weights.find(piece.text);
+            if (lacks && w != s.index.word_weights.end() && w->second >= threshold) return piece.text;
         }
     }
     return std::nullopt;
