@@ -180,6 +180,9 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
     w.asked_about_none = asked_about(p, nullptr);
     w.all_words = all_words(p);
 
+    for (size_t f = 0; f < index.forms.size(); ++f)
+        if (index.forms[f].key == p.key && index.forms[f].outcome == "SOLVED") w.solved_forms.push_back(f);
+
     w.takes_an_exponent = ask_takes_an_exponent(p);
     w.takes_a_formula = std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {
         return in.type == "text" && in.meaning.find("formula") != std::string::npos;
@@ -196,8 +199,10 @@ std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack,
     const std::optional<size_t> c = capability_of(table, procedure.key);
     if (c) {
         ProcedureWordsTable::Slot& slot = table.slots[*c];
+        // Made of the pack's own procedure of the key, whichever procedure asks first.
         std::call_once(slot.words_made, [&] {
-            slot.words = std::make_shared<const ProcedureWords>(make_words(pack, index, table, procedure));
+            const Procedure* own = pack_find_procedure(pack.procedures, procedure.key);
+            slot.words = std::make_shared<const ProcedureWords>(make_words(pack, index, table, own ? *own : procedure));
         });
         if (slot.words->procedure == &procedure && slot.words->pack == &pack) return slot.words;
     }

@@ -59,6 +59,8 @@ struct ProcedureWords {
     WordSet all_words;
     std::vector<WordSet> target_words;
 
+    std::vector<size_t> solved_forms;  // the index's documented forms of it that are answered, in order
+
     bool takes_an_exponent = false;  // ask_takes_an_exponent
     bool takes_a_formula = false;    // a text input whose meaning says "formula"
     // The part and the whole among the inputs, where exactly one such pair is.
