@@ -9,7 +9,6 @@
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/superlative_words.hpp"
-#include "text/utf8.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 

@@ -3,7 +3,8 @@
 // name, keywords, inputs and outputs, and the procedures that take the same
 // inputs. No question changes them, so they are worked out once per index, for
 // each procedure on the first question read against it, and kept with the
-// index (index_memo.hpp); a procedure of no index is worked out on each read.
+// index (index_memo.hpp). A procedure the index does not hold (another pack's
+// of the same key) is worked out on each read.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -41,7 +42,8 @@ struct ProcedureWords {
     // initials, and the words they stand for ("gcd", "greatest common divisor").
     std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;
     std::vector<ProcedureSibling> siblings;  // the same inputs, this one among them
-    std::vector<size_t> told_apart;          // those others of the pack a telling word of the name tells from it
+    // The others the pack holds whose names lack a word of this one's, by their positions in `siblings`.
+    std::vector<size_t> told_apart;
     WordSet given_stems;                     // the stems of the inputs' words
 
     std::vector<WordSet> input_words;      // per input: ask_input_words of its symbol and meaning
@@ -67,10 +69,9 @@ struct ProcedureWords {
     std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
 };
 
-// The procedure's words, as made for the index, or made now where the index
-// holds no procedure of its key (or was made of another pack).
+// The procedure's words, as made for the index, or made now for a procedure
+// the index does not hold.
 std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
                                                           const Procedure& procedure);
-
 
 }  // namespace wy
