@@ -2,8 +2,10 @@
 // What readers work out from an ask index once, on the first question that
 // needs it, and keep with the index (ask_index.hpp), which no one changes once
 // it is read: the words and values each form needs of a question read through
-// it with filler words, and the model words a question's word may be typed for.
+// it with filler words, the model words a question's word may be typed for,
+// and the words the input reader compares of each procedure.
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -50,6 +52,8 @@ struct FormsWithin {
     std::vector<std::vector<size_t>> fixed_words;  // per form: the positions of its words that are no slot
 };
 
+struct ProcedureWordsTable;  // inputs/procedure_words.cpp
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
@@ -80,6 +84,11 @@ struct AskIndexMemo {
     std::mutex typed_lock;
     std::unordered_map<std::string, std::vector<std::string>> typed_for;
     std::unordered_map<std::string, std::vector<std::string>> meant;
+
+    // The input reader's words of each procedure, made one procedure at a time
+    // (inputs/procedure_words.hpp).
+    std::once_flag procedure_words_made;
+    std::shared_ptr<ProcedureWordsTable> procedure_words;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

@@ -11,6 +11,7 @@
 #include "ask/forms/form_within.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/choose/question_account.hpp"
@@ -40,11 +41,9 @@ Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, co
                                 const QuestionTokens& tokens, bool with_fillers) {
     const auto [start, end] = ask_question_core(tokens, tokens.size());
     const QuestionTokens core = ask_compared_core(QuestionTokens(tokens), start, end);
-    for (const FormEntry& form : index.forms) {
-        if (form.key != procedure.key || form.outcome != "SOLVED") continue;
-        if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(form, core))
+    for (size_t f : ask_procedure_words(pack, index, procedure)->solved_forms)
+        if (std::optional<std::vector<NamedInput>> inputs = ask_match_form(index.forms[f], core))
             return form_reading(procedure, *inputs, tokens, {});
-    }
     if (with_fillers)
         if (std::optional<FormReading> form = ask_read_with_fillers(pack, index, core); form && form->form->key == procedure.key)
             return form_reading(procedure, form->inputs, tokens, form->skipped);

@@ -17,41 +17,23 @@ namespace {
 
 constexpr float kPrimaryBonus = 1.5f;
 
-void add_words(WordSet& set, std::string_view text) {
-    for (std::string& w : ask_words(text)) set.insert(std::move(w));
-}
-
 bool left_out(const std::string& w) { return ask_is_stop_word(w) || ask_is_data_set_word(w); }
 
-// The capability word set C: name, topic, keywords and the asked output.
-WordSet capability_words(const Procedure& p, const std::optional<std::string>& target) {
-    WordSet c;
-    add_words(c, p.name);
-    add_words(c, p.topic);
-    for (const std::string& k : p.keywords) add_words(c, k);
-    if (!target) return c;
-    for (const OutputDecl& o : p.outputs) {
-        if (o.symbol != *target) continue;
-        WordSet pieces = ask_input_words(o.symbol, o.meaning);  // meaning words and "_" pieces, folded
-        c.insert(pieces.begin(), pieces.end());
-        c.insert(ask_fold_word(ask_lower(o.symbol)));
-        break;
-    }
-    ask_add_extremes(c);
-    return c;
+// The first output of the symbol, by its position.
+std::optional<size_t> output_at(const Procedure& p, const std::string& symbol) {
+    for (size_t o = 0; o < p.outputs.size(); ++o)
+        if (p.outputs[o].symbol == symbol) return o;
+    return std::nullopt;
 }
 
-// The full word set W: every word of the procedure.
-WordSet full_words(const Procedure& p) {
-    WordSet w;
-    add_words(w, p.name);
-    for (const OutputDecl& o : p.outputs) {
-        add_words(w, o.meaning);
-        w.insert(ask_fold_word(ask_lower(o.symbol)));
-    }
-    for (const InputDecl& in : p.inputs) add_words(w, in.meaning);
-    for (const std::string& k : p.keywords) add_words(w, k);
-    return w;
+// The capability word set C: name, topic, keywords and the asked output, with
+// the extremes its words name (made in `spare` for a target no output has).
+const WordSet& capability_words(const InputReaderState& s, const std::optional<std::string>& target, WordSet& spare) {
+    if (!target) return s.words->asked_about_none;
+    if (const std::optional<size_t> o = output_at(s.procedure, *target)) return s.words->asked_about[*o];
+    spare = s.words->asked_about_none;
+    ask_add_extremes(spare);
+    return spare;
 }
 
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
@@ -91,14 +73,14 @@ bool asks_yes_or_no(const InputReaderState& s) {
     if (!true_or_false) return false;
     // Every word must be the capability's own: "is 4, 4, 4, 4, 4 a degree sequence of a planar graph"
     // asks more than whether some simple graph has these degrees.
-    WordSet own = full_words(s.procedure);
-    WordSet asked = capability_words(s.procedure, target);
-    own.insert(asked.begin(), asked.end());
-    for (const std::string& piece : ask_word_pieces(s.tokens)) {
+    const WordSet& all = s.words->all_words;
+    WordSet spare;
+    const WordSet& asked = capability_words(s, target, spare);
+    for (const std::string& piece : s.word_pieces()) {
         // The opening word is compared as written: folded, "does" would be "doe".
         if (piece == first) continue;
         std::string w = ask_fold_word(piece);
-        if (left_out(w) || ask_char_count(w) < 2 || own.count(w)) continue;
+        if (left_out(w) || ask_char_count(w) < 2 || all.count(w) || asked.count(w)) continue;
         if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
         return false;
     }
@@ -109,39 +91,28 @@ bool asks_yes_or_no(const InputReaderState& s) {
 
 void ask_read_asked_quantity(InputReaderState& s) {
     const Procedure& p = s.procedure;
-    auto [start, end] = ask_asked_span(s.tokens);
-    size_t skip = start < s.tokens.size() && s.tokens[start].kind == TokenKind::WordToken &&
-                  ask_in_list(QUESTION_VERBS, s.tokens[start].text);
-    AskedPhrase phrase;
-    if (!ask_asked_head_words(s.tokens).empty()) phrase = ask_asked_phrase(s.tokens, start + skip, end);
-
+    const AskedPhrase& phrase = s.question->asked_quantity().phrase;
     if (phrase.head.empty() && !asks_yes_or_no(s)) s.doubt("the question does not say which quantity it asks for");
-    WordSet asked;
-    for (const std::string& w : phrase.head) ask_add_asked_word(asked, w);
-    for (const std::string& w : phrase.of_words) ask_add_asked_word(asked, w);
+    const WordSet& asked = s.question->asked_quantity().words;
 
     if (const std::optional<std::string>& target = s.reading.target) {
-        WordSet t;
-        for (const OutputDecl& o : p.outputs)
-            if (o.symbol == *target) {
-                add_words(t, o.meaning);
-                t.insert(ask_fold_word(ask_lower(o.symbol)));
-            }
+        const std::optional<size_t> o = output_at(p, *target);
+        const WordSet none;
+        const WordSet& t = o ? s.words->target_words[*o] : none;
         const size_t k = asked.size() <= t.size() ? ask_common_count(asked, t) : ask_common_count(t, asked);
         s.reading.bonus = static_cast<float>(k) + (*target == p.primary ? kPrimaryBonus : 0.0f);
-        for (const InputDecl& in : p.inputs) {
-            WordSet words = ask_input_words(in.symbol, in.meaning);
-            if (k < ask_common_count(asked, words)) {
-                s.doubt("the asked quantity is the input " + in.symbol);
+        for (size_t i = 0; i < p.inputs.size(); ++i)
+            if (k < ask_common_count(asked, s.words->input_words[i])) {
+                s.doubt("the asked quantity is the input " + p.inputs[i].symbol);
                 break;
             }
-        }
     }
 
-    doubt_head_words(s, phrase.head, capability_words(p, s.reading.target));
+    WordSet spare;
+    doubt_head_words(s, phrase.head, capability_words(s, s.reading.target, spare));
 
     if (phrase.of_words.empty()) return;
-    const WordSet w = full_words(p);
+    const WordSet& w = s.words->all_words;
     for (const std::string& o : phrase.of_words)
         for (const std::string& piece : ask_collect_fold_pieces(o)) {
             if (left_out(piece) || w.count(piece)) continue;

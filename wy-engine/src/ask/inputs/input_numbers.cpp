@@ -60,8 +60,8 @@ bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const In
     if (ask_physical_dimension(s.pack, in.kind)) return false;
     if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
     if (!n.pure || !generic_meaning(in)) return false;
-    for (const OutputDecl& o : s.procedure.outputs)
-        if (ask_context_score(n.context, ask_word_set(ask_words(o.meaning)), s.index.word_weights) > 0) return false;
+    for (const WordSet& meaning : s.words->output_meanings)
+        if (ask_context_score(n.context, meaning, s.index.word_weights) > 0) return false;
     return true;
 }
 
@@ -102,13 +102,15 @@ bool reduced_modulo(const QuestionTokens& t, size_t p) {
     return w < t.size() && t[w].kind == TokenKind::WordToken && (t[w].text == "mod" || t[w].text == "modulo");
 }
 
-StatedNumber stated_number(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+StatedNumber stated_number(const InputReaderState& s, size_t p) {
+    const Procedure& procedure = s.procedure;
+    const QuestionTokens& t = s.tokens;
     StatedNumber n;
     n.position = n.last = p;
-    n.unit = ask_unit_of_number(t, p);
+    n.unit = s.question->unit_of_number(p);
     n.percent = p + 1 < t.size() && t[p + 1].raw == "%";
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
-    n.context = ask_context_words(t, p, span);
+    n.context = s.question->context_words(p, span);
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && names_next_number(procedure, t, p))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
@@ -129,7 +131,7 @@ void place_exponent(InputReaderState& s, const std::vector<size_t>& exponents) {
         if (exponent) return;
         exponent = in;
     }
-    StatedNumber n = stated_number(s.procedure, s.tokens, exponents[0]);
+    StatedNumber n = stated_number(s, exponents[0]);
     if (!exponent || !compatible(s, n, *exponent)) return;
     store_value(s, n, *exponent);
     // The power is the capability's own operation: its sign is read with its exponent.
@@ -208,19 +210,6 @@ void place_part_from(InputReaderState& s, std::vector<StatedNumber>& numbers) {
     }
 }
 
-// The part and the whole among the procedure's inputs, where exactly one such
-// pair is (one of them may be filled already: "choose 3 from a group of 8").
-std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole(const Procedure& procedure) {
-    std::optional<std::pair<const InputDecl*, const InputDecl*>> found;
-    for (const InputDecl& part : procedure.inputs)
-        for (const InputDecl& whole : procedure.inputs) {
-            if (&part == &whole || !ask_part_of(part, whole)) continue;
-            if (found) return std::nullopt;
-            found = {&part, &whole};
-        }
-    return found;
-}
-
 // "A committee of 4 is chosen from 15 teachers": a number its words write as
 // the pool ("from 15 teachers", "out of a group of 10") is the whole, one they
 // write as the part ("choose 5", "of size 4", "a committee of 4" of committees
@@ -228,7 +217,7 @@ std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole(cons
 // pool is the part ("3 books be picked from a shelf of 12"). A number on one
 // side never fills the other (see ask_place_numbers).
 void place_by_side(InputReaderState& s, std::vector<StatedNumber>& numbers, std::vector<PoolSide>& sides) {
-    const auto pair = part_and_whole(s.procedure);
+    const auto& pair = s.words->part_and_whole;  // where exactly one such pair is (one may be filled already)
     if (!pair) return;
     // Of two numbers, the one besides the pool is what is taken from it.
     if (numbers.size() == 2)
@@ -290,7 +279,7 @@ void ask_place_numbers(InputReaderState& s) {
     std::vector<StatedNumber> numbers;
     std::vector<size_t> exponents;  // numbers written after "^"
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
-    const bool exponent_input = ask_takes_an_exponent(s.procedure);
+    const bool exponent_input = s.words->takes_an_exponent;
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p]) continue;
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
@@ -302,14 +291,14 @@ void ask_place_numbers(InputReaderState& s) {
                 p = power->last;
                 continue;
             }
-            StatedNumber n = stated_number(s.procedure, t, p);
+            StatedNumber n = stated_number(s, p);
             n.written = t[p];
             n.written->raw = *power->value;
             n.written->value = ask_read_decimal(*power->value).value_or(n.written->value);
             n.last = power->last;
             n.unit = std::nullopt;
             n.pure = true;
-            n.context = ask_context_words(t, p, power->last - p);
+            n.context = s.question->context_words(p, power->last - p);
             numbers.push_back(std::move(n));
             p = power->last;
             continue;
@@ -318,7 +307,7 @@ void ask_place_numbers(InputReaderState& s) {
             exponents.push_back(p);
             continue;
         }
-        numbers.push_back(stated_number(s.procedure, t, p));
+        numbers.push_back(stated_number(s, p));
     }
     place_exponent(s, exponents);
     drop_unread_powers(s, numbers);
@@ -327,7 +316,7 @@ void ask_place_numbers(InputReaderState& s) {
     place_bounded(s, numbers);
     // The side of the pool each number's words put it on, where two inputs are a part and its whole.
     std::vector<PoolSide> sides(numbers.size(), PoolSide::None);
-    const auto pair = part_and_whole(s.procedure);
+    const auto& pair = s.words->part_and_whole;
     if (pair) {
         // The things counted, unless they are what the capability names itself by: "permutations of 11
         // objects" are of the pool, "a committee of 4" has the size of the part.
@@ -339,8 +328,9 @@ void ask_place_numbers(InputReaderState& s) {
         place_by_side(s, numbers, sides);
     }
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
-    std::vector<WordSet> input_words;
-    for (const InputDecl* in : inputs) input_words.push_back(ask_input_words(in->symbol, in->meaning));
+    std::vector<const WordSet*> input_words;
+    for (const InputDecl* in : inputs)
+        input_words.push_back(&s.words->input_words[static_cast<size_t>(in - s.procedure.inputs.data())]);
 
     ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t r = 0; r < numbers.size(); ++r)
@@ -350,7 +340,7 @@ void ask_place_numbers(InputReaderState& s) {
                          (sides[r] == PoolSide::Part && inputs[c] == pair->second)))
                 continue;
             if (compatible(s, numbers[r], *inputs[c]))
-                m[r][c] = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+                m[r][c] = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
         }
     Assignment a = ask_assign(m, kNumberMargin);
 
@@ -368,8 +358,7 @@ void ask_place_numbers(InputReaderState& s) {
     }
     s.reading.unread += a.rows_left.size();
 
-    std::vector<WordSet> output_words;
-    for (const OutputDecl& o : s.procedure.outputs) output_words.push_back(ask_input_words(o.symbol, o.meaning));
+    const std::vector<WordSet>& output_words = s.words->output_words;
     // A number whose words describe a result more than its input gets a doubt.
     // When they favour the result by the margin a placement itself needs, and
     // there was another input the number might be ("square root of 10 modulo a
@@ -380,7 +369,7 @@ void ask_place_numbers(InputReaderState& s) {
     std::vector<bool> placed(a.pairs.size(), true);
     for (size_t i = 0; i < a.pairs.size(); ++i) {
         auto [r, c] = a.pairs[i];
-        float q = ask_context_score(numbers[r].context, input_words[c], s.index.word_weights);
+        float q = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
         float result = 0;
         for (const WordSet& words : output_words)
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));

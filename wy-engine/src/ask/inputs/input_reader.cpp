@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "text/echo.hpp"
 
@@ -48,6 +50,22 @@ bool is_choice_type(std::string_view type) { return type == "choice"; }
 
 }  // namespace
 
+InputReaderState::InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
+                                   const QuestionTokens& tokens)
+    : pack(pack), index(index), procedure(procedure), tokens(tokens), words(ask_procedure_words(pack, index, procedure)),
+      question(ask_input_question(tokens)), used(tokens.size(), false) {}
+
+const WordSet& InputReaderState::said_with_acronyms() const {
+    if (said_) return *said_;
+    said_ = &question_words();
+    for (const auto& [initials, words] : this->words->acronyms) {
+        if (!said_->count(initials)) continue;
+        if (!said_with_acronyms_) said_ = &said_with_acronyms_.emplace(*said_);
+        said_with_acronyms_->insert(words.begin(), words.end());
+    }
+    return *said_;
+}
+
 bool ask_is_list_type(std::string_view type) { return type == "edges" || type == "vector" || type == "matrix"; }
 bool ask_is_number_type(std::string_view type) { return type.empty() || type == "integer" || type == "number"; }
 
@@ -81,11 +99,6 @@ std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& 
     return std::nullopt;
 }
 
-std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words) {
-    std::sort(words.begin(), words.end());
-    return words;
-}
-
 const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind) {
     auto it = pack.kinds.find(std::string(kind));
     if (it == pack.kinds.end()) return nullptr;
@@ -110,13 +123,13 @@ std::optional<InputValue> ask_number_value(InputReaderState& s, const QuestionTo
 
 Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Procedure& procedure,
                         const QuestionTokens& tokens) {
-    InputReaderState s{pack, index, procedure, tokens, {}, std::vector<bool>(tokens.size(), false), {}, {}};
+    InputReaderState s(pack, index, procedure, tokens);
     s.reading.key = procedure.key;
     ask_read_assignments(s);
     ask_find_lists(s);
     ask_place_lists(s);
     ask_place_numbers(s);
-    const std::vector<std::string> words = ask_word_pieces(tokens);
+    const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
 
     std::vector<const InputDecl*> optional_unread;
@@ -132,10 +145,8 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
         }
     }
     if (!optional_unread.empty()) {
-        WordSet said;
-        for (const std::string& w : words) said.insert(ask_fold_word(w));
         const float threshold = ask_distinctive_threshold(index);
-        for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, said, threshold);
+        for (const InputDecl* in : optional_unread) doubt_optional_mentioned(s, *in, s.question_words(), threshold);
     }
 
     ask_doubt_asked_result(s);

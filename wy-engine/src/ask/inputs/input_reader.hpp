@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/inputs/input_question.hpp"
+#include "ask/inputs/procedure_words.hpp"
+#include "ask/roles/asked_output.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/reading.hpp"
 #include "ask/reader_routines.hpp"
@@ -34,10 +37,14 @@ struct ListCandidate {
 };
 
 struct InputReaderState {
+    InputReaderState(const ModelPack& pack, const AskIndex& index, const Procedure& procedure, const QuestionTokens& tokens);
+
     const ModelPack& pack;
     const AskIndex& index;
     const Procedure& procedure;
     const QuestionTokens& tokens;
+    std::shared_ptr<const ProcedureWords> words;   // of the procedure's own texts
+    std::shared_ptr<const InputQuestion> question;  // of the question alone
     std::unordered_map<std::string, InputValue> assigned;
     std::vector<bool> used;
     std::vector<ListCandidate> lists;
@@ -46,6 +53,20 @@ struct InputReaderState {
     bool filled(const InputDecl& in) const { return assigned.count(in.symbol) > 0; }
     void store(const std::string& symbol, InputValue value) { assigned.insert_or_assign(symbol, std::move(value)); }
     void doubt(std::string text) { reading.doubt.push_back(std::move(text)); }
+
+    // What several steps read of the question.
+    const std::vector<std::string>& word_pieces() const { return question->word_pieces(); }
+    const WordSet& question_words() const { return question->words(); }
+    const AskedOfQuestion& asked() const { return question->asked(); }
+    std::pair<size_t, size_t> asked_span() const { return asked().span; }
+    bool typed_in_capitals() const { return question->typed_in_capitals(); }
+    // The question's words, with the words a keyword acronym it writes stands
+    // for among the procedure's keywords: "gcd" says "greatest common divisor".
+    const WordSet& said_with_acronyms() const;
+
+private:
+    mutable const WordSet* said_ = nullptr;
+    mutable std::optional<WordSet> said_with_acronyms_;  // where an acronym is written
 };
 
 // The steps, in the order ask_read_inputs runs them.
@@ -68,7 +89,6 @@ WordSet ask_name_word_set(std::string_view text);
 void ask_add_asked_word(WordSet& set, std::string_view word);
 std::vector<std::string> ask_collect_fold_pieces(std::string_view word);
 std::optional<std::string> ask_next_unsaid_word(const std::vector<std::string>& folded, const WordSet& said);
-std::vector<std::string> ask_sort_word_refs(std::vector<std::string> words);
 
 // The dimension of a physical kind (some exponent non-zero), or none.
 const Dimension* ask_physical_dimension(const ModelPack& pack, std::string_view kind);

@@ -1,0 +1,151 @@
+// The question read last on each thread, with what the input reader made of it.
+#include "ask/inputs/input_question.hpp"
+
+#include <cmath>
+#include <cstring>
+
+#include "ask/ask.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/word_sets.hpp"
+#include "text/utf8.hpp"
+
+namespace wy {
+
+namespace {
+
+// Every field the same, a number's value to the bit (NaN of a word too).
+bool same_token(const QuestionToken& a, const QuestionToken& b) {
+    return a.kind == b.kind && a.space_before == b.space_before && a.at == b.at && a.begin == b.begin &&
+           a.end == b.end && std::memcmp(&a.value, &b.value, sizeof a.value) == 0 && a.text == b.text && a.raw == b.raw;
+}
+
+bool is_acronym(const QuestionToken& t, bool capitals) {
+    if (capitals || ask_char_count(t.raw) < 2) return false;  // in a question typed in capitals every word is one
+    for (size_t pos = 0; pos < t.raw.size();) {
+        char32_t c = utf8_decode_at(t.raw, pos);
+        bool ok = (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || ask_is_upper(c);
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool same_tokens(const QuestionTokens& a, const QuestionTokens& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!same_token(a[i], b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+const std::vector<std::string>& InputQuestion::word_pieces() const {
+    if (!word_pieces_) word_pieces_ = ask_word_pieces(tokens_);
+    return *word_pieces_;
+}
+
+const WordSet& InputQuestion::words() const {
+    if (!words_) words_ = ask_question_word_set(tokens_);
+    return *words_;
+}
+
+const AskedOfQuestion& InputQuestion::asked() const {
+    if (!asked_) asked_ = ask_asked_of_question(tokens_);
+    return *asked_;
+}
+
+bool InputQuestion::typed_in_capitals() const {
+    if (!typed_in_capitals_) typed_in_capitals_ = ask_typed_in_capitals(tokens_);
+    return *typed_in_capitals_;
+}
+
+const AskedQuantity& InputQuestion::asked_quantity() const {
+    if (asked_quantity_) return *asked_quantity_;
+    AskedQuantity q;
+    auto [start, end] = asked().span;
+    size_t skip = start < tokens_.size() && tokens_[start].kind == TokenKind::WordToken &&
+                  ask_in_list(QUESTION_VERBS, tokens_[start].text);
+    if (!asked().head.empty()) q.phrase = ask_asked_phrase(tokens_, start + skip, end);
+    for (const std::string& w : q.phrase.head) ask_add_asked_word(q.words, w);
+    for (const std::string& w : q.phrase.of_words) ask_add_asked_word(q.words, w);
+    return asked_quantity_.emplace(std::move(q));
+}
+
+const std::vector<std::string>& InputQuestion::acronyms() const {
+    if (acronyms_) return *acronyms_;
+    std::vector<std::string> out;
+    for (const QuestionToken& t : tokens_)
+        if (t.kind == TokenKind::WordToken && is_acronym(t, typed_in_capitals())) out.push_back(ask_fold_word(t.text));
+    return acronyms_.emplace(std::move(out));
+}
+
+const std::vector<ClausePiece>& InputQuestion::clause_pieces() const {
+    if (clause_pieces_) return *clause_pieces_;
+    std::vector<ClausePiece> out;
+    auto [start, end] = asked().span;
+    for (size_t i = start; i < end && i < tokens_.size(); ++i) {
+        const QuestionToken& t = tokens_[i];
+        if (t.kind == TokenKind::PunctToken) {
+            if (t.raw == "/" || t.raw == "+" || t.raw == "*" || t.raw == "|") out.push_back({t.raw, true, false});
+            continue;
+        }
+        if (t.kind != TokenKind::WordToken) continue;
+        const bool acronym = is_acronym(t, typed_in_capitals());
+        size_t from = 0;
+        for (;;) {
+            size_t at = t.text.find('-', from);
+            std::string piece = ask_fold_word(ask_without_apostrophes(
+                std::string_view(t.text).substr(from, at == std::string::npos ? std::string::npos : at - from)));
+            from = at + 1;
+            if (!ask_is_stop_word(piece) && ask_char_count(piece) >= 2) out.push_back({std::move(piece), false, acronym});
+            if (at == std::string::npos) break;
+        }
+    }
+    return clause_pieces_.emplace(std::move(out));
+}
+
+const std::optional<UnitAfter>& InputQuestion::unit_of_number(size_t p) const {
+    auto it = units_.find(p);
+    if (it == units_.end()) it = units_.emplace(p, ask_unit_of_number(tokens_, p)).first;
+    return it->second;
+}
+
+const std::vector<ContextWord>& InputQuestion::context_words(size_t p, size_t span) const {
+    auto it = context_.find({p, span});
+    if (it == context_.end()) it = context_.emplace(std::pair(p, span), ask_context_words(tokens_, p, span)).first;
+    return it->second;
+}
+
+const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
+    std::optional<std::vector<std::string>>& kept = telling_stems_[named];
+    if (kept) return *kept;
+    const QuestionTokens& t = tokens_;
+    constexpr size_t kNegationReach = 3;
+    std::vector<bool> negation(t.size());
+    for (size_t k = 0; k < t.size(); ++k)
+        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text));
+    const auto negated = [&](size_t at) {
+        for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
+            if (negation[k]) return true;
+        return false;
+    };
+    // Folded as the index folds the capabilities' words ("vertices" as "vertex").
+    WordSet asked;
+    if (!named)
+        for (const std::string& h : this->asked().head)
+            for (std::string& w : ask_words(h)) asked.insert(std::move(w));
+    std::vector<std::string> out;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != TokenKind::WordToken || negated(i)) continue;
+        for (const std::string& w : ask_words(t[i].text))
+            if (ask_char_count(w) >= 3 && !asked.count(w)) out.push_back(ask_word_stem(w));
+    }
+    return kept.emplace(std::move(out));
+}
+
+std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {
+    thread_local std::shared_ptr<const InputQuestion> last;
+    if (!last || !same_tokens(last->tokens(), tokens)) last = std::make_shared<const InputQuestion>(tokens);
+    return last;
+}
+
+}  // namespace wy

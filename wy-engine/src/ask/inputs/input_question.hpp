@@ -1,0 +1,79 @@
+#pragma once
+// What the input reader reads of a question alone, the same for every
+// procedure it is read against: its word pieces and folded words, its asked
+// head words, form and span, the asked phrase, its acronyms and the pieces of
+// its asked clause, whether it is typed in capitals, the unit and the words
+// around each number, and the stems its words tell procedures apart by. Each
+// is made
+// on its first need; the question last read on a thread is kept, so that the
+// procedures the question is read against in turn share them.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ask/asked_phrase.hpp"
+#include "ask/reader_routines.hpp"
+#include "ask/roles/asked_output.hpp"
+#include "ask/tokens.hpp"
+#include "ask/values/literals.hpp"
+
+namespace wy {
+
+// A sign of the asked clause ("/", "+", "*", "|"), or a piece of one of its
+// words ("-" apart), folded without apostrophes, no stop word or single
+// character.
+struct ClausePiece {
+    std::string text;
+    bool sign = false;
+    bool acronym = false;  // of a word that is an acronym
+};
+
+// The asked phrase after the asked clause's question verb, and its head and
+// "of" words as the asked quantity compares them (ask_add_asked_word).
+struct AskedQuantity {
+    AskedPhrase phrase;
+    WordSet words;
+};
+
+class InputQuestion {
+public:
+    explicit InputQuestion(const QuestionTokens& tokens) : tokens_(tokens) {}
+
+    const QuestionTokens& tokens() const { return tokens_; }
+    const std::vector<std::string>& word_pieces() const;  // ask_word_pieces
+    const WordSet& words() const;                         // ask_question_word_set
+    const AskedOfQuestion& asked() const;                 // ask_asked_of_question
+    bool typed_in_capitals() const;                       // ask_typed_in_capitals
+    const AskedQuantity& asked_quantity() const;
+    const std::vector<std::string>& acronyms() const;     // the words written as acronyms, folded
+    const std::vector<ClausePiece>& clause_pieces() const;
+    const std::optional<UnitAfter>& unit_of_number(size_t p) const;                // ask_unit_of_number
+    const std::vector<ContextWord>& context_words(size_t p, size_t span) const;  // ask_context_words
+    // The stems of the question's words as keywords are compared, but for a
+    // word a negation reaches ("not flipping", "flipping is not allowed"); the
+    // asked noun's only where it names a result (`named`): "How many odd-degree
+    // vertices ...", not "Euler tour of ...", which names none.
+    const std::vector<std::string>& telling_stems(bool named) const;
+
+private:
+    const QuestionTokens tokens_;
+    mutable std::optional<std::vector<std::string>> word_pieces_;
+    mutable std::optional<WordSet> words_;
+    mutable std::optional<AskedOfQuestion> asked_;
+    mutable std::optional<bool> typed_in_capitals_;
+    mutable std::optional<AskedQuantity> asked_quantity_;
+    mutable std::optional<std::vector<std::string>> acronyms_;
+    mutable std::optional<std::vector<ClausePiece>> clause_pieces_;
+    mutable std::map<size_t, std::optional<UnitAfter>> units_;
+    mutable std::map<std::pair<size_t, size_t>, std::vector<ContextWord>> context_;
+    mutable std::optional<std::vector<std::string>> telling_stems_[2];  // by `named`
+};
+
+// The question of the tokens: the one this thread read last where its tokens
+// are the same, else a new one, kept in its place.
+std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens);
+
+}  // namespace wy

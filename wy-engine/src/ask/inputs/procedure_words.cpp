@@ -1,0 +1,212 @@
+// The words the input reader compares of each procedure, made once per index:
+// a table of one slot per capability, made on the first read, whose slots are
+// filled one procedure at a time as questions are read against it.
+#include "ask/inputs/procedure_words.hpp"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "ask/asked_phrase.hpp"
+#include "ask/index_memo.hpp"
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/written_power.hpp"
+#include "ask/word_sets.hpp"
+#include "ask/words/pool_words.hpp"
+#include "ask/words/superlative_words.hpp"
+
+namespace wy {
+
+struct ProcedureWordsTable {
+    struct Slot {
+        std::once_flag name_made, words_made;
+        const Procedure* named = nullptr;  // what name_words were made of
+        WordSet name_words;
+        std::shared_ptr<const ProcedureWords> words;
+    };
+    std::unordered_map<std::string_view, size_t> capability_of;  // by key, the first capability of it
+    std::unique_ptr<Slot[]> slots;                                // one per capability
+};
+
+namespace {
+
+void add_words(WordSet& set, std::string_view text) {
+    for (std::string& w : ask_words(text)) set.insert(std::move(w));
+}
+
+ProcedureWordsTable& table_of(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.procedure_words_made, [&] {
+        auto table = std::make_shared<ProcedureWordsTable>();
+        table->capability_of.reserve(index.capabilities.size());
+        for (size_t c = 0; c < index.capabilities.size(); ++c) table->capability_of.emplace(index.capabilities[c].key, c);
+        table->slots = std::make_unique<ProcedureWordsTable::Slot[]>(index.capabilities.size());
+        memo.procedure_words = std::move(table);
+    });
+    return *memo.procedure_words;
+}
+
+std::optional<size_t> capability_of(const ProcedureWordsTable& table, std::string_view key) {
+    auto it = table.capability_of.find(key);
+    if (it == table.capability_of.end()) return std::nullopt;
+    return it->second;
+}
+
+// The capabilities that take the same inputs as this one, this one among them.
+std::vector<std::string> sibling_keys(const AskIndex& index, const Procedure& p) {
+    std::vector<std::string> siblings;
+    InputSignature full = ask_input_signature(p.inputs, false);
+    full.emplace_back("*", "all");
+    for (const InputSignature& sig : {ask_input_signature(p.inputs, true), full}) {
+        auto it = index.input_signatures.find(sig);
+        if (it == index.input_signatures.end()) continue;
+        for (const std::string& key : it->second)
+            if (std::find(siblings.begin(), siblings.end(), key) == siblings.end()) siblings.push_back(key);
+    }
+    return siblings;
+}
+
+// The capability word set: name, topic, keywords and the asked output.
+WordSet asked_about(const Procedure& p, const OutputDecl* target) {
+    WordSet c;
+    add_words(c, p.name);
+    add_words(c, p.topic);
+    for (const std::string& k : p.keywords) add_words(c, k);
+    if (!target) return c;
+    WordSet pieces = ask_input_words(target->symbol, target->meaning);  // meaning words and "_" pieces, folded
+    c.insert(pieces.begin(), pieces.end());
+    c.insert(ask_fold_word(ask_lower(target->symbol)));
+    ask_add_extremes(c);
+    return c;
+}
+
+// Every word of the procedure.
+WordSet all_words(const Procedure& p) {
+    WordSet w;
+    add_words(w, p.name);
+    for (const OutputDecl& o : p.outputs) {
+        add_words(w, o.meaning);
+        w.insert(ask_fold_word(ask_lower(o.symbol)));
+    }
+    for (const InputDecl& in : p.inputs) add_words(w, in.meaning);
+    for (const std::string& k : p.keywords) add_words(w, k);
+    return w;
+}
+
+// The words of the outputs of the symbol, meanings and symbols folded whole.
+WordSet target_words(const Procedure& p, const std::string& symbol) {
+    WordSet t;
+    for (const OutputDecl& o : p.outputs)
+        if (o.symbol == symbol) {
+            add_words(t, o.meaning);
+            t.insert(ask_fold_word(ask_lower(o.symbol)));
+        }
+    return t;
+}
+
+std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole(const Procedure& procedure) {
+    std::optional<std::pair<const InputDecl*, const InputDecl*>> found;
+    for (const InputDecl& part : procedure.inputs)
+        for (const InputDecl& whole : procedure.inputs) {
+            if (&part == &whole || !ask_part_of(part, whole)) continue;
+            if (found) return std::nullopt;
+            found = {&part, &whole};
+        }
+    return found;
+}
+
+// The words of a sibling's name that tell it from another (ask_name_word_set),
+// made once per index for each.
+const WordSet& name_words(ProcedureWordsTable& table, const ProcedureSibling& sibling, WordSet& spare) {
+    if (!sibling.capability) return spare = ask_name_word_set(sibling.procedure->name);
+    ProcedureWordsTable::Slot& slot = table.slots[*sibling.capability];
+    std::call_once(slot.name_made, [&] {
+        slot.named = sibling.procedure;
+        slot.name_words = ask_name_word_set(sibling.procedure->name);
+    });
+    if (slot.named == sibling.procedure) return slot.name_words;
+    return spare = ask_name_word_set(sibling.procedure->name);
+}
+
+ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, ProcedureWordsTable& table,
+                          const Procedure& p) {
+    ProcedureWords w;
+    w.pack = &pack;
+    w.procedure = &p;
+    w.capability = capability_of(table, p.key);
+    w.asked_output = ask_asked_output_words(p);
+    w.name_words = ask_name_word_set(p.name);
+    w.name_words_ascending.assign(w.name_words.begin(), w.name_words.end());
+    std::sort(w.name_words_ascending.begin(), w.name_words_ascending.end());
+
+    for (const std::string& text : {p.name, p.topic}) add_words(w.own_words, text);
+    for (const std::string& k : p.keywords) add_words(w.own_words, k);
+    for (const std::string& keyword : p.keywords) {
+        std::vector<std::string> words = ask_words(ask_lower(keyword));
+        if (words.size() < 2) continue;
+        std::string initials;
+        for (const std::string& word : words) initials += word[0];
+        const bool own = std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) { return ask_lower(k) == initials; });
+        if (own) w.acronyms.emplace_back(std::move(initials), std::move(words));
+    }
+    size_t others = 0;
+    for (std::string& key : sibling_keys(index, p)) {
+        ProcedureSibling& sibling = w.siblings.emplace_back();
+        if (key != p.key) sibling.examined = others++;
+        sibling.procedure = pack_find_procedure(pack.procedures, key);
+        sibling.capability = capability_of(table, key);
+        sibling.key = std::move(key);
+        if (!sibling.procedure) continue;
+        WordSet spare;
+        const WordSet& theirs = name_words(table, sibling, spare);
+        for (size_t i = 0; i < w.name_words_ascending.size(); ++i)
+            if (!theirs.count(w.name_words_ascending[i])) sibling.telling.push_back(i);
+        if (sibling.key != p.key && !sibling.telling.empty()) w.told_apart.push_back(w.siblings.size() - 1);
+    }
+    for (const InputDecl& in : p.inputs)
+        for (const std::string& word : ask_input_words(in.symbol, in.meaning)) w.given_stems.insert(ask_word_stem(word));
+
+    for (const InputDecl& in : p.inputs) w.input_words.push_back(ask_input_words(in.symbol, in.meaning));
+    for (const OutputDecl& o : p.outputs) {
+        w.output_words.push_back(ask_input_words(o.symbol, o.meaning));
+        w.output_meanings.push_back(ask_word_set(ask_words(o.meaning)));
+        const QuestionTokens meaning = ask_tokenize(o.meaning);
+        const std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;
+        std::vector<std::vector<std::string>>& qualifiers = w.qualifiers.emplace_back();
+        for (size_t i = 0; i + 1 < head.size(); ++i) qualifiers.push_back(ask_collect_fold_pieces(head[i]));
+        w.asked_about.push_back(asked_about(p, &o));
+        w.target_words.push_back(target_words(p, o.symbol));
+    }
+    w.asked_about_none = asked_about(p, nullptr);
+    w.all_words = all_words(p);
+
+    for (size_t f = 0; f < index.forms.size(); ++f)
+        if (index.forms[f].key == p.key && index.forms[f].outcome == "SOLVED") w.solved_forms.push_back(f);
+
+    w.takes_an_exponent = ask_takes_an_exponent(p);
+    w.takes_a_formula = std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {
+        return in.type == "text" && in.meaning.find("formula") != std::string::npos;
+    });
+    w.part_and_whole = part_and_whole(p);
+    return w;
+}
+
+}  // namespace
+
+std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
+                                                          const Procedure& procedure) {
+    ProcedureWordsTable& table = table_of(index);
+    const std::optional<size_t> c = capability_of(table, procedure.key);
+    if (c) {
+        ProcedureWordsTable::Slot& slot = table.slots[*c];
+        // Made of the pack's own procedure of the key, whichever procedure asks first.
+        std::call_once(slot.words_made, [&] {
+            const Procedure* own = pack_find_procedure(pack.procedures, procedure.key);
+            slot.words = std::make_shared<const ProcedureWords>(make_words(pack, index, table, own ? *own : procedure));
+        });
+        if (slot.words->procedure == &procedure && slot.words->pack == &pack) return slot.words;
+    }
+    return std::make_shared<const ProcedureWords>(make_words(pack, index, table, procedure));
+}
+
+}  // namespace wy

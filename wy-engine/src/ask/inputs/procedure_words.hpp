@@ -1,0 +1,77 @@
+#pragma once
+// What the input reader compares of a procedure's own texts: the words of its
+// name, keywords, inputs and outputs, and the procedures that take the same
+// inputs. No question changes them, so they are worked out once per index, for
+// each procedure on the first question read against it, and kept with the
+// index (index_memo.hpp). A procedure the index does not hold (another pack's
+// of the same key) is worked out on each read.
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ask/ask_index.hpp"
+#include "ask/roles/asked_output.hpp"
+#include "pack/model_pack.hpp"
+
+namespace wy {
+
+// A procedure that takes the same inputs (or may be this one).
+struct ProcedureSibling {
+    std::string key;
+    const Procedure* procedure = nullptr;  // none where the pack has no procedure of the key
+    std::optional<size_t> capability;      // its position in the index
+    size_t examined = 0;                   // its position among the siblings other than this procedure
+    // The words of this procedure's name that the sibling's name does not say,
+    // by their positions in ProcedureWords::name_words_ascending.
+    std::vector<size_t> telling;
+};
+
+struct ProcedureWords {
+    const ModelPack* pack = nullptr;       // what they were made of
+    const Procedure* procedure = nullptr;
+    std::optional<size_t> capability;      // its position in the index
+
+    std::shared_ptr<const AskedOutputWords> asked_output;
+    WordSet name_words;                    // ask_name_word_set of the name
+    std::vector<std::string> name_words_ascending;  // the same, ascending by bytes
+    WordSet own_words;                     // the words of the name, the topic and the keywords
+    // A keyword of two words or more whose initials are a keyword too: the
+    // initials, and the words they stand for ("gcd", "greatest common divisor").
+    std::vector<std::pair<std::string, std::vector<std::string>>> acronyms;
+    std::vector<ProcedureSibling> siblings;  // the same inputs, this one among them
+    // The others the pack holds whose names lack a word of this one's, by their positions in `siblings`.
+    std::vector<size_t> told_apart;
+    WordSet given_stems;                     // the stems of the inputs' words
+
+    std::vector<WordSet> input_words;      // per input: ask_input_words of its symbol and meaning
+    std::vector<WordSet> output_words;     // per output: the same
+    std::vector<WordSet> output_meanings;  // per output: the words of its meaning
+    // Per output: the words its meaning's asked head writes before the last,
+    // each as its "-" pieces folded ("odd-degree vertices": {"odd", "degree"}).
+    std::vector<std::vector<std::vector<std::string>>> qualifiers;
+    // What the asked words are held against: the name, topic and keywords, and
+    // with an asked output its words too (`asked_about`, per output).
+    WordSet asked_about_none;
+    std::vector<WordSet> asked_about;
+    // The words of every text of the procedure; and per output, the words of its
+    // meaning and its symbol folded whole.
+    WordSet all_words;
+    std::vector<WordSet> target_words;
+
+    std::vector<size_t> solved_forms;  // the index's documented forms of it that are answered, in order
+
+    bool takes_an_exponent = false;  // ask_takes_an_exponent
+    bool takes_a_formula = false;    // a text input whose meaning says "formula"
+    // The part and the whole among the inputs, where exactly one such pair is.
+    std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
+};
+
+// The procedure's words, as made for the index, or made now for a procedure
+// the index does not hold.
+std::shared_ptr<const ProcedureWords> ask_procedure_words(const ModelPack& pack, const AskIndex& index,
+                                                          const Procedure& procedure);
+
+}  // namespace wy
