@@ -3,6 +3,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/index_memo.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -18,6 +19,7 @@ void warm_up_stages(const ModelPack& pack, const AskIndex& index) {
         (void)index.roles[c].asks(*p, index.forms);
         (void)index.roles[c].texts(*p, index.forms);
         (void)index.negations[c].words(*p, index);
+        (void)ask_procedure_words(pack, index, *p);
     }
     // Each stage builds what it needs of the index, or of one capability, on
     // the first question that needs it. A documented question of every
