@@ -161,6 +161,32 @@ std::vector<std::string> typed_words(std::string raw) {
     return out;
 }
 
+// A question's word as names are compared: its name words, and the words it
+// writes them as.
+struct WordPieces {
+    std::vector<std::string> words, typed;
+};
+
+constexpr size_t kPiecesKept = 4096;
+
+// The pieces of a question's word. Question after question writes the same
+// words, and a question is compared with the names more than once: each word
+// is cut once per process.
+WordPieces pieces_of(const QuestionToken& t) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, WordPieces> kept;
+    std::string key = t.raw + '\n' + t.text;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (auto it = kept.find(key); it != kept.end()) return it->second;
+    }
+    WordPieces pieces{name_words(t.text), typed_words(t.raw)};
+    const std::lock_guard<std::mutex> guard(lock);
+    if (kept.size() >= kPiecesKept) kept.clear();
+    kept.emplace(std::move(key), pieces);
+    return pieces;
+}
+
 // "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
 // remainder's capability.
 
@@ -182,8 +208,9 @@ std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTo
         }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
                               (congruence || (i > 0 && tokens[i - 1].raw == "("));
-        std::vector<std::string> words = name_words(tokens[i].text);
-        const std::vector<std::string> typed = typed_words(tokens[i].raw);
+        WordPieces pieces = pieces_of(tokens[i]);
+        std::vector<std::string>& words = pieces.words;
+        const std::vector<std::string>& typed = pieces.typed;
         for (size_t k = 0; k < words.size(); ++k) {
             QuestionWord q{i, notation ? std::string("(") + words[k] : std::move(words[k]), {}};
             if (!notation) q.typed_for = ask_typed_for(index, typed.size() == words.size() ? typed[k] : q.word, q.word);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 
 #include "ask/words/asker_words.hpp"
 #include "ask/words/fuzzy_match.hpp"
@@ -119,8 +121,14 @@ std::u32string code_points(std::string_view s) {
 
 // Whether two words are at most `most` typing errors apart (a letter left out,
 // added, changed, or two neighbours swapped).
+// Whether two words' lengths allow them to be at most `most` typing errors
+// apart: each letter one has more than the other is an error of its own.
+bool lengths_within(std::u32string_view a, std::u32string_view b, size_t most) {
+    return a.size() <= b.size() + most && b.size() <= a.size() + most;
+}
+
 bool within_errors(std::u32string_view a, std::u32string_view b, size_t most) {
-    return ask_typing_errors(a, b, most) <= most;
+    return lengths_within(a, b, most) && ask_typing_errors(a, b, most) <= most;
 }
 
 // The asker's words, as code points.
@@ -151,6 +159,27 @@ bool near_asker_word(std::string_view typed) {
     return false;
 }
 
+// Whether a word may be an asker's word typed wrong: the dictionary does not
+// know it, and some word of the asker's is near it. A word typed in small
+// letters that the dictionary knows only as a name ("mobil" of "Mobil") is
+// typed wrong as often as not. The verdict depends on the word alone, and the
+// same words come question after question: each is judged once per process.
+bool may_be_typed_wrong(const SpellDictionary& d, std::string_view typed) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, bool> judged;
+    std::string key(typed);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (auto it = judged.find(key); it != judged.end()) return it->second;
+    }
+    const bool small = ask_lower(typed) == typed;
+    const bool verdict = !(small ? d.knows(typed) : could_be_english(d, typed)) && near_asker_word(typed);
+    const std::lock_guard<std::mutex> guard(lock);
+    if (judged.size() >= ASK_TYPED_FOR_KEPT) judged.clear();
+    judged.emplace(std::move(key), verdict);
+    return verdict;
+}
+
 // The words the reader tells apart that are a typing error from the one typed
 // (two from a word of seven letters or more), the nearest first: the asker's
 // words and the forms of the model's words the dictionary may know
@@ -166,8 +195,9 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
     };
     const std::vector<std::string_view>& listed = ask_asker_words();
     for (size_t i = 0; i < listed.size(); ++i)
-        if (const size_t errors = ask_typing_errors(plain, asker_words()[i], most); errors <= most)
-            near.emplace_back(errors, std::string(listed[i]));
+        if (lengths_within(plain, asker_words()[i], most))
+            if (const size_t errors = ask_typing_errors(plain, asker_words()[i], most); errors <= most)
+                near.emplace_back(errors, std::string(listed[i]));
     std::u32string v;
     for (const std::string& word : index.vocabulary) {
         if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
@@ -299,11 +329,7 @@ bool ask_is_word_of_language(std::string_view typed) {
 std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::string_view typed) {
     if (ask_char_count(typed) < 3) return {};
     const SpellDictionary* d = ask_spell_dictionary();
-    // A word typed in small letters that the dictionary knows only as a name
-    // ("mobil" of "Mobil") is typed wrong as often as not.
-    const bool small = ask_lower(typed) == typed;
-    if (!d || (small ? d->knows(typed) : could_be_english(*d, typed)) || !near_asker_word(typed) || !within_budget(typed))
-        return {};
+    if (!d || !may_be_typed_wrong(*d, typed) || !within_budget(typed)) return {};
     AskIndexMemo& memo = *index.memo;
     {
         const std::lock_guard<std::mutex> guard(memo.typed_lock);
