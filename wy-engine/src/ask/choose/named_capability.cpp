@@ -264,19 +264,21 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
         typos.push_back({q.token, w});
         return true;
     };
+    std::vector<TypedWrong> typos;
+    std::vector<size_t> at;
     for (size_t j = 0; j < words.size(); ++j) {
-        std::vector<std::string_view> firsts = {words[j].word};
-        for (const std::string& t : words[j].typed_for) firsts.push_back(t);
-        for (std::string_view first : firsts) {
-            auto bucket = names->by_first_word.find(std::string(first));
+        // The word itself, then each word it may be typed for.
+        for (size_t f = 0; f <= words[j].typed_for.size(); ++f) {
+            const std::string& first = f == 0 ? words[j].word : words[j].typed_for[f - 1];
+            auto bucket = names->by_first_word.find(first);
             if (bucket == names->by_first_word.end()) continue;
             for (const Name& name : bucket->second) {
                 // The values the question writes between a name's words, with
                 // the stop words before them, are the name's own ("square
                 // roots of 10 modulo 13", "is 2^31 - 1 a prime"); a value of
                 // the name must meet one in the question.
-                std::vector<TypedWrong> typos;
-                std::vector<size_t> at;
+                typos.clear();
+                at.clear();
                 size_t q = j;
                 for (size_t k = 0; k < name.words.size() && q < words.size(); ++k) {
                     if (!matches(words[q], name.words[k], typos)) {

@@ -3,6 +3,7 @@
 #include "ask/parts/context_part.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_set>
 
@@ -134,6 +135,19 @@ constexpr std::string_view kIntoOperations[] = {"add", "adding"};
 const WordClass& determiners() {
     static const WordClass& words = ask_word_class("determiners");
     return words;
+}
+
+// What a question is worth on a worksheet: "3 points", "4 marks".
+const WordClass& worksheet_marks() {
+    static const WordClass& words = ask_word_class("worksheet_mark_words");
+    return words;
+}
+
+// The phrases of a greeting, thanks or a sign-off.
+const std::array<const WordClass*, 3>& exchange_classes() {
+    static const std::array<const WordClass*, 3> classes = {&ask_word_class("greetings"), &ask_word_class("thanks"),
+                                                            &ask_word_class("sign_offs")};
+    return classes;
 }
 
 }  // namespace
@@ -350,7 +364,7 @@ struct Part {
                 const auto asker_thing = [&](const Piece& b) {
                     const AskerWord c = ask_asker_word_class(b.folded);
                     // "3 points", "4 marks": what the question is worth on a worksheet.
-                    if (ask_word_class("worksheet_mark_words").has(b.text)) return true;
+                    if (worksheet_marks().has(b.text)) return true;
                     return b.kind != Kind::Model &&
                            (c == AskerWord::Time || (the_asker && (c == AskerWord::Life || c == AskerWord::Person)));
                 };
@@ -469,8 +483,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
     std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
     for (size_t i = first; i < last; ++i)
-        for (std::string_view name : {"greetings", "thanks", "sign_offs"})
-            if (const size_t n = ask_word_class(name).at(t, i, last); n > 1) {
+        for (const WordClass* phrases : exchange_classes())
+            if (const size_t n = phrases->at(t, i, last); n > 1) {
                 std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
                           exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
                 break;
@@ -713,7 +727,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         Piece& next = pieces[i + 1];
         if (next.mark_before) continue;
         // "3 points", "four marks": what the question is worth, whatever "points" says elsewhere.
-        if (pieces[i].kind == Kind::Number && ask_word_class("worksheet_mark_words").has(next.text))
+        if (pieces[i].kind == Kind::Number && worksheet_marks().has(next.text))
             next.kind = Kind::Plain, next.of_asker = true;
         // "an answer key", "an answer sheet": an answer, one of many, written before a noun
         // names a thing of the asker's world (a key of answers), not the answer nor the
