@@ -2,8 +2,10 @@
 // What readers work out from an ask index once, on the first question that
 // needs it, and keep with the index (ask_index.hpp), which no one changes once
 // it is read: the words and values each form needs of a question read through
-// it with filler words, and the model words a question's word may be typed for.
+// it with filler words, the model words a question's word may be typed for,
+// and the variants of a capability.
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -17,6 +19,17 @@ namespace wy {
 struct FormNeeds {
     size_t values = 0;
     std::vector<size_t> words;  // positions in the form's tokens
+};
+
+struct ModelPack;
+
+// The variants of one capability for one kind of value asked
+// (condition_capability.hpp), read with the pack the index was made of.
+struct CapabilityVariants {
+    const ModelPack* pack = nullptr;
+    std::vector<char> of;         // by capability of the index: whether it is one
+    std::vector<size_t> members;  // those that are, in the index's order
+    std::vector<size_t> phrases;  // the index's keyword phrases of which one is a capability
 };
 
 struct AskIndexMemo {
@@ -35,6 +48,16 @@ struct AskIndexMemo {
     std::mutex typed_lock;
     std::unordered_map<std::string, std::vector<std::string>> typed_for;
     std::unordered_map<std::string, std::vector<std::string>> meant;
+
+    // The index's keyword phrases by the stem of their first word, each list
+    // in the index's order.
+    std::once_flag phrase_stems_made;
+    std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_stem;
+
+    // The variants of each capability the question is asked of, by the
+    // capability and the kind of value asked.
+    std::mutex variants_lock;
+    std::unordered_map<size_t, std::shared_ptr<const CapabilityVariants>> variants;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

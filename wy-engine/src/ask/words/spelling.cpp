@@ -27,6 +27,7 @@ constexpr size_t kTypoMinimum = 4;        // shorter words are never read as ano
 constexpr size_t kLettersKept = 2;         // letters left out or added in a model word typed wrong
 constexpr size_t kFarLetters = 7;          // a word this long may hold two typing errors
 constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
+constexpr size_t kWordsKept = 4096;       // words whose verdicts the dictionary keeps
 constexpr std::string_view kLanguage = "en_US";
 constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
 
@@ -278,12 +279,22 @@ std::unique_ptr<SpellDictionary> SpellDictionary::open(const std::string& affix,
 
 bool SpellDictionary::knows(std::string_view word) const {
     std::lock_guard<std::mutex> guard(lock_);
-    return hunspell_->spell(std::string(word));
+    std::string key(word);
+    if (auto it = known_.find(key); it != known_.end()) return it->second;
+    const bool known = hunspell_->spell(key);
+    if (known_.size() >= kWordsKept) known_.clear();
+    known_.emplace(std::move(key), known);
+    return known;
 }
 
 std::vector<std::string> SpellDictionary::stems(std::string_view word) const {
     std::lock_guard<std::mutex> guard(lock_);
-    return hunspell_->stem(std::string(word));
+    std::string key(word);
+    if (auto it = stems_.find(key); it != stems_.end()) return it->second;
+    std::vector<std::string> out = hunspell_->stem(key);
+    if (stems_.size() >= kWordsKept) stems_.clear();
+    stems_.emplace(std::move(key), out);
+    return out;
 }
 
 std::vector<std::string> SpellDictionary::likely_words(std::string_view word) const {
