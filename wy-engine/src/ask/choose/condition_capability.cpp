@@ -145,7 +145,7 @@ std::optional<std::string> ask_condition_result(const ModelPack& pack, const Ask
 }
 
 std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,
-                                                            const QuestionFacts& question, const std::string& asked) {
+                                                            const QuestionTokens& tokens, const std::string& asked) {
     const Procedure* procedure = pack_find_procedure(pack.procedures, asked);
     if (!procedure) return std::nullopt;
     std::optional<size_t> own;
@@ -156,14 +156,15 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // The variants of the asked capability: of the same topic, they take what
     // it takes, so the question's values fit them alike, and give what the
     // question's form asks ("Is 221 a prime? Next one." is no question of the
-    // next prime).
-    const AskedForm form = question.role.form;
+    // next prime). The form alone tells: reading a number written anew only
+    // replaces a form that asks for neither kind.
+    const AskedForm form = ask_question_form(tokens).form;
     const size_t kind = form == AskedForm::Count                                                           ? 1
                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? 2
                                                                                                           : 0;
     const std::shared_ptr<const CapabilityVariants> variants = kept_variants(pack, index, *procedure, *own, kind);
     const std::vector<char>& variant = variants->of;
-    const std::vector<std::string>& words = question.pair_words;
+    const std::vector<std::string> words = ask_pair_words(tokens);
     std::vector<std::string> stems(words.size());
     for (size_t i = 0; i < words.size(); ++i) stems[i] = words[i].empty() ? std::string() : ask_word_stem(words[i]);
     // A question that writes no word of a variant's (most do not) is settled
@@ -179,6 +180,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         return false;
     };
     if (variants->members.empty() || !a_variant_word()) return std::nullopt;
+    const QuestionFacts question(tokens);
 
     // What the asked capability's reading of the words leaves over.
     Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);
