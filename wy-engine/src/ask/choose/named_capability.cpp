@@ -54,6 +54,12 @@ bool stop(const std::string& w) { return ask_is_stop_word(w); }
 constexpr std::string_view kSymbolMark = "\u0192";  // ƒ
 
 std::vector<std::string> function_symbols(const std::string& text) {
+    // Most texts write no bracket, and an ASCII character is cut as itself:
+    // only a text with a bracket or another character (a superscript's "⁽")
+    // need be cut.
+    if (text.find('(') == std::string::npos &&
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return {};
     std::vector<std::string> out;
     const QuestionTokens t = ask_tokenize(text);
     for (size_t i = 0; i + 1 < t.size(); ++i)
