@@ -3,12 +3,13 @@
 // needs it, and keep with the index (ask_index.hpp), which no one changes once
 // it is read: the words and values each form needs of a question read through
 // it with filler words, the model words a question's word may be typed for,
-// and the variants of a capability.
+// the variants of a capability, and the words that name results.
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct CapabilityVariants {
     std::vector<char> of;         // by capability of the index: whether it is one
     std::vector<size_t> members;  // those that are, in the index's order
     std::vector<size_t> phrases;  // the index's keyword phrases of which one is a capability
+};
+
+// The words that tell a result of a capability of two results or more, and
+// the results' symbols (result_named_later.hpp), read with the pack the index
+// was made of.
+struct LaterResultNames {
+    const ModelPack* pack = nullptr;
+    std::unordered_set<std::string> words, symbols;
 };
 
 struct AskIndexMemo {
@@ -58,6 +67,9 @@ struct AskIndexMemo {
     // capability and the kind of value asked.
     std::mutex variants_lock;
     std::unordered_map<size_t, std::shared_ptr<const CapabilityVariants>> variants;
+
+    std::mutex later_names_lock;
+    std::shared_ptr<const LaterResultNames> later_names;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;
