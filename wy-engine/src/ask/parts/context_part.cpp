@@ -434,10 +434,13 @@ bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 &
 
 // The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
 size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, size_t end) {
+    if (i >= end || t[i].kind != TokenKind::WordToken) return 0;
+    const std::string first = ask_without_apostrophes(t[i].text);  // compared with every subject
     for (const std::vector<std::string>& subject : words.subjects) {
         size_t k = 0;
         while (k < subject.size() && i + k < end && t[i + k].kind == TokenKind::WordToken) {
-            const std::string w = ask_without_apostrophes(t[i + k].text);
+            std::string later;
+            const std::string_view w = k == 0 ? std::string_view(first) : (later = ask_without_apostrophes(t[i + k].text));
             const bool last = k + 1 == subject.size();
             // The last word may go on: "math", "maths", "mathematics".
             if (w != subject[k] && !(last && w.rfind(subject[k], 0) == 0)) break;
@@ -471,7 +474,7 @@ bool ask_in_capitals(std::string_view raw) {
 namespace {
 
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
-                       size_t last, bool capitals) {
+                       size_t last, bool capitals, FoldedTokens& folded) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
     Part part{words, index, {}, {}};
@@ -553,7 +556,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             p.joined = glued;
             glued = true;
             const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
-            const std::string& w = p.text;
+            const std::string_view w = p.text;
             // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
             // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
             const auto capital_word = [&](size_t k) {
@@ -751,7 +754,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             if (!listed) {
                 for (size_t k = 0; k < t.size(); ++k)
                     if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
-                        elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                        elsewhere.push_back(folded.at(k));
                 listed = true;
             }
             q.everyday = ask_everyday_word(q, index, elsewhere);
@@ -786,7 +789,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                             })))
         for (size_t k = 0; k < t.size(); ++k)
             if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
-                elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                elsewhere.push_back(folded.at(k));
     if (ask_declared_irrelevant(pieces, index, elsewhere) || ask_reassurance(pieces)) {
         verdict.context = true;
         return verdict;
@@ -922,9 +925,21 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
 
 }  // namespace
 
+const std::string& FoldedTokens::at(size_t k) {
+    if (folded_.empty()) {
+        folded_.resize(tokens_->size());
+        for (size_t i = 0; i < tokens_->size(); ++i)
+            if ((*tokens_)[i].kind == TokenKind::WordToken) folded_[i] = ask_fold_word(ask_without_apostrophes((*tokens_)[i].text));
+    }
+    return folded_[k];
+}
+
 PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
-                                   size_t first, size_t last, bool capitals) {
-    PartVerdict verdict = judge_part(words, index, t, first, last, capitals);
+                                   size_t first, size_t last, bool capitals, FoldedTokens* folded) {
+    FoldedTokens own(t);
+    // The words outside the part are the same in the question mended inside it.
+    FoldedTokens& outside = folded ? *folded : own;
+    PartVerdict verdict = judge_part(words, index, t, first, last, capitals, outside);
     if (verdict.context || capitals) return verdict;
     // "(soryy, noob here)", "sorry for the typoes": a part that opens with a word
     // typed wrong, or that apologises or thanks, is judged again with each word
@@ -957,7 +972,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         for (auto& w : typed.topic_words) suggested_topic_words.push_back(std::move(w));
     }
     if (!changed) return verdict;
-    PartVerdict again = judge_part(words, index, mended, first, last, capitals);
+    PartVerdict again = judge_part(words, index, mended, first, last, capitals, outside);
     if (!again.context) return verdict;
     for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
     return again;
