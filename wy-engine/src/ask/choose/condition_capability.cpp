@@ -91,6 +91,7 @@ std::shared_ptr<const CapabilityVariants> kept_variants(const ModelPack& pack, c
     return made;
 }
 
+// The index's keyword phrases by the stem of their first word, made once per index.
 const std::unordered_map<std::string, std::vector<size_t>>& phrases_by_first_stem(const AskIndex& index) {
     AskIndexMemo& memo = *index.memo;
     std::call_once(memo.phrase_stems_made, [&] {

@@ -120,14 +120,14 @@ std::u32string code_points(std::string_view s) {
     return out;
 }
 
-// Whether two words are at most `most` typing errors apart (a letter left out,
-// added, changed, or two neighbours swapped).
 // Whether two words' lengths allow them to be at most `most` typing errors
 // apart: each letter one has more than the other is an error of its own.
 bool lengths_within(std::u32string_view a, std::u32string_view b, size_t most) {
     return a.size() <= b.size() + most && b.size() <= a.size() + most;
 }
 
+// Whether two words are at most `most` typing errors apart (a letter left out,
+// added, changed, or two neighbours swapped).
 bool within_errors(std::u32string_view a, std::u32string_view b, size_t most) {
     return lengths_within(a, b, most) && ask_typing_errors(a, b, most) <= most;
 }
