@@ -78,7 +78,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // What a question asking of two results leaves over is the other one's.
     if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT && !ask_asks_of_two(pack, index, tokens))
         if (const std::optional<ConditionCapability> condition =
-                ask_condition_capability(pack, *index, QuestionFacts(tokens), ask_reply_text(replied.reply, "capability"))) {
+                ask_condition_capability(pack, *index, tokens, ask_reply_text(replied.reply, "capability"))) {
             // Read whole by the variant, with the condition its own words, the question is its question.
             if (std::optional<JsonValue> answered = ask_answered_by(pack, *index, tokens, condition->key))
                 replied.reply = std::move(*answered);

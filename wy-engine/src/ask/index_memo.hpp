@@ -3,12 +3,14 @@
 // needs it, and keep with the index (ask_index.hpp), which no one changes once
 // it is read: the words and values each form needs of a question read through
 // it with filler words, the model words a question's word may be typed for,
-// and the words the input reader compares of each procedure.
+// the words the input reader compares of each procedure, the variants of a
+// capability, and the words that name results.
 #include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,25 @@ struct FormsWithin {
 
 struct ProcedureWordsTable;  // inputs/procedure_words.cpp
 
+struct ModelPack;
+
+// The variants of one capability for one kind of value asked
+// (condition_capability.hpp), read with the pack the index was made of.
+struct CapabilityVariants {
+    const ModelPack* pack = nullptr;
+    std::vector<char> of;         // by capability of the index: whether it is one
+    std::vector<size_t> members;  // those that are, in the index's order
+    std::vector<size_t> phrases;  // the index's keyword phrases of which one is a capability
+};
+
+// The words that tell a result of a capability of two results or more, and
+// the results' symbols (result_named_later.hpp), read with the pack the index
+// was made of.
+struct LaterResultNames {
+    const ModelPack* pack = nullptr;
+    std::unordered_set<std::string> words, symbols;
+};
+
 struct AskIndexMemo {
     std::once_flag warmed_up;  // ask_warm_up (ask.hpp) ran for this index
 
@@ -89,6 +110,18 @@ struct AskIndexMemo {
     // (inputs/procedure_words.hpp).
     std::once_flag procedure_words_made;
     std::shared_ptr<ProcedureWordsTable> procedure_words;
+    // The index's keyword phrases by the stem of their first word, each list
+    // in the index's order.
+    std::once_flag phrase_stems_made;
+    std::unordered_map<std::string, std::vector<size_t>> phrases_by_first_stem;
+
+    // The variants of each capability the question is asked of, by the
+    // capability and the kind of value asked.
+    std::mutex variants_lock;
+    std::unordered_map<size_t, std::shared_ptr<const CapabilityVariants>> variants;
+
+    std::mutex later_names_lock;
+    std::shared_ptr<const LaterResultNames> later_names;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

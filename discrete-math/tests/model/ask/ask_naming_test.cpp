@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/choose/result_named_later.hpp"
 #include "model/dm_model.hpp"
 #include "answer.hpp"
 #include "documented_answers.hpp"
@@ -255,6 +257,42 @@ TEST(AskNaming, ALaterSentenceNamingAnotherResultNeverKeepsTheFirst) {
         }
     }
     report(tallies);
+}
+
+// Before the part that asks is read again to learn its capability, the later
+// parts are looked at for any capability's result: a later part that names a
+// result of some capability, each of its results answered, is never passed over.
+TEST(AskNaming, ALaterPartNamingAResultIsNeverPassedOver) {
+    const ModelPack& pack = dm_model();
+    const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    const std::vector<std::function<std::string(const std::string&)>> later = {
+        [](const std::string& r) { return "Sorry, " + r; },
+        [](const std::string& r) { return "I meant the " + r + "."; },
+        [](const std::string& r) { return "Oops, the " + r + " instead."; },
+        [](const std::string& r) { return "I need the " + r + "."; },
+        [](const std::string& r) { return "Never mind, just the " + r + "."; },
+        [](const std::string& r) { return "Which " + r + " is it?"; },
+    };
+    const std::vector<std::string> plain_later = {"How many are there?", "Sorry, Alice's.", "Thanks, that helps.",
+                                                  "Sorry for the bother.", "Actually, never mind."};
+    for (const Procedure& p : pack.procedures) {
+        std::vector<std::string> parts = plain_later;
+        for (const OutputDecl& o : p.outputs) {
+            const std::optional<std::string> names[] = {o.symbol, name_of(o, true), name_of(o, false)};
+            for (const std::optional<std::string>& name : names) {
+                if (!name) continue;
+                for (const auto& make : later) parts.push_back(make(*name));
+            }
+        }
+        for (const std::string& part : parts) {
+            const std::string question = "What is it for 12 and 18? " + part;
+            const QuestionTokens tokens = ask_tokenize(question);
+            for (const OutputDecl& answered : p.outputs) {
+                if (!ask_result_named_later(p, tokens, answered.symbol)) continue;
+                EXPECT_TRUE(ask_may_name_later_result(pack, *index, tokens)) << p.key << ": " << question;
+            }
+        }
+    }
 }
 
 // A convention the question reports about its inputs never keeps the bare

@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "ask/roles/question_roles.hpp"
 #include "ask/choose/read_for_capability.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
@@ -43,6 +47,59 @@ std::optional<size_t> capability_of(const AskIndex& index, std::string_view key)
 bool a_variant(const Procedure& p, const Procedure& other) {
     return &p != &other && p.topic == other.topic &&
            ask_input_signature(p.inputs, true) == ask_input_signature(other.inputs, true);
+}
+
+// The kinds of value a question's form may ask: any, a number, a truth value.
+constexpr const char* kWanted[] = {nullptr, "number", "boolean"};
+
+// The variants of the asked capability `own`: of the same topic, they take
+// what it takes, so the question's values fit them alike, and give the kind
+// of value the question's form asks (kWanted[kind]).
+CapabilityVariants variants_of(const ModelPack& pack, const AskIndex& index, const Procedure& procedure, size_t own,
+                               size_t kind) {
+    const char* wanted = kWanted[kind];
+    CapabilityVariants out;
+    out.pack = &pack;
+    const InputSignature takes = ask_input_signature(procedure.inputs, true);
+    out.of.assign(index.capabilities.size(), 0);
+    for (size_t c = 0; c < index.capabilities.size(); ++c) {
+        const Procedure* p = c == own ? nullptr : pack_find_procedure(pack.procedures, index.capabilities[c].key);
+        out.of[c] = p && p->topic == procedure.topic && ask_input_signature(p->inputs, true) == takes &&
+                    (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+        if (out.of[c]) out.members.push_back(c);
+    }
+    for (size_t k = 0; k < index.keyword_phrases.size(); ++k) {
+        const std::vector<size_t>& of = index.keyword_phrases[k].capabilities;
+        if (std::any_of(of.begin(), of.end(), [&](size_t c) { return out.of[c] != 0; })) out.phrases.push_back(k);
+    }
+    return out;
+}
+
+// The same, worked out once per index: a capability's variants never change,
+// and every question refused on it asks for them.
+std::shared_ptr<const CapabilityVariants> kept_variants(const ModelPack& pack, const AskIndex& index,
+                                                        const Procedure& procedure, size_t own, size_t kind) {
+    AskIndexMemo& memo = *index.memo;
+    const size_t key = own * 3 + kind;
+    {
+        const std::lock_guard<std::mutex> guard(memo.variants_lock);
+        if (auto it = memo.variants.find(key); it != memo.variants.end() && it->second->pack == &pack) return it->second;
+    }
+    auto made = std::make_shared<const CapabilityVariants>(variants_of(pack, index, procedure, own, kind));
+    const std::lock_guard<std::mutex> guard(memo.variants_lock);
+    memo.variants[key] = made;
+    return made;
+}
+
+// The index's keyword phrases by the stem of their first word, made once per index.
+const std::unordered_map<std::string, std::vector<size_t>>& phrases_by_first_stem(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.phrase_stems_made, [&] {
+        for (size_t k = 0; k < index.keyword_phrases.size(); ++k)
+            if (!index.keyword_phrases[k].stems.empty())
+                memo.phrases_by_first_stem[index.keyword_phrases[k].stems.front()].push_back(k);
+    });
+    return memo.phrases_by_first_stem;
 }
 
 float condition_weight(const AskIndex& index, const std::string& folded) {
@@ -89,7 +146,7 @@ std::optional<std::string> ask_condition_result(const ModelPack& pack, const Ask
 }
 
 std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,
-                                                            const QuestionFacts& question, const std::string& asked) {
+                                                            const QuestionTokens& tokens, const std::string& asked) {
     const Procedure* procedure = pack_find_procedure(pack.procedures, asked);
     if (!procedure) return std::nullopt;
     std::optional<size_t> own;
@@ -100,34 +157,31 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // The variants of the asked capability: of the same topic, they take what
     // it takes, so the question's values fit them alike, and give what the
     // question's form asks ("Is 221 a prime? Next one." is no question of the
-    // next prime).
-    const InputSignature takes = ask_input_signature(procedure->inputs, true);
-    const AskedForm form = question.role.form;
-    const char* wanted = form == AskedForm::Count                                                           ? "number"
-                         : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? "boolean"
-                                                                                                           : nullptr;
-    std::vector<char> variant(index.capabilities.size(), 0);
-    for (size_t c = 0; c < index.capabilities.size(); ++c) {
-        const Procedure* p = c == *own ? nullptr : pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        variant[c] = p && p->topic == procedure->topic && ask_input_signature(p->inputs, true) == takes &&
-                     (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
-    }
-    const std::vector<std::string>& words = question.pair_words;
+    // next prime). The form alone tells: reading a number written anew only
+    // replaces a form that asks for neither kind.
+    const AskedForm form = ask_question_form(tokens).form;
+    const size_t kind = form == AskedForm::Count                                                           ? 1
+                        : form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo ? 2
+                                                                                                          : 0;
+    const std::shared_ptr<const CapabilityVariants> variants = kept_variants(pack, index, *procedure, *own, kind);
+    const std::vector<char>& variant = variants->of;
+    const std::vector<std::string> words = ask_pair_words(tokens);
     std::vector<std::string> stems(words.size());
     for (size_t i = 0; i < words.size(); ++i) stems[i] = words[i].empty() ? std::string() : ask_word_stem(words[i]);
     // A question that writes no word of a variant's (most do not) is settled
     // before any reading is made.
     const auto a_variant_word = [&] {
         for (const std::string& stem : stems)
-            for (size_t c = 0; c < variant.size(); ++c)
-                if (variant[c] && !stem.empty() && index.naming_stems[c].count(stem)) return true;
-        for (const KeywordPhrase& phrase : index.keyword_phrases)
-            if (std::any_of(phrase.capabilities.begin(), phrase.capabilities.end(), [&](size_t c) { return variant[c] != 0; }) &&
-                std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end())
-                return true;
+            for (size_t c : variants->members)
+                if (!stem.empty() && index.naming_stems[c].count(stem)) return true;
+        for (size_t k : variants->phrases) {
+            const KeywordPhrase& phrase = index.keyword_phrases[k];
+            if (std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end()) return true;
+        }
         return false;
     };
-    if (std::none_of(variant.begin(), variant.end(), [](char v) { return v != 0; }) || !a_variant_word()) return std::nullopt;
+    if (variants->members.empty() || !a_variant_word()) return std::nullopt;
+    const QuestionFacts question(tokens);
 
     // What the asked capability's reading of the words leaves over.
     Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);
@@ -145,8 +199,17 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     };
 
     // Keyword phrases written whole, in any of their words' forms, some of
-    // them left over.
-    for (const KeywordPhrase& phrase : index.keyword_phrases) {
+    // them left over: of those whose first word the question writes, in the
+    // index's order.
+    std::vector<size_t> written;
+    const std::unordered_map<std::string, std::vector<size_t>>& by_first_stem = phrases_by_first_stem(index);
+    for (size_t i = 0; i < words.size(); ++i)
+        if (auto it = by_first_stem.find(stems[i]); !words[i].empty() && it != by_first_stem.end())
+            written.insert(written.end(), it->second.begin(), it->second.end());
+    std::sort(written.begin(), written.end());
+    written.erase(std::unique(written.begin(), written.end()), written.end());
+    for (size_t p : written) {
+        const KeywordPhrase& phrase = index.keyword_phrases[p];
         const size_t n = phrase.words.size();
         for (size_t i = 0; i + n <= words.size(); ++i) {
             bool same = true, any_left = false;

@@ -25,9 +25,11 @@ struct ConditionCapability {
 };
 
 // The capability a condition of the question names, which the refusal on
-// `asked` (the capability the reply is opened on) should open instead.
+// `asked` (the capability the reply is opened on) should open instead. Most
+// questions write no word of a variant's, and are settled before the account
+// of the question is made.
 std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,
-                                                            const QuestionFacts& question, const std::string& asked);
+                                                            const QuestionTokens& tokens, const std::string& asked);
 
 // The result a reading of `procedure` answers where the question asks, by
 // name, for the result `target` that is a variant's own ("necklaces", the

@@ -54,6 +54,12 @@ bool stop(const std::string& w) { return ask_is_stop_word(w); }
 constexpr std::string_view kSymbolMark = "\u0192";  // ƒ
 
 std::vector<std::string> function_symbols(const std::string& text) {
+    // Most texts write no bracket, and an ASCII character is cut as itself:
+    // only a text with a bracket or another character (a superscript's "⁽")
+    // need be cut.
+    if (text.find('(') == std::string::npos &&
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return {};
     std::vector<std::string> out;
     const QuestionTokens t = ask_tokenize(text);
     for (size_t i = 0; i + 1 < t.size(); ++i)
@@ -161,6 +167,32 @@ std::vector<std::string> typed_words(std::string raw) {
     return out;
 }
 
+// A question's word as names are compared: its name words, and the words it
+// writes them as.
+struct WordPieces {
+    std::vector<std::string> words, typed;
+};
+
+constexpr size_t kPiecesKept = 4096;
+
+// The pieces of a question's word. Question after question writes the same
+// words, and a question is compared with the names more than once: each word
+// is cut once per process.
+WordPieces pieces_of(const QuestionToken& t) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, WordPieces> kept;
+    std::string key = t.raw + '\n' + t.text;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (auto it = kept.find(key); it != kept.end()) return it->second;
+    }
+    WordPieces pieces{name_words(t.text), typed_words(t.raw)};
+    const std::lock_guard<std::mutex> guard(lock);
+    if (kept.size() >= kPiecesKept) kept.clear();
+    kept.emplace(std::move(key), pieces);
+    return pieces;
+}
+
 // "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
 // remainder's capability.
 
@@ -182,8 +214,9 @@ std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTo
         }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
                               (congruence || (i > 0 && tokens[i - 1].raw == "("));
-        std::vector<std::string> words = name_words(tokens[i].text);
-        const std::vector<std::string> typed = typed_words(tokens[i].raw);
+        WordPieces pieces = pieces_of(tokens[i]);
+        std::vector<std::string>& words = pieces.words;
+        const std::vector<std::string>& typed = pieces.typed;
         for (size_t k = 0; k < words.size(); ++k) {
             QuestionWord q{i, notation ? std::string("(") + words[k] : std::move(words[k]), {}};
             if (!notation) q.typed_for = ask_typed_for(index, typed.size() == words.size() ? typed[k] : q.word, q.word);
@@ -237,19 +270,21 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
         typos.push_back({q.token, w});
         return true;
     };
+    std::vector<TypedWrong> typos;
+    std::vector<size_t> at;
     for (size_t j = 0; j < words.size(); ++j) {
-        std::vector<std::string_view> firsts = {words[j].word};
-        for (const std::string& t : words[j].typed_for) firsts.push_back(t);
-        for (std::string_view first : firsts) {
-            auto bucket = names->by_first_word.find(std::string(first));
+        // The word itself, then each word it may be typed for.
+        for (size_t f = 0; f <= words[j].typed_for.size(); ++f) {
+            const std::string& first = f == 0 ? words[j].word : words[j].typed_for[f - 1];
+            auto bucket = names->by_first_word.find(first);
             if (bucket == names->by_first_word.end()) continue;
             for (const Name& name : bucket->second) {
                 // The values the question writes between a name's words, with
                 // the stop words before them, are the name's own ("square
                 // roots of 10 modulo 13", "is 2^31 - 1 a prime"); a value of
                 // the name must meet one in the question.
-                std::vector<TypedWrong> typos;
-                std::vector<size_t> at;
+                typos.clear();
+                at.clear();
                 size_t q = j;
                 for (size_t k = 0; k < name.words.size() && q < words.size(); ++k) {
                     if (!matches(words[q], name.words[k], typos)) {

@@ -3,10 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -170,6 +173,72 @@ bool plain_word(const std::string& w) {
     return ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w);
 }
 
+// What a later part says, whatever the capability: whether it takes back what
+// was asked, and opens so; its words, folded as a result's words are, with
+// the extremes they say; and its words that neither correct nor name a result.
+struct PartSays {
+    bool corrects = false, opens_correcting = false;
+    WordSet said;
+    std::vector<std::string> others;
+};
+
+PartSays part_says(const QuestionTokens& tokens, size_t first, size_t last) {
+    PartSays out;
+    for (size_t i = first; i < last; ++i) {
+        if (tokens[i].kind != TokenKind::WordToken) continue;
+        if (sets_apart(tokens, i)) break;  // what follows is not asked
+        if (correcting(tokens, i)) {
+            // "Sorry, lcm", "or rather the lcm": corrected where the part opens so
+            // or says it meant another ("I meant the lcm", "the lcm instead").
+            // "rather" takes back only after "or" ("or rather the lcm"; not "feeling rather rusty").
+            const bool rather_alone = word_is(tokens[i], "rather") && !(i > first && word_is(tokens[i - 1], "or"));
+            out.opens_correcting = out.opens_correcting || (!says_something(tokens, first, i) && !rather_alone);
+            out.corrects = true;
+            if (never_mind(tokens, i)) ++i;
+            continue;
+        }
+        // Folded as a result's words are ("bridges" as "bridge").
+        for (std::string& w : ask_words(tokens[i].text))
+            if (!w.empty() && !plain_word(w)) {
+                out.said.insert(w);
+                out.others.push_back(std::move(w));
+            }
+    }
+    ask_add_extremes(out.said);
+    return out;
+}
+
+bool holds_value(const QuestionTokens& tokens, size_t first, size_t last) {
+    return std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last), value);
+}
+
+// The words that tell a result of a capability of two results or more (a
+// word of the result's that the given does not share, or a piece of its
+// symbol), and the results' symbols: a later part names a result only with
+// one of them.
+std::shared_ptr<const LaterResultNames> later_result_names(const ModelPack& pack, const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.later_names_lock);
+        if (memo.later_names && memo.later_names->pack == &pack) return memo.later_names;
+    }
+    auto names = std::make_shared<LaterResultNames>();
+    names->pack = &pack;
+    for (const Procedure& p : pack.procedures) {
+        if (p.outputs.size() < 2) continue;
+        const WordSet given = given_words(p);
+        for (const OutputDecl& o : p.outputs) {
+            names->symbols.insert(o.symbol);
+            const std::vector<std::string> pieces = symbol_pieces(o.symbol);
+            for (const std::string& w : result_words(o))
+                if (!given.count(w) || std::find(pieces.begin(), pieces.end(), w) != pieces.end()) names->words.insert(w);
+        }
+    }
+    const std::lock_guard<std::mutex> guard(memo.later_names_lock);
+    memo.later_names = names;
+    return names;
+}
+
 }  // namespace
 
 std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens) {
@@ -177,6 +246,25 @@ std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens) {
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k)
         if (has_words(tokens, parts[k])) return parts[k].first;
     return std::nullopt;
+}
+
+bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
+    const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
+    for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
+        const size_t first = parts[k].first, last = parts[k].second;
+        if (holds_value(tokens, first, last)) continue;
+        const PartSays says = part_says(tokens, first, last);
+        // Taking back what was asked and saying something else; asking how
+        // many of something, which a result that counts may be.
+        if ((says.opens_correcting && !says.others.empty()) || asks_how_many(tokens, first, last)) return true;
+        const std::shared_ptr<const LaterResultNames> names = later_result_names(pack, index);
+        for (const std::string& w : says.said)
+            if (names->words.count(w)) return true;
+        if (says.said.size() <= 1)
+            for (size_t i = first; i < last; ++i)
+                if (tokens[i].kind == TokenKind::WordToken && names->symbols.count(tokens[i].raw)) return true;
+    }
+    return false;
 }
 
 std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, const QuestionTokens& tokens,
@@ -190,32 +278,11 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
     std::optional<LaterResult> found;
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
-        if (std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last), value))
-            continue;
-        // "Sorry, lcm", "or rather the lcm": corrected where the part opens so
-        // or says it meant another ("I meant the lcm", "the lcm instead").
-        bool corrects = false, opens_correcting = false;
-        WordSet said;
-        std::vector<std::string> others;  // the part's words that neither correct nor name a result
-        for (size_t i = first; i < last; ++i) {
-            if (tokens[i].kind != TokenKind::WordToken) continue;
-            if (sets_apart(tokens, i)) break;  // what follows is not asked
-            if (correcting(tokens, i)) {
-                // "rather" takes back only after "or" ("or rather the lcm"; not "feeling rather rusty").
-                const bool rather_alone = word_is(tokens[i], "rather") && !(i > first && word_is(tokens[i - 1], "or"));
-                opens_correcting = opens_correcting || (!says_something(tokens, first, i) && !rather_alone);
-                corrects = true;
-                if (never_mind(tokens, i)) ++i;
-                continue;
-            }
-            // Folded as a result's words are ("bridges" as "bridge").
-            for (std::string& w : ask_words(tokens[i].text))
-                if (!w.empty() && !plain_word(w)) {
-                    said.insert(w);
-                    others.push_back(std::move(w));
-                }
-        }
-        ask_add_extremes(said);
+        if (holds_value(tokens, first, last)) continue;
+        const PartSays says = part_says(tokens, first, last);
+        const bool corrects = says.corrects, opens_correcting = says.opens_correcting;
+        const WordSet& said = says.said;
+        const std::vector<std::string>& others = says.others;
         // How much the part names each result: its words among the result's
         // (a word of the given, "edges", only beside another word of the
         // result's or as its symbol), and its symbol written whole ("the

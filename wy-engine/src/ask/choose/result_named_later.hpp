@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "ask/ask_index.hpp"
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
 
@@ -30,6 +31,11 @@ struct LaterResult {
 // first question word, or at a word that corrects what was asked ("What is
 // gcd(12, 18) Sorry, lcm"); none where the question is one part.
 std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens);
+
+// Whether a later part may name a result of some capability of the pack:
+// false where ask_result_named_later finds none, whichever the capability and
+// its answered result, so a question need not be read to learn which.
+bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens);
 
 // The other result of `procedure` than `answered` that a later part names,
 // where one does.

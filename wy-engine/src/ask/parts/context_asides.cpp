@@ -141,6 +141,7 @@ struct Asides {
     std::vector<TokenRange> staying;
     bool second_question = false;
     size_t limit = 0;  // where the question's sentences end: a signature may follow
+    FoldedTokens folded{t};
 
     // A part known to be the exchange's by where it stands and what it says.
     void set_aside(size_t first, size_t last) {
@@ -160,7 +161,7 @@ struct Asides {
             else if (quote(t[first])) ++first;
         }
         if (first >= last) return false;
-        PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals);
+        PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals, &folded);
         if (!v.context) {
             if (v.wordy) staying.push_back({first, last});
             return false;
@@ -258,7 +259,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
                 a.second_question = true;
                 break;
             }
-            const PartVerdict v = ask_judge_context_part(a.words, a.index, t, c, e, false);
+            const PartVerdict v = ask_judge_context_part(a.words, a.index, t, c, e, false, &a.folded);
             if (!v.context || v.known || v.capitals || !v.topic_words.empty()) continue;
             a.try_aside(c, e);
             body_end = e = c;

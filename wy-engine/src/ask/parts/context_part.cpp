@@ -3,6 +3,7 @@
 #include "ask/parts/context_part.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_set>
 
@@ -134,6 +135,19 @@ constexpr std::string_view kIntoOperations[] = {"add", "adding"};
 const WordClass& determiners() {
     static const WordClass& words = ask_word_class("determiners");
     return words;
+}
+
+// What a question is worth on a worksheet: "3 points", "4 marks".
+const WordClass& worksheet_marks() {
+    static const WordClass& words = ask_word_class("worksheet_mark_words");
+    return words;
+}
+
+// The phrases of a greeting, thanks or a sign-off.
+const std::array<const WordClass*, 3>& exchange_classes() {
+    static const std::array<const WordClass*, 3> classes = {&ask_word_class("greetings"), &ask_word_class("thanks"),
+                                                            &ask_word_class("sign_offs")};
+    return classes;
 }
 
 }  // namespace
@@ -350,7 +364,7 @@ struct Part {
                 const auto asker_thing = [&](const Piece& b) {
                     const AskerWord c = ask_asker_word_class(b.folded);
                     // "3 points", "4 marks": what the question is worth on a worksheet.
-                    if (ask_word_class("worksheet_mark_words").has(b.text)) return true;
+                    if (worksheet_marks().has(b.text)) return true;
                     return b.kind != Kind::Model &&
                            (c == AskerWord::Time || (the_asker && (c == AskerWord::Life || c == AskerWord::Person)));
                 };
@@ -420,10 +434,13 @@ bool lone_letter(const std::string& piece) { return ask_char_count(piece) == 1 &
 
 // The subject named whole at token i ("discrete maths", "graph theory"): how many tokens it takes.
 size_t subject_at(const MeaningWords& words, const QuestionTokens& t, size_t i, size_t end) {
+    if (i >= end || t[i].kind != TokenKind::WordToken) return 0;
+    const std::string first = ask_without_apostrophes(t[i].text);  // compared with every subject
     for (const std::vector<std::string>& subject : words.subjects) {
         size_t k = 0;
         while (k < subject.size() && i + k < end && t[i + k].kind == TokenKind::WordToken) {
-            const std::string w = ask_without_apostrophes(t[i + k].text);
+            std::string later;
+            const std::string_view w = k == 0 ? std::string_view(first) : (later = ask_without_apostrophes(t[i + k].text));
             const bool last = k + 1 == subject.size();
             // The last word may go on: "math", "maths", "mathematics".
             if (w != subject[k] && !(last && w.rfind(subject[k], 0) == 0)) break;
@@ -457,7 +474,7 @@ bool ask_in_capitals(std::string_view raw) {
 namespace {
 
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
-                       size_t last, bool capitals) {
+                       size_t last, bool capitals, FoldedTokens& folded) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
     Part part{words, index, {}, {}};
@@ -469,8 +486,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // "vielen Dank", "kind regards"), each the exchange's whatever it means alone.
     std::vector<bool> exchange_phrase(last > first ? last - first : 0, false);
     for (size_t i = first; i < last; ++i)
-        for (std::string_view name : {"greetings", "thanks", "sign_offs"})
-            if (const size_t n = ask_word_class(name).at(t, i, last); n > 1) {
+        for (const WordClass* phrases : exchange_classes())
+            if (const size_t n = phrases->at(t, i, last); n > 1) {
                 std::fill(exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first),
                           exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
                 break;
@@ -539,7 +556,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             p.joined = glued;
             glued = true;
             const Piece* before = pieces.empty() || p.mark_before ? nullptr : &pieces.back();
-            const std::string& w = p.text;
+            const std::string_view w = p.text;
             // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
             // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
             const auto capital_word = [&](size_t k) {
@@ -713,7 +730,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         Piece& next = pieces[i + 1];
         if (next.mark_before) continue;
         // "3 points", "four marks": what the question is worth, whatever "points" says elsewhere.
-        if (pieces[i].kind == Kind::Number && ask_word_class("worksheet_mark_words").has(next.text))
+        if (pieces[i].kind == Kind::Number && worksheet_marks().has(next.text))
             next.kind = Kind::Plain, next.of_asker = true;
         // "an answer key", "an answer sheet": an answer, one of many, written before a noun
         // names a thing of the asker's world (a key of answers), not the answer nor the
@@ -737,7 +754,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             if (!listed) {
                 for (size_t k = 0; k < t.size(); ++k)
                     if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
-                        elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                        elsewhere.push_back(folded.at(k));
                 listed = true;
             }
             q.everyday = ask_everyday_word(q, index, elsewhere);
@@ -772,7 +789,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                             })))
         for (size_t k = 0; k < t.size(); ++k)
             if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
-                elsewhere.push_back(ask_fold_word(ask_without_apostrophes(t[k].text)));
+                elsewhere.push_back(folded.at(k));
     if (ask_declared_irrelevant(pieces, index, elsewhere) || ask_reassurance(pieces)) {
         verdict.context = true;
         return verdict;
@@ -908,9 +925,21 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
 
 }  // namespace
 
+const std::string& FoldedTokens::at(size_t k) {
+    if (folded_.empty()) {
+        folded_.resize(tokens_->size());
+        for (size_t i = 0; i < tokens_->size(); ++i)
+            if ((*tokens_)[i].kind == TokenKind::WordToken) folded_[i] = ask_fold_word(ask_without_apostrophes((*tokens_)[i].text));
+    }
+    return folded_[k];
+}
+
 PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
-                                   size_t first, size_t last, bool capitals) {
-    PartVerdict verdict = judge_part(words, index, t, first, last, capitals);
+                                   size_t first, size_t last, bool capitals, FoldedTokens* folded) {
+    FoldedTokens own(t);
+    // The words outside the part are the same in the question mended inside it.
+    FoldedTokens& outside = folded ? *folded : own;
+    PartVerdict verdict = judge_part(words, index, t, first, last, capitals, outside);
     if (verdict.context || capitals) return verdict;
     // "(soryy, noob here)", "sorry for the typoes": a part that opens with a word
     // typed wrong, or that apologises or thanks, is judged again with each word
@@ -943,7 +972,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         for (auto& w : typed.topic_words) suggested_topic_words.push_back(std::move(w));
     }
     if (!changed) return verdict;
-    PartVerdict again = judge_part(words, index, mended, first, last, capitals);
+    PartVerdict again = judge_part(words, index, mended, first, last, capitals, outside);
     if (!again.context) return verdict;
     for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
     return again;

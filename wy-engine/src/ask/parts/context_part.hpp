@@ -54,10 +54,24 @@ struct PartVerdict {
     bool wordy = false;
 };
 
+// The folded word of each of a question's tokens ("" for a token that is no
+// word), as a part's words are compared with the rest of the question: worked
+// out for the first part judged that needs them, and kept for its other parts.
+class FoldedTokens {
+public:
+    explicit FoldedTokens(const QuestionTokens& tokens) : tokens_(&tokens) {}
+    const std::string& at(size_t k);
+
+private:
+    const QuestionTokens* tokens_;
+    std::vector<std::string> folded_;
+};
+
 // The verdict on tokens [first, last); `capitals`: the whole question is typed
-// in capitals, so case says nothing.
+// in capitals, so case says nothing. `folded`, where given, are the question's
+// folded tokens, kept from part to part.
 PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& tokens,
-                                   size_t first, size_t last, bool capitals);
+                                   size_t first, size_t last, bool capitals, FoldedTokens* folded = nullptr);
 
 // A verb that asks for the answer ("find", "solve", "tell"): negated, it takes
 // the question back.

@@ -32,6 +32,9 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     if (!later || (outcome != SOLVED && outcome != NEEDS_INPUT)) return std::nullopt;
     std::optional<Replied> head;
     if (outcome != SOLVED) {
+        // Reading the part that asks is the most of this; most later parts
+        // name no result of any capability, whichever it would be.
+        if (!ask_may_name_later_result(pack, *index, tokens)) return std::nullopt;
         QuestionTokens asking(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*later));
         while (!asking.empty() && asking.back().kind == TokenKind::PunctToken && asking.back().raw == ",") asking.pop_back();
         if (asking.empty()) return std::nullopt;

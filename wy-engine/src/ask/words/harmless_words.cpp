@@ -60,17 +60,19 @@ size_t request_phrase(const QuestionTokens& t, size_t i, size_t end) {
 
 // The words of one greeting or politeness phrase at i, or 0.
 size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
-    const WordClass& greetings = ask_word_class("greetings");
+    static const WordClass& greetings = ask_word_class("greetings");
+    static const WordClass& greeted_groups = ask_word_class("greeted_groups");
+    static const WordClass& thanks = ask_word_class("thanks");
     if (size_t n = greetings.at(t, i, end)) {
         // "Hello" may be the message of a cipher: a greeting only with its mark or
         // someone greeted ("Hello there", "Hello all").
-        const size_t greeted = ask_word_class("greeted_groups").at(t, i + n, end);
+        const size_t greeted = greeted_groups.at(t, i + n, end);
         if (word_at(t, i, end, "hello") && n == 1 && greeted == 0 && !(i + 1 < end && opening_mark(t[i + 1]))) return 0;
         return n + greeted;
     }
     if (word_at(t, i, end, "quick") && word_at(t, i + 1, end, "question")) return 2;
     if (word_at(t, i, end, "question") && i + 1 < end && t[i + 1].raw == ":") return 1;
-    if (size_t n = ask_word_class("thanks").at(t, i, end)) return n;
+    if (size_t n = thanks.at(t, i, end)) return n;
     // A request for help before the question, closed by its own mark
     // ("Could you help me? ...", "Can you tell me: ...", "I wonder: ...").
     if (size_t n = request_phrase(t, i, end)) return n;
@@ -81,7 +83,7 @@ size_t opening_phrase(const QuestionTokens& t, size_t i, size_t end) {
 
 // The words of one thanks or politeness phrase ending at end, or 0.
 size_t closing_phrase(const QuestionTokens& t, size_t start, size_t end) {
-    const WordClass& thanks = ask_word_class("thanks");
+    static const WordClass& thanks = ask_word_class("thanks");
     // The longest thanks that ends at end; a phrase never takes the whole question.
     constexpr size_t kLongest = 5;
     for (size_t n = std::min(kLongest, end > start ? end - start - 1 : 0); n > 0; --n)

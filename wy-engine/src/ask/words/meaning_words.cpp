@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "ask/tokens.hpp"
 #include "ask/ask_index.hpp"
@@ -69,6 +71,13 @@ std::vector<std::string> name_parts(const std::string& name) {
 
 MeaningWords build(const ModelPack& pack) {
     MeaningWords m;
+    // Inputs of many capabilities mean the same ("the number of vertices"): each meaning is cut once.
+    std::unordered_map<std::string_view, std::vector<std::string>> cut;
+    const auto words_of_meaning = [&](std::string_view text) -> const std::vector<std::string>& {
+        auto it = cut.find(text);
+        if (it == cut.end()) it = cut.emplace(text, meaning_words(text)).first;
+        return it->second;
+    };
     std::string model = pack.model;
     std::replace(model.begin(), model.end(), '_', ' ');
     add_subject(m, lower_words(model));
@@ -103,11 +112,11 @@ MeaningWords build(const ModelPack& pack) {
             symbol(in.symbol);
             for (const std::string& choice : in.choices)
                 for (std::string& w : ask_words(choice)) m.anywhere.insert(std::move(w));
-            for (const std::string& w : meaning_words(in.meaning)) add_topic(m, w, topic);
+            for (const std::string& w : words_of_meaning(in.meaning)) add_topic(m, w, topic);
         }
         for (const OutputDecl& out : p.outputs) {
             symbol(out.symbol);
-            for (const std::string& w : meaning_words(out.meaning)) add_topic(m, w, topic);
+            for (const std::string& w : words_of_meaning(out.meaning)) add_topic(m, w, topic);
         }
     }
     for (const Relation& r : pack.relations) {
@@ -118,7 +127,7 @@ MeaningWords build(const ModelPack& pack) {
         for (std::string& w : ask_words(ask_underscores_to_blanks(r.key))) m.anywhere.insert(std::move(w));
         for (const RelationSymbol& sym : r.symbols) {
             if (ask_char_count(sym.name) >= 2) m.anywhere.insert(ask_fold_word(ask_lower(sym.name)));
-            for (const std::string& w : meaning_words(sym.desc)) add_topic(m, w, family);
+            for (const std::string& w : words_of_meaning(sym.desc)) add_topic(m, w, family);
         }
     }
     // A word said anywhere needs no topic.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <unordered_map>
 
 #include "ask/words/asker_words.hpp"
 #include "ask/words/fuzzy_match.hpp"
@@ -25,6 +27,7 @@ constexpr size_t kTypoMinimum = 4;        // shorter words are never read as ano
 constexpr size_t kLettersKept = 2;         // letters left out or added in a model word typed wrong
 constexpr size_t kFarLetters = 7;          // a word this long may hold two typing errors
 constexpr size_t kDictionaryRoom = size_t{32} << 20;  // heap room for reading the dictionary
+constexpr size_t kWordsKept = 4096;       // words whose verdicts the dictionary keeps
 constexpr std::string_view kLanguage = "en_US";
 constexpr const char* kSystemDirectories[] = {"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"};
 
@@ -117,10 +120,16 @@ std::u32string code_points(std::string_view s) {
     return out;
 }
 
+// Whether two words' lengths allow them to be at most `most` typing errors
+// apart: each letter one has more than the other is an error of its own.
+bool lengths_within(std::u32string_view a, std::u32string_view b, size_t most) {
+    return a.size() <= b.size() + most && b.size() <= a.size() + most;
+}
+
 // Whether two words are at most `most` typing errors apart (a letter left out,
 // added, changed, or two neighbours swapped).
 bool within_errors(std::u32string_view a, std::u32string_view b, size_t most) {
-    return ask_typing_errors(a, b, most) <= most;
+    return lengths_within(a, b, most) && ask_typing_errors(a, b, most) <= most;
 }
 
 // The asker's words, as code points.
@@ -151,6 +160,27 @@ bool near_asker_word(std::string_view typed) {
     return false;
 }
 
+// Whether a word may be an asker's word typed wrong: the dictionary does not
+// know it, and some word of the asker's is near it. A word typed in small
+// letters that the dictionary knows only as a name ("mobil" of "Mobil") is
+// typed wrong as often as not. The verdict depends on the word alone, and the
+// same words come question after question: each is judged once per process.
+bool may_be_typed_wrong(const SpellDictionary& d, std::string_view typed) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, bool> judged;
+    std::string key(typed);
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (auto it = judged.find(key); it != judged.end()) return it->second;
+    }
+    const bool small = ask_lower(typed) == typed;
+    const bool verdict = !(small ? d.knows(typed) : could_be_english(d, typed)) && near_asker_word(typed);
+    const std::lock_guard<std::mutex> guard(lock);
+    if (judged.size() >= ASK_TYPED_FOR_KEPT) judged.clear();
+    judged.emplace(std::move(key), verdict);
+    return verdict;
+}
+
 // The words the reader tells apart that are a typing error from the one typed
 // (two from a word of seven letters or more), the nearest first: the asker's
 // words and the forms of the model's words the dictionary may know
@@ -166,8 +196,9 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
     };
     const std::vector<std::string_view>& listed = ask_asker_words();
     for (size_t i = 0; i < listed.size(); ++i)
-        if (const size_t errors = ask_typing_errors(plain, asker_words()[i], most); errors <= most)
-            near.emplace_back(errors, std::string(listed[i]));
+        if (lengths_within(plain, asker_words()[i], most))
+            if (const size_t errors = ask_typing_errors(plain, asker_words()[i], most); errors <= most)
+                near.emplace_back(errors, std::string(listed[i]));
     std::u32string v;
     for (const std::string& word : index.vocabulary) {
         if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
@@ -248,12 +279,22 @@ std::unique_ptr<SpellDictionary> SpellDictionary::open(const std::string& affix,
 
 bool SpellDictionary::knows(std::string_view word) const {
     std::lock_guard<std::mutex> guard(lock_);
-    return hunspell_->spell(std::string(word));
+    std::string key(word);
+    if (auto it = known_.find(key); it != known_.end()) return it->second;
+    const bool known = hunspell_->spell(key);
+    if (known_.size() >= kWordsKept) known_.clear();
+    known_.emplace(std::move(key), known);
+    return known;
 }
 
 std::vector<std::string> SpellDictionary::stems(std::string_view word) const {
     std::lock_guard<std::mutex> guard(lock_);
-    return hunspell_->stem(std::string(word));
+    std::string key(word);
+    if (auto it = stems_.find(key); it != stems_.end()) return it->second;
+    std::vector<std::string> out = hunspell_->stem(key);
+    if (stems_.size() >= kWordsKept) stems_.clear();
+    stems_.emplace(std::move(key), out);
+    return out;
 }
 
 std::vector<std::string> SpellDictionary::likely_words(std::string_view word) const {
@@ -299,11 +340,7 @@ bool ask_is_word_of_language(std::string_view typed) {
 std::vector<std::string> ask_spelling_suggestions(const AskIndex& index, std::string_view typed) {
     if (ask_char_count(typed) < 3) return {};
     const SpellDictionary* d = ask_spell_dictionary();
-    // A word typed in small letters that the dictionary knows only as a name
-    // ("mobil" of "Mobil") is typed wrong as often as not.
-    const bool small = ask_lower(typed) == typed;
-    if (!d || (small ? d->knows(typed) : could_be_english(*d, typed)) || !near_asker_word(typed) || !within_budget(typed))
-        return {};
+    if (!d || !may_be_typed_wrong(*d, typed) || !within_budget(typed)) return {};
     AskIndexMemo& memo = *index.memo;
     {
         const std::lock_guard<std::mutex> guard(memo.typed_lock);

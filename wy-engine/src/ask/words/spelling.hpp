@@ -25,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ask/ask_index.hpp"
@@ -55,6 +56,9 @@ private:
     mutable std::mutex lock_;
     std::unique_ptr<Hunspell> hunspell_;
     TypingTable typing_;
+    // What it has said of each word: questions ask of the same words again.
+    mutable std::unordered_map<std::string, bool> known_;
+    mutable std::unordered_map<std::string, std::vector<std::string>> stems_;
 };
 
 // The process's English dictionary, read on the first call; null when its
