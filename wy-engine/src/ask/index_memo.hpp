@@ -55,6 +55,7 @@ struct FormsWithin {
 };
 
 struct ProcedureWordsTable;  // inputs/procedure_words.cpp
+struct FuzzyVocabulary;      // words/fuzzy_match.hpp
 
 struct ModelPack;
 
@@ -97,6 +98,10 @@ struct AskIndexMemo {
     // in the index's order, each with the weight of its heaviest field that does.
     std::once_flag fields_made;
     std::unordered_map<std::string, std::vector<std::pair<size_t, float>>> fields_of_word;
+
+    // The vocabulary as fuzzy matches read it.
+    std::once_flag fuzzy_made;
+    std::shared_ptr<const FuzzyVocabulary> fuzzy;
 
     // The model words each word is typed for, with the process's dictionary,
     // by the word as typed and as folded; and the words a word typed wrong may

@@ -4,6 +4,7 @@
 #include "ask/ask.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/inputs/procedure_words.hpp"
+#include "ask/words/fuzzy_match.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -11,6 +12,7 @@ namespace wy {
 namespace {
 
 void warm_up_stages(const ModelPack& pack, const AskIndex& index) {
+    (void)ask_fuzzy_vocabulary(index);
     // What each capability's texts say, read on a capability's first reading.
     for (size_t c = 0; c < index.capabilities.size(); ++c) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);

@@ -34,13 +34,13 @@ std::vector<MatchList> query_match_lists(const AskIndex& index, std::string_view
         const std::string& w = words[i];
         const bool partial = typing && i + 1 == words.size();
         if (!partial && ask_is_stop_word(w)) continue;
-        lists.push_back(ask_fuzzy_match(index.vocabulary, ask_fold_word(w), partial));
+        lists.push_back(ask_fuzzy_match(ask_fuzzy_vocabulary(index), ask_fold_word(w), partial));
         if (w.find('-') == std::string::npos) continue;
         size_t start = 0;
         for (;;) {
             size_t at = w.find('-', start);
             std::string_view piece = std::string_view(w).substr(start, at == std::string::npos ? std::string::npos : at - start);
-            if (piece.size() >= 2) lists.push_back(ask_fuzzy_match(index.vocabulary, ask_fold_word(piece), false));
+            if (piece.size() >= 2) lists.push_back(ask_fuzzy_match(ask_fuzzy_vocabulary(index), ask_fold_word(piece), false));
             if (at == std::string::npos) break;
             start = at + 1;
         }

@@ -1,8 +1,13 @@
 // Fuzzy word matching for the search box: exact, prefix, then a bounded
 // Levenshtein distance over at most 40 code points of each word.
 #include <algorithm>
+#include <bit>
+#include <memory>
+#include <mutex>
 
 #include "ask/words/fuzzy_match.hpp"
+#include "ask/ask_index.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
 
@@ -18,6 +23,16 @@ constexpr size_t kDistanceChars = 40;
 void first_code_points(std::string_view s, size_t limit, std::u32string& out) {
     out.clear();
     for (size_t pos = 0; pos < s.size() && out.size() < limit;) out.push_back(utf8_decode_at(s, pos));
+}
+
+// The letters among the code points, one bit each: a word within `d` edits
+// of another has at most 2d letters that only one of them holds, so words
+// whose sets differ more are left before the distance is worked out. Letters
+// that share a bit only make two sets look nearer.
+uint64_t letter_set(const std::u32string& points) {
+    uint64_t set = 0;
+    for (char32_t c : points) set |= uint64_t{1} << (c % 64);
+    return set;
 }
 
 // The Levenshtein distance when it is at most `allowed`, else allowed + 1;
@@ -43,32 +58,52 @@ size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t
 
 }  // namespace
 
-MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::string_view word, bool partial) {
+FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary) {
+    FuzzyVocabulary out;
+    out.words.reserve(vocabulary.size());
+    for (const std::string& v : vocabulary) {
+        FuzzyVocabulary::Word w{v, {}, 0};
+        first_code_points(v, kDistanceChars, w.points);
+        w.letters = letter_set(w.points);
+        out.words.push_back(std::move(w));
+    }
+    return out;
+}
+
+const FuzzyVocabulary& ask_fuzzy_vocabulary(const AskIndex& index) {
+    AskIndexMemo& memo = *index.memo;
+    std::call_once(memo.fuzzy_made, [&] {
+        memo.fuzzy = std::make_shared<const FuzzyVocabulary>(ask_fuzzy_vocabulary(index.vocabulary));
+    });
+    return *memo.fuzzy;
+}
+
+MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view word, bool partial) {
     MatchList out;
     const size_t n = ask_char_count(word);
     const float prefix_score = partial ? kPartialPrefix : kPrefix;
     const bool prefix_allowed = n >= 3 || (n == 2 && partial);
     const size_t allowed = n >= 7 ? 2 : 1;
-    std::u32string a, b;
+    std::u32string a;
     std::vector<size_t> prev, cur;
     if (n >= 4) first_code_points(word, kDistanceChars, a);
-    for (const std::string& v : vocabulary) {
+    const uint64_t letters = letter_set(a);
+    for (const FuzzyVocabulary::Word& w : vocabulary.words) {
+        const std::string_view v = w.text;
         if (v == word) {
-            out.push_back({v, kExact});
+            out.push_back({std::string(v), kExact});
             continue;
         }
         if (v.size() > word.size() && v.compare(0, word.size(), word) == 0) {
-            if (prefix_allowed) out.push_back({v, prefix_score});
+            if (prefix_allowed) out.push_back({std::string(v), prefix_score});
             continue;
         }
         if (n < 4) continue;
-        // Most words of the vocabulary differ in length by more than the
-        // distance allowed: they are left before their letters are read.
-        const size_t letters = std::min(ask_char_count(v), kDistanceChars);
-        if ((a.size() > letters ? a.size() - letters : letters - a.size()) > allowed) continue;
-        first_code_points(v, kDistanceChars, b);
+        const std::u32string& b = w.points;
+        if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > allowed) continue;
+        if (static_cast<size_t>(std::popcount(letters ^ w.letters)) > 2 * allowed) continue;
         size_t d = bounded_distance(a, b, allowed, prev, cur);
-        if (d <= allowed) out.push_back({v, d <= 1 ? kNear : kFar});
+        if (d <= allowed) out.push_back({std::string(v), d <= 1 ? kNear : kFar});
     }
     std::stable_sort(out.begin(), out.end(), [](const WordMatch& x, const WordMatch& y) {
         if (x.score != y.score) return x.score > y.score;
@@ -76,6 +111,10 @@ MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::strin
     });
     if (out.size() > ASK_FUZZY_LIMIT) out.resize(ASK_FUZZY_LIMIT);
     return out;
+}
+
+MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::string_view word, bool partial) {
+    return ask_fuzzy_match(ask_fuzzy_vocabulary(vocabulary), word, partial);
 }
 
 }  // namespace wy

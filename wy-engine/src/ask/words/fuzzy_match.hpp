@@ -6,11 +6,14 @@
 //
 //   "prime" against "primes": prefix 0.7;  "primes" against "prime": distance 1, 0.65
 //   "gcd" against "gdc": no match (three characters never match by distance)
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace wy {
+
+struct AskIndex;
 
 struct WordMatch {
     std::string word;
@@ -21,7 +24,23 @@ using MatchList = std::vector<WordMatch>;
 
 inline constexpr size_t ASK_FUZZY_LIMIT = 40;
 
+// A vocabulary with what the distance reads of each word worked out once:
+// its first 40 code points and the set of letters among them.
+struct FuzzyVocabulary {
+    struct Word {
+        std::string_view text;   // into the vocabulary it was made of, which outlives it
+        std::u32string points;   // the first 40 code points
+        uint64_t letters = 0;    // one bit per letter (others share bits by their code)
+    };
+    std::vector<Word> words;
+};
+
+FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary);
+// The index's vocabulary, made once per index by its first question.
+const FuzzyVocabulary& ask_fuzzy_vocabulary(const AskIndex& index);
+
 // At most 40 matches, score descending, then word ascending by bytes.
+MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view word, bool partial);
 MatchList ask_fuzzy_match(const std::vector<std::string>& vocabulary, std::string_view word, bool partial);
 
 }  // namespace wy

@@ -222,7 +222,7 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return {};
     const std::string lower = ask_lower(typed);
     if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
-    MatchList near = ask_fuzzy_match(index.vocabulary, folded, false);
+    MatchList near = ask_fuzzy_match(ask_fuzzy_vocabulary(index), folded, false);
     // Two letters typed in each other's place ("pirme") are one typing error, which the edit
     // distance above counts as two.
     const std::u32string points = code_points(folded);

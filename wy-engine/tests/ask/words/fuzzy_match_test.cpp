@@ -1,6 +1,11 @@
 // Fuzzy matching of query words against the index vocabulary.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "ask/words/fuzzy_match.hpp"
 
 namespace wy {
@@ -54,6 +59,45 @@ TEST(FuzzyMatch, FortyBestAlphabeticallyFirst) {
     ASSERT_EQ(m.size(), 40u);
     EXPECT_EQ(m.front().word, "abc100");
     EXPECT_EQ(m.back().word, "abc139");
+}
+
+size_t levenshtein(const std::string& a, const std::string& b) {
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+        for (size_t j = 1; j <= b.size(); ++j)
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+    return d[a.size()][b.size()];
+}
+
+TEST(FuzzyMatch, EveryWordWithinTheDistanceIsFoundOnASeededWalk) {
+    // Words of four letters, most of them near each other: the words read
+    // apart (lengths, letters held) are only ever those too far off.
+    uint32_t seed = 2024;
+    const auto next = [&](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    const auto word = [&] {
+        std::string w(4 + next(6), 'a');
+        for (char& c : w) c = static_cast<char>('a' + next(4));
+        return w;
+    };
+    for (int walk = 0; walk < 300; ++walk) {
+        std::vector<std::string> vocabulary;
+        for (int i = 0; i < 30; ++i) vocabulary.push_back(word());
+        std::sort(vocabulary.begin(), vocabulary.end());
+        vocabulary.erase(std::unique(vocabulary.begin(), vocabulary.end()), vocabulary.end());
+        const std::string q = word();
+        const MatchList found = ask_fuzzy_match(vocabulary, q, false);
+        for (const std::string& v : vocabulary) {
+            if (v == q || v.starts_with(q)) continue;
+            const bool near = levenshtein(q, v) <= (q.size() >= 7 ? 2u : 1u);
+            const bool listed = std::any_of(found.begin(), found.end(), [&](const WordMatch& m) { return m.word == v; });
+            ASSERT_EQ(listed, near) << q << " and " << v;
+        }
+    }
 }
 
 }  // namespace
