@@ -3,6 +3,8 @@
 // while an index is built; two callers that miss at once both build, and later
 // lookups return the older entry.
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <mutex>
 
 #include "ask/ask_index.hpp"
@@ -26,24 +28,18 @@ std::vector<CacheEntry>& cached() {
     return *entries;
 }
 
-// FNV-1a over texts and counts, each text preceded by its length so that
-// consecutive texts stay apart.
+// Texts and counts mixed in turn, each text by its length and its hash: every
+// question looks its pack up, so the texts are hashed a word at a time.
 class Fingerprint {
 public:
-    void count(uint64_t n) {
-        for (int i = 0; i < 8; ++i) byte(static_cast<unsigned char>(n >> (8 * i)));
-    }
+    void count(uint64_t n) { h_ = (h_ ^ n) * 0x100000001b3ULL; }
     void text(std::string_view s) {
         count(s.size());
-        for (char c : s) byte(static_cast<unsigned char>(c));
+        count(std::hash<std::string_view>{}(s));
     }
     uint64_t value() const { return h_; }
 
 private:
-    void byte(unsigned char b) {
-        h_ ^= b;
-        h_ *= 0x100000001b3ULL;
-    }
     uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 

@@ -41,9 +41,9 @@ WordClass read_class(std::string_view bytes) {
 
 }  // namespace
 
-bool WordClass::has(std::string_view word) const { return words.count(std::string(word)) > 0; }
+bool WordClass::has(std::string_view word) const { return words.find(word) != words.end(); }
 
-bool WordClass::in_phrase(std::string_view word) const { return phrase_words.count(std::string(word)) > 0; }
+bool WordClass::in_phrase(std::string_view word) const { return phrase_words.find(word) != phrase_words.end(); }
 
 size_t WordClass::at(const QuestionTokens& tokens, size_t i, size_t end) const {
     end = std::min(end, tokens.size());

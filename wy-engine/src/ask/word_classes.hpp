@@ -8,6 +8,7 @@
 //
 //   ask_word_class("thanks").has("gracias")              -> true
 //   ask_word_class("greetings").at(tokens of "Buenos días, ...", 0, n)  -> 2
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +21,14 @@
 namespace wy {
 
 struct WordClass {
-    std::unordered_set<std::string> words;  // entries of one word
+    // Looked up by a view of the word, with no copy of it made.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Words = std::unordered_set<std::string, Hash, std::equal_to<>>;
+
+    Words words;  // entries of one word
     // Entries of two words or more, by their first word, longest first.
     std::unordered_map<std::string, std::vector<std::vector<std::string>>> phrases;
 
@@ -31,7 +39,7 @@ struct WordClass {
     // The word tokens the longest entry takes from token i on, within [i, end): 0 where none begins there.
     size_t at(const QuestionTokens& tokens, size_t i, size_t end) const;
 
-    std::unordered_set<std::string> phrase_words;
+    Words phrase_words;
 };
 
 // The class of that name; an empty class for a name no file has.

@@ -108,6 +108,7 @@ namespace {
 std::string one_spelling(std::string word) {
     if (word.size() < 6) return word;
     if (ends_with(word, "tre")) return word.replace(word.size() - 2, 2, "er");
+    if (word.find("our") == std::string::npos) return word;  // every other ending holds "our"
     for (std::string_view tail : {"our", "ours", "oured", "ouring", "ourful", "ourless", "ourable"})
         if (ends_with(word, tail)) return word.erase(word.size() - tail.size() + 1, 1);
     return word;
