@@ -55,6 +55,7 @@ struct FormsWithin {
 };
 
 struct ProcedureWordsTable;  // inputs/procedure_words.cpp
+struct NameWordsOfToken;     // choose/named_capability.cpp
 struct FuzzyVocabulary;      // words/fuzzy_match.hpp
 
 struct ModelPack;
@@ -110,6 +111,12 @@ struct AskIndexMemo {
     std::mutex typed_lock;
     std::unordered_map<std::string, std::vector<std::string>> typed_for;
     std::unordered_map<std::string, std::vector<std::string>> meant;
+
+    // A question's word as capability names are compared: its name words and
+    // the model words each is typed for, by the word as written and as read.
+    // At most ASK_TYPED_FOR_KEPT words.
+    std::mutex name_words_lock;
+    std::unordered_map<std::string, std::shared_ptr<const NameWordsOfToken>> name_words;
 
     // The input reader's words of each procedure, made one procedure at a time
     // (inputs/procedure_words.hpp).

@@ -3,9 +3,12 @@
 #include "ask/choose/named_capability.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 
+#include "ask/index_memo.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -21,8 +24,13 @@ struct Name {
     bool symbol = false;             // a function's letter as the name writes it ("P(n, k)")
 };
 
+struct WordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
 struct Names {
-    std::unordered_map<std::string, std::vector<Name>> by_first_word;
+    std::unordered_map<std::string, std::vector<Name>, WordHash, std::equal_to<>> by_first_word;
 };
 
 // A value stands in a name's and a question's words as "#": a letter of a
@@ -46,7 +54,7 @@ std::vector<std::string> name_words(std::string text) {
     return out;
 }
 
-bool stop(const std::string& w) { return ask_is_stop_word(w); }
+bool stop(std::string_view w) { return ask_is_stop_word(w); }
 
 // A function's letter, its case kept, where a text writes one before a
 // bracket: "P(n, k)" is the permutations' symbol, "p(n)" the partitions'.
@@ -146,14 +154,6 @@ std::shared_ptr<const Names> names_of(const ModelPack& pack) {
     return built;
 }
 
-// One word of the question and the capability words it may stand for: itself,
-// and, when the model's texts never write it, the words it is a typing error of.
-struct QuestionWord {
-    size_t token = 0;
-    std::string word;
-    std::vector<std::string> typed_for;
-};
-
 // The words of a question's word as it writes them, as name_words parts it:
 // "Math-Physics" as "Math" and "Physics", "don't" with its apostrophe.
 std::vector<std::string> typed_words(std::string raw) {
@@ -167,61 +167,87 @@ std::vector<std::string> typed_words(std::string raw) {
     return out;
 }
 
-// A question's word as names are compared: its name words, and the words it
-// writes them as.
-struct WordPieces {
-    std::vector<std::string> words, typed;
+}  // namespace
+
+// A question's word as names are compared: its name words, each as notation
+// too ("(mod"), and the model words each is typed for.
+struct NameWordsOfToken {
+    std::vector<std::string> words, notation;
+    std::vector<std::vector<std::string>> typed_for;
 };
 
-constexpr size_t kPiecesKept = 4096;
+namespace {
 
-// The pieces of a question's word. Question after question writes the same
-// words, and a question is compared with the names more than once: each word
-// is cut once per process.
-WordPieces pieces_of(const QuestionToken& t) {
-    static std::mutex lock;
-    static std::unordered_map<std::string, WordPieces> kept;
+// The name words of a question's word. Question after question writes the
+// same words, and a question is compared with the names more than once, part
+// by part: each word is cut and judged once per index.
+std::shared_ptr<const NameWordsOfToken> name_words_of(const AskIndex& index, const QuestionToken& t) {
+    AskIndexMemo& memo = *index.memo;
     std::string key = t.raw + '\n' + t.text;
     {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (auto it = kept.find(key); it != kept.end()) return it->second;
+        const std::lock_guard<std::mutex> guard(memo.name_words_lock);
+        if (auto it = memo.name_words.find(key); it != memo.name_words.end()) return it->second;
     }
-    WordPieces pieces{name_words(t.text), typed_words(t.raw)};
-    const std::lock_guard<std::mutex> guard(lock);
-    if (kept.size() >= kPiecesKept) kept.clear();
-    kept.emplace(std::move(key), pieces);
-    return pieces;
+    auto made = std::make_shared<NameWordsOfToken>();
+    made->words = name_words(t.text);
+    const std::vector<std::string> typed = typed_words(t.raw);
+    for (size_t k = 0; k < made->words.size(); ++k) {
+        const std::string& word = made->words[k];
+        made->notation.push_back("(" + word);
+        made->typed_for.push_back(ask_typed_for(index, typed.size() == made->words.size() ? typed[k] : word, word));
+    }
+    std::shared_ptr<const NameWordsOfToken> out = std::move(made);
+    const std::lock_guard<std::mutex> guard(memo.name_words_lock);
+    if (memo.name_words.size() >= ASK_TYPED_FOR_KEPT) memo.name_words.clear();
+    memo.name_words.emplace(std::move(key), out);
+    return out;
 }
+
+// One word of the question and the capability words it may stand for: itself,
+// and, when the model's texts never write it, the words it is a typing error of.
+// The texts are those of a QuestionWords' own entries.
+struct QuestionWord {
+    size_t token = 0;
+    std::string_view word;
+    const std::vector<std::string>* typed_for = nullptr;
+};
+
+const std::vector<std::string> kNoWords;
+const std::string kValueWord(kValue);
+
+// The question's words with what keeps their texts.
+struct QuestionWords {
+    std::vector<QuestionWord> words;
+    std::vector<std::shared_ptr<const NameWordsOfToken>> kept;
+    std::vector<std::unique_ptr<std::string>> symbols;
+};
 
 // "mod" in a congruence ("x ≡ 2 (mod 3)") is notation, no name of the
 // remainder's capability.
 
-std::vector<QuestionWord> question_words(const AskIndex& index, const QuestionTokens& tokens) {
+QuestionWords question_words(const AskIndex& index, const QuestionTokens& tokens) {
     const bool congruence = std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
         return t.kind == TokenKind::PunctToken && (t.raw == "\u2261" || t.raw == "=");
     });
-    std::vector<QuestionWord> out;
+    QuestionWords out;
     for (size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == TokenKind::NumberToken || tokens[i].kind == TokenKind::ListToken) {
-            out.push_back({i, std::string(kValue), {}});
+            out.words.push_back({i, kValueWord, &kNoWords});
             continue;
         }
         if (tokens[i].kind != TokenKind::WordToken) continue;
         if (ask_char_count(tokens[i].raw) == 1 && i + 1 < tokens.size() && tokens[i + 1].raw == "(" &&
             !tokens[i + 1].space_before) {
-            out.push_back({i, std::string(kSymbolMark) + tokens[i].raw, {}});
+            out.symbols.push_back(std::make_unique<std::string>(std::string(kSymbolMark) + tokens[i].raw));
+            out.words.push_back({i, *out.symbols.back(), &kNoWords});
             continue;
         }
         const bool notation = (tokens[i].text == "mod" || tokens[i].text == "modulo") &&
                               (congruence || (i > 0 && tokens[i - 1].raw == "("));
-        WordPieces pieces = pieces_of(tokens[i]);
-        std::vector<std::string>& words = pieces.words;
-        const std::vector<std::string>& typed = pieces.typed;
-        for (size_t k = 0; k < words.size(); ++k) {
-            QuestionWord q{i, notation ? std::string("(") + words[k] : std::move(words[k]), {}};
-            if (!notation) q.typed_for = ask_typed_for(index, typed.size() == words.size() ? typed[k] : q.word, q.word);
-            out.push_back(std::move(q));
-        }
+        const NameWordsOfToken& pieces = *out.kept.emplace_back(name_words_of(index, tokens[i]));
+        for (size_t k = 0; k < pieces.words.size(); ++k)
+            out.words.push_back(notation ? QuestionWord{i, pieces.notation[k], &kNoWords}
+                                         : QuestionWord{i, pieces.words[k], &pieces.typed_for[k]});
     }
     return out;
 }
@@ -253,7 +279,8 @@ struct Cover {
 std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const AskIndex& index,
                                                     const QuestionTokens& tokens) {
     const std::shared_ptr<const Names> names = names_of(pack);
-    const std::vector<QuestionWord> words = question_words(index, tokens);
+    const QuestionWords question = question_words(index, tokens);
+    const std::vector<QuestionWord>& words = question.words;
     std::vector<Cover> covers(pack.procedures.size());
     // From each word, the run of values and stop words that starts there: its
     // end, and whether it holds a value (worked out once, from the back).
@@ -266,7 +293,7 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
     }
     auto matches = [&](const QuestionWord& q, const std::string& w, std::vector<TypedWrong>& typos) {
         if (q.word == w || (q.word == kValue && ask_char_count(w) == 1)) return true;
-        if (std::find(q.typed_for.begin(), q.typed_for.end(), w) == q.typed_for.end()) return false;
+        if (std::find(q.typed_for->begin(), q.typed_for->end(), w) == q.typed_for->end()) return false;
         typos.push_back({q.token, w});
         return true;
     };
@@ -274,8 +301,8 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
     std::vector<size_t> at;
     for (size_t j = 0; j < words.size(); ++j) {
         // The word itself, then each word it may be typed for.
-        for (size_t f = 0; f <= words[j].typed_for.size(); ++f) {
-            const std::string& first = f == 0 ? words[j].word : words[j].typed_for[f - 1];
+        for (size_t f = 0; f <= words[j].typed_for->size(); ++f) {
+            const std::string_view first = f == 0 ? words[j].word : std::string_view((*words[j].typed_for)[f - 1]);
             auto bucket = names->by_first_word.find(first);
             if (bucket == names->by_first_word.end()) continue;
             for (const Name& name : bucket->second) {

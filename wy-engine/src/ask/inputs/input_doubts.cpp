@@ -3,6 +3,8 @@
 // does not mention, and the words that tell it from procedures taking the
 // same inputs.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "ask/roles/asked_output.hpp"
 #include "ask/asked_phrase.hpp"
@@ -69,13 +71,14 @@ bool says(const WordSet& said, const std::string& w) {
 // "flipping" tells Bracelets from Necklaces as "bracelet" does
 // ("How many necklaces of 8 beads ... if flipping is allowed?").
 // A word of the given ("edges" of "trail using every edge") tells nothing.
-bool keyword_tells(const InputReaderState& s, const std::vector<std::string>& stems, size_t own, const ProcedureSibling& sibling_of) {
+// `keyword_stems` are the question's stems of the capability's keywords that
+// are no word of the given, the same for every sibling.
+bool keyword_tells(const InputReaderState& s, const std::vector<const std::string*>& keyword_stems,
+                   const ProcedureSibling& sibling_of) {
     const std::optional<size_t> sibling = sibling_of.capability;
     if (!sibling) return false;
-    const WordSet& given = s.words->given_stems;
-    return std::any_of(stems.begin(), stems.end(), [&](const std::string& stem) {
-        return s.index.keyword_stems[own].count(stem) && !s.index.said_stems[*sibling].count(stem) && !given.count(stem);
-    });
+    return std::any_of(keyword_stems.begin(), keyword_stems.end(),
+                       [&](const std::string* stem) { return !s.index.said_stems[*sibling].count(*stem); });
 }
 
 }  // namespace
@@ -174,6 +177,15 @@ void ask_doubt_siblings(InputReaderState& s) {
     const std::vector<std::string>& name = s.words->name_words_ascending;
     std::vector<bool> name_said(name.size());
     for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);
+    // Made on the first sibling a said word does not tell apart.
+    std::optional<std::vector<const std::string*>> keyword_stems;
+    const auto own_keyword_stems = [&]() -> const std::vector<const std::string*>& {
+        if (keyword_stems) return *keyword_stems;
+        std::vector<const std::string*> out;
+        for (const std::string& stem : s.question->telling_stems(s.reading.target.has_value()))
+            if (s.index.keyword_stems[*own_at].count(stem) && !s.words->given_stems.count(stem)) out.push_back(&stem);
+        return keyword_stems.emplace(std::move(out));
+    };
     for (size_t at : s.words->told_apart) {
         const ProcedureSibling& of = siblings[at];
         if (of.examined >= kSiblingLimit) return;
@@ -181,7 +193,7 @@ void ask_doubt_siblings(InputReaderState& s) {
         // The first word of this name that the sibling's does not say, in ascending order.
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
-        if (said_one || keyword_tells(s, s.question->telling_stems(s.reading.target.has_value()), *own_at, of)) continue;
+        if (said_one || (of.capability && keyword_tells(s, own_keyword_stems(), of))) continue;
         s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
         return;
     }
