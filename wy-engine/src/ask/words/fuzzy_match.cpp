@@ -16,23 +16,12 @@ namespace wy {
 namespace {
 
 constexpr float kExact = 1.0f, kPartialPrefix = 0.85f, kPrefix = 0.7f, kNear = 0.65f, kFar = 0.5f;
-constexpr size_t kDistanceChars = 40;
 
 // The first `limit` code points of `s`, into `out` (whose room is reused
 // from word to word of the vocabulary).
 void first_code_points(std::string_view s, size_t limit, std::u32string& out) {
     out.clear();
     for (size_t pos = 0; pos < s.size() && out.size() < limit;) out.push_back(utf8_decode_at(s, pos));
-}
-
-// The letters among the code points, one bit each: a word within `d` edits
-// of another has at most 2d letters that only one of them holds, so words
-// whose sets differ more are left before the distance is worked out. Letters
-// that share a bit only make two sets look nearer.
-uint64_t letter_set(const std::u32string& points) {
-    uint64_t set = 0;
-    for (char32_t c : points) set |= uint64_t{1} << (c % 64);
-    return set;
 }
 
 // The Levenshtein distance when it is at most `allowed`, else allowed + 1;
@@ -58,13 +47,19 @@ size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t
 
 }  // namespace
 
+uint64_t ask_letter_set(std::u32string_view points) {
+    uint64_t set = 0;
+    for (char32_t c : points) set |= uint64_t{1} << (c % 64);
+    return set;
+}
+
 FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary) {
     FuzzyVocabulary out;
     out.words.reserve(vocabulary.size());
     for (const std::string& v : vocabulary) {
         FuzzyVocabulary::Word w{v, {}, 0};
-        first_code_points(v, kDistanceChars, w.points);
-        w.letters = letter_set(w.points);
+        first_code_points(v, ASK_FUZZY_LETTERS, w.points);
+        w.letters = ask_letter_set(w.points);
         out.words.push_back(std::move(w));
     }
     return out;
@@ -86,8 +81,8 @@ MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view wo
     const size_t allowed = n >= 7 ? 2 : 1;
     std::u32string a;
     std::vector<size_t> prev, cur;
-    if (n >= 4) first_code_points(word, kDistanceChars, a);
-    const uint64_t letters = letter_set(a);
+    if (n >= 4) first_code_points(word, ASK_FUZZY_LETTERS, a);
+    const uint64_t letters = ask_letter_set(a);
     for (const FuzzyVocabulary::Word& w : vocabulary.words) {
         const std::string_view v = w.text;
         if (v == word) {
