@@ -62,6 +62,11 @@ FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary)
         w.letters = ask_letter_set(w.points);
         out.words.push_back(std::move(w));
     }
+    // The index's vocabulary is in this order already.
+    if (!std::ranges::is_sorted(out.words, {}, &FuzzyVocabulary::Word::text))
+        std::ranges::stable_sort(out.words, {}, &FuzzyVocabulary::Word::text);
+    out.of_length.resize(ASK_FUZZY_LETTERS + 1);
+    for (size_t i = 0; i < out.words.size(); ++i) out.of_length[out.words[i].points.size()].push_back(static_cast<uint32_t>(i));
     return out;
 }
 
@@ -82,23 +87,25 @@ MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view wo
     std::u32string a;
     std::vector<size_t> prev, cur;
     if (n >= 4) first_code_points(word, ASK_FUZZY_LETTERS, a);
-    const uint64_t letters = ask_letter_set(a);
-    for (const FuzzyVocabulary::Word& w : vocabulary.words) {
-        const std::string_view v = w.text;
-        if (v == word) {
-            out.push_back({std::string(v), kExact});
-            continue;
-        }
-        if (v.size() > word.size() && v.compare(0, word.size(), word) == 0) {
-            if (prefix_allowed) out.push_back({std::string(v), prefix_score});
-            continue;
-        }
-        if (n < 4) continue;
-        const std::u32string& b = w.points;
-        if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > allowed) continue;
-        if (static_cast<size_t>(std::popcount(letters ^ w.letters)) > 2 * allowed) continue;
-        size_t d = bounded_distance(a, b, allowed, prev, cur);
-        if (d <= allowed) out.push_back({std::string(v), d <= 1 ? kNear : kFar});
+    // The word itself and the words it begins stand together in the vocabulary's order.
+    const auto begins = [&](std::string_view v) { return v.size() >= word.size() && v.compare(0, word.size(), word) == 0; };
+    auto it = std::ranges::lower_bound(vocabulary.words, word, {}, &FuzzyVocabulary::Word::text);
+    for (; it != vocabulary.words.end() && begins(it->text); ++it) {
+        if (it->text == word) out.push_back({std::string(it->text), kExact});
+        else if (prefix_allowed) out.push_back({std::string(it->text), prefix_score});
+    }
+    if (n >= 4) {
+        const uint64_t letters = ask_letter_set(a);
+        const size_t shortest = a.size() > allowed ? a.size() - allowed : 0;
+        const size_t longest = std::min(a.size() + allowed, ASK_FUZZY_LETTERS);
+        for (size_t length = shortest; length <= longest; ++length)
+            for (uint32_t k : vocabulary.of_length[length]) {
+                const FuzzyVocabulary::Word& w = vocabulary.words[k];
+                if (begins(w.text)) continue;
+                if (static_cast<size_t>(std::popcount(letters ^ w.letters)) > 2 * allowed) continue;
+                size_t d = bounded_distance(a, w.points, allowed, prev, cur);
+                if (d <= allowed) out.push_back({std::string(w.text), d <= 1 ? kNear : kFar});
+            }
     }
     std::stable_sort(out.begin(), out.end(), [](const WordMatch& x, const WordMatch& y) {
         if (x.score != y.score) return x.score > y.score;

@@ -41,7 +41,11 @@ struct FuzzyVocabulary {
         std::u32string points;   // the first ASK_FUZZY_LETTERS code points
         uint64_t letters = 0;    // ask_letter_set of the points
     };
-    std::vector<Word> words;
+    std::vector<Word> words;  // ascending by bytes (the index's vocabulary's own order)
+    // The places in `words` of the words of each number of points (0 to
+    // ASK_FUZZY_LETTERS), ascending: the words a distance may be counted to
+    // are those of a few lengths.
+    std::vector<std::vector<uint32_t>> of_length;
 };
 
 FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary);

@@ -226,22 +226,30 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
             static_cast<size_t>(std::popcount(typed_plain.letters ^ spelt[i].letters)) <= 2 * most)
             if (const size_t errors = ask_typing_errors(plain, spelt[i].points, most); errors <= most)
                 near.emplace_back(errors, std::string(listed[i]));
+    // Each letter one word has more than another is an error of its own: only
+    // the model's words of a few lengths may be near (the longest all stand
+    // together, decoded in part).
+    const FuzzyVocabulary& vocabulary = ask_fuzzy_vocabulary(index);
+    const size_t shortest = std::min(folded.points.size() > most ? folded.points.size() - most : 0, ASK_FUZZY_LETTERS);
+    const size_t longest = std::min(folded.points.size() + most, ASK_FUZZY_LETTERS);
     std::u32string room;
-    for (const FuzzyVocabulary::Word& w : ask_fuzzy_vocabulary(index).words) {
-        const std::string_view word = w.text;
-        if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
-        if (w.points.size() < ASK_FUZZY_LETTERS) {
-            if (static_cast<size_t>(std::popcount(folded.letters ^ w.letters)) > 2 * most ||
-                ask_typing_errors(folded.points, w.points, most) > most)
+    for (size_t length = shortest; length <= longest; ++length)
+        for (uint32_t k : vocabulary.of_length[length]) {
+            const FuzzyVocabulary::Word& w = vocabulary.words[k];
+            const std::string_view word = w.text;
+            if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
+            if (length < ASK_FUZZY_LETTERS) {
+                if (static_cast<size_t>(std::popcount(folded.letters ^ w.letters)) > 2 * most ||
+                    ask_typing_errors(folded.points, w.points, most) > most)
+                    continue;
+            } else if (ask_typing_errors(folded.points, whole_code_points(word, room), most) > most) {
                 continue;
-        } else if (ask_typing_errors(folded.points, whole_code_points(word, room), most) > most) {
-            continue;
+            }
+            const std::string whole(word);
+            for (std::string form : {whole, whole + "s", whole + "es",
+                                     whole.ends_with("y") ? whole.substr(0, whole.size() - 1) + "ies" : std::string()})
+                if (!form.empty()) consider(std::move(form));
         }
-        const std::string whole(word);
-        for (std::string form : {whole, whole + "s", whole + "es",
-                                 whole.ends_with("y") ? whole.substr(0, whole.size() - 1) + "ies" : std::string()})
-            if (!form.empty()) consider(std::move(form));
-    }
     std::ranges::sort(near);
     std::vector<std::string> out;
     for (auto& [errors, w] : near)
@@ -262,11 +270,12 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     const std::u32string points = code_points(folded);
     const uint64_t letters = ask_letter_set(points);
     std::u32string room;
-    for (const FuzzyVocabulary::Word& fw : vocabulary.words) {
+    // Swapped letters leave the number of letters and the set of them as they were.
+    const bool whole = points.size() < ASK_FUZZY_LETTERS;
+    for (uint32_t k : vocabulary.of_length[std::min(points.size(), ASK_FUZZY_LETTERS)]) {
+        const FuzzyVocabulary::Word& fw = vocabulary.words[k];
         const std::string_view v = fw.text;
         if (v.size() != folded.size() || v == folded) continue;
-        // Swapped letters leave the set of letters as it was.
-        const bool whole = fw.points.size() < ASK_FUZZY_LETTERS;
         if (whole && fw.letters != letters) continue;
         const std::u32string_view w = whole ? std::u32string_view(fw.points) : whole_code_points(v, room);
         size_t i = 0;
