@@ -156,14 +156,34 @@ struct Spelt {
     }
 };
 
-// The asker's words, as code points, in the order of ask_asker_words().
-const std::vector<Spelt>& asker_words() {
-    static const std::vector<Spelt> words = [] {
-        std::vector<Spelt> out;
-        for (std::string_view w : ask_asker_words()) out.emplace_back(w);
+// The asker's words as code points, in the order of ask_asker_words(), and
+// their places by number of code points: a word is near only those of a few
+// lengths.
+struct AskerSpelling {
+    std::vector<Spelt> words;
+    std::vector<std::vector<uint32_t>> of_length;
+
+    // `f` of the place of each word that is no more than `most` letters longer
+    // or shorter than `length`.
+    template <typename F>
+    void each_within(size_t length, size_t most, F f) const {
+        const size_t longest = std::min(length + most, of_length.size() - 1);
+        for (size_t l = length > most ? length - most : 0; l <= longest; ++l)
+            for (uint32_t k : of_length[l]) f(k);
+    }
+};
+
+const AskerSpelling& asker_words() {
+    static const AskerSpelling spelling = [] {
+        AskerSpelling out;
+        for (std::string_view w : ask_asker_words()) out.words.emplace_back(w);
+        size_t longest = 0;
+        for (const Spelt& w : out.words) longest = std::max(longest, w.points.size());
+        out.of_length.resize(longest + 1);
+        for (size_t k = 0; k < out.words.size(); ++k) out.of_length[out.words[k].points.size()].push_back(static_cast<uint32_t>(k));
         return out;
     }();
-    return words;
+    return spelling;
 }
 
 // Whether some word of the asker's is near the word typed: two typing errors
@@ -171,7 +191,7 @@ const std::vector<Spelt>& asker_words() {
 // in "-ful" or "-ous" (a word of that class whatever its stem). The words are
 // compared in small letters, without apostrophes and without accents.
 bool near_asker_word(std::string_view typed) {
-    const std::vector<Spelt>& words = asker_words();
+    const AskerSpelling& asker = asker_words();
     const std::string lower = ask_without_apostrophes(ask_lower(typed));
     const Spelt plain(ask_without_marks(lower)), as_typed(lower);
     const size_t errors = plain.points.size() > 3 ? 2 : 1;
@@ -179,9 +199,10 @@ bool near_asker_word(std::string_view typed) {
     for (std::u32string_view ending : kEndings)
         for (size_t n = ending.size() - 1; n <= ending.size() + 1 && n <= plain.points.size(); ++n)
             if (within_errors(std::u32string_view(plain.points).substr(plain.points.size() - n), ending, 1)) return true;
-    for (const Spelt& w : words)
-        if (plain.within_errors(w, errors) || as_typed.within_errors(w, errors)) return true;
-    return false;
+    bool near = false;
+    asker.each_within(plain.points.size(), errors, [&](uint32_t k) { near = near || plain.within_errors(asker.words[k], errors); });
+    asker.each_within(as_typed.points.size(), errors, [&](uint32_t k) { near = near || as_typed.within_errors(asker.words[k], errors); });
+    return near;
 }
 
 // Whether a word may be an asker's word typed wrong: the dictionary does not
@@ -220,12 +241,13 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
         if (errors <= most) near.emplace_back(errors, std::move(word));
     };
     const std::vector<std::string_view>& listed = ask_asker_words();
-    const std::vector<Spelt>& spelt = asker_words();
-    for (size_t i = 0; i < listed.size(); ++i)
-        if (lengths_within(plain, spelt[i].points, most) &&
-            static_cast<size_t>(std::popcount(typed_plain.letters ^ spelt[i].letters)) <= 2 * most)
-            if (const size_t errors = ask_typing_errors(plain, spelt[i].points, most); errors <= most)
-                near.emplace_back(errors, std::string(listed[i]));
+    const AskerSpelling& asker = asker_words();
+    asker.each_within(plain.size(), most, [&](uint32_t k) {
+        const Spelt& w = asker.words[k];
+        if (static_cast<size_t>(std::popcount(typed_plain.letters ^ w.letters)) > 2 * most) return;
+        if (const size_t errors = ask_typing_errors(plain, w.points, most); errors <= most)
+            near.emplace_back(errors, std::string(listed[k]));
+    });
     // Each letter one word has more than another is an error of its own: only
     // the model's words of a few lengths may be near (the longest all stand
     // together, decoded in part).
