@@ -16,23 +16,12 @@ namespace wy {
 namespace {
 
 constexpr float kExact = 1.0f, kPartialPrefix = 0.85f, kPrefix = 0.7f, kNear = 0.65f, kFar = 0.5f;
-constexpr size_t kDistanceChars = 40;
 
 // The first `limit` code points of `s`, into `out` (whose room is reused
 // from word to word of the vocabulary).
 void first_code_points(std::string_view s, size_t limit, std::u32string& out) {
     out.clear();
     for (size_t pos = 0; pos < s.size() && out.size() < limit;) out.push_back(utf8_decode_at(s, pos));
-}
-
-// The letters among the code points, one bit each: a word within `d` edits
-// of another has at most 2d letters that only one of them holds, so words
-// whose sets differ more are left before the distance is worked out. Letters
-// that share a bit only make two sets look nearer.
-uint64_t letter_set(const std::u32string& points) {
-    uint64_t set = 0;
-    for (char32_t c : points) set |= uint64_t{1} << (c % 64);
-    return set;
 }
 
 // The Levenshtein distance when it is at most `allowed`, else allowed + 1;
@@ -58,15 +47,26 @@ size_t bounded_distance(const std::u32string& a, const std::u32string& b, size_t
 
 }  // namespace
 
+uint64_t ask_letter_set(std::u32string_view points) {
+    uint64_t set = 0;
+    for (char32_t c : points) set |= uint64_t{1} << (c % 64);
+    return set;
+}
+
 FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary) {
     FuzzyVocabulary out;
     out.words.reserve(vocabulary.size());
     for (const std::string& v : vocabulary) {
         FuzzyVocabulary::Word w{v, {}, 0};
-        first_code_points(v, kDistanceChars, w.points);
-        w.letters = letter_set(w.points);
+        first_code_points(v, ASK_FUZZY_LETTERS, w.points);
+        w.letters = ask_letter_set(w.points);
         out.words.push_back(std::move(w));
     }
+    // The index's vocabulary is in this order already.
+    if (!std::ranges::is_sorted(out.words, {}, &FuzzyVocabulary::Word::text))
+        std::ranges::stable_sort(out.words, {}, &FuzzyVocabulary::Word::text);
+    out.of_length.resize(ASK_FUZZY_LETTERS + 1);
+    for (size_t i = 0; i < out.words.size(); ++i) out.of_length[out.words[i].points.size()].push_back(static_cast<uint32_t>(i));
     return out;
 }
 
@@ -86,24 +86,26 @@ MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view wo
     const size_t allowed = n >= 7 ? 2 : 1;
     std::u32string a;
     std::vector<size_t> prev, cur;
-    if (n >= 4) first_code_points(word, kDistanceChars, a);
-    const uint64_t letters = letter_set(a);
-    for (const FuzzyVocabulary::Word& w : vocabulary.words) {
-        const std::string_view v = w.text;
-        if (v == word) {
-            out.push_back({std::string(v), kExact});
-            continue;
-        }
-        if (v.size() > word.size() && v.compare(0, word.size(), word) == 0) {
-            if (prefix_allowed) out.push_back({std::string(v), prefix_score});
-            continue;
-        }
-        if (n < 4) continue;
-        const std::u32string& b = w.points;
-        if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > allowed) continue;
-        if (static_cast<size_t>(std::popcount(letters ^ w.letters)) > 2 * allowed) continue;
-        size_t d = bounded_distance(a, b, allowed, prev, cur);
-        if (d <= allowed) out.push_back({std::string(v), d <= 1 ? kNear : kFar});
+    if (n >= 4) first_code_points(word, ASK_FUZZY_LETTERS, a);
+    // The word itself and the words it begins stand together in the vocabulary's order.
+    const auto begins = [&](std::string_view v) { return v.size() >= word.size() && v.compare(0, word.size(), word) == 0; };
+    auto it = std::ranges::lower_bound(vocabulary.words, word, {}, &FuzzyVocabulary::Word::text);
+    for (; it != vocabulary.words.end() && begins(it->text); ++it) {
+        if (it->text == word) out.push_back({std::string(it->text), kExact});
+        else if (prefix_allowed) out.push_back({std::string(it->text), prefix_score});
+    }
+    if (n >= 4) {
+        const uint64_t letters = ask_letter_set(a);
+        const size_t shortest = a.size() > allowed ? a.size() - allowed : 0;
+        const size_t longest = std::min(a.size() + allowed, ASK_FUZZY_LETTERS);
+        for (size_t length = shortest; length <= longest; ++length)
+            for (uint32_t k : vocabulary.of_length[length]) {
+                const FuzzyVocabulary::Word& w = vocabulary.words[k];
+                if (begins(w.text)) continue;
+                if (static_cast<size_t>(std::popcount(letters ^ w.letters)) > 2 * allowed) continue;
+                size_t d = bounded_distance(a, w.points, allowed, prev, cur);
+                if (d <= allowed) out.push_back({std::string(w.text), d <= 1 ? kNear : kFar});
+            }
     }
     std::stable_sort(out.begin(), out.end(), [](const WordMatch& x, const WordMatch& y) {
         if (x.score != y.score) return x.score > y.score;

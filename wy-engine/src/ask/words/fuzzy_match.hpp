@@ -23,16 +23,29 @@ struct WordMatch {
 using MatchList = std::vector<WordMatch>;
 
 inline constexpr size_t ASK_FUZZY_LIMIT = 40;
+// The code points of a word the distance reads, at most.
+inline constexpr size_t ASK_FUZZY_LETTERS = 40;
+
+// The letters among a word's code points, one bit each (letters whose codes
+// are 64 apart share one). Each letter left out, added or changed takes at
+// most two letters out of those both words hold, and two swapped none: words
+// whose sets differ in more than 2d bits are more than d such errors apart.
+// Letters that share a bit only make two sets look nearer.
+uint64_t ask_letter_set(std::u32string_view points);
 
 // A vocabulary with what the distance reads of each word worked out once:
 // its first 40 code points and the set of letters among them.
 struct FuzzyVocabulary {
     struct Word {
         std::string_view text;   // into the vocabulary it was made of, which outlives it
-        std::u32string points;   // the first 40 code points
-        uint64_t letters = 0;    // one bit per letter (others share bits by their code)
+        std::u32string points;   // the first ASK_FUZZY_LETTERS code points
+        uint64_t letters = 0;    // ask_letter_set of the points
     };
-    std::vector<Word> words;
+    std::vector<Word> words;  // ascending by bytes (the index's vocabulary's own order)
+    // The places in `words` of the words of each number of points (0 to
+    // ASK_FUZZY_LETTERS), ascending: the words a distance may be counted to
+    // are those of a few lengths.
+    std::vector<std::vector<uint32_t>> of_length;
 };
 
 FuzzyVocabulary ask_fuzzy_vocabulary(const std::vector<std::string>& vocabulary);

@@ -5,6 +5,7 @@
 #include <hunspell.hxx>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -120,6 +121,13 @@ std::u32string code_points(std::string_view s) {
     return out;
 }
 
+// All the code points of `s`, into `room`.
+std::u32string_view whole_code_points(std::string_view s, std::u32string& room) {
+    room.clear();
+    for (size_t pos = 0; pos < s.size();) room.push_back(utf8_decode_at(s, pos));
+    return room;
+}
+
 // Whether two words' lengths allow them to be at most `most` typing errors
 // apart: each letter one has more than the other is an error of its own.
 bool lengths_within(std::u32string_view a, std::u32string_view b, size_t most) {
@@ -132,14 +140,50 @@ bool within_errors(std::u32string_view a, std::u32string_view b, size_t most) {
     return lengths_within(a, b, most) && ask_typing_errors(a, b, most) <= most;
 }
 
-// The asker's words, as code points.
-const std::vector<std::u32string>& asker_words() {
-    static const std::vector<std::u32string> words = [] {
-        std::vector<std::u32string> out;
-        for (std::string_view w : ask_asker_words()) out.push_back(code_points(w));
+// A word with its code points decoded and the set of its letters
+// (ask_letter_set), which leaves most words before the errors are counted.
+struct Spelt {
+    std::u32string points;
+    uint64_t letters = 0;
+
+    explicit Spelt(std::string_view text) : points(code_points(text)), letters(ask_letter_set(points)) {}
+
+    // Whether the word is at most `most` typing errors from `other`.
+    bool within_errors(const Spelt& other, size_t most) const {
+        return lengths_within(points, other.points, most) &&
+               static_cast<size_t>(std::popcount(letters ^ other.letters)) <= 2 * most &&
+               ask_typing_errors(points, other.points, most) <= most;
+    }
+};
+
+// The asker's words as code points, in the order of ask_asker_words(), and
+// their places by number of code points: a word is near only those of a few
+// lengths.
+struct AskerSpelling {
+    std::vector<Spelt> words;
+    std::vector<std::vector<uint32_t>> of_length;
+
+    // `f` of the place of each word that is no more than `most` letters longer
+    // or shorter than `length`.
+    template <typename F>
+    void each_within(size_t length, size_t most, F f) const {
+        const size_t longest = std::min(length + most, of_length.size() - 1);
+        for (size_t l = length > most ? length - most : 0; l <= longest; ++l)
+            for (uint32_t k : of_length[l]) f(k);
+    }
+};
+
+const AskerSpelling& asker_words() {
+    static const AskerSpelling spelling = [] {
+        AskerSpelling out;
+        for (std::string_view w : ask_asker_words()) out.words.emplace_back(w);
+        size_t longest = 0;
+        for (const Spelt& w : out.words) longest = std::max(longest, w.points.size());
+        out.of_length.resize(longest + 1);
+        for (size_t k = 0; k < out.words.size(); ++k) out.of_length[out.words[k].points.size()].push_back(static_cast<uint32_t>(k));
         return out;
     }();
-    return words;
+    return spelling;
 }
 
 // Whether some word of the asker's is near the word typed: two typing errors
@@ -147,17 +191,18 @@ const std::vector<std::u32string>& asker_words() {
 // in "-ful" or "-ous" (a word of that class whatever its stem). The words are
 // compared in small letters, without apostrophes and without accents.
 bool near_asker_word(std::string_view typed) {
-    const std::vector<std::u32string>& words = asker_words();
+    const AskerSpelling& asker = asker_words();
     const std::string lower = ask_without_apostrophes(ask_lower(typed));
-    const std::u32string plain = code_points(ask_without_marks(lower)), as_typed = code_points(lower);
-    const size_t errors = plain.size() > 3 ? 2 : 1;
+    const Spelt plain(ask_without_marks(lower)), as_typed(lower);
+    const size_t errors = plain.points.size() > 3 ? 2 : 1;
     static constexpr std::u32string_view kEndings[] = {U"ful", U"ous", U"fully", U"ously"};
     for (std::u32string_view ending : kEndings)
-        for (size_t n = ending.size() - 1; n <= ending.size() + 1 && n <= plain.size(); ++n)
-            if (within_errors(plain.substr(plain.size() - n), ending, 1)) return true;
-    for (const std::u32string& w : words)
-        if (within_errors(plain, w, errors) || within_errors(as_typed, w, errors)) return true;
-    return false;
+        for (size_t n = ending.size() - 1; n <= ending.size() + 1 && n <= plain.points.size(); ++n)
+            if (within_errors(std::u32string_view(plain.points).substr(plain.points.size() - n), ending, 1)) return true;
+    bool near = false;
+    asker.each_within(plain.points.size(), errors, [&](uint32_t k) { near = near || plain.within_errors(asker.words[k], errors); });
+    asker.each_within(as_typed.points.size(), errors, [&](uint32_t k) { near = near || as_typed.within_errors(asker.words[k], errors); });
+    return near;
 }
 
 // Whether a word may be an asker's word typed wrong: the dictionary does not
@@ -187,7 +232,8 @@ bool may_be_typed_wrong(const SpellDictionary& d, std::string_view typed) {
 // ("vertices" of "vertice"), in small letters. Not yet confirmed as words.
 std::vector<std::string> words_nearby(const AskIndex& index, std::string_view typed) {
     const std::string lower = ask_without_apostrophes(ask_lower(typed));
-    const std::u32string plain = code_points(lower), folded = code_points(ask_fold_word(lower));
+    const Spelt typed_plain(lower), folded(ask_fold_word(lower));
+    const std::u32string& plain = typed_plain.points;
     const size_t most = plain.size() >= kFarLetters ? 2 : 1;
     std::vector<std::pair<size_t, std::string>> near;
     const auto consider = [&](std::string word) {
@@ -195,20 +241,37 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
         if (errors <= most) near.emplace_back(errors, std::move(word));
     };
     const std::vector<std::string_view>& listed = ask_asker_words();
-    for (size_t i = 0; i < listed.size(); ++i)
-        if (lengths_within(plain, asker_words()[i], most))
-            if (const size_t errors = ask_typing_errors(plain, asker_words()[i], most); errors <= most)
-                near.emplace_back(errors, std::string(listed[i]));
-    std::u32string v;
-    for (const std::string& word : index.vocabulary) {
-        if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
-        v.clear();
-        for (size_t pos = 0; pos < word.size();) v.push_back(utf8_decode_at(word, pos));
-        if (ask_typing_errors(folded, v, most) > most) continue;
-        for (std::string form : {word, word + "s", word + "es",
-                                 word.ends_with("y") ? word.substr(0, word.size() - 1) + "ies" : std::string()})
-            if (!form.empty()) consider(std::move(form));
-    }
+    const AskerSpelling& asker = asker_words();
+    asker.each_within(plain.size(), most, [&](uint32_t k) {
+        const Spelt& w = asker.words[k];
+        if (static_cast<size_t>(std::popcount(typed_plain.letters ^ w.letters)) > 2 * most) return;
+        if (const size_t errors = ask_typing_errors(plain, w.points, most); errors <= most)
+            near.emplace_back(errors, std::string(listed[k]));
+    });
+    // Each letter one word has more than another is an error of its own: only
+    // the model's words of a few lengths may be near (the longest all stand
+    // together, decoded in part).
+    const FuzzyVocabulary& vocabulary = ask_fuzzy_vocabulary(index);
+    const size_t shortest = std::min(folded.points.size() > most ? folded.points.size() - most : 0, ASK_FUZZY_LETTERS);
+    const size_t longest = std::min(folded.points.size() + most, ASK_FUZZY_LETTERS);
+    std::u32string room;
+    for (size_t length = shortest; length <= longest; ++length)
+        for (uint32_t k : vocabulary.of_length[length]) {
+            const FuzzyVocabulary::Word& w = vocabulary.words[k];
+            const std::string_view word = w.text;
+            if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
+            if (length < ASK_FUZZY_LETTERS) {
+                if (static_cast<size_t>(std::popcount(folded.letters ^ w.letters)) > 2 * most ||
+                    ask_typing_errors(folded.points, w.points, most) > most)
+                    continue;
+            } else if (ask_typing_errors(folded.points, whole_code_points(word, room), most) > most) {
+                continue;
+            }
+            const std::string whole(word);
+            for (std::string form : {whole, whole + "s", whole + "es",
+                                     whole.ends_with("y") ? whole.substr(0, whole.size() - 1) + "ies" : std::string()})
+                if (!form.empty()) consider(std::move(form));
+        }
     std::ranges::sort(near);
     std::vector<std::string> out;
     for (auto& [errors, w] : near)
@@ -222,19 +285,27 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     if (ask_char_count(folded) < kTypoMinimum || index.word_weights.count(folded)) return {};
     const std::string lower = ask_lower(typed);
     if (ask_is_stop_word(folded) || ask_is_harmless_word(lower) || ask_is_question_frame_word(lower)) return {};
-    MatchList near = ask_fuzzy_match(ask_fuzzy_vocabulary(index), folded, false);
+    const FuzzyVocabulary& vocabulary = ask_fuzzy_vocabulary(index);
+    MatchList near = ask_fuzzy_match(vocabulary, folded, false);
     // Two letters typed in each other's place ("pirme") are one typing error, which the edit
     // distance above counts as two.
     const std::u32string points = code_points(folded);
-    for (const std::string& v : index.vocabulary) {
+    const uint64_t letters = ask_letter_set(points);
+    std::u32string room;
+    // Swapped letters leave the number of letters and the set of them as they were.
+    const bool whole = points.size() < ASK_FUZZY_LETTERS;
+    for (uint32_t k : vocabulary.of_length[std::min(points.size(), ASK_FUZZY_LETTERS)]) {
+        const FuzzyVocabulary::Word& fw = vocabulary.words[k];
+        const std::string_view v = fw.text;
         if (v.size() != folded.size() || v == folded) continue;
-        const std::u32string w = code_points(v);
+        if (whole && fw.letters != letters) continue;
+        const std::u32string_view w = whole ? std::u32string_view(fw.points) : whole_code_points(v, room);
         size_t i = 0;
         while (i < w.size() && w[i] == points[i]) ++i;
         if (i + 1 < w.size() && w[i] == points[i + 1] && w[i + 1] == points[i] &&
             w.compare(i + 2, std::u32string::npos, points, i + 2, std::u32string::npos) == 0 &&
             std::ranges::none_of(near, [&](const WordMatch& m) { return m.word == v; }))
-            near.push_back({v, 0.65f});
+            near.push_back({std::string(v), 0.65f});
     }
     if (near.empty()) return {};
     const SpellDictionary* d = dictionary();
