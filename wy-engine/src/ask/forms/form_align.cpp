@@ -78,9 +78,11 @@ private:
         reach_.assign((n_ + 1) * (m_ + 1), 0);
         reach_[0] = 1;
         auto mark = [&](size_t i, size_t j) { reach_[i * (m_ + 1) + j] = 1; };
-        for (size_t i = 0; i <= n_; ++i)
+        for (size_t i = 0; i <= n_; ++i) {
+            const char* row = &reach_[i * (m_ + 1)];
             for (size_t j = 0; j <= m_; ++j) {
-                if (!reached(i, j)) continue;
+                j = static_cast<size_t>(std::find(row + j, row + m_ + 1, 1) - row);  // the next cell reached
+                if (j > m_) break;
                 if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) mark(i, j + 1);
                 if (unsaid_ok(i, j)) mark(i + 1, j);
                 if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) mark(i + 1, j + 1);
@@ -89,6 +91,7 @@ private:
                     for (size_t k : ends(t, j)) mark(e_.texts[t].last, k);
                 }
             }
+        }
     }
 
     std::vector<size_t> any_words(size_t j) const {
