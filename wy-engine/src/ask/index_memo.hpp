@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -46,11 +47,12 @@ struct FillerForms {
 // What a form is found by inside a longer question (form_within.hpp).
 // A form is kept under the longest of its words that are no slot: a question
 // that does not write that word cannot hold the form.
+// Its words are views of the index's forms' own texts, which stay as read.
 struct FormsWithin {
     // The answered forms long enough to stand inside a question, by their capability; ascending.
-    std::unordered_map<std::string, std::unordered_map<std::string, std::vector<size_t>>> by_key;
+    std::unordered_map<std::string_view, std::unordered_map<std::string_view, std::vector<size_t>>> by_key;
     // The answered forms with a slot (ask_first_fixed_word); ascending.
-    std::unordered_map<std::string, std::vector<size_t>> with_slots;
+    std::unordered_map<std::string_view, std::vector<size_t>> with_slots;
     std::vector<std::vector<size_t>> fixed_words;  // per form: the positions of its words that are no slot
 };
 

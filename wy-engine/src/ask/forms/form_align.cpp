@@ -20,7 +20,8 @@ public:
     Aligner(const FormEntry& entry, TokenSpan q, const std::vector<bool>* filler, const std::vector<bool>* form_filler,
             bool capitals)
         : e_(entry), q_(q), filler_(filler), form_filler_(form_filler), capitals_(capitals), n_(entry.tokens.size()),
-          m_(q.size()), text_at_(n_ + 1, -1), inside_(n_ + 1, -1), ends_(entry.texts.size()) {
+          m_(q.size()), text_at_(n_ + 1, -1), inside_(n_ + 1, -1), ends_(entry.texts.size()),
+          ends_made_(entry.texts.size()) {
         for (size_t t = 0; t < e_.texts.size(); ++t) {
             const FormText& text = e_.texts[t];
             text_at_[text.first] = static_cast<int>(t);
@@ -30,18 +31,19 @@ public:
             if (const FormSlot* s = std::get_if<FormSlot>(&input)) slot_.push_back(s->position);
     }
 
+    // Forward from the start first: most forms lay over no question, and the
+    // cells no alignment reaches from the start need no word compared. Only
+    // where the end is reached is the table from each cell to the end made, and
+    // only over the cells reached (a step from a reached cell reaches its next).
     std::optional<std::vector<NamedInput>> run(std::vector<size_t>* skipped) {
-        for (size_t t = 0; t < e_.texts.size(); ++t) {
-            ends_[t].resize(m_ + 1);
-            for (size_t j = 0; j < m_; ++j)
-                ends_[t][j] = loose_ ? any_words(j) : ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
-        }
-        can_.assign(n_ + 1, std::vector<char>(m_ + 1, 0));
-        can_[n_][m_] = 1;
+        reach_forward();
+        if (!reached(n_, m_)) return std::nullopt;
+        can_.assign((n_ + 1) * (m_ + 1), 0);
+        can(n_, m_) = 1;
         for (size_t i = n_ + 1; i-- > 0;)
             for (size_t j = m_ + 1; j-- > 0;)
-                if (i != n_ || j != m_) can_[i][j] = step_agree(i, j) || step_text(i, j) || step_skip(i, j) || step_unsaid(i, j);
-        if (!can_[0][0]) return std::nullopt;
+                if (reached(i, j) && (i != n_ || j != m_))
+                    can(i, j) = step_agree(i, j) || step_text(i, j) || step_skip(i, j) || step_unsaid(i, j);
         if (!texts_read_alike(typed_)) return std::nullopt;
         return read(typed_, skipped);
     }
@@ -54,6 +56,44 @@ public:
     const std::vector<std::string>& typed() const { return typed_; }
 
 private:
+    // Where a text the question writes from j may end; worked out when first asked.
+    const std::vector<size_t>& ends(size_t t, size_t j) const {
+        if (ends_[t].empty()) {
+            ends_[t].resize(m_ + 1);
+            ends_made_[t].assign(m_ + 1, 0);
+        }
+        if (j < m_ && !ends_made_[t][j]) {
+            ends_[t][j] = loose_ ? any_words(j) : ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
+            ends_made_[t][j] = 1;
+        }
+        return ends_[t][j];
+    }
+
+    char reached(size_t i, size_t j) const { return reach_[i * (m_ + 1) + j]; }
+    char& can(size_t i, size_t j) { return can_[i * (m_ + 1) + j]; }
+    char can(size_t i, size_t j) const { return can_[i * (m_ + 1) + j]; }
+
+    // reach_[i][j]: some alignment lays the form before i over the question before j.
+    void reach_forward() {
+        reach_.assign((n_ + 1) * (m_ + 1), 0);
+        reach_[0] = 1;
+        auto mark = [&](size_t i, size_t j) { reach_[i * (m_ + 1) + j] = 1; };
+        for (size_t i = 0; i <= n_; ++i) {
+            const char* row = &reach_[i * (m_ + 1)];
+            for (size_t j = 0; j <= m_; ++j) {
+                j = static_cast<size_t>(std::find(row + j, row + m_ + 1, 1) - row);  // the next cell reached
+                if (j > m_) break;
+                if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) mark(i, j + 1);
+                if (unsaid_ok(i, j)) mark(i + 1, j);
+                if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) mark(i + 1, j + 1);
+                if (i < n_ && text_at_[i] >= 0 && j < m_) {
+                    const size_t t = static_cast<size_t>(text_at_[i]);
+                    for (size_t k : ends(t, j)) mark(e_.texts[t].last, k);
+                }
+            }
+        }
+    }
+
     std::vector<size_t> any_words(size_t j) const {
         std::vector<size_t> ends;
         for (size_t k = j; k < m_ && q_[k].kind != TokenKind::NumberToken && q_[k].kind != TokenKind::ListToken; ++k)
@@ -82,19 +122,19 @@ private:
     }
 
     bool step_agree(size_t i, size_t j) const {
-        return i < n_ && j < m_ && inside_[i] < 0 && can_[i + 1][j + 1] && agree(i, j);
+        return i < n_ && j < m_ && inside_[i] < 0 && can(i + 1, j + 1) && agree(i, j);
     }
     bool step_text(size_t i, size_t j) const {
         if (i >= n_ || text_at_[i] < 0 || j >= m_) return false;
         const FormText& t = e_.texts[static_cast<size_t>(text_at_[i])];
-        for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
-            if (can_[t.last][k]) return true;
+        for (size_t k : ends(static_cast<size_t>(text_at_[i]), j))
+            if (can(t.last, k)) return true;
         return false;
     }
     bool step_skip(size_t i, size_t j) const {
-        return filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j) && can_[i][j + 1];
+        return filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j) && can(i, j + 1);
     }
-    bool step_unsaid(size_t i, size_t j) const { return unsaid_ok(i, j) && can_[i + 1][j]; }
+    bool step_unsaid(size_t i, size_t j) const { return unsaid_ok(i, j) && can(i + 1, j); }
 
     // A form's filler word the question may leave out: not one inside a text,
     // nor one framing it that the text would take in ("is p & a contradiction"
@@ -112,26 +152,14 @@ private:
     // Every alignment from the start to a text and on from it to the end: the
     // text each reads must be one and the same.
     bool texts_read_alike(std::vector<std::string>& typed) const {
-        std::vector<std::vector<char>> reach(n_ + 1, std::vector<char>(m_ + 1, 0));
-        reach[0][0] = 1;
-        for (size_t i = 0; i <= n_; ++i)
-            for (size_t j = 0; j <= m_; ++j) {
-                if (!reach[i][j]) continue;
-                if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) reach[i][j + 1] = 1;
-                if (unsaid_ok(i, j)) reach[i + 1][j] = 1;
-                if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) reach[i + 1][j + 1] = 1;
-                if (i < n_ && text_at_[i] >= 0 && j < m_)
-                    for (size_t k : ends_[static_cast<size_t>(text_at_[i])][j])
-                        reach[e_.texts[static_cast<size_t>(text_at_[i])].last][k] = 1;
-            }
         typed.assign(e_.texts.size(), {});
         for (size_t t = 0; t < e_.texts.size(); ++t) {
             std::set<std::string> values;
             const FormText& text = e_.texts[t];
             for (size_t j = 0; j < m_; ++j) {
-                if (!reach[text.first][j]) continue;
-                for (size_t k : ends_[t][j])
-                    if (can_[text.last][k]) values.insert(ask_typed_text(q_, j, k));
+                if (!reached(text.first, j)) continue;
+                for (size_t k : ends(t, j))
+                    if (can(text.last, k)) values.insert(ask_typed_text(q_, j, k));
             }
             if (values.size() != 1) return false;
             typed[t] = *values.begin();
@@ -154,8 +182,8 @@ private:
             } else if (step_text(i, j)) {
                 const size_t t = static_cast<size_t>(text_at_[i]);
                 const size_t last = e_.texts[t].last;
-                for (size_t k : ends_[t][j])
-                    if (can_[last][k]) {
+                for (size_t k : ends(t, j))
+                    if (can(last, k)) {
                         j = k;
                         break;
                     }
@@ -206,9 +234,11 @@ private:
     size_t n_, m_;
     std::vector<int> text_at_;  // by form position: the text that starts there
     std::vector<int> inside_;   // by form position: the text it belongs to
-    std::vector<std::vector<std::vector<size_t>>> ends_;  // by text and question position
+    mutable std::vector<std::vector<std::vector<size_t>>> ends_;  // by text and question position, as asked
+    mutable std::vector<std::vector<char>> ends_made_;
     std::vector<size_t> slot_;
-    std::vector<std::vector<char>> can_;  // can_[i][j]: the form from i on lays over the question from j on
+    std::vector<char> reach_;  // by (i, j), row by row: see reach_forward
+    std::vector<char> can_;    // by (i, j), on reached cells: the form from i on lays over the question from j on
     bool loose_ = false;
     std::vector<std::string> typed_;  // by text, as the question types it
 };

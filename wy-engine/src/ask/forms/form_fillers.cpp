@@ -197,6 +197,37 @@ bool could_match(const FormEntry& form, const FormNeeds& needs, const std::unord
     return std::all_of(needs.words.begin(), needs.words.end(), [&](size_t i) { return written.count(form.tokens[i].text) > 0; });
 }
 
+// The core's tokens no filler flag can leave out: every token but a word, and
+// every symbol word (ask_filler_words never marks them).
+std::vector<size_t> never_left_out(TokenSpan core) {
+    std::vector<size_t> out;
+    for (size_t j = 0; j < core.size(); ++j)
+        if (core[j].kind != TokenKind::WordToken || ask_is_symbol_word(core[j])) out.push_back(j);
+    return out;
+}
+
+// A form without a text lays over the core only if the tokens no filler leaves
+// out stand, in order, over tokens of the form that they agree with: a long
+// question's signs and symbols fail most forms before any filler is worked
+// out. (The earliest place for each is as good as any later one.)
+bool kept_tokens_fit(const FormEntry& form, TokenSpan core, const std::vector<size_t>& kept) {
+    if (!form.texts.empty()) return true;
+    const size_t n = form.tokens.size();
+    if (kept.size() > n) return false;
+    auto slot = [&](size_t i) {
+        for (const auto& [name, input] : form.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input); s && s->position == i) return true;
+        return false;
+    };
+    size_t i = 0;
+    for (size_t j : kept) {
+        while (i < n && !(slot(i) ? form.tokens[i].kind == core[j].kind : ask_form_word_agrees(form, i, core[j], false))) ++i;
+        if (i == n) return false;
+        ++i;
+    }
+    return true;
+}
+
 // Each form under the longest word it needs (a long word is a rare one): a
 // question that does not write it cannot match the form.
 FillerForms filler_forms(const AskIndex& index, const std::vector<FormNeeds>& needs) {
@@ -302,12 +333,16 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
     std::unordered_set<std::string_view> written;
     for (const QuestionToken& t : core) written.insert(t.text);
 
+    const std::vector<size_t> kept = never_left_out(core);
+
     const AskIndexMemo& memo = filler_memo(index);
     const std::vector<FormNeeds>& needs = memo.forms;
     std::optional<FormReading> found;
     for (size_t f : forms_to_try(memo.filler_forms, numbers, core)) {
         const FormEntry& form = index.forms[f];
-        if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written)) continue;
+        if (form.key.empty() || needs[f].values != numbers || !could_match(form, needs[f], written) ||
+            !kept_tokens_fit(form, core, kept))
+            continue;
         const size_t c = memo.filler_forms.capability[f];
         if (c == std::string::npos) continue;
         auto flags = fillers.find(c);

@@ -67,14 +67,22 @@ WordPlaces word_places(TokenSpan core) {
 }
 
 // The forms under the words the core writes (kept by their longest fixed word),
-// shorter than the core, in the index's order.
-std::vector<size_t> forms_under(const std::unordered_map<std::string, std::vector<size_t>>& by_word,
+// shorter than the core; in no order. The fewer words, of the forms' or of the
+// core's, are the ones looked up in the others.
+std::vector<size_t> forms_under(const std::unordered_map<std::string_view, std::vector<size_t>>& by_word,
                                 const WordPlaces& at_word, const AskIndex& index, size_t shorter_than,
                                 std::vector<size_t> out = {}) {
-    for (const auto& [word, places] : at_word)
-        if (auto forms = by_word.find(std::string(word)); forms != by_word.end())
-            for (size_t f : forms->second)
-                if (index.forms[f].tokens.size() < shorter_than) out.push_back(f);
+    auto take = [&](const std::vector<size_t>& forms) {
+        for (size_t f : forms)
+            if (index.forms[f].tokens.size() < shorter_than) out.push_back(f);
+    };
+    if (by_word.size() < at_word.size()) {
+        for (const auto& [word, forms] : by_word)
+            if (at_word.count(word)) take(forms);
+    } else {
+        for (const auto& [word, places] : at_word)
+            if (auto forms = by_word.find(word); forms != by_word.end()) take(forms->second);
+    }
     return out;
 }
 
@@ -119,7 +127,7 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
     // The whole core is the form path's; a part is shorter.
     std::vector<size_t> wanted;
     for (std::string_view key : keys)
-        if (auto forms = memo.by_key.find(std::string(key)); forms != memo.by_key.end())
+        if (auto forms = memo.by_key.find(key); forms != memo.by_key.end())
             wanted = forms_under(forms->second, at_word, index, core.size(), std::move(wanted));
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());  // a key named twice
