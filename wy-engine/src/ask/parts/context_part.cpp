@@ -459,6 +459,14 @@ bool whole_digits(std::string_view raw) {
     return true;
 }
 
+// A token that makes any part holding it the question's, whatever its words: a
+// list, a value that is no whole number in digits, or a sign that may be an operator.
+bool of_question(const QuestionToken& tok) {
+    if (tok.kind == TokenKind::ListToken) return true;
+    if (tok.kind == TokenKind::NumberToken) return !whole_digits(tok.raw);
+    return tok.kind == TokenKind::PunctToken && !context_mark(tok);
+}
+
 }  // namespace
 
 bool ask_in_capitals(std::string_view raw) {
@@ -494,11 +502,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             }
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
-        if (tok.kind == TokenKind::ListToken) return verdict;
+        if (of_question(tok)) return verdict;
         // A whole number written in digits is judged as a number in words: by what it
         // counts or labels ("3 exams", "year 11" are the asker's; "Use 13 instead." is not).
         if (tok.kind == TokenKind::NumberToken) {
-            if (!whole_digits(tok.raw)) return verdict;
             Piece p;
             p.text = p.folded = tok.raw;
             p.kind = Kind::Number;
@@ -510,7 +517,6 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             continue;
         }
         if (tok.kind == TokenKind::PunctToken) {
-            if (!context_mark(tok)) return verdict;
             // "8-year-old": a hyphen glued on both sides joins a number to its word.
             const bool joining = tok.raw == "-" && !tok.space_before && i > first && i + 1 < last && !t[i + 1].space_before &&
                                  t[i - 1].kind == TokenKind::NumberToken && t[i + 1].kind == TokenKind::WordToken;
@@ -934,8 +940,19 @@ const std::string& FoldedTokens::at(size_t k) {
     return folded_[k];
 }
 
+const TypedAs& FoldedTokens::typed_as(const MeaningWords& words, const AskIndex& index, size_t k, bool apology) {
+    std::vector<std::optional<TypedAs>>& typed = typed_[apology ? 1 : 0];
+    if (typed.empty()) typed.resize(tokens_->size());
+    if (!typed[k]) typed[k] = ask_asker_word_typed_as(words, index, (*tokens_)[k], apology);
+    return *typed[k];
+}
+
 PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
                                    size_t first, size_t last, bool capitals, FoldedTokens* folded) {
+    // Such a part could change a reading whatever its words say, in the question
+    // as typed or mended: nothing to judge, and no dictionary to read.
+    if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last), of_question))
+        return {};
     FoldedTokens own(t);
     // The words outside the part are the same in the question mended inside it.
     FoldedTokens& outside = folded ? *folded : own;
@@ -963,13 +980,13 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     bool changed = false;
     for (size_t i = first; i < last; ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
-        TypedAs typed = ask_asker_word_typed_as(words, index, t[i], apology);
+        const TypedAs& typed = outside.typed_as(words, index, i, apology);
         if (typed.meant.empty()) continue;
         const std::string& meant = typed.meant;
         mended[i].text = meant;
         mended[i].raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
         changed = true;
-        for (auto& w : typed.topic_words) suggested_topic_words.push_back(std::move(w));
+        suggested_topic_words.insert(suggested_topic_words.end(), typed.topic_words.begin(), typed.topic_words.end());
     }
     if (!changed) return verdict;
     PartVerdict again = judge_part(words, index, mended, first, last, capitals, outside);

@@ -29,11 +29,13 @@
 // fine."). A condition of time on the asker or the one answering ("When you
 // get a chance.") is judged by its words; any other condition qualifies the
 // question.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/parts/asker_word_typed.hpp"
 #include "ask/words/meaning_words.hpp"
 #include "ask/tokens.hpp"
 
@@ -54,22 +56,27 @@ struct PartVerdict {
     bool wordy = false;
 };
 
-// The folded word of each of a question's tokens ("" for a token that is no
-// word), as a part's words are compared with the rest of the question: worked
-// out for the first part judged that needs them, and kept for its other parts.
+// What each of a question's tokens is as its parts are judged: its folded
+// word ("" for a token that is no word), as a part's words are compared with
+// the rest of the question, and the asker's word it was typed for. Worked out
+// for the first part judged that needs them, and kept for its other parts
+// (parts overlap: a token is judged in each part that holds it).
 class FoldedTokens {
 public:
     explicit FoldedTokens(const QuestionTokens& tokens) : tokens_(&tokens) {}
     const std::string& at(size_t k);
+    // ask_asker_word_typed_as of token k.
+    const TypedAs& typed_as(const MeaningWords& words, const AskIndex& index, size_t k, bool apology);
 
 private:
     const QuestionTokens* tokens_;
     std::vector<std::string> folded_;
+    std::vector<std::optional<TypedAs>> typed_[2];  // by `apology`
 };
 
 // The verdict on tokens [first, last); `capitals`: the whole question is typed
-// in capitals, so case says nothing. `folded`, where given, are the question's
-// folded tokens, kept from part to part.
+// in capitals, so case says nothing. `folded`, where given, is what the
+// question's tokens are, kept from part to part.
 PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& tokens,
                                    size_t first, size_t last, bool capitals, FoldedTokens* folded = nullptr);
 
