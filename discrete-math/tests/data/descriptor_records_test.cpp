@@ -18,7 +18,7 @@ struct Slot {
 };
 
 bool is_conditional(const std::string& kind) {
-    return kind == "if" || kind == "one" || kind == "else" || kind == "end";
+    return kind == "if" || kind == "one" || kind == "given" || kind == "else" || kind == "end";
 }
 
 // The slots of an explanation template; a "{" that opens no well-formed slot is
@@ -42,11 +42,11 @@ std::vector<Slot> template_slots(const std::string& t, std::vector<size_t>& stra
 }
 
 // What is wrong with the nesting of a template's conditional parts, or "":
-// each "{if:x}" or "{one:x}" closed by its own "{end:x}", with at most one "{else:x}" between.
+// each "{if:x}", "{one:x}" or "{given:x}" closed by its own "{end:x}", with at most one "{else:x}" between.
 std::string nesting_fault(const std::vector<Slot>& slots) {
     std::vector<std::pair<std::string, bool>> open;  // name, else seen
     for (const Slot& s : slots) {
-        if (s.kind == "if" || s.kind == "one") open.emplace_back(s.name, false);
+        if (s.kind == "if" || s.kind == "one" || s.kind == "given") open.emplace_back(s.name, false);
         if (s.kind != "else" && s.kind != "end") continue;
         if (open.empty() || open.back().first != s.name) return "{" + s.kind + ":" + s.name + "} closes no {if:" + s.name + "}";
         if (s.kind == "else" && open.back().second) return "a second {else:" + s.name + "}";

@@ -152,11 +152,31 @@ const Reading kReadings[] = {
     {"sqrt_mod", R"({"a": 3, "p": 7})", "It is not: no number squares to 3 modulo 7", "no number has the square 3"},
     {"two_squares", R"({"n": 25})", "they are [[0, 5], [3, 4]], 2 in all", "in 2 ways"},
     {"two_squares", R"({"n": 3})", "3 has no such representation, so it is not a sum of two squares", "3 is not a sum of two squares"},
-    {"linear_congruence", R"({"a": 4, "b": 2, "m": 6})", "the smallest non-negative value is 2", "solution is 2"},
     {"linear_congruence", R"({"a": 4, "b": 3, "m": 6})", "no integer x satisfies the congruence",
      "no solution: gcd(4, 6) does not divide 3"},
-    {"linear_congruence", R"({"a": 3, "b": 4, "m": 7})", "The total number of distinct solutions within one full cycle of the modulus is 1",
+    // One solution is spaced from nothing: it is said to be the only one.
+    {"linear_congruence", R"({"a": 3, "b": 4, "m": 7})",
+     "the smallest non-negative value is 6. It is the only solution modulo 7: every other integer solution differs from it "
+     "by a multiple of 7.",
      "The smallest non-negative solution is 6, and it is the only solution modulo 7."},
+    {"linear_congruence", R"({"a": 4, "b": 2, "m": 6})", "is 2. These solutions are evenly spaced, with the distance between "
+     "consecutive answers defined as 3.", "there are 2 solutions spaced by 3."},
+    // A spanning tree joins every vertex without a cycle; a graph in pieces has none.
+    {"spanning_tree_count", R"({"edges": "1-2, 1-3, 1-4, 2-3, 2-4, 3-4"})",
+     "The result is 16: the number of distinct spanning trees, each a set of edges of the graph that joins all of its "
+     "vertices and contains no cycle", "The graph has 16 spanning trees."},
+    {"spanning_tree_count", R"({"edges": "A-B, B-C"})", "it is a tree itself", "The graph has 1 spanning tree."},
+    {"spanning_tree_count", R"({"edges": "A-B, C-D"})", "The result is 0: the graph is not connected", "has 0 spanning trees"},
+    // An upper bound of 0 is a bound, not none.
+    {"stars_and_bars", R"({"total": 5, "variables": 3, "upper": 0})", "With an upper limit of 0 per box",
+     "There are 0 ways to distribute 5 items among 3 boxes."},
+    // 1 lies between 0 and 2 and is no composite.
+    {"next_prime", R"({"n": 0})", "No number strictly between 0 and 2 is prime", "The next prime after 0 is 2."},
+    {"two_squares", R"({"n": 0})", "0 = 0² + 0² is still its only representation, so r2 = 1", "0 is a sum of two squares in 1 way"},
+    {"crt", R"({"residues": [2, 3, 2], "moduli": [3, 5, 7]})",
+     "the smallest non-negative integer x that satisfies all given congruences: x = 23. Every solution differs from it by a "
+     "multiple of 105", "The smallest non-negative solution is 23"},
+    {"rsa_encrypt", R"({"m": 65, "e": 2, "n": 3233})", "when e is coprime to φ(n), the private exponent d", "The ciphertext 992"},
     // A count of one takes the singular, and an empty answer is named, not written "[]".
     {"logic_equivalence", R"({"formula1": "p", "formula2": "p | q"})",
      "differ in one row, so they are not logically equivalent; that row is the assignment {p: false, q: true}",
@@ -188,7 +208,7 @@ const Reading kReadings[] = {
     {"two_squares", R"({"n": 2})", "", "2 is a sum of two squares in 1 way"},
     {"prime_counting", R"({"x": 2})", "", "There is 1 prime less than or equal to 2."},
     {"divisor_functions", R"({"n": 1})", "There is 1 of them", "1 has 1 divisor with sum 1"},
-    {"cf_rational", R"({"numerator": 5, "denominator": 1})", "the partial quotients are [5], 1 term in all", ""},
+    {"cf_rational", R"({"numerator": 5, "denominator": 1})", "the partial quotients are [5], a single term: the fraction is the whole number", ""},
     {"two_squares", R"({"n": 5})", "for 5 it is [[1, 2]] alone", "5 is a sum of two squares in 1 way"},
     {"bridges", R"({"edges": "A-B"})", "This edge represents a single point of failure, meaning its absence breaks", ""},
     {"strongly_connected", R"({"edges": "1->2, 2->1"})", "identifies 1 distinct strongly connected component, with its member set listed in [[1, 2]] and its size given as [2].",

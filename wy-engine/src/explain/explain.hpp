@@ -14,7 +14,10 @@
 // empty; a name the context lacks (an optional input left empty, which
 // takes its default: none, 0 or false) reads as false. "{one:x}…{else:x}…{end:x}" writes its first part when x is the count
 // one and its second part otherwise, for a noun or a verb that agrees with a
-// count ("1 edge", "2 edges"). The slots of the part not written are not filled, so a null there
+// count ("1 edge", "2 edges"). "{given:x}…{else:x}…{end:x}" writes its first part when the
+// context holds x at all, 0 and false included, and its second when x is an
+// optional input left empty: an upper bound of 0 is a bound, none is no bound.
+// The slots of the part not written are not filled, so a null there
 // spoils nothing. Conditions nest; one left open, or closed under another
 // name, makes the template give no text.
 //
@@ -34,7 +37,7 @@
 namespace wy {
 
 struct ExplainSlot {
-    std::string kind;    // "in", "out", "val", "unit", or "if"/"one", "else", "end" around a conditional part
+    std::string kind;    // "in", "out", "val", "unit", or "if"/"one"/"given", "else", "end" around a conditional part
     std::string name;    // [A-Za-z_][A-Za-z0-9_]*
     size_t length = 0;   // bytes read: kind, ":", name and "}"
 };

@@ -7,7 +7,7 @@ namespace wy {
 
 namespace {
 
-constexpr std::string_view kKinds[] = {"in", "out", "val", "unit", "if", "one", "else", "end"};
+constexpr std::string_view kKinds[] = {"in", "out", "val", "unit", "if", "one", "given", "else", "end"};
 
 bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
@@ -52,6 +52,8 @@ bool is_one(const JsonValue& v) {
     const std::string& t = v.number_text();
     return t == "1" || (t.size() > 2 && t.compare(0, 2, "1.") == 0 && t.find_first_not_of('0', 2) == std::string::npos);
 }
+
+bool opens_condition(std::string_view kind) { return kind == "if" || kind == "one" || kind == "given"; }
 
 // One open condition: its name, whether the text around it is written, what
 // the condition gave, and whether its "else" part has begun.
@@ -107,7 +109,7 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
         }
         pos = brace + 1 + slot->length;
 
-        // "{else:x}" and "{end:x}" close the innermost open "{if:x}" or "{one:x}" of the same
+        // "{else:x}" and "{end:x}" close the innermost open condition of the same
         // name; any other order is a template written wrong.
         if (slot->kind == "else" || slot->kind == "end") {
             if (open.empty() || open.back().name != slot->name || (slot->kind == "else" && open.back().in_else))
@@ -119,7 +121,7 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
         if (!written()) {
             // Nothing inside a part that is not written is filled: a null there
             // (the counterexample of an equivalence that holds) spoils nothing.
-            if (slot->kind == "if" || slot->kind == "one") open.push_back(Branch{slot->name, false});
+            if (opens_condition(slot->kind)) open.push_back(Branch{slot->name, false});
             continue;
         }
 
@@ -133,11 +135,12 @@ std::optional<std::string> explain_fill(std::string_view t, const JsonValue& con
             if (!entry) entry = inputs.find(slot->name);
         }
         const JsonValue* value = entry && entry->is_object() ? entry->find("value") : nullptr;
-        if (slot->kind == "if" || slot->kind == "one") {
+        if (opens_condition(slot->kind)) {
             // A name the context lacks is an optional input left empty: it takes
-            // its default (none, 0 or false), which holds as neither.
+            // its default (none, 0 or false), which holds as neither, and is not given.
             if (entry && !value) resolved = false;
-            const bool condition = value && (slot->kind == "if" ? holds(*value) : is_one(*value));
+            const bool condition = slot->kind == "given" ? value != nullptr
+                                   : value && (slot->kind == "if" ? holds(*value) : is_one(*value));
             open.push_back(Branch{slot->name, true, condition});
             continue;
         }

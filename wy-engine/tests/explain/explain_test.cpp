@@ -102,6 +102,10 @@ TEST(ExplainFill, ConditionalPartsFollowTheValue) {
         {"{one:k}is 1 item{else:k}are {in:k} items{end:k}", "is 1 item"},  // an input
         {"{one:missing}a{else:missing}b{end:missing}", "b"},
         {"{one:one}a{end:if}", std::nullopt},
+        // Given at all, a 0 or a false included: an upper bound of 0 is a bound.
+        {"{given:zero}at most {out:zero}{else:zero}no bound{end:zero} {given:directed}a{end:directed}"
+         "{given:missing}{in:missing}{else:missing}, none{end:missing}",
+         "at most 0 a, none"},
     };
     for (const Case& c : cases) EXPECT_EQ(fill(c.tmpl, context), c.text) << c.tmpl;
 }
