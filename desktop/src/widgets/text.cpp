@@ -116,6 +116,33 @@ const char* next_character(const char* s, const char* end) {
     return s;
 }
 
+// Where the line that starts at `s` ends when wrapped at `width`: after the last
+// word that fits whole. Words break only at blanks, never after a point or a
+// comma, so "0.367879" or "1,000,037" stays on one line (the toolkit's own
+// wrap breaks there); a word wider than the line is cut where the width runs
+// out. `s` itself when not even its first character fits.
+const char* label_line_end(const ImFont& font, float scale, const char* s, const char* end, float width) {
+    float x = 0.0f;
+    const char* word_end = nullptr;  // where the last word that fits whole ends
+    bool after_blank = false;
+    for (const char* p = s; p < end;) {
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, p, end);
+        const char* next = p + (n > 0 ? n : 1);
+        const float advance = font.GetCharAdvance(static_cast<ImWchar>(c)) * scale;
+        if (c == ' ' || c == '\t') {
+            if (!after_blank && p > s) word_end = p;
+            after_blank = true;  // blanks may pass the edge: the next line drops them
+        } else {
+            after_blank = false;
+            if (x + advance > width) return word_end ? word_end : p;
+        }
+        x += advance;
+        p = next;
+    }
+    return end;
+}
+
 // The lines of a text wrapped at `wrap_width`: its own line feeds, and breaks
 // between words where a line would pass the width (inside a word only when the
 // word alone does not fit). Blanks at a wrapped line's start are dropped.
@@ -128,7 +155,7 @@ void for_each_wrapped_line(const ImFont& font, float size, std::string_view text
         const char* feed = s < end ? static_cast<const char*>(std::memchr(s, '\n', size_t(end - s))) : nullptr;
         const char* const paragraph_end = feed ? feed : end;
         do {  // a paragraph has a line even when it is empty
-            const char* eol = s < paragraph_end ? font.CalcWordWrapPositionA(scale, s, paragraph_end, wrap_width)
+            const char* eol = s < paragraph_end ? label_line_end(font, scale, s, paragraph_end, wrap_width)
                                                 : paragraph_end;
             if (eol <= s && s < paragraph_end) eol = next_character(s, paragraph_end);  // nothing fits: one character
             line(std::string_view(s, size_t(eol - s)));

@@ -120,6 +120,32 @@ TEST(WidgetLayout, RichTextCutsANameAfterAnUnderscore) {
     EXPECT_EQ(line_of(m), 1) << "\"multiplicity\" starts the second";
 }
 
+// A label wraps only at blanks: a number keeps its point and its digit groups
+// on one line ("0." and "367879." on two lines read as two numbers).
+TEST(WidgetLayout, LabelNeverBreaksANumber) {
+    OneWindow window;
+    const float left = ImGui::GetCursorScreenPos().x;
+    const UiTextFormat f{.size = 13.0f};
+    for (const std::string number : {"0.367879.", "1,000,037."}) {
+        const std::string text = "is " + number;
+        // Room for the number alone: it cannot share its line with "is".
+        const float width = ImGui::GetFont()->CalcTextSizeA(f.size, FLT_MAX, 0.0f, number.c_str()).x + 1.0f;
+        UiRegion region(left, left + width);
+        ImDrawList& list = *ImGui::GetWindowDrawList();
+        const int first = list.VtxBuffer.Size;
+        const float top = ImGui::GetCursorScreenPos().y;
+        ui_label(text, f);
+        // The line of each drawn glyph in order (a blank draws none); a glyph's
+        // quad lies inside its line.
+        std::vector<int> lines;
+        for (int v = first; v + 3 < list.VtxBuffer.Size; v += 4)
+            lines.push_back(int((list.VtxBuffer[v].pos.y - top) / f.size));
+        ASSERT_EQ(lines.size(), text.size() - std::count(text.begin(), text.end(), ' ')) << text;
+        EXPECT_EQ(lines[2], lines[0] + 1) << text << ": the number starts the second line";
+        for (size_t g = 2; g < 2 + number.size(); ++g) EXPECT_EQ(lines[g], lines[2]) << text << ": glyph " << g;
+    }
+}
+
 TEST(WidgetLayout, FittedTextEndsAfterAWholeWordWithAnEllipsis) {
     OneWindow window;
     const UiTextFormat f{.size = 13.0f};
