@@ -136,9 +136,16 @@ std::vector<size_t> app_value_order(const std::vector<ResultValue>& values, cons
     return order;
 }
 
-void app_outcome_section(const ComputeResult& result, const Palette& palette, const std::vector<std::string>& answer) {
+void app_outcome_section(const ComputeResult& result, const Palette& palette, const std::vector<std::string>& answer,
+                         std::string_view note) {
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
-    ui_label(app_outcome_title(result.outcome), app_bold(17.0f, result.solved ? palette.success : palette.error));
+    {
+        UiFaded faded(!note.empty());
+        ui_label(app_outcome_title(result.outcome), app_bold(17.0f, result.solved ? palette.success : palette.error));
+    }
+    // Whole strength: it says what the faded rest belongs to.
+    if (!note.empty()) ui_label(note, app_text(TextStyle::Body, palette.text));
+    UiFaded faded(!note.empty());
     if (!result.solved) {
         ui_label(result.message, app_text(TextStyle::Body));
         return;
@@ -161,7 +168,8 @@ void app_outcome_section(const ComputeResult& result, const Palette& palette, co
     ui_label("Computed in " + app_time_text(result.elapsed_ms) + " on this computer.", small);
 }
 
-void app_explanation_section(std::string_view explanation) {
+void app_explanation_section(std::string_view explanation, bool other_inputs) {
+    UiFaded faded(other_inputs);
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     ui_label("What this means", app_bold(17.0f));
     ui_label(explanation, app_text(TextStyle::Body));

@@ -92,6 +92,7 @@ struct CapabilityPage {
     // fields and the answer shown are still those of the question.
     FieldsHold question_fill = FieldsHold::WorkedExample;
     std::optional<std::string> question_request;
+    std::string question;  // that question as it was read; empty on a page no question filled
     // The request of the last compute start, and the one the shown result was
     // computed from: a result comes only for the last start (older ones are dropped).
     std::string computing_request;

@@ -54,7 +54,8 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
     // The values that answer the question, where the page shows the capability
     // it was read as and the answer shown is the question's.
     std::vector<std::string> answer;
-    if (app_shows_reading(app, model_id, page.key)) {
+    const bool shows_reading = app_shows_reading(app, model_id, page.key);
+    if (shows_reading) {
         reading_top = ImGui::GetCursorScreenPos().y;
         const AskReading reading = *app.ask_reading;  // the section draws from a copy
         const QuestionStanding standing = app_question_standing(app, page);
@@ -65,13 +66,17 @@ void app_capability_view(App& app, CapabilityPage& page, const Palette& palette)
         });
     }
     card_section(palette, [&] { app_capability_header(model_id, page.title, page.topic, page.record, palette); });
-    card_section(palette, [&] { app_inputs_section(page, focus, requests, palette); });
+    // Values read from a question whose card is gone (a later question was not
+    // read) name that question.
+    const std::string_view earlier_question = shows_reading ? std::string_view() : std::string_view(page.question);
+    card_section(palette, [&] { app_inputs_section(page, earlier_question, focus, requests, palette); });
+    const AnswerStanding standing = app_answer_standing(page);
     if (page.result) {
-        card_section(palette, [&] { app_outcome_section(*page.result, palette, answer); });
+        card_section(palette, [&] { app_outcome_section(*page.result, palette, answer, app_answer_note(standing)); });
         if (page.result->solved && page.result->explanation)
-            card_section(palette, [&] { app_explanation_section(*page.result->explanation); });
+            card_section(palette, [&] { app_explanation_section(*page.result->explanation, standing.other_inputs); });
     }
-    app_figures_section(page.figures, page.result, page.computing, palette);
+    app_figures_section(page.figures, page.result, page.computing, palette, standing.other_inputs);
     if (app.keep_reading_in_view > 0) {
         --app.keep_reading_in_view;
         if (reading_top) app.reading_offset = ui_scroll_offset_of(*reading_top);

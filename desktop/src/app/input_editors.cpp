@@ -17,6 +17,8 @@ constexpr float kUnitRoom = 96.0f;  // the unit box and the gap before it
 constexpr float kUnitWidth = 84.0f;
 constexpr float kBarHeight = 30.0f;  // the compute bar's buttons
 constexpr float kResetHoverWidth = 420.0f;
+// The characters of an earlier question the instruction quotes.
+constexpr size_t kQuestionShown = 80;
 // The compute button looks the same in both themes.
 constexpr ImU32 kComputeFill = IM_COL32(0xe0, 0x30, 0x6f, 0xff);
 constexpr ImU32 kWhite = IM_COL32(0xff, 0xff, 0xff, 0xff);
@@ -139,17 +141,27 @@ void compute_bar(bool computing, const std::string& reset_hover, PageRequests& r
 
 }  // namespace
 
-std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields) {
+std::string app_inputs_instruction(bool is_relation, FieldsHold fields, std::string_view earlier_question) {
     if (is_relation)
         return "Choose the quantity to find, fill in the others (any unit of the right kind), then press Compute.";
+    // Which question: the one its card shows above, or one asked before the
+    // question now in the ask box, which was not read.
+    std::string question = "the question";
+    if (!earlier_question.empty()) {
+        const size_t cut = wy::utf8_offset_of(earlier_question, kQuestionShown);
+        question = "your earlier question, \u201c" + std::string(earlier_question.substr(0, cut)) +
+                   (cut < earlier_question.size() ? "\u2026" : "") + "\u201d";
+    }
     switch (fields) {
         case FieldsHold::WorkedExample: return "Fill in the inputs (prefilled with a worked example), then press Compute.";
         case FieldsHold::ReadValues:
-            return "Fill in the inputs (prefilled with the values read from the question), then press Compute.";
+            return "Fill in the inputs (prefilled with the values read from " + question + "), then press Compute.";
         case FieldsHold::SomeReadValues:
-            return "Fill in the empty inputs (the others hold the values read from the question), then press Compute.";
+            return "Fill in the empty inputs (the others hold the values read from " + question +
+                   "), then press Compute.";
         case FieldsHold::NoReadValues:
-            return "Fill in the inputs (left empty: the question gives none of their values), then press Compute.";
+            // Said so also where the question writes values the reader did not take.
+            return "Fill in the inputs (left empty: no value was read from " + question + "), then press Compute.";
         case FieldsHold::Changed: return "Fill in the inputs (they hold your changes), then press Compute.";
     }
     return {};
@@ -213,12 +225,12 @@ std::string app_target_face(const std::vector<InputRow>& rows, const std::option
     return *target;
 }
 
-void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& focus, PageRequests& requests,
-                        const Palette& palette) {
+void app_inputs_section(CapabilityPage& page, std::string_view earlier_question,
+                        const std::optional<std::string>& focus, PageRequests& requests, const Palette& palette) {
     CapabilityForm& form = page.form;
     ImGui::Dummy(ImVec2(ImGui::GetContentRegionAvail().x, 0.0f));
     ui_label("Compute", app_bold(17.0f));
-    ui_label(app_inputs_instruction(form.is_relation, app_fields_hold(page)),
+    ui_label(app_inputs_instruction(form.is_relation, app_fields_hold(page), earlier_question),
              app_text(TextStyle::Small, palette.muted));
     ui_space(6.0f);
     if (form.is_relation) {

@@ -163,6 +163,7 @@ void app_open_from_question(App& app, std::string_view model_id, std::string_vie
     const QuestionFill fill = app_fill_from_reading(page->form, reading, read_one);
     page->question_fill = fill.fields;
     page->question_request = compute_request(page->form).text;
+    page->question = reading.question;
     if (fill.compute) {
         app_compute_start(app);
     } else {
@@ -248,6 +249,10 @@ void app_apply_ask_outcome(App& app, AskOutcome outcome) {
     if (AskNotice* notice = std::get_if<AskNotice>(&outcome)) {
         app.ask_reading.reset();
         app.ask_notice = std::move(*notice);
+        // The notice stands at the top of the column: a page scrolled down
+        // would keep it out of sight, and the question would seem unanswered.
+        app.scroll_to_top = true;
+        app.keep_reading_in_view = 0;
         return;
     }
     AskReading& reading = std::get<AskReading>(outcome);

@@ -61,13 +61,16 @@ ImVec2 app_figure_display_size(ImVec2 texture, float available) {
 }
 
 void app_figures_section(const std::vector<PageFigure>& figures, const std::optional<ComputeResult>& result,
-                         bool computing, const Palette& palette) {
+                         bool computing, const Palette& palette, bool other_inputs) {
+    // "These inputs" are the fields' only while the answer above is theirs.
+    const std::string_view inputs = other_inputs ? "the inputs of the answer above" : "these inputs";
     if (figures.empty()) {
         if (result && result->solved && !computing)
-            ui_label("No figure is drawn for these inputs.", app_text(TextStyle::Small, palette.muted));
+            ui_label("No figure is drawn for " + std::string(inputs) + ".", app_text(TextStyle::Small, palette.muted));
         return;
     }
-    app_section_heading(palette.muted, "Figures for these inputs");
+    app_section_heading(palette.muted, "Figures for " + std::string(inputs));
+    UiFaded faded(other_inputs);
     const int per_row = app_figures_per_row(ImGui::GetContentRegionAvail().x);
     for (size_t first = 0; first < figures.size(); first += size_t(per_row)) {
         ImGui::PushID(int(first));

@@ -90,13 +90,16 @@ const wy::JsonValue* app_condition_tree(const CapData& record, size_t i);
 // ---- the input editors -----------------------------------------------------------
 
 // "Compute", the instruction, the target chooser of a relation form, the grid of
-// editors, then the compute bar.
-void app_inputs_section(CapabilityPage& page, const std::optional<std::string>& focus, PageRequests& requests,
-                        const Palette& palette);
+// editors, then the compute bar. `earlier_question`: the question that filled
+// the fields, when its reading card is gone (a question since was not read).
+void app_inputs_section(CapabilityPage& page, std::string_view earlier_question,
+                        const std::optional<std::string>& focus, PageRequests& requests, const Palette& palette);
 
 // The line above the editors: what to do, and what the fields were filled with
 // ("Fill in the inputs (prefilled with a worked example), then press Compute.").
-std::string_view app_inputs_instruction(bool is_relation, FieldsHold fields);
+// Values read from a question whose card the page no longer shows name it
+// ("... read from your earlier question, “...”").
+std::string app_inputs_instruction(bool is_relation, FieldsHold fields, std::string_view earlier_question = {});
 
 // What Reset does, as its hover text says it: "Back to the worked example (n =
 // 10), computed"; an input the example leaves empty is named so ("total empty",
@@ -124,6 +127,23 @@ std::vector<std::string> app_choices_of(const InputRow& row);
 std::string app_target_face(const std::vector<InputRow>& rows, const std::optional<std::string>& target);
 
 // ---- the answer -------------------------------------------------------------------
+
+// How the answer shown stands to the fields.
+struct AnswerStanding {
+    bool other_inputs = false;      // the answer was computed from other inputs than the fields hold
+    bool fields_computing = false;  // and the fields' own inputs are being computed
+    std::string computed_for;       // "a = 3, m = 11": the inputs the answer was computed for
+};
+AnswerStanding app_answer_standing(const CapabilityPage& page);
+
+// "a = 3, m = 11" from a compute request's text, long values cut; "every
+// input left empty" for a request with none.
+std::string app_request_inputs(std::string_view request);
+
+// The line on an answer computed for other inputs ("Computed for a = 3, m =
+// 11, not for the inputs now in the fields: press Compute for those."); empty
+// for an answer of the fields' own inputs.
+std::string app_answer_note(const AnswerStanding& standing);
 
 // "Answer", "Not computed", ... for an outcome code.
 std::string_view app_outcome_title(std::string_view outcome);
@@ -158,16 +178,19 @@ inline constexpr std::string_view ASKED_RESULT_MARK = "The answer to your questi
 
 // `answer`: the values that answer the question that opened the page
 // (app_answer_values); their cards come first, the first of them marked.
+// `note`: the line of an answer computed for other inputs than the fields
+// hold, shown under the title; the rest of the card is then drawn faded.
 void app_outcome_section(const ComputeResult& result, const Palette& palette,
-                         const std::vector<std::string>& answer = {});
-void app_explanation_section(std::string_view explanation);
+                         const std::vector<std::string>& answer = {}, std::string_view note = {});
+void app_explanation_section(std::string_view explanation, bool other_inputs = false);
 
 // ---- the figures --------------------------------------------------------------------
 
 // The figure grid, outside any card; "No figure is drawn for these inputs." for
-// a solved result without figures once no computation is running.
+// a solved result without figures once no computation is running. Figures of
+// an answer computed for other inputs than the fields hold say so, faded.
 void app_figures_section(const std::vector<PageFigure>& figures, const std::optional<ComputeResult>& result,
-                         bool computing, const Palette& palette);
+                         bool computing, const Palette& palette, bool other_inputs = false);
 
 // Figures per row: 2 from 900 points up, else 1.
 int app_figures_per_row(float width);

@@ -288,6 +288,22 @@ private:
 // answers nothing but hovering.
 void ui_image(const UiTexture& texture, ImVec2 size);
 
+// Everything drawn into the window while it lives (text, frames, pictures) is
+// drawn faded to `opacity` of its colour when `on`: a part of the page that
+// stands for something no longer current stays readable and recedes.
+class UiFaded {
+public:
+    explicit UiFaded(bool on, float opacity = 0.45f);
+    ~UiFaded();
+    UiFaded(const UiFaded&) = delete;
+    UiFaded& operator=(const UiFaded&) = delete;
+
+private:
+    ImDrawList* list_ = nullptr;  // null when off
+    int first_vertex_ = 0;
+    float opacity_ = 1.0f;
+};
+
 // ---- keys -------------------------------------------------------------------
 
 enum class UiKey { Enter, Escape, Up, Down, K };

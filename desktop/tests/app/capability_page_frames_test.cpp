@@ -184,7 +184,8 @@ TEST(CapabilityPage, TheInstructionSaysWhatTheFieldsHold) {
          "Fill in the inputs (prefilled with the values read from the question), then press Compute."},
         {{{"a", "240", ""}},
          "Fill in the empty inputs (the others hold the values read from the question), then press Compute."},
-        {{}, "Fill in the inputs (left empty: the question gives none of their values), then press Compute."},
+        // Also where the question writes values the reader did not take.
+        {{}, "Fill in the inputs (left empty: no value was read from the question), then press Compute."},
     };
     const char* worked_example = "Fill in the inputs (prefilled with a worked example), then press Compute.";
     const char* changed = "Fill in the inputs (they hold your changes), then press Compute.";
@@ -220,6 +221,101 @@ TEST(CapabilityPage, TheInstructionSaysWhatTheFieldsHold) {
         app_capability_page(t.app)->form.rows[0].value = "7";
         expect_shown(shown_text(frames, t.app), {changed});
     }
+}
+
+// A question typed after it that is not read takes the question's card away:
+// the line then names the question the fields hold the values of.
+TEST(CapabilityPage, AfterAQuestionNotReadTheLineNamesTheEarlierQuestion) {
+    PageApp t;
+    HeadlessFrames frames;
+    AskReading reading;
+    reading.hit = search_make_hit("discrete_math", "extended_gcd", "", 1.0f, "");
+    reading.inputs = {{"a", "240", ""}, {"b", "46", ""}};
+    reading.answered = true;
+    t.ask(reading, "Bezout coefficients of 240 and 46?");
+    const char* read = "Fill in the inputs (prefilled with the values read from the question), then press Compute.";
+    expect_shown(shown_text(frames, t.app), {"Read as:", read});
+
+    const std::string refused = "How many trailing zeros does 100! have?";
+    t.app.ask_text = refused;
+    app_apply_ask_outcome(t.app, AskNotice{"No capability of this model reads this question.", {}, refused});
+    const std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"Not read", "Your question: How many trailing zeros does 100! have?",
+                         "Fill in the inputs (prefilled with the values read from your earlier question, "
+                         "\u201cBezout coefficients of 240 and 46?\u201d), then press Compute."});
+    expect_shown(drawn, {"Read as:", read}, false);
+}
+
+// A question not read, asked on a page scrolled down, is seen: its notice heads
+// the column and the column scrolls back up to it.
+TEST(CapabilityPage, AQuestionNotReadOnAScrolledPageIsOnScreen) {
+    const ImVec2 size(760.0f, 520.0f);
+    PageApp t;
+    HeadlessFrames frames;
+    ImGui::GetIO().DisplaySize = size;
+    t.open("euler_phi");
+    std::vector<ResultValue> values;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) values.push_back({.name = name, .text = "1", .full_text = "1"});
+    app_compute_start(t.app);
+    t.arrive(solved(values));
+    shown_text(frames, t.app);
+    const char* in_page = "Runs on this computer, offline.";  // the tree at the left names the capability too
+    const float top = frames.drawn_at(in_page)->y;
+    ImGui::GetIO().MousePos = ImVec2(size.x - 200.0f, size.y - 100.0f);
+    for (int i = 0; i < 10; ++i) {
+        ImGui::GetIO().MouseWheel = -1.0f;
+        frames.frame(t.app);
+    }
+    frames.frame(t.app);
+    const std::optional<ImVec2> scrolled = frames.drawn_at(in_page);
+    ASSERT_TRUE(!scrolled || scrolled->y < top - 100.0f) << "the page did not scroll";
+
+    app_apply_ask_outcome(t.app, AskNotice{"No capability of this model reads this question.", {}, "trailing zeros?"});
+    frames.frame(t.app);
+    frames.frame(t.app);
+    for (const char* text : {"Not read", "No capability of this model reads this question."}) {
+        const std::optional<ImVec2> at = frames.drawn_at(text);
+        ASSERT_TRUE(at.has_value()) << text << ":\n" << frames.drawn_text();
+        EXPECT_GT(at->y, 47.0f) << text << " is under the top bar";
+        EXPECT_LT(at->y + 20.0f, size.y) << text << " is below the window";
+    }
+}
+
+// An answer computed from other inputs than the fields now hold (an edit not
+// yet computed) says which inputs it is for and is drawn faded, explanation and
+// figures too, until the fields' own answer arrives.
+TEST(CapabilityPage, AnAnswerOfOtherInputsSaysWhichUntilComputed) {
+    const auto alpha = [](ImU32 colour) { return (colour >> IM_COL32_A_SHIFT) & 0xFF; };
+    const char* before_compute = "Computed for n = 36, not for the inputs now in the fields: press Compute for those.";
+    const char* computing = "Computed for n = 36; the inputs now in the fields are being computed.";
+    PageApp t;
+    HeadlessFrames frames;
+    t.open("euler_phi");
+    std::string& n = app_capability_page(t.app)->form.rows[0].value;
+    n = "36";
+    app_compute_start(t.app);
+    t.arrive(solved({{.name = "phi", .text = "12", .full_text = "12"}}));
+    std::string drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {before_compute, computing}, false);
+    expect_shown(drawn, {"No figure is drawn for these inputs."});
+    EXPECT_EQ(alpha(frames.drawn_colour("phi =")), 255u);
+
+    n = "5";
+    drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"Answer", before_compute, "phi =", "12", "No figure is drawn for the inputs of the answer above."});
+    EXPECT_EQ(alpha(frames.drawn_colour("Computed for n = 36")), 255u) << "the note is not faded";
+    for (const char* faded : {"Answer", "phi =", "What this means"})
+        EXPECT_LT(alpha(frames.drawn_colour(faded)), 255u) << faded;
+
+    app_compute_start(t.app);
+    expect_shown(shown_text(frames, t.app), {computing});
+    t.arrive(solved({{.name = "phi", .text = "4", .full_text = "4"}}));
+    drawn = shown_text(frames, t.app);
+    expect_shown(drawn, {"Computed for n ="}, false);
+    EXPECT_EQ(alpha(frames.drawn_colour("phi =")), 255u);
+    EXPECT_EQ(app_request_inputs(R"({"key":"k","inputs":{},"target":null})"), "every input left empty");
+    EXPECT_EQ(app_request_inputs(R"({"key":"k","inputs":{"edges":"1-2, 2-3, 3-4, 4-5, 5-6, 6-7, 7-8","m":"5"}})"),
+              "edges = 1-2, 2-3, 3-4, 4-5, 5-6\u2026, m = 5");
 }
 
 // A question that leaves a field empty gives that field the focus. In a low
