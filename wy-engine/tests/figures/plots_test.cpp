@@ -270,11 +270,12 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
     const Case cases[] = {
         // Stirling numbers from n = 1: a power of ten each, by their digits while they are short
         {{0, 0, 1, 7, 65, 350, 1701, 7770, 34105}, "0 1 10 100 1000 10\u202f000"},
-        {{1, 0, 1, 2, 9, 44, 265, 1854, 14833, 133496, 1334961}, "0 10\u00b2 10\u2074 10\u2076"},  // derangements
+        // derangements: 1 and 0 both labelled, their stretch long enough for two labels
+        {{1, 0, 1, 2, 9, 44, 265, 1854, 14833, 133496, 1334961}, "0 10\u2070 10\u00b2 10\u2074 10\u2076"},
         // Bernoulli numbers: the unit 0.01, every other power of ten from 1 on
         {{1, -0.5, 0.1667, 0, -0.0333, 0, 0.0238, 0, -0.0333, 0, 0.0758, 0, -0.2531, 0, 1.167, 0, -7.092, 0, 54.97},
-         "-1 0 1 100"},
-        {{-1000000, -2, 0, 3, 1000000}, "-10\u2076 -10\u00b3 0 10\u00b3 10\u2076"},
+         "-1 -0.01 0 0.01 1 100"},
+        {{-1000000, -2, 0, 3, 1000000}, "-10\u2076 -10\u00b3 -10\u2070 0 10\u2070 10\u00b3 10\u2076"},
     };
     for (const Case& c : cases) {
         const std::string body = plot({ramp(c.values)}, PlotMarker{true, 2, c.values[2]}, "m", 0,
@@ -283,7 +284,7 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
         EXPECT_TRUE(drawn_inside_the_frame(body)) << c.values.back();
     }
     const PlotAxis signed_axis{-1e6, 1e6, 278, 44, false, false, 1};
-    EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, 0, 1e3, 1e6}));
+    EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, -1, 0, 1, 1e3, 1e6}));
     EXPECT_NEAR(fig_axis_map(signed_axis, 0), 161, 1e-9);
     EXPECT_NEAR(fig_axis_map(signed_axis, 1000) - 161, 161 - fig_axis_map(signed_axis, -1000), 1e-9);
 }
@@ -291,8 +292,9 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
 TEST(LinePlot, BandsDotsLegendAndMarker) {
     const std::vector<ShadePoint> shades = {{0, "yes"}, {1, "yes"}, {2, "no"}, {3, "no"}, {4, std::nullopt}, {5, "yes"}};
     const std::string bands = fig_draw_line_plot({}, shades, "x", 0, 5, "", {}, "", "", true, false);
-    EXPECT_EQ(count(bands, "<rect class=\"wyp-s\" x="), 3u);  // the yes band before the gap, after it, and in the legend
-    EXPECT_EQ(count(bands, "<rect class=\"wyp-s2\" x="), 2u);
+    // Yes in green, no in pink, whichever comes first.
+    EXPECT_EQ(count(bands, "<rect class=\"wyp-s2\" x="), 3u);  // the yes band before the gap, after it, and in the legend
+    EXPECT_EQ(count(bands, "<rect class=\"wyp-s\" x="), 2u);
     EXPECT_NE(bands.find(">yes</text>"), std::string::npos);
 
     std::vector<double> thirteen(13);
@@ -305,7 +307,7 @@ TEST(LinePlot, BandsDotsLegendAndMarker) {
     // A 40-character label fits on neither side of x 300: centred on the frame,
     // below the point, where the curve does not pass above it.
     const std::string marked = plot({ramp({0, 10})}, PlotMarker{true, 5, 5}, std::string(40, 'm'), 0, 10);
-    EXPECT_NE(marked.find("x=\"300.0\" y=\"183.0\" text-anchor=\"middle\">"), std::string::npos) << marked;
+    EXPECT_NE(marked.find("x=\"300.0\" y=\"189.6\" text-anchor=\"middle\">"), std::string::npos) << marked;
     EXPECT_NE(plot({ramp({0, 10})}, PlotMarker{true, 1, 5}, "short").find("text-anchor=\"start\""), std::string::npos);
 }
 
