@@ -502,10 +502,12 @@ TEST(LinePlot, TextsOnAPlotStandOffTheDataOnAGround) {
 BarSeries bars(const std::vector<std::optional<double>>& values, std::string name = "") { return {name, values}; }
 
 TEST(BarChart, AxisAndBars) {
-    // 2 and 5: linear from -0.3 to 5.3; both bars stand on the zero row (265.5), at most 60 wide.
+    // 2 and 5: linear from 0 (never below it for values of at least 0) to 5.3; both bars stand
+    // on the zero row, the frame's bottom (278), at most 60 wide.
     const std::string two = fig_draw_bar_chart({"a", "b"}, {bars({2, 5})}, {}, "", "", "");
-    EXPECT_NE(two.find("<rect class=\"wyp-b\" x=\"168.0\" y=\"181.9\" width=\"59.0\" height=\"83.6\"/>"), std::string::npos);
-    EXPECT_NE(two.find("y=\"56.5\" width=\"59.0\" height=\"208.9\"/>"), std::string::npos);
+    EXPECT_NE(two.find("<rect class=\"wyp-b\" x=\"168.0\" y=\"189.7\" width=\"59.0\" height=\"88.3\"/>"), std::string::npos)
+        << two;
+    EXPECT_NE(two.find("y=\"57.2\" width=\"59.0\" height=\"220.8\"/>"), std::string::npos);
     EXPECT_NE(two.find(">5</text>"), std::string::npos);
     // -3 hangs below the zero line, its value 13 under the bar's lower end.
     const std::string negative = fig_draw_bar_chart({"a", "b"}, {bars({-3, 2})}, {}, "", "", "");
@@ -556,7 +558,8 @@ TEST(BarChart, LabelsValuesHighlightsAndGroups) {
         for (size_t i = 1; i < centres.size(); ++i) EXPECT_GE(centres[i] - centres[i - 1], width + 8) << c.categories;
     }
     // One category of four series: 60 wide, the group centred on 300.
-    EXPECT_NE(chart(1, 4).find("<rect class=\"wyp-b\" x=\"180.0\" y=\"56.5\" width=\"59.0\""), std::string::npos);
+    EXPECT_NE(chart(1, 4).find("<rect class=\"wyp-b\" x=\"180.0\" y=\"57.2\" width=\"59.0\""), std::string::npos)
+        << chart(1, 4);
     EXPECT_EQ(count(chart(3, 1, {1}), "wyp-b4\" x"), 2u);
     EXPECT_EQ(count(chart(3, 2, {1}), "wyp-b4\" x"), 0u);  // two series: highlights ignored
 }
