@@ -143,7 +143,7 @@ std::set<std::string> short_texts(const testing::Answer& a) {
     return out;
 }
 
-std::optional<double> number_of(const testing::Answer& a, const std::string& name) {
+std::optional<double> answer_number(const testing::Answer& a, const std::string& name) {
     for (const auto& [n, json] : a.values)
         if (n == name && !json.empty() && json.find_first_not_of("-0123456789.e+E") == std::string::npos) return std::stod(json);
     return std::nullopt;
@@ -162,10 +162,10 @@ std::map<std::string, std::string> legend_of(const std::string& svg) {
     return legend;
 }
 
-bool whole(double v) { return std::fabs(v - std::round(v)) < 0.02; }
+bool whole_at(double v) { return std::fabs(v - std::round(v)) < 0.02; }
 
 // The name between two texts of the caption ("... as a runs from" gives "a").
-std::string between(const std::string& text, const std::string& before, const std::string& after) {
+std::string caption_between(const std::string& text, const std::string& before, const std::string& after) {
     const size_t at = text.find(after);
     if (at == std::string::npos) return "";
     const size_t from = text.rfind(before, at);
@@ -179,7 +179,7 @@ bool names_input(const std::string& request, const std::string& name) {
 // A sweep over a whole-number input: its dots at whole values whose answers
 // they show, its bands over whole numbers whose answers are their categories.
 void check_sweep(const std::string& request, const Figure& f, const std::vector<Element>& texts) {
-    const std::string input = between(f.caption, " as ", " runs from ");
+    const std::string input = caption_between(f.caption, " as ", " runs from ");
     if (!names_input(request, input) || f.caption.find(" in steps of 0.") != std::string::npos) return;
     const std::optional<ReadAxis> x = read_axis(texts, true), y = read_axis(texts, false);
     if (!x) return;
@@ -192,10 +192,10 @@ void check_sweep(const std::string& request, const Figure& f, const std::vector<
     for (const Element& c : circles) {
         if (!(c.at("class").rfind("wyp-d", 0) == 0 || c.at("class") == "wyp-m")) continue;
         const double at = x->value(c.number("cx"));
-        ASSERT_TRUE(whole(at)) << input << " = " << at << ": a dot between whole numbers";
+        ASSERT_TRUE(whole_at(at)) << input << " = " << at << ": a dot between whole numbers";
         if (!one_curve || output.empty() || !y) continue;
         const testing::Answer& a = solve_at(request, {{input, std::llround(at)}});
-        const std::optional<double> v = number_of(a, output);
+        const std::optional<double> v = answer_number(a, output);
         ASSERT_TRUE(v) << "a dot at " << input << " = " << std::llround(at) << ", which gives " << a.line();
         if (y->log && !(*v > 0)) continue;
         EXPECT_NEAR(y->pixel(*v), c.number("cy"), 1.5) << output << " at " << input << " = " << std::llround(at);
@@ -234,7 +234,7 @@ void check_category_map(const std::string& request, const Figure& f, const std::
         EXPECT_LE(right - left, 1.01) << "a cell wider than one whole number";
         EXPECT_LE(top - bottom, 1.01) << "a cell taller than one whole number";
         const double a = (left + right) / 2, b = (top + bottom) / 2;
-        ASSERT_TRUE(whole(a) && whole(b)) << a << ", " << b;
+        ASSERT_TRUE(whole_at(a) && whole_at(b)) << a << ", " << b;
         const testing::Answer& answer = solve_at(request, {{a_name, std::llround(a)}, {b_name, std::llround(b)}});
         EXPECT_TRUE(short_texts(answer).count(legend.at(r.at("class"))))
             << "the cell " << a_name << " = " << std::llround(a) << ", " << b_name << " = " << std::llround(b) << " shows "
@@ -260,7 +260,7 @@ void check_count_axis(const Figure& f, const std::vector<Element>& texts) {
 }
 
 // "yes" in the second series' colour and "no" in the first's, in every legend and truth table.
-void check_yes_no(const Figure& f) {
+void check_yes_no_colours(const Figure& f) {
     for (const auto& [css, text] : legend_of(f.svg)) {
         if (text == "yes") EXPECT_TRUE(css == "wyp-b2" || css == "wyp-s2") << css << " for yes";
         if (text == "no") EXPECT_TRUE(css == "wyp-b" || css == "wyp-s") << css << " for no";
@@ -291,7 +291,7 @@ TEST(FigureValues, EveryPlaceAFigureDrawsIsAComputedValue) {
                 check_category_map(request, f, texts);
             }
             check_count_axis(f, texts);
-            check_yes_no(f);
+            check_yes_no_colours(f);
         }
     EXPECT_GT(sweeps, 100u);
     EXPECT_GT(maps, 0u);

@@ -236,7 +236,7 @@ double widest(const std::vector<std::string>& lines) {
 }
 
 // The label in two lines, before and from its " at ", each fitted to the frame.
-std::vector<std::string> split_at(std::string_view label) {
+std::vector<std::string> marker_two_lines(std::string_view label) {
     constexpr double kRoom = FRAME_WIDTH - 2 * kHaloPad - 2;
     const size_t at = label.find(" at ");
     if (at == std::string_view::npos) return {std::string(label)};
@@ -249,7 +249,7 @@ std::vector<std::string> split_at(std::string_view label) {
 constexpr double kMarkerReach = 60;
 
 // The box the label's glyphs and ground take at its place.
-FigBox label_box(const MarkerLabelPlace& place, const std::vector<std::string>& lines) {
+FigBox marker_label_box(const MarkerLabelPlace& place, const std::vector<std::string>& lines) {
     const double width = widest(lines);
     const double left = place.anchor == "start" ? place.x : place.anchor == "end" ? place.x - width : place.x - width / 2;
     return {left - kHaloPad, place.y - 11 - kHaloPad, left + width + kHaloPad,
@@ -257,18 +257,18 @@ FigBox label_box(const MarkerLabelPlace& place, const std::vector<std::string>& 
 }
 
 // The point of the box nearest (X, Y).
-std::pair<double, double> nearest_on(const FigBox& b, double X, double Y) {
+std::pair<double, double> nearest_on_box(const FigBox& b, double X, double Y) {
     return {std::clamp(X, b.left, b.right), std::clamp(Y, b.top, b.bottom)};
 }
 
-double label_distance(double X, double Y, const MarkerLabelPlace& place, const std::vector<std::string>& lines) {
-    const auto [x, y] = nearest_on(label_box(place, lines), X, Y);
+double marker_label_distance(double X, double Y, const MarkerLabelPlace& place, const std::vector<std::string>& lines) {
+    const auto [x, y] = nearest_on_box(marker_label_box(place, lines), X, Y);
     return std::hypot(x - X, y - Y);
 }
 
 // A line from the marked point's dot to its label standing off it.
-void draw_leader(std::string& body, double X, double Y, const FigBox& box) {
-    const auto [x, y] = nearest_on(box, X, Y);
+void draw_marker_leader(std::string& body, double X, double Y, const FigBox& box) {
+    const auto [x, y] = nearest_on_box(box, X, Y);
     const double d = std::hypot(x - X, y - Y);
     if (!(d > 8)) return;
     const double sx = X + (x - X) * 7 / d, sy = Y + (y - Y) * 7 / d;  // from the dot's edge
@@ -315,7 +315,7 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     // before and from its " at ", which finds room beside the point more often.
     std::vector<std::vector<std::string>> layouts = {marker_lines(marker_label)};
     if (layouts[0].size() == 1 && marker_label.find(" at ") != std::string_view::npos) {
-        std::vector<std::string> two = split_at(marker_label);
+        std::vector<std::string> two = marker_two_lines(marker_label);
         if (two.size() == 2) layouts.push_back(std::move(two));
     }
 
@@ -362,8 +362,8 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
         for (const std::vector<std::string>& layout : layouts) {
             const MarkerLabelPlace p = fig_place_marker_label(X, Y, widest(layout), curves.runs, curves.dot_boxes,
                                                               static_cast<int>(layout.size()), INFINITY);
-            if (!p.clear || !(label_distance(X, Y, p, layout) < nearest)) continue;
-            nearest = label_distance(X, Y, p, layout);
+            if (!p.clear || !(marker_label_distance(X, Y, p, layout) < nearest)) continue;
+            nearest = marker_label_distance(X, Y, p, layout);
             best = p;
             best_lines = &layout;
         }
@@ -390,7 +390,7 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
         entries.push_back({distinct[k], fig_series_class("wyp-s", colours[k])});
     if (!entries.empty()) fig_draw_legend(body, entries);
     if (marked) {
-        if (led) draw_leader(body, X, Y, label_box(*place, *lines));
+        if (led) draw_marker_leader(body, X, Y, marker_label_box(*place, *lines));
         draw_marker(body, X, Y, *lines, *place);
     } else if (!y_axis && marker.present) {
         const std::string mx = fig_coord(fig_axis_map(x_axis, marker.x));
