@@ -60,6 +60,7 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
     if (values.empty()) return std::nullopt;
     auto [lo_it, hi_it] = std::minmax_element(values.begin(), values.end());
     double lo = *lo_it, hi = *hi_it;
+    const bool none_below_0 = lo >= 0;  // before an empty range is opened around its value
     double smallest = INFINITY, largest = 0;  // of the sizes of the values that are not 0
     for (double v : values)
         if (v != 0) {
@@ -101,13 +102,13 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
     }
     // Values of at least 0 (a count, a size) on an axis that never runs below
     // 0: a value 0 stands on the frame's bottom edge.
-    if (lo >= 0 && !axis.log) a = std::max(a, 0.0);
+    if (none_below_0 && !axis.log) a = std::max(a, 0.0);
     const double share = (top_pad + bottom_pad) / (FRAME_HEIGHT - top_pad - bottom_pad);
     const double top_share = top_pad / (FRAME_HEIGHT - top_pad - bottom_pad);
     const double span = b - a;
     b += span * top_share;
     a -= span * (share - top_share);
-    if (lo >= 0 && !axis.log) a = std::max(a, 0.0);
+    if (none_below_0 && !axis.log) a = std::max(a, 0.0);
     axis.lower = std::max(fig_axis_unscale(axis, a), -most);
     axis.upper = std::min(fig_axis_unscale(axis, b), most);
     return axis;

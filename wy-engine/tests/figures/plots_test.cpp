@@ -259,6 +259,27 @@ TEST(PlotFrame, ALogarithmicAxisFitsItsValues) {
     EXPECT_EQ(fig_axis_ticks(narrow), (std::vector<double>{10, 100}));
 }
 
+// Values of at least 0 (counts) never give the axis a level below 0, even
+// where the marked point's label needs room (the range grows at the top),
+// and a 0 stands on the frame's bottom, inside the frame.
+TEST(LinePlot, AnAxisOfValuesOfAtLeastZeroNeverRunsBelowZero) {
+    const std::vector<double> counts = {12, 6, 4, 2, 24, 4, 4, 8, 9, 4, 12, 2, 8, 4, 12, 2, 12, 4, 8};
+    for (const std::vector<double>& values : {counts, std::vector<double>{0, 3, 0, 1, 2}, std::vector<double>{0, 0, 5}}) {
+        // Bands with their legend too, which once took a free band below the data.
+        std::vector<ShadePoint> shades;
+        for (size_t i = 0; i < values.size(); ++i) shades.push_back({static_cast<double>(i), i % 3 ? "deficient" : "abundant"});
+        const std::string body = fig_draw_line_plot({ramp(values)}, shades, "x", 0, static_cast<double>(values.size() - 1),
+                                                    "y", PlotMarker{true, 2, values[2]}, "count = 10 at n = 496", "", true,
+                                                    false);
+        const std::string ticks = y_ticks(body);
+        EXPECT_EQ(ticks.find('-'), std::string::npos) << ticks;
+        EXPECT_TRUE(drawn_inside_the_frame(body)) << ticks;
+        // A value 0 on the frame's bottom, its level labelled there.
+        if (values[0] == 0) EXPECT_NE(body.find("x=\"90\" y=\"283.0\" text-anchor=\"end\">0<"), std::string::npos) << ticks;
+    }
+    EXPECT_EQ(y_ticks(plot({ramp({0, 3, 0, 1, 2})})).substr(0, 2), "0 ");
+}
+
 // Values that span many powers of ten beside 0 or below it take a symmetric
 // logarithmic axis: 0 in its place, the powers of ten on both sides, and
 // every point inside the frame.
