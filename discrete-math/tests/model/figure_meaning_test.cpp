@@ -316,9 +316,11 @@ TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
                         << css << " at " << x << "," << y;
                 }
             }
-            // Where a curve's points are dotted, each dot is a point of the curve.
+            // Where a curve's points are dotted, each dot is a point of the curve
+            // (dots without a curve, a list's pairs as points, stand alone).
             for (const auto& [series, left] : vertices)
-                if (left != 0 && f.svg.find("class=\"wyp-d" + series + "\"") != std::string::npos)
+                if (left != 0 && f.svg.find("class=\"wyp-d" + series + "\"") != std::string::npos &&
+                    f.svg.find("<path class=\"wyp-c" + series + "\"") != std::string::npos)
                     EXPECT_EQ(left, 0u) << "the dots of wyp-c" << series << " are not its points";
         }
     EXPECT_GT(plots, 150u);
@@ -326,9 +328,9 @@ TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
 
 // The y axis of a sweep fits what it plots: on a logarithmic axis no power of
 // ten below the values' own (the least prime factors near 2³¹ - 1 are at
-// least 2: no 0.01 for the legend's room) and 10⁰ among the ticks where the
-// values come down to it; and values that differ stand apart (D(0) = 1 and
-// D(1) = 0 among derangements up to 10³²).
+// least 2: no 0.01 for the legend's room, nor 10⁰) and the level of the least
+// of them labelled; and values that differ stand apart (D(0) = 1 and D(1) = 0
+// among derangements up to 10³²).
 TEST(FigureMeaning, TheYAxisFitsItsValuesAndKeepsDifferentValuesApart) {
     const std::vector<Figure> primes =
         figures_of(R"({"key":"is_prime","inputs":{"n":"2147483647"},"target":null})");
@@ -339,7 +341,7 @@ TEST(FigureMeaning, TheYAxisFitsItsValuesAndKeepsDifferentValuesApart) {
     for (std::sregex_iterator it(primes[0].svg.begin(), primes[0].svg.end(), tick), end; it != end; ++it)
         ticks.push_back((*it)[1]);
     ASSERT_FALSE(ticks.empty()) << primes[0].slug;
-    EXPECT_TRUE(ticks.front() == "10<tspan dy=\"-0.4em\">0</tspan>" || ticks.front() == "1") << ticks.front();
+    EXPECT_EQ(ticks.front(), "2");
     for (const std::string& t : ticks) EXPECT_EQ(t.find(">-"), std::string::npos) << t;
 
     const std::vector<Figure> derangements =

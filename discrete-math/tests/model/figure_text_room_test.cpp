@@ -232,7 +232,7 @@ TEST(FigureTextRoom, TheReportedFiguresReadWhole) {
          {"result = 235" + G + "042" + G + "059", "at modulus = 1" + G + "000" + G + "000" + G + "007",
           "1" + G + "000" + G + "000" + G + "000", "\u00d7 10^8"}},
         {R"({"key":"prime_factorization","inputs":{"n":"600851475143"},"target":null})",
-         {"distinct_primes = 4 at n = 600" + G + "851" + G + "475" + G + "143", "600" + G + "851" + G + "475" + G + "140"}},
+         {"distinct_primes = 4", "at n = 600" + G + "851" + G + "475" + G + "143", "600" + G + "851" + G + "475" + G + "140"}},
         {R"({"key":"is_prime","inputs":{"n":"2147483647"},"target":null})",
          {"The least prime dividing n", "2" + G + "147" + G + "483" + G + "640", "10^10"}},
         {R"({"key":"cf_sqrt","inputs":{"d":"999999"},"target":null})", {"999" + G + "980", "1" + G + "000" + G + "000"}},

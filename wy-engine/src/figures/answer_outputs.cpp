@@ -12,13 +12,14 @@ std::vector<OutputRecord> fig_answer_outputs(const ModelPack& model, std::string
     if (const Procedure* p = pack_find_procedure(model.procedures, key)) {
         out.reserve(answer.values.size());
         for (const AnswerValue& v : answer.values) {
-            std::string meaning;
+            std::string meaning, kind;
             for (const OutputDecl& o : p->outputs)
                 if (o.symbol == v.name) {
                     meaning = o.meaning;
+                    kind = o.kind;
                     break;
                 }
-            out.push_back({v.name, v.unit, std::move(meaning), v.value});
+            out.push_back({v.name, v.unit, std::move(meaning), v.value, std::move(kind)});
         }
         return out;
     }

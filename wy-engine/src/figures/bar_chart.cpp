@@ -21,11 +21,12 @@ PlotAxis value_axis(double least, double greatest) {
     double hi = greatest > 0 ? greatest : 0;
     if (hi <= lo || std::isinf(hi - lo)) {
         const double pad = lo == 0 ? 1 : std::fabs(lo) * 0.1;
-        lo -= pad;
+        if (least < 0) lo -= pad;
         hi += pad;
     }
     const double span = hi - lo;
-    return {lo - 0.06 * span, hi + 0.06 * span, bottom, FRAME_TOP, false};
+    // Values of at least 0 (counts, sizes) stand on the frame's bottom: the axis never runs below 0.
+    return {least < 0 ? lo - 0.06 * span : 0.0, hi + 0.06 * span, bottom, FRAME_TOP, false};
 }
 
 double row_of(const PlotAxis& a, double v) {

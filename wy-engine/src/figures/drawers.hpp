@@ -52,6 +52,8 @@ std::optional<DrawnFigure> fig_draw_complex_plane(const FigurePlan& plan, Figure
                                                   const std::vector<SweepCandidate>& candidates);
 // The first table of numbers in the answer (not an edge list) as a heat map.
 std::optional<DrawnFigure> fig_draw_matrix_heat_map(const FigurePlan& plan);
+// The first list output of number pairs as points, each labelled with its pair.
+std::optional<DrawnFigure> fig_draw_pair_points(const FigurePlan& plan);
 // How far each letter of a text input moved along the alphabet in a text
 // output of as many letters (the first 40).
 std::optional<DrawnFigure> fig_draw_letter_shift(const FigurePlan& plan);

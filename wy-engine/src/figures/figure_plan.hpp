@@ -18,12 +18,14 @@
 namespace wy {
 
 // One output of a solved answer: name, unit text, declared meaning (maybe
-// empty) and the value as the answer holds it.
+// empty), the value as the answer holds it, and the declared kind (maybe
+// empty): a "list" of pairs is a list, never a table.
 struct OutputRecord {
     std::string name;
     std::string unit;
     std::string meaning;
     JsonValue value;
+    std::string kind = {};
 };
 
 // A whole output, or one element (0-based) of an output whose value is a list.

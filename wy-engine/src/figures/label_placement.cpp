@@ -119,7 +119,7 @@ std::optional<std::pair<double, double>> extent_in_rows(Point a, Point b, double
 // nearly centred over it. In each row the blocked left edges are intervals,
 // so the free ones are found exactly rather than tried one by one.
 std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double width, int text_lines,
-                                                   const Runs& lines, const std::vector<FigBox>& drawn) {
+                                                   const Runs& lines, const std::vector<FigBox>& drawn, double reach) {
     // The box of box_of.
     const double W = width + 2 * kHaloPad, H = 14.5 + 2 * kHaloPad + FIG_LINE_STEP * (text_lines - 1);
     const double lowest_left = FRAME_LEFT + kInset, highest_left = FRAME_LEFT + FRAME_WIDTH - kInset - W;
@@ -142,12 +142,14 @@ std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double wi
             if (d.top < top + H && top < d.bottom) blocked.push_back({d.left - W, d.right});
         std::sort(blocked.begin(), blocked.end());
         const double dy = std::max({top - Y, 0.0, Y - (top + H)});
+        if (dy > reach) continue;
         auto consider = [&](double lo, double hi) {
             if (lo > hi) return;
             const double ideal = X - W / 2;
             const double L = std::clamp(ideal, lo, hi);
             const double dx = std::max({L - X, 0.0, X - (L + W)});
             const double distance = std::hypot(dx, dy), offset = std::fabs(L - ideal);
+            if (distance > reach) return;
             if (distance < best_distance || (distance == best_distance && offset < best_offset)) {
                 best_distance = distance;
                 best_offset = offset;
@@ -169,7 +171,7 @@ std::optional<MarkerLabelPlace> nearest_free_place(double X, double Y, double wi
 }  // namespace
 
 MarkerLabelPlace fig_place_marker_label(double X, double Y, double width, const Runs& lines,
-                                        const std::vector<FigBox>& drawn_boxes, int text_lines) {
+                                        const std::vector<FigBox>& drawn_boxes, int text_lines, double reach) {
     // The marker's own dot (radius 6) counts as drawn.
     std::vector<FigBox> drawn = drawn_boxes;
     drawn.push_back({X - 6, Y - 6, X + 6, Y + 6});
@@ -179,17 +181,14 @@ MarkerLabelPlace fig_place_marker_label(double X, double Y, double width, const 
     const double centred =
         std::min(right_edge - kInset - width / 2 - kHaloPad, std::max(FRAME_LEFT + kInset + width / 2 + kHaloPad, X));
     // Beside the point first (right, then left; above, then below), then
-    // farther up or down, then the frame's corners.
+    // farther up or down; never a corner far from it, where the label would
+    // read as nobody's.
     std::vector<MarkerLabelPlace> places;
     for (double dy : {-10.0, 22.0, -28.0, 40.0, -46.0, 58.0}) {
         const double y = Y + (dy < 0 ? dy - below : dy);  // a label above the point ends above it
         places.push_back({X + 10, y, "start"});
         places.push_back({X - 10, y, "end"});
         places.push_back({centred, y, "middle"});
-    }
-    for (double y : {FRAME_TOP + 16, FRAME_TOP + FRAME_HEIGHT - 8 - below}) {
-        places.push_back({FRAME_LEFT + 8, y, "start"});
-        places.push_back({right_edge - 8, y, "end"});
     }
     const MarkerLabelPlace* best = nullptr;
     size_t fewest = SIZE_MAX;
@@ -203,7 +202,7 @@ MarkerLabelPlace fig_place_marker_label(double X, double Y, double width, const 
             best = &p;
         }
     }
-    if (std::optional<MarkerLabelPlace> free = nearest_free_place(X, Y, width, text_lines, lines, drawn)) return *free;
+    if (std::optional<MarkerLabelPlace> free = nearest_free_place(X, Y, width, text_lines, lines, drawn, reach)) return *free;
     if (best) {
         MarkerLabelPlace crossed = *best;
         crossed.clear = false;

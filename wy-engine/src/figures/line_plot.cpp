@@ -60,6 +60,7 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
     if (values.empty()) return std::nullopt;
     auto [lo_it, hi_it] = std::minmax_element(values.begin(), values.end());
     double lo = *lo_it, hi = *hi_it;
+    const bool none_below_0 = lo >= 0;  // before an empty range is opened around its value
     double smallest = INFINITY, largest = 0;  // of the sizes of the values that are not 0
     for (double v : values)
         if (v != 0) {
@@ -78,10 +79,18 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
         a = soft_log10(lo / 1.3);
         b = soft_log10(std::min(std::max(hi, 10 * lo) * 1.3, most));
     } else {
-        if (lo <= 0 && largest / smallest > 1000)
+        if (lo <= 0 && largest / smallest > 1000) {
             axis.linear_unit = std::pow(10.0, std::floor(soft_log10(smallest)));
-        else
+            // The stretch from 0 to the unit at least a tick label's height
+            // on the frame, so that 0 and the unit are both labelled.
+            constexpr double kLeastStretch = 22;
+            const double decades = (hi > axis.linear_unit ? soft_log10(hi / axis.linear_unit) : 0) +
+                                   (-lo > axis.linear_unit ? soft_log10(-lo / axis.linear_unit) : 0);
+            const double sides = (hi > 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
+            axis.linear_length = std::max(1.0, kLeastStretch * decades / (FRAME_HEIGHT - kLeastStretch * sides));
+        } else {
             open_up(lo, hi);
+        }
         a = fig_axis_scale(axis, lo);
         b = fig_axis_scale(axis, hi);
         const double d = 0.06 * (b - a);
@@ -89,22 +98,33 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
         b += d;
         // Values on one side of 0 keep the other side within the linear unit:
         // the margin shows no power of ten that no value reaches.
-        if (axis.linear_unit > 0 && lo >= 0) a = std::max(a, -0.5);
-        if (axis.linear_unit > 0 && hi <= 0) b = std::min(b, 0.5);
+        if (axis.linear_unit > 0 && hi <= 0) b = std::min(b, 0.5 * axis.linear_length);
     }
+    // Values of at least 0 (a count, a size) on an axis that never runs below
+    // 0: a value 0 stands on the frame's bottom edge.
+    if (none_below_0 && !axis.log) a = std::max(a, 0.0);
     const double share = (top_pad + bottom_pad) / (FRAME_HEIGHT - top_pad - bottom_pad);
     const double top_share = top_pad / (FRAME_HEIGHT - top_pad - bottom_pad);
     const double span = b - a;
     b += span * top_share;
     a -= span * (share - top_share);
+    if (none_below_0 && !axis.log) a = std::max(a, 0.0);
     axis.lower = std::max(fig_axis_unscale(axis, a), -most);
     axis.upper = std::min(fig_axis_unscale(axis, b), most);
     return axis;
 }
 
-void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const PlotAxis& x_axis,
+// The bands of runs of equal categories, each category in its colour (yes and
+// no in theirs on every figure). A band reaches halfway to the next sample;
+// over whole numbers no further than half a unit from its own, so that a whole
+// number nobody computed is never painted with its neighbour's category.
+void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const PlotAxis& x_axis, bool whole_x,
                 std::vector<std::string>& distinct) {
+    for (const ShadePoint& p : shades)
+        if (p.text && std::find(distinct.begin(), distinct.end(), *p.text) == distinct.end()) distinct.push_back(*p.text);
+    const std::vector<size_t> colours = fig_category_colours(distinct);
     const double right_edge = FRAME_LEFT + FRAME_WIDTH;
+    const double most_reach = whole_x ? 0.5 : INFINITY;
     for (size_t j = 0; j < shades.size();) {
         if (!shades[j].text) {
             ++j;
@@ -112,66 +132,29 @@ void draw_bands(std::string& body, const std::vector<ShadePoint>& shades, const 
         }
         const std::string& t = *shades[j].text;
         size_t e = j;
-        while (e + 1 < shades.size() && shades[e + 1].text == t) ++e;
-        size_t k = std::find(distinct.begin(), distinct.end(), t) - distinct.begin();
-        if (k == distinct.size()) distinct.push_back(t);
-        const double left_x = j > 0 ? (shades[j - 1].x + shades[j].x) / 2 : shades[j].x;
-        const double right_x = e + 1 < shades.size() ? (shades[e].x + shades[e + 1].x) / 2 : shades[e].x;
-        const double left = std::max(fig_axis_map(x_axis, left_x), FRAME_LEFT);
-        const double right = std::min(fig_axis_map(x_axis, right_x), right_edge);
+        // A run goes on only over neighbours no farther apart than a band reaches across.
+        while (e + 1 < shades.size() && shades[e + 1].text == t &&
+               (shades[e + 1].x - shades[e].x) / 2 <= most_reach)
+            ++e;
+        const size_t k = std::find(distinct.begin(), distinct.end(), t) - distinct.begin();
+        const double left_reach = j > 0 ? std::min((shades[j].x - shades[j - 1].x) / 2, most_reach) : whole_x ? 0.5 : 0;
+        const double right_reach =
+            e + 1 < shades.size() ? std::min((shades[e + 1].x - shades[e].x) / 2, most_reach) : whole_x ? 0.5 : 0;
+        const double left = std::max(fig_axis_map(x_axis, shades[j].x - left_reach), FRAME_LEFT);
+        const double right = std::min(fig_axis_map(x_axis, shades[e].x + right_reach), right_edge);
         if (right > left)
-            body += "<rect class=\"" + fig_series_class("wyp-s", k) + "\" x=\"" + fig_coord(left) +
+            body += "<rect class=\"" + fig_series_class("wyp-s", colours[k]) + "\" x=\"" + fig_coord(left) +
                     "\" y=\"44\" width=\"" + fig_coord(right - left) + "\" height=\"234\"/>";
         j = e + 1;
     }
 }
 
-// The bands' legend, in the frame's lower left corner: each entry's swatch and
-// text, and the box the text takes with its background.
-struct BandLegendEntry {
-    double row = 0;
-    std::string text;
-    FigBox box;
-};
-
 constexpr double kHaloPad = 2.5;  // the ground's reach around a label's glyphs (".wyp-bg")
-
-std::vector<BandLegendEntry> band_legend(const std::vector<std::string>& distinct) {
-    std::vector<BandLegendEntry> entries;
-    const size_t m = std::min<size_t>(distinct.size(), 4);
-    for (size_t i = 0; i < m; ++i) {
-        const double row = 270 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(i);
-        // As long as the frame allows right of the swatch.
-        std::string text = fig_fit_text(distinct[i], FigFace::Sans, FIG_SMALL_SIZE, FRAME_LEFT + FRAME_WIDTH - 124);
-        const FigBox box{104, row - 10.5 - kHaloPad, 120 + fig_text_width(text, FigFace::Sans, FIG_SMALL_SIZE) + kHaloPad,
-                         row + 3 + kHaloPad};
-        entries.push_back({row, std::move(text), box});
-    }
-    return entries;
-}
 
 // A label's ground: a box in the card's colour under it.
 void draw_ground(std::string& body, const FigBox& b) {
     body += "<rect class=\"wyp-bg\" x=\"" + fig_coord(b.left) + "\" y=\"" + fig_coord(b.top) + "\" width=\"" +
             fig_coord(b.right - b.left) + "\" height=\"" + fig_coord(b.bottom - b.top) + "\" rx=\"3\"/>";
-}
-
-// The legend over the curves, on one ground.
-void draw_band_legend(std::string& body, const std::vector<BandLegendEntry>& entries) {
-    if (entries.empty()) return;
-    FigBox ground = entries.front().box;
-    for (const BandLegendEntry& e : entries) {
-        ground.right = std::max(ground.right, e.box.right);
-        ground.bottom = std::max(ground.bottom, e.box.bottom);
-    }
-    ground.left -= kHaloPad;
-    draw_ground(body, ground);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const BandLegendEntry& e = entries[i];
-        body += "<rect class=\"" + fig_series_class("wyp-s", i) + "\" x=\"104\" y=\"" + fig_coord(e.row - 9) +
-                "\" width=\"12\" height=\"10\"/><text class=\"wyp-lt\" x=\"120\" y=\"" + fig_coord(e.row) + "\">" +
-                fig_xml_escape(e.text) + "</text>";
-    }
 }
 
 // The runs of document points a path's data draws ("M1,2 L3,4 M5,6" is two runs).
@@ -222,7 +205,11 @@ Curves curves_of(const std::vector<PlotSeries>& series, const PlotAxis& x_axis, 
 
 // The curves and dots, inside the frame's clip.
 void draw_curves(std::string& body, const Curves& c) {
-    body += FRAME_CLIP_OPEN;
+    // Clipped a dot's reach outside the frame: the range holds every value, so
+    // nothing is cut but the half of a dot or a line standing on an edge (a
+    // count of 0 on the bottom one).
+    body += "<clipPath id=\"CLIPID\"><rect x=\"90\" y=\"38\" width=\"420\" height=\"246\"/></clipPath>"
+            "<g clip-path=\"url(#CLIPID)\">";
     for (size_t i = 0; i < c.paths.size(); ++i) {
         if (!c.paths[i].empty()) body += "<path class=\"" + fig_series_class("wyp-c", i) + "\" d=\"" + c.paths[i] + "\"/>";
         for (const auto& [X, Y] : c.dots[i])
@@ -230,16 +217,6 @@ void draw_curves(std::string& body, const Curves& c) {
                     "\" r=\"3\"/>";
     }
     body += "</g>";
-}
-
-bool overlaps(const FigBox& a, const FigBox& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// Whether a text's box is clear of every curve and dot.
-bool clear_of(const FigBox& box, const Curves& c) {
-    if (fig_runs_cross_box(c.runs, box)) return false;
-    return std::none_of(c.dot_boxes.begin(), c.dot_boxes.end(), [&](const FigBox& d) { return overlaps(box, d); });
 }
 
 // The marked point's label in its lines: one while it fits the frame, else two,
@@ -257,6 +234,47 @@ double widest(const std::vector<std::string>& lines) {
     double w = 0;
     for (const std::string& line : lines) w = std::max(w, fig_text_width(line, FigFace::Mono, FIG_LABEL_SIZE));
     return w;
+}
+
+// The label in two lines, before and from its " at ", each fitted to the frame.
+std::vector<std::string> marker_two_lines(std::string_view label) {
+    constexpr double kRoom = FRAME_WIDTH - 2 * kHaloPad - 2;
+    const size_t at = label.find(" at ");
+    if (at == std::string_view::npos) return {std::string(label)};
+    return {fig_fit_text(label.substr(0, at), FigFace::Mono, FIG_LABEL_SIZE, kRoom),
+            fig_fit_text(label.substr(at + 1), FigFace::Mono, FIG_LABEL_SIZE, kRoom)};
+}
+
+// How far from its point a label may stand and still be read as the point's:
+// the beside-the-point places reach about this far.
+constexpr double kMarkerReach = 60;
+
+// The box the label's glyphs and ground take at its place.
+FigBox marker_label_box(const MarkerLabelPlace& place, const std::vector<std::string>& lines) {
+    const double width = widest(lines);
+    const double left = place.anchor == "start" ? place.x : place.anchor == "end" ? place.x - width : place.x - width / 2;
+    return {left - kHaloPad, place.y - 11 - kHaloPad, left + width + kHaloPad,
+            place.y + 3.5 + kHaloPad + FIG_LINE_STEP * static_cast<double>(lines.size() - 1)};
+}
+
+// The point of the box nearest (X, Y).
+std::pair<double, double> nearest_on_box(const FigBox& b, double X, double Y) {
+    return {std::clamp(X, b.left, b.right), std::clamp(Y, b.top, b.bottom)};
+}
+
+double marker_label_distance(double X, double Y, const MarkerLabelPlace& place, const std::vector<std::string>& lines) {
+    const auto [x, y] = nearest_on_box(marker_label_box(place, lines), X, Y);
+    return std::hypot(x - X, y - Y);
+}
+
+// A line from the marked point's dot to its label standing off it.
+void draw_marker_leader(std::string& body, double X, double Y, const FigBox& box) {
+    const auto [x, y] = nearest_on_box(box, X, Y);
+    const double d = std::hypot(x - X, y - Y);
+    if (!(d > 8)) return;
+    const double sx = X + (x - X) * 7 / d, sy = Y + (y - Y) * 7 / d;  // from the dot's edge
+    body += "<line class=\"wyp-k\" x1=\"" + fig_coord(sx) + "\" y1=\"" + fig_coord(sy) + "\" x2=\"" + fig_coord(x) +
+            "\" y2=\"" + fig_coord(y) + "\"/>";
 }
 
 void draw_marker(std::string& body, double X, double Y, const std::vector<std::string>& lines,
@@ -292,72 +310,89 @@ std::string fig_draw_line_plot(const std::vector<PlotSeries>& series, const std:
     const bool whole_y = std::all_of(values.begin(), values.end(), whole);
 
     std::string bands;
-    std::vector<BandLegendEntry> legend;
-    if (!shades.empty()) {
-        std::vector<std::string> distinct;
-        draw_bands(bands, shades, x_axis, distinct);
-        legend = band_legend(distinct);
+    std::vector<std::string> distinct;
+    if (!shades.empty()) draw_bands(bands, shades, x_axis, whole_x, distinct);
+    // The label's layouts: on one line while it fits the frame, then in two
+    // before and from its " at ", which finds room beside the point more often.
+    std::vector<std::vector<std::string>> layouts = {marker_lines(marker_label)};
+    if (layouts[0].size() == 1 && marker_label.find(" at ") != std::string_view::npos) {
+        std::vector<std::string> two = marker_two_lines(marker_label);
+        if (two.size() == 2) layouts.push_back(std::move(two));
     }
-    std::vector<FigBox> legend_boxes;
-    for (const BandLegendEntry& e : legend) legend_boxes.push_back(e.box);
-    const std::vector<std::string> lines = marker_lines(marker_label);
-    const int line_count = static_cast<int>(lines.size());
 
-    // Lay the data out, and again with free bands where the texts found no place
-    // off it: the label's at the top, or at the bottom where the top cannot
-    // grow (a range that reaches the largest double), the legend's at the bottom.
-    double top_pad = 0, bottom_pad = 0, legend_pad = 0;
+    // Lay the data out, and again with a free band at the top where the label
+    // found no place by its point; the range grows downwards only where its
+    // top cannot grow, and never below 0 for values of at least 0. Where no free place is near
+    // the point even then, the label takes the free place nearest it and a
+    // line leads from it to the point.
     std::optional<PlotAxis> y_axis;
     Curves curves;
     std::optional<MarkerLabelPlace> place;
-    bool marked = false;
+    const std::vector<std::string>* lines = &layouts[0];
+    bool marked = false, led = false;
     double X = 0, Y = 0;
     for (int pass = 0; pass < 3; ++pass) {
+        double top_pad = 0, bottom_pad = 0;
+        const double label_pad = 14.5 + 2 * kHaloPad + FIG_LINE_STEP * (static_cast<double>(layouts.back().size()) - 1) + 10;
+        if (pass == 1) top_pad = label_pad;
+        if (pass == 2) {
+            // Only a range that reaches the largest double, whose top cannot grow, grows at the bottom.
+            if (!y_axis || y_axis->upper < std::numeric_limits<double>::max()) break;
+            bottom_pad = label_pad;
+        }
         y_axis = y_axis_of(values, top_pad, bottom_pad);
         if (y_axis && !y_axis->log && y_axis->linear_unit == 0) y_axis->whole = whole_y;
         curves = y_axis ? curves_of(series, x_axis, *y_axis, whole_x) : Curves{};
         marked = y_axis && marker.present && !(y_axis->log && !(marker.y > 0));
-        if (marked) {
-            X = fig_axis_map(x_axis, marker.x);
-            Y = fig_axis_map(*y_axis, marker.y);
+        if (!marked) break;
+        X = fig_axis_map(x_axis, marker.x);
+        Y = fig_axis_map(*y_axis, marker.y);
+        for (const std::vector<std::string>& layout : layouts) {
+            place = fig_place_marker_label(X, Y, widest(layout), curves.runs, curves.dot_boxes,
+                                           static_cast<int>(layout.size()), kMarkerReach);
+            lines = &layout;
+            if (place->clear) break;
         }
-        const FigBox marker_dot{X - 6 - kHaloPad, Y - 6 - kHaloPad, X + 6 + kHaloPad, Y + 6 + kHaloPad};
-        const bool legend_clear = std::all_of(legend.begin(), legend.end(), [&](const BandLegendEntry& e) {
-            return clear_of(e.box, curves) && !(marked && overlaps(e.box, marker_dot));
-        });
-        if (marked) {
-            std::vector<FigBox> drawn = legend_boxes;
-            drawn.insert(drawn.end(), curves.dot_boxes.begin(), curves.dot_boxes.end());
-            place = fig_place_marker_label(X, Y, widest(lines), curves.runs, drawn, line_count);
+        if (place->clear) break;
+    }
+    if (marked && !place->clear) {
+        // Anywhere in the frame: the layout whose free place is nearest the point.
+        std::optional<MarkerLabelPlace> best;
+        const std::vector<std::string>* best_lines = nullptr;
+        double nearest = INFINITY;
+        for (const std::vector<std::string>& layout : layouts) {
+            const MarkerLabelPlace p = fig_place_marker_label(X, Y, widest(layout), curves.runs, curves.dot_boxes,
+                                                              static_cast<int>(layout.size()), INFINITY);
+            if (!p.clear || !(marker_label_distance(X, Y, p, layout) < nearest)) continue;
+            nearest = marker_label_distance(X, Y, p, layout);
+            best = p;
+            best_lines = &layout;
         }
-        const bool label_clear = !marked || place->clear;
-        if (legend_clear && label_clear) break;
-        const double label_pad = 14.5 + 2 * kHaloPad + FIG_LINE_STEP * (line_count - 1) + 10;
-        if (pass == 0) {
-            if (!legend_clear) legend_pad = 16.0 * static_cast<double>(legend.size()) + 8;
-            top_pad = label_clear ? 0 : label_pad;
-            bottom_pad = legend_pad;
-        } else if (pass == 1 && !label_clear && top_pad > 0) {
-            top_pad = 0;
-            bottom_pad = legend_pad + label_pad;
-        } else {
-            break;
+        // None free: the last place tried beside the point, on its ground.
+        if (best) {
+            place = best;
+            lines = best_lines;
+            led = nearest > kMarkerReach;
         }
     }
 
     std::string body = std::move(bands);
     fig_draw_axes(body, x_axis, y_axis, x_label, y_label, headline);
+    std::vector<LegendEntry> entries;
     if (y_axis) {
         draw_curves(body, curves);
-        if (series.size() >= 2) {
-            std::vector<LegendEntry> entries;
+        if (series.size() >= 2)
             for (size_t i = 0; i < series.size(); ++i) entries.push_back({series[i].name, fig_series_class("wyp-b", i)});
-            fig_draw_legend(body, entries);
-        }
     }
-    draw_band_legend(body, legend);
+    // The bands' categories in the legend row above the frame, after the
+    // curves' names, so that they are shown whatever the row has room for.
+    const std::vector<size_t> colours = fig_category_colours(distinct);
+    for (size_t k = 0; k < distinct.size() && k < 4; ++k)
+        entries.push_back({distinct[k], fig_series_class("wyp-s", colours[k])});
+    if (!entries.empty()) fig_draw_legend(body, entries);
     if (marked) {
-        draw_marker(body, X, Y, lines, *place);
+        if (led) draw_marker_leader(body, X, Y, marker_label_box(*place, *lines));
+        draw_marker(body, X, Y, *lines, *place);
     } else if (!y_axis && marker.present) {
         const std::string mx = fig_coord(fig_axis_map(x_axis, marker.x));
         body += "<line class=\"wyp-k\" x1=\"" + mx + "\" y1=\"44\" x2=\"" + mx + "\" y2=\"278\"/>";

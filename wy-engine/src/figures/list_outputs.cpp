@@ -114,7 +114,8 @@ DrawnFigure against(const FigurePlan& plan, const NumberList& x, const std::vect
         series.push_back(std::move(s));
     }
     const PlotAxis x_axis = padded_axis(xlo, xhi, FRAME_LEFT, FRAME_LEFT + FRAME_WIDTH);
-    const PlotAxis y_axis = padded_axis(ylo, yhi, FRAME_TOP + FRAME_HEIGHT, FRAME_TOP);
+    PlotAxis y_axis = padded_axis(ylo, yhi, FRAME_TOP + FRAME_HEIGHT, FRAME_TOP);
+    if (ylo >= 0) y_axis.lower = 0;  // values of at least 0 stand on the frame's bottom, never above a level below 0
     const std::string x_label = fig_series_label(plan.outputs, {x.output->name, {}});
     const std::string y_label = ys.size() == 1 ? fig_series_label(plan.outputs, {ys[0]->output->name, {}}) : "Value";
 

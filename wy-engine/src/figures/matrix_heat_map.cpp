@@ -11,6 +11,9 @@ std::optional<DrawnFigure> fig_draw_matrix_heat_map(const FigurePlan& plan) {
     for (const OutputRecord& o : plan.outputs) {
         // A list of [u, v] pairs reads as a table too: an edge list is no table.
         if (o.name.find("edge") != std::string::npos) continue;
+        // A list of pairs ([x, y] with x² + y² = n) is a list: its rows are
+        // items and its columns the parts of one, not a table of entries.
+        if (o.kind == "list") continue;
         const std::optional<std::vector<std::vector<double>>> rows = fig_json_matrix(o.value);
         if (!rows || rows->size() * rows->front().size() <= 1) continue;
         const size_t R = rows->size(), C = rows->front().size();

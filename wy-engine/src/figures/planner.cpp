@@ -66,6 +66,7 @@ void apply_rules(const FigurePlan& plan, FigureEvalContext& ctx, const std::vect
         fig_draw_complex_plane(plan, ctx, candidates),
         fig_draw_list_outputs(plan),
         fig_draw_matrix_heat_map(plan),
+        fig_draw_pair_points(plan),
         fig_draw_output_entries(plan, 2),
         fig_draw_letter_shift(plan),
     };

@@ -2,6 +2,7 @@
 // and series paths.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "figures/document.hpp"
@@ -37,16 +38,19 @@ std::string axis_label(std::string_view label, std::string_view tick_note, doubl
 double fig_axis_scale(const PlotAxis& a, double v) {
     if (a.log) return soft_log10(v);
     if (a.linear_unit > 0) {
-        const double m = std::fabs(v) / a.linear_unit;
-        return m <= 1 ? v / a.linear_unit : std::copysign(1 + soft_log10(m), v);
+        const double m = std::fabs(v) / a.linear_unit, L = a.linear_length;
+        return m <= 1 ? L * v / a.linear_unit : std::copysign(L + soft_log10(m), v);
     }
     return v;
 }
 
 double fig_axis_unscale(const PlotAxis& a, double s) {
     if (a.log) return std::pow(10.0, s);
-    if (a.linear_unit > 0)
-        return std::fabs(s) <= 1 ? s * a.linear_unit : std::copysign(a.linear_unit * std::pow(10.0, std::fabs(s) - 1), s);
+    if (a.linear_unit > 0) {
+        const double L = a.linear_length;
+        return std::fabs(s) <= L ? s * a.linear_unit / L
+                                 : std::copysign(a.linear_unit * std::pow(10.0, std::fabs(s) - L), s);
+    }
     return s;
 }
 
@@ -169,6 +173,23 @@ std::string fig_path_data(const std::vector<PathPoint>& points, const PlotAxis& 
 std::string fig_series_class(std::string_view family, size_t i) {
     const size_t k = i % 4 + 1;
     return std::string(family) + (k == 1 ? std::string() : std::to_string(k));
+}
+
+std::vector<size_t> fig_category_colours(const std::vector<std::string>& categories) {
+    std::vector<size_t> colours(categories.size(), SIZE_MAX);
+    std::vector<bool> taken(4, false);
+    for (size_t k = 0; k < categories.size(); ++k)
+        if (categories[k] == "yes" || categories[k] == "no") {
+            colours[k] = categories[k] == "yes" ? FIG_YES_COLOUR : FIG_NO_COLOUR;
+            taken[colours[k]] = true;
+        }
+    size_t next = 0;
+    for (size_t& c : colours) {
+        if (c != SIZE_MAX) continue;
+        while (next < taken.size() && taken[next]) ++next;
+        c = next < taken.size() ? next++ : 3;
+    }
+    return colours;
 }
 
 }  // namespace wy

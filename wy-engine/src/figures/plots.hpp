@@ -7,6 +7,7 @@
 //
 //   fig_axis_ticks({0, 10, ...})   -> 0, 2, 4, 6, 8, 10
 //   fig_path_data((1,1), absent, (2,2)) -> "M… M…" (a gap lifts the pen)
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ struct PlotAxis {
     bool log = false;  // base 10; callers keep both ends above 0
     bool whole = false;  // every value drawn on it is a whole number: no tick falls between two
     double linear_unit = 0;  // above 0 on a symmetric logarithmic axis
+    // How far the linear stretch from 0 to linear_unit reaches along the
+    // axis, in powers of ten: 1 draws it as long as one, more where that is
+    // too short for the labels of 0 and of the unit to stand apart.
+    double linear_length = 1;
     // On a logarithmic axis, the smallest and largest value drawn (0: the
     // axis's ends): its ticks stay within the powers of ten around them, not
     // in the free bands the range grows by for labels and legends.
@@ -101,6 +106,14 @@ std::pair<PlotAxis, PlotAxis> fig_equal_scale_axes(const std::vector<double>& xs
 
 // The class of series i (0-based) of a family: "wyp-c", "wyp-c2", "wyp-c3", "wyp-c4", then again.
 std::string fig_series_class(std::string_view family, size_t i);
+// The colour (a series number for fig_series_class) of each category of a
+// figure's categories, in their order: "yes" always takes the second
+// series' green and "no" the first's pink, on every figure, whatever came
+// first; other texts take the remaining numbers in their order.
+//   {"no", "yes"} -> 0, 1;  {"yes", "no"} -> 1, 0;  {"abundant", "deficient"} -> 0, 1
+std::vector<size_t> fig_category_colours(const std::vector<std::string>& categories);
+// The colour of a truth value drawn as 1 or 0: 1 as "yes", 0 as "no".
+inline constexpr size_t FIG_YES_COLOUR = 1, FIG_NO_COLOUR = 0;
 
 // One curve of a line plot.
 struct PlotSeries {
@@ -143,15 +156,16 @@ bool fig_runs_cross_box(const std::vector<std::vector<std::pair<double, double>>
 
 // The place for a label of the given width and number of lines beside the
 // point (X, Y): the first of a fixed list (right above first, then left,
-// below, farther off, the frame's corners) whose box (the glyphs and the
-// background around them) lies inside the frame and comes near none of the
-// drawn lines (each a run of document points, crossed anywhere between its
-// points), the drawn boxes nor the point's dot; when none of those is free,
-// the free place nearest the point anywhere in the frame; when the frame has
-// no free place, the listed place that crosses the fewest (clear is then false).
+// below, farther off) whose box (the glyphs and the background around them)
+// lies inside the frame and comes near none of the drawn lines (each a run of
+// document points, crossed anywhere between its points), the drawn boxes nor
+// the point's dot; when none of those is free, the free place nearest the
+// point within `reach` of it; when there is none, the listed place that
+// crosses the fewest (clear is then false).
 MarkerLabelPlace fig_place_marker_label(double X, double Y, double width,
                                         const std::vector<std::vector<std::pair<double, double>>>& lines,
-                                        const std::vector<FigBox>& drawn_boxes = {}, int text_lines = 1);
+                                        const std::vector<FigBox>& drawn_boxes = {}, int text_lines = 1,
+                                        double reach = INFINITY);
 
 // Bands for runs of equal categories, the frame and axes, the curves and dots
 // inside the clip "CLIPID", the legends and the marked point. The bands'

@@ -31,6 +31,28 @@ void sort_points(std::vector<SweepPoint>& points) {
         for (size_t j = i; j > 0 && points[j - 1].x > points[j].x; --j) std::swap(points[j - 1], points[j]);
 }
 
+// The largest step every computed x lies on from the first (the greatest
+// common divisor of their distances), 0 for fewer than two points; found to
+// a millionth of the smallest distance, so that steps of 0.1 read as 0.1.
+double fig_sample_step(const std::vector<SweepPoint>& points) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < points.size(); ++i)
+        if (points[i].x > points[i - 1].x) gaps.push_back(points[i].x - points[i - 1].x);
+    if (gaps.empty()) return 0;
+    double g = *std::min_element(gaps.begin(), gaps.end());
+    const double tolerance = 1e-6 * g;
+    for (double d : gaps) {
+        double a = std::max(d, g), b = std::min(d, g);
+        while (b > tolerance) {
+            const double r = std::fmod(a, b);
+            a = b;
+            b = r < tolerance || b - r < tolerance ? 0 : r;
+        }
+        g = a;
+    }
+    return g;
+}
+
 class Sweep {
 public:
     Sweep(const FigurePlan& plan, FigureEvalContext& ctx, const SweepCandidate& axis)
@@ -75,6 +97,12 @@ private:
     }
 
     void evaluate(double x) {
+        // A value computed already in an earlier pass is taken as it was.
+        const auto known = std::find_if(computed_.begin(), computed_.end(), [&](const SweepPoint& p) { return p.x == x; });
+        if (known != computed_.end()) {
+            points_.push_back(*known);
+            return;
+        }
         const uint64_t before = ctx_.evaluations;
         std::optional<Answer> answer = fig_budgeted_solve(ctx_, fig_inputs_at_sample(plan_.given, axis_, x));
         if (answer) {
@@ -98,14 +126,16 @@ private:
     void walk_in_units(size_t n);
     void sample_pass(const std::vector<double>& samples);
     void sample(size_t n);
-    std::string caption(const std::string& subject, const std::vector<const SweepPoint*>& defined, double xlo,
-                        double xhi, size_t no_answer, size_t kept, const std::optional<double>& primary, bool marked,
+    std::string caption(const std::string& subject, const std::vector<const SweepPoint*>& defined,
+                        const std::vector<SweepPoint>& kept_points, double xlo, double xhi, size_t no_answer,
+                        size_t kept, const std::optional<double>& primary, bool marked,
                         const std::vector<std::string>& shade_texts, bool shading) const;
 
     const FigurePlan& plan_;
     FigureEvalContext& ctx_;
     const SweepCandidate& axis_;
     std::vector<SweepPoint> points_;
+    std::vector<SweepPoint> computed_;  // the points of a pass given up for a walk in whole units
     std::vector<double> too_long_;
 };
 
@@ -139,6 +169,18 @@ void Sweep::sample_pass(const std::vector<double>& samples) {
 void Sweep::sample(size_t n) {
     sample_pass(fig_sweep_samples(axis_, std::max<size_t>(n, 3)));
     sort_points(points_);
+    // Whole numbers tried a few apart, some of which admit no answer: the
+    // answers may be at the numbers between (a prime between two composites),
+    // so the input walks out from the user's value one by one instead, and
+    // every whole number of the plotted range is one computed.
+    if (axis_.integer && !axis_.explicit_samples && !axis_.step && points_.size() >= 2 &&
+        std::any_of(points_.begin(), points_.end(), [](const SweepPoint& p) { return !p.defined(); }) &&
+        fig_sample_step(points_) > 1) {
+        computed_ = std::move(points_);
+        points_.clear();
+        walk_in_units(n);
+        return;
+    }
     const bool refinable = !axis_.step && !axis_.explicit_samples && !axis_.integer;
     const size_t d = defined_count();
     if (!refinable || d < 1 || 2 * d >= points_.size() || fig_evaluations_left(ctx_) < 8) return;
@@ -256,22 +298,31 @@ std::optional<DrawnFigure> Sweep::draw(size_t n) {
                    fig_lowercase_leading_word(fig_title_phrase(axis_.label)) + " varies";
     size_t no_answer = 0;
     for (const SweepPoint* p : kept) no_answer += !p->defined();
-    figure.caption =
-        caption(subject, defined, xlo, xhi, no_answer, kept.size(), primary, marker.present, shade_texts, shading);
+    std::vector<SweepPoint> kept_points;
+    for (const SweepPoint* p : kept) kept_points.push_back(*p);
+    figure.caption = caption(subject, defined, kept_points, xlo, xhi, no_answer, kept.size(), primary, marker.present,
+                             shade_texts, shading);
     return figure;
 }
 
-std::string Sweep::caption(const std::string& subject, const std::vector<const SweepPoint*>& defined, double xlo,
-                           double xhi, size_t no_answer, size_t kept, const std::optional<double>& primary,
+std::string Sweep::caption(const std::string& subject, const std::vector<const SweepPoint*>& defined,
+                           const std::vector<SweepPoint>& kept_points, double xlo, double xhi, size_t no_answer,
+                           size_t kept, const std::optional<double>& primary,
                            bool marked, const std::vector<std::string>& shade_texts, bool shading) const {
     const std::string element = fig_sweep_element_name(axis_);
     const std::string unit = fig_unit_suffix(axis_.unit);
+    // The step between the values computed, where it is not the whole unit a
+    // whole number moves by, or where the input moves in steps of its own.
+    std::string step;
+    const double g = fig_sample_step(kept_points);
+    if ((axis_.integer || axis_.step) && g > 0 && (g != 1 || axis_.step))
+        step = " in steps of " + fig_number(g);
     std::string text = fig_capitalize_first(fig_title_phrase(subject)) + " as " + element + " runs from " +
-                       fig_number(defined.front()->x) + " to " + fig_number(defined.back()->x) + unit +
+                       fig_number(defined.front()->x) + " to " + fig_number(defined.back()->x) + unit + step +
                        ", every other input as you entered it (" + std::to_string(defined.size()) + " solutions).";
     if (no_answer > 0)
-        text += " Values in this range where the inputs admit no answer (" + std::to_string(no_answer) + " of " +
-                std::to_string(kept) + ") are left out.";
+        text += " Values in this range where the inputs admit no answer (" + std::to_string(no_answer) + " of the " +
+                std::to_string(kept) + " computed) are left out.";
     const size_t t = std::count_if(too_long_.begin(), too_long_.end(), [&](double x) { return x >= xlo && x <= xhi; });
     if (t > 0)
         text += " " + std::to_string(t) + (t == 1 ? " value" : " values") + " that would take too long to compute here " +

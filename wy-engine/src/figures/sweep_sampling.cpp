@@ -94,10 +94,12 @@ std::vector<double> fig_sweep_samples(const SweepCandidate& c, size_t count) {
             if (s >= lower && s <= upper) out.push_back(s);
         }
     } else if (c.integer) {
+        // Whole numbers at one step, on the given value's grid: the points a
+        // caption says are "in steps of m" are exactly those.
         const double N = std::max(std::trunc(upper - lower) + 1, 1.0);
         const double m = std::max(1.0, std::ceil(N / static_cast<double>(count)));
-        const double n = std::ceil(N / m);
-        for (double i = 0; i < n; ++i) out.push_back(lower + i * m);
+        for (double x = v - std::floor((v - lower) / m) * m; x <= upper; x += m)
+            if (x >= lower) out.push_back(x);
     } else if (count <= 1) {
         out.push_back(lower);
     } else if (c.scale && lower > 0) {

@@ -114,6 +114,13 @@ std::vector<double> log_ticks(const PlotAxis& axis) {
     }
     std::vector<double> ticks;
     for (int64_t k = first; k <= h; k += m) ticks.push_back(pow10(static_cast<int>(k)));
+    // The level of the smallest value, where the lowest power of ten stands
+    // far above it (values of 2 to 10⁹ ticked at 100, 10⁴, ...): the points
+    // standing there are read by a label of their own, while its digits are few.
+    if (axis.values_lower >= axis.lower && axis.values_lower > 0 && axis.values_lower < 1e6 && !ticks.empty() &&
+        ticks.front() > axis.values_lower * 1.5 &&
+        fig_axis_map(axis, axis.values_lower) - fig_axis_map(axis, ticks.front()) >= 18)
+        ticks.insert(ticks.begin(), axis.values_lower);
     return ticks;
 }
 
@@ -246,13 +253,20 @@ AxisTicks log_tick_texts(const PlotAxis& axis) {
             t.labels = {num_format_significant(v / pow10(exponent_of(v)), 4) + "\u00d7" + fig_power_of_ten(exponent_of(v))};
         return t;
     }
-    for (double v : t.values) t.labels.push_back(v >= 1 ? fig_number(v) : num_format_significant(v, 4));
+    const auto whole_number = [](double v) { return v >= 1 && v == std::trunc(v) && v <= kExactDoubles; };
+    for (double v : t.values) t.labels.push_back(whole_number(v) ? fig_number(v) : num_format_significant(v, 4));
     const bool short_digits = !has_exponent(t.labels) && std::all_of(t.labels.begin(), t.labels.end(), [](const std::string& s) {
         return utf8_length(s) <= 6;
     });
     if (short_digits) return t;
-    t.labels.clear();
-    for (double v : t.values) t.labels.push_back(fig_power_of_ten(saturating_int(std::round(soft_log10(v)))));
+    // Powers of ten as powers; a level that is none (the smallest value's) by its value.
+    for (size_t i = 0; i < t.values.size(); ++i) {
+        const double v = t.values[i];
+        const int e = saturating_int(std::round(soft_log10(v)));
+        if (v == pow10(e)) t.labels[i] = fig_power_of_ten(e);
+        else if (has_exponent({t.labels[i]}) || utf8_length(t.labels[i]) > 6)
+            t.labels[i] = num_format_significant(v / pow10(exponent_of(v)), 3) + "\u00d7" + fig_power_of_ten(exponent_of(v));
+    }
     return t;
 }
 
@@ -269,7 +283,9 @@ std::vector<double> symmetric_ticks(const PlotAxis& axis) {
     const int above = top_exponent(axis.upper), below = top_exponent(-axis.lower);
     const int64_t decades = std::max<int64_t>(int64_t{above} - unit + 1, 0) + std::max<int64_t>(int64_t{below} - unit + 1, 0);
     const int64_t m = std::max<int64_t>((decades + 5) / 6, 1);
-    const int64_t first = m == 1 ? unit : int64_t{unit} + m;
+    // The unit itself is always a tick: values stand on it (a count of 1), and
+    // the axis draws its stretch from 0 long enough for both labels.
+    const int64_t first = unit;
     std::vector<double> ticks;
     for (int64_t k = first + (int64_t{below} - first) / m * m; k >= first && k <= below; k -= m)
         ticks.push_back(-pow10(static_cast<int>(k)));

@@ -15,10 +15,12 @@ namespace {
 
 size_t gray(size_t i) { return i ^ (i >> 1); }
 
-// A computed cell: its box, "wyp-b4" for 0 and "wyp-b" for anything else, and its value.
+// A computed cell: its box, 0 (false) in the colour of "no" and anything else
+// (true) in the colour of "yes", as on every figure, and its value.
 std::string value_cell(double value, double box_x, double box_y, double box_w, double box_h, double text_x,
                        double text_y, const std::string& font) {
-    return "<rect class=\"" + std::string(value == 0 ? "wyp-b4" : "wyp-b") + "\" x=\"" + fig_coord(box_x) + "\" y=\"" +
+    return "<rect class=\"" + fig_series_class("wyp-b", value == 0 ? FIG_NO_COLOUR : FIG_YES_COLOUR) + "\" x=\"" +
+           fig_coord(box_x) + "\" y=\"" +
            fig_coord(box_y) + "\" width=\"" + fig_coord(box_w) + "\" height=\"" + fig_coord(box_h) +
            "\"/><text class=\"wyp-bt\" x=\"" + fig_coord(text_x) + "\" y=\"" + fig_coord(text_y) +
            "\" text-anchor=\"middle\" font-size=\"" + font + "\">" + fig_xml_escape(fig_number(value)) + "</text>";

@@ -35,8 +35,9 @@ TEST_F(CategoryMap, ColoursEachCellByItsCategory) {
     ASSERT_TRUE(f);
     EXPECT_EQ(meter.solves, 121u);  // 11 by 11 with the whole budget left
     EXPECT_EQ(f->title, "Where the point lies over x and y");
-    EXPECT_EQ(f->caption, "Where the point lies for 121 11 x 11 combinations of x and y around your inputs (the other "
-                          "inputs as entered); the ring marks your inputs, which give north-east. Blank cells admit no answer.");
+    EXPECT_EQ(f->caption, "Where the point lies for every combination of x from -1 to 3 in steps of 0.4 and y from -2 "
+                          "to 6 in steps of 0.8 (11 \u00d7 11 = 121 cells, each computed at its own values; the other "
+                          "inputs as entered); the ring marks your inputs, which give north-east.");
     for (const char* css : {"wyp-b\"", "wyp-b2\"", "wyp-b3\"", "wyp-b4\""}) EXPECT_GT(count(f->body, css), 1u) << css;
     EXPECT_EQ(count(f->body, "<circle class=\"wyp-k\""), 1u);
     EXPECT_EQ(count(f->body, ">north-east</text>"), 1u);  // the legend

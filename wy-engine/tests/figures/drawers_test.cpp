@@ -115,7 +115,7 @@ TEST_F(Sweep, AnEntryOfAListOfCountsTakesWholeNumbers) {
     ASSERT_TRUE(f);
     for (double k : meter.flat_inputs) EXPECT_EQ(k, std::trunc(k));
     EXPECT_EQ(f->caption, "The sum of their squares as counts[2] runs from 0 to 4, every other input as you entered it "
-                          "(4 solutions). Values in this range where the inputs admit no answer (1 of 5) are left out. "
+                          "(4 solutions). Values in this range where the inputs admit no answer (1 of the 5 computed) are left out. "
                           "Marked: your counts[2] = 3 gives ways = 38.") << f->caption;
 
     // A list of a kind with a unit measures something: its entries are varied finely.

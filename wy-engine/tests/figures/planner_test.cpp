@@ -125,14 +125,16 @@ TEST_F(FigureSets, ASweepOfTheOneNumber) {
               "Marked: your n = 6 gives half = 3. Your inputs: n = 6.");
 }
 
-// With nine evaluations left nothing is probed: the sweep follows the label output too.
+// With nine evaluations left nothing is probed, and the few samples stand
+// one step apart on the grid of the user's value, which the caption says:
+// every even number, so no band claims an odd one nobody computed.
 TEST_F(FigureSets, AShortBudgetSkipsProbing) {
     const auto figs = figures(R"({"key": "parity", "inputs": {"n": "6"}, "budget": 9})");
     ASSERT_EQ(figs.size(), 1u);
     EXPECT_EQ(figs[0].second,
-              "Half of n as n runs from 1 to 11, every other input as you entered it (7 solutions). "
-              "Marked: your n = 6 gives half = 3. Shaded by true when n is even: no, yes. Your inputs: n = 6.");
-    EXPECT_EQ(meter.solves, 1u + 6u);  // the computation, then the samples 1, 3, 5, 7, 9, 11
+              "Half of n as n runs from 2 to 10 in steps of 2, every other input as you entered it (5 solutions). "
+              "Marked: your n = 6 gives half = 3. Your inputs: n = 6.");
+    EXPECT_EQ(meter.solves, 1u + 4u);  // the computation, then the samples 2, 4, 8, 10
 }
 
 TEST_F(FigureSets, TwoOutputsOfOneUnit) {

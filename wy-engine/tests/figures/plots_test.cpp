@@ -259,6 +259,27 @@ TEST(PlotFrame, ALogarithmicAxisFitsItsValues) {
     EXPECT_EQ(fig_axis_ticks(narrow), (std::vector<double>{10, 100}));
 }
 
+// Values of at least 0 (counts) never give the axis a level below 0, even
+// where the marked point's label needs room (the range grows at the top),
+// and a 0 stands on the frame's bottom, inside the frame.
+TEST(LinePlot, AnAxisOfValuesOfAtLeastZeroNeverRunsBelowZero) {
+    const std::vector<double> counts = {12, 6, 4, 2, 24, 4, 4, 8, 9, 4, 12, 2, 8, 4, 12, 2, 12, 4, 8};
+    for (const std::vector<double>& values : {counts, std::vector<double>{0, 3, 0, 1, 2}, std::vector<double>{0, 0, 5}}) {
+        // Bands with their legend too, which once took a free band below the data.
+        std::vector<ShadePoint> shades;
+        for (size_t i = 0; i < values.size(); ++i) shades.push_back({static_cast<double>(i), i % 3 ? "deficient" : "abundant"});
+        const std::string body = fig_draw_line_plot({ramp(values)}, shades, "x", 0, static_cast<double>(values.size() - 1),
+                                                    "y", PlotMarker{true, 2, values[2]}, "count = 10 at n = 496", "", true,
+                                                    false);
+        const std::string ticks = y_ticks(body);
+        EXPECT_EQ(ticks.find('-'), std::string::npos) << ticks;
+        EXPECT_TRUE(drawn_inside_the_frame(body)) << ticks;
+        // A value 0 on the frame's bottom, its level labelled there.
+        if (values[0] == 0) EXPECT_NE(body.find("x=\"90\" y=\"283.0\" text-anchor=\"end\">0<"), std::string::npos) << ticks;
+    }
+    EXPECT_EQ(y_ticks(plot({ramp({0, 3, 0, 1, 2})})).substr(0, 2), "0 ");
+}
+
 // Values that span many powers of ten beside 0 or below it take a symmetric
 // logarithmic axis: 0 in its place, the powers of ten on both sides, and
 // every point inside the frame.
@@ -270,11 +291,12 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
     const Case cases[] = {
         // Stirling numbers from n = 1: a power of ten each, by their digits while they are short
         {{0, 0, 1, 7, 65, 350, 1701, 7770, 34105}, "0 1 10 100 1000 10\u202f000"},
-        {{1, 0, 1, 2, 9, 44, 265, 1854, 14833, 133496, 1334961}, "0 10\u00b2 10\u2074 10\u2076"},  // derangements
+        // derangements: 1 and 0 both labelled, their stretch long enough for two labels
+        {{1, 0, 1, 2, 9, 44, 265, 1854, 14833, 133496, 1334961}, "0 10\u2070 10\u00b2 10\u2074 10\u2076"},
         // Bernoulli numbers: the unit 0.01, every other power of ten from 1 on
         {{1, -0.5, 0.1667, 0, -0.0333, 0, 0.0238, 0, -0.0333, 0, 0.0758, 0, -0.2531, 0, 1.167, 0, -7.092, 0, 54.97},
-         "-1 0 1 100"},
-        {{-1000000, -2, 0, 3, 1000000}, "-10\u2076 -10\u00b3 0 10\u00b3 10\u2076"},
+         "-1 -0.01 0 0.01 1 100"},
+        {{-1000000, -2, 0, 3, 1000000}, "-10\u2076 -10\u00b3 -10\u2070 0 10\u2070 10\u00b3 10\u2076"},
     };
     for (const Case& c : cases) {
         const std::string body = plot({ramp(c.values)}, PlotMarker{true, 2, c.values[2]}, "m", 0,
@@ -283,7 +305,7 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
         EXPECT_TRUE(drawn_inside_the_frame(body)) << c.values.back();
     }
     const PlotAxis signed_axis{-1e6, 1e6, 278, 44, false, false, 1};
-    EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, 0, 1e3, 1e6}));
+    EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, -1, 0, 1, 1e3, 1e6}));
     EXPECT_NEAR(fig_axis_map(signed_axis, 0), 161, 1e-9);
     EXPECT_NEAR(fig_axis_map(signed_axis, 1000) - 161, 161 - fig_axis_map(signed_axis, -1000), 1e-9);
 }
@@ -291,8 +313,9 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
 TEST(LinePlot, BandsDotsLegendAndMarker) {
     const std::vector<ShadePoint> shades = {{0, "yes"}, {1, "yes"}, {2, "no"}, {3, "no"}, {4, std::nullopt}, {5, "yes"}};
     const std::string bands = fig_draw_line_plot({}, shades, "x", 0, 5, "", {}, "", "", true, false);
-    EXPECT_EQ(count(bands, "<rect class=\"wyp-s\" x="), 3u);  // the yes band before the gap, after it, and in the legend
-    EXPECT_EQ(count(bands, "<rect class=\"wyp-s2\" x="), 2u);
+    // Yes in green, no in pink, whichever comes first.
+    EXPECT_EQ(count(bands, "<rect class=\"wyp-s2\" x="), 3u);  // the yes band before the gap, after it, and in the legend
+    EXPECT_EQ(count(bands, "<rect class=\"wyp-s\" x="), 2u);
     EXPECT_NE(bands.find(">yes</text>"), std::string::npos);
 
     std::vector<double> thirteen(13);
@@ -305,7 +328,7 @@ TEST(LinePlot, BandsDotsLegendAndMarker) {
     // A 40-character label fits on neither side of x 300: centred on the frame,
     // below the point, where the curve does not pass above it.
     const std::string marked = plot({ramp({0, 10})}, PlotMarker{true, 5, 5}, std::string(40, 'm'), 0, 10);
-    EXPECT_NE(marked.find("x=\"300.0\" y=\"183.0\" text-anchor=\"middle\">"), std::string::npos) << marked;
+    EXPECT_NE(marked.find("x=\"300.0\" y=\"189.6\" text-anchor=\"middle\">"), std::string::npos) << marked;
     EXPECT_NE(plot({ramp({0, 10})}, PlotMarker{true, 1, 5}, "short").find("text-anchor=\"start\""), std::string::npos);
 }
 
@@ -500,10 +523,12 @@ TEST(LinePlot, TextsOnAPlotStandOffTheDataOnAGround) {
 BarSeries bars(const std::vector<std::optional<double>>& values, std::string name = "") { return {name, values}; }
 
 TEST(BarChart, AxisAndBars) {
-    // 2 and 5: linear from -0.3 to 5.3; both bars stand on the zero row (265.5), at most 60 wide.
+    // 2 and 5: linear from 0 (never below it for values of at least 0) to 5.3; both bars stand
+    // on the zero row, the frame's bottom (278), at most 60 wide.
     const std::string two = fig_draw_bar_chart({"a", "b"}, {bars({2, 5})}, {}, "", "", "");
-    EXPECT_NE(two.find("<rect class=\"wyp-b\" x=\"168.0\" y=\"181.9\" width=\"59.0\" height=\"83.6\"/>"), std::string::npos);
-    EXPECT_NE(two.find("y=\"56.5\" width=\"59.0\" height=\"208.9\"/>"), std::string::npos);
+    EXPECT_NE(two.find("<rect class=\"wyp-b\" x=\"168.0\" y=\"189.7\" width=\"59.0\" height=\"88.3\"/>"), std::string::npos)
+        << two;
+    EXPECT_NE(two.find("y=\"57.2\" width=\"59.0\" height=\"220.8\"/>"), std::string::npos);
     EXPECT_NE(two.find(">5</text>"), std::string::npos);
     // -3 hangs below the zero line, its value 13 under the bar's lower end.
     const std::string negative = fig_draw_bar_chart({"a", "b"}, {bars({-3, 2})}, {}, "", "", "");
@@ -554,7 +579,8 @@ TEST(BarChart, LabelsValuesHighlightsAndGroups) {
         for (size_t i = 1; i < centres.size(); ++i) EXPECT_GE(centres[i] - centres[i - 1], width + 8) << c.categories;
     }
     // One category of four series: 60 wide, the group centred on 300.
-    EXPECT_NE(chart(1, 4).find("<rect class=\"wyp-b\" x=\"180.0\" y=\"56.5\" width=\"59.0\""), std::string::npos);
+    EXPECT_NE(chart(1, 4).find("<rect class=\"wyp-b\" x=\"180.0\" y=\"57.2\" width=\"59.0\""), std::string::npos)
+        << chart(1, 4);
     EXPECT_EQ(count(chart(3, 1, {1}), "wyp-b4\" x"), 2u);
     EXPECT_EQ(count(chart(3, 2, {1}), "wyp-b4\" x"), 0u);  // two series: highlights ignored
 }

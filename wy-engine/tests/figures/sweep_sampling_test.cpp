@@ -51,7 +51,8 @@ TEST(SweepSampling, Samples) {
     EXPECT_EQ(fig_sweep_samples(whole(2), 4), (V{0.5, 1.5, 2, 2.5, 3.5}));  // the given value is added
     EXPECT_EQ(fig_sweep_samples(whole(3, true), 40), (V{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(fig_sweep_samples(whole(12, true), 10), (V{-8, -3, 2, 7, 12, 17, 22, 27, 32}));
-    EXPECT_EQ(fig_sweep_samples(whole(12, true), 8), (V{-8, -2, 4, 10, 12, 16, 22, 28}));
+    // One step apart on the grid of the given value, which is never added off it.
+    EXPECT_EQ(fig_sweep_samples(whole(12, true), 8), (V{-6, 0, 6, 12, 18, 24, 30}));
     SweepCandidate stepped = whole(1);
     stepped.step = 0.5;
     EXPECT_EQ(fig_sweep_samples(stepped, 3), (V{0.5, 1, 1.5}));

@@ -21,8 +21,9 @@ TEST(TruthTableGrid, LaysOutRowsAndColumns) {
     std::string body = fig_truth_table_grid({"p"}, {{"f", Cells{0.0, -1.0}}}, std::nullopt, "");
     EXPECT_NE(body.find("<text class=\"wyp-bt\" x=\"224.0\" y=\"165.3\" text-anchor=\"middle\" font-size=\"14\">p</text>"),
               std::string::npos) << body;
-    EXPECT_NE(body.find("<rect class=\"wyp-b4\" x=\"263.0\" y=\"173.0\" width=\"66.0\" height=\"22.0\"/>"), std::string::npos);
-    EXPECT_NE(body.find("<rect class=\"wyp-b\" x=\"263.0\" y=\"197.0\""), std::string::npos);  // -1 is not 0
+    // False (0) in the colour of "no", true (anything else) in that of "yes".
+    EXPECT_NE(body.find("<rect class=\"wyp-b\" x=\"263.0\" y=\"173.0\" width=\"66.0\" height=\"22.0\"/>"), std::string::npos);
+    EXPECT_NE(body.find("<rect class=\"wyp-b2\" x=\"263.0\" y=\"197.0\""), std::string::npos);  // -1 is not 0
     EXPECT_EQ(count(body, "wyp-k"), 0u);
 
     // Four variables, three columns: 16 rows of 300 / 17; two names longer
@@ -106,7 +107,7 @@ TEST(TruthTableGrid, KarnaughMapsInGrayCodeOrder) {
     for (const char* header : {">00<", ">01<", ">11<", ">10<", ">000<", ">001<", ">011<", ">010<", ">110<", ">111<", ">101<", ">100<"})
         EXPECT_EQ(count(body, header), 1u) << header;
     // Map row 2 (11) and column 3 (010) hold assignment 3 * 8 + 2; cells of 47.5 from x 120.
-    EXPECT_NE(body.find("<rect class=\"wyp-b\" x=\"262.5\" y=\"169.0\" width=\"45.5\" height=\"45.5\"/>"), std::string::npos);
+    EXPECT_NE(body.find("<rect class=\"wyp-b2\" x=\"262.5\" y=\"169.0\" width=\"45.5\" height=\"45.5\"/>"), std::string::npos);
     EXPECT_NE(body.find("<rect class=\"wyp-k\" x=\"260.5\" y=\"167.0\" width=\"49.5\" height=\"49.5\"/>"), std::string::npos);
     EXPECT_EQ(count(body, "<rect class=\"wyp-f\""), 31u);
     // The row variables head the rows' codes, on the line of the columns' codes.
@@ -169,7 +170,7 @@ TEST_F(TruthTable, ACountThatFollowsTheFormula) {
     EXPECT_EQ(f->title, "Truth table of formula over p, q");
     EXPECT_NE(f->caption.find("Column formula: the formula's value in that row; 1 of 4 rows make it true."),
               std::string::npos) << f->caption;
-    EXPECT_EQ(count(f->body, "<rect class=\"wyp-b\" "), 1u);  // the one true row
+    EXPECT_EQ(count(f->body, "<rect class=\"wyp-b2\" "), 1u);  // the one true row
     EXPECT_FALSE(draw("rows", {text("formula", "p & ~q")}));
 }
 
