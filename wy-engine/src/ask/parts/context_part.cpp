@@ -196,6 +196,10 @@ using Kind = PieceKind;
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
 
+// How many bearing words deep a word is followed to what it bears on: "the
+// day before the last one" follows "before" to "last" to "one".
+constexpr int kBearingDepth = 4;
+
 struct Run {
     size_t first = 0, last = 0;  // pieces [first, last)
 };
@@ -207,6 +211,13 @@ struct Part {
     const AskIndex& index;
     std::vector<Piece> pieces;
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+    // What own(i, depth) and as_borne(i, depth) came to, by i and depth (0 not yet
+    // judged, else the sense plus one). A run of bearing words ("1 mod mod ... 2",
+    // "1 plus 2 plus 3 ...") has each word bear on the rest of the run, depth after
+    // depth: judged once each, a part costs at most its length squared, where
+    // following every word anew costs its length to the fifth. The pieces no
+    // longer change once their words are judged.
+    std::vector<uint8_t> owned_memo, borne_memo;
 
     // The topics whose capabilities write the word in their texts ("class" of
     // "a class of 13"), so that it may count something among their questions.
@@ -268,8 +279,19 @@ struct Part {
         return std::nullopt;
     }
 
+    uint8_t& memo(std::vector<uint8_t>& table, size_t i, int depth) {
+        if (table.empty()) table.assign(pieces.size() * (kBearingDepth + 1), 0);
+        return table[i * (kBearingDepth + 1) + static_cast<size_t>(depth)];
+    }
+
     // What a word means as the thing another bears on.
     Sense as_borne(size_t i, int depth) {
+        uint8_t& known = memo(borne_memo, i, depth);
+        if (!known) known = static_cast<uint8_t>(as_borne_judged(i, depth)) + 1;
+        return static_cast<Sense>(known - 1);
+    }
+
+    Sense as_borne_judged(size_t i, int depth) {
         const Piece& p = pieces[i];
         switch (p.kind) {
             case Kind::Pronoun:
@@ -335,7 +357,13 @@ struct Part {
         return opens && ends;
     }
 
-    Sense own(size_t i, int depth = 4) {
+    Sense own(size_t i, int depth = kBearingDepth) {
+        uint8_t& known = memo(owned_memo, i, depth);
+        if (!known) known = static_cast<uint8_t>(own_judged(i, depth)) + 1;
+        return static_cast<Sense>(known - 1);
+    }
+
+    Sense own_judged(size_t i, int depth) {
         const Piece& p = pieces[i];
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
         // "kind stranger", "dear friend": said of a person, it says what they are like.
