@@ -15,6 +15,7 @@
 #include "ask/parts/part_about.hpp"
 #include "ask/parts/without_bearing.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/word_classes.hpp"
 #include "text/utf8.hpp"
@@ -224,6 +225,8 @@ struct Part {
     std::vector<std::string> written_in(const std::string& folded) const {
         std::vector<std::string> topics;
         if (!index.word_weights.count(folded)) return topics;
+        // Each capability's texts read for the word is a step.
+        if (!ask_spend_steps(index.capabilities.size())) return topics;
         for (size_t c = 0; c < index.capabilities.size(); ++c) {
             if (!ask_capability_says(index, c, folded)) continue;
             std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
@@ -321,6 +324,8 @@ struct Part {
     // The most any word of the run means; nothing borne may be the question's own.
     Sense borne(std::optional<Run> at, int depth) {
         if (!at) return Sense::Anywhere;
+        // Out of steps, the part is the question's: the reply refuses it anyway.
+        if (!ask_spend_steps(at->last - at->first)) return Sense::Anywhere;
         Sense most = Sense::Nothing;
         for (size_t k = at->first; k < at->last; ++k) most = std::max(most, as_borne(k, depth));
         return most;
@@ -513,6 +518,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                        size_t last, bool capitals, FoldedTokens& folded) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
+    // Each word judged is a step; out of steps, the part stays in the question.
+    if (!ask_spend_steps(last - first)) return verdict;
     Part part{words, index, {}, {}};
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
