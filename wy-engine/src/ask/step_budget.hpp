@@ -9,19 +9,21 @@
 // nothing, and the ask entry refuses the question with ASK_OUT_OF_STEPS.
 //
 // A question holds one budget while it is read (the outermost, when a caller
-// holds one around the entry to read what it spent); without one nothing is
-// counted and nothing is refused.
+// holds one around the entry to read what it spent, a fresh one per question:
+// two questions' steps add up); without one nothing is counted and nothing is
+// refused. The ask index, built once per process, is built outside it.
 //
-//   "Is 97 prime?"                                   -> a few thousand steps, answered
-//   "200 students, 1 mod mod ... (200 times) 2 ..."  -> some tens of thousands, answered
-//   a question whose searches would run past the limit -> INVALID_INPUT, ASK_OUT_OF_STEPS
+//   "Is 97 prime?"                                      -> some hundreds of steps, answered
+//   "200 students, 1 mod mod ... (200 times) 2 months: ..." -> some hundreds of thousands, answered
+//   a question whose searches would run past the limit    -> INVALID_INPUT, ASK_OUT_OF_STEPS
 #include <cstdint>
 #include <string_view>
 
 namespace wy {
 
-// The steps one question may spend. The questions people type spend at most a
-// few hundred thousand; at this limit the reader stops well within a second.
+// The steps one question may spend. The questions people type spend at most
+// some tens of thousands (the longest stories of ask_real_bench's natural
+// questions); a question stops at this limit within about half a second.
 inline constexpr uint64_t ASK_STEP_LIMIT = 10000000;
 
 // The message of the refusal of a question that spent the budget.
