@@ -61,6 +61,9 @@ TEST(AskStepBudget, HostileShapesAreReadOrRefusedWithinTheBudget) {
         {"I'm revising for my exam with 1" + budget_repeated("mod", 200) + " 2 friends: is 97 prime?", false},
         {"Is 97 prime? (my friend said " + budget_joined(1, 100, " plus ") + " times)", false},
         {"What is the gcd of 12 and 18 — we tried" + budget_repeated("one plus two plus three", 33) + " times already", false},
+        // Capital words, each a part of its own and each the start of a run of
+        // capitals that may name a place ("the Euler Café").
+        {"derangements of 9 letters" + budget_repeated("Ways", 380), false},
         // Each capital opens a sentence the question may have run on into, judged
         // as a part of its own: a part for every word, each as long as the rest.
         {"derangements of 9 letters" + budget_repeated("Plus", 300), true},

@@ -520,7 +520,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     PartVerdict verdict;
     // Each word judged is a step; out of steps, the part stays in the question.
     if (!ask_spend_steps(last - first)) return verdict;
-    Part part{words, index, {}, {}};
+    Part part{words, index, {}, {}, {}, {}};
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
@@ -535,6 +535,41 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                           exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
                 break;
             }
+    const auto capital_word_at = [&](size_t k) {
+        return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
+    };
+    // A place the capital words before it may name: no word of the model ("bridge").
+    const auto place_word_at = [&](size_t k) {
+        if (k >= last || t[k].kind != TokenKind::WordToken) return false;
+        const std::string place = ask_without_apostrophes(t[k].text);
+        const std::string folded = ask_fold_word(place);
+        return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
+               !index.word_weights.count(folded);
+    };
+    // Whether the capital words from k on run into a place, by k - first: worked out once
+    // per token of the part, where each capital word looking ahead on its own would read
+    // a run of capitals again from every word of it.
+    std::vector<signed char> into_place(last - first + 1, -1);
+    const auto runs_into_place = [&](size_t k) {
+        std::vector<size_t> run;
+        bool found = false;
+        for (size_t j = k;; ++j) {
+            if (into_place[j - first] >= 0) {
+                found = into_place[j - first] == 1;
+                break;
+            }
+            const bool place = place_word_at(j);
+            if (place || !capital_word_at(j)) {
+                found = place;
+                into_place[j - first] = found ? 1 : 0;
+                break;
+            }
+            run.push_back(j);
+        }
+        ask_spend_steps(run.size() + 1);  // each word read; out of steps, the part stays anyway
+        for (size_t j : run) into_place[j - first] = found ? 1 : 0;
+        return found;
+    };
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
         if (of_question(tok)) return verdict;
@@ -600,23 +635,13 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             const std::string_view w = p.text;
             // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
             // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
-            const auto capital_word = [&](size_t k) {
-                return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
-            };
+            const auto capital_word = [&](size_t k) { return capital_word_at(k); };
+            const auto place_at = [&](size_t k) { return place_word_at(k); };
             // "Sitting in the Euler Café", "Greetings from the Fibonacci hostel": capital words inside a
-            // part, then a place, name that place. The place must be no word of the model ("bridge").
-            const auto place_at = [&](size_t k) {
-                if (k >= last || t[k].kind != TokenKind::WordToken) return false;
-                const std::string place = ask_without_apostrophes(t[k].text);
-                const std::string folded = ask_fold_word(place);
-                return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
-                       !index.word_weights.count(folded);
-            };
+            // part, then a place, name that place.
             const auto names_place = [&] {
                 if (i == first || pieces.empty() || !capital_word(i)) return false;
-                size_t k = i + 1;
-                while (k < last && capital_word(k) && !place_at(k)) ++k;
-                return place_at(k);
+                return runs_into_place(i + 1);
             };
             const bool titled = !capitals && !p.joined && at == text.size() &&
                                 ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
