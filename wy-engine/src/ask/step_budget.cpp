@@ -27,8 +27,10 @@ uint64_t AskStepBudget::spent() const { return t_steps.spent; }
 
 bool ask_spend_steps(uint64_t steps) {
     if (!t_steps.held) return true;
-    // Saturating: a search past the limit may still ask for more.
-    t_steps.spent = steps > UINT64_MAX - t_steps.spent ? UINT64_MAX : t_steps.spent + steps;
+    // Past the limit nothing more is done, so nothing more is spent: what a
+    // question spent is the work it did.
+    if (t_steps.spent > ASK_STEP_LIMIT) return false;
+    t_steps.spent += steps;  // the limit and one search's steps are far from overflowing
     return t_steps.spent <= ASK_STEP_LIMIT;
 }
 

@@ -4,7 +4,7 @@
 // fast one. The reader's searches whose work grows with the question's length
 // (judging its parts, laying its words over documented forms with fillers,
 // matching documented forms word for word) each spend steps as they go: a word
-// judged, a cell of an alignment, a form tried. Once a question has spent
+// judged (as fifty: the costliest), a cell of an alignment, a word of a form tried. Once a question has spent
 // ASK_STEP_LIMIT, each such search gives up at its next step as having found
 // nothing, and the ask entry refuses the question with ASK_OUT_OF_STEPS.
 //
@@ -22,7 +22,7 @@
 namespace wy {
 
 // The steps one question may spend. The questions people type spend at most
-// some tens of thousands (the longest stories of ask_real_bench's natural
+// about a hundred thousand (the longest stories of ask_real_bench's natural
 // questions); a question stops at this limit within about half a second.
 inline constexpr uint64_t ASK_STEP_LIMIT = 10000000;
 
@@ -37,7 +37,8 @@ public:
     AskStepBudget(const AskStepBudget&) = delete;
     AskStepBudget& operator=(const AskStepBudget&) = delete;
 
-    // The steps the question held has spent so far (the limit passed included).
+    // The steps the question held has spent so far: past the limit, only the
+    // steps of the search that passed it.
     uint64_t spent() const;
 
 private:

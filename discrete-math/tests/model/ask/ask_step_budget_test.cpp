@@ -74,12 +74,12 @@ TEST(AskStepBudget, HostileShapesAreReadOrRefusedWithinTheBudget) {
         if (h.refused) {
             EXPECT_EQ(text_at(s.reply, "outcome"), "INVALID_INPUT");
             EXPECT_EQ(text_at(s.reply, "message"), ASK_OUT_OF_STEPS);
+            // Past the limit only by the one search that passed it.
             EXPECT_GT(s.steps, ASK_STEP_LIMIT);
-            // Once out of steps every search stops at its next step.
-            EXPECT_LT(s.steps, ASK_STEP_LIMIT + ASK_STEP_LIMIT / 20);
+            EXPECT_LT(s.steps, ASK_STEP_LIMIT + ASK_STEP_LIMIT / 50);
         } else {
             EXPECT_NE(text_at(s.reply, "message"), ASK_OUT_OF_STEPS);
-            EXPECT_LT(s.steps, ASK_STEP_LIMIT / 10);
+            EXPECT_LE(s.steps, ASK_STEP_LIMIT);
         }
     }
 }
@@ -110,6 +110,7 @@ TEST(AskStepBudget, TheOutermostBudgetCounts) {
             EXPECT_EQ(inner.spent(), ASK_STEP_LIMIT + 1);
         }
         EXPECT_TRUE(ask_out_of_steps());
+        EXPECT_FALSE(ask_spend_steps(1));  // nothing more is done, nor spent
         EXPECT_EQ(outer.spent(), ASK_STEP_LIMIT + 1);
     }
     EXPECT_FALSE(ask_out_of_steps());

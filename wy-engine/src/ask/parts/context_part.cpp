@@ -197,6 +197,12 @@ using Kind = PieceKind;
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
 
+// The steps of judging one word of a part: its classes looked up, its folded
+// form and the words around it read, as much work as some fifty steps of the
+// search for what a word bears on or some fifty cells of a form laid over a
+// question. A question of many parts judges its words part after part.
+constexpr uint64_t kJudgedWordSteps = 50;
+
 // How many bearing words deep a word is followed to what it bears on: "the
 // day before the last one" follows "before" to "last" to "one".
 constexpr int kBearingDepth = 4;
@@ -518,8 +524,8 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                        size_t last, bool capitals, FoldedTokens& folded) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
-    // Each word judged is a step; out of steps, the part stays in the question.
-    if (!ask_spend_steps(last - first)) return verdict;
+    // Out of steps, the part stays in the question.
+    if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     Part part{words, index, {}, {}, {}, {}};
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
