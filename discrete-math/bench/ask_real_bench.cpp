@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ask/ask.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/words/spelling.hpp"
 #include "model/dm_model.hpp"
 
@@ -152,17 +153,19 @@ double thread_cpu_us() {
 void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
     const wy::ModelPack& pack = wy::dm::dm_model();
     wy::ask_warm_up(pack);
-    std::vector<double> all, cpu;
+    std::vector<double> all, cpu, steps;
     std::string slowest_question;
     double slowest = 0;
     for (auto _ : state)
         for (const std::string& q : qs) {
+            const wy::AskStepBudget budget;  // held here to read what the question spent
             const double cpu_start = thread_cpu_us();
             auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(wy::ask_question_json(pack, q));
             const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             cpu.push_back(thread_cpu_us() - cpu_start);
             all.push_back(us);
+            steps.push_back(static_cast<double>(budget.spent()));
             if (us > slowest) slowest = us, slowest_question = q;
         }
     std::sort(all.begin(), all.end());
@@ -174,6 +177,10 @@ void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
     state.counters["cpu_median_us"] = cpu[cpu.size() / 2];
     state.counters["cpu_p99_us"] = cpu[cpu.size() * 99 / 100];
     state.counters["cpu_worst_us"] = cpu.back();
+    // The reader's counted work: how far the questions stay from the step budget.
+    std::sort(steps.begin(), steps.end());
+    state.counters["steps_median"] = steps[steps.size() / 2];
+    state.counters["steps_worst"] = steps.back();
     state.SetLabel("slowest: " + slowest_question);
 }
 

@@ -139,7 +139,12 @@ AskNotice notice(std::string_view question, const JsonValue& reply, const Search
     n.question = std::string(question);
     n.closest = alternative_hits(reply);  // repeats are kept here
     const JsonValue* outcome = search_member(reply, "outcome");
-    if (outcome && outcome->is_string() && outcome->as_string() == "AMBIGUOUS")
+    // The reader's refusal of the question as a whole (longer than it reads, or
+    // too intricate to read within its steps) says what to change: shown as
+    // the reader words it, as an ambiguity is.
+    const bool refused_whole = outcome && outcome->is_string() && outcome->as_string() == "INVALID_INPUT" &&
+                               !search_member(reply, "reading");
+    if ((outcome && outcome->is_string() && outcome->as_string() == "AMBIGUOUS") || refused_whole)
         n.message = search_text_member(reply, "message");
     // A question the matcher finds outside the model (no capability offered,
     // an empty list said so) has no closest capability: a search on its words

@@ -323,6 +323,25 @@ TEST(SearchAsk, ANoticeKeepsItsAlternatives) {
     EXPECT_TRUE(fake.searches.empty());
 }
 
+// The reader's refusal of the whole question says what to change; a documented
+// refusal read from a form ("reading") is no such refusal.
+TEST(SearchAsk, ANoticeShowsTheReadersRefusalOfTheWholeQuestion) {
+    const std::string kDefault =
+        "No model reads this question. Try other words, use a worked example's wording, or search on the left.";
+    const std::pair<const char*, std::string> replies[] = {
+        {R"({"outcome":"INVALID_INPUT","capability":null,"inputs":{},"target":null,"message":"Too intricate."})",
+         "Too intricate."},
+        {R"({"outcome":"INVALID_INPUT","capability":null,"message":"Not answered.","reading":"form"})", kDefault},
+    };
+    for (const auto& [reply, message] : replies) {
+        FakeMatcher fake;
+        fake.reply = reply;
+        AskOutcome out = search_ask(std::string("refused ") + reply, fake.matcher());
+        ASSERT_TRUE(std::holds_alternative<AskNotice>(out)) << reply;
+        EXPECT_EQ(std::get<AskNotice>(out).message, message) << reply;
+    }
+}
+
 TEST(SearchAsk, ANoticeWithoutAlternativesSuggestsTheSearchRanking) {
     const std::string kDefault =
         "No model reads this question. Try other words, use a worked example's wording, or search on the left.";

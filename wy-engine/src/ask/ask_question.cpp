@@ -26,6 +26,7 @@
 #include "ask/reply/two_questions.hpp"
 #include "ask/reply/whole_account.hpp"
 #include "ask/reply_outcome.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/written_power.hpp"
@@ -50,7 +51,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    // Held once the index stands: built once per process, it is no work of this question's.
+    const AskStepBudget steps;
+    // Searches out of steps found nothing: no reply read from them stands.
+    const auto out_of_steps = [] { return ask_reply_without_reading(INVALID_INPUT, std::string(ASK_OUT_OF_STEPS)); };
     Replied replied = ask_reply_to_tokens(pack, index, tokens);
+    if (ask_out_of_steps()) return out_of_steps();
     // A power is the one number it writes ("How many primes below 2^7 - 1?"
     // is "How many primes below 127?", bound and all; "τ(2^10 · 3^5)" is
     // "τ(248832)"), except to a capability that takes its exponent and
@@ -89,6 +95,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                 replied.reply = std::move(*opened);
         }
     if (std::optional<Replied> later = ask_reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);
+    if (ask_out_of_steps()) return out_of_steps();
     // A question in nobody's words opens no capability and offers none: what
     // scored on a word it uses in passing is no reading of it.
     // A documented question written in it ("C(10,3) even?") is the model's words.
@@ -113,6 +120,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         ask_complete_account(replied.reply, question, plain.text, shown, replied.left_aside.spans);
     if (ask_reply_text(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
         replied.reply = ask_unaccounted(pack, std::move(replied.reply), unclaimed);
+    if (ask_out_of_steps()) return out_of_steps();
     replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_text(replied.reply, "message"), question, plain.text, shown)));
     return std::move(replied.reply);
 }

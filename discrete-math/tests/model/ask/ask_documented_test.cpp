@@ -20,6 +20,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/forms.hpp"
+#include "ask/step_budget.hpp"
 #include "model/dm_model.hpp"
 
 namespace wy::dm {
@@ -126,9 +127,13 @@ void expect_account_covers(const JsonValue& r, const std::string& q) {
 TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {
     const std::vector<Documented> questions = documented_questions();
     ASSERT_GT(questions.size(), dm_model().forms.size());
+    (void)ask_index(dm_model());  // built once, before any question's steps are counted
     for (const Documented& d : questions) {
         SCOPED_TRACE(d.q);
+        const AskStepBudget steps;
         JsonValue r = ask_question(dm_model(), d.q);
+        // The step budget is sized for questions of any length: a documented one stays far from it.
+        EXPECT_LT(steps.spent(), ASK_STEP_LIMIT / 100);
         EXPECT_EQ(documented_text_at(r, "reading"), "form");
         if (d.outcome == "SOLVED") {
             EXPECT_EQ(documented_text_at(r, "outcome"), d.outcome) << documented_text_at(r, "message");

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "ask/forms.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"
 
@@ -36,6 +37,8 @@ public:
     // where the end is reached is the table from each cell to the end made, and
     // only over the cells reached (a step from a reached cell reaches its next).
     std::optional<std::vector<NamedInput>> run(std::vector<size_t>* skipped) {
+        // A cell of the table is a step; out of steps, the form lays over nothing.
+        if (!ask_spend_steps((n_ + 1) * (m_ + 1))) return std::nullopt;
         reach_forward();
         if (!reached(n_, m_)) return std::nullopt;
         can_.assign((n_ + 1) * (m_ + 1), 0);
@@ -63,8 +66,10 @@ private:
             ends_made_[t].assign(m_ + 1, 0);
         }
         if (j < m_ && !ends_made_[t][j]) {
-            ends_[t][j] = loose_ ? any_words(j) : ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
+            // The words from j are read for the text's ends: out of steps, it ends nowhere.
             ends_made_[t][j] = 1;
+            if (!ask_spend_steps(m_ - j)) return ends_[t][j];
+            ends_[t][j] = loose_ ? any_words(j) : ask_typed_text_ends(e_, e_.texts[t], q_, j, capitals_);
         }
         return ends_[t][j];
     }
@@ -159,7 +164,10 @@ private:
             for (size_t j = 0; j < m_; ++j) {
                 if (!reached(text.first, j)) continue;
                 for (size_t k : ends(t, j))
-                    if (can(text.last, k)) values.insert(ask_typed_text(q_, j, k));
+                    if (can(text.last, k)) {
+                        if (!ask_spend_steps(k - j)) return false;  // each word of each text typed
+                        values.insert(ask_typed_text(q_, j, k));
+                    }
             }
             if (values.size() != 1) return false;
             typed[t] = *values.begin();

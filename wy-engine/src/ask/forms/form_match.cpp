@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ask/forms.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_power.hpp"
@@ -234,6 +235,8 @@ bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken&
 }
 
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
+    // Each of the form's words is a step, whether or not it is compared; out of steps, no form matches.
+    if (!ask_spend_steps(entry.tokens.size())) return std::nullopt;
     if (!entry.texts.empty()) return ask_align_form(entry, tokens, nullptr, nullptr, capitals, nullptr);
     return ask_match_form_words(entry, tokens, capitals);
 }

@@ -15,6 +15,7 @@
 #include "ask/parts/part_about.hpp"
 #include "ask/parts/without_bearing.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/step_budget.hpp"
 #include "ask/words/spelling.hpp"
 #include "ask/word_classes.hpp"
 #include "text/utf8.hpp"
@@ -196,6 +197,16 @@ using Kind = PieceKind;
 
 enum class Sense : uint8_t { Nothing, InTopics, Anywhere };
 
+// The steps of judging one word of a part: its classes looked up, its folded
+// form and the words around it read, as much work as some fifty steps of the
+// search for what a word bears on or some fifty cells of a form laid over a
+// question. A question of many parts judges its words part after part.
+constexpr uint64_t kJudgedWordSteps = 50;
+
+// How many bearing words deep a word is followed to what it bears on: "the
+// day before the last one" follows "before" to "last" to "one".
+constexpr int kBearingDepth = 4;
+
 struct Run {
     size_t first = 0, last = 0;  // pieces [first, last)
 };
@@ -207,12 +218,21 @@ struct Part {
     const AskIndex& index;
     std::vector<Piece> pieces;
     std::vector<std::pair<std::string, std::vector<std::string>>> topic_words;
+    // What own(i, depth) and as_borne(i, depth) came to, by i and depth (0 not yet
+    // judged, else the sense plus one). A run of bearing words ("1 mod mod ... 2",
+    // "1 plus 2 plus 3 ...") has each word bear on the rest of the run, depth after
+    // depth: judged once each, a part costs at most its length squared, where
+    // following every word anew costs its length to the fifth. The pieces no
+    // longer change once their words are judged.
+    std::vector<uint8_t> owned_memo, borne_memo;
 
     // The topics whose capabilities write the word in their texts ("class" of
     // "a class of 13"), so that it may count something among their questions.
     std::vector<std::string> written_in(const std::string& folded) const {
         std::vector<std::string> topics;
         if (!index.word_weights.count(folded)) return topics;
+        // Each capability's texts read for the word is a step.
+        if (!ask_spend_steps(index.capabilities.size())) return topics;
         for (size_t c = 0; c < index.capabilities.size(); ++c) {
             if (!ask_capability_says(index, c, folded)) continue;
             std::string top = index.capabilities[c].topic.substr(0, index.capabilities[c].topic.find('/'));
@@ -268,8 +288,19 @@ struct Part {
         return std::nullopt;
     }
 
+    uint8_t& memo(std::vector<uint8_t>& table, size_t i, int depth) {
+        if (table.empty()) table.assign(pieces.size() * (kBearingDepth + 1), 0);
+        return table[i * (kBearingDepth + 1) + static_cast<size_t>(depth)];
+    }
+
     // What a word means as the thing another bears on.
     Sense as_borne(size_t i, int depth) {
+        uint8_t& known = memo(borne_memo, i, depth);
+        if (!known) known = static_cast<uint8_t>(as_borne_judged(i, depth)) + 1;
+        return static_cast<Sense>(known - 1);
+    }
+
+    Sense as_borne_judged(size_t i, int depth) {
         const Piece& p = pieces[i];
         switch (p.kind) {
             case Kind::Pronoun:
@@ -299,6 +330,8 @@ struct Part {
     // The most any word of the run means; nothing borne may be the question's own.
     Sense borne(std::optional<Run> at, int depth) {
         if (!at) return Sense::Anywhere;
+        // Out of steps, the part is the question's: the reply refuses it anyway.
+        if (!ask_spend_steps(at->last - at->first)) return Sense::Anywhere;
         Sense most = Sense::Nothing;
         for (size_t k = at->first; k < at->last; ++k) most = std::max(most, as_borne(k, depth));
         return most;
@@ -335,7 +368,13 @@ struct Part {
         return opens && ends;
     }
 
-    Sense own(size_t i, int depth = 4) {
+    Sense own(size_t i, int depth = kBearingDepth) {
+        uint8_t& known = memo(owned_memo, i, depth);
+        if (!known) known = static_cast<uint8_t>(own_judged(i, depth)) + 1;
+        return static_cast<Sense>(known - 1);
+    }
+
+    Sense own_judged(size_t i, int depth) {
         const Piece& p = pieces[i];
         if ((p.kind == Kind::Model || p.kind == Kind::Topic) && (describes_person(i) || asked_to_be(i))) return Sense::Nothing;
         // "kind stranger", "dear friend": said of a person, it says what they are like.
@@ -485,7 +524,9 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                        size_t last, bool capitals, FoldedTokens& folded) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
-    Part part{words, index, {}, {}};
+    // Out of steps, the part stays in the question.
+    if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
+    Part part{words, index, {}, {}, {}, {}};
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
@@ -500,6 +541,41 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                           exchange_phrase.begin() + static_cast<std::ptrdiff_t>(i - first + n), true);
                 break;
             }
+    const auto capital_word_at = [&](size_t k) {
+        return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
+    };
+    // A place the capital words before it may name: no word of the model ("bridge").
+    const auto place_word_at = [&](size_t k) {
+        if (k >= last || t[k].kind != TokenKind::WordToken) return false;
+        const std::string place = ask_without_apostrophes(t[k].text);
+        const std::string folded = ask_fold_word(place);
+        return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
+               !index.word_weights.count(folded);
+    };
+    // Whether the capital words from k on run into a place, by k - first: worked out once
+    // per token of the part, where each capital word looking ahead on its own would read
+    // a run of capitals again from every word of it.
+    std::vector<signed char> into_place(last - first + 1, -1);
+    const auto runs_into_place = [&](size_t k) {
+        std::vector<size_t> run;
+        bool found = false;
+        for (size_t j = k;; ++j) {
+            if (into_place[j - first] >= 0) {
+                found = into_place[j - first] == 1;
+                break;
+            }
+            const bool place = place_word_at(j);
+            if (place || !capital_word_at(j)) {
+                found = place;
+                into_place[j - first] = found ? 1 : 0;
+                break;
+            }
+            run.push_back(j);
+        }
+        ask_spend_steps(run.size() + 1);  // each word read; out of steps, the part stays anyway
+        for (size_t j : run) into_place[j - first] = found ? 1 : 0;
+        return found;
+    };
     for (size_t i = first; i < last; ++i) {
         const QuestionToken& tok = t[i];
         if (of_question(tok)) return verdict;
@@ -565,23 +641,13 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             const std::string_view w = p.text;
             // "Dr. Gauss", "Prof. Ada Lovelace's": a title and the capital words after it name
             // a person (or a place, "St. Mary's"), whatever the words mean elsewhere.
-            const auto capital_word = [&](size_t k) {
-                return k < last && t[k].kind == TokenKind::WordToken && starts_upper(t[k].raw) && !ask_in_capitals(t[k].raw);
-            };
+            const auto capital_word = [&](size_t k) { return capital_word_at(k); };
+            const auto place_at = [&](size_t k) { return place_word_at(k); };
             // "Sitting in the Euler Café", "Greetings from the Fibonacci hostel": capital words inside a
-            // part, then a place, name that place. The place must be no word of the model ("bridge").
-            const auto place_at = [&](size_t k) {
-                if (k >= last || t[k].kind != TokenKind::WordToken) return false;
-                const std::string place = ask_without_apostrophes(t[k].text);
-                const std::string folded = ask_fold_word(place);
-                return ask_is_place_word(place) && !words.says(folded) && !words.topics_of(folded) &&
-                       !index.word_weights.count(folded);
-            };
+            // part, then a place, name that place.
             const auto names_place = [&] {
                 if (i == first || pieces.empty() || !capital_word(i)) return false;
-                size_t k = i + 1;
-                while (k < last && capital_word(k) && !place_at(k)) ++k;
-                return place_at(k);
+                return runs_into_place(i + 1);
             };
             const bool titled = !capitals && !p.joined && at == text.size() &&
                                 ((ask_is_title_word(w) && capital_word(i) && capital_word(i + 1)) ||
