@@ -305,7 +305,9 @@ TEST(FigureMeaning, EveryPlottedPointIsInsideTheFrameAndJoinedToTheNext) {
                         const double x = std::stod(c.substr(1)), y = std::stod(c.substr(c.find(',') + 1));
                         EXPECT_TRUE(inside(x, y)) << css << " passes " << x << "," << y;
                     }
-                    if (f.caption.find(" left out.") == std::string::npos) EXPECT_EQ(moves, 1u) << css << " breaks";
+                    if (f.caption.find(" left out.") == std::string::npos) {
+                        EXPECT_EQ(moves, 1u) << css << " breaks";
+                    }
                 } else if (e.tag == "circle" && (css.rfind("wyp-d", 0) == 0 || css == "wyp-m" || css == "wyp-k")) {
                     EXPECT_TRUE(inside(std::stod(e.at("cx")), std::stod(e.at("cy")))) << css << " at " << e.at("cx") << "," << e.at("cy");
                     if (css.rfind("wyp-d", 0) == 0) --vertices[css.substr(5)];

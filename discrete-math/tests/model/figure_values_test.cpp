@@ -262,8 +262,12 @@ void check_count_axis(const Figure& f, const std::vector<Element>& texts) {
 // "yes" in the second series' colour and "no" in the first's, in every legend and truth table.
 void check_yes_no_colours(const Figure& f) {
     for (const auto& [css, text] : legend_of(f.svg)) {
-        if (text == "yes") EXPECT_TRUE(css == "wyp-b2" || css == "wyp-s2") << css << " for yes";
-        if (text == "no") EXPECT_TRUE(css == "wyp-b" || css == "wyp-s") << css << " for no";
+        if (text == "yes") {
+            EXPECT_TRUE(css == "wyp-b2" || css == "wyp-s2") << css << " for yes";
+        }
+        if (text == "no") {
+            EXPECT_TRUE(css == "wyp-b" || css == "wyp-s") << css << " for no";
+        }
     }
     if (f.title.rfind("Truth table", 0) != 0) return;
     for (size_t at = 0; (at = f.svg.find("<rect class=\"wyp-b", at)) != std::string::npos; ++at) {

@@ -13,14 +13,14 @@
 namespace wy::dm::testing {
 namespace {
 
-struct KeyedCase {
+struct LogicCase {
     const char* key;
     const char* inputs;
     std::string expected;  // named line, or "INVALID_INPUT: ..."
 };
 
-void expect_answers(const std::vector<KeyedCase>& cases) {
-    for (const KeyedCase& c : cases) {
+void expect_logic_answers(const std::vector<LogicCase>& cases) {
+    for (const LogicCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.inputs);
         Answer a = answer(c.key, c.inputs);
         EXPECT_EQ(a.outcome == "SOLVED" ? a.named_line() : a.line(), c.expected);
@@ -30,7 +30,7 @@ void expect_answers(const std::vector<KeyedCase>& cases) {
 std::string twelve_variables() { return "a & b & c & d & e & f & g & h & i & j & k & l"; }
 
 TEST(LogicTruthTables, Answers) {
-    expect_answers({
+    expect_logic_answers({
         {"truth_table", R"j({"formula": "p -> q"})j", R"j(variables=["p","q"] values="1101" true_rows=3 minterms=[0,1,3])j"},
         {"truth_table", R"j({"formula": "(p -> q) & (q -> r)"})j",
          R"j(variables=["p","q","r"] values="11010001" true_rows=4 minterms=[0,1,3,7])j"},
@@ -83,7 +83,7 @@ TEST(LogicEvaluation, AnswersAndRefusals) {
     const std::string e13 = evaluate("p", "p = 1, p = 0, x");
     const std::string e14 = evaluate("p", "p = 1, p = true");
     const std::string refused = "INVALID_INPUT: Evaluate a propositional formula: ";
-    expect_answers({
+    expect_logic_answers({
         {"logic_evaluate", e1.c_str(), "value=false"},
         {"logic_evaluate", e2.c_str(), "value=true"},
         {"logic_evaluate", e3.c_str(), "value=false"},
@@ -102,7 +102,7 @@ TEST(LogicEvaluation, AnswersAndRefusals) {
 }
 
 TEST(LogicEquivalence, AnswersAndRefusals) {
-    expect_answers({
+    expect_logic_answers({
         {"logic_equivalence", R"j({"formula1": "(p -> q)", "formula2": "(~p | q)"})j",
          "equivalent=true differing_rows=0 counterexample=null"},
         {"logic_equivalence", R"j({"formula1": "~(p & q)", "formula2": "~p | ~q"})j",
@@ -122,7 +122,7 @@ TEST(LogicEquivalence, AnswersAndRefusals) {
 }
 
 TEST(LogicMinimization, Answers) {
-    expect_answers({
+    expect_logic_answers({
         {"minimal_sop_minterms", R"j({"minterms": [1, 3, 5, 7], "variables": 3})j", R"j(expression="C" terms=1 literals=1)j"},
         {"minimal_sop_minterms", R"j({"minterms": "1, 3, 5, 7", "variables": 3})j", R"j(expression="C" terms=1 literals=1)j"},
         {"minimal_sop_minterms", R"j({"minterms": [7, 1, 5, 3, 1], "variables": 3})j", R"j(expression="C" terms=1 literals=1)j"},
