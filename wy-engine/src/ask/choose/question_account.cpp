@@ -801,6 +801,63 @@ std::string word_written(const Account& a, const QuestionToken& t) {
     return {};
 }
 
+// The numbers a list input holds, where it holds numbers only.
+std::optional<std::vector<double>> list_numbers(const JsonValue& list) {
+    if (!list.is_array() || list.items().size() < 2) return std::nullopt;
+    std::vector<double> out;
+    for (const JsonValue& item : list.items()) {
+        const std::optional<double> v = item.is_number() ? ask_read_decimal(item.number_text()) : std::nullopt;
+        if (!v) return std::nullopt;
+        out.push_back(*v);
+    }
+    return out;
+}
+
+bool list_joiner(const QuestionToken& t) { return t.kind == TokenKind::WordToken && (t.text == "and" || t.text == "or"); }
+
+// The entries of `entries` written one after the other from token i, set apart
+// by a comma, "and" or "or" ("3, 5 or 7"): their tokens and the joining words.
+std::optional<std::pair<std::vector<size_t>, std::vector<size_t>>> entries_run(const QuestionTokens& t, size_t i,
+                                                                                const std::vector<double>& entries) {
+    if (entries.empty() || i >= t.size() || t[i].kind != TokenKind::NumberToken || t[i].value != entries[0]) return std::nullopt;
+    std::vector<size_t> at = {i}, joiners;
+    while (at.size() < entries.size()) {
+        size_t j = at.back() + 1;
+        if (j < t.size() && t[j].kind == TokenKind::PunctToken && t[j].raw == ",") ++j;
+        std::optional<size_t> word;
+        if (j < t.size() && list_joiner(t[j])) word = j++;
+        if (j == at.back() + 1 || j >= t.size() || t[j].kind != TokenKind::NumberToken || t[j].value != entries[at.size()])
+            return std::nullopt;
+        if (word) joiners.push_back(*word);
+        at.push_back(j);
+    }
+    return std::pair{std::move(at), std::move(joiners)};
+}
+
+// The words by which the capability's documented questions join the entries of
+// a list input ("3, 5 or 7" of the multiples of any; "12 and 18" of the gcd).
+std::vector<std::string> documented_joiners(const AskIndex& index, const std::string& key) {
+    std::vector<std::string> out;
+    for (const FormEntry& form : index.forms) {
+        if (form.key != key) continue;
+        for (const auto& [name, input] : form.inputs) {
+            const JsonValue* documented = nullptr;
+            if (const FormFixed* fixed = std::get_if<FormFixed>(&input)) documented = &fixed->value;
+            else if (const FormSlot* slot = std::get_if<FormSlot>(&input); slot && slot->how.kind == SlotHow::Kind::InList)
+                documented = &slot->how.list;
+            const std::optional<std::vector<double>> entries = documented ? list_numbers(*documented) : std::nullopt;
+            if (!entries) continue;
+            for (size_t i = 0; i < form.tokens.size(); ++i)
+                if (const auto run = entries_run(form.tokens, i, *entries)) {
+                    for (size_t w : run->second)
+                        if (std::find(out.begin(), out.end(), form.tokens[w].text) == out.end()) out.push_back(form.tokens[w].text);
+                    break;
+                }
+        }
+    }
+    return out;
+}
+
 bool glued_after_value(const QuestionTokens& t, size_t i) {
     return i > 0 && !t[i].space_before &&
            (t[i - 1].kind == TokenKind::NumberToken || t[i - 1].kind == TokenKind::ListToken || t[i - 1].raw == ")" ||
@@ -905,11 +962,36 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             break;
         }
     }
+    // A list an input holds, written entry by entry ("3, 5 or 7"), is that
+    // input's, its joining words too. A joining word other than the one the
+    // capability's documented questions write ("3, 5 and 7", where they count
+    // the multiples of 3, 5 or 7) is no word of the list the reading took: it
+    // stays unclaimed, and the reading asks.
+    std::vector<bool> other_joiner(a.t.size(), false);
+    std::optional<std::vector<std::string>> joiners;  // worked out for the first list that needs them
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        const std::optional<std::vector<double>> entries = json ? list_numbers(json->value) : std::nullopt;
+        if (!entries) continue;
+        for (size_t i = 0; i < a.t.size(); ++i) {
+            if (!value_of[i].empty()) continue;
+            const auto run = entries_run(a.t, i, *entries);
+            if (!run || std::any_of(run->first.begin(), run->first.end(), [&](size_t k) { return !value_of[k].empty(); })) continue;
+            for (size_t k : run->first) value_of[k] = in.name;
+            for (size_t w : run->second) {
+                if (!joiners) joiners = documented_joiners(a.index, a.reading.key);
+                if (joiners->empty() || std::find(joiners->begin(), joiners->end(), a.t[w].text) != joiners->end())
+                    value_of[w] = in.name;
+                else other_joiner[w] = true;
+            }
+            break;
+        }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
         TokenClaim& c = claims[i];
-        if (a.flagged[i]) continue;
+        if (a.flagged[i] || other_joiner[i]) continue;
         if (!value_of[i].empty()) {
             c = {ClaimRole::Value, value_of[i]};
             continue;
