@@ -1041,6 +1041,41 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     return claims;
 }
 
+// A result of the capability named by its symbol after the asked one, named so
+// too, and its values ("Compute gcd(20, 28) ok lcm", "gcd(20, 28) lcm"): which
+// one is asked is not said, whatever word stands between, but for "and", which
+// asks for both. (Said as a correction, "Sorry, lcm", the corrected result is
+// answered: later_result.hpp.)
+void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
+    const auto symbol_typed = [&](size_t i, const std::string& symbol) {
+        return a.word(i) && ask_char_count(symbol) > 1 && ask_lower(a.t[i].text) == ask_lower(symbol);
+    };
+    size_t asked = claims.size();
+    for (size_t i = 0; i < claims.size() && asked == claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Result && symbol_typed(i, *a.reading.target)) asked = i;
+    size_t values_end = asked;
+    for (size_t i = asked; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value) values_end = i + 1;
+    if (values_end <= asked) return;
+    // "gcd(84, 36) and lcm" asks for both, which the capability gives together.
+    const auto both_asked = [&](size_t i) { return i == values_end + 1 && a.word(values_end) && a.t[values_end].text == "and"; };
+    for (size_t i = values_end; i < claims.size(); ++i) {
+        if ((claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking) || both_asked(i)) continue;
+        for (const OutputDecl& o : a.procedure->outputs) {
+            if (o.symbol == *a.reading.target || !symbol_typed(i, o.symbol) ||
+                std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                            [&](const InputDecl& in) { return in.symbol == o.symbol; }))
+                continue;
+            size_t end = claims.size();
+            while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, values_end, end) +
+                    "' names the " + o.symbol + " result");
+            return;
+        }
+    }
+}
+
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
 void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims) {
@@ -1153,6 +1188,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
             if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
     reading.claims = claims_of(a);
+    result_named_after(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
