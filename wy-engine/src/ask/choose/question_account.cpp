@@ -858,6 +858,26 @@ std::vector<std::string> documented_joiners(const AskIndex& index, const std::st
     return out;
 }
 
+// Words that name things a number counts ("7 items", "a group of 4 entries").
+bool names_counted_things(const std::string& folded) {
+    static constexpr std::array<std::string_view, 8> kThings = {"item", "entry", "group", "set", "collection", "record",
+                                                               "sample", "observation"};
+    return ask_in_list(kThings, folded);
+}
+
+// An input whose value counts things: its meaning says a number, size or
+// count of them ("number of distinct items", "size of the set"), not a bare
+// number ("the integer n").
+bool input_counts_things(const Procedure& p, const std::string& name) {
+    for (const InputDecl& in : p.inputs)
+        if (in.symbol == name) {
+            const WordSet words = ask_input_words(in.symbol, in.meaning);
+            if (words.count("number") || words.count("size") || words.count("count")) return true;
+            return std::any_of(words.begin(), words.end(), [](const std::string& w) { return names_counted_things(w); });
+        }
+    return true;
+}
+
 bool glued_after_value(const QuestionTokens& t, size_t i) {
     return i > 0 && !t[i].space_before &&
            (t[i - 1].kind == TokenKind::NumberToken || t[i - 1].kind == TokenKind::ListToken || t[i - 1].raw == ")" ||
@@ -1004,6 +1024,11 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 }
                 if (negation[i] && !a.read[i]) break;
                 const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
+                // "partitions of seven items": the number counts items, which an
+                // input of a bare number ("the integer n") does not take.
+                if (i > 0 && claims[i - 1].role == ClaimRole::Value && a.procedure && names_counted_things(w) &&
+                    !input_counts_things(*a.procedure, claims[i - 1].input))
+                    break;
                 c.role = ask_is_stop_word(w) ? ClaimRole::Asking
                          : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability
