@@ -754,16 +754,26 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 // The input whose value a number or list token writes: a number equal to it,
 // a list equal to it or holding its numbers ("(14, 6)" of n and k). Empty where
 // none does.
+// The input holding the number written at token `at`; of two inputs of one
+// value ("q = 11 ..., c = 11"), the one named right before it.
+std::string number_input_at(const Account& a, size_t at, double value) {
+    std::string first;
+    for (const NamedInput& in : a.reading.inputs) {
+        if (account_number_of(in.value) != value) continue;
+        if (first.empty()) first = in.name;
+        for (size_t k = at; k-- > 0 && at - k <= 2;)
+            if (a.word(k) && a.t[k].raw == in.name) return in.name;
+    }
+    return first;
+}
+
 std::string input_written(const Account& a, const QuestionToken& t) {
     std::string names;
     const auto add = [&](const std::string& name) {
         if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
     };
-    if (t.kind == TokenKind::NumberToken) {
-        for (const NamedInput& in : a.reading.inputs)
-            if (account_number_of(in.value) == t.value) return in.name;
-        return {};
-    }
+    if (t.kind == TokenKind::NumberToken)
+        return number_input_at(a, static_cast<size_t>(&t - a.t.data()), t.value);  // t is one of the question's tokens
     const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
     if (!list) return {};
     for (const NamedInput& in : a.reading.inputs)
@@ -956,11 +966,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
         if (!v.value || v.last > a.t.size()) continue;
         const std::optional<double> written = ask_read_decimal(*v.value);
         if (!written) continue;
-        for (const NamedInput& in : a.reading.inputs)
-            if (account_number_of(in.value) == *written) {
-                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
-                break;
-            }
+        if (const std::string in = number_input_at(a, v.first, *written); !in.empty())
+            for (size_t k = v.first; k < v.last; ++k) value_of[k] = in;
     }
     // A text an input holds ("p | ~p", "MEET ME AT NOON") is that input's,
     // its marks and all: the run of tokens that writes it as typed.
