@@ -772,8 +772,14 @@ std::string input_written(const Account& a, const QuestionToken& t) {
     const auto add = [&](const std::string& name) {
         if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
     };
-    if (t.kind == TokenKind::NumberToken)
-        return number_input_at(a, static_cast<size_t>(&t - a.t.data()), t.value);  // t is one of the question's tokens
+    if (t.kind == TokenKind::NumberToken) {
+        if (std::string in = number_input_at(a, static_cast<size_t>(&t - a.t.data()), t.value); !in.empty())  // t is one of the question's tokens
+            return in;
+        // A vertex or a text typed as digits ("starting from 2": source '2').
+        for (const NamedInput& in : a.reading.inputs)
+            if (const auto* text = std::get_if<InputValue::Text>(&in.value.v); text && text->text == t.raw) return in.name;
+        return {};
+    }
     const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
     if (!list) return {};
     for (const NamedInput& in : a.reading.inputs)
@@ -826,7 +832,7 @@ std::optional<std::vector<double>> list_numbers(const JsonValue& list) {
 bool list_joiner(const QuestionToken& t) { return t.kind == TokenKind::WordToken && (t.text == "and" || t.text == "or"); }
 
 // The entries of `entries` written one after the other from token i, set apart
-// by a comma, "and" or "or" ("3, 5 or 7"): their tokens and the joining words.
+// by a comma, "and", "or" or blanks ("3, 5 or 7"): their tokens and the joining words.
 std::optional<std::pair<std::vector<size_t>, std::vector<size_t>>> entries_run(const QuestionTokens& t, size_t i,
                                                                                 const std::vector<double>& entries) {
     if (entries.empty() || i >= t.size() || t[i].kind != TokenKind::NumberToken || t[i].value != entries[0]) return std::nullopt;
@@ -836,12 +842,40 @@ std::optional<std::pair<std::vector<size_t>, std::vector<size_t>>> entries_run(c
         if (j < t.size() && t[j].kind == TokenKind::PunctToken && t[j].raw == ",") ++j;
         std::optional<size_t> word;
         if (j < t.size() && list_joiner(t[j])) word = j++;
-        if (j == at.back() + 1 || j >= t.size() || t[j].kind != TokenKind::NumberToken || t[j].value != entries[at.size()])
-            return std::nullopt;
+        // Set apart by blanks alone ("gcd 84 36") the entries follow each other.
+        if (j >= t.size() || t[j].kind != TokenKind::NumberToken || t[j].value != entries[at.size()]) return std::nullopt;
         if (word) joiners.push_back(*word);
         at.push_back(j);
     }
     return std::pair{std::move(at), std::move(joiners)};
+}
+
+// The tokens of an edge list written as a run of pairs ("1-2, 2-3 and 3-1",
+// "A->B, B->C") from token i, where they write every pair of `edges` in order.
+std::optional<size_t> pairs_run_end(const QuestionTokens& t, size_t i, const JsonValue& edges) {
+    const auto scalar = [](const JsonValue& v) { return v.is_string() ? v.as_string() : v.is_number() ? v.number_text() : std::string(); };
+    size_t j = i;
+    for (size_t k = 0; k < edges.items().size(); ++k) {
+        const JsonValue& pair = edges.items()[k];
+        if (!pair.is_array() || pair.items().size() != 2) return std::nullopt;
+        const std::string from = scalar(pair.items()[0]), to = scalar(pair.items()[1]);
+        if (from.empty() || to.empty()) return std::nullopt;
+        if (k > 0) {
+            if (j < t.size() && t[j].raw == ",") ++j;
+            if (j < t.size() && t[j].kind == TokenKind::WordToken && t[j].text == "and") ++j;
+        }
+        if (j < t.size() && (t[j].raw == from + "-" + to || t[j].raw == from + "->" + to)) {
+            ++j;
+            continue;
+        }
+        if (j + 2 < t.size() && t[j].raw == from && (t[j + 1].raw == "-" || t[j + 1].raw == "->" || t[j + 1].raw == "→") &&
+            t[j + 2].raw == to) {
+            j += 3;
+            continue;
+        }
+        return std::nullopt;
+    }
+    return j;
 }
 
 // The words by which the capability's documented questions join the entries of
@@ -1014,6 +1048,17 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             break;
         }
     }
+    // An edge list written as a run of pairs ("A-B, B-C") is its input's, marks and all.
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        if (!json || !json->value.is_array() || json->value.items().size() < 2) continue;
+        for (size_t i = 0; i < a.t.size(); ++i)
+            if (const std::optional<size_t> end = pairs_run_end(a.t, i, json->value)) {
+                for (size_t k = i; k < *end; ++k)
+                    if (value_of[k].empty() && !a.flagged[k]) value_of[k] = in.name;
+                break;
+            }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
@@ -1073,35 +1118,56 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     return claims;
 }
 
-// A result of the capability named by its symbol after the asked one, named so
-// too, and its values ("Compute gcd(20, 28) ok lcm", "gcd(20, 28) lcm"): which
-// one is asked is not said, whatever word stands between, but for "and", which
-// asks for both. (Said as a correction, "Sorry, lcm", the corrected result is
-// answered: later_result.hpp.)
+// A result of the capability named by its symbol after the asked one and the
+// values ("Compute gcd(20, 28) ok lcm", "Which edges of [...] are bridges,
+// count"): which one is asked is not said, whatever word stands between, but
+// for "and", which asks for both ("gcd(84, 36) and lcm"), and but where it
+// says what the result is written in ("to decimal") or what a number counts
+// ("50 vertices"). A symbol that only
+// names a result as such ("result", "value") names no other one. (Said as a
+// correction, "Sorry, lcm", the corrected result is answered: later_result.hpp.)
 void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
-    const auto symbol_typed = [&](size_t i, const std::string& symbol) {
-        return a.word(i) && ask_char_count(symbol) > 1 && ask_lower(a.t[i].text) == ask_lower(symbol);
-    };
-    size_t asked = claims.size();
-    for (size_t i = 0; i < claims.size() && asked == claims.size(); ++i)
-        if (claims[i].role == ClaimRole::Result && symbol_typed(i, *a.reading.target)) asked = i;
-    size_t values_end = asked;
-    for (size_t i = asked; i < claims.size(); ++i)
-        if (claims[i].role == ClaimRole::Value) values_end = i + 1;
-    if (values_end <= asked) return;
-    // "gcd(84, 36) and lcm" asks for both, which the capability gives together.
-    const auto both_asked = [&](size_t i) { return i == values_end + 1 && a.word(values_end) && a.t[values_end].text == "and"; };
-    for (size_t i = values_end; i < claims.size(); ++i) {
-        if ((claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking) || both_asked(i)) continue;
+    // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
+    size_t asked = claims.size(), values_end = 0;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (asked == claims.size() &&
+            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+            asked = i;
+        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
+    }
+    if (asked == claims.size() || values_end == 0) return;
+    const size_t from = std::max(asked + 1, values_end);
+    for (size_t i = from; i < claims.size(); ++i) {
+        if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
+                           claims[i].role != ClaimRole::Condition))
+            continue;
+        // "and its factorization", "n, phi and d": asked together.
+        bool together = false;
+        for (size_t k = from; k < claims.size() && !(k > i && sentence_end(a.t[k])); ++k)
+            together = together || (a.word(k) && a.t[k].text == "and");
+        if (together) continue;
+        // "to decimal", "in binary", "as a decimal": what the asked result is written in;
+        // "50 vertices": what a number counts.
+        size_t before = i;
+        while (before > from && a.word(before - 1) && (a.t[before - 1].text == "a" || a.t[before - 1].text == "the")) --before;
+        const std::string w = ask_lower(a.t[i].text);
+        const bool counted = a.number(i - 1) && (claims[i - 1].role != ClaimRole::Value ||
+                                                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [&](const InputDecl& in) {
+                                                     return ask_input_words(in.symbol, in.meaning).count(ask_fold_word(w)) > 0;
+                                                 }));
+        if (counted || (before > 0 && a.word(before - 1) &&
+                        ask_in_list(std::array<std::string_view, 4>{"to", "in", "into", "as"}, a.t[before - 1].text)))
+            continue;
+        if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
         for (const OutputDecl& o : a.procedure->outputs) {
-            if (o.symbol == *a.reading.target || !symbol_typed(i, o.symbol) ||
+            if (o.symbol == *a.reading.target || ask_lower(o.symbol) != w ||
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return in.symbol == o.symbol; }))
                 continue;
             size_t end = claims.size();
-            while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, values_end, end) +
+            while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) +
                     "' names the " + o.symbol + " result");
             return;
         }
