@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <unordered_set>
 
 #include "ask/ask.hpp"
@@ -15,6 +16,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/forms.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
@@ -881,6 +883,11 @@ std::optional<size_t> pairs_run_end(const QuestionTokens& t, size_t i, const Jso
 // The words by which the capability's documented questions join the entries of
 // a list input ("3, 5 or 7" of the multiples of any; "12 and 18" of the gcd).
 std::vector<std::string> documented_joiners(const AskIndex& index, const std::string& key) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.list_joiners_lock);
+        if (auto at = memo.list_joiners.find(key); at != memo.list_joiners.end()) return at->second;
+    }
     std::vector<std::string> out;
     for (const FormEntry& form : index.forms) {
         if (form.key != key) continue;
@@ -899,6 +906,8 @@ std::vector<std::string> documented_joiners(const AskIndex& index, const std::st
                 }
         }
     }
+    const std::lock_guard<std::mutex> guard(memo.list_joiners_lock);
+    memo.list_joiners.emplace(key, out);
     return out;
 }
 
