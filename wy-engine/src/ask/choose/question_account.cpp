@@ -1147,6 +1147,11 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     }
     if (asked == claims.size() || values_end == 0) return;
     const size_t from = std::max(asked + 1, values_end);
+    // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
+    const std::string first_named = a.word(asked) ? ask_lower(a.t[asked].text) : std::string();
+    const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
+        return o.symbol != *a.reading.target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
+    });
     for (size_t i = from; i < claims.size(); ++i) {
         if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
                            claims[i].role != ClaimRole::Condition))
@@ -1169,6 +1174,11 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                         ask_in_list(std::array<std::string_view, 4>{"to", "in", "into", "as"}, a.t[before - 1].text)))
             continue;
         if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
+        if (other_named_first != a.procedure->outputs.end() && w == ask_lower(*a.reading.target)) {
+            a.doubt("the question asks for the " + other_named_first->symbol + " result, and '" + written(a.t, from, i + 1) +
+                    "' names the " + *a.reading.target + " result");
+            return;
+        }
         for (const OutputDecl& o : a.procedure->outputs) {
             if (o.symbol == *a.reading.target || ask_lower(o.symbol) != w ||
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
