@@ -136,6 +136,11 @@ struct AskIndexMemo {
 
     std::mutex later_names_lock;
     std::shared_ptr<const LaterResultNames> later_names;
+
+    // The words each capability's documented questions join a list's entries
+    // with ("or" of "3, 5 or 7"), by its key (question_account.cpp).
+    std::mutex list_joiners_lock;
+    std::unordered_map<std::string, std::vector<std::string>> list_joiners;
 };
 
 inline constexpr size_t ASK_TYPED_FOR_KEPT = 4096;

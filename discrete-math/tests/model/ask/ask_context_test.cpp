@@ -191,6 +191,9 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "Is 221 a prime? I got the answer reversed.",
         "Is 221 a prime? I got another answer, halved.",
         "From 12 tutors, a panel of 3 is picked. Is 221 a prime?",
+        // A part about the things the question counts is the question's, whoever speaks.
+        "People are indistinguishable. In how many ways can 5 people be arranged in a row?",
+        "The books are identical. How many ways can 4 books be put on 2 shelves?",
     };
     for (const char* q : cases) {
         const JsonValue r = ask_question(dm_model(), q);
@@ -599,13 +602,18 @@ struct Acts {
     std::vector<const char*> convention = {"zero-based", "one-indexed", "counting from zero", "indexed from one",
                                            "starting at zero", "backwards", "clockwise", "right to left",
                                            "from the end", "in reverse", "anticlockwise", "bottom up"};
+    // A quality of the result or of what is counted, said last: what a verb makes
+    // of it, or how the asker takes it.
+    std::vector<const char*> quality = {"made positive", "made negative", "made odd", "made distinct",
+                                        "I hate repeats", "we hate duplicates", "I love repeats"};
 
     std::string part(Draws& d) const {
-        switch (d.integer(0, 4)) {
+        switch (d.integer(0, 5)) {
             case 0: return std::string(Parts::pick(d, operation)) + " " + Parts::pick(d, object);
             case 1: return Parts::pick(d, notation);
             case 2: return Parts::pick(d, allowance);
             case 3: return Parts::pick(d, restriction);
+            case 4: return Parts::pick(d, quality);
             default: return Parts::pick(d, convention);
         }
     }

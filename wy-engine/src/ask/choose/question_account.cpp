@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <unordered_set>
 
 #include "ask/ask.hpp"
@@ -15,6 +16,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/forms.hpp"
+#include "ask/index_memo.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
@@ -754,14 +756,30 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 // The input whose value a number or list token writes: a number equal to it,
 // a list equal to it or holding its numbers ("(14, 6)" of n and k). Empty where
 // none does.
+// The input holding the number written at token `at`; of two inputs of one
+// value ("q = 11 ..., c = 11"), the one named right before it.
+std::string number_input_at(const Account& a, size_t at, double value) {
+    std::string first;
+    for (const NamedInput& in : a.reading.inputs) {
+        if (account_number_of(in.value) != value) continue;
+        if (first.empty()) first = in.name;
+        for (size_t k = at; k-- > 0 && at - k <= 2;)
+            if (a.word(k) && a.t[k].raw == in.name) return in.name;
+    }
+    return first;
+}
+
 std::string input_written(const Account& a, const QuestionToken& t) {
     std::string names;
     const auto add = [&](const std::string& name) {
         if (names.find(name) == std::string::npos) names += (names.empty() ? "" : ", ") + name;
     };
     if (t.kind == TokenKind::NumberToken) {
+        if (std::string in = number_input_at(a, static_cast<size_t>(&t - a.t.data()), t.value); !in.empty())  // t is one of the question's tokens
+            return in;
+        // A vertex or a text typed as digits ("starting from 2": source '2').
         for (const NamedInput& in : a.reading.inputs)
-            if (account_number_of(in.value) == t.value) return in.name;
+            if (const auto* text = std::get_if<InputValue::Text>(&in.value.v); text && text->text == t.raw) return in.name;
         return {};
     }
     const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
@@ -799,6 +817,118 @@ std::string word_written(const Account& a, const QuestionToken& t) {
         }
     }
     return {};
+}
+
+// The numbers a list input holds, where it holds numbers only.
+std::optional<std::vector<double>> list_numbers(const JsonValue& list) {
+    if (!list.is_array() || list.items().size() < 2) return std::nullopt;
+    std::vector<double> out;
+    for (const JsonValue& item : list.items()) {
+        const std::optional<double> v = item.is_number() ? ask_read_decimal(item.number_text()) : std::nullopt;
+        if (!v) return std::nullopt;
+        out.push_back(*v);
+    }
+    return out;
+}
+
+bool list_joiner(const QuestionToken& t) { return t.kind == TokenKind::WordToken && (t.text == "and" || t.text == "or"); }
+
+// The entries of `entries` written one after the other from token i, set apart
+// by a comma, "and", "or" or blanks ("3, 5 or 7"): their tokens and the joining words.
+std::optional<std::pair<std::vector<size_t>, std::vector<size_t>>> entries_run(const QuestionTokens& t, size_t i,
+                                                                                const std::vector<double>& entries) {
+    if (entries.empty() || i >= t.size() || t[i].kind != TokenKind::NumberToken || t[i].value != entries[0]) return std::nullopt;
+    std::vector<size_t> at = {i}, joiners;
+    while (at.size() < entries.size()) {
+        size_t j = at.back() + 1;
+        if (j < t.size() && t[j].kind == TokenKind::PunctToken && t[j].raw == ",") ++j;
+        std::optional<size_t> word;
+        if (j < t.size() && list_joiner(t[j])) word = j++;
+        // Set apart by blanks alone ("gcd 84 36") the entries follow each other.
+        if (j >= t.size() || t[j].kind != TokenKind::NumberToken || t[j].value != entries[at.size()]) return std::nullopt;
+        if (word) joiners.push_back(*word);
+        at.push_back(j);
+    }
+    return std::pair{std::move(at), std::move(joiners)};
+}
+
+// The tokens of an edge list written as a run of pairs ("1-2, 2-3 and 3-1",
+// "A->B, B->C") from token i, where they write every pair of `edges` in order.
+std::optional<size_t> pairs_run_end(const QuestionTokens& t, size_t i, const JsonValue& edges) {
+    const auto scalar = [](const JsonValue& v) { return v.is_string() ? v.as_string() : v.is_number() ? v.number_text() : std::string(); };
+    size_t j = i;
+    for (size_t k = 0; k < edges.items().size(); ++k) {
+        const JsonValue& pair = edges.items()[k];
+        if (!pair.is_array() || pair.items().size() != 2) return std::nullopt;
+        const std::string from = scalar(pair.items()[0]), to = scalar(pair.items()[1]);
+        if (from.empty() || to.empty()) return std::nullopt;
+        if (k > 0) {
+            if (j < t.size() && t[j].raw == ",") ++j;
+            if (j < t.size() && t[j].kind == TokenKind::WordToken && t[j].text == "and") ++j;
+        }
+        if (j < t.size() && (t[j].raw == from + "-" + to || t[j].raw == from + "->" + to)) {
+            ++j;
+            continue;
+        }
+        if (j + 2 < t.size() && t[j].raw == from && (t[j + 1].raw == "-" || t[j + 1].raw == "->" || t[j + 1].raw == "→") &&
+            t[j + 2].raw == to) {
+            j += 3;
+            continue;
+        }
+        return std::nullopt;
+    }
+    return j;
+}
+
+// The words by which the capability's documented questions join the entries of
+// a list input ("3, 5 or 7" of the multiples of any; "12 and 18" of the gcd).
+std::vector<std::string> documented_joiners(const AskIndex& index, const std::string& key) {
+    AskIndexMemo& memo = *index.memo;
+    {
+        const std::lock_guard<std::mutex> guard(memo.list_joiners_lock);
+        if (auto at = memo.list_joiners.find(key); at != memo.list_joiners.end()) return at->second;
+    }
+    std::vector<std::string> out;
+    for (const FormEntry& form : index.forms) {
+        if (form.key != key) continue;
+        for (const auto& [name, input] : form.inputs) {
+            const JsonValue* documented = nullptr;
+            if (const FormFixed* fixed = std::get_if<FormFixed>(&input)) documented = &fixed->value;
+            else if (const FormSlot* slot = std::get_if<FormSlot>(&input); slot && slot->how.kind == SlotHow::Kind::InList)
+                documented = &slot->how.list;
+            const std::optional<std::vector<double>> entries = documented ? list_numbers(*documented) : std::nullopt;
+            if (!entries) continue;
+            for (size_t i = 0; i < form.tokens.size(); ++i)
+                if (const auto run = entries_run(form.tokens, i, *entries)) {
+                    for (size_t w : run->second)
+                        if (std::find(out.begin(), out.end(), form.tokens[w].text) == out.end()) out.push_back(form.tokens[w].text);
+                    break;
+                }
+        }
+    }
+    const std::lock_guard<std::mutex> guard(memo.list_joiners_lock);
+    memo.list_joiners.emplace(key, out);
+    return out;
+}
+
+// Words that name things a number counts ("7 items", "a group of 4 entries").
+bool names_counted_things(const std::string& folded) {
+    static constexpr std::array<std::string_view, 8> kThings = {"item", "entry", "group", "set", "collection", "record",
+                                                               "sample", "observation"};
+    return ask_in_list(kThings, folded);
+}
+
+// An input whose value counts things: its meaning says a number, size or
+// count of them ("number of distinct items", "size of the set"), not a bare
+// number ("the integer n").
+bool input_counts_things(const Procedure& p, const std::string& name) {
+    for (const InputDecl& in : p.inputs)
+        if (in.symbol == name) {
+            const WordSet words = ask_input_words(in.symbol, in.meaning);
+            if (words.count("number") || words.count("size") || words.count("count")) return true;
+            return std::any_of(words.begin(), words.end(), [](const std::string& w) { return names_counted_things(w); });
+        }
+    return true;
 }
 
 bool glued_after_value(const QuestionTokens& t, size_t i) {
@@ -879,11 +1009,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
         if (!v.value || v.last > a.t.size()) continue;
         const std::optional<double> written = ask_read_decimal(*v.value);
         if (!written) continue;
-        for (const NamedInput& in : a.reading.inputs)
-            if (account_number_of(in.value) == *written) {
-                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
-                break;
-            }
+        if (const std::string in = number_input_at(a, v.first, *written); !in.empty())
+            for (size_t k = v.first; k < v.last; ++k) value_of[k] = in;
     }
     // A text an input holds ("p | ~p", "MEET ME AT NOON") is that input's,
     // its marks and all: the run of tokens that writes it as typed.
@@ -905,11 +1032,47 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             break;
         }
     }
+    // A list an input holds, written entry by entry ("3, 5 or 7"), is that
+    // input's, its joining words too. A joining word other than the one the
+    // capability's documented questions write ("3, 5 and 7", where they count
+    // the multiples of 3, 5 or 7) is no word of the list the reading took: it
+    // stays unclaimed, and the reading asks.
+    std::vector<bool> other_joiner(a.t.size(), false);
+    std::optional<std::vector<std::string>> joiners;  // worked out for the first list that needs them
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        const std::optional<std::vector<double>> entries = json ? list_numbers(json->value) : std::nullopt;
+        if (!entries) continue;
+        for (size_t i = 0; i < a.t.size(); ++i) {
+            if (!value_of[i].empty()) continue;
+            const auto run = entries_run(a.t, i, *entries);
+            if (!run || std::any_of(run->first.begin(), run->first.end(), [&](size_t k) { return !value_of[k].empty(); })) continue;
+            for (size_t k : run->first) value_of[k] = in.name;
+            for (size_t w : run->second) {
+                if (!joiners) joiners = documented_joiners(a.index, a.reading.key);
+                if (joiners->empty() || std::find(joiners->begin(), joiners->end(), a.t[w].text) != joiners->end())
+                    value_of[w] = in.name;
+                else other_joiner[w] = true;
+            }
+            break;
+        }
+    }
+    // An edge list written as a run of pairs ("A-B, B-C") is its input's, marks and all.
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        if (!json || !json->value.is_array() || json->value.items().size() < 2) continue;
+        for (size_t i = 0; i < a.t.size(); ++i)
+            if (const std::optional<size_t> end = pairs_run_end(a.t, i, json->value)) {
+                for (size_t k = i; k < *end; ++k)
+                    if (value_of[k].empty() && !a.flagged[k]) value_of[k] = in.name;
+                break;
+            }
+    }
     std::vector<TokenClaim> claims(a.t.size());
     for (size_t i = 0; i < a.t.size(); ++i) {
         const QuestionToken& t = a.t[i];
         TokenClaim& c = claims[i];
-        if (a.flagged[i]) continue;
+        if (a.flagged[i] || other_joiner[i]) continue;
         if (!value_of[i].empty()) {
             c = {ClaimRole::Value, value_of[i]};
             continue;
@@ -922,6 +1085,11 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 }
                 if (negation[i] && !a.read[i]) break;
                 const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
+                // "partitions of seven items": the number counts items, which an
+                // input of a bare number ("the integer n") does not take.
+                if (i > 0 && claims[i - 1].role == ClaimRole::Value && a.procedure && names_counted_things(w) &&
+                    !input_counts_things(*a.procedure, claims[i - 1].input))
+                    break;
                 c.role = ask_is_stop_word(w) ? ClaimRole::Asking
                          : result.count(w) && !input_names.count(w) ? ClaimRole::Result
                          : name.count(w)     ? ClaimRole::Capability
@@ -957,6 +1125,72 @@ std::vector<TokenClaim> claims_of(const Account& a) {
         i = e;
     }
     return claims;
+}
+
+// A result of the capability named by its symbol after the asked one and the
+// values ("Compute gcd(20, 28) ok lcm", "Which edges of [...] are bridges,
+// count"): which one is asked is not said, whatever word stands between, but
+// for "and", which asks for both ("gcd(84, 36) and lcm"), and but where it
+// says what the result is written in ("to decimal") or what a number counts
+// ("50 vertices"). A symbol that only
+// names a result as such ("result", "value") names no other one. (Said as a
+// correction, "Sorry, lcm", the corrected result is answered: later_result.hpp.)
+void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
+    // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
+    size_t asked = claims.size(), values_end = 0;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (asked == claims.size() &&
+            (claims[i].role == ClaimRole::Result || (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+            asked = i;
+        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
+    }
+    if (asked == claims.size() || values_end == 0) return;
+    const size_t from = std::max(asked + 1, values_end);
+    // The asked one typed last, another named first ("Degrees of the vertices of G ok degree_sequence").
+    const std::string first_named = a.word(asked) ? ask_lower(a.t[asked].text) : std::string();
+    const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
+        return o.symbol != *a.reading.target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
+    });
+    for (size_t i = from; i < claims.size(); ++i) {
+        if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
+                           claims[i].role != ClaimRole::Condition))
+            continue;
+        // "and its factorization", "n, phi and d": asked together.
+        bool together = false;
+        for (size_t k = from; k < claims.size() && !(k > i && sentence_end(a.t[k])); ++k)
+            together = together || (a.word(k) && a.t[k].text == "and");
+        if (together) continue;
+        // "to decimal", "in binary", "as a decimal": what the asked result is written in;
+        // "50 vertices": what a number counts.
+        size_t before = i;
+        while (before > from && a.word(before - 1) && (a.t[before - 1].text == "a" || a.t[before - 1].text == "the")) --before;
+        const std::string w = ask_lower(a.t[i].text);
+        const bool counted = a.number(i - 1) && (claims[i - 1].role != ClaimRole::Value ||
+                                                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [&](const InputDecl& in) {
+                                                     return ask_input_words(in.symbol, in.meaning).count(ask_fold_word(w)) > 0;
+                                                 }));
+        if (counted || (before > 0 && a.word(before - 1) &&
+                        ask_in_list(std::array<std::string_view, 4>{"to", "in", "into", "as"}, a.t[before - 1].text)))
+            continue;
+        if (ask_char_count(w) < 2 || ask_is_data_set_word(ask_fold_word(w))) continue;
+        if (other_named_first != a.procedure->outputs.end() && w == ask_lower(*a.reading.target)) {
+            a.doubt("the question asks for the " + other_named_first->symbol + " result, and '" + written(a.t, from, i + 1) +
+                    "' names the " + *a.reading.target + " result");
+            return;
+        }
+        for (const OutputDecl& o : a.procedure->outputs) {
+            if (o.symbol == *a.reading.target || ask_lower(o.symbol) != w ||
+                std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                            [&](const InputDecl& in) { return in.symbol == o.symbol; }))
+                continue;
+            size_t end = claims.size();
+            while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) +
+                    "' names the " + o.symbol + " result");
+            return;
+        }
+    }
 }
 
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
@@ -1071,6 +1305,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
             if (a.flagged[i]) reading.unaccounted.push_back(i);
     }
     reading.claims = claims_of(a);
+    result_named_after(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
@@ -225,6 +226,8 @@ struct Part {
     // following every word anew costs its length to the fifth. The pieces no
     // longer change once their words are judged.
     std::vector<uint8_t> owned_memo, borne_memo;
+    // Whether the question writes the folded word outside this part.
+    std::function<bool(const std::string&)> written_elsewhere;
 
     // The topics whose capabilities write the word in their texts ("class" of
     // "a class of 13"), so that it may count something among their questions.
@@ -291,6 +294,23 @@ struct Part {
     uint8_t& memo(std::vector<uint8_t>& table, size_t i, int depth) {
         if (table.empty()) table.assign(pieces.size() * (kBearingDepth + 1), 0);
         return table[i * (kBearingDepth + 1) + static_cast<size_t>(depth)];
+    }
+
+    // A relation or qualifier said last, of the words right before it, speaks
+    // of the question's things where those are what the question counts, written
+    // outside the part too ("People are indistinguishable." before "5 people"),
+    // or where it is what a verb makes of them or holds of them ("made
+    // positive", "I hate repeats"): a quality of what is counted or of the
+    // result, whoever says it.
+    bool said_of_the_question(size_t i, Run before) const {
+        for (size_t k = before.first; k < before.last; ++k) {
+            const Piece& b = pieces[k];
+            if (!owned(b) && (b.kind == Kind::Plain || b.kind == Kind::Data) && written_elsewhere && written_elsewhere(b.folded))
+                return true;
+        }
+        const Piece& verb = pieces[before.last - 1];
+        return before.last == i && !verb.joined && verb.kind == Kind::Plain && verb.owner.empty() &&
+               ask_is_asker_verb(verb.text);
     }
 
     // What a word means as the thing another bears on.
@@ -439,7 +459,10 @@ struct Part {
                     }
                 // "Leave out the last.": "the" makes it a thing of its own, the question's.
                 if (!at && i > 0 && !p.mark_before && pieces[i - 1].text == "the") return Sense::Anywhere;
-                if (!at) at = backward(i);
+                if (!at) {
+                    at = backward(i);
+                    if (at && said_of_the_question(i, *at)) return Sense::Anywhere;
+                }
                 return borne(at, depth);
             }
             case Kind::Negation: {
@@ -526,7 +549,15 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     PartVerdict verdict;
     // Out of steps, the part stays in the question.
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
-    Part part{words, index, {}, {}, {}, {}};
+    Part part{words, index, {}, {}, {}, {}, {}};
+    part.written_elsewhere = [&, listed = false, outside = std::unordered_set<std::string>()](const std::string& w) mutable {
+        if (!listed) {
+            for (size_t k = 0; k < t.size(); ++k)
+                if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken) outside.insert(folded.at(k));
+            listed = true;
+        }
+        return !ask_is_stop_word(w) && outside.count(w) > 0;
+    };
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only

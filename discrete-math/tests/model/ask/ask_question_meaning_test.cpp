@@ -1,0 +1,189 @@
+// What a question means beyond the words a documented question shares with it:
+// the word that joins a list's entries ("3, 5 and 7" where the documented
+// questions count the multiples of 3, 5 or 7), a result named after the asked
+// one ("gcd(20, 28) ok lcm"), a part about the things the question counts
+// ("People are indistinguishable."), what a verb makes of the result ("made
+// positive"), and the things a value counts ("seven items" of a bare number).
+// None of them is left aside or claimed by a reading that does not read it: the
+// reply answers what the question means, or asks.
+//
+// The walks change every answered documented question so (a joining word
+// swapped, another result named after the asked one, an aside about the
+// things it counts): no changed question may keep the documented answer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "documented_answers.hpp"
+#include "model/dm_model.hpp"
+#include "worded.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::output_value;
+using testing::same_reading;
+using testing::solved;
+using testing::text_at;
+
+using testing::documented_answers;
+using testing::DocumentedAnswer;
+
+std::string first_meant(const std::vector<std::string>& v) { return v.empty() ? std::string() : v.front(); }
+
+struct MeantAnswer {
+    const char* q;
+    const char* right;  // the answer's value where the reply answers; any other answer is wrong
+};
+
+// Questions of an adversarial round that were answered wrong: each asks now, or
+// answers what it means.
+TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
+    const MeantAnswer cases[] = {
+        {"Compute gcd(20, 28) ok lcm", nullptr},  // which result is asked is not said
+        {"Compute gcd(20, 28) lcm", nullptr},
+        {"How many integers from 1 to 1000 are divisible by 3, 5 and 7?", "9"},  // divisible by all three
+        {"What is the Jacobi symbol (7/15), made positive?", "1"},
+        {"People are indistinguishable. In how many ways can 5 people be arranged in a row?", "1"},
+        {"I hate repeats. How many 3-letter strings can be made from 26 letters?", nullptr},
+        {"How many partitions of seven items are there?", "877"},  // set partitions of 7 labelled items
+        {"How many partitions of 7 items are there?", "877"},
+    };
+    for (const MeantAnswer& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        if (!solved(r)) continue;
+        ASSERT_NE(c.right, nullptr) << "answered " << text_at(r, "capability");
+        const JsonValue* answer = r.find("answer");
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(text_at(*answer, "value"), c.right);
+    }
+    // What stays answered: both results asked together, a correction, the
+    // documented joining word, and a bare number of a capability that takes one.
+    const char* kept[] = {"gcd(84, 36) and lcm", "What is gcd(12, 18)? Sorry, lcm",
+                          "How many integers from 1 to 1000 are divisible by 3, 5 or 7?", "gcd of 12, 18 and 30",
+                          "How many partitions of 7 are there?"};
+    for (const char* q : kept) EXPECT_TRUE(solved(ask_question(dm_model(), q))) << q;
+}
+
+// The values a reading puts in an input are claimed as that input's, each
+// entry of a list written entry by entry with its joining word, and of two
+// inputs of one value each number is the input named before it.
+TEST(AskQuestionMeaning, EveryValueReadIsClaimedForItsInput) {
+    struct ClaimedValues {
+        const char* q;
+        std::vector<std::string> values;  // "text|input", in order
+    };
+    const ClaimedValues cases[] = {
+        {"How many integers from 1 to 1000 are divisible by 3, 5 or 7?",
+         {"1000|n", "3|divisors", "5 or 7|divisors"}},
+        {"gcd of 12, 18 and 30", {"12|numbers", "18 and 30|numbers"}},
+        {"Using p = 17, q = 11 and e = 7, decrypt c = 11.", {"17|p", "11|q", "7|e", "11|c"}},
+    };
+    for (const ClaimedValues& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        std::vector<std::string> values;
+        if (const JsonValue* account = r.find("account"))
+            for (const JsonValue& s : account->items())
+                if (text_at(s, "role") == "value") values.push_back(text_at(s, "text") + "|" + text_at(s, "input"));
+        EXPECT_EQ(values, c.values);
+    }
+}
+
+// The documented questions of a capability that write `joiner` between two numbers.
+bool documents_joiner_between_numbers(const std::string& key, const std::string& joiner) {
+    const std::regex between("[0-9] " + joiner + " [0-9]");
+    for (const JsonValue& f : dm_model().forms)
+        if (text_at(f, "key") == key && std::regex_search(text_at(f, "q"), between)) return true;
+    return false;
+}
+
+// "and" where the documented questions join a list's entries with "or", and
+// the other way round, is no word of the list they read.
+TEST(AskQuestionMeaning, AJoiningWordTheDocumentedQuestionsDoNotWriteIsNotTheirs) {
+    const std::pair<const char*, const char*> swaps[] = {{"or", "and"}, {"and", "or"}};
+    std::vector<std::string> kept;
+    size_t tried = 0;
+    for (const DocumentedAnswer& a : documented_answers()) {
+        const std::string key = text_at(a.reply, "capability");
+        for (const auto& [from, to] : swaps) {
+            const std::regex joined("([0-9]), ([0-9]+) " + std::string(from) + " ([0-9])");
+            if (!std::regex_search(a.question, joined) || documents_joiner_between_numbers(key, to)) continue;
+            const std::string q = std::regex_replace(a.question, joined, "$1, $2 " + std::string(to) + " $3");
+            ++tried;
+            const JsonValue r = ask_question(dm_model(), q);
+            if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
+        }
+    }
+    EXPECT_GT(tried, 0u);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " of " << tried << " kept their answer, the first: " << first_meant(kept);
+}
+
+// Another result of the capability named by its symbol after the asked one,
+// itself typed by its symbol, whatever stands between ("gcd(20, 28) ok lcm"); a symbol that only names a
+// result as such ("result", "value") is no other one.
+TEST(AskQuestionMeaning, AResultNamedAfterTheAskedOneAsksWhich) {
+    const char* between[] = {" ok ", " ", ", ", " - "};
+    const char* as_such[] = {"result", "value", "values", "number"};
+    std::vector<std::string> kept;
+    size_t tried = 0, n = 0;
+    for (const DocumentedAnswer& a : documented_answers()) {
+        const std::string target = text_at(a.reply, "target");
+        const Procedure* p = pack_find_procedure(dm_model().procedures, text_at(a.reply, "capability"));
+        if (!p || target.size() < 2) continue;
+        const std::regex typed("\\b" + target + "\\b", std::regex::icase);
+        if (!std::regex_search(a.question, typed)) continue;
+        std::string body = a.question;
+        while (!body.empty() && (body.back() == '?' || body.back() == '.' || body.back() == '!')) body.pop_back();
+        std::string meaning;  // the asked result's own words name no other one
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == target) meaning = o.meaning;
+        for (const OutputDecl& o : p->outputs) {
+            const bool input = std::any_of(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& in) { return in.symbol == o.symbol; });
+            if (o.symbol == target || o.symbol.size() < 2 || input || std::find(std::begin(as_such), std::end(as_such), o.symbol) != std::end(as_such) ||
+                std::regex_search(meaning, std::regex("\\b" + o.symbol + "\\b", std::regex::icase)))
+                continue;
+            if (std::regex_search(a.question, std::regex("\\b" + o.symbol + "\\b", std::regex::icase))) continue;  // named already
+            const std::string q = body + between[n++ % std::size(between)] + o.symbol;
+            ++tried;
+            const JsonValue r = ask_question(dm_model(), q);
+            if (solved(r) && same_reading(r, a.reply) && text_at(r, "target") == target) kept.push_back(q);
+        }
+    }
+    EXPECT_GT(tried, 0u);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " of " << tried << " kept their answer, the first: " << first_meant(kept);
+}
+
+// A sentence about the things the question counts, said before it: "<Things>
+// are indistinguishable." changes what is counted.
+TEST(AskQuestionMeaning, AnAsideAboutTheCountedThingsIsTheQuestions) {
+    const std::regex counted("\\b[0-9]+ ([a-z]{3,}s)\\b");
+    const std::regex alike("identical|indistinguishable|alike|same", std::regex::icase);
+    std::vector<std::string> kept;
+    size_t tried = 0;
+    for (const DocumentedAnswer& a : documented_answers()) {
+        std::smatch m;
+        // A lattice path's steps of one direction are alike in what it counts: the aside holds there.
+        if (!std::regex_search(a.question, m, counted) || std::regex_search(a.question, alike) ||
+            text_at(a.reply, "capability") == "lattice_paths")
+            continue;
+        std::string things = m[1];
+        things[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(things[0])));
+        const std::string q = things + " are indistinguishable. " + a.question;
+        ++tried;
+        const JsonValue r = ask_question(dm_model(), q);
+        if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
+    }
+    EXPECT_GT(tried, 0u);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " of " << tried << " kept their answer, the first: " << first_meant(kept);
+}
+
+}  // namespace
+}  // namespace wy::dm
