@@ -158,9 +158,10 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
 }
 
 // The first 2000 characters, with typographic look-alikes folded. Characters
-// that show nothing are left out ("HEL\u200bLO" is HELLO), an emoji is a
-// blank, and a combining mark that follows no letter is left out: one pasted
-// along with a question changes none of its words. Superscript digits after a
+// that show nothing are left out ("HEL\u200bLO" is HELLO) and an emoji is a
+// blank; a combining mark stays, on a letter as its accent, on anything else
+// (a digit, a bracket) as a mark of its own that some step must read
+// ("4\u03053" is no 43). Superscript digits after a
 // number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
 // is "(x + 1)^2", "17⁻¹" is "17^-1"), a power of letters and an index are
 // written out ("nᵏ" is "n^k", "Fₙ₋₁" is "F_(n-1)"), and the division sign says
@@ -172,7 +173,6 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
     // An emoji or another symbol that is no operator says nothing the question asks.
     if (ask_is_harmless_symbol(c)) c = U' ';
     if (ask_is_invisible(c)) return;
-    if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) return;
     if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
     in_power = false;
     if (c >= 0x2E3 && script_run(text, pos, c, out)) return;
@@ -504,6 +504,9 @@ QuestionTokens ask_tokenize(std::string_view text) {
         } else {
             t.kind = TokenKind::PunctToken;
             end = p + 1;
+            // Combining marks that stand on no letter are one mark together ("4\u0305\u0332").
+            if (ask_is_mark(c))
+                while (end < cs.size() && ask_is_mark(cs[end])) ++end;
         }
         t.raw = encode(cs, p, end);
         t.text = ask_lower(t.raw);

@@ -78,6 +78,8 @@ bool ask_is_numeric(char32_t c);     // ASCII digit, or >= U+00B2 of category Nd
 bool ask_is_upper(char32_t c);       // Unicode Uppercase
 bool ask_is_lower(char32_t c);       // Unicode Lowercase
 bool ask_is_mark(char32_t c);        // a combining mark: category Mn, Mc or Me
+// A token of combining marks that stand on no letter ("\u0305" of "4\u03053").
+bool ask_is_marks_token(const QuestionToken& t);
 // A character that shows nothing and means nothing in a question: a format
 // character (zero-width space, byte order mark, direction marks) or a control
 // character that is not white space (NUL).

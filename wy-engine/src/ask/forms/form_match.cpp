@@ -183,6 +183,12 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
     auto final_marks = [&] {
         while (end > start) {
             const QuestionToken& t = tokens[end - 1];
+            // A combining mark typed on the final mark is that mark's.
+            if (ask_is_marks_token(t) && !t.space_before && end - 1 > start &&
+                (tokens[end - 2].raw == "." || tokens[end - 2].raw == "?" || tokens[end - 2].raw == "!")) {
+                --end;
+                continue;
+            }
             if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
             // "F(7)!", "5!": a factorial is the value's own mark, no end of the question.
             if (ask_factorial_at(tokens, end - 1) || (end >= 2 && ask_factorial_at(tokens, end - 2) && t.raw == "!" &&
