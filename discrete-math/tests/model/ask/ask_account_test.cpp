@@ -183,5 +183,32 @@ TEST(AskAccount, TypesetMathsSpansTheBytesTyped) {
     }
 }
 
+// An ordinal is its value with its suffix, whichever letters the suffix
+// takes, on the documented wording and off it.
+TEST(AskAccount, AnOrdinalIsClaimedWithItsSuffix) {
+    const struct {
+        const char* q;
+        const char* capability;
+        const char* ordinal;
+        const char* n;
+    } cases[] = {
+        {"What is the 3rd Catalan number?", "catalan", "3rd", "3"},
+        {"What is the 21st Catalan number?", "catalan", "21st", "21"},
+        {"What is the 22nd Fibonacci number?", "fibonacci", "22nd", "22"},
+        {"Compute the 2nd Bell number.", "bell", "2nd", "2"},
+        {"What is the 23rd prime number?", "nth_prime", "23rd", "23"},
+        {"Which prime is the 101st?", "nth_prime", "101st", "101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), std::string("{\"n\":") + c.n + "}");
+        const std::vector<std::string> spans = spans_of(r);
+        EXPECT_NE(std::find(spans.begin(), spans.end(), std::string(c.ordinal) + "|value:n"), spans.end());
+    }
+}
+
 }  // namespace
 }  // namespace wy::dm

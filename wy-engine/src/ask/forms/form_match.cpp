@@ -76,6 +76,8 @@ bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, 
         if (same_text && f.raw == q.raw) return true;
         if (!same_text && f.raw != q.raw && plain_ascii(f.raw) && plain_ascii(q.raw)) return false;
     }
+    // An ordinal's suffix, whichever letters it is typed in ("3rd" where the documented question writes "5th").
+    if (f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken && f.text == "th" && q.text == "th") return true;
     if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return same_without_marks(f.raw, q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     // A number by its digits, however it is written ("1000" and "1,000").
