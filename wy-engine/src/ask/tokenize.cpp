@@ -190,7 +190,7 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
 }
 
 // The origins are bytes of `text` as given where it is valid UTF-8 and composed
-// already (ask_composed), as the ask entry hands it over.
+// already (the typography composes it), as the ask entry hands it over.
 Chars fold_characters(std::string_view text, Origins& origins) {
     // Printable ASCII and the common blanks fold to themselves: most texts.
     if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; })) {
@@ -454,8 +454,6 @@ void join_abbreviations(QuestionTokens& t) {
 }
 
 }  // namespace
-
-std::string ask_composed(std::string_view text) { return ascii(text) ? std::string(text) : composed(text); }
 
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;

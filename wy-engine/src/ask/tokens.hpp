@@ -50,11 +50,6 @@ bool ask_is_stop_word(std::string_view word);
 // Tokens of the first 2000 characters of `text`, at most 400 of them.
 QuestionTokens ask_tokenize(std::string_view text);
 
-// The text with accents written as combining marks composed with their
-// letters, as the tokenizer reads it: the tokens of a composed text span its
-// own bytes.
-std::string ask_composed(std::string_view text);
-
 // The folded form of one already lower-cased word: Greek letter names, plurals,
 // British spellings as American ones ("colours" -> "color", "centre" -> "center").
 std::string ask_fold_word(std::string_view word);
