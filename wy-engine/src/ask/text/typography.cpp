@@ -46,6 +46,14 @@ struct Marked {
         }
     }
     size_t size() const { return text.size(); }
+    void reserve(size_t n) {
+        text.reserve(n);
+        as_typed.reserve(n);
+        from.reserve(n);
+        to.reserve(n);
+    }
+    // Whether any character of `signs` stands in the text: a pass that reads none of them leaves it as it is.
+    bool holds_any(std::u32string_view signs) const { return text.find_first_of(signs) != std::u32string::npos; }
     // The character at i, not yet read.
     bool open(size_t i, char32_t c) const { return i < text.size() && text[i] == c && !as_typed[i]; }
 };
@@ -82,7 +90,9 @@ size_t run_at(const Marked& m, size_t i) {
 // `code` spans: no emphasis inside them. A fence's language ("```text") is
 // no part of what it holds.
 Marked without_code_marks(const Marked& m) {
+    if (!m.holds_any(U"`")) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < m.size();) {
         if (!m.open(i, U'`')) {
             out.copy(m, i);
@@ -155,7 +165,9 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
 
 // Math spans become the plain form they typeset, as typed from then on.
 Marked with_math_typeset(const Marked& m) {
+    if (!m.holds_any(U"$\\")) return m;
     Marked out;
+    out.reserve(m.size());
     // An opening that found no close: no later one of its kind finds one
     // either, so the text is searched once per kind ("$5, $6 and $7").
     bool unclosed[4] = {false, false, false, false};
@@ -198,6 +210,7 @@ bool closes_before(char32_t c) {
 // word or a formula ("x_1", "a*b mod m", "3**200") or between blanks ("p * q")
 // opens nothing, and a mark that finds no partner on its line stays.
 Marked without_emphasis(const Marked& m) {
+    if (!m.holds_any(U"*_")) return m;
     const std::u32string& t = m.text;
     std::vector<bool> dropped(t.size(), false);
     auto mark = [&](size_t i, char32_t c) { return m.open(i, c) && !dropped[i]; };
@@ -245,7 +258,9 @@ Marked without_emphasis(const Marked& m) {
         if (!paired) unpaired = k;
         i = after;
     }
+    if (std::find(dropped.begin(), dropped.end(), true) == dropped.end()) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < t.size(); ++i)
         if (!dropped[i]) out.copy(m, i);
     return out;
@@ -254,6 +269,7 @@ Marked without_emphasis(const Marked& m) {
 // HTML tags of emphasis and layout, each with its closing tag ("a<b>c" holds
 // none); "<sup>" and "<sub>" write a script, a block or a break a blank.
 Marked without_html_tags(const Marked& m) {
+    if (!m.holds_any(U"<")) return m;
     static constexpr std::u32string_view kTags[] = {
         U"b",  U"big", U"blockquote", U"br", U"code", U"div",  U"em",   U"font",  U"h1",     U"h2",  U"h3",
         U"h4", U"h5",  U"h6",         U"i",  U"ins",  U"kbd",  U"li",   U"mark",  U"ol",     U"p",   U"pre",
@@ -332,7 +348,9 @@ Marked without_html_tags(const Marked& m) {
 
 // Commands, escapes and script groups left in the text outside math spans.
 Marked with_text_typeset(const Marked& m) {
+    if (!m.holds_any(U"\\^_")) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < m.size();) {
         size_t e = i;
         while (e < m.size() && m.as_typed[e] == m.as_typed[i]) ++e;
@@ -349,7 +367,9 @@ Marked with_text_typeset(const Marked& m) {
 Marked without_labels_set_aside(const Marked& m, std::vector<std::u32string>& aside) {
     std::vector<uint32_t> kept;
     const std::u32string text = ask_without_worksheet_labels(m.text, aside, &kept);
+    if (text.size() == m.size()) return m;  // only characters are taken out: none was
     Marked out;
+    out.reserve(text.size());
     for (size_t k = 0; k < text.size(); ++k) out.add(text[k], m.as_typed[kept[k]], m.from[kept[k]], m.to[kept[k]]);
     return out;
 }
