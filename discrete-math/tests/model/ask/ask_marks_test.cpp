@@ -198,6 +198,10 @@ std::vector<Mark> marks() {
     for (const auto& [name, mark] : kQuoteLike) {
         const std::string m = mark;
         out.push_back({std::string(name) + " on a value", false, [m](const std::string& v) { return v + m; }, none, false, 6, kMarkKindSample});
+        out.push_back({std::string(name) + " after a blank", false, [m](const std::string& v) { return v + " " + m; }, none, false, 6,
+                       kMarkKindSample});
+        out.push_back({std::string(name) + " on a call after a no-break space", true,
+                       [m](const std::string& c) { return c + "\u00A0" + m; }, none, false, 6, kMarkKindSample});
         out.push_back({std::string(name) + " on a call", true, [m](const std::string& c) { return c + m; }, none, false, 6, kMarkKindSample});
     }
     return out;

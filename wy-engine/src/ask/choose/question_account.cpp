@@ -848,6 +848,11 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
     if (r == ")" || r == "]") return i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken;
     // A quote mark glued after a value or a call closes a quote or marks the value ("f(3)'").
     if (r == "'" && glued_after_value(t, i)) return closes_a_quote(t, i);
+    // One set apart from what it follows that opens no quote of a word or a
+    // value quotes nothing: a mark set apart from its value ("lcm(4, 6) '", "36 '.").
+    const bool alone = (i == 0 || t[i].space_before) &&
+                       (i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken);
+    if (r == "'" && alone) return false;
     if (r == "'") return i == 0 || t[i].space_before || i + 1 >= t.size() || t[i + 1].space_before;
     return false;
 }

@@ -316,12 +316,12 @@ bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'
 bool reads_alone(std::u32string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), math_alnum); }
 
 // A character a command writes: what it stands for is settled once its piece is read.
-constexpr uint32_t kWritten = UINT32_MAX;
+constexpr uint32_t kWrittenByCommand = UINT32_MAX;
 
 void append_written(TypesetText& out, char32_t c) {
     out.text += c;
-    out.from.push_back(kWritten);
-    out.to.push_back(kWritten);
+    out.from.push_back(kWrittenByCommand);
+    out.to.push_back(kWrittenByCommand);
 }
 
 void append_traced(TypesetText& out, const TypesetText& s) {
@@ -386,13 +386,13 @@ private:
         uint32_t lo = base_ + static_cast<uint32_t>(start);
         const size_t n = out_.text.size();
         for (size_t k = mark; k < n;) {
-            if (out_.from[k] != kWritten) {
+            if (out_.from[k] != kWrittenByCommand) {
                 lo = std::max(lo, out_.to[k]);
                 ++k;
                 continue;
             }
             size_t e = k;
-            while (e < n && out_.from[e] == kWritten) ++e;
+            while (e < n && out_.from[e] == kWrittenByCommand) ++e;
             const uint32_t hi = std::max(lo, e < n ? out_.from[e] : base_ + static_cast<uint32_t>(p_));
             // The characters found in order in [lo, hi) show themselves.
             for (uint32_t at = lo, j = static_cast<uint32_t>(k); j < e; ++j)
@@ -402,12 +402,12 @@ private:
                         break;
                     }
             for (size_t j = k; j < e;) {
-                if (out_.from[j] != kWritten) {
+                if (out_.from[j] != kWrittenByCommand) {
                     lo = out_.to[j++];
                     continue;
                 }
                 size_t f = j;
-                while (f < e && out_.from[f] == kWritten) ++f;
+                while (f < e && out_.from[f] == kWrittenByCommand) ++f;
                 const uint32_t until = std::max(lo, f < e ? out_.from[f] : hi);
                 for (; j < f; ++j) out_.from[j] = lo, out_.to[j] = until;
             }
