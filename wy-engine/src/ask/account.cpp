@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "ask/reply/quoted_as_typed.hpp"
 
 namespace wy {
 
@@ -74,7 +73,14 @@ JsonValue ask_claims_json(const QuestionTokens& tokens, const std::vector<TokenC
     return out;
 }
 
-std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view typed, std::string_view shown,
+std::pair<size_t, size_t> TypedPlaces::span(size_t from, size_t to) const {
+    if (from >= to || to > begin.size() || to > end.size()) return {0, 0};
+    size_t b = begin[from], e = end[from];
+    for (size_t k = from + 1; k < to; ++k) b = std::min<size_t>(b, begin[k]), e = std::max<size_t>(e, end[k]);
+    return {b, e};
+}
+
+std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view typed, const TypedPlaces& at,
                                               const QuestionTokens& tokens,
                                               const std::vector<std::pair<uint32_t, uint32_t>>& aside) {
     std::vector<TokenClaim> claims(tokens.size());
@@ -88,7 +94,6 @@ std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view
             claim(offset_of(s, "begin"), offset_of(s, "end"), role_named(text_of(s, "role")), text_of(s, "input"));
     for (const auto& [begin, end] : aside) claim(begin, end, ClaimRole::Aside, {});
 
-    const TypedOffsets at = ask_typed_offsets(typed, shown);
     JsonValue account = JsonValue::array();
     std::vector<std::string> unclaimed;
     size_t reached = 0;  // in `typed`

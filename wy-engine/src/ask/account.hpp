@@ -17,12 +17,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ask/tokens.hpp"
 #include "json/json.hpp"
 
 namespace wy {
+
+// Where each byte of the question as it shows was typed: the bytes [begin,
+// end) of the question as typed that it shows, as the typography recorded
+// them (a byte of "φ" shows "\varphi"; one of "gcd" shows "\gcd").
+struct TypedPlaces {
+    std::vector<uint32_t> begin, end;
+
+    // The bytes of the question as typed that the bytes [from, to) of the shown text show.
+    std::pair<size_t, size_t> span(size_t from, size_t to) const;
+};
 
 enum class ClaimRole : uint8_t { Unclaimed, Typography, Aside, Asking, Capability, Result, Value, Condition, End };
 
@@ -40,13 +51,13 @@ struct TokenClaim {
 // `end` the bytes of the text the tokens were cut from.
 JsonValue ask_claims_json(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims);
 
-// The account of the whole question: `typed` as typed, `shown` its text once
-// the typography is read (which `tokens` were cut from), the byte spans of
-// `shown` the reply left aside, and the reading's claims carried in `reply`
+// The account of the whole question: `typed` as typed, `places` where each
+// byte of its text once the typography is read (`shown`, which `tokens` were
+// cut from) was typed, the byte spans of `shown` the reply left aside, and the reading's claims carried in `reply`
 // (under "account", replaced by the account: [{"text", "role", "input"?}] in
 // the question's order, covering it as typed; what the typography took out is
 // "typography"). The texts of the tokens no step claimed, as typed.
-std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view typed, std::string_view shown,
+std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view typed, const TypedPlaces& places,
                                               const QuestionTokens& tokens,
                                               const std::vector<std::pair<uint32_t, uint32_t>>& aside);
 

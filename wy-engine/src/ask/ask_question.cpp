@@ -40,8 +40,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
     // Marks, labels and bullets are no words of the question: it is read as it shows.
-    PlainQuestion plain = ask_plain_typography(question);
-    plain.text = ask_composed(plain.text);  // the tokens span its bytes
+    const PlainQuestion plain = ask_plain_typography(question);
     QuestionTokens tokens = ask_tokenize(plain.text);
     const QuestionTokens shown = tokens;
     // An exponent written as a power ("5^(2^3)", "3^2^3") is the one number it is.
@@ -117,11 +116,11 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     ask_set_left_aside(replied.reply, left_aside);
     // The answer stands only on a whole account: what no step claimed makes it ask.
     const std::vector<std::string> unclaimed =
-        ask_complete_account(replied.reply, question, plain.text, shown, replied.left_aside.spans);
+        ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
     if (ask_reply_text(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
         replied.reply = ask_unaccounted(pack, std::move(replied.reply), unclaimed);
     if (ask_out_of_steps()) return out_of_steps();
-    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_text(replied.reply, "message"), question, plain.text, shown)));
+    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_text(replied.reply, "message"), question, plain.typed, shown)));
     return std::move(replied.reply);
 }
 

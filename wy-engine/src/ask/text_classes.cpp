@@ -47,6 +47,13 @@ bool ask_is_mark(char32_t c) {
     return t == U_NON_SPACING_MARK || t == U_COMBINING_SPACING_MARK || t == U_ENCLOSING_MARK;
 }
 
+bool ask_is_marks_token(const QuestionToken& t) {
+    if (t.kind != TokenKind::PunctToken || t.raw.empty() || static_cast<unsigned char>(t.raw[0]) < 0x80) return false;
+    for (size_t pos = 0; pos < t.raw.size();)
+        if (!ask_is_mark(utf8_decode_at(t.raw, pos))) return false;
+    return true;
+}
+
 bool ask_is_invisible(char32_t c) {
     if (c >= 0x20 && c < 0x7F) return false;
     int8_t t = u_charType(static_cast<UChar32>(c));

@@ -158,9 +158,10 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
 }
 
 // The first 2000 characters, with typographic look-alikes folded. Characters
-// that show nothing are left out ("HEL\u200bLO" is HELLO), an emoji is a
-// blank, and a combining mark that follows no letter is left out: one pasted
-// along with a question changes none of its words. Superscript digits after a
+// that show nothing are left out ("HEL\u200bLO" is HELLO) and an emoji is a
+// blank; a combining mark stays, on a letter as its accent, on anything else
+// (a digit, a bracket) as a mark of its own that some step must read
+// ("4\u03053" is no 43). Superscript digits after a
 // number or a bracket are the power they typeset ("10⁴" is "10^4", "(x + 1)²"
 // is "(x + 1)^2", "17⁻¹" is "17^-1"), a power of letters and an index are
 // written out ("nᵏ" is "n^k", "Fₙ₋₁" is "F_(n-1)"), and the division sign says
@@ -172,7 +173,6 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
     // An emoji or another symbol that is no operator says nothing the question asks.
     if (ask_is_harmless_symbol(c)) c = U' ';
     if (ask_is_invisible(c)) return;
-    if (ask_is_mark(c) && (out.empty() || !(ask_is_alphabetic(out.back()) || ask_is_mark(out.back())))) return;
     if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
     in_power = false;
     if (c >= 0x2E3 && script_run(text, pos, c, out)) return;
@@ -190,7 +190,7 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
 }
 
 // The origins are bytes of `text` as given where it is valid UTF-8 and composed
-// already (ask_composed), as the ask entry hands it over.
+// already (the typography composes it), as the ask entry hands it over.
 Chars fold_characters(std::string_view text, Origins& origins) {
     // Printable ASCII and the common blanks fold to themselves: most texts.
     if (std::all_of(text.begin(), text.end(), [](char ch) { return (ch >= 0x20 && ch < 0x7F) || ch == '\t' || ch == '\n' || ch == '\r'; })) {
@@ -455,8 +455,6 @@ void join_abbreviations(QuestionTokens& t) {
 
 }  // namespace
 
-std::string ask_composed(std::string_view text) { return ascii(text) ? std::string(text) : composed(text); }
-
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;
     Chars cs = fold_characters(text, origins);
@@ -504,6 +502,9 @@ QuestionTokens ask_tokenize(std::string_view text) {
         } else {
             t.kind = TokenKind::PunctToken;
             end = p + 1;
+            // Combining marks that stand on no letter are one mark together ("4\u0305\u0332").
+            if (ask_is_mark(c))
+                while (end < cs.size() && ask_is_mark(cs[end])) ++end;
         }
         t.raw = encode(cs, p, end);
         t.text = ask_lower(t.raw);
@@ -517,6 +518,13 @@ QuestionTokens ask_tokenize(std::string_view text) {
     }
     join_abbreviations(out);
     if (written_number) ask_merge_written_numbers(out);
+    // An ordinal's suffix is one mark of its number whatever letters its last
+    // digits give it: "3rd", "21st" and "22nd" compare as "3th", "21th" and
+    // "22th" do, with the documented "5th" (its raw text stays as typed).
+    for (size_t i = 1; i < out.size(); ++i)
+        if (out[i].kind == TokenKind::WordToken && !out[i].space_before && out[i - 1].kind == TokenKind::NumberToken &&
+            (out[i].text == "st" || out[i].text == "nd" || out[i].text == "rd"))
+            out[i].text = "th";
     return out;
 }
 

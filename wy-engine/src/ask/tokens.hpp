@@ -50,11 +50,6 @@ bool ask_is_stop_word(std::string_view word);
 // Tokens of the first 2000 characters of `text`, at most 400 of them.
 QuestionTokens ask_tokenize(std::string_view text);
 
-// The text with accents written as combining marks composed with their
-// letters, as the tokenizer reads it: the tokens of a composed text span its
-// own bytes.
-std::string ask_composed(std::string_view text);
-
 // The folded form of one already lower-cased word: Greek letter names, plurals,
 // British spellings as American ones ("colours" -> "color", "centre" -> "center").
 std::string ask_fold_word(std::string_view word);
@@ -78,6 +73,8 @@ bool ask_is_numeric(char32_t c);     // ASCII digit, or >= U+00B2 of category Nd
 bool ask_is_upper(char32_t c);       // Unicode Uppercase
 bool ask_is_lower(char32_t c);       // Unicode Lowercase
 bool ask_is_mark(char32_t c);        // a combining mark: category Mn, Mc or Me
+// A token of combining marks that stand on no letter ("\u0305" of "4\u03053").
+bool ask_is_marks_token(const QuestionToken& t);
 // A character that shows nothing and means nothing in a question: a format
 // character (zero-width space, byte order mark, direction marks) or a control
 // character that is not white space (NUL).

@@ -4,12 +4,16 @@
 // carrying such a mark is not left in the form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "answer.hpp"
 #include "ask/ask.hpp"
+#include "documented_answers.hpp"
 #include "model/dm_model.hpp"
+#include "property.hpp"
 #include "worded.hpp"
 
 namespace wy::dm {
@@ -39,7 +43,8 @@ struct Accounted {
 TEST(AskAccount, EachSpanAsTypedInItsRole) {
     const Accounted cases[] = {
         {"Question 7 (5 points): **What is $\\varphi(36)$?** Thanks, Sam",
-         {"Question 7 (5 points): **|typography", "What is|asking", "$\\varphi|result", "(|asking", "36|value:n", ")|asking",
+         {"Question 7 (5 points): **|typography", "What is|asking", "$|typography", "\\varphi|result", "(|asking", "36|value:n",
+          ")|asking",
           "$|typography", "?|end", "**|typography", "Thanks, Sam|aside"}},
         {"Diffie-Hellman with p = 23, g = 5, a = 6\u00B2 and b = 15: find the shared secret.",
          {"Diffie-Hellman with p =|asking", "23|value:p", ",|typography", "g =|asking",
@@ -72,6 +77,10 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"gcd(12, 18)\u00B2", "'gcd(12, 18)\u00B2'", "numbers", nullptr},
         {"F(7)!", "'F(7)!'", "n", nullptr},
         {"How many primes below 100!", "'100!'", nullptr, "x"},
+        // A spacing command of typeset maths leaves the mark on the call; a quote mark that closes no quote is read by none.
+        {"Evaluate $\\gcd(21,35)\\,!$.", "'gcd(21,35)\\,!'", "numbers", nullptr},
+        {"Compute lcm(4, 6)\u2019 please.", "'lcm(4, 6)\u2019'", "numbers", nullptr},
+        {"Compute lcm(4, 6)\u00B4 please.", "'lcm(4, 6)\u00B4'", "numbers", nullptr},
     };
     for (const Marked& c : cases) {
         SCOPED_TRACE(c.q);
@@ -89,6 +98,116 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
     const JsonValue r = ask_question(dm_model(), "14 choose 5!!!");
     EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
     EXPECT_EQ(output_value(r, "combinations"), "2002");
+}
+
+// The spans of a reply that are no typography, their texts without the
+// characters that show nothing.
+std::vector<std::string> read_spans_of(const JsonValue& r) {
+    std::vector<std::string> out;
+    for (std::string s : spans_of(r)) {
+        if (s.ends_with("|typography")) continue;
+        for (size_t at; (at = s.find("\u200B")) != std::string::npos;) s.erase(at, 3);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// Each span's text stands in the question as typed, after the span before it.
+bool spans_in_order(const JsonValue& r, const std::string& typed) {
+    const JsonValue* account = r.find("account");
+    if (!account) return true;
+    size_t from = 0;
+    for (const JsonValue& s : account->items()) {
+        const size_t at = typed.find(text_at(s, "text"), from);
+        if (at == std::string::npos) return false;
+        from = at + text_at(s, "text").size();
+    }
+    return true;
+}
+
+// Typography of any length before, around or inside a documented question
+// changes no span of its account: each is the question's own text, as typed,
+// in the same role, in order.
+TEST(AskAccount, EverySpanIsTheQuestionsOwnWhateverTheTypography) {
+    const std::string long_attribute(300, 'x');
+    const std::pair<const char*, std::function<std::string(const std::string&)>> kTypography[] = {
+        {"html around", [](const std::string& q) {
+             return "<div class=\"question-body\" data-id=\"12345\"><p><strong>" + q + "</strong></p></div>";
+         }},
+        {"a long tag before", [&](const std::string& q) { return "<span title=\"" + long_attribute + "\">" + q + "</span>"; }},
+        {"17 zero-width spaces before", [](const std::string& q) {
+             std::string out;
+             for (int k = 0; k < 17; ++k) out += "\u200B";
+             return out + q;
+         }},
+        {"zero-width spaces inside", [](const std::string& q) {
+             std::string out;
+             for (char c : q) out += c == ' ' ? std::string(" \u200B\u200B") : std::string(1, c);
+             return out;
+         }},
+        {"bold and a label", [](const std::string& q) { return "Question 7 (5 points): **" + q + "**"; }},
+    };
+    const std::vector<testing::DocumentedAnswer>& all = testing::documented_answers();
+    ASSERT_FALSE(all.empty());
+    testing::Draws draws(64);
+    for (int n = 0; n < 60; ++n) {
+        const testing::DocumentedAnswer& d = all[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(all.size()) - 1))];
+        const std::vector<std::string> plain = read_spans_of(d.reply);
+        for (const auto& [name, typeset] : kTypography) {
+            const std::string typed = typeset(d.question);
+            SCOPED_TRACE(std::string(name) + ": " + typed);
+            const JsonValue r = ask_question(dm_model(), typed);
+            EXPECT_TRUE(spans_in_order(r, typed));
+            EXPECT_EQ(read_spans_of(r), plain);
+        }
+    }
+}
+
+// Typeset maths: each span shows the bytes typed for it, a command's own
+// letters where they are what the reader reads ("mod" of "\pmod{7}"), the
+// command whole where its form is made up ("\binom{" for "C(").
+TEST(AskAccount, TypesetMathsSpansTheBytesTyped) {
+    const Accounted cases[] = {
+        {"What is $3^{100} \\bmod 7$?",
+         {"What is|asking", "$|typography", "3|value:base", "^|asking", "{|typography", "100|value:exponent",
+          "} \\b|typography", "mod|result", "7|value:modulus", "$|typography", "?|end"}},
+        {"What is $2^{10} \\pmod{7}$?",
+         {"What is|asking", "$|typography", "2|value:base", "^|asking", "{|typography", "10|value:exponent", "}|typography",
+          "\\p|typography", "mod|result", "{|typography", "7|value:modulus", "}|typography", "$|typography", "?|end"}},
+        {"What is $\\binom{9}{4}$?",
+         {"What is|asking", "$|typography", "\\binom{|result", "9}{4}|value:n, k", "$|typography", "?|end"}},
+    };
+    for (const Accounted& c : cases) {
+        SCOPED_TRACE(c.q);
+        EXPECT_EQ(spans_of(ask_question(dm_model(), c.q)), c.spans);
+    }
+}
+
+// An ordinal is its value with its suffix, whichever letters the suffix
+// takes, on the documented wording and off it.
+TEST(AskAccount, AnOrdinalIsClaimedWithItsSuffix) {
+    const struct {
+        const char* q;
+        const char* capability;
+        const char* ordinal;
+        const char* n;
+    } cases[] = {
+        {"What is the 3rd Catalan number?", "catalan", "3rd", "3"},
+        {"What is the 21st Catalan number?", "catalan", "21st", "21"},
+        {"What is the 22nd Fibonacci number?", "fibonacci", "22nd", "22"},
+        {"Compute the 2nd Bell number.", "bell", "2nd", "2"},
+        {"What is the 23rd prime number?", "nth_prime", "23rd", "23"},
+        {"Which prime is the 101st?", "nth_prime", "101st", "101"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+        EXPECT_EQ(text_at(r, "inputs"), std::string("{\"n\":") + c.n + "}");
+        const std::vector<std::string> spans = spans_of(r);
+        EXPECT_NE(std::find(spans.begin(), spans.end(), std::string(c.ordinal) + "|value:n"), spans.end());
+    }
 }
 
 }  // namespace

@@ -168,9 +168,13 @@ TEST(AskDocumented, InvisibleCharactersAndCapitalsChangeNoReading) {
             q + "\u200B",  // zero-width space
             "\uFEFF" + q,  // byte order mark
             q + "\u200F",  // right-to-left mark
-            q + "\u0301",  // a combining mark, on the last letter or alone after the final punctuation
             q + nul,
         };
+        // A combining mark on the last letter or on the final punctuation mark
+        // (one on a value or a call is that value's: tests/model/ask/ask_marks_test.cpp).
+        const char last = q.empty() ? ' ' : q.back();
+        if ((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || last == '.' || last == '?')
+            variants.push_back(q + "\u0301");
         const std::string capitals = in_capitals(q);
         if (ask_typed_in_capitals(ask_tokenize(capitals))) variants.push_back(capitals);
         for (const std::string& v : variants) {

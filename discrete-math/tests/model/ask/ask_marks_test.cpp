@@ -2,8 +2,10 @@
 // reader answers: a power (typed "^", "**", as a superscript or in words), an
 // exponent, a factorial or a double one, a multiplier word, a percent sign,
 // digit groups, a decimal point, a sign, an ordinal suffix, a subscript on a
-// number; and a power, a factorial or a sum on a call's value
-// ("gcd(56, 98)^2", "F_10!", "F(10) + 1"). A mark is never nothing: an answer to the
+// number, a combining mark or a quote-like mark; and a power, a factorial or
+// a sum on a call's value ("gcd(56, 98)^2", "F_10!", "F(10) + 1"), with a
+// spacing command of typeset maths between the two ("$\gcd(21,35)\,!$").
+// A mark is never nothing: an answer to the
 // marked question is one that reads the marked value, the same as the question
 // with that value written in plain digits; a mark whose value the reader does
 // not work out (on a call, after a point, as a subscript) is asked about.
@@ -38,6 +40,7 @@ using testing::text_at;
 
 constexpr uint64_t kMarkSeed = 58;
 constexpr size_t kMarkSample = 150;  // questions per kind of mark, unless every one is asked for
+constexpr size_t kMarkKindSample = 40;   // per kind of a class of many (each combining mark, each quote-like mark)
 
 bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
@@ -114,6 +117,7 @@ struct Mark {
     std::function<std::optional<std::string>(long long value)> plain;
     bool keeps_value = false;  // an ordinal: the value with its suffix, read as itself
     size_t longest = 6;        // digits of the values it goes on: "1234.000" is no point between groups
+    size_t sample = kMarkSample;
 };
 
 std::optional<std::string> times(long long v, long long by) {
@@ -145,7 +149,7 @@ std::optional<std::string> hundredth(long long v) {
 
 std::vector<Mark> marks() {
     const auto none = [](long long) -> std::optional<std::string> { return std::nullopt; };
-    return {
+    std::vector<Mark> out = {
         {"power", false, [](const std::string& v) { return v + "^2"; }, [](long long v) { return power(v, 2); }},
         {"superscript", false, [](const std::string& v) { return v + "\u00B3"; }, [](long long v) { return power(v, 3); }},
         {"power typed **", false, [](const std::string& v) { return v + "**2"; }, [](long long v) { return power(v, 2); }},
@@ -166,7 +170,41 @@ std::vector<Mark> marks() {
         {"factorial on a call", true, [](const std::string& c) { return c + "!"; }, none},
         {"power in words on a call", true, [](const std::string& c) { return c + " squared"; }, none},
         {"sum on a call", true, [](const std::string& c) { return c + " + 1"; }, none},
+        // A spacing command in typeset maths only shows: the mark stays on its value.
+        {"factorial after a thin space", false, [](const std::string& v) { return "$" + v + "\\,!$"; }, factorial},
+        {"factorial on a call after a space", true, [](const std::string& c) { return "$" + c + "\\;!$"; }, none},
+        {"factorial on a call after a quad", true, [](const std::string& c) { return "$" + c + "\\quad !$"; }, none},
+        {"factorial on a call after a blank", true, [](const std::string& c) { return "$" + c + "\\ !$"; }, none},
     };
+    // Combining marks of every class, on a digit or after the value, glued or
+    // after a blank or a no-break space, and quote-like marks on a value or a
+    // call: no step reads them, so the reply asks.
+    const std::pair<const char*, const char*> kCombining[] = {
+        {"overline", "\u0305"}, {"macron", "\u0304"}, {"low line", "\u0332"}, {"stroke", "\u0336"},
+        {"dot above", "\u0307"}, {"cedilla", "\u0327"}, {"keycap", "\u20E3"}, {"spacing mark", "\u0903"},
+    };
+    for (const auto& [name, mark] : kCombining) {
+        const std::string m = mark;
+        out.push_back({std::string(name) + " on a digit", false,
+                       [m](const std::string& v) { return v.substr(0, 1) + m + v.substr(1); }, none, false, 6, kMarkKindSample});
+        out.push_back({std::string(name) + " after a blank", false, [m](const std::string& v) { return v + " " + m; }, none, false, 6, kMarkKindSample});
+        out.push_back({std::string(name) + " after a no-break space", false,
+                       [m](const std::string& v) { return v + "\u00A0" + m; }, none, false, 6, kMarkKindSample});
+        out.push_back({std::string(name) + " on a call", true, [m](const std::string& c) { return c + m; }, none, false, 6, kMarkKindSample});
+    }
+    const std::pair<const char*, const char*> kQuoteLike[] = {
+        {"apostrophe", "'"}, {"right quote", "\u2019"}, {"acute accent", "\u00B4"}, {"prime", "\u2032"},
+    };
+    for (const auto& [name, mark] : kQuoteLike) {
+        const std::string m = mark;
+        out.push_back({std::string(name) + " on a value", false, [m](const std::string& v) { return v + m; }, none, false, 6, kMarkKindSample});
+        out.push_back({std::string(name) + " after a blank", false, [m](const std::string& v) { return v + " " + m; }, none, false, 6,
+                       kMarkKindSample});
+        out.push_back({std::string(name) + " on a call after a no-break space", true,
+                       [m](const std::string& c) { return c + "\u00A0" + m; }, none, false, 6, kMarkKindSample});
+        out.push_back({std::string(name) + " on a call", true, [m](const std::string& c) { return c + m; }, none, false, 6, kMarkKindSample});
+    }
+    return out;
 }
 
 using testing::numbers_in;
@@ -189,7 +227,7 @@ TEST(AskMarks, NoMarkIsReadAsNothing) {
         if (!every) std::shuffle(chosen.begin(), chosen.end(), draws.engine());
         Outcome& o = outcomes[mark.name];
         for (size_t i : chosen) {
-            if (!every && o.tried >= kMarkSample) break;
+            if (!every && o.tried >= mark.sample) break;
             const std::string& q = all[i].question;
             std::vector<MarkPlace> places = mark.on_call ? calls(q) : plain_numbers(q);
             // "0.000" is 0 however its point is read.

@@ -942,6 +942,8 @@ bool glued_after_value(const QuestionTokens& t, size_t i) {
 // as much as an exclamation ("5!", "F(7)!"): no end mark.
 bool account_end_mark(const QuestionTokens& t, size_t i) {
     const std::string& r = t[i].raw;
+    // A combining mark typed on an end mark is that mark's.
+    if (ask_is_marks_token(t[i])) return !t[i].space_before && i > 0 && account_end_mark(t, i - 1);
     // Three marks or more ("5!!!") only exclaim.
     if (r == "!" && glued_after_value(t, i)) {
         size_t run = 1;
@@ -951,6 +953,15 @@ bool account_end_mark(const QuestionTokens& t, size_t i) {
     if (r == "?" || r == "!" || r == "." || r == ";" || r == "\u2026") return true;
     // A closing quote or bracket after the end mark ("... prime?\"").
     return (r == "\"" || r == ")" || r == "'") && i > 0 && (t[i - 1].raw == "?" || t[i - 1].raw == "." || t[i - 1].raw == "!");
+}
+
+// The quote the "'" at i closes, opened before it by a "'" that starts a
+// word ("the word 'BANANA'"): none for one glued to what it follows with no
+// such opening ("lcm(4, 6)'", a prime on a value).
+bool closes_a_quote(const QuestionTokens& t, size_t i) {
+    for (size_t k = i; k-- > 0;)
+        if (t[k].raw == "'") return (k == 0 || t[k].space_before) && k + 1 < i && !t[k + 1].space_before;
+    return false;
 }
 
 // Marks that only set parts apart: commas, colons, dashes set apart by
@@ -965,6 +976,13 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
     if (r == "-" || r == "/" ) return t[i].space_before && (i + 1 >= t.size() || t[i + 1].space_before);
     if (r == "(" || r == "[") return i == 0 || t[i].space_before;
     if (r == ")" || r == "]") return i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken;
+    // A quote mark glued after a value or a call closes a quote or marks the value ("f(3)'").
+    if (r == "'" && glued_after_value(t, i)) return closes_a_quote(t, i);
+    // One set apart from what it follows that opens no quote of a word or a
+    // value quotes nothing: a mark set apart from its value ("lcm(4, 6) '", "36 '.").
+    const bool alone = (i == 0 || t[i].space_before) &&
+                       (i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken);
+    if (r == "'" && alone) return false;
     if (r == "'") return i == 0 || t[i].space_before || i + 1 >= t.size() || t[i + 1].space_before;
     return false;
 }

@@ -77,6 +77,8 @@ bool words_agree(const QuestionToken& f, const QuestionToken& q, bool verbatim, 
         if (same_text && f.raw == q.raw) return true;
         if (!same_text && f.raw != q.raw && plain_ascii(f.raw) && plain_ascii(q.raw)) return false;
     }
+    // An ordinal's suffix, whichever letters it is typed in ("3rd" where the documented question writes "5th").
+    if (f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken && f.text == "th" && q.text == "th") return true;
     if (ask_is_symbol_word(f) || ask_is_symbol_word(q)) return same_without_marks(f.raw, q.raw);
     if (f.kind == q.kind && f.text == q.text) return true;
     // A number by its digits, however it is written ("1000" and "1,000").
@@ -184,6 +186,12 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
     auto final_marks = [&] {
         while (end > start) {
             const QuestionToken& t = tokens[end - 1];
+            // A combining mark typed on the final mark is that mark's.
+            if (ask_is_marks_token(t) && !t.space_before && end - 1 > start &&
+                (tokens[end - 2].raw == "." || tokens[end - 2].raw == "?" || tokens[end - 2].raw == "!")) {
+                --end;
+                continue;
+            }
             if (t.kind != TokenKind::PunctToken || (t.raw != "." && t.raw != "?" && t.raw != "!")) break;
             // "F(7)!", "5!": a factorial is the value's own mark, no end of the question.
             if (ask_factorial_at(tokens, end - 1) || (end >= 2 && ask_factorial_at(tokens, end - 2) && t.raw == "!" &&

@@ -8,44 +8,6 @@ namespace wy {
 
 namespace {
 
-}  // namespace
-
-TypedOffsets ask_typed_offsets(std::string_view typed, std::string_view shown) {
-    constexpr size_t kLookahead = 48;
-    constexpr size_t kNone = static_cast<size_t>(-1);
-    std::vector<size_t> found(shown.size(), kNone);
-    for (size_t s = 0, q = 0; s < shown.size(); ++s) {
-        size_t k = q;
-        while (k < typed.size() && k < q + kLookahead && typed[k] != shown[s]) ++k;
-        if (k < typed.size() && typed[k] == shown[s]) found[s] = k, q = k + 1;
-    }
-    TypedOffsets out;
-    out.begin.resize(shown.size());
-    out.end.resize(shown.size());
-    size_t after_previous = 0;
-    for (size_t s = 0; s < shown.size(); ++s) {
-        if (found[s] != kNone) {
-            out.begin[s] = found[s];
-            out.end[s] = found[s] + 1;
-            after_previous = found[s] + 1;
-            continue;
-        }
-        size_t next = s + 1;
-        while (next < shown.size() && found[next] == kNone) ++next;
-        const size_t until = next < shown.size() ? found[next] : typed.size();
-        for (size_t k = s; k < next; ++k) out.begin[k] = after_previous, out.end[k] = std::max(after_previous, until);
-        s = next - 1;
-    }
-    return out;
-}
-
-std::pair<size_t, size_t> TypedOffsets::span(size_t from, size_t to) const {
-    if (from >= to || to > begin.size()) return {0, 0};
-    return {begin[from], std::max(begin[from], end[to - 1])};
-}
-
-namespace {
-
 std::string folded(std::string_view raw) {
     std::string out;
     for (char c : raw)
@@ -86,11 +48,9 @@ bool closes_quote(std::string_view m, size_t i) {
 
 }  // namespace
 
-std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, std::string_view shown,
+std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
                                 const QuestionTokens& tokens) {
     if (message.find('\'') == std::string_view::npos) return std::string(message);
-    TypedOffsets at;
-    bool mapped = false;
     std::string out;
     size_t i = 0;
     while (i < message.size()) {
@@ -113,10 +73,12 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             for (int compared = 0; compared < 3 && end == 0; ++compared)
                 for (size_t from = 0; from < tokens.size() && end == 0; ++from) {
                     const size_t e = run_end(tokens, from, want, compared);
-                    if (e > from && tokens[e - 1].end > tokens[from].begin && tokens[e - 1].end <= shown.size()) first = from, end = e;
+                    if (e > from && tokens[e - 1].end > tokens[from].begin && tokens[e - 1].end <= at.begin.size()) first = from, end = e;
                 }
+            // A quote mark the quote ends with is the one glued to its run ("lcm(4, 6)’").
+            if (end > 0 && quote.back() == '\'')
+                while (end < tokens.size() && !tokens[end].space_before && folded(tokens[end].raw).empty()) ++end;
             if (end > 0) {
-                if (!mapped) at = ask_typed_offsets(typed, shown), mapped = true;
                 auto [b, e] = at.span(tokens[first].begin, tokens[end - 1].end);
                 // A group the quote opens closes in it ("F_{7}^{3}" whole, not "F_{7}^{3").
                 while (e < typed.size() && typed[e] == '}') {

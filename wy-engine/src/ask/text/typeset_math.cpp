@@ -314,14 +314,55 @@ bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'
 
 // A script or an operand that reads alone: letters and digits only.
 bool reads_alone(std::u32string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), math_alnum); }
-std::u32string grouped(std::u32string s) { return reads_alone(s) ? s : U"(" + s + U")"; }
+
+// A character a command writes: what it stands for is settled once its piece is read.
+constexpr uint32_t kWrittenByCommand = UINT32_MAX;
+
+void append_written(TypesetText& out, char32_t c) {
+    out.text += c;
+    out.from.push_back(kWrittenByCommand);
+    out.to.push_back(kWrittenByCommand);
+}
+
+void append_traced(TypesetText& out, const TypesetText& s) {
+    out.text += s.text;
+    out.from.insert(out.from.end(), s.from.begin(), s.from.end());
+    out.to.insert(out.to.end(), s.to.begin(), s.to.end());
+}
+
+TypesetText grouped(TypesetText s) {
+    if (reads_alone(s.text)) return s;
+    TypesetText out;
+    append_written(out, U'(');
+    append_traced(out, s);
+    append_written(out, U')');
+    return out;
+}
+
+TypesetText trimmed_traced(const TypesetText& s) {
+    const size_t a = s.text.find_first_not_of(U" \t\n\r");
+    TypesetText out;
+    if (a == std::u32string::npos) return out;
+    const size_t b = s.text.find_last_not_of(U" \t\n\r") + 1;
+    out.text = s.text.substr(a, b - a);
+    out.from.assign(s.from.begin() + static_cast<std::ptrdiff_t>(a), s.from.begin() + static_cast<std::ptrdiff_t>(b));
+    out.to.assign(s.to.begin() + static_cast<std::ptrdiff_t>(a), s.to.begin() + static_cast<std::ptrdiff_t>(b));
+    return out;
+}
 
 class Typesetter {
 public:
-    Typesetter(std::u32string_view in, bool math, int depth = 0) : in_(in), math_(math), depth_(depth) {}
+    // `base`: where `in` stands in the text the first typesetter was given.
+    Typesetter(std::u32string_view in, bool math, int depth = 0, uint32_t base = 0)
+        : in_(in), math_(math), depth_(depth), base_(base) {}
 
-    std::u32string run() {
-        while (p_ < in_.size()) piece();
+    TypesetText run() {
+        while (p_ < in_.size()) {
+            const size_t start = p_;
+            unsettled_ = out_.text.size();
+            piece();
+            settle(start, unsettled_);
+        }
         return std::move(out_);
     }
 
@@ -329,33 +370,101 @@ private:
     std::u32string_view in_;
     bool math_;
     int depth_;  // arguments inside arguments
+    uint32_t base_;
     size_t p_ = 0;
-    std::u32string out_;
+    TypesetText out_;
     bool after_word_ = false;      // a letter or digit next would run into a name
     std::vector<size_t> closes_;  // for each "{", the "}" that closes it
+    size_t unsettled_ = 0;        // the characters from here on are the piece's
+
+    // The characters a piece wrote stand for what lies between the characters
+    // it copied around them, each for the same character there where one is
+    // ("gcd" of "\\gcd" for "gcd", "mod" of "\\pmod{" for "mod"), the others
+    // for what lies between those ("C(" of "\\binom{9}{4}" for "\\binom{",
+    // ", " for "}{").
+    void settle(size_t start, size_t mark) {
+        uint32_t lo = base_ + static_cast<uint32_t>(start);
+        const size_t n = out_.text.size();
+        for (size_t k = mark; k < n;) {
+            if (out_.from[k] != kWrittenByCommand) {
+                lo = std::max(lo, out_.to[k]);
+                ++k;
+                continue;
+            }
+            size_t e = k;
+            while (e < n && out_.from[e] == kWrittenByCommand) ++e;
+            const uint32_t hi = std::max(lo, e < n ? out_.from[e] : base_ + static_cast<uint32_t>(p_));
+            // The characters found in order in [lo, hi) show themselves.
+            for (uint32_t at = lo, j = static_cast<uint32_t>(k); j < e; ++j)
+                for (uint32_t q = at; q < hi; ++q)
+                    if (in_[q - base_] == out_.text[j]) {
+                        out_.from[j] = q, out_.to[j] = q + 1, at = q + 1;
+                        break;
+                    }
+            for (size_t j = k; j < e;) {
+                if (out_.from[j] != kWrittenByCommand) {
+                    lo = out_.to[j++];
+                    continue;
+                }
+                size_t f = j;
+                while (f < e && out_.from[f] == kWrittenByCommand) ++f;
+                const uint32_t until = std::max(lo, f < e ? out_.from[f] : hi);
+                for (; j < f; ++j) out_.from[j] = lo, out_.to[j] = until;
+            }
+            lo = hi;
+            k = e;
+        }
+    }
 
     // An argument's plain form. Past a depth no formula of a question reaches,
     // the argument stays as typed: the work of a text of nested groups stays
     // bounded by its length.
-    std::u32string plain(std::u32string_view tex, bool math) const {
-        if (depth_ >= kMostDepth) return std::u32string(tex);
-        return Typesetter(tex, math, depth_ + 1).run();
+    TypesetText plain(std::u32string_view tex, bool math) const {
+        const uint32_t at = base_ + static_cast<uint32_t>(tex.data() - in_.data());
+        if (depth_ >= kMostDepth) {
+            TypesetText out;
+            out.text = std::u32string(tex);
+            for (uint32_t k = 0; k < tex.size(); ++k) out.from.push_back(at + k), out.to.push_back(at + k + 1);
+            return out;
+        }
+        return Typesetter(tex, math, depth_ + 1, at).run();
     }
 
     void put(char32_t c) {
-        if (after_word_ && math_alnum(c)) out_ += U' ';
+        // Spacing in math only shows: a mark after a value stays glued to it
+        // ("\gcd(21,35)\,!" is the factorial of the gcd, "f \,'" a prime).
+        if (math_ && (c == U'!' || c == U'\''))
+            while (!out_.text.empty() && blank(out_.text.back())) {
+                out_.text.pop_back();
+                out_.from.pop_back();
+                out_.to.pop_back();
+                unsettled_ = std::min(unsettled_, out_.text.size());
+            }
+        if (after_word_ && math_alnum(c)) append_written(out_, U' ');
         after_word_ = false;
-        out_ += c;
+        append_written(out_, c);
     }
     void put(std::u32string_view s) {
         for (char32_t c : s) put(c);
     }
+    void put(const TypesetText& s) {
+        if (s.text.empty()) return;
+        if (after_word_ && math_alnum(s.text.front())) append_written(out_, U' ');
+        after_word_ = false;
+        append_traced(out_, s);
+    }
     // A name or letter of its own, kept apart from the letters and digits around it.
     void put_word(std::u32string_view w) {
         if (w.empty()) return;
-        if (!out_.empty() && math_alnum(out_.back()) && math_alnum(w.front())) out_ += U' ';
+        if (!out_.text.empty() && math_alnum(out_.text.back()) && math_alnum(w.front())) append_written(out_, U' ');
         put(w);
         after_word_ = math_alnum(w.back());
+    }
+    void put_word(const TypesetText& w) {
+        if (w.text.empty()) return;
+        if (!out_.text.empty() && math_alnum(out_.text.back()) && math_alnum(w.text.front())) append_written(out_, U' ');
+        put(w);
+        after_word_ = math_alnum(w.text.back());
     }
 
     void skip_blanks() {
@@ -438,10 +547,10 @@ private:
         } else {
             inner = argument();
         }
-        const std::u32string s = plain(inner, true);
-        if (s.empty()) return;
-        const bool ordinal = mark == U'^' && (s == U"st" || s == U"nd" || s == U"rd" || s == U"th") && !out_.empty() &&
-                             out_.back() >= U'0' && out_.back() <= U'9';
+        const TypesetText s = plain(inner, true);
+        if (s.text.empty()) return;
+        const bool ordinal = mark == U'^' && (s.text == U"st" || s.text == U"nd" || s.text == U"rd" || s.text == U"th") &&
+                             !out_.text.empty() && out_.text.back() >= U'0' && out_.text.back() <= U'9';
         if (!ordinal) put(mark);
         put(ordinal ? s : grouped(s));
     }
@@ -470,14 +579,13 @@ private:
         ++p_;
     }
 
-    void binomial(std::u32string n, std::u32string k) {
-        auto trimmed = [](std::u32string s) {
-            const size_t a = s.find_first_not_of(U" \t\n\r");
-            if (a == std::u32string::npos) return std::u32string();
-            return s.substr(a, s.find_last_not_of(U" \t\n\r") - a + 1);
-        };
+    void binomial(const TypesetText& n, const TypesetText& k) {
         put_word(U"C");
-        put(U"(" + trimmed(std::move(n)) + U", " + trimmed(std::move(k)) + U")");
+        put(U'(');
+        put(trimmed_traced(n));
+        put(U", ");
+        put(trimmed_traced(k));
+        put(U')');
     }
 
     // "\%" and the other escaped signs are the sign; "\," and the other spacings a blank.
@@ -534,8 +642,8 @@ private:
                 if (p_ < in_.size() && in_[p_] == U'.') ++p_;
                 return;
             case Shows::TextArgument: {
-                const std::u32string s = plain(argument(), false);
-                if (reads_alone(s)) put_word(s);
+                const TypesetText s = plain(argument(), false);
+                if (reads_alone(s.text)) put_word(s);
                 else put(s);
                 return;
             }
@@ -547,19 +655,21 @@ private:
                 return;
             }
             case Shows::Fraction: {
-                const std::u32string a = plain(argument(), true);
-                const std::u32string b = plain(argument(), true);
-                put(grouped(a) + U"/" + grouped(b));
+                const TypesetText a = plain(argument(), true);
+                const TypesetText b = plain(argument(), true);
+                put(grouped(a));
+                put(U'/');
+                put(grouped(b));
                 return;
             }
             case Shows::Binomial: {
-                std::u32string n = plain(argument(), true);
-                binomial(std::move(n), plain(argument(), true));
+                const TypesetText n = plain(argument(), true);
+                binomial(n, plain(argument(), true));
                 return;
             }
             case Shows::Root: {
                 skip_blanks();
-                std::u32string degree;
+                TypesetText degree;
                 if (p_ < in_.size() && in_[p_] == U'[') {
                     const size_t close = in_.find(U']', p_);
                     if (close != std::u32string_view::npos) {
@@ -567,19 +677,28 @@ private:
                         p_ = close + 1;
                     }
                 }
-                const std::u32string x = plain(argument(), true);
-                if (degree.empty() || degree == U"2") put(U"√" + grouped(x));
-                else put(grouped(x) + U"^(1/" + degree + U")");
+                const TypesetText x = plain(argument(), true);
+                if (degree.text.empty() || degree.text == U"2") {
+                    put(U'√');
+                    put(grouped(x));
+                } else {
+                    put(grouped(x));
+                    put(U"^(1/");
+                    put(degree);
+                    put(U')');
+                }
                 return;
             }
             case Shows::ParenMod: case Shows::ParenPod: {
-                const std::u32string m = plain(modulus(), true);
-                if (!out_.empty() && !blank(out_.back()) && out_.back() != U'(') out_ += U' ';
-                put(cmd->shows == Shows::ParenMod ? U"(mod " + m + U")" : U"(" + m + U")");
+                const TypesetText m = plain(modulus(), true);
+                if (!out_.text.empty() && !blank(out_.text.back()) && out_.text.back() != U'(') append_written(out_, U' ');
+                put(cmd->shows == Shows::ParenMod ? U"(mod " : U"(");
+                put(m);
+                put(U')');
                 return;
             }
             case Shows::Mod: {
-                const std::u32string m = plain(modulus(), true);
+                const TypesetText m = plain(modulus(), true);
                 put_word(U"mod");
                 put(U' ');
                 put(m);
@@ -596,7 +715,7 @@ private:
         std::u32string next;
         if (p_ < in_.size() && in_[p_] == U'\\') {
             const std::u32string_view arg = argument();
-            next = plain(arg, true);
+            next = plain(arg, true).text;
         } else if (p_ < in_.size()) {
             next = std::u32string(1, in_[p_++]);
         }
@@ -612,6 +731,8 @@ private:
 
 }  // namespace
 
-std::u32string ask_typeset_plain(std::u32string_view tex, bool math) { return Typesetter(tex, math).run(); }
+TypesetText ask_typeset_traced(std::u32string_view tex, bool math) { return Typesetter(tex, math).run(); }
+
+std::u32string ask_typeset_plain(std::u32string_view tex, bool math) { return Typesetter(tex, math).run().text; }
 
 }  // namespace wy

@@ -11,8 +11,10 @@
 //   typeset("\\gcd(12, 18)", true)        -> "gcd(12, 18)"
 //   typeset("2^{n-1} \\pmod{m}", true)    -> "2^(n-1) (mod m)"
 //   typeset("\\overline{A}", true)        -> "overline{A}"  (no plain form)
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wy {
 
@@ -20,5 +22,16 @@ namespace wy {
 // one, where only commands, escapes ("\%") and script groups ("^{10}") are
 // read and every other character stays as typed.
 std::u32string ask_typeset_plain(std::u32string_view tex, bool math);
+
+// The plain form with, for each of its characters, the characters of `tex` it
+// shows, [from, to): a character copied shows itself; one a command writes
+// shows what lies between the characters copied around it ("C(" of
+// "\binom{9}{4}" shows "\binom{", ", " shows "}{"), or the whole command
+// where it copies none ("gcd" of "\gcd").
+struct TypesetText {
+    std::u32string text;
+    std::vector<uint32_t> from, to;
+};
+TypesetText ask_typeset_traced(std::u32string_view tex, bool math);
 
 }  // namespace wy

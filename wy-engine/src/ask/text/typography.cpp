@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <optional>
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
 #include "ask/tokens.hpp"
 #include "ask/text/typeset_math.hpp"
 #include "ask/text/worksheet_labels.hpp"
@@ -18,19 +21,39 @@ namespace wy {
 
 namespace {
 
-// Characters, each known to be read already (as typed) or not.
+// Characters, each known to be read already (as typed) or not, and each with
+// the bytes of the question as typed that it shows [from, to): the record of
+// what every pass took out, so that what is read is found where it was typed.
 struct Marked {
     std::u32string text;
     std::vector<bool> as_typed;
+    std::vector<uint32_t> from, to;
 
-    void add(char32_t c, bool typed) {
+    void add(char32_t c, bool typed, uint32_t f, uint32_t t) {
         text += c;
         as_typed.push_back(typed);
+        from.push_back(f);
+        to.push_back(t);
     }
-    void add(std::u32string_view s, bool typed) {
-        for (char32_t c : s) add(c, typed);
+    // The character at i of `m`, as it is.
+    void copy(const Marked& m, size_t i) { add(m.text[i], m.as_typed[i], m.from[i], m.to[i]); }
+    // A typeset form of the characters of `m` from `at` on, each showing what its trace says.
+    void add(const TypesetText& s, bool typed, const Marked& m, size_t at) {
+        for (size_t k = 0; k < s.text.size(); ++k) {
+            const size_t a = at + s.from[k], b = at + s.to[k];
+            if (b > a) add(s.text[k], typed, m.from[a], m.to[b - 1]);
+            else add(s.text[k], typed, a < m.size() ? m.from[a] : m.to.back(), a < m.size() ? m.from[a] : m.to.back());
+        }
     }
     size_t size() const { return text.size(); }
+    void reserve(size_t n) {
+        text.reserve(n);
+        as_typed.reserve(n);
+        from.reserve(n);
+        to.reserve(n);
+    }
+    // Whether any character of `signs` stands in the text: a pass that reads none of them leaves it as it is.
+    bool holds_any(std::u32string_view signs) const { return text.find_first_of(signs) != std::u32string::npos; }
     // The character at i, not yet read.
     bool open(size_t i, char32_t c) const { return i < text.size() && text[i] == c && !as_typed[i]; }
 };
@@ -41,18 +64,18 @@ bool typo_alnum(char32_t c) { return ask_is_alphabetic(c) || ask_is_numeric(c); 
 // The characters read from the question: nothing that shows nothing (a
 // zero-width space, a direction mark, a soft hyphen) is one of them.
 Marked visible(std::string_view question) {
-    std::string valid;
-    if (!utf8_valid(question)) {
-        valid = utf8_sanitize(question);
-        question = valid;
-    }
     Marked out;
     out.text.reserve(question.size());
     for (size_t pos = 0; pos < question.size();) {
-        const char32_t c = utf8_decode_at(question, pos);
+        const size_t at = pos;
+        // A byte that starts no character is the replacement character, one per byte.
+        const size_t valid = utf8_valid_prefix_length(question.substr(at, std::min<size_t>(4, question.size() - at)));
+        char32_t c = 0xFFFD;
+        if (valid == 0) ++pos;
+        else c = utf8_decode_at(question, pos);
         // A variation selector or a grapheme joiner shows nothing of its own either.
         const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
-        if (!ask_is_invisible(c) && !selector) out.add(c, false);
+        if (!ask_is_invisible(c) && !selector) out.add(c, false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
     }
     return out;
 }
@@ -67,10 +90,12 @@ size_t run_at(const Marked& m, size_t i) {
 // `code` spans: no emphasis inside them. A fence's language ("```text") is
 // no part of what it holds.
 Marked without_code_marks(const Marked& m) {
+    if (!m.holds_any(U"`")) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < m.size();) {
         if (!m.open(i, U'`')) {
-            out.add(m.text[i], m.as_typed[i]);
+            out.copy(m, i);
             ++i;
             continue;
         }
@@ -78,18 +103,18 @@ Marked without_code_marks(const Marked& m) {
         size_t close = i + n;
         while (close < m.size() && !(m.open(close, U'`') && run_at(m, close) == n)) close += m.open(close, U'`') ? run_at(m, close) : 1;
         if (close >= m.size()) {
-            out.add(m.text.substr(i, n), false);
+            for (size_t k = i; k < i + n; ++k) out.add(m.text[k], false, m.from[k], m.to[k]);
             i += n;
             continue;
         }
-        std::u32string_view inner = std::u32string_view(m.text).substr(i + n, close - i - n);
+        size_t inner = i + n;
         if (n >= 3) {
-            size_t lang = 0;
-            while (lang < inner.size() && (typo_alnum(inner[lang]) || inner[lang] == U'-')) ++lang;
-            if (lang < inner.size() && inner[lang] == U'\n') inner.remove_prefix(lang);
+            size_t lang = inner;
+            while (lang < close && (typo_alnum(m.text[lang]) || m.text[lang] == U'-')) ++lang;
+            if (lang < close && m.text[lang] == U'\n') inner = lang;
         }
         // Its "*" and "_" mark nothing (`a*b*c`), but a formula typed in LaTeX is still one.
-        for (char32_t c : inner) out.add(c, c == U'*' || c == U'_');
+        for (size_t k = inner; k < close; ++k) out.add(m.text[k], m.text[k] == U'*' || m.text[k] == U'_', m.from[k], m.to[k]);
         i = close + n;
     }
     return out;
@@ -140,7 +165,9 @@ std::optional<MathSpan> math_span(const Marked& m, size_t i) {
 
 // Math spans become the plain form they typeset, as typed from then on.
 Marked with_math_typeset(const Marked& m) {
+    if (!m.holds_any(U"$\\")) return m;
     Marked out;
+    out.reserve(m.size());
     // An opening that found no close: no later one of its kind finds one
     // either, so the text is searched once per kind ("$5, $6 and $7").
     bool unclosed[4] = {false, false, false, false};
@@ -153,7 +180,8 @@ Marked with_math_typeset(const Marked& m) {
         std::optional<MathSpan> span = opens && !unclosed[kind(i)] ? math_span(m, i) : std::nullopt;
         if (opens && !span && (m.text[i] != U'$' || (i + 1 < m.size() && !typo_blank(m.text[i + 1])))) unclosed[kind(i)] = true;
         if (span) {
-            out.add(ask_typeset_plain(std::u32string_view(m.text).substr(span->from, span->to - span->from), true), true);
+            out.add(ask_typeset_traced(std::u32string_view(m.text).substr(span->from, span->to - span->from), true), true, m,
+                    span->from);
             i = span->next;
             continue;
         }
@@ -161,11 +189,11 @@ Marked with_math_typeset(const Marked& m) {
         // or math. "\," and "\;" are spacing, "\\" a line break.
         if (m.open(i, U'\\') && i + 1 < m.size() && m.text[i + 1] < 0x80 && !typo_alnum(m.text[i + 1]) && !typo_blank(m.text[i + 1])) {
             const char32_t c = m.text[i + 1];
-            out.add(c == U',' || c == U';' || c == U':' || c == U'\\' ? U' ' : c, true);
+            out.add(c == U',' || c == U';' || c == U':' || c == U'\\' ? U' ' : c, true, m.from[i], m.to[i + 1]);
             i += 2;
             continue;
         }
-        out.add(m.text[i], m.as_typed[i]);
+        out.copy(m, i);
         ++i;
     }
     return out;
@@ -182,6 +210,7 @@ bool closes_before(char32_t c) {
 // word or a formula ("x_1", "a*b mod m", "3**200") or between blanks ("p * q")
 // opens nothing, and a mark that finds no partner on its line stays.
 Marked without_emphasis(const Marked& m) {
+    if (!m.holds_any(U"*_")) return m;
     const std::u32string& t = m.text;
     std::vector<bool> dropped(t.size(), false);
     auto mark = [&](size_t i, char32_t c) { return m.open(i, c) && !dropped[i]; };
@@ -229,15 +258,18 @@ Marked without_emphasis(const Marked& m) {
         if (!paired) unpaired = k;
         i = after;
     }
+    if (std::find(dropped.begin(), dropped.end(), true) == dropped.end()) return m;
     Marked out;
+    out.reserve(m.size());
     for (size_t i = 0; i < t.size(); ++i)
-        if (!dropped[i]) out.add(t[i], m.as_typed[i]);
+        if (!dropped[i]) out.copy(m, i);
     return out;
 }
 
 // HTML tags of emphasis and layout, each with its closing tag ("a<b>c" holds
 // none); "<sup>" and "<sub>" write a script, a block or a break a blank.
 Marked without_html_tags(const Marked& m) {
+    if (!m.holds_any(U"<")) return m;
     static constexpr std::u32string_view kTags[] = {
         U"b",  U"big", U"blockquote", U"br", U"code", U"div",  U"em",   U"font",  U"h1",     U"h2",  U"h3",
         U"h4", U"h5",  U"h6",         U"i",  U"ins",  U"kbd",  U"li",   U"mark",  U"ol",     U"p",   U"pre",
@@ -290,7 +322,7 @@ Marked without_html_tags(const Marked& m) {
     for (size_t i = 0; i < t.size();) {
         const Tag* tag = read[i];
         if (!tag) {
-            out.add(t[i], m.as_typed[i]);
+            out.copy(m, i);
             ++i;
             continue;
         }
@@ -301,71 +333,122 @@ Marked without_html_tags(const Marked& m) {
             // "12<sup>th</sup>" is the ordinal "12th".
             const bool ordinal = tag->name == U"sup" && (inner == U"st" || inner == U"nd" || inner == U"rd" || inner == U"th") &&
                                  !out.text.empty() && out.text.back() >= U'0' && out.text.back() <= U'9';
-            if (!ordinal) out.add(tag->name == U"sup" ? U'^' : U'_', true);
-            out.add(alone ? inner : U"(" + inner + U")", true);
+            if (!ordinal) out.add(tag->name == U"sup" ? U'^' : U'_', true, m.from[tag->at], m.to[tag->end - 1]);
+            if (!alone) out.add(U'(', true, m.from[tag->at], m.to[tag->end - 1]);
+            for (size_t k = tag->end; k < tags[close].at; ++k) out.add(t[k], true, m.from[k], m.to[k]);
+            if (!alone) out.add(U')', true, m.from[tags[close].at], m.to[tags[close].end - 1]);
             i = tags[close].end;
             continue;
         }
-        if (block(tag->name)) out.add(U' ', false);
+        if (block(tag->name)) out.add(U' ', false, m.from[tag->at], m.to[tag->end - 1]);
         i = tag->end;
     }
     return out;
 }
 
 // Commands, escapes and script groups left in the text outside math spans.
-std::u32string with_text_typeset(const Marked& m) {
-    std::u32string out;
+Marked with_text_typeset(const Marked& m) {
+    if (!m.holds_any(U"\\^_")) return m;
+    Marked out;
     out.reserve(m.size());
     for (size_t i = 0; i < m.size();) {
         size_t e = i;
         while (e < m.size() && m.as_typed[e] == m.as_typed[i]) ++e;
         const std::u32string_view part = std::u32string_view(m.text).substr(i, e - i);
-        if (m.as_typed[i] || part.find_first_of(U"\\^_") == std::u32string_view::npos) out += part;
-        else out += ask_typeset_plain(part, false);
+        if (m.as_typed[i] || part.find_first_of(U"\\^_") == std::u32string_view::npos)
+            for (size_t k = i; k < e; ++k) out.copy(m, k);
+        else out.add(ask_typeset_traced(part, false), false, m, i);
         i = e;
     }
     return out;
 }
 
-std::string utf8_of(std::u32string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char32_t c : s) {
-        if (c < 0x80) out.push_back(static_cast<char>(c));
-        else utf8_append(out, c);
+// The labels, bullets and numbering of a worksheet set aside.
+Marked without_labels_set_aside(const Marked& m, std::vector<std::u32string>& aside) {
+    std::vector<uint32_t> kept;
+    const std::u32string text = ask_without_worksheet_labels(m.text, aside, &kept);
+    if (text.size() == m.size()) return m;  // only characters are taken out: none was
+    Marked out;
+    out.reserve(text.size());
+    for (size_t k = 0; k < text.size(); ++k) out.add(text[k], m.as_typed[kept[k]], m.from[kept[k]], m.to[kept[k]]);
+    return out;
+}
+
+// Quotes around the whole question, pasted as a quotation ("\"Is 97 prime?\"",
+// "“Colour G with the fewest colours.”"): the question reads as unquoted. Quotes of
+// one kind inside it ("the word \"BANANA\"") keep them all.
+Marked without_enclosing_quotes(Marked m) {
+    const std::u32string& text = m.text;
+    size_t a = 0, b = text.size();
+    while (a < b && typo_blank(text[a])) ++a;
+    while (b > a && typo_blank(text[b - 1])) --b;
+    size_t close = b;
+    while (close > a && (text[close - 1] == U'.' || text[close - 1] == U'?' || text[close - 1] == U'!')) --close;
+    if (close < a + 3) return m;
+    const char32_t open = text[a], shut = text[close - 1];
+    const bool pair = (open == U'"' && shut == U'"') || (open == U'\u201C' && shut == U'\u201D') ||
+                      (open == U'\u00AB' && shut == U'\u00BB');
+    if (!pair) return m;
+    for (size_t i = a + 1; i + 1 < close; ++i)
+        if (text[i] == open || text[i] == shut) return m;
+    Marked out;
+    for (size_t i = 0; i < m.size(); ++i)
+        if (i != a && i != close - 1) out.copy(m, i);
+    return out;
+}
+
+// Accents typed as combining marks composed with their letters ("e" and
+// U+0301 as "é"), as the tokenizer reads them: a character composed of several
+// shows all of them.
+Marked composed_marks(Marked m) {
+    if (std::all_of(m.text.begin(), m.text.end(), [](char32_t c) { return c < 0x300; })) return m;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status)) return m;
+    const auto unicode = [](std::u32string_view s) {
+        return icu::UnicodeString::fromUTF32(reinterpret_cast<const UChar32*>(s.data()), static_cast<int32_t>(s.size()));
+    };
+    if (nfc->isNormalized(unicode(m.text), status) || U_FAILURE(status)) return m;
+    Marked out;
+    for (size_t i = 0; i < m.size();) {
+        // A segment runs to the next character that composes with nothing before it.
+        size_t e = i + 1;
+        while (e < m.size() && !nfc->hasBoundaryBefore(static_cast<UChar32>(m.text[e]))) ++e;
+        const icu::UnicodeString segment = unicode(std::u32string_view(m.text).substr(i, e - i));
+        UErrorCode st = U_ZERO_ERROR;
+        const icu::UnicodeString n = nfc->normalize(segment, st);
+        if (U_FAILURE(st) || n == segment) {
+            for (size_t k = i; k < e; ++k) out.copy(m, k);
+        } else {
+            uint32_t from = m.from[i], to = m.to[i];
+            for (size_t k = i; k < e; ++k) from = std::min(from, m.from[k]), to = std::max(to, m.to[k]);
+            for (int32_t k = 0; k < n.length(); k = n.moveIndex32(k, 1))
+                out.add(static_cast<char32_t>(n.char32At(k)), m.as_typed[i], from, to);
+        }
+        i = e;
     }
     return out;
 }
 
 }  // namespace
 
-// Quotes around the whole question, pasted as a quotation ("\"Is 97 prime?\"",
-// "“Colour G with the fewest colours.”"): the question reads as unquoted. Quotes of
-// one kind inside it ("the word \"BANANA\"") keep them all.
-std::u32string without_enclosing_quotes(std::u32string text) {
-    size_t a = 0, b = text.size();
-    while (a < b && typo_blank(text[a])) ++a;
-    while (b > a && typo_blank(text[b - 1])) --b;
-    size_t close = b;
-    while (close > a && (text[close - 1] == U'.' || text[close - 1] == U'?' || text[close - 1] == U'!')) --close;
-    if (close < a + 3) return text;
-    const char32_t open = text[a], shut = text[close - 1];
-    const bool pair = (open == U'"' && shut == U'"') || (open == U'\u201C' && shut == U'\u201D') ||
-                      (open == U'\u00AB' && shut == U'\u00BB');
-    if (!pair) return text;
-    for (size_t i = a + 1; i + 1 < close; ++i)
-        if (text[i] == open || text[i] == shut) return text;
-    text.erase(close - 1, 1);
-    text.erase(a, 1);
-    return text;
-}
-
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_html_tags(without_emphasis(with_math_typeset(without_code_marks(visible(question)))));
     std::vector<std::u32string> aside;
-    out.text = utf8_of(without_enclosing_quotes(ask_without_worksheet_labels(with_text_typeset(read), aside)));
-    for (const std::u32string& a : aside) out.set_aside.push_back(utf8_of(a));
+    const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
+    out.text.reserve(shown.size());
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const size_t before = out.text.size();
+        utf8_append(out.text, shown.text[k]);
+        out.typed.begin.insert(out.typed.begin.end(), out.text.size() - before, shown.from[k]);
+        out.typed.end.insert(out.typed.end.end(), out.text.size() - before, shown.to[k]);
+    }
+    for (const std::u32string& a : aside) {
+        std::string text;
+        for (char32_t c : a) utf8_append(text, c);
+        out.set_aside.push_back(std::move(text));
+    }
     return out;
 }
 

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/account.hpp"
+
 namespace wy {
 
 struct PlainQuestion {
@@ -27,6 +29,10 @@ struct PlainQuestion {
     // emphasis around it): "Question 7 (5 points):", "-", "3)". Marks of
     // emphasis, code and LaTeX are not listed: they are read as what they show.
     std::vector<std::string> set_aside;
+    // Where each byte of `text` was typed: the typography's own record of what
+    // it took out, however long ("<div class=...><p><strong>Is 97 prime?"
+    // shows "Is 97 prime?" from the bytes after the tags).
+    TypedPlaces typed;
 };
 
 PlainQuestion ask_plain_typography(std::string_view question);

@@ -17,6 +17,24 @@ namespace {
 
 using Line = std::u32string_view;
 
+// A line as it is cut, with where each of its characters stood in the text.
+struct KeptLine {
+    std::u32string text;
+    std::vector<uint32_t> at;
+
+    KeptLine(Line s, size_t from) : text(s) {
+        for (size_t k = 0; k < s.size(); ++k) at.push_back(static_cast<uint32_t>(from + k));
+    }
+    void erase(size_t pos, size_t n) {
+        text.erase(pos, n);
+        at.erase(at.begin() + static_cast<std::ptrdiff_t>(pos), at.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    }
+    void append(const KeptLine& more) {
+        text += more.text;
+        at.insert(at.end(), more.at.begin(), more.at.end());
+    }
+};
+
 bool label_blank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x00A0; }
 bool label_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool label_letter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
@@ -387,7 +405,8 @@ size_t inner_numbering(Line s, size_t p) {
 // A label or numbering that opens a sentence inside the line ("Hi! Question 7 (5
 // points): ...", "... prime? Q2: ..."), or a part after a colon or a comma
 // ("Bonjour, Problem 12(a): ...", "Sam: Q3: ..."), where it must end with its own mark.
-std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32string>& set_aside) {
+KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set_aside) {
+    const std::u32string& line = kept.text;
     for (size_t i = 1; i + 1 < line.size(); ++i) {
         const char32_t before = line[i - 1];
         const bool sentence = before == U'.' || before == U'!' || before == U'?';
@@ -426,15 +445,16 @@ std::u32string without_sentence_labels(std::u32string line, std::vector<std::u32
             e = inner_numbering(line, q);
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));
-        line.erase(q, after_blanks(line, e) - q);
+        kept.erase(q, after_blanks(line, e) - q);
     }
-    return line;
+    return kept;
 }
 
 // The marks a worksheet gives a question wherever they stand apart ("... prime?
 // (2 marks) Thanks", "'... 100. (4 marks)'"), and a bare number in brackets
 // after a sentence's end ("Is 221 a prime? [2]"): what the question is worth.
-std::u32string without_inner_marks(std::u32string line, std::vector<std::u32string>& set_aside) {
+KeptLine without_inner_marks(KeptLine kept, std::vector<std::u32string>& set_aside) {
+    const std::u32string& line = kept.text;
     static constexpr std::u32string_view kAfter = U".,;:!?\"'\u201D\u2019)]";
     for (size_t i = 0; i < line.size(); ++i) {
         if ((line[i] != U'(' && line[i] != U'[') || (i > 0 && !label_blank(line[i - 1]))) continue;
@@ -452,15 +472,17 @@ std::u32string without_inner_marks(std::u32string line, std::vector<std::u32stri
         }
         if (!e || (e < line.size() && !label_blank(line[e]) && kAfter.find(line[e]) == std::u32string_view::npos)) continue;
         set_aside.push_back(line.substr(i, e - i));
-        line.erase(before, e - before);
+        kept.erase(before, e - before);
         i = before;
     }
-    return line;
+    return kept;
 }
 
-// The line without what its start and end carry.
-std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
+// The line without what its start and end carry; `from` is where it stands in the text.
+KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_aside) {
+    const Line whole = s;
     s = without_table_bars(s);
+    if (!s.empty()) from += static_cast<size_t>(s.data() - whole.data());
     size_t p = after_blanks(s, 0);
     for (bool more = true; more && p < s.size();) {
         more = false;
@@ -502,24 +524,31 @@ std::u32string without_labels(Line s, std::vector<std::u32string>& set_aside) {
             set_aside.push_back(std::u32string(s.substr(o, stop - o)));
             size_t before = o;
             while (before > p && label_blank(s[before - 1])) --before;
-            std::u32string kept(s.substr(p, before - p));
-            kept.append(s.substr(stop, end - stop));
-            return without_inner_marks(without_sentence_labels(kept, set_aside), set_aside);
+            KeptLine kept(s.substr(p, before - p), from + p);
+            kept.append(KeptLine(s.substr(stop, end - stop), from + stop));
+            return without_inner_marks(without_sentence_labels(std::move(kept), set_aside), set_aside);
         }
     }
-    return without_inner_marks(without_sentence_labels(std::u32string(s.substr(p, end - p)), set_aside), set_aside);
+    return without_inner_marks(without_sentence_labels(KeptLine(s.substr(p, end - p), from + p), set_aside), set_aside);
 }
 
 }  // namespace
 
-std::u32string ask_without_worksheet_labels(std::u32string_view text, std::vector<std::u32string>& set_aside) {
+std::u32string ask_without_worksheet_labels(std::u32string_view text, std::vector<std::u32string>& set_aside,
+                                            std::vector<uint32_t>* kept) {
     std::u32string out;
     out.reserve(text.size());
+    if (kept) kept->clear();
     for (size_t start = 0; start <= text.size();) {
         size_t nl = text.find(U'\n', start);
         if (nl == std::u32string_view::npos) nl = text.size();
-        if (start > 0) out += U'\n';
-        out += without_labels(text.substr(start, nl - start), set_aside);
+        if (start > 0) {
+            out += U'\n';
+            if (kept) kept->push_back(static_cast<uint32_t>(start - 1));
+        }
+        const KeptLine line = without_labels(text.substr(start, nl - start), start, set_aside);
+        out += line.text;
+        if (kept) kept->insert(kept->end(), line.at.begin(), line.at.end());
         start = nl + 1;
     }
     return out;

@@ -9,6 +9,7 @@
 //
 //   "Q2 (3 marks): Is 97 prime?"  -> "Is 97 prime?", set aside "Q2 (3 marks):"
 //   "- 5 mod 3"                   -> unchanged: a "-" before a number may be its sign
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ namespace wy {
 
 // The text without them; each label, bullet and numbering is added to
 // `set_aside` as typed (quote, heading and table marks are not: they only format).
-std::u32string ask_without_worksheet_labels(std::u32string_view text, std::vector<std::u32string>& set_aside);
+// `kept`, when given, receives for each character of the result where it stands in `text`.
+std::u32string ask_without_worksheet_labels(std::u32string_view text, std::vector<std::u32string>& set_aside,
+                                            std::vector<uint32_t>* kept = nullptr);
 
 }  // namespace wy

@@ -142,7 +142,8 @@ size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t e
 }
 
 bool ask_is_harmless_symbol(char32_t c) {
-    if (c < 0x80 || c == U'°') return false;
+    // The acute accent is typed for a quote or a prime ("f(3)´"): it marks what it follows.
+    if (c < 0x80 || c == U'°' || c == U'\u00B4') return false;
     const int8_t t = u_charType(static_cast<UChar32>(c));
     return t == U_OTHER_SYMBOL || t == U_MODIFIER_SYMBOL;
 }

@@ -83,7 +83,8 @@ TEST(Tokenize, TypedTexts) {
         // Characters that show nothing are left out, inside a word too.
         {"\uFEFFgcd \u200Bof (12,\u200F 18)?\u200E", "w:gcd w:of l:(12, 18) p:?"},
         {"HEL\u200BLO WO\u00ADRLD", "w:HELLO w:WORLD"},
-        {"17?\u0301 \u0301x q\u0303", "n:17 p:? w:x w:q\u0303"},  // a combining mark stays only on a letter
+        // A combining mark on a letter is its accent; on anything else a mark of its own, its run one token.
+        {"17?\u0301 \u0301x q\u0303 4\u0332\u03053", "n:17 p:? p:\u0301 p:\u0301 w:x w:q\u0303 n:4 p:\u0332\u0305 n:3"},
         {"Vigene\u0300re", "w:Vigen\u00e8re"},                      // and is composed with it
         {"m_i _x snake_case2", "w:m_i w:_x w:snake_case2"},
         {"", ""},

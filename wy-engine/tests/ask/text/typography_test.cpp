@@ -206,5 +206,41 @@ TEST(Typography, InvisibleCharactersAreNothing) {
     EXPECT_EQ(t[0].raw, "HELLO");
 }
 
+// The record of what the typography took out: every piece of the question as
+// it shows is found where it was typed, however long the markup before it, a
+// label's number never taken for the value it numbers. A case writes the
+// typed question with the piece's typed text in brackets.
+TEST(Typography, EachShownPieceIsFoundWhereItWasTyped) {
+    const struct {
+        const char* typed;  // with "[" and "]" around what `piece` shows
+        const char* piece;
+    } cases[] = {
+        {"3) [3] is prime?", "3"},
+        {"<div class=\"question-body\" data-id=\"12345\"><p><strong>[Is 97] prime?</strong></p></div>", "Is 97"},
+        {"\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B\u200B[Is] 97 prime?", "Is"},
+        {"Q2 (3 marks): [gcd(12, 18)]", "gcd(12, 18)"},
+        {"**[gcd]**(12, 18)", "gcd"},
+        {"\"[Is 97 prime?]\"", "Is 97 prime?"},
+        {"What is $[\\varphi](36)$?", "\u03C6"},
+        {"What is $3^{100} \\pmod{7}$ and [5]?", "5"},
+        {"What is $3^{100} \\b[mod] 7$?", "mod"},
+        {"[Vigene\u0300re]", "Vigen\u00E8re"},
+        {"The [12<sup>th]</sup> prime", "12th"},
+    };
+    for (const auto& c : cases) {
+        std::string typed = c.typed;
+        const size_t open = typed.find('['), close = typed.find(']');
+        ASSERT_NE(close, std::string::npos) << c.typed;
+        typed.erase(close, 1);
+        typed.erase(open, 1);
+        const PlainQuestion plain = ask_plain_typography(typed);
+        const size_t at = plain.text.find(c.piece);
+        ASSERT_NE(at, std::string::npos) << c.typed << " shows " << plain.text;
+        const auto [b, e] = plain.typed.span(at, at + std::string_view(c.piece).size());
+        EXPECT_EQ(b, open) << c.typed;
+        EXPECT_EQ(e, close - 1) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace wy
