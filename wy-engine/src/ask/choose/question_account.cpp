@@ -762,6 +762,9 @@ std::string input_written(const Account& a, const QuestionToken& t) {
     if (t.kind == TokenKind::NumberToken) {
         for (const NamedInput& in : a.reading.inputs)
             if (account_number_of(in.value) == t.value) return in.name;
+        // Digits read as a text ("777" of "Convert 777 to binary") are that text's.
+        for (const NamedInput& in : a.reading.inputs)
+            if (const auto* text = std::get_if<InputValue::Text>(&in.value.v); text && text->text == t.raw) return in.name;
         return {};
     }
     const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
@@ -777,6 +780,15 @@ std::string input_written(const Account& a, const QuestionToken& t) {
 }
 
 // The input that took the number as the bound written on it ("below 13" of x = 12).
+// A number the path read that is an entry of a list input ("2, 3 and 4" of
+// counts [2, 3, 4]): that input's.
+std::string entry_written(const Account& a, const QuestionToken& t) {
+    if (t.kind != TokenKind::NumberToken) return {};
+    for (const NamedInput& in : a.reading.inputs)
+        if (holds_number(ask_input_value_to_json(in.value), t.value)) return in.name;
+    return {};
+}
+
 std::string bound_written(const Account& a, const QuestionToken& t) {
     for (const Reading::WrittenBound& b : a.reading.bounds)
         if (b.written.find(t.raw) != std::string::npos) return b.input;
@@ -932,6 +944,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             case TokenKind::ListToken:
                 if (std::string in = input_written(a, t); !in.empty()) c = {ClaimRole::Value, std::move(in)};
                 else if (const std::string by = bound_written(a, t); !by.empty()) c = {ClaimRole::Value, by};
+                else if (const std::string entry = path[i] ? entry_written(a, t) : std::string(); !entry.empty())
+                    c = {ClaimRole::Value, entry};
                 else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
                 break;
             case TokenKind::PunctToken:

@@ -2,6 +2,7 @@
 // a label before a colon; each text left aside listed as typed.
 
 #include "ask/reply/framed_reply.hpp"
+#include "ask/reply/prefill_values.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -119,6 +120,9 @@ JsonValue ask_asking_instead(const Procedure& p, const JsonValue& answered, cons
         if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
     asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
     asks.set("needs", JsonValue::array());
+    // The form holds what the account claims as values, not what the answered
+    // wording implied ("from_base = 10" of "Convert 777 to binary").
+    ask_keep_claimed_reply_inputs(p, tokens, asks);
     asks.set("message", JsonValue::string(ask_needs_message(p.name, &p, reading, tokens)));
     return asks;
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/choose/result_named_later.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -154,6 +156,164 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
         return true;
     });
     for (std::string& q : qualified) reading.doubt.insert(reading.doubt.begin(), std::move(q));
+}
+
+namespace {
+
+bool claimed_as(const TokenClaim& c, const std::string& input) {
+    if (c.role != ClaimRole::Value) return false;
+    if (c.input == input) return true;
+    // A list claimed for two inputs at once names them "a, b".
+    for (size_t at = c.input.find(input); at != std::string::npos; at = c.input.find(input, at + 1))
+        if ((at == 0 || c.input.compare(at - 2, 2, ", ") == 0) &&
+            (at + input.size() == c.input.size() || c.input.compare(at + input.size(), 2, ", ") == 0))
+            return true;
+    return false;
+}
+
+bool claim_sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// A sign that joins the terms of an expression: the letter glued to a
+// number beside one is a variable ("7x + 11y", "3x ≡ 4"), not a unit or a
+// multiplier of the number ("10k").
+bool claim_term_sign(const QuestionTokens& t, size_t k) {
+    static constexpr std::array<std::string_view, 9> kSigns = {"+", "-", "=", "\u2261", "*", "/", "^", "<", "\u2212"};
+    return k < t.size() && t[k].kind == TokenKind::PunctToken && ask_in_list(kSigns, t[k].raw);
+}
+
+// The number at k claimed for `input` with only part of what it writes: a
+// word glued to it ("10k", "0x100", "3rd"), a multiplier or an ordinal
+// suffix of its written value claimed otherwise, or a number in words going
+// on after it ("a dozen and a half"). Its span as written.
+std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::vector<TokenClaim>& claims,
+                                          const WrittenValues& written, size_t k, const std::string& input) {
+    size_t first = k, last = k + 1;
+    bool partial = false;
+    for (const WrittenValue& v : written.values)
+        if (v.digits == k && v.last <= t.size()) {
+            first = std::min(first, v.first), last = std::max(last, v.last);
+            // A multiplier or an ordinal suffix belongs to the value; another mark may be read apart ("5^x").
+            for (const MarkSpan& mark : v.marks)
+                if (mark.kind == ValueMark::Multiplier || mark.kind == ValueMark::Ordinal)
+                    for (size_t m = mark.first; m < mark.last && m < t.size(); ++m) partial = partial || !claimed_as(claims[m], input);
+        }
+    // A value claimed by its words ("a dozen") holds its number token inside.
+    while (first > 0 && claimed_as(claims[first - 1], input) && t[first - 1].kind == TokenKind::WordToken) --first;
+    while (last < t.size() && claimed_as(claims[last], input) && t[last].kind == TokenKind::WordToken) ++last;
+    // "10k", "0x100", "3rd": a word glued to the number, other than the
+    // variable of a term ("7x + 11y").
+    if (last < t.size() && t[last].kind == TokenKind::WordToken && !t[last].space_before && !claimed_as(claims[last], input)) {
+        // One letter, with a power ("y²") or none.
+        const std::string& w = t[last].raw;
+        const bool letter = std::isalpha(static_cast<unsigned char>(w[0])) &&
+                            std::none_of(w.begin() + 1, w.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        const bool variable = letter && ((k > 0 && claim_term_sign(t, k - 1)) ||
+                                                              (first > 0 && claim_term_sign(t, first - 1)) ||
+                                                              claim_term_sign(t, last + 1));
+        if (!variable) partial = true, ++last;
+    }
+    // "and a half": a number in words after "and" goes on with this one.
+    size_t next = last;
+    while (next < t.size() && t[next].kind == TokenKind::WordToken &&
+           (t[next].text == "and" || t[next].text == "a" || t[next].text == "an"))
+        ++next;
+    if (next > last && next < t.size() && t[next].kind == TokenKind::WordToken && !claimed_as(claims[next], input) &&
+        (ask_reads_number_word(t[next]) || t[next].text == "half" || t[next].text == "quarter"))
+        partial = true, last = next + 1;
+    if (!partial) return std::nullopt;
+    std::string text;
+    for (size_t m = first; m < last; ++m) text += (m > first && t[m].space_before ? " " : "") + t[m].raw;
+    return text_echo(text);
+}
+
+}  // namespace
+
+void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
+    if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
+    std::vector<TokenClaim>& claims = reading.claims;
+    // The part that asks: from the sentence or the colon before its asked
+    // clause to the end of that sentence.
+    const size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
+    size_t part_first = asked, part_last = asked;
+    while (part_first > 0 && !claim_sentence_end(t[part_first - 1]) && t[part_first - 1].raw != ":") --part_first;
+    while (part_last < t.size() && !claim_sentence_end(t[part_last])) ++part_last;
+    bool own_value = false;  // the part that asks writes a value no input holds
+    for (size_t k = part_first; k < part_last; ++k)
+        own_value = own_value || ((t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) &&
+                                  claims[k].role != ClaimRole::Value);
+    const std::optional<size_t> corrected = ask_values_corrected_at(t);
+    const WrittenValues written = ask_written_values(t);
+    std::vector<std::string> partly;  // "'10k' is not read as n"
+    std::erase_if(reading.inputs, [&](const NamedInput& in) {
+        const bool number = std::holds_alternative<InputValue::Int>(in.value.v) || std::holds_alternative<InputValue::Float>(in.value.v);
+        const bool text = std::holds_alternative<InputValue::Text>(in.value.v);
+        const bool list = !number && !text && ask_input_value_to_json(in.value).is_array();
+        // A text is kept where the question writes it (ask_keep_stated_inputs).
+        if (!number && !list) return false;
+        std::vector<size_t> at;
+        for (size_t k = 0; k < t.size(); ++k)
+            if (claimed_as(claims[k], in.name)) at.push_back(k);
+        // A value read from words ("octal" as from_base 8) is claimed by none: the words stay.
+        if (at.empty()) return false;
+        bool off = (own_value && at.back() < part_first) || (corrected && at.front() < *corrected);
+        if (!off && number)
+            for (size_t k : at)
+                if (t[k].kind == TokenKind::NumberToken)
+                    if (std::optional<std::string> part = partly_claimed(t, claims, written, k, in.name)) {
+                        partly.push_back("'" + *part + "' is not read as " + in.name);
+                        off = true;
+                        break;
+                    }
+        if (!off) return false;
+        for (size_t k : at) claims[k] = {};
+        const InputDecl* decl = declared(procedure, in.name);
+        if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+            reading.needs.push_back(in.name);
+        return true;
+    });
+    for (std::string& p : partly) reading.doubt.insert(reading.doubt.begin(), std::move(p));
+}
+
+void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply) {
+    const JsonValue* account = reply.find("account");
+    const JsonValue* inputs = reply.find("inputs");
+    if (!account || !account->is_array() || !inputs || !inputs->is_object()) return;
+    const auto claimed = [&](const std::string& name) {
+        TokenClaim c{ClaimRole::Value, {}};
+        for (const JsonValue& span : account->items()) {
+            const JsonValue* role = span.find("role");
+            const JsonValue* input = span.find("input");
+            if (!role || !input || !role->is_string() || !input->is_string() || role->as_string() != "value") continue;
+            c.input = input->as_string();
+            if (claimed_as(c, name)) return true;
+        }
+        return false;
+    };
+    JsonValue kept = JsonValue::object();
+    std::vector<std::string> taken_off;
+    const std::string written = squeezed(tokens);
+    for (const auto& [name, value] : inputs->members()) {
+        std::string text = value.is_string() ? ask_lower(value.as_string()) : std::string();
+        std::erase(text, ' ');
+        // A text the question writes is its own, claimed or not ("encrypt").
+        const bool text_written = !text.empty() && written.find(text) != std::string::npos;
+        if (value.is_bool() || text_written || claimed(name)) kept.set(name, value);
+        else taken_off.push_back(name);
+    }
+    if (taken_off.empty()) return;
+    reply.set("inputs", kept);
+    if (const JsonValue* request = reply.find("request"); request && request->is_object()) {
+        JsonValue changed = *request;
+        changed.set("inputs", kept);
+        reply.set("request", std::move(changed));
+    }
+    JsonValue needs = JsonValue::array();
+    if (const JsonValue* had = reply.find("needs"); had && had->is_array()) needs = *had;
+    for (const std::string& name : taken_off)
+        if (const InputDecl* decl = declared(procedure, name); decl && decl->required) needs.push_back(JsonValue::string(name));
+    reply.set("needs", std::move(needs));
 }
 
 }  // namespace wy
