@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "ask/asked_phrase.hpp"
+#include "ask/choose/negation_doubt.hpp"
 #include "ask/forms.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
@@ -254,17 +256,77 @@ std::string first_quote(const std::string& cause) {
     return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
 }
 
+bool message_sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// Whether the question's negating word may bear on what the reading asks or
+// takes. It bears on nothing where its clause ends right after it ("... prime
+// or not?"), or where it stands outside the sentence that asks and its reach
+// (the words after it up to two that are more than grammar, before the
+// clause ends) is words no step read: "Can't sleep, so here goes."
+bool negation_bears(const Reading& reading, const QuestionTokens& t) {
+    const std::optional<size_t> at = ask_negation_token(t);
+    if (!at || reading.claims.size() != t.size()) return true;
+    const auto clause_end = [&](size_t k) {
+        return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
+    };
+    if (clause_end(*at + 1)) return false;
+    const size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
+    size_t first = asked, last = asked;
+    while (first > 0 && !message_sentence_end(t[first - 1])) --first;
+    while (last < t.size() && !message_sentence_end(t[last])) ++last;
+    if (first <= *at && *at < last) return true;
+    size_t words = 0;
+    for (size_t k = *at + 1; !clause_end(k) && words < 2; ++k) {
+        if (reading.claims[k].role != ClaimRole::Unclaimed) return true;
+        if (t[k].kind == TokenKind::WordToken && !ask_is_stop_word(ask_without_apostrophes(t[k].text))) ++words;
+    }
+    return words == 0;
+}
+
+bool negation_doubt(const std::string& doubt) {
+    return doubt.rfind("the word '", 0) == 0 && doubt.ends_with("' changes the meaning in a way this reader does not read");
+}
+
+// The stretches of the question no step claimed, as typed and quoted whole
+// ("'Can't sleep, so here goes.'"); marks alone are none.
+std::vector<std::string> unclaimed_stretches(const Reading& reading, const QuestionTokens& t) {
+    std::vector<std::string> out;
+    if (reading.claims.size() != t.size()) return out;
+    for (size_t i = 0; i < t.size();) {
+        if (reading.claims[i].role != ClaimRole::Unclaimed) {
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        bool word = false;
+        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed) word = word || t[e].kind != TokenKind::PunctToken, ++e;
+        if (word) {
+            std::string text;
+            for (size_t k = i; k < e; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+            out.push_back("'" + text_echo(text) + "'");
+        }
+        i = e;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& reading,
                               const QuestionTokens& question) {
     const std::string text = question_text(question);
     std::vector<std::string> causes;
+    // A negation that bears on nothing the reading asks or takes is not said
+    // to change the meaning; what the question says there is quoted below.
+    const bool negation_said = negation_bears(reading, question);
+    const auto said = [&](const std::string& d) { return negation_said || !negation_doubt(d); };
     // A negation or a word read as another before what the question asks,
     // where both quote one word ("the word 'dont' ...", "asks about 'dont'").
     for (bool most : {true, false})
         for (const std::string& d : reading.doubt)
-            if (first_of_all(d) && most == !(d.rfind("the question ", 0) == 0) &&
+            if (first_of_all(d) && said(d) && most == !(d.rfind("the question ", 0) == 0) &&
                 (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
                 causes.push_back(d);
     for (const std::string& d : reading.doubt)
@@ -375,7 +437,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // leaves out says why.
     if (causes.empty())
         for (const std::string& d : reading.doubt)
-            if (!quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+    // Where nothing true and more telling can be said: what no step read.
+    if (causes.empty())
+        if (const std::vector<std::string> stretches = unclaimed_stretches(reading, question); !stretches.empty())
+            causes.push_back("the question says " + listed(stretches) + ", which this reading does not account for");
+    if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;
