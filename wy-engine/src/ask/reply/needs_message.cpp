@@ -7,6 +7,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/forms.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
 #include "json/json.hpp"
@@ -321,7 +322,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // A negation that bears on nothing the reading asks or takes is not said
     // to change the meaning; what the question says there is quoted below.
     const bool negation_said = negation_bears(reading, question);
-    const auto said = [&](const std::string& d) { return negation_said || !negation_doubt(d); };
+    // Nor is a word that quantifies over the things acted on ("every" of
+    // "Shift every letter") said to be what the question asks for.
+    static const WordClass& quantifiers = ask_word_class("quantifiers");
+    const auto said = [&](const std::string& d) {
+        if (d.rfind("the asked '", 0) == 0) {
+            const size_t close = d.find('\'', 11);
+            if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;
+        }
+        return negation_said || !negation_doubt(d);
+    };
     // A negation or a word read as another before what the question asks,
     // where both quote one word ("the word 'dont' ...", "asks about 'dont'").
     for (bool most : {true, false})
@@ -330,7 +340,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
                 causes.push_back(d);
     for (const std::string& d : reading.doubt)
-        if (!first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
+        if (!first_of_all(d) && said(d) && quotes_the_question(d, text)) causes.push_back(d);
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
         causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
