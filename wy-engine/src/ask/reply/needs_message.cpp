@@ -387,6 +387,21 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 not_read_as(runs, inputs, "");
                 edges_unread = edges_unread || kind == 2;
             }
+    // A list the question writes that no input holds ("edges = [(0, 1), (0, 2)]")
+    // may hold a list it needs: not read, rather than not given.
+    if (procedure && reading.claims.size() == question.size()) {
+        std::vector<std::string> lists, list_inputs;
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == m && (d.type == "edges" || d.type == "vector" || d.kind == "graph")) list_inputs.push_back(m);
+        for (size_t i = 0; i < question.size() && !list_inputs.empty(); ++i)
+            // As typed in brackets: not a list another step made of edges written with dashes.
+            if (question[i].kind == TokenKind::ListToken && reading.claims[i].role != ClaimRole::Value &&
+                (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
+                question[i].raw.find('"') == std::string::npos)
+                lists.push_back("'" + text_echo(question[i].raw) + "'");
+        if (!lists.empty() && !list_inputs.empty()) not_read_as(lists, list_inputs, "");
+    }
     // A vertex the question names beside its graph ("from C") is written, not left out.
     std::vector<std::string> vertex_inputs;
     for (const std::string& n : numbers)
