@@ -387,6 +387,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 not_read_as(runs, inputs, "");
                 edges_unread = edges_unread || kind == 2;
             }
+    bool values_said = false;  // the unplaced values are said not to be read as an input
     // A list the question writes that no input holds ("edges = [(0, 1), (0, 2)]")
     // may hold a list it needs: not read, rather than not given.
     if (procedure && reading.claims.size() == question.size()) {
@@ -400,7 +401,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
                 question[i].raw.find('"') == std::string::npos)
                 lists.push_back("'" + text_echo(question[i].raw) + "'");
-        if (!lists.empty() && !list_inputs.empty()) not_read_as(lists, list_inputs, "");
+        // Numbers written apart ("the lcm of 12 and 24") may be a list of numbers too.
+        const bool numbers_listed = std::all_of(list_inputs.begin(), list_inputs.end(), [&](const std::string& m) {
+            return std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
+                               [&](const InputDecl& d) { return d.symbol == m && d.type == "vector"; });
+        });
+        if (!list_inputs.empty() && numbers_listed && !unplaced.values.empty() && unplaced.values.size() <= 3) {
+            not_read_as(unplaced.values, list_inputs, unplaced.values.size() == 1 ? "the value " : "the values ");
+            values_said = true;
+        } else if (!lists.empty() && !list_inputs.empty()) {
+            not_read_as(lists, list_inputs, "");
+        }
     }
     // A vertex the question names beside its graph ("from C") is written, not left out.
     std::vector<std::string> vertex_inputs;
@@ -416,8 +427,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             });
         }
     const std::vector<std::string>& values = unplaced.values;
-    const bool values_placed = !numbers.empty() && !values.empty() && values.size() <= 3;
-    if (values_placed) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
+    const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
+    if (values_placed && !values_said) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
