@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
@@ -19,6 +20,11 @@
 #include "ask/tokens.hpp"
 
 namespace wy {
+
+bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t last) {
+    const auto [start, end] = ask_asked_span(tokens);
+    return start < tokens.size() && ask_in_list(QUESTION_VERBS, tokens[start].text) && first <= start && start < last;
+}
 
 std::string ask_questions_of_their_own(const std::vector<std::string>& typed) {
     std::string quoted;
