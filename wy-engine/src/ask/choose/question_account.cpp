@@ -782,10 +782,20 @@ std::string input_written(const Account& a, const QuestionToken& t) {
 // The input that took the number as the bound written on it ("below 13" of x = 12).
 // A number the path read that is an entry of a list input ("2, 3 and 4" of
 // counts [2, 3, 4]): that input's.
+// A list written whole ("[[1, 2], [2, 3]]") is that token's: the "2" of
+// "2-coloured" beside it is none of its entries.
 std::string entry_written(const Account& a, const QuestionToken& t) {
     if (t.kind != TokenKind::NumberToken) return {};
-    for (const NamedInput& in : a.reading.inputs)
-        if (holds_number(ask_input_value_to_json(in.value), t.value)) return in.name;
+    for (const NamedInput& in : a.reading.inputs) {
+        const JsonValue list = ask_input_value_to_json(in.value);
+        if (!holds_number(list, t.value)) continue;
+        const bool written_whole = std::any_of(a.t.begin(), a.t.end(), [&](const QuestionToken& l) {
+            if (l.kind != TokenKind::ListToken) return false;
+            const std::optional<JsonValue> literal = ask_read_list_literal(l.raw);
+            return literal && ask_json_equal(*literal, list);
+        });
+        if (!written_whole) return in.name;
+    }
     return {};
 }
 
