@@ -8,7 +8,7 @@
 namespace wy::dm::testing {
 namespace {
 
-const std::string kSquare =
+const std::string kPellSquare =
     "INVALID_INPUT: Pell's equation (fundamental solution): d must not be a perfect square (its square root is an "
     "integer).";
 
@@ -27,8 +27,8 @@ TEST(PellEquation, Answers) {
         {R"({"d": 661})", "16421658242965910275055840472270471049 638728478116949861246791167518480580"},  // the largest
         {R"({"d": 991})", "379516400906811930638014896080 12055735790331359447442538767"},  // a 60-term period
         {R"({"d": 1000})", "39480499 1248483"},  // the highest d
-        {R"({"d": 9})", kSquare},
-        {R"({"d": 961})", kSquare},
+        {R"({"d": 9})", kPellSquare},
+        {R"({"d": 961})", kPellSquare},
         {R"({"d": 1})", "INVALID_INPUT: d: must be at least 2, got 1."},
         {R"({"d": 1001})", "INVALID_INPUT: d: must be at most 1000, got 1001."},
     };
@@ -43,7 +43,7 @@ TEST(PellEquation, EveryDAgreesWithSearch) {
         long r = std::lround(std::sqrt(static_cast<double>(d)));
         std::string line = answer("pell_equation", R"({"d": )" + std::to_string(d) + "}").line();
         if (r * r == d) {
-            EXPECT_EQ(line, kSquare) << d;
+            EXPECT_EQ(line, kPellSquare) << d;
             continue;
         }
         ASSERT_EQ(line.find("INVALID"), std::string::npos) << d << ": " << line;

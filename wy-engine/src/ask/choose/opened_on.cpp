@@ -45,6 +45,15 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
     const QuestionFacts question(tokens);
     ask_account_for_question(pack, index, question, r);
     if (stops) {
+        // The account claims the values given, not those the reading found.
+        if (!given.empty()) {
+            Reading claimed;
+            claimed.key = r.key;
+            claimed.inputs = clone_named_inputs(given);
+            claimed.read = r.read;
+            ask_account_for_question(pack, index, question, claimed);
+            r.claims = std::move(claimed.claims);
+        }
         r.inputs = clone_named_inputs(given);
         r.needs.clear();
         for (const InputDecl& in : p->inputs)

@@ -896,16 +896,28 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     }
     // A value written with its marks ("6²", "two score") that an input holds
     // is that input's, marks and all.
+    // Of inputs that hold the same value ("m = 7, e = 7"), the one whose name
+    // is assigned the value, else the first not yet given a value written.
     std::vector<std::string> value_of(a.t.size());
+    std::vector<std::string> given;
     for (const WrittenValue& v : a.q.values.values) {
         if (!v.value || v.last > a.t.size()) continue;
         const std::optional<double> written = ask_read_decimal(*v.value);
         if (!written) continue;
+        const std::string assigned = v.first >= 2 && a.t[v.first - 1].raw == "=" && a.word(v.first - 2) ? a.t[v.first - 2].raw : "";
+        const NamedInput* chosen = nullptr;
         for (const NamedInput& in : a.reading.inputs)
             if (account_number_of(in.value) == *written) {
-                for (size_t k = v.first; k < v.last; ++k) value_of[k] = in.name;
-                break;
+                const bool unused = std::find(given.begin(), given.end(), in.name) == given.end();
+                if (in.name == assigned) {
+                    chosen = &in;
+                    break;
+                }
+                if (!chosen || (unused && std::find(given.begin(), given.end(), chosen->name) != given.end())) chosen = &in;
             }
+        if (!chosen) continue;
+        given.push_back(chosen->name);
+        for (size_t k = v.first; k < v.last; ++k) value_of[k] = chosen->name;
     }
     // A text an input holds ("p | ~p", "MEET ME AT NOON") is that input's,
     // its marks and all: the run of tokens that writes it as typed.

@@ -399,7 +399,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             // As typed in brackets: not a list another step made of edges written with dashes.
             if (question[i].kind == TokenKind::ListToken && reading.claims[i].role != ClaimRole::Value &&
                 (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
-                question[i].raw.find('"') == std::string::npos)
+                question[i].end - question[i].begin == question[i].raw.size())
                 lists.push_back("'" + text_echo(question[i].raw) + "'");
         // Numbers written apart ("the lcm of 12 and 24") may be a list of numbers too.
         const bool numbers_listed = std::all_of(list_inputs.begin(), list_inputs.end(), [&](const std::string& m) {
