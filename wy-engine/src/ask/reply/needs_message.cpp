@@ -286,7 +286,7 @@ bool negation_bears(const Reading& reading, const QuestionTokens& t) {
     return words == 0;
 }
 
-bool negation_doubt(const std::string& doubt) {
+bool names_a_negation(const std::string& doubt) {
     return doubt.rfind("the word '", 0) == 0 && doubt.ends_with("' changes the meaning in a way this reader does not read");
 }
 
@@ -330,7 +330,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             const size_t close = d.find('\'', 11);
             if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;
         }
-        return negation_said || !negation_doubt(d);
+        return negation_said || !names_a_negation(d);
     };
     // A negation or a word read as another before what the question asks,
     // where both quote one word ("the word 'dont' ...", "asks about 'dont'").
