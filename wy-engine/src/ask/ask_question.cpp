@@ -21,6 +21,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/later_result.hpp"
+#include "ask/reply/prefill_values.hpp"
 #include "ask/reply/quoted_as_typed.hpp"
 #include "ask/reply/retyped_reply.hpp"
 #include "ask/reply/two_questions.hpp"
@@ -115,10 +116,27 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                       std::make_move_iterator(replied.left_aside.texts.end()));
     ask_set_left_aside(replied.reply, left_aside);
     // The answer stands only on a whole account: what no step claimed makes it ask.
+    JsonValue claimed = JsonValue::object();  // the reading's claims, before they become the account
+    if (const JsonValue* account = replied.reply.find("account")) claimed.set("account", *account);
     const std::vector<std::string> unclaimed =
         ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
-    if (ask_reply_text(replied.reply, "outcome") == SOLVED && !unclaimed.empty())
+    if (ask_reply_text(replied.reply, "outcome") == SOLVED && !unclaimed.empty()) {
         replied.reply = ask_unaccounted(pack, std::move(replied.reply), unclaimed);
+        // Asking now, its form holds only what the claims hold whole ("10" of "n = 10k" is none).
+        if (const Procedure* p = pack_find_procedure(pack.procedures, ask_reply_text(replied.reply, "capability"));
+            p && replied.reply.find("inputs")) {
+            claimed.set("inputs", *replied.reply.find("inputs"));
+            if (const JsonValue* needs = replied.reply.find("needs")) claimed.set("needs", *needs);
+            ask_keep_claimed_reply_inputs(*p, shown, claimed);
+            replied.reply.set("inputs", *claimed.find("inputs"));
+            if (const JsonValue* request = replied.reply.find("request"); request && request->is_object()) {
+                JsonValue changed = *request;
+                changed.set("inputs", *claimed.find("inputs"));
+                replied.reply.set("request", std::move(changed));
+            }
+            if (const JsonValue* needs = claimed.find("needs"); needs && replied.reply.find("needs")) replied.reply.set("needs", *needs);
+        }
+    }
     if (ask_out_of_steps()) return out_of_steps();
     replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_text(replied.reply, "message"), question, plain.typed, shown)));
     return std::move(replied.reply);

@@ -175,6 +175,9 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
             text += tokens[i].raw;
             ++i;
         }
+        // The question's own asking clause is no question of its own.
+        if (std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return inside(p) && ask_holds_the_asking(tokens, p.first, p.last); }))
+            continue;
         const QuestionTokens retyped = ask_tokenize(text);
         const std::optional<JsonValue> read = ask_reply_by_forms(pack, index, retyped);
         const Procedure* p = read ? ask_replied_procedure(pack, *read) : nullptr;
@@ -212,6 +215,8 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
         // The retyped question keeps the tokens before the first part as typed.
         if (n.last + 2 != of || std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return p.form->key == n.key; }))
             continue;
+        if (std::any_of(parts.begin(), parts.end(), [&](const FormPart& p) { return ask_holds_the_asking(tokens, p.first, p.last); }))
+            break;
         const JsonValue read = ask_reply_to_words(pack, shared, retyped);
         if (ask_reply_text(read, "capability") == n.key && ask_reply_text(read, "outcome") == SOLVED)
             return Opening{n.key, ask_questions_of_their_own(inner), {}};

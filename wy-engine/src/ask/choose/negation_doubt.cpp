@@ -28,7 +28,14 @@ bool opens_a_bound(const QuestionTokens& tokens, size_t p) {
 
 }  // namespace
 
-std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
+namespace {
+
+struct NegationAt {
+    size_t token = 0;
+    std::string piece;
+};
+
+std::optional<NegationAt> first_negation(const QuestionTokens& tokens) {
     for (size_t p = 0; p < tokens.size(); ++p) {
         const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{tokens[p]});
         for (size_t i = 0; i < pieces.size(); ++i) {
@@ -37,9 +44,22 @@ std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
                                                                        : p + 1 < tokens.size() &&
                                                                              dont_care({piece, tokens[p + 1].text}, 0));
             if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p)) continue;
-            return "the word '" + piece + "' changes the meaning in a way this reader does not read";
+            return NegationAt{p, piece};
         }
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
+    if (const std::optional<NegationAt> at = first_negation(tokens))
+        return "the word '" + at->piece + "' changes the meaning in a way this reader does not read";
+    return std::nullopt;
+}
+
+std::optional<size_t> ask_negation_token(const QuestionTokens& tokens) {
+    if (const std::optional<NegationAt> at = first_negation(tokens)) return at->token;
     return std::nullopt;
 }
 

@@ -16,4 +16,7 @@ namespace wy {
 // The doubt of the question's first negating word, if it has one.
 std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens);
 
+// The token of the word that doubt names.
+std::optional<size_t> ask_negation_token(const QuestionTokens& tokens);
+
 }  // namespace wy

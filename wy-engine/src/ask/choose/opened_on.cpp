@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
@@ -19,6 +20,11 @@
 #include "ask/tokens.hpp"
 
 namespace wy {
+
+bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t last) {
+    const auto [start, end] = ask_asked_span(tokens);
+    return start < tokens.size() && ask_in_list(QUESTION_VERBS, tokens[start].text) && first <= start && start < last;
+}
 
 std::string ask_questions_of_their_own(const std::vector<std::string>& typed) {
     std::string quoted;
@@ -39,6 +45,15 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
     const QuestionFacts question(tokens);
     ask_account_for_question(pack, index, question, r);
     if (stops) {
+        // The account claims the values given, not those the reading found.
+        if (!given.empty()) {
+            Reading claimed;
+            claimed.key = r.key;
+            claimed.inputs = clone_named_inputs(given);
+            claimed.read = r.read;
+            ask_account_for_question(pack, index, question, claimed);
+            r.claims = std::move(claimed.claims);
+        }
         r.inputs = clone_named_inputs(given);
         r.needs.clear();
         for (const InputDecl& in : p->inputs)

@@ -15,6 +15,10 @@ namespace wy {
 // The doubt of questions written inside another one, as typed.
 std::string ask_questions_of_their_own(const std::vector<std::string>& typed);
 
+// Whether tokens [first, last) hold the question's own asking clause (its
+// question verb): such a part is the question, never a question of its own.
+bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t last);
+
 // The question's reply opened on the capability `key`: the question is read
 // for it, so the reply still says what stops the answer, and the reply's own
 // capability is offered beside it. None where that reading would answer, or

@@ -752,10 +752,6 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
     return out;
 }
 
-
-// The input whose value a number or list token writes: a number equal to it,
-// a list equal to it or holding its numbers ("(14, 6)" of n and k). Empty where
-// none does.
 // The input holding the number written at token `at`; of two inputs of one
 // value ("q = 11 ..., c = 11"), the one named right before it.
 std::string number_input_at(const Account& a, size_t at, double value) {
@@ -769,6 +765,9 @@ std::string number_input_at(const Account& a, size_t at, double value) {
     return first;
 }
 
+// The input whose value a number or list token writes: a number equal to it,
+// a list equal to it or holding its numbers ("(14, 6)" of n and k). Empty where
+// none does.
 std::string input_written(const Account& a, const QuestionToken& t) {
     std::string names;
     const auto add = [&](const std::string& name) {
@@ -795,6 +794,25 @@ std::string input_written(const Account& a, const QuestionToken& t) {
 }
 
 // The input that took the number as the bound written on it ("below 13" of x = 12).
+// A number the path read that is an entry of a list input ("2, 3 and 4" of
+// counts [2, 3, 4]): that input's.
+// A list written whole ("[[1, 2], [2, 3]]") is that token's: the "2" of
+// "2-coloured" beside it is none of its entries.
+std::string entry_written(const Account& a, const QuestionToken& t) {
+    if (t.kind != TokenKind::NumberToken) return {};
+    for (const NamedInput& in : a.reading.inputs) {
+        const JsonValue list = ask_input_value_to_json(in.value);
+        if (!holds_number(list, t.value)) continue;
+        const bool written_whole = std::any_of(a.t.begin(), a.t.end(), [&](const QuestionToken& l) {
+            if (l.kind != TokenKind::ListToken) return false;
+            const std::optional<JsonValue> literal = ask_read_list_literal(l.raw);
+            return literal && ask_json_equal(*literal, list);
+        });
+        if (!written_whole) return in.name;
+    }
+    return {};
+}
+
 std::string bound_written(const Account& a, const QuestionToken& t) {
     for (const Reading::WrittenBound& b : a.reading.bounds)
         if (b.written.find(t.raw) != std::string::npos) return b.input;
@@ -1118,6 +1136,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             case TokenKind::ListToken:
                 if (std::string in = input_written(a, t); !in.empty()) c = {ClaimRole::Value, std::move(in)};
                 else if (const std::string by = bound_written(a, t); !by.empty()) c = {ClaimRole::Value, by};
+                else if (const std::string entry = path[i] ? entry_written(a, t) : std::string(); !entry.empty())
+                    c = {ClaimRole::Value, entry};
                 else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
                 break;
             case TokenKind::PunctToken:

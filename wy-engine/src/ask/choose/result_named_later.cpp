@@ -248,6 +248,17 @@ std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens) {
     return std::nullopt;
 }
 
+std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
+    const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
+    for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
+        const size_t first = parts[k].first, last = parts[k].second;
+        bool corrects = false;
+        for (size_t i = first; i < last && !corrects; ++i) corrects = correcting(tokens, i);
+        if (corrects && holds_value(tokens, first, tokens.size())) return first;
+    }
+    return std::nullopt;
+}
+
 bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
@@ -325,7 +336,10 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
         }
         // A part that opens by taking back what was asked and says something
         // no result is named by ("Sorry, Bob's."): what it asks instead is not read.
+        // Followed by values ("Sorry, typo: I meant 24 and 40."), it corrects
+        // what was given, which is no other result.
         if (!best && opens_correcting && !others.empty()) {
+            if (holds_value(tokens, first, tokens.size())) continue;
             found = LaterResult{std::string(), false, first, last};
             continue;
         }

@@ -32,6 +32,12 @@ struct LaterResult {
 // gcd(12, 18) Sorry, lcm"); none where the question is one part.
 std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens);
 
+// Where a later part takes back values the question gave and writes others
+// ("What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40."): the
+// first token of the part that corrects, where a value follows in it or after
+// it. The values before it are not the ones meant.
+std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens);
+
 // Whether a later part may name a result of some capability of the pack:
 // false where ask_result_named_later finds none, whichever the capability and
 // its answered result, so a question need not be read to learn which.

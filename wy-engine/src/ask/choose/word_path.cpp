@@ -103,7 +103,12 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
             if (std::optional<Outer> outer = ask_named_around(pack, index, tokens, *within)) {
                 // The part in the words of the capability the reply is on already is its wording.
                 if (outer->key == ask_reply_text(reply, "capability") && !outer->inner) return reply;
-                if (outer->inner)
+                // The part that holds the question's own asking clause is no question of its own.
+                bool asking = false;
+                for (size_t k = 0; k < tokens.size() && !asking; ++k)
+                    asking = std::find(within->skipped.begin(), within->skipped.end(), k) == within->skipped.end() &&
+                             ask_holds_the_asking(tokens, k, k + 1);
+                if (outer->inner && !asking)
                     if (std::optional<JsonValue> opened =
                             ask_reply_opened_on(pack, *index, tokens, reply, outer->key, ask_questions_of_their_own({*outer->inner})))
                         return std::move(*opened);

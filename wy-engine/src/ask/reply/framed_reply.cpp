@@ -2,6 +2,7 @@
 // a label before a colon; each text left aside listed as typed.
 
 #include "ask/reply/framed_reply.hpp"
+#include "ask/reply/prefill_values.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ask/ask_index.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/documented_reply.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/word_path.hpp"
@@ -119,6 +121,9 @@ JsonValue ask_asking_instead(const Procedure& p, const JsonValue& answered, cons
         if (key != "outcome" && key != "message" && key != "answer") asks.set(key, value);
     asks.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
     asks.set("needs", JsonValue::array());
+    // The form holds what the account claims as values, not what the answered
+    // wording implied ("from_base = 10" of "Convert 777 to binary").
+    ask_keep_claimed_reply_inputs(p, tokens, asks);
     asks.set("message", JsonValue::string(ask_needs_message(p.name, &p, reading, tokens)));
     return asks;
 }
@@ -155,6 +160,15 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
     if (!p || ask_reply_text(bare, "outcome") != SOLVED) return std::nullopt;
     Reading reading;
     reading.key = p->key;
+    // The sentence that asks: a negation in a part outside it ("Can't sleep,
+    // so here goes.") negates nothing of the question, which the part's quote says.
+    const auto ends_sentence = [&](size_t k) {
+        return tokens[k].kind == TokenKind::PunctToken &&
+               (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!" || tokens[k].raw == ";");
+    };
+    size_t asking_first = std::min(ask_asked_span(tokens).first, tokens.size() - 1), asking_last = asking_first;
+    while (asking_first > 0 && !ends_sentence(asking_first - 1)) --asking_first;
+    while (asking_last < tokens.size() && !ends_sentence(asking_last)) ++asking_last;
     for (size_t i = 0; i < tokens.size();) {
         if (!stays[i]) {
             ++i;
@@ -163,7 +177,8 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         size_t end = i;
         while (end < tokens.size() && stays[end]) ++end;
         // "not rounded": the negation first, as every reading says it.
-        if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end)))
+        if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end));
+            negation && end > asking_first && i < asking_last)
             reading.doubt.push_back(std::move(*negation));
         if (std::string text = ask_typed_part(tokens, i, end); !text.empty())
             reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");

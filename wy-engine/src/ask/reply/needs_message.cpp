@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "ask/asked_phrase.hpp"
+#include "ask/choose/negation_doubt.hpp"
 #include "ask/forms.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
 #include "json/json.hpp"
@@ -254,21 +257,90 @@ std::string first_quote(const std::string& cause) {
     return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
 }
 
+bool message_sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// Whether the question's negating word may bear on what the reading asks or
+// takes. It bears on nothing where its clause ends right after it ("... prime
+// or not?"), or where it stands outside the sentence that asks and its reach
+// (the words after it up to two that are more than grammar, before the
+// clause ends) is words no step read: "Can't sleep, so here goes."
+bool negation_bears(const Reading& reading, const QuestionTokens& t) {
+    const std::optional<size_t> at = ask_negation_token(t);
+    if (!at || reading.claims.size() != t.size()) return true;
+    const auto clause_end = [&](size_t k) {
+        return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
+    };
+    if (clause_end(*at + 1)) return false;
+    const size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
+    size_t first = asked, last = asked;
+    while (first > 0 && !message_sentence_end(t[first - 1])) --first;
+    while (last < t.size() && !message_sentence_end(t[last])) ++last;
+    if (first <= *at && *at < last) return true;
+    size_t words = 0;
+    for (size_t k = *at + 1; !clause_end(k) && words < 2; ++k) {
+        if (reading.claims[k].role != ClaimRole::Unclaimed) return true;
+        if (t[k].kind == TokenKind::WordToken && !ask_is_stop_word(ask_without_apostrophes(t[k].text))) ++words;
+    }
+    return words == 0;
+}
+
+bool names_a_negation(const std::string& doubt) {
+    return doubt.rfind("the word '", 0) == 0 && doubt.ends_with("' changes the meaning in a way this reader does not read");
+}
+
+// The stretches of the question no step claimed, as typed and quoted whole
+// ("'Can't sleep, so here goes.'"); marks alone are none.
+std::vector<std::string> unclaimed_stretches(const Reading& reading, const QuestionTokens& t) {
+    std::vector<std::string> out;
+    if (reading.claims.size() != t.size()) return out;
+    for (size_t i = 0; i < t.size();) {
+        if (reading.claims[i].role != ClaimRole::Unclaimed) {
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        bool word = false;
+        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed) word = word || t[e].kind != TokenKind::PunctToken, ++e;
+        if (word) {
+            std::string text;
+            for (size_t k = i; k < e; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
+            out.push_back("'" + text_echo(text) + "'");
+        }
+        i = e;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& reading,
                               const QuestionTokens& question) {
     const std::string text = question_text(question);
     std::vector<std::string> causes;
+    // A negation that bears on nothing the reading asks or takes is not said
+    // to change the meaning; what the question says there is quoted below.
+    const bool negation_said = negation_bears(reading, question);
+    // Nor is a word that quantifies over the things acted on ("every" of
+    // "Shift every letter") said to be what the question asks for.
+    static const WordClass& quantifiers = ask_word_class("quantifiers");
+    const auto said = [&](const std::string& d) {
+        if (d.rfind("the asked '", 0) == 0) {
+            const size_t close = d.find('\'', 11);
+            if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;
+        }
+        return negation_said || !names_a_negation(d);
+    };
     // A negation or a word read as another before what the question asks,
     // where both quote one word ("the word 'dont' ...", "asks about 'dont'").
     for (bool most : {true, false})
         for (const std::string& d : reading.doubt)
-            if (first_of_all(d) && most == !(d.rfind("the question ", 0) == 0) &&
+            if (first_of_all(d) && said(d) && most == !(d.rfind("the question ", 0) == 0) &&
                 (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
                 causes.push_back(d);
     for (const std::string& d : reading.doubt)
-        if (!first_of_all(d) && quotes_the_question(d, text)) causes.push_back(d);
+        if (!first_of_all(d) && said(d) && quotes_the_question(d, text)) causes.push_back(d);
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
         causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
@@ -315,6 +387,32 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 not_read_as(runs, inputs, "");
                 edges_unread = edges_unread || kind == 2;
             }
+    bool values_said = false;  // the unplaced values are said not to be read as an input
+    // A list the question writes that no input holds ("edges = [(0, 1), (0, 2)]")
+    // may hold a list it needs: not read, rather than not given.
+    if (procedure && reading.claims.size() == question.size()) {
+        std::vector<std::string> lists, list_inputs;
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == m && (d.type == "edges" || d.type == "vector" || d.kind == "graph")) list_inputs.push_back(m);
+        for (size_t i = 0; i < question.size() && !list_inputs.empty(); ++i)
+            // As typed in brackets: not a list another step made of edges written with dashes.
+            if (question[i].kind == TokenKind::ListToken && reading.claims[i].role != ClaimRole::Value &&
+                (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
+                question[i].end - question[i].begin == question[i].raw.size())
+                lists.push_back("'" + text_echo(question[i].raw) + "'");
+        // Numbers written apart ("the lcm of 12 and 24") may be a list of numbers too.
+        const bool numbers_listed = std::all_of(list_inputs.begin(), list_inputs.end(), [&](const std::string& m) {
+            return std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
+                               [&](const InputDecl& d) { return d.symbol == m && d.type == "vector"; });
+        });
+        if (!list_inputs.empty() && numbers_listed && !unplaced.values.empty() && unplaced.values.size() <= 3) {
+            not_read_as(unplaced.values, list_inputs, unplaced.values.size() == 1 ? "the value " : "the values ");
+            values_said = true;
+        } else if (!lists.empty() && !list_inputs.empty()) {
+            not_read_as(lists, list_inputs, "");
+        }
+    }
     // A vertex the question names beside its graph ("from C") is written, not left out.
     std::vector<std::string> vertex_inputs;
     for (const std::string& n : numbers)
@@ -329,8 +427,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             });
         }
     const std::vector<std::string>& values = unplaced.values;
-    const bool values_placed = !numbers.empty() && !values.empty() && values.size() <= 3;
-    if (values_placed) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
+    const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
+    if (values_placed && !values_said) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
@@ -375,7 +473,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // leaves out says why.
     if (causes.empty())
         for (const std::string& d : reading.doubt)
-            if (!quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+    // Where nothing true and more telling can be said: what no step read.
+    if (causes.empty())
+        if (const std::vector<std::string> stretches = unclaimed_stretches(reading, question); !stretches.empty())
+            causes.push_back("the question says " + listed(stretches) + ", which this reading does not account for");
+    if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;

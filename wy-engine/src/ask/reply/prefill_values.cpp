@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/choose/result_named_later.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -154,6 +156,244 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
         return true;
     });
     for (std::string& q : qualified) reading.doubt.insert(reading.doubt.begin(), std::move(q));
+}
+
+namespace {
+
+bool claimed_as(const TokenClaim& c, const std::string& input) {
+    if (c.role != ClaimRole::Value) return false;
+    if (c.input == input) return true;
+    // A list claimed for two inputs at once names them "a, b".
+    for (size_t at = c.input.find(input); at != std::string::npos; at = c.input.find(input, at + 1))
+        if ((at == 0 || c.input.compare(at - 2, 2, ", ") == 0) &&
+            (at + input.size() == c.input.size() || c.input.compare(at + input.size(), 2, ", ") == 0))
+            return true;
+    return false;
+}
+
+bool claim_sentence_end(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+}
+
+// A sign that joins the terms of an expression: the letter glued to a
+// number beside one is a variable ("7x + 11y", "3x ≡ 4"), not a unit or a
+// multiplier of the number ("10k").
+bool claim_term_sign(const QuestionTokens& t, size_t k) {
+    static constexpr std::array<std::string_view, 9> kSigns = {"+", "-", "=", "\u2261", "*", "/", "^", "<", "\u2212"};
+    return k < t.size() && t[k].kind == TokenKind::PunctToken && ask_in_list(kSigns, t[k].raw);
+}
+
+// The number at k claimed for `input` with only part of what it writes: a
+// word glued to it ("10k", "0x100", "3rd"), a multiplier or an ordinal
+// suffix of its written value claimed otherwise, or a number in words going
+// on after it ("a dozen and a half"). Its span as written.
+std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::vector<TokenClaim>& claims,
+                                          const WrittenValues& written, size_t k, const std::string& input) {
+    size_t first = k, last = k + 1;
+    bool partial = false;
+    for (const WrittenValue& v : written.values)
+        if (v.digits == k && v.last <= t.size()) {
+            first = std::min(first, v.first), last = std::max(last, v.last);
+            // A multiplier or an ordinal suffix belongs to the value; another mark may be read apart ("5^x").
+            for (const MarkSpan& mark : v.marks)
+                if (mark.kind == ValueMark::Multiplier || mark.kind == ValueMark::Ordinal)
+                    for (size_t m = mark.first; m < mark.last && m < t.size(); ++m) partial = partial || !claimed_as(claims[m], input);
+        }
+    // A value claimed by its words ("a dozen") holds its number token inside.
+    while (first > 0 && claimed_as(claims[first - 1], input) && t[first - 1].kind == TokenKind::WordToken) --first;
+    while (last < t.size() && claimed_as(claims[last], input) && t[last].kind == TokenKind::WordToken) ++last;
+    // "10k", "0x100", "3rd": a word glued to the number, other than the
+    // variable of a term ("7x + 11y").
+    if (last < t.size() && t[last].kind == TokenKind::WordToken && !t[last].space_before && !claimed_as(claims[last], input)) {
+        // One letter, with a power ("y²") or none.
+        const std::string& w = t[last].raw;
+        const bool letter = std::isalpha(static_cast<unsigned char>(w[0])) &&
+                            std::none_of(w.begin() + 1, w.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        // A sign before the term joins it to another ("+ 11y"); "=" there
+        // gives a value ("n = 10k").
+        const auto joins_before = [&](size_t at) { return claim_term_sign(t, at) && t[at].raw != "=" && t[at].raw != "\u2261"; };
+        const bool variable = letter && ((k > 0 && joins_before(k - 1)) || (first > 0 && joins_before(first - 1)) ||
+                                         claim_term_sign(t, last + 1));
+        if (!variable) partial = true, ++last;
+    }
+    // "and a half": a number in words after "and" goes on with this one.
+    size_t next = last;
+    while (next < t.size() && t[next].kind == TokenKind::WordToken &&
+           (t[next].text == "and" || t[next].text == "a" || t[next].text == "an"))
+        ++next;
+    if (next > last && next < t.size() && t[next].kind == TokenKind::WordToken && !claimed_as(claims[next], input) &&
+        (ask_reads_number_word(t[next]) || t[next].text == "half" || t[next].text == "quarter"))
+        partial = true, last = next + 1;
+    if (!partial) return std::nullopt;
+    std::string text;
+    for (size_t m = first; m < last; ++m) text += (m > first && t[m].space_before ? " " : "") + t[m].raw;
+    return text_echo(text);
+}
+
+}  // namespace
+
+namespace {
+
+// The asker's own sentence: "I love the number 7.", "My lucky number is 13."
+bool asker_sentence(const QuestionTokens& t, size_t first) {
+    static constexpr std::array<std::string_view, 9> kAsker = {"i", "im", "ive", "id", "ill", "my", "me", "we", "our"};
+    return first < t.size() && t[first].kind == TokenKind::WordToken && ask_in_list(kAsker, ask_without_apostrophes(t[first].text));
+}
+
+// What the form of a reply may hold, judged once per question from its claims.
+struct FormJudge {
+    const QuestionTokens& t;
+    const std::vector<TokenClaim>& claims;
+    size_t part_first = 0;
+    bool own_value = false;  // the part that asks writes a value no input holds
+    std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
+    std::optional<size_t> corrected;
+    WrittenValues written;
+
+    FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
+        : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
+          written(ask_written_values(tokens)) {
+        // The part that asks: from the sentence or the colon before its asked
+        // clause (its question verb; without one, the last sentence that names
+        // the result or the capability) to the end of that sentence.
+        size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
+        if (!ask_in_list(QUESTION_VERBS, t[asked].text)) {
+            asked = t.size() - 1;
+            for (size_t k = 0; k < t.size(); ++k)
+                if (claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability) asked = k;
+        }
+        part_first = asked;
+        size_t part_last = asked;
+        while (part_first > 0 && !claim_sentence_end(t[part_first - 1]) && t[part_first - 1].raw != ":") --part_first;
+        while (part_last < t.size() && !claim_sentence_end(t[part_last])) ++part_last;
+        bool writes_values = false;  // the part that asks writes values, claimed or not
+        for (size_t k = part_first; k < part_last; ++k) {
+            const bool value = t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
+            writes_values = writes_values || value;
+            own_value = own_value || (value && claims[k].role != ClaimRole::Value);
+        }
+        // The asker's own sentence gives no value to a part that asks with its
+        // own ("I love the number 7. x + y + z = 17 ..."); one that refers back
+        // to it ("My phone number is 5551234. Is it prime?") takes its value.
+        for (size_t first = 0; first < t.size();) {
+            size_t last = first;
+            while (last < t.size() && !claim_sentence_end(t[last])) ++last;
+            if (asker_sentence(t, first) && (last < part_first || first >= part_last))
+                for (size_t k = first; k < last; ++k) asker[k] = true;
+            first = last + 1;
+        }
+        // ... nor to a question that writes a value no input holds elsewhere ("Prime no. 100.").
+        for (size_t k = 0; k < t.size() && !writes_values; ++k)
+            writes_values = !asker[k] && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) &&
+                            claims[k].role != ClaimRole::Value;
+        if (!writes_values) asker.assign(t.size(), false);
+    }
+
+    // Whether the form may hold the input claimed at `at`; `partly` is set
+    // to the value as written where it is claimed only in part ("10k").
+    bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly) const {
+        if (own_value && at.back() < part_first) return false;
+        if (corrected && at.front() < *corrected) return false;
+        if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
+        for (size_t k : at)
+            if (t[k].kind == TokenKind::NumberToken)
+                if (std::optional<std::string> part = partly_claimed(t, claims, written, k, input)) {
+                    partly = *part;
+                    return false;
+                }
+        return true;
+    }
+};
+
+}  // namespace
+
+void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
+    if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
+    std::vector<TokenClaim>& claims = reading.claims;
+    const FormJudge judge(t, claims);
+    std::vector<std::string> partly;  // "'10k' is not read as n"
+    std::vector<size_t> cleared;
+    std::erase_if(reading.inputs, [&](const NamedInput& in) {
+        const bool number = std::holds_alternative<InputValue::Int>(in.value.v) || std::holds_alternative<InputValue::Float>(in.value.v);
+        const bool text = std::holds_alternative<InputValue::Text>(in.value.v);
+        const bool list = !number && !text && ask_input_value_to_json(in.value).is_array();
+        std::vector<size_t> at;
+        for (size_t k = 0; k < t.size(); ++k)
+            if (claimed_as(claims[k], in.name)) at.push_back(k);
+        // A value read from words ("octal" as from_base 8) is claimed by none:
+        // the words stay; a number the question writes in digits that no
+        // span is claimed for as this input's is not this input's. A text is
+        // judged where it is digits ("10" of "10k").
+        const auto digits_written = [&] {
+            const double v = number_of(in.value).value;
+            return number && std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) { return k.kind == TokenKind::NumberToken && k.value == v; });
+        };
+        if (at.empty() && !digits_written()) return false;
+        if (!at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
+        std::string part;
+        if (!at.empty() && judge.keeps(in.name, at, part)) return false;
+        if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
+        cleared.insert(cleared.end(), at.begin(), at.end());
+        const InputDecl* decl = declared(procedure, in.name);
+        if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+            reading.needs.push_back(in.name);
+        return true;
+    });
+    for (size_t k : cleared) claims[k] = {};
+    for (std::string& p : partly) reading.doubt.insert(reading.doubt.begin(), std::move(p));
+}
+
+void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply) {
+    const JsonValue* account = reply.find("account");
+    const JsonValue* inputs = reply.find("inputs");
+    if (!account || !account->is_array() || !inputs || !inputs->is_object() || tokens.empty()) return;
+    // The claims by token, from the reply's spans of the text the tokens were cut from.
+    std::vector<TokenClaim> claims(tokens.size());
+    for (const JsonValue& span : account->items()) {
+        const JsonValue* role = span.find("role");
+        const JsonValue* input = span.find("input");
+        const JsonValue* begin = span.find("begin");
+        const JsonValue* end = span.find("end");
+        if (!role || !role->is_string() || !begin || !end || !begin->is_number() || !end->is_number()) continue;
+        const unsigned long b = std::stoul(begin->number_text()), e = std::stoul(end->number_text());
+        TokenClaim c;
+        for (ClaimRole r : {ClaimRole::Typography, ClaimRole::Aside, ClaimRole::Asking, ClaimRole::Capability, ClaimRole::Result,
+                            ClaimRole::Value, ClaimRole::Condition, ClaimRole::End})
+            if (ask_claim_role_name(r) == role->as_string()) c.role = r;
+        if (input && input->is_string()) c.input = input->as_string();
+        for (size_t k = 0; k < tokens.size(); ++k)
+            if (tokens[k].begin >= b && tokens[k].end <= e && tokens[k].end > tokens[k].begin) claims[k] = c;
+    }
+    const FormJudge judge(tokens, claims);
+    const std::string written = squeezed(tokens);
+    JsonValue kept = JsonValue::object();
+    std::vector<std::string> taken_off;
+    for (const auto& [name, value] : inputs->members()) {
+        std::vector<size_t> at;
+        for (size_t k = 0; k < tokens.size(); ++k)
+            if (claimed_as(claims[k], name)) at.push_back(k);
+        std::string text = value.is_string() ? ask_lower(value.as_string()) : std::string();
+        std::erase(text, ' ');
+        std::string part;
+        // A text the question writes is its own, claimed or not ("encrypt"),
+        // unless its digits are claimed in part ("10" of "10k").
+        const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
+                                  (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part));
+        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && judge.keeps(name, at, part))) kept.set(name, value);
+        else taken_off.push_back(name);
+    }
+    if (taken_off.empty()) return;
+    reply.set("inputs", kept);
+    if (const JsonValue* request = reply.find("request"); request && request->is_object()) {
+        JsonValue changed = *request;
+        changed.set("inputs", kept);
+        reply.set("request", std::move(changed));
+    }
+    JsonValue needs = JsonValue::array();
+    if (const JsonValue* had = reply.find("needs"); had && had->is_array()) needs = *had;
+    for (const std::string& name : taken_off)
+        if (const InputDecl* decl = declared(procedure, name); decl && decl->required) needs.push_back(JsonValue::string(name));
+    reply.set("needs", std::move(needs));
 }
 
 }  // namespace wy

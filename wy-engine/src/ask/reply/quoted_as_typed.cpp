@@ -2,7 +2,11 @@
 #include "ask/reply/quoted_as_typed.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <tuple>
 #include <vector>
+
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -33,6 +37,56 @@ size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quo
         if (written.size() >= quote.size() || quote.compare(0, written.size(), written) != 0) return from;
     }
     return from;
+}
+
+// A byte of a word as typed: a letter or a digit, or any byte of a character
+// beyond ASCII but the blanks, dashes and quotation marks of general
+// punctuation and the signs below.
+bool word_byte(std::string_view s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return std::isalnum(c) != 0;
+    size_t start = i;
+    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+    size_t at = start;
+    const char32_t cp = utf8_decode_at(s, at);
+    // Superscript digits and vulgar fractions are written on a value; the
+    // other signs of Latin-1, and operators, arrows and CJK punctuation, part words.
+    if (cp >= 0xA0 && cp <= 0xBF) return cp == 0xB2 || cp == 0xB3 || cp == 0xB9 || (cp >= 0xBC && cp <= 0xBE);
+    return !(cp == 0xD7 || cp == 0xF7 || (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x2190 && cp <= 0x23FF) ||
+             (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF01 && cp <= 0xFF0F) || (cp >= 0xFF1A && cp <= 0xFF20) ||
+             (cp >= 0xFF3B && cp <= 0xFF40) || (cp >= 0xFF5B && cp <= 0xFF65));
+}
+
+// Whether the byte at i joins two word bytes into one word: the hyphen of
+// "two-hundredth", the apostrophe of "doesn't".
+bool word_joint(std::string_view s, size_t i) {
+    return (s[i] == '-' || s[i] == '\'') && i > 0 && i + 1 < s.size() && word_byte(s, i - 1) && word_byte(s, i + 1);
+}
+
+// [b, e) of `s` widened to the whole words it stands in.
+std::pair<size_t, size_t> whole_words(std::string_view s, size_t b, size_t e) {
+    while (b > 0 && b < s.size() && (word_byte(s, b) || word_joint(s, b)) && (word_byte(s, b - 1) || word_joint(s, b - 1))) --b;
+    while (e > b && e < s.size() && (word_byte(s, e - 1) || word_joint(s, e - 1)) && (word_byte(s, e) || word_joint(s, e))) ++e;
+    return {b, e};
+}
+
+// Where `quote` stands in `typed` as whole words; npos where it stands only
+// inside a longer word ("two" of "two-hundredth") or nowhere.
+size_t whole_at(std::string_view typed, std::string_view quote) {
+    for (size_t at = typed.find(quote); at != std::string_view::npos; at = typed.find(quote, at + 1)) {
+        const auto [b, e] = whole_words(typed, at, at + quote.size());
+        if (b == at && e == at + quote.size()) return at;
+    }
+    return std::string_view::npos;
+}
+
+// A quote of the model's own words ("'prme' is read as 'prime'", "the
+// question does not say 'next'"): no text of the question.
+bool model_words_quoted(std::string_view before) {
+    static constexpr std::string_view kBefore[] = {"read as ", "does not say ", "the result is the "};
+    for (std::string_view b : kBefore)
+        if (before.ends_with(b)) return true;
+    return false;
 }
 
 bool opens_quote(std::string_view m, size_t i) {
@@ -66,7 +120,10 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
         }
         const std::string_view quote = message.substr(i + 1, close - i - 1);
         std::string replaced(quote);
-        if (!quote.empty() && typed.find(quote) == std::string_view::npos) {
+        // A quote is a whole stretch of the question as typed: a piece of a
+        // word it quotes ("rd" of "3rd", "x100" of "0x100", "doe" of "does",
+        // "two" of "two-hundredth") stands for the whole word.
+        if (!quote.empty() && !model_words_quoted(std::string_view(out)) && whole_at(typed, quote) == std::string_view::npos) {
             const std::string want = folded(quote);
             // The run of tokens the quote writes, by their raw texts first, else by the texts compared.
             size_t first = 0, end = 0;
@@ -87,7 +144,13 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                     if (open <= 0) break;
                     ++e;
                 }
-                if (e > b && e <= typed.size()) replaced = std::string(typed.substr(b, e - b));
+                if (e > b && e <= typed.size()) {
+                    std::tie(b, e) = whole_words(typed, b, e);
+                    replaced = std::string(typed.substr(b, e - b));
+                }
+            } else if (const size_t inside = typed.find(quote); inside != std::string_view::npos) {
+                const auto [b, e] = whole_words(typed, inside, inside + quote.size());
+                replaced = std::string(typed.substr(b, e - b));
             }
         }
         out += '\'';

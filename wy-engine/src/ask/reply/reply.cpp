@@ -140,8 +140,10 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
         if (std::optional<std::string> own = ask_condition_result(pack, index, question, *p, *reading.target))
             reading.target = std::move(*own);
     if (!reading.complete()) without_operands(reading, question.tokens);
-    if (const Procedure* p = reading.complete() ? nullptr : pack_find_procedure(pack.procedures, reading.key))
+    if (const Procedure* p = reading.complete() ? nullptr : pack_find_procedure(pack.procedures, reading.key)) {
         ask_keep_stated_inputs(*p, question.tokens, reading);
+        ask_keep_claimed_inputs(*p, question.tokens, reading);
+    }
     auto [name, kind] = ask_capability_name(pack, reading.key);
     const bool formula = kind == "formula";
     JsonValue inputs = JsonValue::object();

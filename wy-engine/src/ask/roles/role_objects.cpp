@@ -7,6 +7,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/words/superlative_words.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy::roles {
@@ -274,6 +275,10 @@ void solved(Check& c, std::optional<size_t> target) {
 void check_qualifiers(Check& c) {
     const AskedNoun& n = c.role.noun;
     if (n.words.size() < 2 || c.read_all(n.first, n.last)) return;
+    // "Shift every letter of ...": a phrase that quantifies over things names
+    // what is acted on, not a result asked for.
+    static const WordClass& quantifiers = ask_word_class("quantifiers");
+    if (std::any_of(n.words.begin(), n.words.end(), [](const std::string& w) { return quantifiers.has(w); })) return;
     // The words that qualify another in its name and keywords ("distinct" of "distinct arrangements";
     // not "edge" of "cut edges").
     WordSet own;

@@ -208,11 +208,24 @@ size_t ask_chat_head(std::u32string_view s, size_t p) {
         if (e > p + 2 && e - p - 1 <= 24 && e < s.size() && s[e] == U']' && e + 1 < s.size() && head_blank(s[e + 1]))
             return head_after_blanks(s, e + 1);
     }
+    // "alice (10:42 PM): ...": a nick, then a stamp in brackets and a separator.
+    if (letter(s[p])) {
+        size_t e = p + 1;
+        while (e < s.size() && (letter(s[e]) || head_digit(s[e]) || s[e] == U'_' || s[e] == U'.' || s[e] == U'-')) ++e;
+        const size_t q = e < s.size() && head_blank(s[e]) ? head_after_blanks(s, e) : s.size();
+        if (e - p >= 2 && e - p <= 24 && q < s.size() && (s[q] == U'[' || s[q] == U'(')) {
+            const size_t h = ask_chat_head(s, q);
+            size_t back = h;
+            while (back > q && head_blank(s[back - 1])) --back;
+            if (h && back > q && Line(U"-\u2013\u2014|:>").find(s[back - 1]) != Line::npos) return h;
+        }
+    }
     if (s[p] == U'[' || s[p] == U'(') {
         const char32_t close = s[p] == U'[' ? U']' : U')';
         const size_t e = stamp(s, head_after_blanks(s, p + 1), true);
         const size_t c = head_after_blanks(s, e);
-        if (!e || c >= s.size() || s[c] != close || (c + 1 < s.size() && !head_blank(s[c + 1]))) return 0;
+        // "(10:42): ...": a separator may close up to the bracket.
+        if (!e || c >= s.size() || s[c] != close || (c + 1 < s.size() && !head_blank(s[c + 1]) && s[c + 1] != U':')) return 0;
         return after_separator(s, c + 1);
     }
     const size_t e = stamp(s, p, false);

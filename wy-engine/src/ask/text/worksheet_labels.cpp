@@ -4,7 +4,10 @@
 #include "ask/text/worksheet_labels.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
+#include "ask/reader_routines.hpp"
 #include "ask/text/chat_heads.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/tokens.hpp"
@@ -441,7 +444,19 @@ KeptLine without_sentence_labels(KeptLine kept, std::vector<std::u32string>& set
             for (size_t k = 0; k < q; ++k) depth += (line[k] == U'(') - (line[k] == U')');
             return depth > 0;
         };
-        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open())
+        // "Here is a number: 561. Is it prime?": a number after a colon that
+        // follows a word naming a value is that value, not an item's number.
+        const auto value_named = [&] {
+            if (before != U':' || !label_digit(line[q])) return false;
+            size_t end = i - 1;
+            while (end > 0 && label_blank(line[end - 1])) --end;
+            size_t start = end;
+            while (start > 0 && line[start - 1] < 0x80 && std::isalpha(static_cast<int>(line[start - 1]))) --start;
+            std::string word;
+            for (size_t k = start; k < end; ++k) word += static_cast<char>(std::tolower(static_cast<int>(line[k])));
+            return !word.empty() && ask_is_data_set_word(word);
+        };
+        if (!e && (before != U',' || after_comma() || numbered_after_comma()) && !closes_open() && !value_named())
             e = inner_numbering(line, q);
         if (!e) continue;
         set_aside.push_back(trimmed(Line(line).substr(q, e - q)));

@@ -1,0 +1,220 @@
+// A reply that asks holds in its form only the question's values, and says in
+// its message only what its account holds: a value is prefilled only from a
+// span claimed whole as that input's in the part that asks (never a story's
+// number, a label's, a value a later sentence corrects, or the digits of
+// "10k"), and each quote is a whole stretch of the question as typed.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "answer.hpp"
+#include "ask/ask.hpp"
+#include "documented_answers.hpp"
+#include "model/dm_model.hpp"
+#include "property.hpp"
+
+namespace wy::dm {
+namespace {
+
+using testing::text_at;
+
+TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
+    const struct {
+        const char* question;
+        const char* inputs;    // the form as read
+        const char* not_says;  // untrue of this question
+    } cases[] = {
+        // A story's number and a label's are not the asked value, which the part that asks writes.
+        {"I love the number 7. What is phi(36)?", "{}", "has no place"},
+        {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
+        // A corrected value is not left in the form, and its correction names no other result.
+        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
+        // A value with a multiplier or a base prefix glued to it, read in part.
+        {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
+        {"Count the integer partitions of 10k.", "{}", "does not give"},
+        {"Count the integer partitions of 0x100.", "{}", "does not give"},
+        {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
+        // A convention of the documented wording is no value the question gives.
+        {"Convert 777 (octal) to binary.", R"({"digits":"777"})", "does not give"},
+        // The variable of a term is no mark on its coefficient.
+        {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "inputs"), c.inputs);
+        EXPECT_EQ(text_at(r, "message").find(c.not_says), std::string::npos) << text_at(r, "message");
+    }
+}
+
+TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
+    const struct {
+        const char* question;
+        const char* says;      // a part of the message
+        const char* not_says;  // untrue of this question
+    } cases[] = {
+        // A negation that bears on nothing asked: the words not read, quoted whole.
+        {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
+        {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
+        // Whole words, never a piece of one.
+        {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},
+        {"What is the 3rd Catalan number?", "'3rd'", "'rd'"},
+        {"What does HELLO become under a Caesar shift of 4?", "'does'", "'doe'"},
+        {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
+        // A list written that no input took is not read, not left out.
+        {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
+         "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
+        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "the values 12 and 24 are not read as numbers",
+         "has no place"},
+        // Only a phrase that names a result is an asked result.
+        {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
+         "asks for the Shift"},
+        // A number after "a number:" is that number, not a list item's.
+        {"Here is a number: 561. Is it prime?", "", "does not give n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const std::string message = text_at(ask_question(dm_model(), c.question), "message");
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find(c.not_says), std::string::npos) << message;
+    }
+    // The question's own asking clause after a chat's head is the question.
+    const JsonValue r = ask_question(dm_model(), "alice (10:42 PM): how many divisors does 100 have?");
+    EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
+    EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
+}
+
+// Where `quote` stands in `question` as whole words: not inside a longer word.
+bool whole_in(const std::string& question, const std::string& quote) {
+    // A letter or a digit, or a hyphen or an apostrophe between two ("two-hundredth", "doesn't").
+    const auto alnum = [&](size_t i) { return i < question.size() && std::isalnum(static_cast<unsigned char>(question[i])); };
+    const auto word = [&](size_t i) {
+        return alnum(i) || ((question[i] == '-' || question[i] == '\'') && i > 0 && alnum(i - 1) && alnum(i + 1));
+    };
+    for (size_t at = question.find(quote); at != std::string::npos; at = question.find(quote, at + 1)) {
+        const size_t end = at + quote.size();
+        const bool open = at == 0 || !word(at - 1) || !word(at);
+        const bool close = end == question.size() || !word(end) || !word(end - 1);
+        if (open && close) return true;
+    }
+    return false;
+}
+
+// The quotes of a message's causes that are the question's (not the model's
+// words: "read as 'prime'", "does not say 'next'").
+std::vector<std::string> question_quotes(const std::string& message) {
+    std::vector<std::string> out;
+    const size_t but = message.find(", but ");
+    const std::string causes = but == std::string::npos ? message : message.substr(but + 6);
+    static const std::regex quote(R"((^|[\s(])'([^']*(?:'[a-zA-Z][^']*)*)'(?=[\s,;.):]|$))");
+    static const std::regex model_word(R"((read as|does not say|the result is the) $)");
+    for (std::sregex_iterator it(causes.begin(), causes.end(), quote), end; it != end; ++it) {
+        if (std::regex_search(causes.substr(0, static_cast<size_t>(it->position(2)) - 1), model_word)) continue;
+        std::string text = (*it)[2];
+        if (!text.ends_with("\u2026")) out.push_back(text);
+    }
+    return out;
+}
+
+// The inputs of a reply's form that hold a number or a list, each with whether
+// the account claims a span for it outside [from, to) of the question.
+struct Held {
+    std::string input;
+    bool claimed_outside = false;
+};
+
+// `whole`: a span claimed over all of [from, to) counts too (a value put in
+// place of another, claimed whole with its marks).
+std::vector<Held> held_inputs(const JsonValue& r, const std::string& question, size_t from, size_t to, bool whole) {
+    std::vector<Held> out;
+    const JsonValue* inputs = r.find("inputs");
+    const JsonValue* account = r.find("account");
+    if (!inputs || !inputs->is_object()) return out;
+    for (const auto& [name, value] : inputs->members()) {
+        // A number read from words ("binary" as base 2) is no span of digits to claim.
+        if (!value.is_array() && !(value.is_number() && std::regex_search(question, std::regex("(^|[^0-9A-Za-z_])" + value.number_text() + "($|[^0-9])"))))
+            continue;
+        Held h{name, false};
+        size_t at = 0;
+        for (const JsonValue& span : account && account->is_array() ? account->items() : std::vector<JsonValue>{}) {
+            const std::string text = text_at(span, "text");
+            const size_t found = question.find(text, at);
+            if (found == std::string::npos) continue;
+            at = found + text.size();
+            const std::string claimed = text_at(span, "input");
+            const bool names = claimed == name || claimed.find(name + ", ") == 0 ||
+                               claimed.find(", " + name) != std::string::npos;
+            const bool outside = found + text.size() <= from || found >= to;
+            const bool covers = whole && found <= from && found + text.size() >= to;
+            if (text_at(span, "role") == "value" && names && (outside || covers)) h.claimed_outside = true;
+        }
+        out.push_back(h);
+    }
+    return out;
+}
+
+// Documented questions given a part that holds a number the question does
+// not ask with (a story's number, a label's "n = ...") or that corrects its
+// values after it, or a number with a multiplier, a base prefix or an
+// ordinal in place of one of its numbers: a form holds only values the
+// account claims for that input outside the part added (for a correction:
+// in it; for a value put in place: whole), and every quote of the message is
+// a whole stretch of the question.
+TEST(AskRefusalForm, AWalkOverDocumentedQuestions) {
+    const auto& documented = testing::documented_answers();
+    const char* const before[] = {"I love the number 7. ", "Q8 (n = 12): ", "My lucky number is 13. "};
+    const char* const after[] = {" Sorry, typo: I meant 24 and 40.", " Actually I meant 5."};
+    const char* const marked[] = {"10k", "0x100", "3rd", "a dozen and a half", "2x10"};
+    static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
+    testing::Draws draws(64);
+    size_t failures = 0, asked = 0;
+    for (int round = 0; round < 400 && failures < 5; ++round) {
+        const std::string& q = documented[draws.integer(0, static_cast<int64_t>(documented.size()) - 1)].question;
+        std::string changed;
+        size_t from = 0, to = 0;  // the part added, in `changed`
+        const int64_t how = draws.integer(0, 2);
+        switch (how) {
+            case 0: {
+                const std::string b = before[draws.integer(0, 2)];
+                changed = b + q, from = 0, to = b.size();
+                break;
+            }
+            case 1: {
+                // A correction's values take the place of those it corrects: none of these is the form's.
+                const std::string a = after[draws.integer(0, 1)];
+                changed = q + a, from = 0, to = q.size();
+                break;
+            }
+            default: {
+                std::vector<std::pair<size_t, size_t>> spots;
+                for (std::sregex_iterator it(q.begin(), q.end(), number), end; it != end; ++it)
+                    spots.push_back({static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2))});
+                if (spots.empty()) continue;
+                const auto [at, length] = spots[draws.integer(0, static_cast<int64_t>(spots.size()) - 1)];
+                const std::string put = marked[draws.integer(0, 4)];
+                changed = q.substr(0, at) + put + q.substr(at + length);
+                from = at, to = at + put.size();
+            }
+        }
+        const JsonValue r = ask_question(dm_model(), changed);
+        if (text_at(r, "outcome") != "NEEDS_INPUT") continue;
+        ++asked;
+        std::string fault;
+        for (const Held& h : held_inputs(r, changed, from, to, how == 2))
+            if (!h.claimed_outside) fault = "the form holds " + h.input + ", claimed by no span outside the part added";
+        for (const std::string& quote : question_quotes(text_at(r, "message")))
+            if (!whole_in(changed, quote)) fault = "the message quotes '" + quote + "', no whole stretch of the question";
+        if (fault.empty()) continue;
+        ++failures;
+        ADD_FAILURE() << "round " << round << ": " << changed << "\n  " << fault << "\n  " << text_at(r, "inputs") << "\n  "
+                      << text_at(r, "message");
+    }
+    EXPECT_GT(asked, 50u);  // the walk reaches replies that ask
+}
+
+}  // namespace
+}  // namespace wy::dm
