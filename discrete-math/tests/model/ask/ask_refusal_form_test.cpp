@@ -62,7 +62,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // Whole words, never a piece of one.
         {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},
-        {"What is the 3rd Catalan number?", "'3rd'", "'rd'"},
+        {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
         {"What does HELLO become under a Caesar shift of 4?", "'does'", "'doe'"},
         {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
         // A list written that no input took is not read, not left out.
