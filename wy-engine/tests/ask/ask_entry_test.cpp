@@ -59,7 +59,7 @@ TEST(AskLimits, PunctuationOnlyAndBrokenBytes) {
     // Broken bytes are no characters to read around: "1\x802" may be a 12 whose byte was lost.
     EXPECT_EQ(ask("gcd \xff\xfe of 4 and 6"),
               R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,"message":"The question is not UTF-8 text: invalid UTF-8 at line 1 column 5."})");
-    EXPECT_EQ(text(ask_question(pack(), "gcd of 1\x802 and 18"), "outcome"), "UNRECOGNIZED_FORMAT");
+    EXPECT_EQ(text(ask_question(pack(), "gcd of 1\x80" "2 and 18"), "outcome"), "UNRECOGNIZED_FORMAT");
     // The search ranks on what it can read.
     EXPECT_EQ(ask_search(pack(), "\xff ciph", 1).rfind("[{\"key\":", 0), 0u);
 }
