@@ -52,7 +52,9 @@ function(wy_tests target dir)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
   target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600)
+  # Each test is labelled with its binary's name: a run can take one binary's tests
+  # (ctest -L '^wy_ask_tests$') in a build of only some of them.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 600 LABELS ${target})
 endfunction()
 
 # wy_benchmark(<target> <sources> <libraries>...): built, never run by CI.

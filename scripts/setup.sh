@@ -34,4 +34,10 @@ extra=()
 [ "${WY_CLANG:-OFF}" = "ON" ] && extra+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 [ "${WY_UNITY:-ON}" = "OFF" ] && extra+=(-DCMAKE_UNITY_BUILD=OFF)
 cmake -S . -B "${WY_BUILD_DIR:-build}" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${extra[@]}"
-cmake --build "${WY_BUILD_DIR:-build}" --parallel "${WY_JOBS:-$(nproc)}"
+# WY_TARGETS, when set, names the only targets built (a space between two).
+targets=()
+if [ -n "${WY_TARGETS:-}" ]; then
+  read -r -a names <<<"$WY_TARGETS"
+  targets=(--target "${names[@]}")
+fi
+cmake --build "${WY_BUILD_DIR:-build}" --parallel "${WY_JOBS:-$(nproc)}" "${targets[@]}"

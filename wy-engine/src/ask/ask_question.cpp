@@ -4,6 +4,7 @@
 // a retyped question, two questions in one, a condition or a later part of it
 // change of that reply (choose, reply), and the account that makes an answer
 // stand on the whole question (parts, choose, reply).
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -32,6 +33,7 @@
 #include "ask/tokens.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/words/spelling.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -40,6 +42,16 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (ask_char_count(question) > ASK_MAX_CHARS)
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");
+    // Bytes that are no UTF-8 are no characters to read: the question is refused
+    // as a request that is not UTF-8 is, saying where, never read around them.
+    if (const size_t good = utf8_valid_prefix_length(question); good != question.size()) {
+        const std::string_view before = question.substr(0, good);
+        const size_t line_start = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+        return ask_reply_without_reading(
+            UNRECOGNIZED_FORMAT, "The question is not UTF-8 text: invalid UTF-8 at line " +
+                                     std::to_string(std::count(before.begin(), before.end(), '\n') + 1) + " column " +
+                                     std::to_string(utf8_length(before.substr(line_start)) + 1) + ".");
+    }
     // Marks, labels and bullets are no words of the question: it is read as it shows.
     const PlainQuestion plain = ask_plain_typography(question);
     QuestionTokens tokens = ask_tokenize(plain.text);

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "memory/large_buffer.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -165,6 +166,13 @@ std::string JsonParseError::describe() const {
 }
 
 void json_quote_to(std::string& out, std::string_view s) {
+    // What is written is UTF-8 whatever bytes the text holds: a byte that begins
+    // no well-formed character is written as U+FFFD, so a strict reader takes it.
+    if (!utf8_valid(s)) {
+        const std::string valid = utf8_sanitize(s);
+        json_quote_to(out, valid);
+        return;
+    }
     out.push_back('"');
     for (unsigned char c : s) {
         switch (c) {

@@ -56,7 +56,11 @@ TEST(AskLimits, PunctuationOnlyAndBrokenBytes) {
     // Punctuation gives tokens, so the question is read and no word matches.
     EXPECT_EQ(text(ask_question(pack(), "?!"), "message"),
               "No capability of this model matches these words. Search the capabilities or use one of the documented examples.");
-    EXPECT_EQ(text(ask_question(pack(), "gcd \xff\xfe of 4 and 6"), "capability"), "gcd_lcm");
+    // Broken bytes are no characters to read around: "1\x802" may be a 12 whose byte was lost.
+    EXPECT_EQ(ask("gcd \xff\xfe of 4 and 6"),
+              R"({"outcome":"UNRECOGNIZED_FORMAT","capability":null,"inputs":{},"target":null,"message":"The question is not UTF-8 text: invalid UTF-8 at line 1 column 5."})");
+    EXPECT_EQ(text(ask_question(pack(), "gcd of 1\x80" "2 and 18"), "outcome"), "UNRECOGNIZED_FORMAT");
+    // The search ranks on what it can read.
     EXPECT_EQ(ask_search(pack(), "\xff ciph", 1).rfind("[{\"key\":", 0), 0u);
 }
 

@@ -319,5 +319,24 @@ TEST(Json, QuoteEscapesControlCharacters) {
     EXPECT_EQ(json_quote(std::string("a\"b\\c\n\r\t\b\f\x01\x7f", 12)), "\"a\\\"b\\\\c\\n\\r\\t\\b\\f\\u0001\x7f\"");
 }
 
+// Whatever bytes a text holds, what is written reads back as UTF-8: each byte
+// that begins no well-formed character is one U+FFFD, the rest is kept.
+TEST(Json, QuoteWritesBadBytesAsReplacementCharacters) {
+    const struct {
+        std::string text, written;
+    } rows[] = {
+        {"9\xff" "7", "\"9\uFFFD7\""},
+        {"\x80", "\"\uFFFD\""},
+        {"\xc0\xaf", "\"\uFFFD\uFFFD\""},          // overlong "/"
+        {"\xed\xa0\x80", "\"\uFFFD\uFFFD\uFFFD\""},  // an encoded surrogate
+        {"a\xc3", "\"a\uFFFD\""},                  // a cut sequence
+        {"\xc3\xa9", "\"\xc3\xa9\""},               // well formed: kept
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(json_quote(row.text), row.written) << row.text;
+        EXPECT_TRUE(json_parse(json_quote(row.text)).ok()) << row.text;
+    }
+}
+
 }  // namespace
 }  // namespace wy

@@ -96,4 +96,41 @@ TEST(AskDmJson, RepliesLineByLine) {
     EXPECT_EQ(json_text_at(worded, "inputs"), R"({"n":100})");
 }
 
+// Bytes that are no UTF-8 are refused as a request that is not UTF-8 is,
+// saying where the first one stands, and the reply is UTF-8 JSON all the same.
+TEST(AskDmJson, BytesThatAreNoUtf8AreRefusedInUtf8) {
+    const struct {
+        std::string question, column;
+    } rows[] = {
+        {"Is 9\xff" "7 prime?", "5"},
+        {"\x80 Is 97 prime?", "1"},
+        {"Is \xc0\xaf 97 prime?", "4"},                 // overlong "/"
+        {"Is \xed\xa0\x80 97 prime?", "4"},             // an encoded surrogate
+        {"Is 97 prim\xc3\xa9 or not? \xe2\x82", "21"},  // a sequence cut by the line's end
+    };
+    std::vector<std::string> questions;
+    for (const auto& row : rows) questions.push_back(row.question);
+    const std::vector<std::string> lines = ask_through_driver(questions);
+    ASSERT_EQ(lines.size(), questions.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        wy::JsonParseResult parsed = wy::json_parse(lines[i]);
+        ASSERT_TRUE(parsed.ok()) << rows[i].question << ": " << parsed.error.describe();
+        EXPECT_EQ(json_text_at(*parsed.value, "outcome"), "UNRECOGNIZED_FORMAT") << lines[i];
+        EXPECT_EQ(json_text_at(*parsed.value, "message"),
+                  "The question is not UTF-8 text: invalid UTF-8 at line 1 column " + rows[i].column + ".");
+    }
+}
+
+// A first word of ten digits or more is a number, never a time stamp worked out
+// past what an int holds.
+TEST(AskDmJson, ALongNumberFirstIsTheQuestionsNumber) {
+    const std::vector<std::string> lines = ask_through_driver({"4294967297 is prime?", "[11000000000] Is 97 prime?"});
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines) {
+        wy::JsonParseResult parsed = wy::json_parse(line);
+        ASSERT_TRUE(parsed.ok()) << line;
+        EXPECT_EQ(json_text_at(*parsed.value, "capability"), "is_prime") << line;
+    }
+}
+
 }  // namespace

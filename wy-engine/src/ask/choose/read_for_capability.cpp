@@ -16,6 +16,7 @@
 #include "ask/text/typography.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/values/written_power.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -64,7 +65,9 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
     bool complete = false;
     const Procedure* procedure = pack_find_procedure(pack.procedures, key);
     QuestionTokens tokens = ask_tokenize(ask_plain_typography(question).text);
-    if (procedure && !tokens.empty() && tokens.size() < ASK_MAX_TOKENS && ask_char_count(question) <= ASK_MAX_CHARS) {
+    // A question the reader refuses (too long, not UTF-8) states no values either.
+    if (procedure && !tokens.empty() && tokens.size() < ASK_MAX_TOKENS && ask_char_count(question) <= ASK_MAX_CHARS &&
+        utf8_valid(question)) {
         // A power is the number it writes to a capability that takes no exponent, as the question's own reply reads it.
         if (!ask_takes_an_exponent(*procedure))
             if (std::optional<QuestionTokens> whole = ask_with_written_powers(tokens)) tokens = std::move(*whole);

@@ -1,6 +1,7 @@
 // Time stamps, dates and nicks at a line's start, read character by character.
 #include "ask/text/chat_heads.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "ask/tokens.hpp"
@@ -27,10 +28,13 @@ size_t head_digits_end(Line s, size_t p) {
     return p;
 }
 
+// The value of a run of digits. A run longer than any piece of a stamp stops at a
+// value no stamp holds, so a long number ("4294967297 is prime?") never overflows.
 int number(Line s, size_t from, size_t to) {
+    constexpr int beyond_any_stamp = 1000000;
     int n = 0;
-    for (size_t i = from; i < to; ++i) n = n * 10 + static_cast<int>(s[i] - U'0');
-    return n;
+    for (size_t i = from; i < to && n < beyond_any_stamp; ++i) n = n * 10 + static_cast<int>(s[i] - U'0');
+    return std::min(n, beyond_any_stamp);
 }
 
 size_t head_letters_end(Line s, size_t p) {

@@ -239,6 +239,7 @@ bool ask_subscript_index_at(Tokens t, size_t p) {
 WrittenValues ask_written_values(Tokens t) {
     WrittenValues out;
     std::vector<char> taken(t.size(), 0);  // tokens a value or a call's applied mark holds already
+    const auto held = [&taken](size_t k) { return k < taken.size() && taken[k]; };
     std::vector<std::optional<size_t>> call_of(t.size());
     // Calls first: what is written after one applies to its value.
     for (size_t i = 0; i < t.size(); ++i) {
@@ -254,7 +255,7 @@ WrittenValues ask_written_values(Tokens t) {
         out.calls.push_back(std::move(call));
     }
     for (size_t p = 0; p < t.size(); ++p) {
-        if (taken[p] || !(number(t, p) || list(t, p))) continue;
+        if (held(p) || !(number(t, p) || list(t, p))) continue;
         WrittenValue v;
         v.first = p;
         v.digits = p;
@@ -276,7 +277,7 @@ WrittenValues ask_written_values(Tokens t) {
             v.marks.push_back({ValueMark::Point, p, p + 1});
             v.either = *entry;
         }
-        if (number(t, p) && p > 0 && unary_sign(t, p - 1) && !taken[p - 1]) {
+        if (number(t, p) && p > 0 && unary_sign(t, p - 1) && !held(p - 1)) {
             v.first = p - 1;
             v.marks.push_back({ValueMark::Sign, p - 1, p});
             if (value) value = negated(*value);
@@ -285,14 +286,14 @@ WrittenValues ask_written_values(Tokens t) {
         // A subscript's number is the call's; what follows it is the call's too.
         if (!ask_subscript_index_at(t, p)) {
             // A power on a whole number, or a product of powers, is the one number it writes.
-            if (const std::optional<WrittenPower> power = number(t, p) && !taken[p + 1] ? ask_written_power(t, p) : std::nullopt;
+            if (const std::optional<WrittenPower> power = number(t, p) && !held(p + 1) ? ask_written_power(t, p) : std::nullopt;
                 power && power->last > p) {
                 v.marks.push_back({ValueMark::Power, p + 1, power->last + 1});
                 value = power->value && v.first == p ? power->value : std::nullopt;
                 k = power->last + 1;
             }
             std::vector<MarkSpan> after;
-            if (k < t.size() && !taken[k]) applied_marks(t, k, after);
+            if (k < t.size() && !held(k)) applied_marks(t, k, after);
             for (const MarkSpan& m : after) {
                 if (m.kind == ValueMark::Factorial && value && m.last - m.first == 1) value = factorial_of(*value);
                 else value.reset();
@@ -305,7 +306,7 @@ WrittenValues ask_written_values(Tokens t) {
                 value.reset();
                 ++k;
             }
-            if (k < t.size() && taken[k]) {
+            if (held(k)) {
                 // What follows is a call's: "gcd(12, 18)^2" applies to the call's value, not to 18.
             } else if (ask_ordinal_suffix_at(t, k)) v.marks.push_back({ValueMark::Ordinal, k, k + 1}), ++k;
             // "17 % 5" writes the operator of a remainder; "47% mod 6" a percent.
