@@ -3,7 +3,8 @@
 // questions count the multiples of 3, 5 or 7), a result named after the asked
 // one ("gcd(20, 28) ok lcm"), a part about the things the question counts
 // ("People are indistinguishable."), what a verb makes of the result ("made
-// positive"), and the things a value counts ("seven items" of a bare number).
+// positive"), the things a value counts ("seven items" of a bare number), and
+// the word that says for how many things a condition holds ("so that every letter").
 // None of them is left aside or claimed by a reading that does not read it: the
 // reply answers what the question means, or asks.
 //
@@ -54,6 +55,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"I hate repeats. How many 3-letter strings can be made from 26 letters?", nullptr},
         {"How many partitions of seven items are there?", "877"},  // set partitions of 7 labelled items
         {"How many partitions of 7 items are there?", "877"},
+        // "every" of one documented question beside "its own envelope" of another: the identity alone
+        {"In how many ways can 6 letters be put into envelopes so that every letter is in its own envelope?", "1"},
+        {"In how many ways can 6 letters be put into envelopes so that each letter is in its own envelope?", "1"},
     };
     for (const MeantAnswer& c : cases) {
         SCOPED_TRACE(c.q);
@@ -122,6 +126,34 @@ TEST(AskQuestionMeaning, AJoiningWordTheDocumentedQuestionsDoNotWriteIsNotTheirs
             if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
         }
     }
+    EXPECT_GT(tried, 0u);
+    EXPECT_TRUE(kept.empty()) << kept.size() << " of " << tried << " kept their answer, the first: " << first_meant(kept);
+}
+
+// Whether a documented question of any capability is `q` as written.
+bool documented_question(const std::string& q) {
+    for (const JsonValue& f : dm_model().forms)
+        if (text_at(f, "q") == q) return true;
+    return false;
+}
+
+// The word that says for how many of the counted things a condition holds,
+// swapped ("so that no letter is in its own envelope" with "every"): the
+// capability's texts write each word, yet not the condition they now make.
+TEST(AskQuestionMeaning, AConditionsQuantifierSwappedIsNotTheDocumentedOnes) {
+    const std::pair<const char*, const char*> swaps[] = {{"no", "every"}, {"no", "each"}, {"every", "no"}, {"each", "no"}};
+    std::vector<std::string> kept;
+    size_t tried = 0;
+    for (const DocumentedAnswer& a : documented_answers())
+        for (const auto& [from, to] : swaps) {
+            const std::regex opened("\\b(that|if|where|when) " + std::string(from) + " ");
+            if (!std::regex_search(a.question, opened)) continue;
+            const std::string q = std::regex_replace(a.question, opened, "$1 " + std::string(to) + " ");
+            if (documented_question(q)) continue;
+            ++tried;
+            const JsonValue r = ask_question(dm_model(), q);
+            if (solved(r) && same_reading(r, a.reply)) kept.push_back(q);
+        }
     EXPECT_GT(tried, 0u);
     EXPECT_TRUE(kept.empty()) << kept.size() << " of " << tried << " kept their answer, the first: " << first_meant(kept);
 }

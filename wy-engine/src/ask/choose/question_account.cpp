@@ -4,6 +4,7 @@
 // answered; the reading says which tokens its path read.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <unordered_set>
@@ -569,6 +570,73 @@ void telling_phrases(Account& a) {
         const bool qualified = ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1]));
         if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])))
             a.flagged[i] = a.flagged[i + 1] = true;
+    }
+}
+
+// Words that say how many of the counted things a condition holds for ("so that
+// every letter is in its own envelope"). Each is one of the capability's words,
+// yet the condition it heads is the documented one only as a documented text
+// writes it: "every" of "every letter is in a wrong envelope" beside "its own
+// envelope" of "no letter is in its own envelope" asks the opposite count.
+constexpr std::array<std::string_view, 6> kQuantifying = {"every", "each", "all", "any", "some", "none"};
+
+// Words that open a condition: "so that", "such that", "if", "where".
+constexpr std::array<std::string_view, 5> kConditionOpening = {"that", "if", "where", "when", "unless"};
+
+// A text's words as the account compares them: folded, a number as "#".
+std::vector<std::string> compared_words(std::string_view text) {
+    std::vector<std::string> out;
+    std::string w;
+    bool digits = false;
+    auto flush = [&] {
+        if (!w.empty()) out.push_back(digits ? std::string("#") : ask_fold_word(ask_without_apostrophes(w)));
+        w.clear();
+        digits = false;
+    };
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isdigit(u)) {
+            if (!w.empty() && !digits) flush();
+            digits = true;
+            w += c;
+        } else if (std::isalpha(u) || c == '\'' || u >= 0x80) {
+            if (digits) flush();
+            w += static_cast<char>(std::tolower(u));
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return out;
+}
+
+// An unread quantifying word that opens a condition is claimed only with the
+// words after it up to the clause's end written in a row by one documented
+// text of the capability. Elsewhere ("the degree of each vertex") it heads no condition.
+void quantified_conditions(Account& a) {
+    if (!a.procedure) return;
+    std::vector<std::vector<std::string>> documented;
+    for (size_t i = 0; i < a.t.size(); ++i) {
+        if (!a.word(i) || a.read[i] || a.flagged[i] || !ask_in_list(kQuantifying, a.t[i].text)) continue;
+        if (i == 0 || !a.word(i - 1) || !ask_in_list(kConditionOpening, a.t[i - 1].text)) continue;
+        std::vector<std::string> clause;
+        for (size_t k = i; k < a.t.size(); ++k) {
+            if (a.t[k].kind == TokenKind::PunctToken) {
+                if (sentence_end(a.t[k]) || a.t[k].raw == ",") break;
+                continue;
+            }
+            if (a.number(k)) clause.emplace_back("#");
+            else if (a.word(k)) clause.push_back(ask_fold_word(ask_without_apostrophes(a.t[k].text)));
+        }
+        if (clause.size() < 2) continue;
+        if (documented.empty()) {
+            for (const auto* texts : {&a.procedure->questions, &a.procedure->templates, &a.procedure->keywords})
+                for (const std::string& text : *texts) documented.push_back(compared_words(text));
+        }
+        const bool written = std::any_of(documented.begin(), documented.end(), [&](const std::vector<std::string>& d) {
+            return std::search(d.begin(), d.end(), clause.begin(), clause.end()) != d.end();
+        });
+        if (!written) a.flagged[i] = true;
     }
 }
 
@@ -1335,6 +1403,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);
+        quantified_conditions(a);
         qualifier_of_another_result(a);
         asked_for_an_input(a);
         two_questions(a);
