@@ -39,8 +39,13 @@ function(wy_module target dir)
 endfunction()
 
 # wy_tests(<target> <dir> <library>...): every *.cpp under dir is one test binary's source.
+# EXCLUDE <subdir> leaves a folder below dir to a test binary of its own.
 function(wy_tests target dir)
+  cmake_parse_arguments(T "" "EXCLUDE" "" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(T_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${T_EXCLUDE}/")
+  endif()
   if(NOT srcs)
     return()
   endif()
@@ -50,7 +55,7 @@ function(wy_tests target dir)
   # its floating-point results are the same at either level (no contraction,
   # no value-changing optimisation: the flags above).
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
-  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${target} PRIVATE ${T_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE WY_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   # Each test is labelled with its binary's name: a run can take one binary's tests
   # (ctest -L '^wy_ask_tests$') in a build of only some of them.

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds the question reader, what it stands on and dm-json with AddressSanitizer
 # and UndefinedBehaviorSanitizer, and runs the reader's tests there: the engine's
-# ask tests and the model's (the suites named Ask..., among them every documented
-# question asked as written and dm-json --ask end to end). Only what those tests
-# need is built, into build-asan/ (the build of scripts/sanitize.sh, whose objects
-# it shares; WY_ASAN_BUILD_DIR names another). Any sanitizer report fails the run,
+# ask tests and the model's (dm_ask_tests, among them every documented question
+# asked as written and dm-json --ask end to end). Only what those tests
+# need is built, at -O1 with line tables only (build type Check), into
+# build-asan-reader/ (WY_ASAN_BUILD_DIR names another). Any sanitizer report fails the run,
 # also one in a process whose exit no test looks at, except leaks inside
 # fontconfig and libdbus (scripts/lsan.supp). scripts/test.sh runs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="${WY_ASAN_BUILD_DIR:-build-asan}"
-WY_SANITIZE=ON WY_BUILD_TYPE=RelWithDebInfo WY_BUILD_DIR="$dir" WY_TARGETS="wy_ask_tests dm_model_tests dm-json" \
+dir="${WY_ASAN_BUILD_DIR:-build-asan-reader}"
+WY_SANITIZE=ON WY_BUILD_TYPE=Check WY_BUILD_DIR="$dir" WY_TARGETS="wy_ask_tests dm_ask_tests dm-json" \
   bash scripts/setup.sh
 
 source scripts/sanitizer_options.sh
@@ -22,7 +22,7 @@ export UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$reports/report"
 jobs="${WY_JOBS:-$(nproc)}"
 status=0
 ctest --test-dir "$dir" -L '^wy_ask_tests$' --output-on-failure --no-tests=error --parallel "$jobs" || status=1
-ctest --test-dir "$dir" -L '^dm_model_tests$' -R '^Ask' --output-on-failure --no-tests=error --parallel "$jobs" || status=1
+ctest --test-dir "$dir" -L '^dm_ask_tests$' --output-on-failure --no-tests=error --parallel "$jobs" || status=1
 if compgen -G "$reports/report*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/report* >&2
