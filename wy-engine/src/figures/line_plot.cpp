@@ -85,7 +85,7 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
             // on the frame, so that 0 and the unit are both labelled: on the
             // height left by the free bands, once the range has grown by its
             // margins (kMarginGrowth) below.
-            constexpr double kLeastStretch = 22, kMarginGrowth = 1.12;
+            constexpr double kLeastStretch = 26, kMarginGrowth = 1.12;
             const double decades = (hi > axis.linear_unit ? soft_log10(hi / axis.linear_unit) : 0) +
                                    (-lo > axis.linear_unit ? soft_log10(-lo / axis.linear_unit) : 0);
             const double sides = (hi > 0 ? 1 : 0) + (lo < 0 ? 1 : 0);

@@ -312,15 +312,15 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
         // Bernoulli numbers up to n = 30: twenty powers of ten beside the unit 0.01
         {{1, -0.5, 0.1667, 0, -0.0333, 0, 0.0238, 0, -0.0333, 0, 0.0758, 0, -0.2531, 0, 1.167, 0, -7.092, 0, 54.97, 0,
           -529.1, 0, 6192, 0, -86580, 0, 1425517, 0, -27298231, 0, 601580874},
-         "-10\u2076 -10\u00b2 -10\u207b\u00b2 0 10\u207b\u00b2 10\u00b2 10\u2076 10\u00b9\u2070"},
+         "-10\u2078 -10\u00b3 -10\u207b\u00b2 0 10\u207b\u00b2 10\u00b3 10\u2078"},
     };
     for (const Case& c : cases) {
         const std::string body = plot({ramp(c.values)}, PlotMarker{true, 2, c.values[2]}, "m", 0,
                                       static_cast<double>(c.values.size() - 1), true);
         EXPECT_EQ(y_ticks(body), c.ticks) << c.values.back();
         EXPECT_TRUE(drawn_inside_the_frame(body)) << c.values.back();
-        // 0 and the unit on each side of it a label's height apart, the margins and free bands counted.
-        EXPECT_GE(y_tick_gap(body), 22 - 1e-9) << c.values.back();
+        // 0 and the unit on each side of it a raised label's height apart, the margins and free bands counted.
+        EXPECT_GE(y_tick_gap(body), 26 - 1e-9) << c.values.back();
     }
     const PlotAxis signed_axis{-1e6, 1e6, 278, 44, false, false, 1};
     EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, -1, 0, 1, 1e3, 1e6}));
