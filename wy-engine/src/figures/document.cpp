@@ -127,7 +127,7 @@ std::string em_shift(int hundredths) {
 // plain characters keep the text's own size, whose class sets it at 14 units
 // or more.
 //   "× 10⁸" -> "× 10<tspan dy="-0.4em">8</tspan>"
-//   "Fₙ as n" -> "F<tspan dy="0.25em">n</tspan><tspan dy="-0.25em"> as n</tspan>"
+//   "Fₙ as n" -> "F<tspan dy="0.25em">n</tspan> <tspan dy="-0.25em">as n</tspan>"
 std::string raise_exponents(std::string_view content) {
     std::string out;
     int level = 0;  // where the pen stands: above the line (> 0), on it, below it
@@ -149,8 +149,17 @@ std::string raise_exponents(std::string_view content) {
             run = std::string(content.substr(at, end - at));
             at = end;
         }
-        if (target == level) out += run;
-        else out += "<tspan dy=\"" + em_shift(level - target) + "\">" + run + "</tspan>";
+        if (target == level) {
+            out += run;
+        } else {
+            // Spaces that open a shifted run stand before its tspan: a renderer
+            // drops them inside one ("Bₙ as" would read "Bₙas").
+            const size_t words = run.find_first_not_of(' ');
+            out += run.substr(0, words == std::string::npos ? run.size() : words);
+            if (words != std::string::npos)
+                out += "<tspan dy=\"" + em_shift(level - target) + "\">" + run.substr(words) + "</tspan>";
+            else continue;  // nothing but spaces: the pen stays where it was
+        }
         level = target;
     }
     return out;

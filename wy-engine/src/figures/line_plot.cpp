@@ -82,12 +82,16 @@ std::optional<PlotAxis> y_axis_of(std::vector<double> values, double top_pad, do
         if (lo <= 0 && largest / smallest > 1000) {
             axis.linear_unit = std::pow(10.0, std::floor(soft_log10(smallest)));
             // The stretch from 0 to the unit at least a tick label's height
-            // on the frame, so that 0 and the unit are both labelled.
-            constexpr double kLeastStretch = 22;
+            // on the frame, so that 0 and the unit are both labelled: on the
+            // height left by the free bands, once the range has grown by its
+            // margins (kMarginGrowth) below.
+            constexpr double kLeastStretch = 26, kMarginGrowth = 1.12;
             const double decades = (hi > axis.linear_unit ? soft_log10(hi / axis.linear_unit) : 0) +
                                    (-lo > axis.linear_unit ? soft_log10(-lo / axis.linear_unit) : 0);
             const double sides = (hi > 0 ? 1 : 0) + (lo < 0 ? 1 : 0);
-            axis.linear_length = std::max(1.0, kLeastStretch * decades / (FRAME_HEIGHT - kLeastStretch * sides));
+            const double stretch = kLeastStretch * kMarginGrowth;
+            const double room = FRAME_HEIGHT - top_pad - bottom_pad - stretch * sides;
+            axis.linear_length = room > 0 ? std::max(1.0, stretch * decades / room) : 1.0;
         } else {
             open_up(lo, hi);
         }

@@ -31,6 +31,25 @@ TEST(FigureDocument, WrapsTheBodyWithIdsTitleAndDescription) {
                   "<g clip-path=\"url(#wyr-affine-cipher-1-k)\"/>wyr-affine-cipher-1-k</svg>");
 }
 
+// Script characters are drawn raised or lowered at the text's size; a space
+// after them stands outside the shifted run, where the renderer keeps it
+// ("m hᵏ mod p", not "m hᵏmod p").
+TEST(FigureDocument, ScriptsAreShiftedAndTheSpacesAfterThemKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u00d7 10\u2078", "\u00d7 10<tspan dy=\"-0.4em\">8</tspan>"},
+        {"B\u2099 as a decimal", "B<tspan dy=\"0.25em\">n</tspan> <tspan dy=\"-0.25em\">as a decimal</tspan>"},
+        {"m h\u1d4f mod p", "m h<tspan dy=\"-0.4em\">k</tspan> <tspan dy=\"0.4em\">mod p</tspan>"},
+        {"a\u1d4f b\u207f\u207b\u1d4f", "a<tspan dy=\"-0.4em\">k</tspan> <tspan dy=\"0.4em\">b</tspan><tspan dy=\"-0.4em\">n-k</tspan>"},
+    };
+    for (const auto& [text, drawn] : cases) {
+        std::vector<FigureRecord> figures;
+        fig_wrap_document("", "k", figures, DrawnFigure{"T", std::string("<text x=\"1\">") + text + "</text>", "C"});
+        ASSERT_EQ(figures.size(), 1u);
+        EXPECT_NE(figures[0].svg.find(std::string("<text x=\"1\">") + drawn + "</text>"), std::string::npos)
+            << text << "\n" << figures[0].svg;
+    }
+}
+
 TEST(FigureDocument, NumbersFiguresAndDropsAFifth) {
     std::vector<FigureRecord> figures;
     fig_wrap_document("", "k", figures, std::nullopt);  // nothing drawn: nothing added

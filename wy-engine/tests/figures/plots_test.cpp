@@ -224,6 +224,18 @@ std::string y_ticks(const std::string& body) {
     return ticks;
 }
 
+// The least distance between the heights of two neighbouring y tick labels.
+double y_tick_gap(const std::string& body) {
+    std::vector<double> ys;
+    const std::string mark = "<text class=\"wyp-t\" x=\"90\" y=\"";
+    for (size_t at = 0; (at = body.find(mark, at)) != std::string::npos; ++at)
+        ys.push_back(std::stod(body.substr(at + mark.size())));
+    std::sort(ys.begin(), ys.end());
+    double gap = INFINITY;
+    for (size_t i = 1; i < ys.size(); ++i) gap = std::min(gap, ys[i] - ys[i - 1]);
+    return gap;
+}
+
 TEST(LinePlot, Ranges) {
     // No series and no marker: only the frame with its x axis; no clip group.
     const std::string empty = plot({});
@@ -297,12 +309,18 @@ TEST(LinePlot, ASymmetricLogarithmicAxisHoldsZeroAndSigns) {
         {{1, -0.5, 0.1667, 0, -0.0333, 0, 0.0238, 0, -0.0333, 0, 0.0758, 0, -0.2531, 0, 1.167, 0, -7.092, 0, 54.97},
          "-1 -0.01 0 0.01 1 100"},
         {{-1000000, -2, 0, 3, 1000000}, "-10\u2076 -10\u00b3 -10\u2070 0 10\u2070 10\u00b3 10\u2076"},
+        // Bernoulli numbers up to n = 30: twenty powers of ten beside the unit 0.01
+        {{1, -0.5, 0.1667, 0, -0.0333, 0, 0.0238, 0, -0.0333, 0, 0.0758, 0, -0.2531, 0, 1.167, 0, -7.092, 0, 54.97, 0,
+          -529.1, 0, 6192, 0, -86580, 0, 1425517, 0, -27298231, 0, 601580874},
+         "-10\u2078 -10\u00b3 -10\u207b\u00b2 0 10\u207b\u00b2 10\u00b3 10\u2078"},
     };
     for (const Case& c : cases) {
         const std::string body = plot({ramp(c.values)}, PlotMarker{true, 2, c.values[2]}, "m", 0,
                                       static_cast<double>(c.values.size() - 1), true);
         EXPECT_EQ(y_ticks(body), c.ticks) << c.values.back();
         EXPECT_TRUE(drawn_inside_the_frame(body)) << c.values.back();
+        // 0 and the unit on each side of it a raised label's height apart, the margins and free bands counted.
+        EXPECT_GE(y_tick_gap(body), 26 - 1e-9) << c.values.back();
     }
     const PlotAxis signed_axis{-1e6, 1e6, 278, 44, false, false, 1};
     EXPECT_EQ(fig_axis_ticks(signed_axis), (std::vector<double>{-1e6, -1e3, -1, 0, 1, 1e3, 1e6}));
