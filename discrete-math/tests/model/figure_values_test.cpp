@@ -310,7 +310,7 @@ TEST(FigureValues, TheReportedFiguresStateWhatWasComputed) {
     };
     // A second prime is swept through the primes: 3, 5 and 7 have an answer.
     const std::string rsa = captions(R"({"key":"rsa_keygen","inputs":{"p":"11","q":"13","e":"7"},"target":null})");
-    EXPECT_NE(rsa.find("as q runs from 2 to "), std::string::npos) << rsa;
+    EXPECT_NE(rsa.find("as q runs over the primes from 2 to "), std::string::npos) << rsa;
     // The step of a stepped sweep is said.
     const std::string gcd = captions(R"({"key":"extended_gcd","inputs":{"a":"1001","b":"770"},"target":null})");
     EXPECT_NE(gcd.find("a runs from 981 to 1021 in steps of 2,"), std::string::npos) << gcd;

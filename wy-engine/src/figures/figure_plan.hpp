@@ -79,6 +79,7 @@ struct SweepCandidate {
     bool wide = false;   // the range reaches 2·|value| to both sides
     bool scale = false;  // swept on a ratio scale
     bool dense = false;  // swept outward from the value in whole units
+    bool primes = false; // the input holds a prime: swept over the primes only
     double score = 0;    // how strongly the answer responded when probed
 };
 

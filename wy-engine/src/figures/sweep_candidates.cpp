@@ -9,6 +9,7 @@
 #include "figures/formula_reader.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/planner.hpp"
+#include "figures/prime_inputs.hpp"
 #include "figures/sweep_sampling.hpp"
 #include "text/utf8.hpp"
 
@@ -36,6 +37,7 @@ std::optional<SweepCandidate> whole_input(const NamedInput& in, const FigureInpu
     c.label = info.label;
     c.value = v;
     c.integer = integer;
+    c.primes = integer && fig_names_a_prime(info.label);
     if (!integer) {
         c.unit = unit.empty() ? info.unit : unit;
         c.written_unit = std::move(unit);

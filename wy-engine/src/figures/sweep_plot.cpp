@@ -7,6 +7,7 @@
 #include "figures/drawers.hpp"
 #include "figures/label_texts.hpp"
 #include "figures/plots.hpp"
+#include "figures/prime_inputs.hpp"
 #include "figures/sweep_sampling.hpp"
 #include "text/utf8.hpp"
 
@@ -147,6 +148,7 @@ void Sweep::walk_in_units(size_t n) {
         for (double x : {axis_.value - k, axis_.value + k}) {
             if (attempts == cap || defined_count() > 15 || fig_budget_refuses(ctx_)) return;
             if ((axis_.lower && *axis_.lower > x) || (axis_.upper && *axis_.upper < x)) continue;  // costs no attempt
+            if (axis_.primes && !fig_sample_is_prime(x)) continue;  // refused there: costs no attempt
             evaluate(x);
             ++attempts;
         }
@@ -167,6 +169,12 @@ void Sweep::sample_pass(const std::vector<double>& samples) {
 }
 
 void Sweep::sample(size_t n) {
+    // An input that holds a prime is refused at every other number: the
+    // sweep steps through the primes out from the user's value.
+    if (axis_.primes) {
+        walk_in_units(n);
+        return;
+    }
     sample_pass(fig_sweep_samples(axis_, std::max<size_t>(n, 3)));
     sort_points(points_);
     // Whole numbers tried a few apart, some of which admit no answer: the
@@ -317,7 +325,9 @@ std::string Sweep::caption(const std::string& subject, const std::vector<const S
     const double g = fig_sample_step(kept_points);
     if ((axis_.integer || axis_.step) && g > 0 && (g != 1 || axis_.step))
         step = " in steps of " + fig_number(g);
-    std::string text = fig_capitalize_first(fig_title_phrase(subject)) + " as " + element + " runs from " +
+    if (axis_.primes) step.clear();
+    const std::string runs = axis_.primes ? " runs over the primes from " : " runs from ";
+    std::string text = fig_capitalize_first(fig_title_phrase(subject)) + " as " + element + runs +
                        fig_number(defined.front()->x) + " to " + fig_number(defined.back()->x) + unit + step +
                        ", every other input as you entered it (" + std::to_string(defined.size()) + " solutions).";
     if (no_answer > 0)
