@@ -5,7 +5,9 @@
 // "10k"), and each quote is a whole stretch of the question as typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -68,13 +70,22 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A list written that no input took is not read, not left out.
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
-        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "the values 12 and 24 are not read as numbers",
-         "has no place"},
+        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'I meant the lcm of 12 and 24.'", "has no place"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
          "asks for the Shift"},
-        // A number after "a number:" is that number, not a list item's.
+        // A number after "a number:" is that number, not a list item's; "prime" names the asked result.
         {"Here is a number: 561. Is it prime?", "", "does not give n"},
+        {"Here is a number: 561. Is it prime?", "", "does not name a result"},
+        // A value glued to a combining mark is quoted whole with it, never as values written apart.
+        {"Is 4\u03053 prime?", "'4\u03053' is not read as n", "the values 4 and 3"},
+        // A text that holds a quote mark is quoted in double marks.
+        {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
+        // A sentence the reading does not account for is quoted whole, its values not named again.
+        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "'I meant 24 and 40.'", "numbers is not read"},
+        {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},
+        // A number in words is quoted whole.
+        {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "'half'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -105,16 +116,18 @@ bool whole_in(const std::string& question, const std::string& quote) {
 }
 
 // The quotes of a message's causes that are the question's (not the model's
-// words: "read as 'prime'", "does not say 'next'").
+// words: "read as 'prime'", "does not say 'next'"): in single marks, or in
+// double marks where the text holds a quote mark ("lcm(4, 6)'").
 std::vector<std::string> question_quotes(const std::string& message) {
     std::vector<std::string> out;
     const size_t but = message.find(", but ");
     const std::string causes = but == std::string::npos ? message : message.substr(but + 6);
-    static const std::regex quote(R"((^|[\s(])'([^']*(?:'[a-zA-Z][^']*)*)'(?=[\s,;.):]|$))");
+    static const std::regex quote(R"re((^|[\s(])(?:'([^']*(?:'[a-zA-Z][^']*)*)'|"([^"]*)")(?=[\s,;.):]|$))re");
     static const std::regex model_word(R"((read as|does not say|the result is the) $)");
     for (std::sregex_iterator it(causes.begin(), causes.end(), quote), end; it != end; ++it) {
-        if (std::regex_search(causes.substr(0, static_cast<size_t>(it->position(2)) - 1), model_word)) continue;
-        std::string text = (*it)[2];
+        const int group = (*it)[2].matched ? 2 : 3;
+        if (std::regex_search(causes.substr(0, static_cast<size_t>(it->position(group)) - 1), model_word)) continue;
+        std::string text = (*it)[group];
         if (!text.ends_with("\u2026")) out.push_back(text);
     }
     return out;
@@ -168,7 +181,9 @@ TEST(AskRefusalForm, AWalkOverDocumentedQuestions) {
     const auto& documented = testing::documented_answers();
     const char* const before[] = {"I love the number 7. ", "Q8 (n = 12): ", "My lucky number is 13. "};
     const char* const after[] = {" Sorry, typo: I meant 24 and 40.", " Actually I meant 5."};
-    const char* const marked[] = {"10k", "0x100", "3rd", "a dozen and a half", "2x10"};
+    // Marks glued to a value too: a combining overline or keycap inside its
+    // digits, a quote mark after it.
+    const char* const marked[] = {"10k", "0x100", "3rd", "a dozen and a half", "2x10", "4\u03053", "1\u20E32", "12'", "12\u2019"};
     static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
     testing::Draws draws(64);
     size_t failures = 0, asked = 0;
@@ -195,7 +210,7 @@ TEST(AskRefusalForm, AWalkOverDocumentedQuestions) {
                     spots.push_back({static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2))});
                 if (spots.empty()) continue;
                 const auto [at, length] = spots[draws.integer(0, static_cast<int64_t>(spots.size()) - 1)];
-                const std::string put = marked[draws.integer(0, 4)];
+                const std::string put = marked[draws.integer(0, static_cast<int64_t>(std::size(marked)) - 1)];
                 changed = q.substr(0, at) + put + q.substr(at + length);
                 from = at, to = at + put.size();
             }

@@ -386,8 +386,9 @@ void unreadable_numbers(Account& a) {
     }
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
-        a.doubt("the number '" + text_echo(a.t[piece.token].raw) + "' is written in words, which this reader does not read");
-        a.read[piece.token] = true;
+        const auto [first, end] = ask_number_words_span(a.t, piece.token);
+        a.doubt("the number '" + written(a.t, first, end) + "' is written in words, which this reader does not read");
+        for (size_t k = first; k < end; ++k) a.read[k] = true;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ask/index_memo.hpp"
+#include "ask/values/written_numbers.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "text/echo.hpp"
 
@@ -229,6 +230,12 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
         const std::string w = ask_without_apostrophes(t.text);
         if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
     }
+    // A number in words is quoted whole ("a dozen and a half", not "half").
+    const size_t told = telling.size();
+    for (size_t k = 0; k < told; ++k)
+        for (auto [at, end] = ask_number_words_span(tokens, telling[k]); at < end; ++at)
+            if (std::find(telling.begin(), telling.end(), at) == telling.end()) telling.push_back(at);
+    std::sort(telling.begin(), telling.end());
     if (telling.empty()) return std::optional<std::string>();
     // Each stretch of words around the documented question quoted as typed,
     // harmless words inside it too ("if each child gets at least one").

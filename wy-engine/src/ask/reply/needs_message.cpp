@@ -12,6 +12,7 @@
 #include "ask/values/written_values.hpp"
 #include "json/json.hpp"
 #include "text/echo.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -26,14 +27,19 @@ std::string listed(const std::vector<std::string>& items, std::string_view last 
     return out;
 }
 
-// The question's text, lower-cased and without apostrophes, as a doubt quotes it.
+// The question's text, lower-cased and without apostrophes, as a doubt quotes
+// it: as the reader compares it, then, on a line of its own, as typed (a
+// number in words read as one: "a dozen").
 std::string question_text(const QuestionTokens& t) {
-    std::string out;
+    std::string out, typed;
     for (const QuestionToken& tok : t) {
-        if (tok.space_before) out += ' ';
+        if (tok.space_before) out += ' ', typed += ' ';
         out += tok.kind == TokenKind::WordToken ? ask_without_apostrophes(tok.text) : tok.text;
+        std::string raw = ask_lower(tok.raw);
+        std::erase(raw, '\'');
+        typed += raw;
     }
-    return out;
+    return out + "\n" + typed;
 }
 
 // A negation, a word read as another, and what the question asks against
@@ -73,18 +79,34 @@ bool arithmetic(const QuestionToken& t) {
 
 // The numbers and lists of the question the reading placed on no input, as
 // written: arithmetic on numbers whole ("2^61 - 1"), so that the cause can say so.
+// A value glued to a combining mark ("4\u03053") is written with it: the
+// stretch is quoted whole, and so are the values beside it (`quoted`).
 struct Unplaced {
     std::vector<std::string> values, expressions;
+    bool quoted = false;
 };
 
-Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
+bool value_glued_mark(const QuestionToken& t) {
+    if (t.kind != TokenKind::PunctToken || t.raw.empty()) return false;
+    size_t at = 0;
+    const char32_t c = utf8_decode_at(t.raw, at);
+    return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// The unplaced values written as the causes name them: "the value 12", or
+// quoted where one is glued to a mark ("'4\u03053'").
+std::string unplaced_noun(const Unplaced& u) { return u.quoted ? "" : u.values.size() == 1 ? "the value " : "the values "; }
+
+// `quoted`: the tokens of stretches a cause quotes whole, whose values are not named again.
+Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const std::vector<char>& quoted) {
     Unplaced out;
     if (reading.read.size() != t.size()) return out;
     auto value = [&](size_t k) {
         return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
     };
     for (size_t i = 0; i < t.size(); ++i) {
-        if (!value(i) || reading.read[i]) continue;
+        if (!value(i) || reading.read[i] || (i < quoted.size() && quoted[i])) continue;
         size_t end = i + 1;
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
@@ -92,9 +114,17 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t) {
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
         std::string text = signed_number ? "-" : "";
         for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + ask_as_written(t[k]);
-        (end > i + 1 ? out.expressions : out.values).push_back(text_echo(text));
+        // A combining mark after the value is on it, with the unread digits glued after the mark.
+        bool marked = false;
+        if (end == i + 1 && !signed_number)
+            while (end < t.size() && !t[end].space_before && (value_glued_mark(t[end]) || (marked && value(end) && !reading.read[end])))
+                marked = marked || value_glued_mark(t[end]), text += t[end].raw, ++end;
+        out.quoted = out.quoted || marked;
+        (end > i + 1 && !marked ? out.expressions : out.values).push_back(text_echo(text));
         i = end - 1;
     }
+    if (out.quoted)
+        for (std::string& v : out.values) v = "'" + v + "'";
     return out;
 }
 
@@ -261,6 +291,43 @@ bool message_sentence_end(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
 }
 
+// The sentences beside the one that asks that hold words no step claimed, as
+// typed and quoted whole ("'Sorry, typo: I meant 24 and 40.'"): the reading
+// accounts for none of such a sentence, whatever words of it a step took.
+// `quoted` marks their tokens.
+std::vector<std::string> unread_sentences(const Reading& reading, const QuestionTokens& t, std::vector<char>& quoted) {
+    std::vector<std::string> out;
+    quoted.assign(t.size(), 0);
+    if (reading.claims.size() != t.size() || t.empty()) return out;
+    const size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
+    for (size_t first = 0; first < t.size();) {
+        size_t last = first;
+        while (last < t.size() && !message_sentence_end(t[last])) ++last;
+        // The sentence's end mark, and the marks glued after it ("?!", ".)").
+        if (last < t.size()) ++last;
+        while (last < t.size() && t[last].kind == TokenKind::PunctToken && !t[last].space_before) ++last;
+        bool unclaimed = false;
+        for (size_t k = first; k < last; ++k)
+            unclaimed = unclaimed || (t[k].kind == TokenKind::WordToken && reading.claims[k].role == ClaimRole::Unclaimed);
+        if (unclaimed && !(first <= asked && asked < last)) {
+            std::string text;
+            for (size_t k = first; k < last; ++k) text += (k > first && t[k].space_before ? " " : "") + t[k].raw, quoted[k] = 1;
+            out.push_back("'" + text_echo(text) + "'");
+        }
+        first = last;
+    }
+    return out;
+}
+
+// Whether the doubt's first quote stands inside one of the sentences quoted whole.
+bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::string>& sentences) {
+    const size_t open = doubt.find('\'');
+    const size_t close = open == std::string::npos ? open : doubt.find('\'', open + 1);
+    if (close == std::string::npos || close == open + 1) return false;
+    const std::string quote = ask_lower(doubt.substr(open + 1, close - open - 1));
+    return std::any_of(sentences.begin(), sentences.end(), [&](const std::string& s) { return ask_lower(s).find(quote) != std::string::npos; });
+}
+
 // Whether the question's negating word may bear on what the reading asks or
 // takes. It bears on nothing where its clause ends right after it ("... prime
 // or not?"), or where it stands outside the sentence that asks and its reach
@@ -325,7 +392,15 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // Nor is a word that quantifies over the things acted on ("every" of
     // "Shift every letter") said to be what the question asks for.
     static const WordClass& quantifiers = ask_word_class("quantifiers");
+    // Nor is a question said to name no result, or no quantity, where a word
+    // of it is claimed as the capability's or its result's name ("Is it prime?").
+    const bool names_result = std::any_of(reading.claims.begin(), reading.claims.end(), [](const TokenClaim& c) {
+        return c.role == ClaimRole::Capability || c.role == ClaimRole::Result;
+    });
     const auto said = [&](const std::string& d) {
+        if (names_result && (d == "the question does not name a result this capability gives" ||
+                             d == "the question does not say which quantity it asks for"))
+            return false;
         if (d.rfind("the asked '", 0) == 0) {
             const size_t close = d.find('\'', 11);
             if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;
@@ -339,9 +414,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             if (first_of_all(d) && said(d) && most == !(d.rfind("the question ", 0) == 0) &&
                 (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
                 causes.push_back(d);
+    // A sentence beside the one that asks, which the reading does not account for, quoted whole.
+    std::vector<char> in_sentence;
+    const std::vector<std::string> sentences = unread_sentences(reading, question, in_sentence);
+    for (const std::string& s : sentences) causes.push_back("the question says " + s + ", which this reading does not account for");
     for (const std::string& d : reading.doubt)
-        if (!first_of_all(d) && said(d) && quotes_the_question(d, text)) causes.push_back(d);
-    const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question) : Unplaced{};
+        if (!first_of_all(d) && said(d) && quotes_the_question(d, text) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
+    const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
         causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
     // What the question leaves out: never an input whose value it writes and
@@ -407,7 +486,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                [&](const InputDecl& d) { return d.symbol == m && d.type == "vector"; });
         });
         if (!list_inputs.empty() && numbers_listed && !unplaced.values.empty() && unplaced.values.size() <= 3) {
-            not_read_as(unplaced.values, list_inputs, unplaced.values.size() == 1 ? "the value " : "the values ");
+            not_read_as(unplaced.values, list_inputs, unplaced_noun(unplaced));
             values_said = true;
         } else if (!lists.empty() && !list_inputs.empty()) {
             not_read_as(lists, list_inputs, "");
@@ -428,7 +507,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         }
     const std::vector<std::string>& values = unplaced.values;
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
-    if (values_placed && !values_said) not_read_as(values, numbers, values.size() == 1 ? "the value " : "the values ");
+    if (values_placed && !values_said) not_read_as(values, numbers, unplaced_noun(unplaced));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
@@ -463,8 +542,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         causes.push_back("the question does not give " + listed(missing));
     if (reading.unread > 0 && !values_placed) {
         if (!values.empty() && values.size() <= 3)
-            causes.push_back(values.size() == 1 ? "the value " + values[0] + " has no place here"
-                                                : "the values " + listed(values) + " have no place here");
+            causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
         else if (unplaced.expressions.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     }
@@ -478,6 +556,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (causes.empty())
         if (const std::vector<std::string> stretches = unclaimed_stretches(reading, question); !stretches.empty())
             causes.push_back("the question says " + listed(stretches) + ", which this reading does not account for");
+    if (causes.empty())
+        for (const std::string& d : reading.doubt)
+            if (causes.empty() && said(d)) causes.push_back(d);
     if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").

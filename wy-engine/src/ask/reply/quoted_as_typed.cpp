@@ -100,6 +100,12 @@ bool closes_quote(std::string_view m, size_t i) {
            m[n] == '?';
 }
 
+bool quoted_text_holds_mark(std::string_view text) {
+    for (size_t k = 0; k < text.size(); ++k)
+        if (text[k] == '\'' && !(k > 0 && k + 1 < text.size() && word_byte(text, k - 1) && word_byte(text, k + 1))) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
@@ -153,9 +159,13 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 replaced = std::string(typed.substr(b, e - b));
             }
         }
-        out += '\'';
+        // A text that holds a quote mark of its own, not a word's apostrophe
+        // ("lcm(4, 6)'", the mark "'" alone), is quoted in double marks, so
+        // that its own mark is not read as the quote's end.
+        const char mark = quoted_text_holds_mark(replaced) ? '"' : '\'';
+        out += mark;
         out += replaced;
-        out += '\'';
+        out += mark;
         i = close + 1;
     }
     return out;

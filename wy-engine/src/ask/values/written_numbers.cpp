@@ -500,6 +500,28 @@ bool ask_reads_number_word(const QuestionToken& w) {
     return count_word(w).has_value() || ordinal_word(w.text).has_value();
 }
 
+std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& t, size_t i) {
+    static constexpr std::string_view kScales[] = {"hundred", "thousand", "million", "billion", "gross", "half", "quarter"};
+    // A number token too: digits, or words read as one number already ("a dozen").
+    const auto number = [&](size_t k) {
+        if (k < t.size() && t[k].kind == TokenKind::NumberToken) return true;
+        return k < t.size() && t[k].kind == TokenKind::WordToken &&
+               (ask_reads_number_word(t[k]) || multiplier_of(t[k]) ||
+                std::find(std::begin(kScales), std::end(kScales), t[k].text) != std::end(kScales));
+    };
+    const auto fraction = [&](size_t k) { return word_is(t, k, "half") || word_is(t, k, "quarter"); };
+    // "a" before a number word ("a dozen"); "and" before a fraction ("and a half").
+    const auto joins = [&](size_t k) {
+        return (word_is(t, k, "a") && number(k + 1)) || (word_is(t, k, "and") && (fraction(k + 1) || (word_is(t, k + 1, "a") && fraction(k + 2))));
+    };
+    if (i >= t.size() || !number(i)) return {i, i + 1};
+    size_t first = i, end = i + 1;
+    while (first > 0 && (number(first - 1) || joins(first - 1))) --first;
+    while (end < t.size() && (number(end) || joins(end))) ++end;
+    while (first < i && word_is(t, first, "and")) ++first;
+    return {first, end};
+}
+
 std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
     QuestionTokens out;
     out.reserve(t.size());

@@ -79,6 +79,11 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> tokens, size_t i);
 // Whether ask_with_number_words reads this word as a number or an ordinal.
 bool ask_reads_number_word(const QuestionToken& word);
 
+// The whole number in words that the word at i stands in, [first, end): a
+// count, an ordinal, a scale, a multiplier or a fraction with the words that
+// join them ("a dozen and a half" of "half"), so that it is quoted whole.
+std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& tokens, size_t i);
+
 // Groups separated by blanks of which each could be a number of its own
 // ("12 345": two numbers or one), unlike "10 000", whose "000" is none.
 bool ask_blank_groups_stand_alone(const QuestionToken& token);
