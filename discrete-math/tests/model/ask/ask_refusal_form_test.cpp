@@ -86,6 +86,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},
         // A number in words is quoted whole.
         {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "'half'"},
+        // Letters glued to a value are written with it: the value is the whole stretch.
+        {"What is phi(10k)?", "'10k' is not read as n", "the value 10"},
+        {"What is the 10k-th prime?", "'10k-th'", "the value 10"},
+        {"Is 2x10 prime?", "'2x10'", "x10 prime"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

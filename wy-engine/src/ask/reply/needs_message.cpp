@@ -114,11 +114,18 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
         std::string text = signed_number ? "-" : "";
         for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + ask_as_written(t[k]);
-        // A combining mark after the value is on it, with the unread digits glued after the mark.
+        // A combining mark after the value is on it, with the unread digits glued after the mark;
+        // so are letters glued to it ("10k", "10k-th"): the value written is the whole stretch,
+        // not the digits alone.
         bool marked = false;
+        const auto glued_word = [&](size_t k) {
+            return t[k].kind == TokenKind::WordToken ||
+                   (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
+        };
         if (end == i + 1 && !signed_number)
-            while (end < t.size() && !t[end].space_before && (value_glued_mark(t[end]) || (marked && value(end) && !reading.read[end])))
-                marked = marked || value_glued_mark(t[end]), text += t[end].raw, ++end;
+            while (end < t.size() && !t[end].space_before &&
+                   (value_glued_mark(t[end]) || glued_word(end) || (marked && value(end) && !reading.read[end])))
+                marked = marked || value_glued_mark(t[end]) || glued_word(end), text += t[end].raw, ++end;
         out.quoted = out.quoted || marked;
         (end > i + 1 && !marked ? out.expressions : out.values).push_back(text_echo(text));
         i = end - 1;

@@ -279,6 +279,11 @@ void check_qualifiers(Check& c) {
     // what is acted on, not a result asked for.
     static const WordClass& quantifiers = ask_word_class("quantifiers");
     if (std::any_of(n.words.begin(), n.words.end(), [](const std::string& w) { return quantifiers.has(w); })) return;
+    // "Is 2x10 prime?": a first word glued to a number no step read is a piece
+    // of that written number, which its own cause quotes whole, not a qualifier.
+    if (n.first > 0 && !c.t[n.first].space_before && c.t[n.first - 1].kind == TokenKind::NumberToken &&
+        n.first - 1 < c.read.size() && !c.read[n.first - 1])
+        return;
     // The words that qualify another in its name and keywords ("distinct" of "distinct arrangements";
     // not "edge" of "cut edges").
     WordSet own;
