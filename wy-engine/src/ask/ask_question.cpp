@@ -128,8 +128,10 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                       std::make_move_iterator(replied.left_aside.texts.end()));
     ask_set_left_aside(replied.reply, left_aside);
     // The answer stands only on a whole account: what no step claimed makes it ask.
-    JsonValue claimed = JsonValue::object();  // the reading's claims, before they become the account
-    if (const JsonValue* account = replied.reply.find("account")) claimed.set("account", *account);
+    // The reading's claims, before they become the account: read only where a SOLVED reply turns to ask.
+    JsonValue claimed = JsonValue::object();
+    if (const JsonValue* account = replied.reply.find("account"); account && ask_reply_text(replied.reply, "outcome") == SOLVED)
+        claimed.set("account", *account);
     const std::vector<std::string> unclaimed =
         ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
     if (ask_reply_text(replied.reply, "outcome") == SOLVED && !unclaimed.empty()) {
