@@ -38,6 +38,9 @@ struct InputValue {
 struct NamedInput {
     std::string name;
     InputValue value;
+    // Where a question wrote the value: the bytes [begin, end) of each token
+    // the reader read it from. Empty for a value no question wrote.
+    std::vector<std::pair<uint32_t, uint32_t>> written = {};
 };
 
 // One coerced input, in the order of its variants: Number, Integer, Text,

@@ -210,5 +210,31 @@ TEST(AskAccount, AnOrdinalIsClaimedWithItsSuffix) {
     }
 }
 
+// Each value is claimed for the input the step that read it put it in, at the
+// tokens it read: of two equal numbers, each its own input's; a choice word as
+// its input's value; a tuple read for two inputs as both's.
+TEST(AskAccount, EachValueIsClaimedWhereItsStepReadIt) {
+    const Accounted cases[] = {
+        {"find 11^11 mod 100", {"find|asking", "11|value:base", "^|asking", "11|value:exponent", "mod|result", "100|value:modulus"}},
+        {"number of walks of length 3 from 1 to 3 in [[1,2],[2,3],[3,1]]",
+         {"number|result", "of|asking", "walks|result", "of|asking", "length|capability", "3|value:length", "from|asking",
+          "1|value:source", "to|asking", "3|value:target", "in|asking", "[[1,2],[2,3],[3,1]]|value:edges"}},
+        {"x ≡ 2 (mod 3), x ≡ 3 (mod 5)",
+         {"x|result", "≡|asking", "2|value:residues", "(|typography", "mod|asking", "3|value:moduli", "),|typography",
+          "x|result", "≡|asking", "3|value:residues", "(|typography", "mod|asking", "5|value:moduli", ")|typography"}},
+        {"Decrypt KHOOR with a Caesar shift of 3",
+         {"Decrypt|value:mode", "KHOOR|value:message", "with a|asking", "Caesar shift|capability", "of|asking", "3|value:shift"}},
+        {"P(12, 4)", {"P|result", "(12, 4)|value:n, k"}},
+        {"How many partitions of 2 gross are there?",
+         {"How many|asking", "partitions|result", "of|asking", "2 gross|value:n", "are there|asking", "?|end"}},
+    };
+    for (const Accounted& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(spans_of(r), c.spans);
+    }
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -39,6 +39,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Count the integer partitions of 0x100.", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
+        // A sentence that asks with values of its own takes none from another.
+        {"Na klasie jest 25 uczniów. How many ways to choose a president and a secretary from 25 students?",
+         R"({"n":25})", "has no place"},
         // A convention of the documented wording is no value the question gives.
         {"Convert 777 (octal) to binary.", R"({"digits":"777"})", "does not give"},
         // The variable of a term is no mark on its coefficient.

@@ -826,6 +826,7 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 std::string number_input_at(const Account& a, size_t at, double value) {
     std::string first;
     for (const NamedInput& in : a.reading.inputs) {
+        if (!in.written.empty()) continue;  // its step recorded where it is written
         if (account_number_of(in.value) != value) continue;
         if (first.empty()) first = in.name;
         for (size_t k = at; k-- > 0 && at - k <= 2;)
@@ -846,19 +847,25 @@ std::string input_written(const Account& a, const QuestionToken& t) {
         if (std::string in = number_input_at(a, static_cast<size_t>(&t - a.t.data()), t.value); !in.empty())  // t is one of the question's tokens
             return in;
         // A vertex or a text typed as digits ("starting from 2": source '2').
-        for (const NamedInput& in : a.reading.inputs)
+        for (const NamedInput& in : a.reading.inputs) {
+            if (!in.written.empty()) continue;  // its step recorded where it is written
             if (const auto* text = std::get_if<InputValue::Text>(&in.value.v); text && text->text == t.raw) return in.name;
+        }
         return {};
     }
     const std::optional<JsonValue> list = ask_read_list_literal(t.raw);
     if (!list) return {};
-    for (const NamedInput& in : a.reading.inputs)
+    for (const NamedInput& in : a.reading.inputs) {
+        if (!in.written.empty()) continue;  // its step recorded where it is written
         if (ask_json_equal(ask_input_value_to_json(in.value), *list)) return in.name;
+    }
     if (!list->is_array()) return {};
     for (const JsonValue& item : list->items())
-        for (const NamedInput& in : a.reading.inputs)
+        for (const NamedInput& in : a.reading.inputs) {
+            if (!in.written.empty()) continue;  // its step recorded where it is written
             if (const std::optional<double> v = account_number_of(in.value); v && item.is_number() && std::stod(item.number_text()) == *v)
                 add(in.name);
+        }
     return names;
 }
 
@@ -870,6 +877,7 @@ std::string input_written(const Account& a, const QuestionToken& t) {
 std::string entry_written(const Account& a, const QuestionToken& t) {
     if (t.kind != TokenKind::NumberToken) return {};
     for (const NamedInput& in : a.reading.inputs) {
+        if (!in.written.empty()) continue;  // its step recorded where it is written
         const JsonValue list = ask_input_value_to_json(in.value);
         if (!holds_number(list, t.value)) continue;
         const bool written_whole = std::any_of(a.t.begin(), a.t.end(), [&](const QuestionToken& l) {
@@ -892,6 +900,7 @@ std::string bound_written(const Account& a, const QuestionToken& t) {
 // message), a choice it names ("decrypt").
 std::string word_written(const Account& a, const QuestionToken& t) {
     for (const NamedInput& in : a.reading.inputs) {
+        if (!in.written.empty()) continue;  // its step recorded where it is written
         const auto* text = std::get_if<InputValue::Text>(&in.value.v);
         if (!text) continue;
         if (ask_lower(text->text) == t.text) return in.name;
@@ -1107,19 +1116,35 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             break;
         }
     }
-    // A value written with its marks ("6²", "two score") that an input holds
-    // is that input's, marks and all.
+    // The tokens a step read a value from are that value's input's, as the
+    // step recorded them.
+    // A token read for two inputs ("(14, 6)" of n and k) is both's.
     std::vector<std::string> value_of(a.t.size());
+    for (const NamedInput& in : a.reading.inputs)
+        for (const auto& [begin, end] : in.written)
+            for (size_t k = 0; k < a.t.size(); ++k) {
+                if (a.flagged[k] || a.t[k].end <= a.t[k].begin || a.t[k].begin < begin || a.t[k].end > end) continue;
+                if (value_of[k].empty()) value_of[k] = in.name;
+                else if (value_of[k] != in.name && !value_of[k].ends_with(", " + in.name)) value_of[k] += ", " + in.name;
+            }
+    // A value written with its marks ("6²", "two score", "5th") that an
+    // input holds is that input's, marks and all.
     for (const WrittenValue& v : a.q.values.values) {
         if (!v.value || v.last > a.t.size()) continue;
         const std::optional<double> written = ask_read_decimal(*v.value);
         if (!written) continue;
-        if (const std::string in = number_input_at(a, v.first, *written); !in.empty())
+        // The input recorded for its digits, where that input holds the value as written.
+        std::string in = number_input_at(a, v.first, *written);
+        if (v.digits < a.t.size())
+            for (const NamedInput& recorded : a.reading.inputs)
+                if (recorded.name == value_of[v.digits] && account_number_of(recorded.value) == *written) in = recorded.name;
+        if (!in.empty())
             for (size_t k = v.first; k < v.last; ++k) value_of[k] = in;
     }
     // A text an input holds ("p | ~p", "MEET ME AT NOON") is that input's,
     // its marks and all: the run of tokens that writes it as typed.
     for (const NamedInput& in : a.reading.inputs) {
+        if (!in.written.empty()) continue;  // its step recorded where it is written
         const auto* text = std::get_if<InputValue::Text>(&in.value.v);
         if (!text) continue;
         std::string wanted;
@@ -1148,10 +1173,12 @@ std::vector<TokenClaim> claims_of(const Account& a) {
         const auto* json = std::get_if<InputValue::Json>(&in.value.v);
         const std::optional<std::vector<double>> entries = json ? list_numbers(json->value) : std::nullopt;
         if (!entries) continue;
+        // Entries the step that read the list recorded are the list's already.
+        const auto free = [&](size_t k) { return value_of[k].empty() || value_of[k] == in.name; };
         for (size_t i = 0; i < a.t.size(); ++i) {
-            if (!value_of[i].empty()) continue;
+            if (!free(i)) continue;
             const auto run = entries_run(a.t, i, *entries);
-            if (!run || std::any_of(run->first.begin(), run->first.end(), [&](size_t k) { return !value_of[k].empty(); })) continue;
+            if (!run || !std::all_of(run->first.begin(), run->first.end(), free)) continue;
             for (size_t k : run->first) value_of[k] = in.name;
             for (size_t w : run->second) {
                 if (!joiners) joiners = documented_joiners(a.index, a.reading.key);
@@ -1164,6 +1191,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     }
     // An edge list written as a run of pairs ("A-B, B-C") is its input's, marks and all.
     for (const NamedInput& in : a.reading.inputs) {
+        if (!in.written.empty()) continue;  // its step recorded where it is written
         const auto* json = std::get_if<InputValue::Json>(&in.value.v);
         if (!json || !json->value.is_array() || json->value.items().size() < 2) continue;
         for (size_t i = 0; i < a.t.size(); ++i)

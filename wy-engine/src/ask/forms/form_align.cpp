@@ -182,6 +182,7 @@ private:
         QuestionTokens kept;
         kept.reserve(n_);
         std::vector<std::string_view> left_out, unsaid;
+        std::vector<std::pair<size_t, size_t>> text_read(e_.texts.size());  // by text: the question's tokens [j, k) read for it
         size_t i = 0, j = 0;
         while (i < n_ || j < m_) {
             if (step_agree(i, j)) {
@@ -192,6 +193,7 @@ private:
                 const size_t last = e_.texts[t].last;
                 for (size_t k : ends(t, j))
                     if (can(last, k)) {
+                        text_read[t] = {j, k};
                         j = k;
                         break;
                     }
@@ -221,6 +223,9 @@ private:
             if (e_.texts[t].shape == FormText::Shape::Verbatim) continue;
             for (NamedInput& in : *inputs) {
                 if (in.name != e_.texts[t].name) continue;
+                in.written.clear();
+                for (size_t k = text_read[t].first; k < text_read[t].second; ++k)
+                    if (q_[k].end > q_[k].begin) in.written.emplace_back(q_[k].begin, q_[k].end);
                 // In a question typed in capitals the case says nothing: its
                 // "(P -> Q)" is the documented "(p -> q)", and a formula of its
                 // own has the variables of its lower case.

@@ -294,15 +294,19 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
             continue;
         }
         const FormSlot& slot = std::get<FormSlot>(input);
-        std::optional<InputValue> v = read_slot(slot.how, entry.tokens[slot.position], tokens[slot.position]);
+        const QuestionToken& q = tokens[slot.position];
+        std::optional<InputValue> v = read_slot(slot.how, entry.tokens[slot.position], q);
         if (!v) return std::nullopt;
+        std::vector<std::pair<uint32_t, uint32_t>> written;
+        if (q.end > q.begin) written.emplace_back(q.begin, q.end);
         // A further element of a list read number by number joins the list read so far.
         if (slot.how.kind == SlotHow::Kind::InList && !out.empty() && out.back().name == name) {
             JsonValue& list = std::get<InputValue::Json>(out.back().value.v).value;
             list.items()[slot.how.index] = std::get<InputValue::Json>(v->v).value.items()[slot.how.index];
+            out.back().written.insert(out.back().written.end(), written.begin(), written.end());
             continue;
         }
-        out.push_back({name, std::move(*v)});
+        out.push_back({name, std::move(*v), std::move(written)});
     }
     return out;
 }

@@ -148,7 +148,7 @@ void ask_read_assignments(InputReaderState& s) {
         }
         if (!value) continue;
         if (s.filled(*in)) s.doubt(in->symbol + " is given twice");
-        s.store(in->symbol, std::move(*value));
+        s.store(in->symbol, std::move(*value), v, extra_to);
         for (size_t k = i; k <= extra_to && k < t.size(); ++k) s.used[k] = true;
     }
 }

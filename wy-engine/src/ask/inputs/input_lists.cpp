@@ -73,7 +73,7 @@ bool place_by_words(InputReaderState& s, const std::vector<const InputDecl*>& in
     }
     Assignment a = ask_assign(m, kListMargin);
     if (a.rows_left.empty()) {
-        for (auto [r, c] : a.pairs) s.store(inputs[c]->symbol, InputValue::json(s.lists[r].value));
+        for (auto [r, c] : a.pairs) s.store(inputs[c]->symbol, InputValue::json(s.lists[r].value), s.lists[r].written);
         return true;
     }
     if (some_positive) s.doubt("which list is which is not clear from the words before them");
@@ -92,14 +92,14 @@ void ask_find_lists(InputReaderState& s) {
         if (s.used[b]) continue;
         if (t[b].kind == TokenKind::ListToken) {
             if (t[b].raw.rfind("(", 0) == 0 && tuples >= 2) s.doubt("points written as pairs are read only by a documented form");
-            if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list)});
+            if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list), {b}});
             else s.doubt("a list that is not a list of numbers");
             s.used[b] = true;
         } else if (t[b].kind == TokenKind::NumberToken && has_list_input && !ask_comma_list(t, b).empty()) {
             // "gcd of 120,180": a list typed without blanks.
             JsonValue array = JsonValue::array();
             for (const std::string& g : ask_comma_list(t, b)) array.push_back(ask_json_number_from_text(g, std::stod(g)));
-            s.lists.push_back({b, std::move(array)});
+            s.lists.push_back({b, std::move(array), {b}});
             s.used[b] = true;
         } else if (t[b].kind == TokenKind::NumberToken && has_list_input) {
             std::vector<size_t> run = number_run(s, b);
@@ -109,7 +109,7 @@ void ask_find_lists(InputReaderState& s) {
                 array.push_back(ask_json_number_from_text(t[k].raw, t[k].value));
                 s.used[k] = true;
             }
-            s.lists.push_back({b, std::move(array)});
+            s.lists.push_back({b, std::move(array), run});
         }
     }
 }
@@ -122,7 +122,7 @@ void ask_place_lists(InputReaderState& s) {
         bool taken = false;
         while (k < inputs.size()) {
             if (fits(*inputs[k], cand.value)) {
-                s.store(inputs[k]->symbol, InputValue::json(cand.value));
+                s.store(inputs[k]->symbol, InputValue::json(cand.value), cand.written);
                 ++k;
                 taken = true;
                 break;

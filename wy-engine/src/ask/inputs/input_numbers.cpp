@@ -68,7 +68,7 @@ bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const In
 void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     const QuestionToken& t = number_token(s, n);
     if (ask_physical_dimension(s.pack, in.kind)) {
-        s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text));
+        s.store(in.symbol, InputValue::text(t.raw + " " + n.unit->unit_text), n.position, n.position + n.unit->span);
         for (size_t k = n.position; k <= n.position + n.unit->span && k < s.used.size(); ++k) s.used[k] = true;
         return;
     }
@@ -79,8 +79,8 @@ void store_value(InputReaderState& s, const StatedNumber& n, const InputDecl& in
         ++s.reading.unread;  // the number stays unplaced; its doubt says why
         return;
     }
-    s.store(in.symbol, std::move(*value));
     const size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
+    s.store(in.symbol, std::move(*value), n.position, std::max(n.position + span, n.last));
     for (size_t k = n.position; k <= std::max(n.position + span, n.last) && k < s.used.size(); ++k) s.used[k] = true;
 }
 

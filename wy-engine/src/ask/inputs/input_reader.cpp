@@ -16,6 +16,20 @@ namespace wy {
 namespace {
 
 
+// The words of the question that write a choice: each word all of whose pieces are the choice's.
+std::vector<size_t> choice_tokens(const InputReaderState& s, const std::vector<std::string>& phrase) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < s.tokens.size(); ++i) {
+        if (s.tokens[i].kind != TokenKind::WordToken) continue;
+        const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{s.tokens[i]});
+        if (!pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) {
+                return std::find(phrase.begin(), phrase.end(), w) != phrase.end();
+            }))
+            out.push_back(i);
+    }
+    return out;
+}
+
 // A choice whose words occur as one run of the question words.
 void read_choice_words(InputReaderState& s, const std::vector<std::string>& words) {
     for (const InputDecl* in : ask_next_choice_input(s)) {
@@ -23,7 +37,7 @@ void read_choice_words(InputReaderState& s, const std::vector<std::string>& word
         size_t matches = 0;
         for (const std::string& choice : in->choices)
             if (ask_phrase_found(ask_phrase_words(choice), words)) ++matches, match = match ? match : &choice;
-        if (matches == 1) s.store(in->symbol, InputValue::text(*match));
+        if (matches == 1) s.store(in->symbol, InputValue::text(*match), choice_tokens(s, ask_phrase_words(*match)));
         else if (matches > 1) s.doubt("several values of " + in->symbol + " are written");
     }
 }
@@ -136,7 +150,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     for (const InputDecl& in : procedure.inputs) {
         auto it = s.assigned.find(in.symbol);
         if (it != s.assigned.end()) {
-            s.reading.inputs.push_back({in.symbol, std::move(it->second)});
+            s.reading.inputs.push_back({in.symbol, std::move(it->second), std::move(s.written[in.symbol])});
             s.assigned.erase(it);
         } else if (in.required) {
             s.reading.needs.push_back(in.symbol);

@@ -33,7 +33,8 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
 // The working state of one call of ask_read_inputs, shared by its steps.
 struct ListCandidate {
     size_t position = 0;
-    JsonValue value;  // a JSON array
+    JsonValue value;              // a JSON array
+    std::vector<size_t> written;  // the tokens that write it
 };
 
 struct InputReaderState {
@@ -46,12 +47,27 @@ struct InputReaderState {
     std::shared_ptr<const ProcedureWords> words;   // of the procedure's own texts
     std::shared_ptr<const InputQuestion> question;  // of the question alone
     std::unordered_map<std::string, InputValue> assigned;
+    // By input, where the question writes its value: the bytes of the tokens read for it.
+    std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint32_t>>> written;
     std::vector<bool> used;
     std::vector<ListCandidate> lists;
     Reading reading;
 
     bool filled(const InputDecl& in) const { return assigned.count(in.symbol) > 0; }
-    void store(const std::string& symbol, InputValue value) { assigned.insert_or_assign(symbol, std::move(value)); }
+    // The value of an input and the tokens [first, last] it was read from.
+    void store(const std::string& symbol, InputValue value, size_t first, size_t last) {
+        assigned.insert_or_assign(symbol, std::move(value));
+        // A value given twice ("p = 13 ... p = 13") was read from both.
+        auto& at = written[symbol];
+        for (size_t k = first; k <= last && k < tokens.size(); ++k)
+            if (tokens[k].end > tokens[k].begin) at.emplace_back(tokens[k].begin, tokens[k].end);
+    }
+    void store(const std::string& symbol, InputValue value, const std::vector<size_t>& read) {
+        store(symbol, std::move(value), 1, 0);  // no token: the value alone
+        auto& at = written[symbol];
+        for (size_t k : read)
+            if (k < tokens.size() && tokens[k].end > tokens[k].begin) at.emplace_back(tokens[k].begin, tokens[k].end);
+    }
     void doubt(std::string text) { reading.doubt.push_back(std::move(text)); }
 
     // What several steps read of the question.

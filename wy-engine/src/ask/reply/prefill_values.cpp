@@ -244,8 +244,11 @@ bool asker_sentence(const QuestionTokens& t, size_t first) {
 struct FormJudge {
     const QuestionTokens& t;
     const std::vector<TokenClaim>& claims;
-    size_t part_first = 0;
+    size_t part_first = 0, part_last = 0;
     bool own_value = false;  // the part that asks writes a value no input holds
+    // The sentence of the part that asks, its clauses set apart by ";" or ":" and all.
+    size_t sentence_first = 0, sentence_last = 0;
+    bool sentence_values = false;  // it writes values, claimed or not
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
     std::optional<size_t> corrected;
     WrittenValues written;
@@ -263,9 +266,15 @@ struct FormJudge {
                 if (claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability) asked = k;
         }
         part_first = asked;
-        size_t part_last = asked;
+        part_last = asked;
         while (part_first > 0 && !claim_sentence_end(t[part_first - 1]) && t[part_first - 1].raw != ":") --part_first;
         while (part_last < t.size() && !claim_sentence_end(t[part_last])) ++part_last;
+        const auto full_stop = [&](size_t k) { return t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!"; };
+        sentence_first = part_first, sentence_last = part_last;
+        while (sentence_first > 0 && !full_stop(sentence_first - 1)) --sentence_first;
+        while (sentence_last < t.size() && !full_stop(sentence_last)) ++sentence_last;
+        for (size_t k = sentence_first; k < sentence_last; ++k)
+            sentence_values = sentence_values || t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
         bool writes_values = false;  // the part that asks writes values, claimed or not
         for (size_t k = part_first; k < part_last; ++k) {
             const bool value = t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
@@ -293,6 +302,16 @@ struct FormJudge {
     // to the value as written where it is claimed only in part ("10k").
     bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly) const {
         if (own_value && at.back() < part_first) return false;
+        // A sentence that asks with values of its own takes none from another
+        // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
+        // 4 records out of 10? And how many ways can all 10 be arranged?"),
+        // but one given there by its name ("Let n = 10.").
+        const auto outside = [&](size_t k) { return k < sentence_first || k >= sentence_last; };
+        const auto named = [&](size_t k) {
+            return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && t[k - 2].raw == input;
+        };
+        if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
+            return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
         for (size_t k : at)

@@ -85,11 +85,12 @@ std::optional<int> count_word(const QuestionToken& t) {
     return std::nullopt;
 }
 
-// A multiplier word after a count: "two dozen" is 24, "four score" 80.
+// A multiplier word after a count: "two dozen" is 24, "four score" 80, "a gross" 144.
 std::optional<int> multiplier_of(const QuestionToken& t) {
     if (t.kind != TokenKind::WordToken || t.text.size() != 5) return std::nullopt;
     if (t.text == "dozen") return 12;
     if (t.text == "score") return 20;
+    if (t.text == "gross") return 144;
     return std::nullopt;
 }
 

@@ -30,7 +30,7 @@ inline bool ask_may_write_number(const QuestionTokens& before, const QuestionTok
     if (next.kind == TokenKind::WordToken) {
         const size_t n = next.text.size();
         const char c = n ? next.text[0] : '\0';
-        return (n >= 7 && n <= 9 && (c == 'h' || c == 't' || c == 'm' || c == 'b')) || (n == 5 && (c == 'd' || c == 's'));
+        return (n >= 7 && n <= 9 && (c == 'h' || c == 't' || c == 'm' || c == 'b')) || (n == 5 && (c == 'd' || c == 's' || c == 'g'));
     }
     if (before.empty() || before.back().kind != TokenKind::NumberToken) return false;
     return next.kind == TokenKind::NumberToken ||

@@ -266,7 +266,8 @@ WrittenValues ask_written_values(Tokens t) {
         if (number(t, p)) {
             if (n.raw[0] == '-' || n.raw[0] == '+') v.marks.push_back({ValueMark::Sign, p, p + 1});
             if (ask_written_in_groups(n)) v.marks.push_back({ValueMark::Groups, p, p + 1});
-            if (n.text.find("dozen") != std::string::npos || n.text.find("score") != std::string::npos)
+            if (n.text.find("dozen") != std::string::npos || n.text.find("score") != std::string::npos ||
+                n.text.find("gross") != std::string::npos)
                 v.marks.push_back({ValueMark::Multiplier, p, p + 1});
             if (const std::optional<std::string> k = ask_thousands_with_point(n.raw)) {
                 v.marks.push_back({ValueMark::Point, p, p + 1});
