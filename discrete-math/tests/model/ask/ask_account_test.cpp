@@ -225,6 +225,12 @@ TEST(AskAccount, EachValueIsClaimedWhereItsStepReadIt) {
         {"Decrypt KHOOR with a Caesar shift of 3",
          {"Decrypt|value:mode", "KHOOR|value:message", "with a|asking", "Caesar shift|capability", "of|asking", "3|value:shift"}},
         {"P(12, 4)", {"P|result", "(12, 4)|value:n, k"}},
+        // A documented question typed as documented: its values where the form's own slots read them.
+        {"What is the coefficient of x^3 in (2x + 3)^5?",
+         {"What is the|asking", "coefficient|result", "of x^|asking", "3|value:k", "in|asking", "(|typography", "2|value:a",
+          "x +|asking", "3|value:b", ")|typography", "^|asking", "5|value:n", "?|end"}},
+        {"In how many ways can 5 people be arranged in a row?",
+         {"In how many ways can|asking", "5|value:n, k", "people be arranged in a row|asking", "?|end"}},
         {"How many partitions of 2 gross are there?",
          {"How many|asking", "partitions|result", "of|asking", "2 gross|value:n", "are there|asking", "?|end"}},
     };

@@ -154,7 +154,16 @@ JsonValue answer_form_hits(const ModelPack& pack, const AskIndex& index, const s
         if (own.size() < hits.size()) return answer_form_hits(pack, index, own, tokens);
     }
     bool agree = std::all_of(hits.begin(), hits.end(), [&](const FormHit& h) { return hits_agree(hits[0], h); });
-    const FormHit* first = &hits[0];
+    // Of forms that read the same values, one that read them from the
+    // question's tokens says where they are written; one that writes them
+    // itself (a documented question typed as documented) does not.
+    const auto recorded = [](const FormHit& h) {
+        size_t n = 0;
+        for (const NamedInput& in : h.inputs) n += in.written.size();
+        return n;
+    };
+    const FormHit* first = &*std::max_element(hits.begin(), hits.end(),
+                                              [&](const FormHit& a, const FormHit& b) { return recorded(a) < recorded(b); });
     if (keys.size() != 1 || !agree) first = refusal_under_one_capability(hits);
     if (!first) {
         JsonValue reply = ask_reply_without_reading(

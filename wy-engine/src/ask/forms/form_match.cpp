@@ -166,6 +166,27 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
     return std::nullopt;
 }
 
+// Where the question writes a value the form fixes: at the one number or list
+// of the form's own that writes that value, the question's token laid over it
+// ("5" of a documented "5 people arranged in a row", fixed as n and k). A
+// value the form only implies (the 10 of "base 10" left unsaid) is written
+// nowhere, and one it writes twice ("a 4 by 4 grid") is not told apart.
+std::vector<std::pair<uint32_t, uint32_t>> fixed_written(const FormEntry& entry, TokenSpan tokens, const JsonValue& value) {
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (size_t i = 0; i < entry.tokens.size() && i < tokens.size(); ++i) {
+        const QuestionToken& f = entry.tokens[i];
+        const QuestionToken& q = tokens[i];
+        if (q.end <= q.begin || f.kind != q.kind) continue;
+        bool writes = false;
+        if (f.kind == TokenKind::NumberToken && value.is_number()) writes = ask_json_number_value(value) == f.value;
+        else if (f.kind == TokenKind::ListToken && value.is_array())
+            if (const std::optional<JsonValue> list = ask_read_list_literal(f.raw)) writes = ask_json_equal(*list, value);
+        if (writes) out.emplace_back(q.begin, q.end);
+    }
+    if (out.size() > 1) out.clear();
+    return out;
+}
+
 }  // namespace
 
 std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t count) {
@@ -290,7 +311,7 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
     std::vector<NamedInput> out;
     for (const auto& [name, input] : entry.inputs) {
         if (const FormFixed* fixed = std::get_if<FormFixed>(&input)) {
-            out.push_back({name, engine_input_from_json(fixed->value)});
+            out.push_back({name, engine_input_from_json(fixed->value), fixed_written(entry, tokens, fixed->value)});
             continue;
         }
         const FormSlot& slot = std::get<FormSlot>(input);
