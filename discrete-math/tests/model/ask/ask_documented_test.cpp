@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,39 @@ void expect_account_covers(const JsonValue& r, const std::string& q) {
         if (c != ' ') written += c;
     std::erase(covered, ' ');
     EXPECT_EQ(covered, written);
+    // An input whose number the question writes in digits has a span claimed
+    // as its value, unless that number is another input's (the 3 of the
+    // minterms of "F(A, B, C) = Σm(1, 3, 5, 7)", where three variables are
+    // named, not written); one no token writes (a convention) may have none.
+    const JsonValue* inputs = r.find("inputs");
+    if (!inputs || !inputs->is_object()) return;
+    static const std::regex digits(R"((^|[^\w.^])(-?\d+)(?![\w.]\w))");  // a number of its own, not the 3 of "x3"
+    std::set<std::string> numbers;
+    for (auto it = std::sregex_iterator(q.begin(), q.end(), digits); it != std::sregex_iterator(); ++it) numbers.insert((*it)[2].str());
+    const auto holds = [](const JsonValue& span, const std::string& number) {
+        static const std::regex in_span(R"(-?\d+)");
+        const std::string text = documented_text_at(span, "text");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), in_span); it != std::sregex_iterator(); ++it)
+            if (it->str() == number) return true;
+        return false;
+    };
+    for (const auto& [name, value] : inputs->members()) {
+        if (!value.is_number() || !numbers.count(value.number_text())) continue;
+        const std::string number = value.number_text();
+        bool claimed = false, elsewhere = false;
+        for (const JsonValue& span : account.items()) {
+            if (!holds(span, number)) continue;
+            const std::string input = ", " + documented_text_at(span, "input") + ", ";
+            const bool value_span = documented_text_at(span, "role") == "value";
+            claimed = claimed || (value_span && input.find(", " + name + ", ") != std::string::npos);
+            elsewhere = elsewhere || value_span;
+        }
+        if (!claimed && elsewhere && !std::any_of(account.items().begin(), account.items().end(), [&](const JsonValue& span) {
+                return holds(span, number) && documented_text_at(span, "role") != "value";
+            }))
+            continue;
+        EXPECT_TRUE(claimed) << name << " = " << number << " has no value span";
+    }
 }
 
 TEST(AskDocumented, EveryFormAndCheckReadsAsDocumented) {

@@ -822,17 +822,17 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
 }
 
 // The input holding the number written at token `at`; of two inputs of one
-// value ("q = 11 ..., c = 11"), the one named right before it.
+// value ("q = 11 ..., c = 11"), the one named right before it, else both.
 std::string number_input_at(const Account& a, size_t at, double value) {
-    std::string first;
+    std::string all;
     for (const NamedInput& in : a.reading.inputs) {
         if (!in.written.empty()) continue;  // its step recorded where it is written
         if (account_number_of(in.value) != value) continue;
-        if (first.empty()) first = in.name;
+        all += (all.empty() ? "" : ", ") + in.name;
         for (size_t k = at; k-- > 0 && at - k <= 2;)
             if (a.word(k) && a.t[k].raw == in.name) return in.name;
     }
-    return first;
+    return all;  // "a 4 by 4 grid": each 4 writes both, as far as the words tell
 }
 
 // The input whose value a number or list token writes: a number equal to it,

@@ -179,8 +179,11 @@ std::vector<std::pair<uint32_t, uint32_t>> fixed_written(const FormEntry& entry,
         if (q.end <= q.begin || f.kind != q.kind) continue;
         bool writes = false;
         if (f.kind == TokenKind::NumberToken && value.is_number()) writes = ask_json_number_value(value) == f.value;
-        else if (f.kind == TokenKind::ListToken && value.is_array())
+        else if (f.kind == TokenKind::ListToken && value.is_array()) {
             if (const std::optional<JsonValue> list = ask_read_list_literal(f.raw)) writes = ask_json_equal(*list, value);
+        } else if (f.kind == TokenKind::WordToken && value.is_string()) {
+            writes = ask_lower(value.as_string()) == f.text;  // a choice the form's word names ("Encrypt")
+        }
         if (writes) out.emplace_back(q.begin, q.end);
     }
     if (out.size() > 1) out.clear();
