@@ -20,6 +20,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/retyped_reply.hpp"
+#include "ask/reply/reply_inputs.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
 
@@ -63,8 +64,7 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     Reading reading;
     reading.key = p->key;
     if (named->corrects && !named->result.empty()) {
-        if (const JsonValue* inputs = first.reply.find("inputs"); inputs && inputs->is_object())
-            for (const auto& [name, value] : inputs->members()) reading.inputs.push_back({name, engine_input_from_json(value)});
+        reading.inputs = ask_reply_inputs(first.reply);
         reading.target = named->result;
         reading.accounted = true;  // the question up to the correction was read whole, and the correction names a result
         // The correction alone says which result is meant: no word before it does any more.

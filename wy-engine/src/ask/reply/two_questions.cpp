@@ -15,6 +15,7 @@
 #include "ask/choose/word_path.hpp"
 #include "ask/forms.hpp"
 #include "ask/parts/left_aside.hpp"
+#include "ask/reply/reply_inputs.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
 
@@ -60,9 +61,7 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     size_t last = tokens.size();
     while (last > *second && tokens[last - 1].kind == TokenKind::PunctToken) --last;
     // The values the first question gives are its capability's.
-    std::vector<NamedInput> given;
-    if (const JsonValue* inputs = read.find("inputs"); inputs && inputs->is_object())
-        for (const auto& [name, value] : inputs->members()) given.push_back({name, engine_input_from_json(value)});
+    const std::vector<NamedInput> given = ask_reply_inputs(read);
     return ask_reply_opened_on(pack, *index, tokens, reply, p->key,
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",

@@ -1,0 +1,45 @@
+#include "ask/reply/reply_inputs.hpp"
+
+#include <cstdlib>
+#include <string>
+
+namespace wy {
+
+namespace {
+
+// Whether a span's "input" names `name`: one input, or several ("n, k").
+bool names_input(const std::string& inputs, const std::string& name) {
+    return (", " + inputs + ", ").find(", " + name + ", ") != std::string::npos;
+}
+
+unsigned long byte_at(const JsonValue& span, const char* key) {
+    const JsonValue* v = span.find(key);
+    return v && v->is_number() ? std::strtoul(v->number_text().c_str(), nullptr, 10) : 0;
+}
+
+}  // namespace
+
+std::vector<NamedInput> ask_reply_inputs(const JsonValue& reply) {
+    std::vector<NamedInput> out;
+    const JsonValue* inputs = reply.find("inputs");
+    if (!inputs || !inputs->is_object()) return out;
+    static const std::vector<JsonValue> none;
+    const JsonValue* account = reply.find("account");
+    const std::vector<JsonValue>& spans = account && account->is_array() ? account->items() : none;
+    for (const auto& [name, value] : inputs->members()) {
+        NamedInput in{name, engine_input_from_json(value)};
+        for (const JsonValue& span : spans) {
+            const JsonValue* role = span.find("role");
+            const JsonValue* input = span.find("input");
+            if (!role || !role->is_string() || role->as_string() != "value" || !input || !input->is_string() ||
+                !names_input(input->as_string(), name))
+                continue;
+            const unsigned long begin = byte_at(span, "begin"), end = byte_at(span, "end");
+            if (end > begin) in.written.emplace_back(static_cast<uint32_t>(begin), static_cast<uint32_t>(end));
+        }
+        out.push_back(std::move(in));
+    }
+    return out;
+}
+
+}  // namespace wy
