@@ -229,6 +229,10 @@ TEST(AskAccount, EachValueIsClaimedWhereItsStepReadIt) {
         {"What is the coefficient of x^3 in (2x + 3)^5?",
          {"What is the|asking", "coefficient|result", "of x^|asking", "3|value:k", "in|asking", "(|typography", "2|value:a",
           "x +|asking", "3|value:b", ")|typography", "^|asking", "5|value:n", "?|end"}},
+        // A value a word writes is that word's input's.
+        {"Convert 777 from octal to hexadecimal.",
+         {"Convert|capability", "777|value:digits", "from|asking", "octal|value:from_base", "to|asking",
+          "hexadecimal|value:to_base", ".|end"}},
         {"In how many ways can 5 people be arranged in a row?",
          {"In how many ways can|asking", "5|value:n, k", "people be arranged in a row|asking", "?|end"}},
         {"How many partitions of 2 gross are there?",

@@ -42,8 +42,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A sentence that asks with values of its own takes none from another.
         {"Na klasie jest 25 uczniów. How many ways to choose a president and a secretary from 25 students?",
          R"({"n":25})", "has no place"},
-        // A convention of the documented wording is no value the question gives.
-        {"Convert 777 (octal) to binary.", R"({"digits":"777"})", "does not give"},
+        // A convention of the documented wording is no value the question gives; a word that writes one is.
+        {"Convert 777 (octal) to binary.", R"({"digits":"777","to_base":2})", "does not give"},
         // The variable of a term is no mark on its coefficient.
         {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
     };

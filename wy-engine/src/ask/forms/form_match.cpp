@@ -10,6 +10,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_power.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/values/written_values.hpp"
 #include "text/utf8.hpp"
 
@@ -183,6 +184,8 @@ std::vector<std::pair<uint32_t, uint32_t>> fixed_written(const FormEntry& entry,
             if (const std::optional<JsonValue> list = ask_read_list_literal(f.raw)) writes = ask_json_equal(*list, value);
         } else if (f.kind == TokenKind::WordToken && value.is_string()) {
             writes = ask_lower(value.as_string()) == f.text;  // a choice the form's word names ("Encrypt")
+        } else if (f.kind == TokenKind::WordToken && value.is_number()) {
+            writes = ask_base_word(f.text) != 0 && ask_base_word(f.text) == ask_json_number_value(value);  // "binary": 2
         }
         if (writes) out.emplace_back(q.begin, q.end);
     }
