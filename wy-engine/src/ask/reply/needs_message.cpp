@@ -548,7 +548,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
     if (reading.unread > 0 && !values_placed) {
-        if (!values.empty() && values.size() <= 3)
+        // "No place" only where no input takes a number: an optional one the
+        // reading left empty may ("the value 9" of "9 students split into
+        // groups of 2, 3 and 4" is the total).
+        std::vector<std::string> open_numbers;
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs)
+                if (!d.required && d.type == "integer" &&
+                    std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
+                    open_numbers.push_back(d.symbol);
+        if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
+            causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
+                             listed(open_numbers, " or "));
+        else if (!values.empty() && values.size() <= 3)
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
         else if (unplaced.expressions.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
@@ -567,6 +579,29 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         for (const std::string& d : reading.doubt)
             if (causes.empty() && said(d)) causes.push_back(d);
     if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
+    // A number in words is quoted whole: "the number 'forty'" goes where
+    // another cause quotes "the number 'forty two'"; so does a bare "'x100'
+    // is not read" where another quotes "'0x100'".
+    const auto in_words = [](const std::string& c) {
+        return c.rfind("the number '", 0) == 0 && c.find("' is written in words") != std::string::npos;
+    };
+    const auto bare_unread = [](const std::string& c) { return c.rfind("'", 0) == 0 && c.ends_with("' is not read"); };
+    const auto words_quoted = [](const std::string& c) {
+        std::vector<std::string> q;
+        for (const QuestionToken& t : ask_tokenize(first_quote(c)))
+            if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
+        return q;
+    };
+    const std::vector<std::string> all_causes = causes;
+    std::erase_if(causes, [&](const std::string& c) {
+        if (!in_words(c) && !bare_unread(c)) return false;
+        const std::vector<std::string> part = words_quoted(c);
+        return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
+            if (other == c || (in_words(c) && !in_words(other))) return false;
+            const std::vector<std::string> whole = words_quoted(other);
+            return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
+        });
+    });
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;

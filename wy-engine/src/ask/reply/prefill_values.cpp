@@ -298,9 +298,41 @@ struct FormJudge {
         if (!writes_values) asker.assign(t.size(), false);
     }
 
+    // Whether the number at k is one of two the question offers for one
+    // input ("choose 3 from 7 or 8", "from 10 or 12 books"): a number joined
+    // to it by "or" that the reading left unread. Neither is the value given.
+    bool alternative(size_t k) const {
+        const auto unread_number = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        };
+        const auto is_or = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::WordToken && t[j].text == "or"; };
+        return (is_or(k + 1) && unread_number(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
+    }
+
+    // Whether the value at k stands in a condition the reading did not read
+    // ("if 2 of them refuse to sit together" of "can 5 people be arranged"):
+    // a word claimed as a condition before it in its sentence, and a word
+    // of that condition left unread. A number there tells of the condition,
+    // not of an input.
+    bool in_unread_condition(size_t k) const {
+        size_t opened = k;
+        for (size_t j = k; j-- > sentence_first;) {
+            if (claim_sentence_end(t[j])) break;
+            if (claims[j].role == ClaimRole::Condition) opened = j;
+        }
+        if (opened == k) return false;
+        size_t end = k;
+        while (end < t.size() && !claim_sentence_end(t[end])) ++end;
+        for (size_t j = opened; j < end; ++j)
+            if (t[j].kind == TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed) return true;
+        return false;
+    }
+
     // Whether the form may hold the input claimed at `at`; `partly` is set
     // to the value as written where it is claimed only in part ("10k").
-    bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly) const {
+    // A single number (`scalar`) given by its name ("n = 10") holds though
+    // it stands in an unread condition or beside an alternative.
+    bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly, bool scalar = false) const {
         if (own_value && at.back() < part_first) return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
@@ -311,6 +343,9 @@ struct FormJudge {
             return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && t[k - 2].raw == input;
         };
         if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
+            return false;
+        if (scalar && std::none_of(at.begin(), at.end(), named) &&
+            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k); }))
             return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
@@ -349,8 +384,18 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         };
         if (at.empty() && !digits_written()) return false;
         if (!at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
+        // A number written as a bound ("have at least 3 ones") is the value
+        // only of an input that is a bound.
+        const InputDecl* bounded = declared(procedure, in.name);
+        const bool bound_input = bounded && (ask_input_bound(procedure, *bounded).has_value() ||
+                                             std::any_of(reading.bounds.begin(), reading.bounds.end(),
+                                                         [&](const Reading::WrittenBound& b) { return b.input == in.name; }) ||
+                                             ask_lower(bounded->meaning).find("bound") != std::string::npos);
+        const bool as_bound = number && !bound_input && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value();
+        });
         std::string part;
-        if (!at.empty() && judge.keeps(in.name, at, part)) return false;
+        if (!at.empty() && !as_bound && judge.keeps(in.name, at, part, number)) return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);

@@ -106,6 +106,35 @@ bool quoted_text_holds_mark(std::string_view text) {
     return false;
 }
 
+// [b, e) of `typed` widened so that every bracket it opens closes in it and
+// every bracket it closes opens in it ("phi(n)" of "phi(n", the whole "(C &
+// ... & I)" of a formula cut before its last letter), within the sentence;
+// unchanged where the other bracket is not there.
+std::pair<size_t, size_t> balanced_brackets(std::string_view typed, size_t b, size_t e) {
+    const auto depth = [&](size_t from, size_t to) {
+        int d = 0, low = 0;
+        for (size_t k = from; k < to; ++k) {
+            const char c = typed[k];
+            d += (c == '(' || c == '[' || c == '{') ? 1 : (c == ')' || c == ']' || c == '}') ? -1 : 0;
+            low = std::min(low, d);
+        }
+        return std::make_pair(d - low, -low);  // brackets left open, brackets closed without an opening
+    };
+    const auto sentence_end = [&](size_t k) {
+        return (typed[k] == '?' || typed[k] == '!' || typed[k] == '.') && (k + 1 == typed.size() || typed[k + 1] == ' ');
+    };
+    size_t nb = b, ne = e;
+    while (depth(nb, ne).first > 0) {
+        if (ne >= typed.size() || sentence_end(ne)) return {b, e};
+        ++ne;
+    }
+    while (depth(nb, ne).second > 0) {
+        if (nb == 0 || sentence_end(nb - 1)) return {b, e};
+        --nb;
+    }
+    return {nb, ne};
+}
+
 }  // namespace
 
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
@@ -159,6 +188,11 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 replaced = std::string(typed.substr(b, e - b));
             }
         }
+        if (!replaced.empty() && !model_words_quoted(std::string_view(out)))
+            if (const size_t b = whole_at(typed, replaced); b != std::string_view::npos) {
+                const auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
+                replaced = std::string(typed.substr(nb, ne - nb));
+            }
         // A text that holds a quote mark of its own, not a word's apostrophe
         // ("lcm(4, 6)'", the mark "'" alone), is quoted in double marks, so
         // that its own mark is not read as the quote's end.
