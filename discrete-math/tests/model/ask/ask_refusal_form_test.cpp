@@ -46,6 +46,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Convert 777 (octal) to binary.", R"({"digits":"777"})", "does not give"},
         // The variable of a term is no mark on its coefficient.
         {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
+        // Two values offered for one input: neither is the one given, and the other is not said to have no place.
+        {"Choose 3 from 7 or 8, which is it? 8.", R"({"k":3})", "has no place"},
+        {"How many ways to choose 3 from 10 or 12 books?", R"({"k":3})", "has no place"},
+        // A number in a condition the reading does not read tells of the condition, not of an input.
+        {"How many ways can 5 people be arranged in a row if 2 of them refuse to sit together?", "{}", "does not give"},
+        // A bound on another thing ("at least 3 ones") is the value only of an input that is a bound.
+        {"How many bit strings of length 8 have at least 3 ones?", R"({"k":8})", "does not give"},
+        // An optional input may take the value no other does.
+        {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -93,6 +102,21 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is phi(10k)?", "'10k' is not read as n", "the value 10"},
         {"What is the 10k-th prime?", "'10k-th'", "the value 10"},
         {"Is 2x10 prime?", "'2x10'", "x10 prime"},
+        // A value, its place among values or a name of one letter is no result the question asks for.
+        {"permutations of eleven items taken 3 at a time with repetition", "the number 'eleven' is written in words",
+         "a result of 'eleven'"},
+        {"What is the sum of the first 10 Fibonacci numbers?", "'first' is not read", "a result of 'first'"},
+        {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
+        {"seventeen modulo four", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
+        {"What is 0x100 in decimal?", "the number '0x100' is not read", "the asked '0x100'"},
+        {"what is the greatest common divisor of forty two and fifty six", "the number 'forty two'", "'forty' is"},
+        // An ordinal where the capability takes an index is that index, not another result.
+        {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},
+        // A variable's letter names no other capability's result.
+        {"Find all x with 6x \u2261 9 (mod 15). How many solutions mod 15?", "", "Discrete logarithm"},
+        // A quote closes the brackets it opens.
+        {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
+        {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
