@@ -53,6 +53,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many ways can 5 people be arranged in a row if 2 of them refuse to sit together?", "{}", "does not give"},
         // A bound on another thing ("at least 3 ones") is the value only of an input that is a bound.
         {"How many bit strings of length 8 have at least 3 ones?", R"({"k":8})", "does not give"},
+        // A count of things is no value of an input that is not a count, where the number meant is left unread.
+        {"In how many ways can 15 be written as a sum of 3 positive integers, order not mattering?", "{}", "has no place"},
+        {"ways to write 11 as a sum of exactly 3 positive integers ignoring order", "{}", "does not give"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
@@ -114,6 +117,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},
         // A variable's letter names no other capability's result.
         {"Find all x with 6x \u2261 9 (mod 15). How many solutions mod 15?", "", "Discrete logarithm"},
+        // A sentence a value is read from is not said to be unread: its words left unread are quoted as typed.
+        {"Family tree check: Grandma-Mom, Grandma-Uncle, Mom-Me, Mom-Sis. Is it a tree in the graph-theory sense?", "'Family'",
+         "[["},
+        {"100 letters are sorted into 12 boxes. What is the least number in the fullest box?", "'sorted'",
+         "'100 letters are sorted into 12 boxes.'"},
+        // A value the account claims as an input's has a place.
+        {"Wie viele Primzahlen gibt es unter 100? How many primes below 100?", "", "has no place"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

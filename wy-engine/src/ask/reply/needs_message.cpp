@@ -106,7 +106,9 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
     };
     for (size_t i = 0; i < t.size(); ++i) {
-        if (!value(i) || reading.read[i] || (i < quoted.size() && quoted[i])) continue;
+        // A value the account claims as an input's is placed, whatever step read it.
+        const bool claimed = i < reading.claims.size() && reading.claims[i].role == ClaimRole::Value;
+        if (!value(i) || reading.read[i] || claimed || (i < quoted.size() && quoted[i])) continue;
         size_t end = i + 1;
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
@@ -313,10 +315,14 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
         // The sentence's end mark, and the marks glued after it ("?!", ".)").
         if (last < t.size()) ++last;
         while (last < t.size() && t[last].kind == TokenKind::PunctToken && !t[last].space_before) ++last;
-        bool unclaimed = false;
-        for (size_t k = first; k < last; ++k)
+        bool unclaimed = false, valued = false;
+        for (size_t k = first; k < last; ++k) {
             unclaimed = unclaimed || (t[k].kind == TokenKind::WordToken && reading.claims[k].role == ClaimRole::Unclaimed);
-        if (unclaimed && !(first <= asked && asked < last)) {
+            valued = valued || reading.claims[k].role == ClaimRole::Value;
+        }
+        // A sentence a value is read from is accounted for in part: its words
+        // left unread are quoted on their own.
+        if (unclaimed && !valued && !(first <= asked && asked < last)) {
             std::string text;
             for (size_t k = first; k < last; ++k) text += (k > first && t[k].space_before ? " " : "") + t[k].raw, quoted[k] = 1;
             out.push_back("'" + text_echo(text) + "'");

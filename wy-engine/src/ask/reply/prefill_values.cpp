@@ -328,6 +328,27 @@ struct FormJudge {
         return false;
     }
 
+    // Whether the number at each of `at` counts things written after it ("a
+    // sum of 3 positive integers") while another number of the sentence that
+    // asks is left unread ("can 15 be written as ..."): the count is no value
+    // of an input that is not itself a count ("the integer n"), and which
+    // number is that input the reading did not tell.
+    bool counts_things_beside_unread(const std::vector<size_t>& at) const {
+        const auto plural = [&](size_t j) {
+            if (j >= t.size() || t[j].kind != TokenKind::WordToken || !t[j].text.ends_with("s")) return false;
+            return ask_fold_word(t[j].text) != t[j].text;
+        };
+        const auto counts = [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && (plural(k + 1) || (k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && plural(k + 2)));
+        };
+        if (!std::all_of(at.begin(), at.end(), counts)) return false;
+        for (size_t k = sentence_first; k < sentence_last && k < t.size(); ++k)
+            if (t[k].kind == TokenKind::NumberToken && claims[k].role == ClaimRole::Unclaimed &&
+                std::find(at.begin(), at.end(), k) == at.end())
+                return true;
+        return false;
+    }
+
     // Whether the form may hold the input claimed at `at`; `partly` is set
     // to the value as written where it is claimed only in part ("10k").
     // A single number (`scalar`) given by its name ("n = 10") holds though
@@ -394,8 +415,13 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool as_bound = number && !bound_input && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             return t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value();
         });
+        // An input that is a count says so ("number of items", "size of the set", "length of ...").
+        const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
+        const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
+                                 meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
+        const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        if (!at.empty() && !as_bound && judge.keeps(in.name, at, part, number)) return false;
+        if (!at.empty() && !as_bound && !a_count && judge.keeps(in.name, at, part, number)) return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);
