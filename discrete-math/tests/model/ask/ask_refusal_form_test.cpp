@@ -46,6 +46,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Convert 777 (octal) to binary.", R"({"digits":"777"})", "does not give"},
         // The variable of a term is no mark on its coefficient.
         {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
+        // "I mean" corrects as "I meant" does: the value it takes back is not the form's.
+        {"How many primes are there up to 100? I mean up to 1000.", "{}", "has no place"},
         // Two values offered for one input: neither is the one given, and the other is not said to have no place.
         {"Choose 3 from 7 or 8, which is it? 8.", R"({"k":3})", "has no place"},
         {"How many ways to choose 3 from 10 or 12 books?", R"({"k":3})", "has no place"},
