@@ -126,6 +126,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'100 letters are sorted into 12 boxes.'"},
         // A value the account claims as an input's has a place.
         {"Wie viele Primzahlen gibt es unter 100? How many primes below 100?", "", "has no place"},
+        // A dash glued between numbers writes a range or an edge, no sum; an expression is quoted whole.
+        {"How many 4-digit PINs are possible using digits 0-9 (repeats allowed)?", "'0-9'", "arithmetic"},
+        {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "not read as edges", "arithmetic"},
+        {"Solve x^2 - 2y^2 = -1.", "'x^2 - 2y^2' is arithmetic", "'2 - 2y'"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

@@ -128,8 +128,34 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             while (end < t.size() && !t[end].space_before &&
                    (value_glued_mark(t[end]) || glued_word(end) || (marked && value(end) && !reading.read[end])))
                 marked = marked || value_glued_mark(t[end]) || glued_word(end), text += t[end].raw, ++end;
+        if (end > i + 1 && !marked) {
+            // A dash glued between numbers writes a range ("digits 0-9"), no sum to work out.
+            bool range = true;
+            for (size_t k = i + 1; k < end; k += 2) range = range && t[k].raw == "-" && !t[k].space_before && !t[k + 1].space_before;
+            // The expression is quoted whole: "x^2 - 2y^2", not "2 - 2y".
+            const auto term = [&](size_t k) {
+                return t[k].kind == TokenKind::WordToken || t[k].kind == TokenKind::NumberToken || t[k].raw == "^";
+            };
+            size_t b = signed_number ? i - 1 : i, e = end;
+            if (!range) {
+                while (b > 0 && !t[b].space_before && term(b - 1)) --b;
+                while (e < t.size() && !t[e].space_before && term(e)) ++e;
+                if (b < i || e > end) {
+                    text.clear();
+                    for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+                }
+            }
+            if (range) {
+                out.quoted = true;
+                out.values.push_back(text_echo(text));
+            } else {
+                out.expressions.push_back(text_echo(text));
+            }
+            i = std::max(end, e) - 1;
+            continue;
+        }
         out.quoted = out.quoted || marked;
-        (end > i + 1 && !marked ? out.expressions : out.values).push_back(text_echo(text));
+        out.values.push_back(text_echo(text));
         i = end - 1;
     }
     if (out.quoted)
@@ -558,6 +584,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         // reading left empty may ("the value 9" of "9 students split into
         // groups of 2, 3 and 4" is the total).
         std::vector<std::string> open_numbers;
+        // Dashes between numbers ("'1-2', '2-3'") may be the edges of a graph input.
+        const bool dashed = unplaced.quoted && std::any_of(values.begin(), values.end(), [](const std::string& v) {
+            return v.find('-') != std::string::npos;
+        });
+        bool takes_edges = false;
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs) takes_edges = takes_edges || d.type == "edges";
         if (procedure)
             for (const InputDecl& d : procedure->inputs)
                 if (!d.required && d.type == "integer" &&
@@ -566,7 +599,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
                              listed(open_numbers, " or "));
-        else if (!values.empty() && values.size() <= 3)
+        else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
         else if (unplaced.expressions.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
