@@ -127,7 +127,13 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
                    (value_glued_mark(t[end]) || glued_word(end) || (marked && value(end) && !reading.read[end])))
-                marked = marked || value_glued_mark(t[end]) || glued_word(end), text += t[end].raw, ++end;
+            {
+                marked = marked || value_glued_mark(t[end]) || glued_word(end);
+                // A full stop glued to the last word ends the sentence ("the 101st."): not the value's.
+                const bool last = end + 1 == t.size() || t[end + 1].space_before;
+                text += last && t[end].raw.size() > 1 && t[end].raw.ends_with(".") ? t[end].raw.substr(0, t[end].raw.size() - 1) : t[end].raw;
+                ++end;
+            }
         if (end > i + 1 && !marked) {
             // A dash glued between numbers writes a range ("digits 0-9"), no sum to work out.
             bool range = true;
@@ -544,7 +550,15 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 return std::find(vertex_inputs.begin(), vertex_inputs.end(), n) != vertex_inputs.end();
             });
         }
-    const std::vector<std::string>& values = unplaced.values;
+    // A value the question writes again for an input that holds it ("phi(36) for n = 36") has a place.
+    std::vector<std::string> values = unplaced.values;
+    if (!unplaced.quoted)
+        std::erase_if(values, [&](const std::string& v) {
+            return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+                const JsonValue j = ask_input_value_to_json(in.value);
+                return j.is_number() && j.number_text() == v;
+            });
+        });
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
     if (values_placed && !values_said) not_read_as(values, numbers, unplaced_noun(unplaced));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
