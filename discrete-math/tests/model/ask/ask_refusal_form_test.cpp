@@ -135,6 +135,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is phi(36) for n = 36?", "", "has no place"},
         // A full stop that ends the sentence is not the value's.
         {"What is the 100th prime? Sorry, the 101st.", "'101st'", "'101st.'"},
+        // The arguments of a call name the variables: the question gives them, unread.
+        {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
+        {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

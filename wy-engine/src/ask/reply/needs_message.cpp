@@ -589,7 +589,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     }) || std::any_of(reading.doubt.begin(), reading.doubt.end(), [&](const std::string& d) {
         return d.rfind("the number '", 0) == 0 && d.find("written in words") != std::string::npos;
     });
-    if (!missing.empty() && (unheld || vertices || quoted_unread || reading.unread > 0))
+    // Nor one that writes arguments of a call the reading did not take
+    // ("F(A,B)" names the variables): they may give it.
+    bool call_unread = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k + 2 < question.size() && !call_unread; ++k) {
+            if (question[k].kind != TokenKind::WordToken || question[k + 1].raw != "(" || question[k + 1].space_before) continue;
+            for (size_t j = k + 2; j < question.size() && question[j].raw != ")" && !call_unread; ++j)
+                call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
+                              reading.claims[j].role != ClaimRole::Value;
+        }
+    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
