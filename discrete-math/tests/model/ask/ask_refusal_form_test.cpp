@@ -58,6 +58,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A count of things is no value of an input that is not a count, where the number meant is left unread.
         {"In how many ways can 15 be written as a sum of 3 positive integers, order not mattering?", "{}", "has no place"},
         {"ways to write 11 as a sum of exactly 3 positive integers ignoring order", "{}", "does not give"},
+        // A bound on one variable named by its index is no bound for every variable.
+        {"How many solutions does x1 + x2 + x3 = 10 have with x1 at least 3 and x2 at most 2?", "{}", "does not give"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };

@@ -415,13 +415,23 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool as_bound = number && !bound_input && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             return t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value();
         });
+        // A bound written on one variable named by its index ("x1 at least 3")
+        // is no bound for every variable ("each xi >= 2" is).
+        const bool on_one_variable = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
+            if (!wb || wb->first == 0 || wb->first > k) return false;
+            const std::string& subject = t[wb->first - 1].raw;
+            const size_t letters = std::find_if(subject.begin(), subject.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - subject.begin();
+            return t[wb->first - 1].kind == TokenKind::WordToken && letters > 0 && letters < subject.size() &&
+                   std::all_of(subject.begin() + static_cast<long>(letters), subject.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        });
         // An input that is a count says so ("number of items", "size of the set", "length of ...").
         const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && judge.keeps(in.name, at, part, number)) return false;
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && judge.keeps(in.name, at, part, number)) return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);
