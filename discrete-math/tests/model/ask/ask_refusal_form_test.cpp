@@ -58,8 +58,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A count of things is no value of an input that is not a count, where the number meant is left unread.
         {"In how many ways can 15 be written as a sum of 3 positive integers, order not mattering?", "{}", "has no place"},
         {"ways to write 11 as a sum of exactly 3 positive integers ignoring order", "{}", "does not give"},
-        // A bound on one variable named by its index is no bound for every variable.
+        // A bound on one variable named by its index or letter is no bound for every variable.
         {"How many solutions does x1 + x2 + x3 = 10 have with x1 at least 3 and x2 at most 2?", "{}", "does not give"},
+        {"How many solutions to a + b + c = 9 with a at most 2?", "{}", "does not give"},
+        {"Choose 2 out of 5 or maybe 6 flavours.", R"({"k":2})", "has no place"},
+        // A list the question goes on past with an ellipsis is not the list it writes.
+        {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
@@ -140,6 +144,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // The arguments of a call name the variables: the question gives them, unread.
         {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
         {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},
+        // A symbol given a value is no asked quantity, whichever input it names.
+        {"Encrypt c = 5 with the RSA public key e = 3 and n = 33.", "", "the symbol 'c'"},
+        // A long sentence is quoted as typed, cut short: its numbers and lists as written.
+        {"Snorklewhumpf the dragon hoards 10,000 coins and divides them among 17 kobolds equally. How many coins are left over?",
+         "'Snorklewhumpf the dragon hoards 10,000 coins", "10000"},
+        {"Proszę o pomoc, nie rozumiem zadania z grafów. Krawędzie to 1-2, 2-3, 3-4, 4-1, 2-4. How many spanning trees?", "",
+         "[["},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

@@ -65,13 +65,11 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         std::string f = ask_fold_word(h);
         if (left_out(f)) continue;
         if (ask_char_count(f) < 3) {
-            // An input the question gives by its symbol ("Encrypt m = 42 ...") is no asked quantity.
-            const bool given = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
-                if (in.symbol != h) return false;
-                for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
-                    if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == "=") return true;
-                return false;
-            });
+            // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5") is no asked quantity.
+            bool given = false;
+            for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == "=" &&
+                        s.tokens[k + 2].kind == TokenKind::NumberToken;
             if (given) continue;
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;

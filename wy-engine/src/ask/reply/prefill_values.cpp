@@ -306,7 +306,15 @@ struct FormJudge {
             return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
         };
         const auto is_or = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::WordToken && t[j].text == "or"; };
-        return (is_or(k + 1) && unread_number(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
+        // "or 8", "or maybe 6", "or rather 12": up to two words between.
+        const auto offered_after = [&](size_t j) {
+            for (size_t w = 0; w < 3 && j + w < t.size(); ++w) {
+                if (unread_number(j + w)) return true;
+                if (t[j + w].kind != TokenKind::WordToken) return false;
+            }
+            return false;
+        };
+        return (is_or(k + 1) && offered_after(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
     // Whether the value at k stands in a condition the reading did not read
@@ -415,23 +423,34 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool as_bound = number && !bound_input && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             return t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value();
         });
-        // A bound written on one variable named by its index ("x1 at least 3")
-        // is no bound for every variable ("each xi >= 2" is).
-        const bool on_one_variable = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+        // A bound written on one variable, named by its letter or its index
+        // ("x1 at least 3", "a at most 2"), is no value of an input that bounds
+        // every variable ("each xi >= 2" is).
+        const std::string bound_meaning = bounded ? ask_lower(bounded->meaning) : std::string();
+        const bool bounds_every = bound_meaning.find("every") != std::string::npos || bound_meaning.find("each") != std::string::npos;
+        const bool on_one_variable = number && bounds_every && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
             if (!wb || wb->first == 0 || wb->first > k) return false;
             const std::string& subject = t[wb->first - 1].raw;
             const size_t letters = std::find_if(subject.begin(), subject.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - subject.begin();
+            // One letter ("with a at most 2" of "a + b + c = 9"), or letters and an index ("x1").
+            if (t[wb->first - 1].kind == TokenKind::WordToken && subject.size() == 1 && letters == 1) return true;
             return t[wb->first - 1].kind == TokenKind::WordToken && letters > 0 && letters < subject.size() &&
                    std::all_of(subject.begin() + static_cast<long>(letters), subject.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
         });
+        // A list the question goes on past with an ellipsis ("1, 2, 3, ..., 10") is not the list it writes.
+        const auto ellipsis = [&](size_t j) {
+            return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
+        };
+        const bool list_goes_on = list && !at.empty() &&
+                                  (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)));
         // An input that is a count says so ("number of items", "size of the set", "length of ...").
         const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && judge.keeps(in.name, at, part, number)) return false;
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -182,6 +183,29 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 if (e > b && e <= typed.size()) {
                     std::tie(b, e) = whole_words(typed, b, e);
                     replaced = std::string(typed.substr(b, e - b));
+                }
+            } else if (static const std::string kCut = "\u2026"; quote.size() > kCut.size() && quote.ends_with(kCut)) {
+                // A quote cut short ("'Krawędzie to [[1, 2], …'", a list shown as read): the run
+                // its start writes, shown as typed to the end of its sentence and cut again.
+                const std::string start = folded(quote.substr(0, quote.size() - kCut.size()));
+                for (size_t from = 0; from < tokens.size() && replaced == quote; ++from) {
+                    std::string written;
+                    for (size_t k = from; k < tokens.size(); ++k) {
+                        if (k > from && tokens[k].space_before) written += ' ';
+                        written += folded(tokens[k].raw);
+                        if (written.size() >= start.size()) {
+                            if (written.compare(0, start.size(), start) == 0 && tokens[from].begin < at.begin.size()) {
+                                const size_t b = at.span(tokens[from].begin, tokens[from].end).first;
+                                size_t e = b;
+                                while (e < typed.size() && !((typed[e] == '.' || typed[e] == '?' || typed[e] == '!') &&
+                                                             (e + 1 == typed.size() || typed[e + 1] == ' ')))
+                                    ++e;
+                                replaced = text_echo(typed.substr(b, std::min(e + 1, typed.size()) - b));
+                            }
+                            break;
+                        }
+                        if (start.compare(0, written.size(), written) != 0) break;
+                    }
                 }
             } else if (const size_t inside = typed.find(quote); inside != std::string_view::npos) {
                 const auto [b, e] = whole_words(typed, inside, inside + quote.size());
