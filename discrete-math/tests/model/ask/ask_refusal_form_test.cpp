@@ -144,6 +144,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // The arguments of a call name the variables: the question gives them, unread.
         {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
         {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},
+        // An abbreviation is no symbol of the asked quantity.
+        {"My friendship network is Ana-Ben, Ben-Caro, Caro-Dev, Dev-Ana, Ana-Caro. Who has the most friends, i.e. the highest "
+         "degree?",
+         "'i.e.'", "the symbol 'i.e.'"},
         // A symbol given a value is no asked quantity, whichever input it names.
         {"Encrypt c = 5 with the RSA public key e = 3 and n = 33.", "", "the symbol 'c'"},
         // A long sentence is quoted as typed, cut short: its numbers and lists as written.

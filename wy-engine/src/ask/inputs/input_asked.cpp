@@ -64,6 +64,11 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
         if (left_out(f)) continue;
+        // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
+        const bool abbreviation = std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
+            return t.kind == TokenKind::WordToken && t.text == h && t.raw.find('.') != std::string::npos;
+        });
+        if (abbreviation && ask_char_count(f) < 3) continue;
         if (ask_char_count(f) < 3) {
             // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5") is no asked quantity.
             bool given = false;
