@@ -145,7 +145,12 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             size_t b = signed_number ? i - 1 : i, e = end;
             if (!range) {
                 while (b > 0 && !t[b].space_before && term(b - 1)) --b;
-                while (e < t.size() && !t[e].space_before && term(e)) ++e;
+                // On past a variable to the terms after it ("x^2 - 5x + 6").
+                for (bool more = true; more;) {
+                    while (e < t.size() && !t[e].space_before && term(e)) ++e;
+                    more = e + 1 < t.size() && arithmetic(t[e]) && value(e + 1);
+                    if (more) e += 2;
+                }
                 if (b < i || e > end) {
                     text.clear();
                     for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
