@@ -295,6 +295,28 @@ TEST(AskAdversarial, HarmlessAdditions) {
     expect_right_or_asking(table);
 }
 
+// A later part that corrects ("I mean", "Sorry, I meant"), or a second value
+// offered ("7 or 8", "or rather"): the value or result it gives is the one
+// meant, or the reply asks; never the value it takes back.
+TEST(AskAdversarial, CorrectionsAndAlternatives) {
+    const Tempting table[] = {
+        {"What is the lcm of 6 and 8? I mean the gcd.", "gcd_lcm", "gcd", "2"},
+        {"How many primes are there up to 100? I mean up to 1000."},
+        {"Is 57 prime? I mean 59."},
+        {"Is 100 prime? Sorry, I meant 101."},
+        {"What is the 100th prime? Sorry, the 101st."},
+        {"What is the 100th prime, or rather the 10th?"},
+        {"Choose 3 from 7 or 8, which is it? 8."},
+        {"How many ways to choose 3 from 10 or 12 books?"},
+        {"Permutations of 9 things taken 3 at a time, sorry, I meant 4 at a time."},
+        // A value written with a power, a multiplier or in words, read whole.
+        {"Is 97\u00B2 prime?", "is_prime", "is_prime", "false"},
+        {"How many divisors does 1 million have?", "divisor_functions", "count", "49"},
+        {"gcd of 2 dozen and a gross", "gcd_lcm", "gcd", "24"},
+    };
+    expect_right_or_asking(table);
+}
+
 // A count asked of the graph is the count of its vertices or edges, not of
 // the capability whose name says "(cut vertices)" or "(cut edges)".
 TEST(AskAdversarial, AnotherCapabilitysResult) {

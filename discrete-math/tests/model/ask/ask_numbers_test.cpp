@@ -230,9 +230,10 @@ TEST(AskNumbers, ReadAsWritten) {
          R"({"edges":[[1,2],[1,4],[2,3],[2,4],[2,5],[2,6],[3,4],[3,5],[4,5],[5,6]]})", "clique_number", "4", {}},
         {"Is the digraph 3->6, 3->5, 3->2, 2->5, 2->4, 6->5, 6->4, 6->3 a DAG?", "directed_cycle",
          R"({"edges":[[3,6],[3,5],[3,2],[2,5],[2,4],[6,5],[6,4],[6,3]]})", "is_dag", "false", {}},
-        // A pair left apart from the run, or pairs joined two ways, read no edges.
-        {"Is the graph 1-2, 2->3 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
-        {"Is the graph 1-2, 2-3 or 3-1 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is arithmetic"},
+        // A pair left apart from the run, or pairs joined two ways, read no edges: a dash glued
+        // between numbers is no sum, and the pairs are said not to be read as the edges.
+        {"Is the graph 1-2, 2->3 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "'1-2' is not read as edges"},
+        {"Is the graph 1-2, 2-3 or 3-1 a tree?", "is_tree", R"({})", nullptr, nullptr, {}, "are not read as edges"},
         // Encoded as a sequence, or the code named alone, the run names the result it gives.
         {"Encode the labelled tree 1-3, 2-3, 2-6, 3-4, 3-5 as its Prüfer sequence.", "prufer_encode",
          R"({"edges":[[1,3],[2,3],[2,6],[3,4],[3,5]]})", "sequence", "[3,3,3,2]", {}},

@@ -46,6 +46,26 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Convert 777 (octal) to binary.", R"({"digits":"777","to_base":2})", "does not give"},
         // The variable of a term is no mark on its coefficient.
         {"x\u00B2 \u2212 5y\u00B2 = 1 smallest solution", R"({"d":5})", "does not give"},
+        // "I mean" corrects as "I meant" does: the value it takes back is not the form's.
+        {"How many primes are there up to 100? I mean up to 1000.", "{}", "has no place"},
+        // Two values offered for one input: neither is the one given, and the other is not said to have no place.
+        {"Choose 3 from 7 or 8, which is it? 8.", R"({"k":3})", "has no place"},
+        {"How many ways to choose 3 from 10 or 12 books?", R"({"k":3})", "has no place"},
+        // A number in a condition the reading does not read tells of the condition, not of an input.
+        {"How many ways can 5 people be arranged in a row if 2 of them refuse to sit together?", "{}", "does not give"},
+        // A bound on another thing ("at least 3 ones") is the value only of an input that is a bound.
+        {"How many bit strings of length 8 have at least 3 ones?", R"({"k":8})", "does not give"},
+        // A count of things is no value of an input that is not a count, where the number meant is left unread.
+        {"In how many ways can 15 be written as a sum of 3 positive integers, order not mattering?", "{}", "has no place"},
+        {"ways to write 11 as a sum of exactly 3 positive integers ignoring order", "{}", "does not give"},
+        // A bound on one variable named by its index or letter is no bound for every variable.
+        {"How many solutions does x1 + x2 + x3 = 10 have with x1 at least 3 and x2 at most 2?", "{}", "does not give"},
+        {"How many solutions to a + b + c = 9 with a at most 2?", "{}", "does not give"},
+        {"Choose 2 out of 5 or maybe 6 flavours.", R"({"k":2})", "has no place"},
+        // A list the question goes on past with an ellipsis is not the list it writes.
+        {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
+        // An optional input may take the value no other does.
+        {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -93,6 +113,52 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is phi(10k)?", "'10k' is not read as n", "the value 10"},
         {"What is the 10k-th prime?", "'10k-th'", "the value 10"},
         {"Is 2x10 prime?", "'2x10'", "x10 prime"},
+        // A value, its place among values or a name of one letter is no result the question asks for.
+        {"permutations of eleven items taken 3 at a time with repetition", "the number 'eleven' is written in words",
+         "a result of 'eleven'"},
+        {"What is the sum of the first 10 Fibonacci numbers?", "'first' is not read", "a result of 'first'"},
+        {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
+        {"seventeen modulo four", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
+        {"What is 0x100 in decimal?", "the number '0x100' is not read", "the asked '0x100'"},
+        {"what is the greatest common divisor of forty two and fifty six", "the number 'forty two'", "'forty' is"},
+        // An ordinal where the capability takes an index is that index, not another result.
+        {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},
+        // A variable's letter names no other capability's result.
+        {"Find all x with 6x \u2261 9 (mod 15). How many solutions mod 15?", "", "Discrete logarithm"},
+        // A sentence a value is read from is not said to be unread: its words left unread are quoted as typed.
+        {"Family tree check: Grandma-Mom, Grandma-Uncle, Mom-Me, Mom-Sis. Is it a tree in the graph-theory sense?", "'Family'",
+         "[["},
+        {"100 letters are sorted into 12 boxes. What is the least number in the fullest box?", "'sorted'",
+         "'100 letters are sorted into 12 boxes.'"},
+        // A value the account claims as an input's has a place.
+        {"Wie viele Primzahlen gibt es unter 100? How many primes below 100?", "", "has no place"},
+        // A dash glued between numbers writes a range or an edge, no sum; an expression is quoted whole.
+        {"How many 4-digit PINs are possible using digits 0-9 (repeats allowed)?", "'0-9'", "arithmetic"},
+        {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "not read as edges", "arithmetic"},
+        {"Solve x^2 - 2y^2 = -1.", "'x^2 - 2y^2' is arithmetic", "'2 - 2y'"},
+        {"Solve x^2 - 5x + 6 = 0", "'x^2 - 5x + 6' is arithmetic", "'2 - 5x'"},
+        // An input given by its symbol is no asked quantity; a value written again for the input that holds it has a place.
+        {"Encrypt m = 42 with the RSA public key e = 7.", "the question does not give n", "the symbol 'm'"},
+        {"What is phi(36) for n = 36?", "", "has no place"},
+        // A full stop that ends the sentence is not the value's.
+        {"What is the 100th prime? Sorry, the 101st.", "'101st'", "'101st.'"},
+        // The arguments of a call name the variables: the question gives them, unread.
+        {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
+        {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},
+        // An abbreviation is no symbol of the asked quantity.
+        {"My friendship network is Ana-Ben, Ben-Caro, Caro-Dev, Dev-Ana, Ana-Caro. Who has the most friends, i.e. the highest "
+         "degree?",
+         "'i.e.'", "the symbol 'i.e.'"},
+        // A symbol given a value is no asked quantity, whichever input it names.
+        {"Encrypt c = 5 with the RSA public key e = 3 and n = 33.", "", "the symbol 'c'"},
+        // A long sentence is quoted as typed, cut short: its numbers and lists as written.
+        {"Snorklewhumpf the dragon hoards 10,000 coins and divides them among 17 kobolds equally. How many coins are left over?",
+         "'Snorklewhumpf the dragon hoards 10,000 coins", "10000"},
+        {"Proszę o pomoc, nie rozumiem zadania z grafów. Krawędzie to 1-2, 2-3, 3-4, 4-1, 2-4. How many spanning trees?", "",
+         "[["},
+        // A quote closes the brackets it opens.
+        {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
+        {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

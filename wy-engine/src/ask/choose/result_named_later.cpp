@@ -50,6 +50,8 @@ bool never_mind(const QuestionTokens& t, size_t i) {
 
 bool correcting(const QuestionTokens& t, size_t i) {
     if (never_mind(t, i)) return true;
+    // "I mean 59" corrects as "I meant 59" does; "mean" alone is also a noun ("the mean of").
+    if (word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
     return t[i].kind == TokenKind::WordToken && ask_in_list(kCorrecting, ask_without_apostrophes(t[i].text)) &&
            !sets_apart(t, i) && !apologises(t, i);
 }

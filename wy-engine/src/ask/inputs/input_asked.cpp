@@ -8,6 +8,8 @@
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/superlative_words.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
@@ -36,11 +38,44 @@ const WordSet& capability_words(const InputReaderState& s, const std::optional<s
     return spare;
 }
 
+// A word that names no result but a value or its place among values: a
+// number in words ("eleven"), digits ("0x100"), and in what a result is of,
+// an ordinal ("the first 10", "the sixth") or a name of one or two letters
+// ("vertex C", "Z_7"). The question does not ask for such a word; it is only
+// not read.
+std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_word) {
+    static const WordClass& numbers = ask_word_class("number_words");
+    static const WordClass& placing = ask_word_class("relation_words");
+    const std::string folded = ask_fold_word(piece);
+    QuestionToken word;
+    word.kind = TokenKind::WordToken;
+    word.text = folded;
+    if (numbers.has(folded) || (ask_reads_number_word(word) && !of_word))
+        return "the number '" + text_echo(piece) + "' is written in words, which this reader does not read";
+    if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
+    if (!of_word) return std::nullopt;
+    const bool ordinal = ask_reads_number_word(word) ||
+                         (placing.has(folded) && (folded.ends_with("st") || folded.ends_with("nd") || folded.ends_with("th")));
+    if (ordinal || ask_char_count(piece) <= 2) return "'" + text_echo(piece) + "' is not read";
+    return std::nullopt;
+}
+
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
         if (left_out(f)) continue;
+        // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
+        const bool abbreviation = std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
+            return t.kind == TokenKind::WordToken && t.text == h && t.raw.find('.') != std::string::npos;
+        });
+        if (abbreviation && ask_char_count(f) < 3) continue;
         if (ask_char_count(f) < 3) {
+            // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5") is no asked quantity.
+            bool given = false;
+            for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == "=" &&
+                        s.tokens[k + 2].kind == TokenKind::NumberToken;
+            if (given) continue;
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;
         }
@@ -53,7 +88,8 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             });
             if (pass) continue;
         }
-        s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
+        if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
+        else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }
 }
@@ -116,7 +152,8 @@ void ask_read_asked_quantity(InputReaderState& s) {
     for (const std::string& o : phrase.of_words)
         for (const std::string& piece : ask_collect_fold_pieces(o)) {
             if (left_out(piece) || w.count(piece)) continue;
-            s.doubt("the question asks about a result of '" + text_echo(piece) + "', which this capability does not name");
+            if (std::optional<std::string> value = asked_value_doubt(piece, true)) s.doubt(*value);
+            else s.doubt("the question asks about a result of '" + text_echo(piece) + "', which this capability does not name");
             return;
         }
 }

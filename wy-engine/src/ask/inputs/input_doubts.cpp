@@ -117,8 +117,11 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
         if (!sibling) continue;
         // The result is named whole: every word of its symbol is said ("odd"
         // of odd_vertices too). Only such a result can be the asked one.
+        // A symbol of one letter ("x") is a variable every equation has: it names no result of its own.
         auto named_whole = [&](const OutputDecl& o) {
             const WordSet symbol_words = ask_input_words(o.symbol, "");
+            if (std::all_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) < 2; }))
+                return false;
             return std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) { return said.count(w) > 0; });
         };
         if (std::none_of(sibling->outputs.begin(), sibling->outputs.end(), named_whole)) continue;

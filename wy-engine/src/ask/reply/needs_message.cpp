@@ -106,7 +106,9 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
     };
     for (size_t i = 0; i < t.size(); ++i) {
-        if (!value(i) || reading.read[i] || (i < quoted.size() && quoted[i])) continue;
+        // A value the account claims as an input's is placed, whatever step read it.
+        const bool claimed = i < reading.claims.size() && reading.claims[i].role == ClaimRole::Value;
+        if (!value(i) || reading.read[i] || claimed || (i < quoted.size() && quoted[i])) continue;
         size_t end = i + 1;
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
@@ -125,9 +127,46 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
                    (value_glued_mark(t[end]) || glued_word(end) || (marked && value(end) && !reading.read[end])))
-                marked = marked || value_glued_mark(t[end]) || glued_word(end), text += t[end].raw, ++end;
+            {
+                marked = marked || value_glued_mark(t[end]) || glued_word(end);
+                // A full stop glued to the last word ends the sentence ("the 101st."): not the value's.
+                const bool last = end + 1 == t.size() || t[end + 1].space_before;
+                text += last && t[end].raw.size() > 1 && t[end].raw.ends_with(".") ? t[end].raw.substr(0, t[end].raw.size() - 1) : t[end].raw;
+                ++end;
+            }
+        if (end > i + 1 && !marked) {
+            // A dash glued between numbers writes a range ("digits 0-9"), no sum to work out.
+            bool range = true;
+            for (size_t k = i + 1; k < end; k += 2) range = range && t[k].raw == "-" && !t[k].space_before && !t[k + 1].space_before;
+            // The expression is quoted whole: "x^2 - 2y^2", not "2 - 2y".
+            const auto term = [&](size_t k) {
+                return t[k].kind == TokenKind::WordToken || t[k].kind == TokenKind::NumberToken || t[k].raw == "^";
+            };
+            size_t b = signed_number ? i - 1 : i, e = end;
+            if (!range) {
+                while (b > 0 && !t[b].space_before && term(b - 1)) --b;
+                // On past a variable to the terms after it ("x^2 - 5x + 6").
+                for (bool more = true; more;) {
+                    while (e < t.size() && !t[e].space_before && term(e)) ++e;
+                    more = e + 1 < t.size() && arithmetic(t[e]) && value(e + 1);
+                    if (more) e += 2;
+                }
+                if (b < i || e > end) {
+                    text.clear();
+                    for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+                }
+            }
+            if (range) {
+                out.quoted = true;
+                out.values.push_back(text_echo(text));
+            } else {
+                out.expressions.push_back(text_echo(text));
+            }
+            i = std::max(end, e) - 1;
+            continue;
+        }
         out.quoted = out.quoted || marked;
-        (end > i + 1 && !marked ? out.expressions : out.values).push_back(text_echo(text));
+        out.values.push_back(text_echo(text));
         i = end - 1;
     }
     if (out.quoted)
@@ -313,10 +352,14 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
         // The sentence's end mark, and the marks glued after it ("?!", ".)").
         if (last < t.size()) ++last;
         while (last < t.size() && t[last].kind == TokenKind::PunctToken && !t[last].space_before) ++last;
-        bool unclaimed = false;
-        for (size_t k = first; k < last; ++k)
+        bool unclaimed = false, valued = false;
+        for (size_t k = first; k < last; ++k) {
             unclaimed = unclaimed || (t[k].kind == TokenKind::WordToken && reading.claims[k].role == ClaimRole::Unclaimed);
-        if (unclaimed && !(first <= asked && asked < last)) {
+            valued = valued || reading.claims[k].role == ClaimRole::Value;
+        }
+        // A sentence a value is read from is accounted for in part: its words
+        // left unread are quoted on their own.
+        if (unclaimed && !valued && !(first <= asked && asked < last)) {
             std::string text;
             for (size_t k = first; k < last; ++k) text += (k > first && t[k].space_before ? " " : "") + t[k].raw, quoted[k] = 1;
             out.push_back("'" + text_echo(text) + "'");
@@ -512,7 +555,15 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 return std::find(vertex_inputs.begin(), vertex_inputs.end(), n) != vertex_inputs.end();
             });
         }
-    const std::vector<std::string>& values = unplaced.values;
+    // A value the question writes again for an input that holds it ("phi(36) for n = 36") has a place.
+    std::vector<std::string> values = unplaced.values;
+    if (!unplaced.quoted)
+        std::erase_if(values, [&](const std::string& v) {
+            return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+                const JsonValue j = ask_input_value_to_json(in.value);
+                return j.is_number() && j.number_text() == v;
+            });
+        });
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
     if (values_placed && !values_said) not_read_as(values, numbers, unplaced_noun(unplaced));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
@@ -543,12 +594,41 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     }) || std::any_of(reading.doubt.begin(), reading.doubt.end(), [&](const std::string& d) {
         return d.rfind("the number '", 0) == 0 && d.find("written in words") != std::string::npos;
     });
-    if (!missing.empty() && (unheld || vertices || quoted_unread || reading.unread > 0))
+    // Nor one that writes arguments of a call the reading did not take
+    // ("F(A,B)" names the variables): they may give it.
+    bool call_unread = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k + 2 < question.size() && !call_unread; ++k) {
+            if (question[k].kind != TokenKind::WordToken || question[k + 1].raw != "(" || question[k + 1].space_before) continue;
+            for (size_t j = k + 2; j < question.size() && question[j].raw != ")" && !call_unread; ++j)
+                call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
+                              reading.claims[j].role != ClaimRole::Value;
+        }
+    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
     if (reading.unread > 0 && !values_placed) {
-        if (!values.empty() && values.size() <= 3)
+        // "No place" only where no input takes a number: an optional one the
+        // reading left empty may ("the value 9" of "9 students split into
+        // groups of 2, 3 and 4" is the total).
+        std::vector<std::string> open_numbers;
+        // Dashes between numbers ("'1-2', '2-3'") may be the edges of a graph input.
+        const bool dashed = unplaced.quoted && std::any_of(values.begin(), values.end(), [](const std::string& v) {
+            return v.find('-') != std::string::npos;
+        });
+        bool takes_edges = false;
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs) takes_edges = takes_edges || d.type == "edges";
+        if (procedure)
+            for (const InputDecl& d : procedure->inputs)
+                if (!d.required && d.type == "integer" &&
+                    std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
+                    open_numbers.push_back(d.symbol);
+        if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
+            causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
+                             listed(open_numbers, " or "));
+        else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
         else if (unplaced.expressions.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
@@ -567,6 +647,29 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         for (const std::string& d : reading.doubt)
             if (causes.empty() && said(d)) causes.push_back(d);
     if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
+    // A number in words is quoted whole: "the number 'forty'" goes where
+    // another cause quotes "the number 'forty two'"; so does a bare "'x100'
+    // is not read" where another quotes "'0x100'".
+    const auto in_words = [](const std::string& c) {
+        return c.rfind("the number '", 0) == 0 && c.find("' is written in words") != std::string::npos;
+    };
+    const auto bare_unread = [](const std::string& c) { return c.rfind("'", 0) == 0 && c.ends_with("' is not read"); };
+    const auto words_quoted = [](const std::string& c) {
+        std::vector<std::string> q;
+        for (const QuestionToken& t : ask_tokenize(first_quote(c)))
+            if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
+        return q;
+    };
+    const std::vector<std::string> all_causes = causes;
+    std::erase_if(causes, [&](const std::string& c) {
+        if (!in_words(c) && !bare_unread(c)) return false;
+        const std::vector<std::string> part = words_quoted(c);
+        return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
+            if (other == c || (in_words(c) && !in_words(other))) return false;
+            const std::vector<std::string> whole = words_quoted(other);
+            return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
+        });
+    });
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;

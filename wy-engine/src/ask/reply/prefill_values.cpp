@@ -298,9 +298,70 @@ struct FormJudge {
         if (!writes_values) asker.assign(t.size(), false);
     }
 
+    // Whether the number at k is one of two the question offers for one
+    // input ("choose 3 from 7 or 8", "from 10 or 12 books"): a number joined
+    // to it by "or" that the reading left unread. Neither is the value given.
+    bool alternative(size_t k) const {
+        const auto unread_number = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        };
+        const auto is_or = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::WordToken && t[j].text == "or"; };
+        // "or 8", "or maybe 6", "or rather 12": up to two words between.
+        const auto offered_after = [&](size_t j) {
+            for (size_t w = 0; w < 3 && j + w < t.size(); ++w) {
+                if (unread_number(j + w)) return true;
+                if (t[j + w].kind != TokenKind::WordToken) return false;
+            }
+            return false;
+        };
+        return (is_or(k + 1) && offered_after(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
+    }
+
+    // Whether the value at k stands in a condition the reading did not read
+    // ("if 2 of them refuse to sit together" of "can 5 people be arranged"):
+    // a word claimed as a condition before it in its sentence, and a word
+    // of that condition left unread. A number there tells of the condition,
+    // not of an input.
+    bool in_unread_condition(size_t k) const {
+        size_t opened = k;
+        for (size_t j = k; j-- > sentence_first;) {
+            if (claim_sentence_end(t[j])) break;
+            if (claims[j].role == ClaimRole::Condition) opened = j;
+        }
+        if (opened == k) return false;
+        size_t end = k;
+        while (end < t.size() && !claim_sentence_end(t[end])) ++end;
+        for (size_t j = opened; j < end; ++j)
+            if (t[j].kind == TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed) return true;
+        return false;
+    }
+
+    // Whether the number at each of `at` counts things written after it ("a
+    // sum of 3 positive integers") while another number of the sentence that
+    // asks is left unread ("can 15 be written as ..."): the count is no value
+    // of an input that is not itself a count ("the integer n"), and which
+    // number is that input the reading did not tell.
+    bool counts_things_beside_unread(const std::vector<size_t>& at) const {
+        const auto plural = [&](size_t j) {
+            if (j >= t.size() || t[j].kind != TokenKind::WordToken || !t[j].text.ends_with("s")) return false;
+            return ask_fold_word(t[j].text) != t[j].text;
+        };
+        const auto counts = [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && (plural(k + 1) || (k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && plural(k + 2)));
+        };
+        if (!std::all_of(at.begin(), at.end(), counts)) return false;
+        for (size_t k = sentence_first; k < sentence_last && k < t.size(); ++k)
+            if (t[k].kind == TokenKind::NumberToken && claims[k].role == ClaimRole::Unclaimed &&
+                std::find(at.begin(), at.end(), k) == at.end())
+                return true;
+        return false;
+    }
+
     // Whether the form may hold the input claimed at `at`; `partly` is set
     // to the value as written where it is claimed only in part ("10k").
-    bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly) const {
+    // A single number (`scalar`) given by its name ("n = 10") holds though
+    // it stands in an unread condition or beside an alternative.
+    bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly, bool scalar = false) const {
         if (own_value && at.back() < part_first) return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
@@ -311,6 +372,9 @@ struct FormJudge {
             return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && t[k - 2].raw == input;
         };
         if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
+            return false;
+        if (scalar && std::none_of(at.begin(), at.end(), named) &&
+            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k); }))
             return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
@@ -349,8 +413,44 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         };
         if (at.empty() && !digits_written()) return false;
         if (!at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
+        // A number written as a bound ("have at least 3 ones") is the value
+        // only of an input that is a bound.
+        const InputDecl* bounded = declared(procedure, in.name);
+        const bool bound_input = bounded && (ask_input_bound(procedure, *bounded).has_value() ||
+                                             std::any_of(reading.bounds.begin(), reading.bounds.end(),
+                                                         [&](const Reading::WrittenBound& b) { return b.input == in.name; }) ||
+                                             ask_lower(bounded->meaning).find("bound") != std::string::npos);
+        const bool as_bound = number && !bound_input && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value();
+        });
+        // A bound written on one variable, named by its letter or its index
+        // ("x1 at least 3", "a at most 2"), is no value of an input that bounds
+        // every variable ("each xi >= 2" is).
+        const std::string bound_meaning = bounded ? ask_lower(bounded->meaning) : std::string();
+        const bool bounds_every = bound_meaning.find("every") != std::string::npos || bound_meaning.find("each") != std::string::npos;
+        const bool on_one_variable = number && bounds_every && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
+            if (!wb || wb->first == 0 || wb->first > k) return false;
+            const std::string& subject = t[wb->first - 1].raw;
+            const size_t letters = std::find_if(subject.begin(), subject.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - subject.begin();
+            // One letter ("with a at most 2" of "a + b + c = 9"), or letters and an index ("x1").
+            if (t[wb->first - 1].kind == TokenKind::WordToken && subject.size() == 1 && letters == 1) return true;
+            return t[wb->first - 1].kind == TokenKind::WordToken && letters > 0 && letters < subject.size() &&
+                   std::all_of(subject.begin() + static_cast<long>(letters), subject.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+        });
+        // A list the question goes on past with an ellipsis ("1, 2, 3, ..., 10") is not the list it writes.
+        const auto ellipsis = [&](size_t j) {
+            return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
+        };
+        const bool list_goes_on = list && !at.empty() &&
+                                  (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)));
+        // An input that is a count says so ("number of items", "size of the set", "length of ...").
+        const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
+        const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
+                                 meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
+        const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        if (!at.empty() && judge.keeps(in.name, at, part)) return false;
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "text/echo.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -106,6 +107,35 @@ bool quoted_text_holds_mark(std::string_view text) {
     return false;
 }
 
+// [b, e) of `typed` widened so that every bracket it opens closes in it and
+// every bracket it closes opens in it ("phi(n)" of "phi(n", the whole "(C &
+// ... & I)" of a formula cut before its last letter), within the sentence;
+// unchanged where the other bracket is not there.
+std::pair<size_t, size_t> balanced_brackets(std::string_view typed, size_t b, size_t e) {
+    const auto depth = [&](size_t from, size_t to) {
+        int d = 0, low = 0;
+        for (size_t k = from; k < to; ++k) {
+            const char c = typed[k];
+            d += (c == '(' || c == '[' || c == '{') ? 1 : (c == ')' || c == ']' || c == '}') ? -1 : 0;
+            low = std::min(low, d);
+        }
+        return std::make_pair(d - low, -low);  // brackets left open, brackets closed without an opening
+    };
+    const auto sentence_end = [&](size_t k) {
+        return (typed[k] == '?' || typed[k] == '!' || typed[k] == '.') && (k + 1 == typed.size() || typed[k + 1] == ' ');
+    };
+    size_t nb = b, ne = e;
+    while (depth(nb, ne).first > 0) {
+        if (ne >= typed.size() || sentence_end(ne)) return {b, e};
+        ++ne;
+    }
+    while (depth(nb, ne).second > 0) {
+        if (nb == 0 || sentence_end(nb - 1)) return {b, e};
+        --nb;
+    }
+    return {nb, ne};
+}
+
 }  // namespace
 
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
@@ -154,11 +184,39 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                     std::tie(b, e) = whole_words(typed, b, e);
                     replaced = std::string(typed.substr(b, e - b));
                 }
+            } else if (static const std::string kCut = "\u2026"; quote.size() > kCut.size() && quote.ends_with(kCut)) {
+                // A quote cut short ("'Krawędzie to [[1, 2], …'", a list shown as read): the run
+                // its start writes, shown as typed to the end of its sentence and cut again.
+                const std::string start = folded(quote.substr(0, quote.size() - kCut.size()));
+                for (size_t from = 0; from < tokens.size() && replaced == quote; ++from) {
+                    std::string written;
+                    for (size_t k = from; k < tokens.size(); ++k) {
+                        if (k > from && tokens[k].space_before) written += ' ';
+                        written += folded(tokens[k].raw);
+                        if (written.size() >= start.size()) {
+                            if (written.compare(0, start.size(), start) == 0 && tokens[from].begin < at.begin.size()) {
+                                const size_t b = at.span(tokens[from].begin, tokens[from].end).first;
+                                size_t e = b;
+                                while (e < typed.size() && !((typed[e] == '.' || typed[e] == '?' || typed[e] == '!') &&
+                                                             (e + 1 == typed.size() || typed[e + 1] == ' ')))
+                                    ++e;
+                                replaced = text_echo(typed.substr(b, std::min(e + 1, typed.size()) - b));
+                            }
+                            break;
+                        }
+                        if (start.compare(0, written.size(), written) != 0) break;
+                    }
+                }
             } else if (const size_t inside = typed.find(quote); inside != std::string_view::npos) {
                 const auto [b, e] = whole_words(typed, inside, inside + quote.size());
                 replaced = std::string(typed.substr(b, e - b));
             }
         }
+        if (!replaced.empty() && !model_words_quoted(std::string_view(out)))
+            if (const size_t b = whole_at(typed, replaced); b != std::string_view::npos) {
+                const auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
+                replaced = std::string(typed.substr(nb, ne - nb));
+            }
         // A text that holds a quote mark of its own, not a word's apostrophe
         // ("lcm(4, 6)'", the mark "'" alone), is quoted in double marks, so
         // that its own mark is not read as the quote's end.

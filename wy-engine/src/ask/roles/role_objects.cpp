@@ -6,6 +6,8 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/role_check.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "text/echo.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
@@ -303,6 +305,18 @@ void check_qualifiers(Check& c) {
         if (!modifier(n.words[i]) || presents || c.read_all(n.first + i, n.first + i + 2)) continue;
         if (own.count(n.words[i]) || ask_texts_write_pair(c.texts(), n.words[i], n.words[i + 1])) continue;
         if (std::string_view e = ask_superlative_class(n.words[i]); !e.empty() && own.count(std::string(e))) continue;
+        // An ordinal where the capability takes an index ("the sixth Bernoulli
+        // number") writes that index, which is not read: the capability gives the
+        // number it names.
+        QuestionToken word;
+        word.kind = TokenKind::WordToken;
+        word.text = n.words[i];
+        if (ask_reads_number_word(word) && n.first + i < c.t.size())
+            for (const InputDecl& in : c.procedure.inputs)
+                if (ask_words(in.meaning).size() >= 2 && ask_lower(in.meaning).find("index") != std::string::npos) {
+                    c.doubt("'" + text_echo(c.t[n.first + i].raw) + "' is not read as " + in.symbol);
+                    return;
+                }
         c.doubt("the question asks for the " + noun_text(c) + ", which this capability does not give");
         return;
     }
