@@ -265,6 +265,8 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         {"97 is prime?", "is_prime", "is_prime", "true"},
         {"The graph [[1, 2], [2, 3], [4, 5]] is connected?", "connected_components", "is_connected", "false"},
         {"What is the decimal number 255 in hexadecimal?", "base_convert", "result", "\"FF\""},
+        // a sentence that gives the value, then the question of it
+        {"Graph: 1-2, 2-3, 3-4, 4-1, 2-4. Is it Eulerian?", "eulerian", "has_circuit", "false"},
         {"List the partitions of 12."},  // the capability counts them
         {"Verify p(12)."},               // a verb of checking, and nothing stated
         {"Count 10 choose 3."},          // nothing named to count

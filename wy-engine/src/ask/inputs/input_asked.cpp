@@ -7,6 +7,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
@@ -64,6 +65,9 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
 // noun phrase.
 bool asks_yes_or_no(const InputReaderState& s) {
     auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
+    // The sentence that asks, after one that gives its value ("Here is a number: 561. Is it prime?").
+    for (size_t k = start; k + 1 < end; ++k)
+        if (s.tokens[k].kind == TokenKind::PunctToken && (s.tokens[k].raw == "." || s.tokens[k].raw == "!")) start = k + 1;
     if (start >= end || s.tokens[start].kind != TokenKind::WordToken) return false;
     const std::string& first = s.tokens[start].text;
     if (first != "is" && first != "are" && first != "does" && first != "can") return false;
@@ -78,7 +82,7 @@ bool asks_yes_or_no(const InputReaderState& s) {
     const WordSet& asked = capability_words(s, target, spare);
     for (const std::string& piece : s.word_pieces()) {
         // The opening word is compared as written: folded, "does" would be "doe".
-        if (piece == first) continue;
+        if (piece == first || ask_is_question_frame_word(piece) || ask_is_harmless_word(piece)) continue;
         std::string w = ask_fold_word(piece);
         if (left_out(w) || ask_char_count(w) < 2 || all.count(w) || asked.count(w)) continue;
         if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;

@@ -287,6 +287,8 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
         // The last article written as one ("A->B, C->A a cycle": vertex A is no article).
         for (k = i + 1; !r.sentence_end(k); ++k)
             if (r.word(k) && (r.t[k].raw == "a" || r.t[k].raw == "an")) from = k;
+        // "Is it prime?": after a pronoun standing for what was given, its complement.
+        if (!from && (r.is(i, "it") || r.is(i, "this") || r.is(i, "that")) && r.word(i + 1)) from = i + 1;
     }
     role.form = AskedForm::Being;
     if (from) role.noun = noun_at(r, from);
