@@ -267,6 +267,8 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         {"What is the decimal number 255 in hexadecimal?", "base_convert", "result", "\"FF\""},
         // a sentence that gives the value, then the question of it
         {"Graph: 1-2, 2-3, 3-4, 4-1, 2-4. Is it Eulerian?", "eulerian", "has_circuit", "false"},
+        {"Here is a number: 561. Is it prime?", "is_prime", "is_prime", "false"},
+        {"Here is a number: 561. Is it composite?"},  // the yes or no says "prime", not "composite"
         {"List the partitions of 12."},  // the capability counts them
         {"Verify p(12)."},               // a verb of checking, and nothing stated
         {"Count 10 choose 3."},          // nothing named to count
