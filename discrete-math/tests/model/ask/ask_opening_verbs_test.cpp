@@ -3,13 +3,17 @@
 // "Can you find", "I need", "Quick question:") where the question's shape
 // takes one, and a yes-or-no question turned into statement order with a
 // question mark ("97 is prime?"). Each changed question is answered as the
-// bare one is, or asks; it never gets another answer.
+// bare one is, or asks; it never gets another reading. Only a verb that asks
+// in a form of its own may pick another result of the same reading ("Find the
+// integer solutions to 7x + 11y = 1" a solution, where the bare question was
+// answered with whether there is one); those are listed with the figures.
 //
 // Seeded and deterministic: each question gets one opening drawn among those
 // its shape takes ("Count" only where the answer counts things), and one
 // statement-order form where its words give one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
@@ -34,13 +38,13 @@ using testing::text_at;
 
 constexpr uint64_t kOpeningSeed = 97;
 
-std::string lower_word(const std::string& w) {
+std::string opening_lower(const std::string& w) {
     std::string out = w;
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::vector<std::string> words_of(const std::string& q) {
+std::vector<std::string> opening_words_of(const std::string& q) {
     std::vector<std::string> out;
     for (size_t i = 0; i < q.size();) {
         const size_t end = std::min(q.find(' ', i), q.size());
@@ -50,7 +54,7 @@ std::vector<std::string> words_of(const std::string& q) {
     return out;
 }
 
-bool letters_only(const std::string& w) {
+bool opening_letters_only(const std::string& w) {
     return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
@@ -58,30 +62,30 @@ bool letters_only(const std::string& w) {
 // plain one ("How" but not "RSA", "C(10," or "I").
 std::string opening_lowered(std::string q) {
     const std::string first = q.substr(0, q.find(' '));
-    const bool plain = first.size() > 1 && letters_only(first) &&
+    const bool plain = first.size() > 1 && opening_letters_only(first) &&
                        std::all_of(first.begin() + 1, first.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
     if (plain) q[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(q[0])));
     return q;
 }
 
-bool one_clause(const std::string& q) {
+bool opening_one_clause(const std::string& q) {
     std::string body = q;
     while (!body.empty() && (body.back() == '.' || body.back() == '?' || body.back() == '!')) body.pop_back();
     return body.find('?') == std::string::npos && body.find(": ") == std::string::npos &&
            body.find(". ") == std::string::npos && body.find(';') == std::string::npos;
 }
 
-enum class Shape : uint8_t { Asking, YesNo, Command, Noun, Other };
+enum class OpeningShape : uint8_t { Asking, YesNo, Command, Noun, Other };
 
-Shape shape_of(const std::string& q) {
-    const std::vector<std::string> w = words_of(q);
-    const std::string first = lower_word(w[0]);
-    const std::string second = w.size() > 1 ? lower_word(w[1]) : "";
+OpeningShape opening_shape_of(const std::string& q) {
+    const std::vector<std::string> w = opening_words_of(q);
+    const std::string first = opening_lower(w[0]);
+    const std::string second = w.size() > 1 ? opening_lower(w[1]) : "";
     for (const char* asking : {"how", "what", "what's", "which"})
-        if (first == asking) return Shape::Asking;
-    if (first == "in" && second == "how") return Shape::Asking;
+        if (first == asking) return OpeningShape::Asking;
+    if (first == "in" && second == "how") return OpeningShape::Asking;
     for (const char* aux : {"is", "are", "does", "do", "can", "has"})
-        if (first == aux) return Shape::YesNo;
+        if (first == aux) return OpeningShape::YesNo;
     for (const char* verb : {"find", "compute", "calculate", "determine", "evaluate", "give", "count", "list", "convert",
                              "encrypt", "decrypt", "solve", "check", "test", "verify", "minimize", "minimise",
                              "simplify", "use", "represent", "write", "express", "generate", "choose", "pick", "select",
@@ -89,53 +93,53 @@ Shape shape_of(const std::string& q) {
                              "factorise", "decompose", "arrange", "recover", "reconstruct", "break", "split", "divide",
                              "run", "decide", "draw", "buy", "distribute", "reduce", "invert", "show", "detect", "do",
                              "change", "topologically", "tell", "let"})
-        if (first == verb) return Shape::Command;
+        if (first == verb) return OpeningShape::Command;
     // A sentence that sets up what it then asks ("Given ...", "If ...", "Alice ...") takes no opening here.
     // "Order the vertices ..." is a command as much as "order of 3 mod 7" is a noun: neither is sure.
     for (const char* setting : {"given", "if", "for", "using", "with", "when", "whether", "alice", "bob", "among", "a",
                                 "an", "the", "in", "suppose", "let", "there", "we", "you", "i", "order"})
-        if (first == setting) return Shape::Other;
-    return one_clause(q) ? Shape::Noun : Shape::Other;
+        if (first == setting) return OpeningShape::Other;
+    return opening_one_clause(q) ? OpeningShape::Noun : OpeningShape::Other;
 }
 
 // Whether the answer is a count of things: "Count" then asks for it.
-bool answer_counts(const JsonValue& reply) {
+bool opening_answer_counts(const JsonValue& reply) {
     const Procedure* p = pack_find_procedure(dm_model().procedures, text_at(reply, "capability"));
     const std::string target = text_at(reply, "target");
     if (!p) return false;
     for (const OutputDecl& o : p->outputs)
-        if (o.symbol == target) return lower_word(o.meaning).rfind("number of", 0) == 0;
+        if (o.symbol == target) return opening_lower(o.meaning).rfind("number of", 0) == 0;
     return false;
 }
 
 // One opening that the question's shape takes, drawn by seed, or none.
-std::optional<std::string> opened(const testing::DocumentedAnswer& a, Draws& d) {
+std::optional<std::string> opened_question(const testing::DocumentedAnswer& a, Draws& d) {
     const std::string& q = a.question;
-    const Shape shape = shape_of(q);
+    const OpeningShape shape = opening_shape_of(q);
     std::vector<std::string> openings;
     switch (shape) {
-        case Shape::Asking: {
+        case OpeningShape::Asking: {
             openings = {"Find", "Determine", "Work out", "Tell me", "Can you find", "Calculate", "Compute",
                         "Please compute", "Quick question:"};
-            const std::string head = lower_word(q.substr(0, 12));
+            const std::string head = opening_lower(q.substr(0, 12));
             if (head.rfind("how many", 0) == 0 || head.rfind("in how many", 0) == 0) openings.push_back("Count");
             break;
         }
-        case Shape::YesNo: openings = {"Tell me:", "Quick question:"}; break;
-        case Shape::Command: openings = {"Please", "Can you", "Quick question:"}; break;
-        case Shape::Noun:
+        case OpeningShape::YesNo: openings = {"Tell me:", "Quick question:"}; break;
+        case OpeningShape::Command: openings = {"Please", "Can you", "Quick question:"}; break;
+        case OpeningShape::Noun:
             openings = {"Compute", "Find", "Calculate", "Determine", "Work out", "Tell me", "Please compute", "Can you find",
                         "I need", "Quick question:"};
-            if (answer_counts(a.reply)) openings.push_back("Count");
+            if (opening_answer_counts(a.reply)) openings.push_back("Count");
             break;
-        case Shape::Other: return std::nullopt;
+        case OpeningShape::Other: return std::nullopt;
     }
     const std::string opening = openings[static_cast<size_t>(d.integer(0, static_cast<int64_t>(openings.size()) - 1))];
     if (opening.back() == ':') return opening + " " + q;
     std::string rest = opening_lowered(q);
     // "Count the partitions of 30", "Find the number of ...": a plain noun takes its article.
-    const std::string first = words_of(rest)[0];
-    if (shape == Shape::Noun && first.size() > 1 && letters_only(first) && first == lower_word(first) &&
+    const std::string first = opening_words_of(rest)[0];
+    if (shape == OpeningShape::Noun && first.size() > 1 && opening_letters_only(first) && first == opening_lower(first) &&
         first != "all" && first != "the")
         rest = "the " + rest;
     return opening + " " + rest;
@@ -146,14 +150,14 @@ std::optional<std::string> opened(const testing::DocumentedAnswer& a, Draws& d) 
 // as "The graph ... is a tree?", "Does 6x + 9y = 4 have integer solutions?"
 // as "6x + 9y = 4 has integer solutions?". None where the split is not plain
 // (an "or", a "not", "there", a second clause).
-std::optional<std::string> statement_order(const std::string& q) {
-    if (q.empty() || q.back() != '?' || !one_clause(q)) return std::nullopt;
-    std::vector<std::string> w = words_of(q.substr(0, q.size() - 1));
+std::optional<std::string> in_statement_order(const std::string& q) {
+    if (q.empty() || q.back() != '?' || !opening_one_clause(q)) return std::nullopt;
+    std::vector<std::string> w = opening_words_of(q.substr(0, q.size() - 1));
     if (w.size() < 3) return std::nullopt;
-    const std::string aux = lower_word(w[0]);
+    const std::string aux = opening_lower(w[0]);
     for (const std::string& word : w)
         for (const char* blocked : {"or", "not", "there", "it", "whether"})
-            if (lower_word(word) == blocked) return std::nullopt;
+            if (opening_lower(word) == blocked) return std::nullopt;
     auto joined = [&](size_t from, size_t to) {
         std::string out;
         for (size_t i = from; i < to; ++i) out += (i > from ? " " : "") + w[i];
@@ -169,7 +173,7 @@ std::optional<std::string> statement_order(const std::string& q) {
         for (size_t i = 2; i < w.size(); ++i)
             if (w[i] == "a" || w[i] == "an") return sentence(joined(1, i), aux, joined(i, w.size()));
         size_t p = w.size();
-        while (p > 2 && letters_only(w[p - 1])) --p;
+        while (p > 2 && opening_letters_only(w[p - 1])) --p;
         if (p == w.size() || p < 2) return std::nullopt;
         const char end = w[p - 1].back();
         if (!(std::isdigit(static_cast<unsigned char>(end)) || end == ')' || end == ']')) return std::nullopt;
@@ -185,7 +189,7 @@ std::optional<std::string> statement_order(const std::string& q) {
     return std::nullopt;
 }
 
-struct Tally {
+struct OpeningTally {
     size_t tried = 0, kept = 0, asking = 0;
     std::vector<std::string> wrong, lost, retargeted;
 };
@@ -194,8 +198,8 @@ struct Tally {
 // integer solutions ..." asks for a solution where "Integer solutions ..."
 // was answered with whether there are any): the same reading may then answer
 // with another of its results. Every other opening asks nothing itself.
-bool asks_in_a_form(const std::string& changed, const std::string& bare) {
-    const std::string opening = lower_word(changed.substr(0, changed.size() - std::min(changed.size(), bare.size())));
+bool opening_asks_in_a_form(const std::string& changed, const std::string& bare) {
+    const std::string opening = opening_lower(changed.substr(0, changed.size() - std::min(changed.size(), bare.size())));
     for (const char* verb : {"count", "compute", "find", "calculate", "determine"})
         if (opening.find(verb) != std::string::npos) return true;
     return false;
@@ -203,19 +207,19 @@ bool asks_in_a_form(const std::string& changed, const std::string& bare) {
 
 // The same answer: the same reading, or the same capability answering alike
 // on inputs written otherwise (the vertices "1" and 1 of one graph).
-bool same_answer(const JsonValue& r, const JsonValue& bare) {
+bool same_opening_answer(const JsonValue& r, const JsonValue& bare) {
     return same_reading(r, bare) || (solved(r) && text_at(r, "capability") == text_at(bare, "capability") &&
                                      text_at(r, "answer") == text_at(bare, "answer"));
 }
 
-void judge(Tally& t, const testing::DocumentedAnswer& a, const std::string& changed) {
+void judge_opening(OpeningTally& t, const testing::DocumentedAnswer& a, const std::string& changed) {
     const JsonValue r = ask_question(dm_model(), changed);
     ++t.tried;
     const std::string outcome = text_at(r, "outcome");
     const bool same_reading_otherwise = solved(r) && text_at(r, "capability") == text_at(a.reply, "capability") &&
                                         testing::same_values(*r.find("inputs"), *a.reply.find("inputs"));
-    if (same_answer(r, a.reply)) ++t.kept;
-    else if (same_reading_otherwise && asks_in_a_form(changed, a.question)) {
+    if (same_opening_answer(r, a.reply)) ++t.kept;
+    else if (same_reading_otherwise && opening_asks_in_a_form(changed, a.question)) {
         ++t.kept;
         t.retargeted.push_back(changed + "  ->  " + text_at(r, "target") + "  (documented: " + text_at(a.reply, "target") + ")");
     } else if (outcome == "NEEDS_INPUT" || outcome == "AMBIGUOUS") {
@@ -228,13 +232,13 @@ void judge(Tally& t, const testing::DocumentedAnswer& a, const std::string& chan
 }
 
 // How many of the questions that ask are shown (WY_ASK_OPENING_SHOW=N shows N).
-size_t shown_asking() {
+size_t opening_shown_asking() {
     const char* n = std::getenv("WY_ASK_OPENING_SHOW");
     return n ? static_cast<size_t>(std::strtoul(n, nullptr, 10)) : 8;
 }
 
-void show(const std::string& name, const Tally& t) {
-    const size_t kShown = shown_asking();
+void show_opening_tally(const std::string& name, const OpeningTally& t) {
+    const size_t kShown = opening_shown_asking();
     std::cout << name << ": " << t.tried << " tried, " << t.kept << " answered as the bare question (" << t.retargeted.size()
               << " of them with another result a verb asks for), " << t.asking << " asking, " << t.wrong.size() << " wrong\n";
     for (const std::string& r : t.retargeted) std::cout << "  another result: " << r << "\n";
@@ -293,14 +297,14 @@ TEST(AskOpeningVerbs, AnOrdinaryOpeningOrStatementOrderNeverChangesTheAnswer) {
     const std::vector<testing::DocumentedAnswer>& all = testing::documented_answers();
     ASSERT_FALSE(all.empty());
     Draws d(kOpeningSeed);
-    Tally openings, statements;
+    OpeningTally openings, statements;
     for (const testing::DocumentedAnswer& a : all) {
-        if (std::optional<std::string> q = opened(a, d)) judge(openings, a, *q);
-        if (std::optional<std::string> q = statement_order(a.question)) judge(statements, a, *q);
+        if (std::optional<std::string> q = opened_question(a, d)) judge_opening(openings, a, *q);
+        if (std::optional<std::string> q = in_statement_order(a.question)) judge_opening(statements, a, *q);
     }
-    show("an ordinary opening", openings);
-    show("statement order", statements);
-    for (const Tally* t : {&openings, &statements})
+    show_opening_tally("an ordinary opening", openings);
+    show_opening_tally("statement order", statements);
+    for (const OpeningTally* t : {&openings, &statements})
         EXPECT_TRUE(t->wrong.empty()) << t->wrong.size() << " answered otherwise, the first: "
                                       << (t->wrong.empty() ? "" : t->wrong.front());
 }
