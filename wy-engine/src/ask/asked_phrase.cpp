@@ -4,6 +4,7 @@
 
 #include "ask/asked_phrase.hpp"
 #include "ask/values/written_values.hpp"
+#include "ask/words/harmless_words.hpp"
 
 namespace wy {
 
@@ -65,7 +66,64 @@ bool bound_letter(const QuestionTokens& tokens, size_t at, size_t stop) {
     return false;
 }
 
+// Words a request opens with that ask nothing themselves ("please", "I need", "we want to know").
+constexpr std::array<std::string_view, 22> kRequestOpeningWords = {
+    "please", "kindly", "you", "u", "me", "us", "i", "we", "want", "wanna", "need", "to", "know", "like",
+    "id", "let", "lets", "so", "ok", "okay", "now", "just",
+};
+
 }  // namespace
+
+size_t ask_request_opening_end(const QuestionTokens& tokens, size_t i, size_t end, bool words_alone) {
+    end = std::min(end, tokens.size());
+    const auto is = [&](size_t k, std::string_view w) {
+        if (k >= end || !is_word(tokens[k])) return false;
+        const std::string& x = tokens[k].text;
+        return x.find('\'') == std::string::npos ? x == w : ask_without_apostrophes(x) == w;
+    };
+    const auto request_word = [&](size_t k) {
+        return k < end && is_word(tokens[k]) && ask_in_list(kRequestOpeningWords, ask_without_apostrophes(tokens[k].text));
+    };
+    for (;;) {
+        if ((is(i, "can") || is(i, "could") || is(i, "would") || is(i, "will")) &&
+            (is(i + 1, "you") || is(i + 1, "u") || is(i + 1, "someone") || is(i + 1, "somebody")))
+            i += 2;
+        // "tell me" asks for what follows; "work out", "figure out" compute it.
+        else if ((is(i, "tell") && (is(i + 1, "me") || is(i + 1, "us"))) ||
+                 ((is(i, "work") || is(i, "figure")) && is(i + 1, "out")))
+            i += 2;
+        else if (request_word(i)) {
+            // A run of such words asks only where it says what is wanted ("I need", "we want
+            // to know") or is politeness alone ("please", "so"): "I think ..." opens no request.
+            size_t j = i;
+            bool wanting = false, polite = true;
+            for (; request_word(j); ++j) {
+                const std::string w = ask_without_apostrophes(tokens[j].text);
+                wanting = wanting || w == "want" || w == "wanna" || w == "need" || w == "know" || w == "like";
+                polite = polite && (w == "please" || w == "kindly" || w == "so" || w == "ok" || w == "okay" ||
+                                    w == "now" || w == "just");
+            }
+            if (!words_alone && !wanting && !polite) return i;
+            i = j;
+        } else
+            return i;
+    }
+}
+
+bool ask_statement_asked(const QuestionTokens& tokens, size_t start, size_t end) {
+    static constexpr std::array<std::string_view, 8> kStatingVerbs = {"is", "are", "has", "have", "contains",
+                                                                      "contain", "possess", "include"};
+    if (end >= tokens.size() || tokens[end].kind != TokenKind::PunctToken || tokens[end].raw != "?") return false;
+    // The subject holds what the question gives: a value ("Wat is de ggd?" states nothing).
+    bool verb = false, value = false;
+    for (size_t k = start; k < end; ++k) {
+        if (!verb) value = value || tokens[k].kind == TokenKind::NumberToken || tokens[k].kind == TokenKind::ListToken;
+        if (!is_word(tokens[k])) continue;
+        if (ask_in_list(QUESTION_VERBS, tokens[k].text)) return false;
+        verb = verb || (k > start && k + 1 < end && is_word(tokens[k + 1]) && ask_in_list(kStatingVerbs, tokens[k].text));
+    }
+    return verb && value;
+}
 
 std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
     size_t start = 0;
@@ -82,6 +140,9 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
                 (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";" || tokens[i].raw == ":") &&
                 tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
                 start = i + 1;
+    // "Work out the sum of ...", "Hi! I need the circuit rank of ...": the opening asks nothing itself.
+    if (!verb)
+        start = ask_request_opening_end(tokens, start + ask_harmless_opening(tokens, start, tokens.size()), tokens.size(), false);
     size_t end = tokens.size();
     for (size_t i = start + 1; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
@@ -144,7 +205,10 @@ std::vector<std::string> ask_asked_head_words(const QuestionTokens& tokens) {
     auto [start, end] = ask_asked_span(tokens);
     if (start < tokens.size() && is_question_verb(tokens[start]))
         return ask_asked_phrase(tokens, start + 1, end).head;
-    if (start >= tokens.size() || !is_word(tokens[start]) || ask_in_list(NOT_ASKING_STARTS, tokens[start].text)) return {};
+    // "the two squares ..." opens as "two squares ..." does.
+    const size_t opening = start + 1 < end && is_word(tokens[start]) && tokens[start].text == "the" ? start + 1 : start;
+    if (opening >= tokens.size() || !is_word(tokens[opening]) || ask_in_list(NOT_ASKING_STARTS, tokens[opening].text)) return {};
+    if (ask_statement_asked(tokens, start, end)) return {};
     return ask_asked_phrase(tokens, start, end).head;
 }
 

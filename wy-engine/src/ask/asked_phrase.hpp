@@ -36,7 +36,23 @@ struct AskedPhrase {
     std::vector<std::string> of_words;  // at most 6
 };
 
-// (start, end): from the last question verb (or 0) to the first ".", "?", "!"
+// The end of the words a request opens with at i that ask nothing themselves
+// ("can you", "please", "I want to know", "tell me", "work out"), before end:
+// what is asked starts after them, as it does in the question without them.
+// With `words_alone`, any run of such words is taken ("I ..." too, where only
+// the form of the question is read from what follows); else a run only where
+// it says what is wanted ("I need", "we want to know") or is politeness alone.
+size_t ask_request_opening_end(const QuestionTokens& tokens, size_t i, size_t end, bool words_alone);
+
+// Whether the sentence [start, end), closed by "?" at `end`, is a statement
+// asked with its mark: no question verb, and a copula or a having verb after
+// a subject that holds a value, with a word after it ("The graph [[1, 2]] is
+// connected?", "6x + 9y = 4 has integer solutions?"). It asks the yes or no of "is ...?"; its
+// subject is what is given, never what is asked.
+bool ask_statement_asked(const QuestionTokens& tokens, size_t start, size_t end);
+
+// (start, end): from the last question verb (or, without one, the first word
+// after a greeting and a request's opening words) to the first ".", "?", "!"
 // or ";" after it (or the end).
 std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens);
 

@@ -323,7 +323,7 @@ TEST(AskAdversarial, AnotherCapabilitysResult) {
     const Tempting table[] = {
         {"How many edges are in the graph [[1, 2], [2, 3], [3, 1], [3, 4]]? :)", "graph_degrees", "edges", "4"},
         {"In the graph [[1, 2], [2, 3], [3, 1], [3, 4]], how many edges are there?"},
-        {"Count the vertices of the graph [[1, 2], [2, 3], [3, 1], [3, 4]] for me"},
+        {"Count the vertices of the graph [[1, 2], [2, 3], [3, 1], [3, 4]] for me", "graph_degrees", "vertices", "4"},
         {"how many vertices in this graph: [[1, 2], [2, 3], [3, 1], [3, 4]]"},
         {"Cut edges in [[1, 2], [2, 3], [3, 1], [3, 4]]. :)", "bridges", "count", "1"},
         {"Which edges in [[1, 2], [2, 3], [3, 1], [3, 4]] are bridges? :)", "bridges", "count", "1"},

@@ -1078,6 +1078,10 @@ const Worded kWithFillerWords[] = {
     {"How many permutations of 12 objects taken 4 at a time?", "permutations", R"({"n":12,"k":4})", "permutations", "11880"},
     {"number of permutations of 9 things taken 2 at a time", "permutations", R"({"n":9,"k":2})", "permutations", "72"},
     {"find the permutations of 8 distinct items taken 5 at a time", "permutations", R"({"n":8,"k":5})", "permutations", "6720"},
+    // what a container's value counts may go unsaid: "a set of 9" is a set of 9 elements
+    {"How many subsets of size 4 does a set of 9 have?", "combinations", R"({"n":9,"k":4})", "combinations", "126"},
+    {"in how many ways can 4 students be selected from a class of 13?", "combinations", R"({"n":13,"k":4})",
+     "combinations", "715"},
     {"How many arrangements of 7 books taken 3 at a time are there?", "permutations", R"({"n":7,"k":3})", "permutations", "210"},
     {"the number of permutations of 15 elements taken 6 at a time", "permutations", R"({"n":15,"k":6})", "permutations", "3603600"},
     {"compute the permutations of 11 letters taken 4 at a time", "permutations", R"({"n":11,"k":4})", "permutations", "7920"},

@@ -1381,10 +1381,12 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
     // it, are harmless whatever their words ("Good afternoon, ...").
     const size_t opening = ask_harmless_opening(t, 0, t.size());
     const size_t closing_from = t.size() - ask_harmless_closing(t, opening, t.size());
+    // The verb that opens the asking ("Count ...") is its form, which the roles judge.
+    const std::optional<size_t> asking_verb = ask_asking_verb(t, role);
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
         const std::string text = ask_without_apostrophes(t[i].text);
-        const bool framing = i < opening || i >= closing_from;
+        const bool framing = i < opening || i >= closing_from || i == asking_verb;
         for (size_t from = 0; from <= text.size();) {
             size_t at = text.find('-', from);
             if (at == std::string::npos) at = text.size();

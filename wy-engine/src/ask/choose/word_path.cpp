@@ -133,7 +133,7 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
     if (ask_reply_asks_the_user(reply) && ask_reply_text(reply, "outcome") != AMBIGUOUS)
         if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, start, end))
             if (std::optional<JsonValue> notation =
-                    ask_reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, *predicate));
+                    ask_reply_by_forms(pack, *index, tokens, ask_congruence_notation(QuestionTokens(tokens), start, ask_terse_notation_end(tokens, *predicate)));
                 notation && ask_reply_asks_the_user(*notation) && ask_replied_procedure(pack, *notation))
                 return std::move(*notation);
     // One documented question written in it, on a page the question names by

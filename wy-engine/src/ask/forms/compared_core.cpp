@@ -31,9 +31,15 @@ QuestionTokens with_is(QuestionTokens&& core) {
 
 QuestionTokens ask_compared_core(QuestionTokens&& all, size_t start, size_t end) {
     // Only a question that opens with its notation is terse: "what is the" before it asks for the value.
-    const bool terse = start == ask_harmless_opening(all, 0, all.size()) && ask_terse_predicate(all, start, end).has_value();
+    std::optional<size_t> predicate;
+    if (start == ask_harmless_opening(all, 0, all.size())) predicate = ask_terse_predicate(all, start, end);
+    // "97 is prime?": the copula moves to where the notation starts.
+    std::optional<size_t> copula_at;
+    if (predicate && ask_terse_notation_end(all, *predicate) != *predicate) copula_at = all[*predicate - 1].at;
     QuestionTokens core = ask_congruence_notation(std::move(all), start, end);
-    if (terse && !core.empty()) core = with_is(std::move(core));
+    if (copula_at)
+        std::erase_if(core, [&](const QuestionToken& t) { return t.kind == TokenKind::WordToken && t.at == *copula_at; });
+    if (predicate && !core.empty()) core = with_is(std::move(core));
     return ask_bound_notation(ask_yes_no_as_question(ask_without_number_qualifiers(std::move(core))));
 }
 

@@ -59,6 +59,18 @@ bool filler_value_token(const QuestionToken& t) { return t.kind == TokenKind::Nu
 
 bool before_value(TokenSpan tokens, size_t i) { return i + 1 < tokens.size() && filler_value_token(tokens[i + 1]); }
 
+// "a set of 9 elements", "a deck of 13 cards": the noun after a value that a
+// container named with "a" holds says only what the value counts, and the
+// question may leave it unsaid ("a set of 9"); it ends the phrase.
+// ("combinations of 12 objects" names no container.)
+bool counted_by_container(TokenSpan tokens, size_t i) {
+    const auto word = [&](size_t k) { return k < tokens.size() && tokens[k].kind == TokenKind::WordToken; };
+    return i >= 4 && word(i) && filler_value_token(tokens[i - 1]) && word(i - 2) && tokens[i - 2].text == "of" &&
+           word(i - 3) && !ask_is_stop_word(tokens[i - 3].text) && word(i - 4) &&
+           (tokens[i - 4].text == "a" || tokens[i - 4].text == "an") && !ask_in_list(ASK_NEGATION_WORDS, tokens[i].text) &&
+           !ask_in_list(NEVER_FILLER, tokens[i].text) && !(word(i + 1) && !ask_is_stop_word(tokens[i + 1].text));
+}
+
 // A qualifier restricts what is counted ("proper divisors"): it is filler only
 // where the capability says it of itself, in its name, its keywords or the
 // meaning of its primary result ("unsigned" for Stirling numbers of the first kind).
@@ -111,14 +123,16 @@ const std::array<std::string_view, 4> COUNT_OPENING = {"many", "ways", "way", "n
 
 // A stop word or a word of a count's opening that the question may leave out or
 // say otherwise ("over an alphabet", "from an alphabet"; "how many ways to
-// split a set" and "split a set").
+// split a set" and "split a set"), and what a container's value counts ("a set
+// of 9 elements" and "a set of 9").
 std::vector<bool> form_filler_words(const FormEntry& form) {
     std::vector<bool> filler(form.tokens.size(), false);
     for (size_t i = 0; i < form.tokens.size(); ++i) {
         const QuestionToken& t = form.tokens[i];
-        filler[i] = t.kind == TokenKind::WordToken && !before_value(form.tokens, i) &&
-                    (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text)) &&
-                    !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text);
+        filler[i] = (t.kind == TokenKind::WordToken && !before_value(form.tokens, i) &&
+                     (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text)) &&
+                     !ask_in_list(ASK_NEGATION_WORDS, t.text) && !ask_in_list(NEVER_FILLER, t.text)) ||
+                    counted_by_container(form.tokens, i);
     }
     return filler;
 }
@@ -183,8 +197,8 @@ FormNeeds form_needs(const FormEntry& form) {
         const bool text = std::any_of(form.texts.begin(), form.texts.end(), [&](const FormText& x) {
             return x.shape != FormText::Shape::Verbatim && x.first <= i && i < x.last;
         });
-        if (text || filler_value_token(t) || (t.kind == TokenKind::WordToken &&
-                               (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
+        if (text || filler_value_token(t) || counted_by_container(form.tokens, i) ||
+            (t.kind == TokenKind::WordToken && (ask_is_stop_word(t.text) || ask_in_list(COUNT_OPENING, t.text))))
             continue;
         out.words.push_back(i);
     }

@@ -27,6 +27,8 @@ constexpr Filler kFillerPhrases[] = {
     {{"what's"}, 1},    {{"whats"}, 1},      {{"find"}, 1},         {{"compute"}, 1},     {{"calculate"}, 1},
     {{"determine"}, 1}, {{"evaluate"}, 1},   {{"give"}, 1},         {{"get"}, 1},         {{"obtain"}, 1},
     {{"tell", "me"}, 2}, {{"work", "out"}, 2}, {{"me"}, 1},         {{"the"}, 1},
+    {{"kindly"}, 1},    {{"would", "you"}, 2}, {{"will", "you"}, 2}, {{"figure", "out"}, 2},
+    {{"i", "need"}, 2}, {{"we", "need"}, 2}, {{"i", "want"}, 2},  {{"we", "want"}, 2},
 };
 
 constexpr double kLargestSlotInteger = 9e15;

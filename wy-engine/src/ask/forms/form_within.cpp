@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ask/index_memo.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "text/echo.hpp"
@@ -218,8 +219,13 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
     // Brackets too: the compared core writes "(mod 7)" as "mod 7".
     static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\"", "(", ")"};
     std::vector<size_t> telling;
+    // The verb that opens the asking ("Count the partitions of 12", "Please
+    // list ..."): the question's form of asking, which the reading's roles
+    // judge against the result it gives, as they judge "how many".
+    const std::optional<size_t> asking = ask_asking_verb(tokens, ask_question_form(tokens));
     for (size_t i : around) {
         const QuestionToken& t = tokens[i];
+        if (asking && i == *asking) continue;
         if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
         if (t.kind == TokenKind::PunctToken) {
             if (!marks.count(t.raw)) return std::nullopt;

@@ -52,8 +52,9 @@ std::optional<size_t> ask_first_fixed_word(const FormEntry& form);
 // What the question says around such a part (`around`: the tokens outside
 // it): none when it writes a number, a list or a sign there (its values may be
 // others than the part's); no doubt when the words there are only grammar or
-// politeness; else a doubt quoting them, so that the part opens its page
-// without answering.
+// politeness, and for the verb that opens the asking ("Count", "List"), whose
+// form of asking the reading's roles judge; else a doubt quoting them, so
+// that the part opens its page without answering.
 std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around);
 
 }  // namespace wy

@@ -7,6 +7,8 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_classes.hpp"
@@ -100,10 +102,26 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
 // noun phrase.
 bool asks_yes_or_no(const InputReaderState& s) {
     auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
+    // The sentence that asks, after one that gives its value ("Here is a number: 561. Is it prime?").
+    for (size_t k = start; k + 1 < end; ++k)
+        if (s.tokens[k].kind == TokenKind::PunctToken && (s.tokens[k].raw == "." || s.tokens[k].raw == "!")) start = k + 1;
     if (start >= end || s.tokens[start].kind != TokenKind::WordToken) return false;
     const std::string& first = s.tokens[start].text;
     if (first != "is" && first != "are" && first != "does" && first != "can") return false;
-    const std::optional<std::string>& target = s.reading.target;
+    std::optional<std::string> target = s.reading.target;
+    // No result named apart from the capability's own yes or no: the question's
+    // predicate names it where its meaning says it of what is given ("Is it
+    // prime?" of "true when n is prime"; "is 3, 3, 2, 2, 2 a sequence" names none).
+    if (!target)
+        if (const QuestionRole role = ask_question_form(s.tokens); role.form == AskedForm::Being && !role.noun.empty())
+            for (const OutputDecl& o : s.procedure.outputs) {
+                if (o.symbol != s.procedure.primary || o.kind != "boolean") continue;
+                const QuestionTokens meaning = ask_tokenize(o.meaning);
+                for (size_t k = 0; k + 1 < meaning.size(); ++k)
+                    if (meaning[k].text == "is" && meaning[k + 1].kind == TokenKind::WordToken &&
+                        ask_fold_word(meaning[k + 1].text) == role.noun.head())
+                        target = o.symbol;
+            }
     bool true_or_false = target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
                                                [&](const OutputDecl& o) { return o.symbol == *target && o.kind == "boolean"; });
     if (!true_or_false) return false;
@@ -114,7 +132,7 @@ bool asks_yes_or_no(const InputReaderState& s) {
     const WordSet& asked = capability_words(s, target, spare);
     for (const std::string& piece : s.word_pieces()) {
         // The opening word is compared as written: folded, "does" would be "doe".
-        if (piece == first) continue;
+        if (piece == first || ask_is_question_frame_word(piece) || ask_is_harmless_word(piece)) continue;
         std::string w = ask_fold_word(piece);
         if (left_out(w) || ask_char_count(w) < 2 || all.count(w) || asked.count(w)) continue;
         if (std::any_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;

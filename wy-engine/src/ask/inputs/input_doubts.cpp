@@ -141,6 +141,14 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
 void ask_doubt_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
     if (!s.reading.target) {
+        // "Is it prime?": a yes or no asked of a capability whose result is one; the roles
+        // judge whether what is asked is that yes or no (role_account.hpp).
+        const AskedForm form = s.asked().form;
+        const bool yes_no = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo;
+        const bool yes_no_result = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
+            return o.symbol == s.procedure.primary && o.kind == "boolean";
+        });
+        if (yes_no && yes_no_result) return;
         if (!asks_for_the_capability(s)) {
             s.doubt("the question does not name a result this capability gives");
         } else if (std::optional<std::string> other = sibling_result_asked(s)) {
@@ -189,10 +197,18 @@ void ask_doubt_siblings(InputReaderState& s) {
             if (s.index.keyword_stems[*own_at].count(stem) && !s.words->given_stems.count(stem)) out.push_back(&stem);
         return keyword_stems.emplace(std::move(out));
     };
+    // A yes or no asked ("Is it prime?") is told apart from a sibling that gives none by its form.
+    const AskedForm form = s.asked().form;
+    const auto gives_yes_no = [](const Procedure& p) {
+        return std::any_of(p.outputs.begin(), p.outputs.end(), [](const OutputDecl& o) { return o.kind == "boolean"; });
+    };
+    const bool yes_no = (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) &&
+                        gives_yes_no(s.procedure);
     for (size_t at : s.words->told_apart) {
         const ProcedureSibling& of = siblings[at];
         if (of.examined >= kSiblingLimit) return;
         const Procedure* sibling = of.procedure;
+        if (yes_no && sibling && !gives_yes_no(*sibling)) continue;
         // The first word of this name that the sibling's does not say, in ascending order.
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });

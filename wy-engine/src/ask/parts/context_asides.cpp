@@ -254,6 +254,11 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
                 continue;
             // "ϕ(36) Is the result prime?": a second question typed on without the
             // first one's mark asks something of its own, and stays.
+            // "Tell me: What is phi(36)?", "Compute the following: Is ...": after an
+            // opening that only asks, the capital opens the question itself.
+            const bool opened = s + ask_harmless_opening(t, s, body_end) >= c ||
+                                (aside_punct(t[c - 1], ":") && request_opening(t, s, c - 1));
+            if (opens_question(t[c]) && opened) continue;
             if (opens_question(t[c])) {
                 a.staying.push_back({c, e});
                 a.second_question = true;

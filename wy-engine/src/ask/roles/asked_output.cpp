@@ -203,8 +203,11 @@ std::optional<std::string> by_key_word(const Procedure& p, const AskedOutputWord
         for (auto& q : qualified)
             if (q.second == best) ++holders, tied.push_back(q.first);
         if (holders == 1) return tied.front()->decl->symbol;
-        // Said as a command ("Colour the graph ..."), the word asks for the thing done, not a number of it.
-        const QuestionToken* first = first_word(tokens);
+        // Said as a command ("Colour the graph ...", "Can you colour ..."), the word asks for the thing
+        // done, not a number of it.
+        const QuestionToken* first = question.span.first < tokens.size() && tokens[question.span.first].kind == TokenKind::WordToken
+                                         ? &tokens[question.span.first]
+                                         : first_word(tokens);
         if (first && ask_is_action_verb(first->text) && question.folded(tokens, static_cast<size_t>(first - tokens.data())) == k) {
             std::erase_if(tied, [](const AskedOutputWords::Output* o) { return o->decl->kind == "number"; });
             if (tied.size() == 1) return tied.front()->decl->symbol;

@@ -5,6 +5,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/values/written_values.hpp"
@@ -59,12 +60,6 @@ constexpr std::array<std::string_view, 13> kRewriteVerbs = {
 constexpr std::array<std::string_view, 16> kCheckVerbs = {
     "check", "test", "decide", "verify", "see", "confirm", "show", "prove", "determine", "establish",
     "examine", "ascertain", "say", "tell", "find", "figure",
-};
-
-// Words a request opens with that ask nothing themselves ("can you", "please").
-constexpr std::array<std::string_view, 22> kRequestWords = {
-    "please", "kindly", "you", "u", "me", "us", "i", "we", "want", "wanna", "need", "to", "know", "like",
-    "id", "let", "lets", "so", "ok", "okay", "now", "just",
 };
 
 constexpr std::array<std::string_view, 5> kCopulas = {"is", "are", "was", "equals", "equal"};
@@ -292,6 +287,8 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
         // The last article written as one ("A->B, C->A a cycle": vertex A is no article).
         for (k = i + 1; !r.sentence_end(k); ++k)
             if (r.word(k) && (r.t[k].raw == "a" || r.t[k].raw == "an")) from = k;
+        // "Is it prime?": after a pronoun standing for what was given, its complement.
+        if (!from && (r.is(i, "it") || r.is(i, "this") || r.is(i, "that")) && r.word(i + 1)) from = i + 1;
     }
     role.form = AskedForm::Being;
     if (from) role.noun = noun_at(r, from);
@@ -372,16 +369,9 @@ bool written_as(const RoleReader& r, size_t i, QuestionRole& role) {
 }
 
 void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
-    // A request that asks nothing itself: "can you", "I want to know", "please tell me".
-    for (;;) {
-        if ((r.is(i, "can") || r.is(i, "could") || r.is(i, "would") || r.is(i, "will")) &&
-            (r.is(i + 1, "you") || r.is(i + 1, "u") || r.is(i + 1, "someone") || r.is(i + 1, "somebody")))
-            i += 2;
-        else if (r.among(i, kRequestWords) || (r.is(i, "tell") && (r.is(i + 1, "me") || r.is(i + 1, "us"))))
-            ++i;
-        else
-            break;
-    }
+    // A request that asks nothing itself: "can you", "I want to know", "please tell me", "work out".
+    i = ask_request_opening_end(r.t, i, r.end, true);
+    role.asked_at = i;
     // "how many X" anywhere in the sentence ("In how many ways ...", "word = BANANA, how many arrangements").
     for (size_t k = i; !r.sentence_end(k); ++k)
         if (r.is(k, "how") && r.is(k + 1, "many")) {
@@ -416,6 +406,8 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     if (w == "count") {
         role.form = AskedForm::Count;
         role.noun = noun_at(r, i + 1);
+        // "Count the number of components": the count is of the components.
+        if (of_phrase(r, role.noun, {"number", "count"})) role.noun = noun_at(r, role.noun.last + 1);
         if (role.noun.empty()) role.form = AskedForm::None;
         return;
     }
@@ -466,6 +458,10 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         return;
     }
     if (w == "has" || w == "have") return read_statement(r, i, role);
+    // "The graph [[1, 2], [2, 3]] is connected?", "6x + 9y = 4 has integer
+    // solutions?": a statement asked with its mark, no word asking, is the
+    // yes or no of "is ...?" and "does ... have ...?".
+    if (ask_statement_asked(r.t, i, r.end)) return read_statement(r, i, role);
     // "sqrt(61) as a continued fraction", "The square root of 61 as a continued fraction".
     if (written_as(r, i, role)) return;
     // A noun phrase alone: "Number of bridges of ...", "Cut edges of ...", "the index of 144 ...".
@@ -488,6 +484,8 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
     const std::optional<size_t> notation = notation_end(t, start, end);
     if (!notation || *notation >= end) return std::nullopt;
     size_t p = *notation;
+    // "97 is prime?": the statement asked with its mark.
+    if ((t[p].text == "is" || t[p].text == "are") && t[p].kind == TokenKind::WordToken && p + 1 < end) ++p;
     const bool article = t[p].text == "a" || t[p].text == "an";
     size_t words = 0;
     for (size_t k = p + (article ? 1 : 0); k < end; ++k, ++words) {
@@ -507,12 +505,24 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
     return p;
 }
 
+size_t ask_terse_notation_end(const QuestionTokens& t, size_t predicate) {
+    const bool copula = predicate > 0 && t[predicate - 1].kind == TokenKind::WordToken &&
+                        (t[predicate - 1].text == "is" || t[predicate - 1].text == "are");
+    return copula ? predicate - 1 : predicate;
+}
+
 QuestionRole ask_question_role(const QuestionTokens& tokens) {
     QuestionRole role = ask_question_form(tokens);
     role.opposites = ask_opposites_in(tokens);
     role.bases = ask_named_bases(tokens);
     // "What is 255 in binary?" asks for the number written anew.
-    if (role.form == AskedForm::None || (role.form == AskedForm::Object && role.noun.empty()))
+    // "What is the decimal number 255 in hexadecimal?": the noun only names the
+    // given's base; the number is asked written in the other.
+    bool base_noun = false;
+    if (role.form == AskedForm::Object && !role.noun.empty())
+        for (const NamedBase& b : role.bases)
+            base_noun = base_noun || (b.word && b.side != BaseSide::Result && b.first >= role.noun.first && b.first < role.noun.last);
+    if (role.form == AskedForm::None || (role.form == AskedForm::Object && (role.noun.empty() || base_noun)))
         for (const NamedBase& b : role.bases)
             if (b.side == BaseSide::Result || (b.first > 0 && tokens[b.first - 1].text == "in")) {
                 role.form = AskedForm::Rewrite;
@@ -563,8 +573,9 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
     if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {
         role.form = AskedForm::Being;
         role.noun = noun_at(r, *predicate);
-        if (*predicate == from + 1 && tokens[from].kind == TokenKind::NumberToken) role.subject_number = from;
-        if (tokens[from].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(from, *predicate);
+        const size_t notation = ask_terse_notation_end(tokens, *predicate);
+        if (notation == from + 1 && tokens[from].kind == TokenKind::NumberToken) role.subject_number = from;
+        if (tokens[from].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(from, notation);
         if (role.noun.empty()) role.form = AskedForm::YesNo;
         return role;
     }
@@ -573,5 +584,16 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
 }
 
 bool ask_is_action_verb(std::string_view word) { return ask_in_list(kActionVerbs, word); }
+
+std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const QuestionRole& role) {
+    if (role.form == AskedForm::None || !role.asked_at || *role.asked_at >= tokens.size()) return std::nullopt;
+    const QuestionToken& t = tokens[*role.asked_at];
+    const std::string w = ask_without_apostrophes(t.text);
+    if (t.kind != TokenKind::WordToken || !ask_is_request_verb(w)) return std::nullopt;
+    // A verb of checking asks the yes or no of a statement ("Verify p(12)" states none).
+    const bool yes_no = role.form == AskedForm::YesNo || role.form == AskedForm::Being || role.form == AskedForm::Having;
+    if (ask_in_list(kCheckVerbs, w) && !ask_in_list(kObjectVerbs, w) && !yes_no) return std::nullopt;
+    return role.asked_at;
+}
 
 }  // namespace wy

@@ -65,7 +65,17 @@ struct QuestionRole {
     bool written_anew = false;
     std::vector<OppositeWords> opposites;
     std::vector<NamedBase> bases;
+    // The word the form is read from, after a request's opening words ("Count"
+    // of "Please count the partitions of 12").
+    std::optional<size_t> asked_at;
 };
+
+// The verb that opens the asking ("Count the partitions of 12", "List the
+// divisors of 100", "Solve x^2 ≡ 10 (mod 13)") where the form of the question
+// is read from it: a word of the question's grammar, whose form the reading's
+// roles judge against the result it gives (role_account.hpp). None where no
+// such verb opens the asking, or it gives no form ("Explain p(12)").
+std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const QuestionRole& role);
 
 QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
@@ -73,9 +83,14 @@ QuestionRole ask_question_form(const QuestionTokens& tokens);
 
 // A terse yes-or-no question, the sentence [start, end) closed by "?" at
 // `end`: a complete notation, then a predicate of it ("97 prime?", "phi(36)
-// prime?", "C(10,3) even?", "F(12) a square?"). It asks as "is ... prime?"
-// does; the position of the predicate's first word, or none.
+// prime?", "C(10,3) even?", "F(12) a square?"), said with its copula too
+// ("97 is prime?"). It asks as "is ... prime?" does; the position of the
+// predicate's first word, or none.
 std::optional<size_t> ask_terse_predicate(const QuestionTokens& tokens, size_t start, size_t end);
+
+// The end of the notation a terse predicate at `predicate` is said of: the
+// copula before it ("97 is prime?"), or the predicate itself.
+size_t ask_terse_notation_end(const QuestionTokens& tokens, size_t predicate);
 
 // A verb that acts on what the question gives ("convert", "colour", "sort").
 bool ask_is_action_verb(std::string_view word);
