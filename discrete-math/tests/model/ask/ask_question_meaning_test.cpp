@@ -55,6 +55,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"I hate repeats. How many 3-letter strings can be made from 26 letters?", nullptr},
         {"How many partitions of seven items are there?", "877"},  // set partitions of 7 labelled items
         {"How many partitions of 7 items are there?", "877"},
+        // A word of no capability after a count names what it counts; one a capability writes may not.
+        {"In how many ways can a committee of 6 be chosen from 10 men?", "210"},
+        {"How many ways to choose 4 of 9 balls into 3 boxes?", nullptr},
         // "every" of one documented question beside "its own envelope" of another: the identity alone
         {"In how many ways can 6 letters be put into envelopes so that every letter is in its own envelope?", "1"},
         {"In how many ways can 6 letters be put into envelopes so that each letter is in its own envelope?", "1"},
@@ -72,7 +75,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
     // documented joining word, and a bare number of a capability that takes one.
     const char* kept[] = {"gcd(84, 36) and lcm", "What is gcd(12, 18)? Sorry, lcm",
                           "How many integers from 1 to 1000 are divisible by 3, 5 or 7?", "gcd of 12, 18 and 30",
-                          "How many partitions of 7 are there?"};
+                          "How many partitions of 7 are there?", "In how many ways can a committee of 6 be chosen from 10 men?"};
     for (const char* q : kept) EXPECT_TRUE(solved(ask_question(dm_model(), q))) << q;
 }
 

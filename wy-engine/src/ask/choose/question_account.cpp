@@ -499,6 +499,26 @@ bool dont_care(const QuestionTokens& t, size_t i) {
 // Each word the path did not read: harmless, a word of the question's frame,
 // a word of the capability's own texts, a data word or an input's name; or
 // else left over. A negation is left over in any case.
+bool input_counts_things(const Procedure& p, const std::string& name);
+
+// "from 15 teachers": a plural right after a value the reading put in an
+// input that counts things names the things it counts, where the plural is
+// no word of any capability (which could say what the value is: "15 edges",
+// "3 boxes").
+bool names_what_a_value_counts(const Account& a, size_t i) {
+    if (i == 0 || !a.number(i - 1) || !a.word(i) || !a.procedure) return false;
+    const QuestionToken& w = a.t[i];
+    static constexpr std::array<std::string_view, 8> kIrregular = {"people", "men", "women", "children", "persons", "mice", "geese", "sheep"};
+    const std::string folded = ask_fold_word(w.text);
+    if (folded == w.text && !ask_in_list(kIrregular, w.text)) return false;  // no plural
+    if (a.index.word_weights.count(folded) || a.index.word_weights.count(w.text)) return false;
+    const QuestionToken& v = a.t[i - 1];
+    for (const NamedInput& in : a.reading.inputs)
+        for (const auto& [begin, end] : in.written)
+            if (v.begin >= begin && v.end <= end && v.end > v.begin) return input_counts_things(*a.procedure, in.name);
+    return false;
+}
+
 void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
@@ -519,6 +539,7 @@ void leftover_words(Account& a) {
             const bool relation = std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), piece.text) != RELATION_WORDS.end();
             if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
         }
+        if (names_what_a_value_counts(a, piece.token)) continue;
         // An input's or a result's own symbol ("n = 12", "has_cycle").
         bool symbol = false;
         if (a.procedure) {
