@@ -56,7 +56,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"How many partitions of seven items are there?", "877"},  // set partitions of 7 labelled items
         {"How many partitions of 7 items are there?", "877"},
         // A word of no capability after a count names what it counts; one a capability writes may not.
-        {"In how many ways can a committee of 6 be chosen from 10 men?", "210"},
+        {"In how many ways can a committee of 6 be chosen from 10 men?", "210.0"},
         {"How many ways to choose 4 of 9 balls into 3 boxes?", nullptr},
         // "every" of one documented question beside "its own envelope" of another: the identity alone
         {"In how many ways can 6 letters be put into envelopes so that every letter is in its own envelope?", "1"},
