@@ -15,7 +15,7 @@ struct HeldQuestion {
 // Per thread: the window's warm-up and its asking thread read questions at once.
 thread_local HeldQuestion t_question;
 
-bool same_value(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }  // NaN, the value of no number, too
+bool same_token_value(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }  // NaN, the value of no number, too
 
 }  // namespace
 
@@ -35,7 +35,7 @@ bool ask_same_tokens(const QuestionTokens& a, const QuestionTokens& b) {
         const QuestionToken& x = a[i];
         const QuestionToken& y = b[i];
         if (x.kind != y.kind || x.space_before != y.space_before || x.at != y.at || x.begin != y.begin ||
-            x.end != y.end || !same_value(x.value, y.value) || x.text != y.text || x.raw != y.raw)
+            x.end != y.end || !same_token_value(x.value, y.value) || x.text != y.text || x.raw != y.raw)
             return false;
     }
     return true;

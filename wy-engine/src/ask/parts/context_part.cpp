@@ -1072,7 +1072,7 @@ const TypedAs& FoldedTokens::typed_as(const MeaningWords& words, const AskIndex&
 
 namespace {
 
-PartVerdict judged(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first, size_t last,
+PartVerdict part_verdict(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first, size_t last,
                    bool capitals, FoldedTokens& outside, OutsideOfPart& outside_words) {
     PartVerdict verdict = judge_part(words, index, t, first, last, capitals, outside_words);
     if (verdict.context || capitals) return verdict;
@@ -1133,7 +1133,7 @@ thread_local KeptVerdicts t_kept_verdicts;
 constexpr size_t kKeptParts = 4096;  // far more than the parts of the longest question read
 
 // The part's tokens as its judges read them: kind, blank before, value and texts.
-std::string part_key(const QuestionTokens& t, size_t first, size_t last, bool capitals) {
+std::string judged_part_key(const QuestionTokens& t, size_t first, size_t last, bool capitals) {
     std::string key(1, capitals ? 'C' : 'c');
     for (size_t k = first; k < last; ++k) {
         const QuestionToken& tok = t[k];
@@ -1160,10 +1160,10 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
     FoldedTokens& outside = folded ? *folded : own;
     OutsideOfPart outside_words(t, first, last, outside);
     const uint64_t serial = ask_question_serial();
-    if (serial == 0) return judged(words, index, t, first, last, capitals, outside, outside_words);
+    if (serial == 0) return part_verdict(words, index, t, first, last, capitals, outside, outside_words);
     KeptVerdicts& kept = t_kept_verdicts;
     if (kept.serial != serial) kept.by_part.clear(), kept.serial = serial;
-    std::string key = part_key(t, first, last, capitals);
+    std::string key = judged_part_key(t, first, last, capitals);
     if (const auto it = kept.by_part.find(key); it != kept.by_part.end())
         for (const KeptVerdict& k : it->second)
             if (outside_words.answers_alike(k.asked)) {
@@ -1171,7 +1171,7 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
                 return k.verdict;
             }
     const uint64_t before = ask_steps_spent();
-    PartVerdict verdict = judged(words, index, t, first, last, capitals, outside, outside_words);
+    PartVerdict verdict = part_verdict(words, index, t, first, last, capitals, outside, outside_words);
     if (kept.by_part.size() < kKeptParts)
         kept.by_part[std::move(key)].push_back({std::move(outside_words.asked), ask_steps_spent() - before, verdict});
     return verdict;
