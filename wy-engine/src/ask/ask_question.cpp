@@ -19,6 +19,7 @@
 #include "ask/choose/opened_on.hpp"
 #include "ask/choose/outside_model.hpp"
 #include "ask/parts/left_aside.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/later_result.hpp"
@@ -39,6 +40,7 @@ namespace wy {
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     const AskSpellingBudget spelling;  // the dictionary's searches this question may start
+    const AskQuestionScope scope;      // what its stages keep while it is read
     if (ask_char_count(question) > ASK_MAX_CHARS)
         return ask_reply_without_reading(INVALID_INPUT,
                                          "The question is longer than " + std::to_string(ASK_MAX_CHARS) + " characters.");

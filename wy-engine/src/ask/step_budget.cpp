@@ -36,4 +36,6 @@ bool ask_spend_steps(uint64_t steps) {
 
 bool ask_out_of_steps() { return t_steps.held && t_steps.spent > ASK_STEP_LIMIT; }
 
+uint64_t ask_steps_spent() { return t_steps.held ? t_steps.spent : 0; }
+
 }  // namespace wy

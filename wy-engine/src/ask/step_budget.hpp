@@ -53,4 +53,7 @@ bool ask_spend_steps(uint64_t steps);
 // The question held has spent its budget: what the reader found is no reply.
 bool ask_out_of_steps();
 
+// The steps the question held has spent so far; 0 without one.
+uint64_t ask_steps_spent();
+
 }  // namespace wy

@@ -113,6 +113,7 @@ size_t ask_char_count(std::string_view text) {
 }
 
 std::string ask_without_apostrophes(std::string_view text) {
+    if (text.find('\'') == std::string_view::npos) return std::string(text);  // most words have none
     std::string out;
     out.reserve(text.size());
     for (char ch : text)

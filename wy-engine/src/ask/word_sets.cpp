@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ask/ask_index.hpp"
+#include "ask/question_memo.hpp"
 
 namespace wy {
 
@@ -26,10 +27,19 @@ bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, siz
     return false;
 }
 
+namespace {
+
+// Each reading of a question and each capability's account of it asks for the same tokens' words.
+thread_local AskTokensMemo<WordSet> t_question_word_sets;
+
+}  // namespace
+
 WordSet ask_question_word_set(const QuestionTokens& tokens) {
-    WordSet set;
-    for (const std::string& w : ask_word_pieces(tokens)) set.insert(ask_fold_word(w));
-    return set;
+    return t_question_word_sets.get(tokens, [&] {
+        WordSet set;
+        for (const std::string& w : ask_word_pieces(tokens)) set.insert(ask_fold_word(w));
+        return set;
+    });
 }
 
 std::string ask_word_stem(std::string_view folded) {

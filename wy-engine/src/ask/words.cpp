@@ -118,7 +118,17 @@ std::string one_spelling(std::string word) {
 
 constexpr size_t kWordsKept = 4096;  // texts whose words are kept per thread
 
-std::string ask_fold_word(std::string_view word) {
+namespace {
+
+// A word looked up by a view of it, with no copy made.
+struct FoldedWordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+constexpr size_t kFoldsKept = 16384;  // words whose fold is kept per thread
+
+std::string folded_word(std::string_view word) {
     const bool one_greek_letter = word.size() == 2 && static_cast<unsigned char>(word[0]) >= 0xC0;
     for (const GreekName& g : kGreekNames)
         if (one_greek_letter && word == g.letter) {
@@ -132,6 +142,18 @@ std::string ask_fold_word(std::string_view word) {
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us") && !ends_with(word, "is"))
         return one_spelling(std::string(word.substr(0, word.size() - 1)));
     return one_spelling(std::string(word));
+}
+
+}  // namespace
+
+std::string ask_fold_word(std::string_view word) {
+    // Every stage folds the question's words, each many times over, and
+    // question after question writes the same words: each word's fold is kept,
+    // per thread, for the words met last.
+    thread_local std::unordered_map<std::string, std::string, FoldedWordHash, std::equal_to<>> kept;
+    if (auto it = kept.find(word); it != kept.end()) return it->second;
+    if (kept.size() >= kFoldsKept) kept.clear();
+    return kept.emplace(word, folded_word(word)).first->second;
 }
 
 std::vector<std::string> ask_words(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "ask/index_memo.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/words/spelling.hpp"
 
 namespace wy {
@@ -274,10 +275,7 @@ struct Cover {
     size_t first = 0, last = 0;      // its tokens where it is written first
 };
 
-}  // namespace
-
-std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const AskIndex& index,
-                                                    const QuestionTokens& tokens) {
+std::vector<NamedCapability> capabilities_named(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
     const std::shared_ptr<const Names> names = names_of(pack);
     const QuestionWords question = question_words(index, tokens);
     const std::vector<QuestionWord>& words = question.words;
@@ -355,6 +353,16 @@ std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const
         return a.cover != b.cover ? a.cover > b.cover : a.own > b.own;
     });
     return out;
+}
+
+// The readings of one question ask this of the same tokens again and again.
+thread_local AskTokensMemo<std::vector<NamedCapability>> t_named;
+
+}  // namespace
+
+std::vector<NamedCapability> ask_named_capabilities(const ModelPack& pack, const AskIndex& index,
+                                                    const QuestionTokens& tokens) {
+    return t_named.get(tokens, [&] { return capabilities_named(pack, index, tokens); });
 }
 
 bool ask_named_inside_another(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens,

@@ -35,9 +35,23 @@ struct NegationAt {
     std::string piece;
 };
 
+// ask_word_pieces of the one token, read where it stands.
+std::vector<std::string> negation_token_pieces(const QuestionToken& t) {
+    std::vector<std::string> pieces;
+    if (t.kind != TokenKind::WordToken) return pieces;
+    const std::string_view text = t.text;
+    for (size_t start = 0;;) {
+        const size_t at = text.find('-', start);
+        std::string piece = ask_without_apostrophes(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (!piece.empty()) pieces.push_back(std::move(piece));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
 std::optional<NegationAt> first_negation(const QuestionTokens& tokens) {
     for (size_t p = 0; p < tokens.size(); ++p) {
-        const std::vector<std::string> pieces = ask_word_pieces(QuestionTokens{tokens[p]});
+        const std::vector<std::string> pieces = negation_token_pieces(tokens[p]);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const std::string& piece = pieces[i];
             const bool care = piece == "dont" && (i + 1 < pieces.size() ? dont_care(pieces, i)

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ask/ask.hpp"
@@ -15,6 +16,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/part_about.hpp"
 #include "ask/parts/without_bearing.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/words/spelling.hpp"
@@ -543,21 +545,52 @@ bool ask_in_capitals(std::string_view raw) {
 
 namespace {
 
+// The question's words outside a part, folded, as the part's judges ask of
+// them. Each word asked is noted with its answer: a verdict on the same words
+// in another reading of the question (its number words read as numbers, its
+// asking part alone) stands where the words outside answer those alike.
+class OutsideOfPart {
+public:
+    OutsideOfPart(const QuestionTokens& t, size_t first, size_t last, FoldedTokens& folded)
+        : t_(t), first_(first), last_(last), folded_(folded) {}
+
+    bool has(const std::string& word) {
+        const bool found = written(word);
+        asked.emplace_back(word, found);
+        return found;
+    }
+    // Whether each word asked of another part's outside is answered alike here.
+    bool answers_alike(const std::vector<std::pair<std::string, bool>>& other) {
+        return std::all_of(other.begin(), other.end(), [&](const auto& a) { return written(a.first) == a.second; });
+    }
+
+    std::vector<std::pair<std::string, bool>> asked;
+
+private:
+    bool written(const std::string& word) {
+        if (!listed_) {
+            for (size_t k = 0; k < t_.size(); ++k)
+                if ((k < first_ || k >= last_) && t_[k].kind == TokenKind::WordToken) words_.insert(folded_.at(k));
+            listed_ = true;
+        }
+        return words_.count(word) > 0;
+    }
+
+    const QuestionTokens& t_;
+    size_t first_, last_;
+    FoldedTokens& folded_;
+    bool listed_ = false;
+    std::unordered_set<std::string> words_;
+};
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
-                       size_t last, bool capitals, FoldedTokens& folded) {
+                       size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
     // Out of steps, the part stays in the question.
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
     Part part{words, index, {}, {}, {}, {}, {}};
-    part.written_elsewhere = [&, listed = false, outside = std::unordered_set<std::string>()](const std::string& w) mutable {
-        if (!listed) {
-            for (size_t k = 0; k < t.size(); ++k)
-                if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken) outside.insert(folded.at(k));
-            listed = true;
-        }
-        return !ask_is_stop_word(w) && outside.count(w) > 0;
-    };
+    part.written_elsewhere = [&](const std::string& w) { return !ask_is_stop_word(w) && outside.has(w); };
     std::vector<Piece>& pieces = part.pieces;
     bool mark = false, any_word = false, refers_to_answer = false;
     bool digits = false;  // a number in digits: the part holds a value, not words only
@@ -848,18 +881,11 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     }
     // The words of everyday life among those of no class (judged only where there are such words).
     {
-        std::vector<std::string> elsewhere;
-        bool listed = false;
+        const std::function<bool(const std::string&)> elsewhere = [&](const std::string& w) { return outside.has(w); };
         for (Piece& q : pieces) {
             if (q.kind != Kind::Plain || ask_asker_word_class(q.text) != AskerWord::None ||
                 ask_asker_word_class(q.folded) != AskerWord::None)
                 continue;
-            if (!listed) {
-                for (size_t k = 0; k < t.size(); ++k)
-                    if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
-                        elsewhere.push_back(folded.at(k));
-                listed = true;
-            }
             q.everyday = ask_everyday_word(q, index, elsewhere);
         }
         // Only as a thing named with its determiner ("the whiteboard", "a coffee", "my
@@ -886,14 +912,14 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
     // question, where what it sets apart is words of nothing in the model (no
     // number, no word of the model's texts, nothing that relates or works on a
     // value): "Zero aside" and "Primes aside" restrict what is asked.
-    std::vector<std::string> elsewhere;
-    if (!pieces.empty() && (pieces.back().text == "aside" || std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) {
+    // The words outside are looked at only for a part that sets something aside.
+    const bool sets_aside = !pieces.empty() && (pieces.back().text == "aside" || std::any_of(pieces.begin(), pieces.end(), [](const Piece& q) {
                                 return q.text == "nothing";
-                            })))
-        for (size_t k = 0; k < t.size(); ++k)
-            if ((k < first || k >= last) && t[k].kind == TokenKind::WordToken)
-                elsewhere.push_back(folded.at(k));
-    if (ask_declared_irrelevant(pieces, index, elsewhere) || ask_reassurance(pieces)) {
+                            }));
+    const std::function<bool(const std::string&)> set_aside_elsewhere = [&](const std::string& w) {
+        return sets_aside && outside.has(w);
+    };
+    if (ask_declared_irrelevant(pieces, index, set_aside_elsewhere) || ask_reassurance(pieces)) {
         verdict.context = true;
         return verdict;
     }
@@ -1044,16 +1070,11 @@ const TypedAs& FoldedTokens::typed_as(const MeaningWords& words, const AskIndex&
     return *typed[k];
 }
 
-PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
-                                   size_t first, size_t last, bool capitals, FoldedTokens* folded) {
-    // Such a part could change a reading whatever its words say, in the question
-    // as typed or mended: nothing to judge, and no dictionary to read.
-    if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last), of_question))
-        return {};
-    FoldedTokens own(t);
-    // The words outside the part are the same in the question mended inside it.
-    FoldedTokens& outside = folded ? *folded : own;
-    PartVerdict verdict = judge_part(words, index, t, first, last, capitals, outside);
+namespace {
+
+PartVerdict part_verdict(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first, size_t last,
+                   bool capitals, FoldedTokens& outside, OutsideOfPart& outside_words) {
+    PartVerdict verdict = judge_part(words, index, t, first, last, capitals, outside_words);
     if (verdict.context || capitals) return verdict;
     // "(soryy, noob here)", "sorry for the typoes": a part that opens with a word
     // typed wrong, or that apologises or thanks, is judged again with each word
@@ -1086,10 +1107,74 @@ PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& in
         suggested_topic_words.insert(suggested_topic_words.end(), typed.topic_words.begin(), typed.topic_words.end());
     }
     if (!changed) return verdict;
-    PartVerdict again = judge_part(words, index, mended, first, last, capitals, outside);
+    // The words outside the part are the same in the question mended inside it.
+    PartVerdict again = judge_part(words, index, mended, first, last, capitals, outside_words);
     if (!again.context) return verdict;
     for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
     return again;
+}
+
+// A verdict kept for the question being read: the part's words, what the
+// words outside answered, and the steps judging it spent.
+struct KeptVerdict {
+    std::vector<std::pair<std::string, bool>> asked;
+    uint64_t steps = 0;
+    PartVerdict verdict;
+};
+
+// Per thread, for the question being read: the question is read again and
+// again (its parts left aside, its number words as numbers, its asking part
+// alone), and each reading judges the same parts.
+struct KeptVerdicts {
+    uint64_t serial = 0;
+    std::unordered_map<std::string, std::vector<KeptVerdict>> by_part;
+};
+thread_local KeptVerdicts t_kept_verdicts;
+constexpr size_t kKeptParts = 4096;  // far more than the parts of the longest question read
+
+// The part's tokens as its judges read them: kind, blank before, value and texts.
+std::string judged_part_key(const QuestionTokens& t, size_t first, size_t last, bool capitals) {
+    std::string key(1, capitals ? 'C' : 'c');
+    for (size_t k = first; k < last; ++k) {
+        const QuestionToken& tok = t[k];
+        key += static_cast<char>(tok.kind);
+        key += tok.space_before ? '1' : '0';
+        key.append(reinterpret_cast<const char*>(&tok.value), sizeof tok.value);
+        key += tok.text;
+        key += '\0';
+        key += tok.raw;
+        key += '\0';
+    }
+    return key;
+}
+
+}  // namespace
+
+PartVerdict ask_judge_context_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t,
+                                   size_t first, size_t last, bool capitals, FoldedTokens* folded) {
+    // Such a part could change a reading whatever its words say, in the question
+    // as typed or mended: nothing to judge, and no dictionary to read.
+    if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last), of_question))
+        return {};
+    FoldedTokens own(t);
+    FoldedTokens& outside = folded ? *folded : own;
+    OutsideOfPart outside_words(t, first, last, outside);
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return part_verdict(words, index, t, first, last, capitals, outside, outside_words);
+    KeptVerdicts& kept = t_kept_verdicts;
+    if (kept.serial != serial) kept.by_part.clear(), kept.serial = serial;
+    std::string key = judged_part_key(t, first, last, capitals);
+    if (const auto it = kept.by_part.find(key); it != kept.by_part.end())
+        for (const KeptVerdict& k : it->second)
+            if (outside_words.answers_alike(k.asked)) {
+                ask_spend_steps(k.steps);  // the same work, counted as if done again
+                return k.verdict;
+            }
+    const uint64_t before = ask_steps_spent();
+    PartVerdict verdict = part_verdict(words, index, t, first, last, capitals, outside, outside_words);
+    if (kept.by_part.size() < kKeptParts)
+        kept.by_part[std::move(key)].push_back({std::move(outside_words.asked), ask_steps_spent() - before, verdict});
+    return verdict;
 }
 
 }  // namespace wy

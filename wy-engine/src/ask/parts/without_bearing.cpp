@@ -39,11 +39,11 @@ constexpr std::string_view kIrrelevant[] = {"unrelated", "irrelevant", "offtopic
 // no value; and none is a word the question itself speaks of ("Coffee breaks
 // aside, ... schedule 3 coffee breaks"). Without the dictionary no unknown word passes.
 bool everyday_phrase(const std::vector<PartPiece>& pieces, size_t b, size_t e, const AskIndex& index,
-                     const std::vector<std::string>& elsewhere) {
+                     const std::function<bool(const std::string&)>& elsewhere) {
     const auto of_model = [&](std::string_view w) {
         const std::string folded = ask_fold_word(ask_lower(w));
         return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+               elsewhere(folded);
     };
     bool asker = false;
     for (size_t i = b; i < e; ++i) {
@@ -88,12 +88,12 @@ bool ask_reassurance(const std::vector<PartPiece>& pieces) {
     return true;
 }
 
-bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere) {
+bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::function<bool(const std::string&)>& elsewhere) {
     if (q.kind != PieceKind::Plain || q.subject || q.name || q.exchange || q.text.size() < 3) return false;
     const auto of_model = [&](std::string_view w) {
         const std::string folded = ask_fold_word(ask_lower(w));
         return index.word_weights.count(folded) > 0 || ask_bears_on_value(ask_lower(w)) ||
-               std::find(elsewhere.begin(), elsewhere.end(), folded) != elsewhere.end();
+               elsewhere(folded);
     };
     if (of_model(q.text) || of_model(q.folded)) return false;
     const SpellDictionary* d = ask_spell_dictionary();
@@ -104,7 +104,7 @@ bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::vec
 }
 
 bool ask_declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
-                             const std::vector<std::string>& elsewhere) {
+                             const std::function<bool(const std::string&)>& elsewhere) {
     // What is set apart: words of nothing in the model that speak of the asker's
     // world ("jokes", "the weather", "my cat"), and the grammar around them; a word
     // the reader does not know ("rounding", "leading zeros") may be about the values.

@@ -1,6 +1,7 @@
 #pragma once
 // Parts and words that bear on nothing of the question by what they are
 // (without_bearing.cpp); context_part.cpp reads them among a part's words.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,15 @@ bool ask_reassurance(const std::vector<PartPiece>& pieces);
 // A word of the part that the spelling dictionary knows and that is no word of
 // the model's texts, nor any of its stems, bears on no value and is no word the
 // question writes elsewhere: a word of everyday life ("whiteboard", "traffic").
-// Without the dictionary no word is.
-bool ask_everyday_word(const PartPiece& q, const AskIndex& index, const std::vector<std::string>& elsewhere);
+// Without the dictionary no word is. `elsewhere`: whether the question writes a
+// folded word outside the part.
+bool ask_everyday_word(const PartPiece& q, const AskIndex& index,
+                       const std::function<bool(const std::string&)>& elsewhere);
 
 // A part by which the asker declares what it names to have no bearing on the
 // question ("Jokes aside", "Unrelated, but ...", "My cat has nothing to do with it").
-// `elsewhere`: the question's words outside the part, folded.
+// `elsewhere`: whether the question writes a folded word outside the part.
 bool ask_declared_irrelevant(const std::vector<PartPiece>& pieces, const AskIndex& index,
-                             const std::vector<std::string>& elsewhere);
+                             const std::function<bool(const std::string&)>& elsewhere);
 
 }  // namespace wy

@@ -2,6 +2,7 @@
 #include "ask/reply/needs_message.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ask/asked_phrase.hpp"
@@ -331,6 +332,19 @@ std::string first_quote(const std::string& cause) {
     const size_t open = cause.find('\'');
     const size_t close = open == std::string::npos ? open : cause.find('\'', open + 1);
     return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
+}
+
+// A quote's words folded and its marks, as causes quoting the same stretch are
+// told apart ("'vertice'" and "'vertices'" are one). Each reading of a question
+// words its causes again: a quote's are kept, per thread, for the quotes met last.
+std::vector<std::string> quoted_stretch(const std::string& quote) {
+    thread_local std::unordered_map<std::string, std::vector<std::string>> kept;
+    if (auto it = kept.find(quote); it != kept.end()) return it->second;
+    std::vector<std::string> q;
+    for (const QuestionToken& t : ask_tokenize(quote))
+        if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(ask_without_apostrophes(t.text)) : t.raw);
+    if (kept.size() >= 1024) kept.clear();
+    return kept.emplace(quote, std::move(q)).first->second;
 }
 
 bool message_sentence_end(const QuestionToken& t) {
@@ -674,9 +688,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;
     std::erase_if(causes, [&](const std::string& c) {
-        std::vector<std::string> q;
-        for (const QuestionToken& t : ask_tokenize(first_quote(c)))
-            if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(ask_without_apostrophes(t.text)) : t.raw);
+        std::vector<std::string> q = quoted_stretch(first_quote(c));
         if (q.empty()) return false;
         if (std::find(quoted.begin(), quoted.end(), q) != quoted.end()) return true;
         quoted.push_back(q);

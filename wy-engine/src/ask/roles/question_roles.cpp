@@ -7,6 +7,7 @@
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/values/written_values.hpp"
 
@@ -531,7 +532,22 @@ QuestionRole ask_question_role(const QuestionTokens& tokens) {
     return role;
 }
 
+namespace {
+
+QuestionRole question_form_of(const QuestionTokens& tokens);
+
+// Every reading of a question, and each capability read against it, asks its form again.
+thread_local AskTokensMemo<QuestionRole> t_question_forms;
+
+}  // namespace
+
 QuestionRole ask_question_form(const QuestionTokens& tokens) {
+    return t_question_forms.get(tokens, [&] { return question_form_of(tokens); });
+}
+
+namespace {
+
+QuestionRole question_form_of(const QuestionTokens& tokens) {
     QuestionRole role;
     const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
     // The sentence that asks: the first one that holds a question word or
@@ -582,6 +598,8 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
     read_form(r, from, role);
     return role;
 }
+
+}  // namespace
 
 bool ask_is_action_verb(std::string_view word) { return ask_in_list(kActionVerbs, word); }
 
