@@ -40,6 +40,17 @@ struct Accounted {
     std::vector<std::string> spans;
 };
 
+// Each question's account, span by span; with `answered`, an answer stands on it.
+template <size_t N>
+void expect_spans(const Accounted (&cases)[N], bool answered = false) {
+    for (const Accounted& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        if (answered) EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
+        EXPECT_EQ(spans_of(r), c.spans);
+    }
+}
+
 TEST(AskAccount, EachSpanAsTypedInItsRole) {
     const Accounted cases[] = {
         {"Question 7 (5 points): **What is $\\varphi(36)$?** Thanks, Sam",
@@ -57,10 +68,7 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
          {"What is|asking", "$\\|typography", "gcd|result", "(12, 18)|value:numbers", "^2|unclaimed", "$|typography",
           "?|end"}},
     };
-    for (const Accounted& c : cases) {
-        SCOPED_TRACE(c.q);
-        EXPECT_EQ(spans_of(ask_question(dm_model(), c.q)), c.spans);
-    }
+    expect_spans(cases);
 }
 
 struct Marked {
@@ -177,10 +185,7 @@ TEST(AskAccount, TypesetMathsSpansTheBytesTyped) {
         {"What is $\\binom{9}{4}$?",
          {"What is|asking", "$|typography", "\\binom{|result", "9}{4}|value:n, k", "$|typography", "?|end"}},
     };
-    for (const Accounted& c : cases) {
-        SCOPED_TRACE(c.q);
-        EXPECT_EQ(spans_of(ask_question(dm_model(), c.q)), c.spans);
-    }
+    expect_spans(cases);
 }
 
 // An ordinal is its value with its suffix, whichever letters the suffix
@@ -238,12 +243,7 @@ TEST(AskAccount, EachValueIsClaimedWhereItsStepReadIt) {
         {"How many partitions of 2 gross are there?",
          {"How many|asking", "partitions|result", "of|asking", "2 gross|value:n", "are there|asking", "?|end"}},
     };
-    for (const Accounted& c : cases) {
-        SCOPED_TRACE(c.q);
-        const JsonValue r = ask_question(dm_model(), c.q);
-        EXPECT_EQ(text_at(r, "outcome"), "SOLVED") << text_at(r, "message");
-        EXPECT_EQ(spans_of(r), c.spans);
-    }
+    expect_spans(cases, true);
 }
 
 }  // namespace
