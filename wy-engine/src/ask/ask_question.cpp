@@ -23,6 +23,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/later_result.hpp"
+#include "ask/reply/needs_message.hpp"
 #include "ask/reply/prefill_values.hpp"
 #include "ask/reply/quoted_as_typed.hpp"
 #include "ask/reply/retyped_reply.hpp"
@@ -154,7 +155,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         }
     }
     if (ask_out_of_steps()) return out_of_steps();
-    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_text(replied.reply, "message"), question, plain.typed, shown)));
+    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     return std::move(replied.reply);
 }
 

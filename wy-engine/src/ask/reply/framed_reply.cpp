@@ -124,7 +124,7 @@ JsonValue ask_asking_instead(const Procedure& p, const JsonValue& answered, cons
     // The form holds what the account claims as values, not what the answered
     // wording implied ("from_base = 10" of "Convert 777 to binary").
     ask_keep_claimed_reply_inputs(p, tokens, asks);
-    asks.set("message", JsonValue::string(ask_needs_message(p.name, &p, reading, tokens)));
+    asks.set("message", ask_needs_message_member(p.name, &p, reading, tokens));
     return asks;
 }
 

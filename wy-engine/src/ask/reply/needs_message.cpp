@@ -2,12 +2,17 @@
 #include "ask/reply/needs_message.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/forms.hpp"
+#include "ask/question_memo.hpp"
+#include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
@@ -707,6 +712,51 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     std::string joined;
     for (size_t i = 0; i < causes.size(); ++i) joined += (i ? "; " : "") + causes[i];
     return "This looks like " + std::string(name) + ", but " + joined + ". Check the inputs and solve it from the form.";
+}
+
+namespace {
+
+// A message left to be worked out: what it is worked out from, as it stood
+// when the reply was made.
+struct PendingMessage {
+    std::string name;
+    const Procedure* procedure = nullptr;
+    Reading reading;
+    QuestionTokens question;
+};
+
+// Per thread, for the question being read there (its serial); dropped with the next one.
+struct PendingMessages {
+    uint64_t serial = 0;
+    std::vector<PendingMessage> kept;
+};
+thread_local PendingMessages t_pending;
+
+// The mark a reply holds for a message left to be worked out: a control
+// character no message starts with, the question's serial and the message's place.
+constexpr std::string_view kPendingMark = "\x01needs message ";
+
+}  // namespace
+
+JsonValue ask_needs_message_member(std::string_view name, const Procedure* procedure, const Reading& reading,
+                                   const QuestionTokens& question) {
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return JsonValue::string(ask_needs_message(name, procedure, reading, question));
+    if (t_pending.serial != serial) t_pending = PendingMessages{serial, {}};
+    t_pending.kept.push_back(PendingMessage{std::string(name), procedure, reading, question});
+    return JsonValue::string(std::string(kPendingMark) + std::to_string(serial) + " " +
+                             std::to_string(t_pending.kept.size() - 1));
+}
+
+std::string ask_reply_message(const JsonValue& reply) {
+    std::string text = ask_reply_text(reply, "message");
+    if (!text.starts_with(kPendingMark)) return text;
+    const size_t blank = text.find(' ', kPendingMark.size());
+    const uint64_t serial = std::strtoull(text.c_str() + kPendingMark.size(), nullptr, 10);
+    const size_t at = blank == std::string::npos ? SIZE_MAX : std::strtoull(text.c_str() + blank + 1, nullptr, 10);
+    if (serial != t_pending.serial || at >= t_pending.kept.size()) return text;
+    const PendingMessage& m = t_pending.kept[at];
+    return ask_needs_message(m.name, m.procedure, m.reading, m.question);
 }
 
 }  // namespace wy

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "ask/reading.hpp"
+#include "json/json.hpp"
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
 
@@ -29,5 +30,17 @@ inline constexpr size_t ASK_MESSAGE_CAUSES = 2;
 // (`procedure`, where the reading is of one).
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& reading,
                               const QuestionTokens& question);
+
+// The same message as a reply's "message" member. While a question is read
+// (question_memo.hpp) it is worked out only when the reply that stands is
+// read: most replies made then are weighed by their outcome, capability and
+// inputs and dropped, and their message was never read. The member holds a
+// mark for it till then; outside a question it is the message itself.
+JsonValue ask_needs_message_member(std::string_view name, const Procedure* procedure, const Reading& reading,
+                                   const QuestionTokens& question);
+
+// The reply's "message" as text, a message left to be worked out worked out
+// now ("" where it has none). Read within the question the reply was made for.
+std::string ask_reply_message(const JsonValue& reply);
 
 }  // namespace wy

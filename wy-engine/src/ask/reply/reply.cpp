@@ -168,7 +168,7 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     if (!reading.complete()) {
         reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
         reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", JsonValue::string(ask_needs_message(name, pack_find_procedure(pack.procedures, reading.key), reading, question.tokens)));
+        reply.set("message", ask_needs_message_member(name, pack_find_procedure(pack.procedures, reading.key), reading, question.tokens));
         return reply;
     }
     if (!solve) {
@@ -189,7 +189,7 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
         reading.doubt.push_back(std::move(*ruled_out));
         reply.set("outcome", JsonValue::string(std::string(NEEDS_INPUT)));
         reply.set("needs", ask_json_text_list(reading.needs));
-        reply.set("message", JsonValue::string(ask_needs_message(name, procedure, reading, question.tokens)));
+        reply.set("message", ask_needs_message_member(name, procedure, reading, question.tokens));
         return reply;
     }
     reply.set("outcome", JsonValue::string(answer.outcome));
