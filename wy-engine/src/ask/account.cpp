@@ -4,6 +4,10 @@
 #include "ask/account.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+
+#include "ask/question_memo.hpp"
 
 
 namespace wy {
@@ -52,25 +56,80 @@ JsonValue span_json(ClaimRole role, const std::string& input, std::string text) 
 
 }  // namespace
 
-JsonValue ask_claims_json(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims) {
-    JsonValue out = JsonValue::array();
+namespace {
+
+// A run of tokens of one role (and one input), as the bytes of the text the tokens were cut from.
+struct ClaimSpan {
+    ClaimRole role = ClaimRole::Unclaimed;
+    std::string input;
+    uint32_t begin = 0, end = 0;
+};
+
+std::vector<ClaimSpan> claim_spans(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims) {
+    std::vector<ClaimSpan> out;
     for (size_t i = 0; i < tokens.size() && i < claims.size();) {
         size_t e = i + 1;
         while (e < tokens.size() && e < claims.size() && claims[e].role == claims[i].role && claims[e].input == claims[i].input)
             ++e;
         // A token a rewrite made up spans no text of the question: it claims none.
         const uint32_t begin = tokens[i].begin, end = tokens[e - 1].end;
-        if (claims[i].role != ClaimRole::Unclaimed && end > begin) {
-            JsonValue span = JsonValue::object();
-            span.set("role", JsonValue::string(std::string(ask_claim_role_name(claims[i].role))));
-            if (!claims[i].input.empty()) span.set("input", JsonValue::string(claims[i].input));
-            span.set("begin", JsonValue::number(static_cast<int64_t>(begin)));
-            span.set("end", JsonValue::number(static_cast<int64_t>(end)));
-            out.push_back(std::move(span));
-        }
+        if (claims[i].role != ClaimRole::Unclaimed && end > begin) out.push_back({claims[i].role, claims[i].input, begin, end});
         i = e;
     }
     return out;
+}
+
+JsonValue claim_spans_json(const std::vector<ClaimSpan>& spans) {
+    JsonValue out = JsonValue::array();
+    for (const ClaimSpan& s : spans) {
+        JsonValue span = JsonValue::object();
+        span.set("role", JsonValue::string(std::string(ask_claim_role_name(s.role))));
+        if (!s.input.empty()) span.set("input", JsonValue::string(s.input));
+        span.set("begin", JsonValue::number(static_cast<int64_t>(s.begin)));
+        span.set("end", JsonValue::number(static_cast<int64_t>(s.end)));
+        out.push_back(std::move(span));
+    }
+    return out;
+}
+
+// Per thread, the spans of the accounts left to be written out for the
+// question being read there (its serial); dropped with the next one.
+struct PendingAccounts {
+    uint64_t serial = 0;
+    std::vector<std::vector<ClaimSpan>> kept;
+};
+thread_local PendingAccounts t_pending_accounts;
+
+// The mark a reply's "account" holds for spans left to be written out: a
+// control character no text of an account starts with, the question's serial
+// and the spans' place.
+constexpr std::string_view kPendingAccount = "\x01" "account ";
+
+}  // namespace
+
+JsonValue ask_claims_json(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims) {
+    return claim_spans_json(claim_spans(tokens, claims));
+}
+
+JsonValue ask_claims_member(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims) {
+    const uint64_t serial = ask_question_serial();
+    if (serial == 0) return ask_claims_json(tokens, claims);
+    if (t_pending_accounts.serial != serial) t_pending_accounts = PendingAccounts{serial, {}};
+    t_pending_accounts.kept.push_back(claim_spans(tokens, claims));
+    return JsonValue::string(std::string(kPendingAccount) + std::to_string(serial) + " " +
+                             std::to_string(t_pending_accounts.kept.size() - 1));
+}
+
+std::optional<JsonValue> ask_reply_account(const JsonValue& reply) {
+    const JsonValue* account = reply.find("account");
+    if (!account) return std::nullopt;
+    if (!account->is_string() || !account->as_string().starts_with(kPendingAccount)) return *account;
+    const std::string& mark = account->as_string();
+    const size_t blank = mark.find(' ', kPendingAccount.size());
+    const uint64_t serial = std::strtoull(mark.c_str() + kPendingAccount.size(), nullptr, 10);
+    const size_t at = blank == std::string::npos ? SIZE_MAX : std::strtoull(mark.c_str() + blank + 1, nullptr, 10);
+    if (serial != t_pending_accounts.serial || at >= t_pending_accounts.kept.size()) return *account;
+    return claim_spans_json(t_pending_accounts.kept[at]);
 }
 
 std::pair<size_t, size_t> TypedPlaces::span(size_t from, size_t to) const {
@@ -89,7 +148,7 @@ std::vector<std::string> ask_complete_account(JsonValue& reply, std::string_view
             if (tokens[i].begin >= begin && tokens[i].end <= end && tokens[i].end > tokens[i].begin)
                 claims[i] = {role, input};
     };
-    if (const JsonValue* spans = reply.find("account"); spans && spans->is_array())
+    if (const std::optional<JsonValue> spans = ask_reply_account(reply); spans && spans->is_array())
         for (const JsonValue& s : spans->items())
             claim(offset_of(s, "begin"), offset_of(s, "end"), role_named(text_of(s, "role")), text_of(s, "input"));
     for (const auto& [begin, end] : aside) claim(begin, end, ClaimRole::Aside, {});

@@ -15,6 +15,7 @@
 // shows (the text the tokens were cut from); the ask entry adds the spans of
 // typography and of the parts left aside and checks that nothing is left.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,17 @@ struct TokenClaim {
 // role (and one input) as [{"role", "input"?, "begin", "end"}], `begin` and
 // `end` the bytes of the text the tokens were cut from.
 JsonValue ask_claims_json(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims);
+
+// The same spans as a reply's "account" member. While a question is read
+// (question_memo.hpp) they are written out only when the member is read
+// (ask_reply_account): most replies made then are weighed by their outcome,
+// capability and inputs and dropped unread. The member holds a mark for them
+// till then; outside a question it is the spans themselves.
+JsonValue ask_claims_member(const QuestionTokens& tokens, const std::vector<TokenClaim>& claims);
+
+// The reply's "account" member, spans left to be written out written now;
+// none where the reply has no such member. Read within the question the reply was made for.
+std::optional<JsonValue> ask_reply_account(const JsonValue& reply);
 
 // The account of the whole question: `typed` as typed, `places` where each
 // byte of its text once the typography is read (`shown`, which `tokens` were

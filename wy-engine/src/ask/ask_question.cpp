@@ -133,8 +133,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // The answer stands only on a whole account: what no step claimed makes it ask.
     // The reading's claims, before they become the account: read only where a SOLVED reply turns to ask.
     JsonValue claimed = JsonValue::object();
-    if (const JsonValue* account = replied.reply.find("account"); account && ask_reply_text(replied.reply, "outcome") == SOLVED)
-        claimed.set("account", *account);
+    if (std::optional<JsonValue> account = ask_reply_account(replied.reply); account && ask_reply_text(replied.reply, "outcome") == SOLVED)
+        claimed.set("account", std::move(*account));
     const std::vector<std::string> unclaimed =
         ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
     if (ask_reply_text(replied.reply, "outcome") == SOLVED && !unclaimed.empty()) {

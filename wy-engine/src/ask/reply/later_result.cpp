@@ -74,7 +74,7 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
         // Its account: the question up to the correction as the first reading claimed it, then the
         // correction's words asking and its marks ending.
         JsonValue account = JsonValue::array();
-        if (const JsonValue* claimed = first.reply.find("account"); claimed && claimed->is_array())
+        if (const std::optional<JsonValue> claimed = ask_reply_account(first.reply); claimed && claimed->is_array())
             for (const JsonValue& span : claimed->items())
                 if (const JsonValue* end = span.find("end"); end && end->is_number() && std::strtoul(end->number_text().c_str(), nullptr, 10) <= part_begin)
                     account.push_back(span);

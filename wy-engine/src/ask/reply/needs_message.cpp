@@ -734,7 +734,7 @@ thread_local PendingMessages t_pending;
 
 // The mark a reply holds for a message left to be worked out: a control
 // character no message starts with, the question's serial and the message's place.
-constexpr std::string_view kPendingMark = "\x01needs message ";
+constexpr std::string_view kPendingMark = "\x01" "needs message ";
 
 }  // namespace
 

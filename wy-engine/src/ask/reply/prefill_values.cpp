@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 #include <cmath>
+#include <optional>
 
+#include "ask/account.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/result_named_later.hpp"
 #include "ask/values/written_values.hpp"
@@ -463,7 +465,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
 }
 
 void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply) {
-    const JsonValue* account = reply.find("account");
+    const std::optional<JsonValue> account = ask_reply_account(reply);
     const JsonValue* inputs = reply.find("inputs");
     if (!account || !account->is_array() || !inputs || !inputs->is_object() || tokens.empty()) return;
     // The claims by token, from the reply's spans of the text the tokens were cut from.

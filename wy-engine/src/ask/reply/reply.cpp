@@ -162,7 +162,7 @@ JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const
     reply.set("target", optional_text(reading.target));
     reply.set("request", std::move(request));
     reply.set("reading", JsonValue::string(std::string(source)));
-    reply.set("account", ask_claims_json(question.tokens, reading.claims));
+    reply.set("account", ask_claims_member(question.tokens, reading.claims));
     if (alternatives.is_array() && !alternatives.items().empty()) reply.set("alternatives", std::move(alternatives));
 
     if (!reading.complete()) {

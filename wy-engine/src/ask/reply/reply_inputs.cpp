@@ -1,7 +1,10 @@
 #include "ask/reply/reply_inputs.hpp"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
+
+#include "ask/account.hpp"
 
 namespace wy {
 
@@ -24,7 +27,7 @@ std::vector<NamedInput> ask_reply_inputs(const JsonValue& reply) {
     const JsonValue* inputs = reply.find("inputs");
     if (!inputs || !inputs->is_object()) return out;
     static const std::vector<JsonValue> none;
-    const JsonValue* account = reply.find("account");
+    const std::optional<JsonValue> account = ask_reply_account(reply);
     const std::vector<JsonValue>& spans = account && account->is_array() ? account->items() : none;
     for (const auto& [name, value] : inputs->members()) {
         NamedInput in{name, engine_input_from_json(value)};
