@@ -519,11 +519,34 @@ bool names_what_a_value_counts(const Account& a, size_t i) {
     return false;
 }
 
+// "chosen from 10 couples", "2 cards from 10 hands": a pool counted in groups
+// holds more things than its count, so the value is not the number of things
+// chosen from, whatever the capability writes.
+bool pool_of_groups(const Account& a, size_t i) {
+    static constexpr std::array<std::string_view, 24> kGroupNouns = {
+        "couples", "pairs", "teams", "groups", "families", "hands", "squads", "crews", "bands", "classes", "committees", "trios",
+        "quartets", "packs", "decks", "sets", "bundles", "batches", "clubs", "households", "gangs", "troops", "flocks", "herds",
+    };
+    if (i < 2 || !a.number(i - 1) || !a.word(i) || !a.procedure || !ask_in_list(kGroupNouns, a.t[i].text)) return false;
+    const bool pool = a.word(i - 2) && (a.t[i - 2].text == "from" || a.t[i - 2].text == "among" ||
+                                        (a.t[i - 2].text == "of" && i >= 3 && a.word(i - 3) && a.t[i - 3].text == "out"));
+    if (!pool) return false;
+    const QuestionToken& v = a.t[i - 1];
+    for (const NamedInput& in : a.reading.inputs)
+        for (const auto& [begin, end] : in.written)
+            if (v.begin >= begin && v.end <= end && v.end > v.begin) return input_counts_things(*a.procedure, in.name);
+    return false;
+}
+
 void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
     });
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (pool_of_groups(a, piece.token)) {
+            a.flagged[piece.token] = true;
+            continue;
+        }
         if (a.read[piece.token]) continue;
         if (piece.negation) {
             if (!negation)
