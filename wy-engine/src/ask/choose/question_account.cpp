@@ -508,6 +508,8 @@ bool input_counts_things(const Procedure& p, const std::string& name);
 bool names_what_a_value_counts(const Account& a, size_t i) {
     if (i == 0 || !a.number(i - 1) || !a.word(i) || !a.procedure) return false;
     const QuestionToken& w = a.t[i];
+    // "from 10 men's clubs": a possessive names the owners of the counted things, not the things.
+    if (w.raw.find('\'') != std::string::npos || w.raw.find("\u2019") != std::string::npos) return false;
     static constexpr std::array<std::string_view, 8> kIrregular = {"people", "men", "women", "children", "persons", "mice", "geese", "sheep"};
     const std::string folded = ask_fold_word(w.text);
     if (folded == w.text && !ask_in_list(kIrregular, w.text)) return false;  // no plural
