@@ -67,6 +67,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"How many ways to choose 2 cards from 10 hands?", nullptr},
         {"In how many ways can 3 people be chosen out of 8 families?", nullptr},
         {"How many ways can a committee of 6 be chosen from 10 men's clubs?", nullptr},
+        {"How many ways can a committee of 6 be chosen from each of 10 men?", nullptr},
         // "every" of one documented question beside "its own envelope" of another: the identity alone
         {"In how many ways can 6 letters be put into envelopes so that every letter is in its own envelope?", "1"},
         {"In how many ways can 6 letters be put into envelopes so that each letter is in its own envelope?", "1"},

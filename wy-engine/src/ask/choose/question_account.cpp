@@ -529,8 +529,11 @@ bool pool_of_groups(const Account& a, size_t i) {
         "couples", "pairs", "teams", "groups", "families", "hands", "squads", "crews", "bands", "classes", "committees", "trios",
         "quartets", "packs", "decks", "sets", "bundles", "batches", "clubs", "households", "gangs", "troops", "flocks", "herds",
     };
-    if (i < 2 || !a.number(i - 1) || !a.word(i) || !a.procedure || !ask_in_list(kGroupNouns, a.t[i].text)) return false;
-    const bool pool = a.word(i - 2) && (a.t[i - 2].text == "from" || a.t[i - 2].text == "among" ||
+    if (i < 2 || !a.number(i - 1) || !a.word(i) || !a.procedure) return false;
+    // "chosen from each of 10 men": a choice made from each one, not from one pool of them.
+    const bool each = i >= 3 && a.word(i - 2) && a.t[i - 2].text == "of" && a.word(i - 3) && a.t[i - 3].text == "each";
+    if (!each && !ask_in_list(kGroupNouns, a.t[i].text)) return false;
+    const bool pool = each || a.word(i - 2) && (a.t[i - 2].text == "from" || a.t[i - 2].text == "among" ||
                                         (a.t[i - 2].text == "of" && i >= 3 && a.word(i - 3) && a.t[i - 3].text == "out"));
     if (!pool) return false;
     const QuestionToken& v = a.t[i - 1];
@@ -547,6 +550,7 @@ void leftover_words(Account& a) {
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (pool_of_groups(a, piece.token)) {
             a.flagged[piece.token] = true;
+            if (a.word(piece.token - 3) && a.t[piece.token - 3].text == "each") a.flagged[piece.token - 3] = true;
             continue;
         }
         if (a.read[piece.token]) continue;
