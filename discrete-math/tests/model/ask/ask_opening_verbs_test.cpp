@@ -274,6 +274,9 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         {"Here is a number: 561. Is it prime?", "is_prime", "is_prime", "false"},
         {"Here is a number: 561. Is it composite?"},  // the yes or no says "prime", not "composite"
         {"List the partitions of 12."},  // the capability counts them
+        {"Compute and list the partitions of 8."},  // a listing verb joined to another still lists
+        {"Find and list the partitions of 8."},
+        {"Compute and list the divisors of 12.", "divisor_functions", "divisors", "[1,2,3,4,6,12]"},
         {"Verify p(12)."},               // a verb of checking, and nothing stated
         {"Count 10 choose 3."},          // nothing named to count
     };

@@ -58,6 +58,16 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         // A word of no capability after a count names what it counts; one a capability writes may not.
         {"In how many ways can a committee of 6 be chosen from 10 men?", "210.0"},
         {"How many ways to choose 4 of 9 balls into 3 boxes?", nullptr},
+        // A later value with only a word that turns the talk corrects the given one.
+        {"Count the partitions of 12. Actually 13.", "101"},
+        {"What is phi(12)? Honestly 13.", "12"},
+        // A pool counted in groups holds more things than its count.
+        {"How many ways can a committee of 6 be chosen from 10 couples?", nullptr},
+        {"How many ways can a committee of 6 be chosen from 10 teams?", nullptr},
+        {"How many ways to choose 2 cards from 10 hands?", nullptr},
+        {"In how many ways can 3 people be chosen out of 8 families?", nullptr},
+        {"How many ways can a committee of 6 be chosen from 10 men's clubs?", nullptr},
+        {"How many ways can a committee of 6 be chosen from each of 10 men?", nullptr},
         // "every" of one documented question beside "its own envelope" of another: the identity alone
         {"In how many ways can 6 letters be put into envelopes so that every letter is in its own envelope?", "1"},
         {"In how many ways can 6 letters be put into envelopes so that each letter is in its own envelope?", "1"},

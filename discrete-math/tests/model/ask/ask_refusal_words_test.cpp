@@ -55,6 +55,10 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A stretch of the question is one cause, however many checks it fails.
         {"Legendre symbol (6|13) for my homework.", "but the question says 'homework' beside a documented question, which "
                                                    "this reading does not account for. Check", ";"},
+        // A result that counts things is said to be their number, not the things.
+        {"List the partitions of 12.", "this capability gives the number of partitions", "gives its partitions"},
+        // The words read around a value are on both sides of it.
+        {"The number 97 is prime?", "the words around 97 describe a result, not n", "words before"},
         // The reader's own checks give way to what the question leaves out.
         {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
     };

@@ -508,10 +508,34 @@ bool input_counts_things(const Procedure& p, const std::string& name);
 bool names_what_a_value_counts(const Account& a, size_t i) {
     if (i == 0 || !a.number(i - 1) || !a.word(i) || !a.procedure) return false;
     const QuestionToken& w = a.t[i];
+    // "from 10 men's clubs": a possessive names the owners of the counted things, not the things.
+    if (w.raw.find('\'') != std::string::npos || w.raw.find("\u2019") != std::string::npos) return false;
     static constexpr std::array<std::string_view, 8> kIrregular = {"people", "men", "women", "children", "persons", "mice", "geese", "sheep"};
     const std::string folded = ask_fold_word(w.text);
     if (folded == w.text && !ask_in_list(kIrregular, w.text)) return false;  // no plural
     if (a.index.word_weights.count(folded) || a.index.word_weights.count(w.text)) return false;
+    const QuestionToken& v = a.t[i - 1];
+    for (const NamedInput& in : a.reading.inputs)
+        for (const auto& [begin, end] : in.written)
+            if (v.begin >= begin && v.end <= end && v.end > v.begin) return input_counts_things(*a.procedure, in.name);
+    return false;
+}
+
+// "chosen from 10 couples", "2 cards from 10 hands": a pool counted in groups
+// holds more things than its count, so the value is not the number of things
+// chosen from, whatever the capability writes.
+bool pool_of_groups(const Account& a, size_t i) {
+    static constexpr std::array<std::string_view, 24> kGroupNouns = {
+        "couples", "pairs", "teams", "groups", "families", "hands", "squads", "crews", "bands", "classes", "committees", "trios",
+        "quartets", "packs", "decks", "sets", "bundles", "batches", "clubs", "households", "gangs", "troops", "flocks", "herds",
+    };
+    if (i < 2 || !a.number(i - 1) || !a.word(i) || !a.procedure) return false;
+    // "chosen from each of 10 men": a choice made from each one, not from one pool of them.
+    const bool each = i >= 3 && a.word(i - 2) && a.t[i - 2].text == "of" && a.word(i - 3) && a.t[i - 3].text == "each";
+    if (!each && !ask_in_list(kGroupNouns, a.t[i].text)) return false;
+    const bool pool = each || a.word(i - 2) && (a.t[i - 2].text == "from" || a.t[i - 2].text == "among" ||
+                                        (a.t[i - 2].text == "of" && i >= 3 && a.word(i - 3) && a.t[i - 3].text == "out"));
+    if (!pool) return false;
     const QuestionToken& v = a.t[i - 1];
     for (const NamedInput& in : a.reading.inputs)
         for (const auto& [begin, end] : in.written)
@@ -524,6 +548,11 @@ void leftover_words(Account& a) {
         return d.ends_with("changes the meaning in a way this reader does not read");
     });
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
+        if (pool_of_groups(a, piece.token)) {
+            a.flagged[piece.token] = true;
+            if (a.word(piece.token - 3) && a.t[piece.token - 3].text == "each") a.flagged[piece.token - 3] = true;
+            continue;
+        }
         if (a.read[piece.token]) continue;
         if (piece.negation) {
             if (!negation)

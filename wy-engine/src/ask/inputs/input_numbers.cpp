@@ -374,7 +374,7 @@ void ask_place_numbers(InputReaderState& s) {
         for (const WordSet& words : output_words)
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
         if (result > q)
-            s.doubt("the words before " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
+            s.doubt("the words around " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
         if (inputs.size() > 1 && result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
     }
     for (size_t i = 0; i < a.pairs.size(); ++i)

@@ -1040,6 +1040,12 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         return verdict;
     // Nothing in it acts on the question; it is left aside only when it is
     // about the asker or the exchange, not when its words are merely unknown.
+    // "Actually 13.", "Honestly 91.": a value with nothing beside it but a word
+    // that turns the talk gives that value again; it is no word of the asker's.
+    if (digits && std::all_of(pieces.begin(), pieces.end(), [](const Piece& q) {
+            return q.kind == Kind::Number || ask_asker_word_class(q.text) == AskerWord::Discourse;
+        }))
+        return verdict;
     std::vector<bool> narrated;
     if (!ask_part_about_asker(pieces, &narrated)) return verdict;
     verdict.context = true;

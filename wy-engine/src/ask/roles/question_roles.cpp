@@ -419,7 +419,14 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
     }
     if (ask_in_list(kObjectVerbs, w) && w != "write") {
         role.listing = ask_in_list(kListingVerbs, w);
-        return read_object(r, i + 1, role, false);
+        // "Compute and list the partitions of 8": verbs joined on one object
+        // share it, and one that lists asks for the things themselves.
+        size_t k = i + 1;
+        while ((r.is(k, "and") || r.is(k, "then")) && r.among(k + 1, kObjectVerbs)) {
+            role.listing = role.listing || r.among(k + 1, kListingVerbs);
+            k += 2;
+        }
+        return read_object(r, k, role, false);
     }
     if (ask_in_list(kActionVerbs, w)) {
         role.written_anew = ask_in_list(kRewriteVerbs, w);

@@ -60,6 +60,8 @@ std::string gives(const Check& c, std::optional<size_t> o) {
     if (std::count(described.begin(), described.end(), ' ') >= 1 && ask_words(described).size() >= 2) return described;
     std::string name = out.symbol;
     std::replace(name.begin(), name.end(), '_', ' ');
+    // A number named by a plural ("partitions" for p(n)) counts those things.
+    if (c.number(*o) && name.find(' ') == std::string::npos && ask_fold_word(name) != name) return "the number of " + name;
     return "its " + name;
 }
 

@@ -215,7 +215,7 @@ TEST(InputReader, Numbers) {
         {"fall", "a drop height of 20", "need:h unread:1"},
     };
     for (const ValueCase& c : cases) EXPECT_EQ(values(c.key, c.question), c.values) << c.question;
-    EXPECT_TRUE(has_doubt(read("tally", "the tally count of number 7"), "the words before 7 describe a result, not n"));
+    EXPECT_TRUE(has_doubt(read("tally", "the tally count of number 7"), "the words around 7 describe a result, not n"));
 }
 
 // The page opens with what the reader placed, so a number whose words say it is
