@@ -39,6 +39,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Count the integer partitions of 0x100.", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
+        // A count of groups is no count of the things chosen from.
+        {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.
         {"Na klasie jest 25 uczniów. How many ways to choose a president and a secretary from 25 students?",
          R"({"n":25})", "has no place"},

@@ -218,6 +218,15 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
                                          claim_term_sign(t, last + 1));
         if (!variable) partial = true, ++last;
     }
+    // "from 10 couples": a plural right after the number that no step read
+    // says what it counts, which the input may not count; the number alone
+    // is not what the question gives for it. Things of no kind ("7 things")
+    // are what any count counts.
+    static constexpr std::array<std::string_view, 5> kAnyThings = {"thing", "object", "element", "item", "member"};
+    if (!partial && last < t.size() && t[last].kind == TokenKind::WordToken && t[last].space_before &&
+        claims[last].role == ClaimRole::Unclaimed && ask_fold_word(t[last].text) != t[last].text &&
+        !ask_in_list(kAnyThings, ask_fold_word(t[last].text)) && std::isalpha(static_cast<unsigned char>(t[last].raw[0])))
+        partial = true, ++last;
     // "and a half": a number in words after "and" goes on with this one.
     size_t next = last;
     while (next < t.size() && t[next].kind == TokenKind::WordToken &&
