@@ -39,6 +39,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Count the integer partitions of 0x100.", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
+        // A question of something made of a value given before asks of another number.
+        {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
+        {"Here is a number: 561. Is half of it prime?", "{}", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.

@@ -260,6 +260,7 @@ struct FormJudge {
     // The sentence of the part that asks, its clauses set apart by ";" or ":" and all.
     size_t sentence_first = 0, sentence_last = 0;
     bool sentence_values = false;  // it writes values, claimed or not
+    bool sentence_makes_of_referent = false;  // a word no step read said of "it": "its square", "half of it"
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
     std::optional<size_t> corrected;
     WrittenValues written;
@@ -284,8 +285,18 @@ struct FormJudge {
         sentence_first = part_first, sentence_last = part_last;
         while (sentence_first > 0 && !full_stop(sentence_first - 1)) --sentence_first;
         while (sentence_last < t.size() && !full_stop(sentence_last)) ++sentence_last;
-        for (size_t k = sentence_first; k < sentence_last; ++k)
+        const auto unread_word = [&](size_t k) {
+            return k < t.size() && t[k].kind == TokenKind::WordToken && claims[k].role == ClaimRole::Unclaimed;
+        };
+        for (size_t k = sentence_first; k < sentence_last; ++k) {
             sentence_values = sentence_values || t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
+            const bool its = t[k].kind == TokenKind::WordToken && t[k].text == "its" && unread_word(k + 1);
+            // "half of it": a word before "of it" that is more than grammar, read or not.
+            const bool of_it = k > 0 && k + 1 < t.size() && t[k].text == "of" && (t[k + 1].text == "it" || t[k + 1].text == "them") &&
+                               t[k - 1].kind == TokenKind::WordToken && !ask_is_stop_word(t[k - 1].text) &&
+                               (claims[k - 1].role == ClaimRole::Unclaimed || claims[k - 1].role == ClaimRole::Asking);
+            sentence_makes_of_referent = sentence_makes_of_referent || its || of_it;
+        }
         bool writes_values = false;  // the part that asks writes values, claimed or not
         for (size_t k = part_first; k < part_last; ++k) {
             const bool value = t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
@@ -383,6 +394,10 @@ struct FormJudge {
             return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && t[k - 2].raw == input;
         };
         if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
+            return false;
+        // One that asks of something made of a value given before ("Is its
+        // square prime?", "Is half of it prime?") asks of another number.
+        if (sentence_makes_of_referent && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
         if (scalar && std::none_of(at.begin(), at.end(), named) &&
             std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k); }))
