@@ -501,6 +501,19 @@ bool dont_care(const QuestionTokens& t, size_t i) {
 // else left over. A negation is left over in any case.
 bool input_counts_things(const Procedure& p, const std::string& name);
 
+// Whether the reading recorded the token as written for the input.
+bool written_at(const NamedInput& in, const QuestionToken& t) {
+    return t.end > t.begin && std::any_of(in.written.begin(), in.written.end(),
+                                          [&](const auto& span) { return t.begin >= span.first && t.end <= span.second; });
+}
+
+// Whether the value at token k went into an input that counts things.
+bool counts_things_at(const Account& a, size_t k) {
+    for (const NamedInput& in : a.reading.inputs)
+        if (written_at(in, a.t[k])) return input_counts_things(*a.procedure, in.name);
+    return false;
+}
+
 // "from 15 teachers": a plural right after a value the reading put in an
 // input that counts things names the things it counts, where the plural is
 // no word of any capability (which could say what the value is: "15 edges",
@@ -514,11 +527,7 @@ bool names_what_a_value_counts(const Account& a, size_t i) {
     const std::string folded = ask_fold_word(w.text);
     if (folded == w.text && !ask_in_list(kIrregular, w.text)) return false;  // no plural
     if (a.index.word_weights.count(folded) || a.index.word_weights.count(w.text)) return false;
-    const QuestionToken& v = a.t[i - 1];
-    for (const NamedInput& in : a.reading.inputs)
-        for (const auto& [begin, end] : in.written)
-            if (v.begin >= begin && v.end <= end && v.end > v.begin) return input_counts_things(*a.procedure, in.name);
-    return false;
+    return counts_things_at(a, i - 1);
 }
 
 // "chosen from 10 couples", "2 cards from 10 hands": a pool counted in groups
@@ -536,11 +545,7 @@ bool pool_of_groups(const Account& a, size_t i) {
     const bool pool = each || a.word(i - 2) && (a.t[i - 2].text == "from" || a.t[i - 2].text == "among" ||
                                         (a.t[i - 2].text == "of" && i >= 3 && a.word(i - 3) && a.t[i - 3].text == "out"));
     if (!pool) return false;
-    const QuestionToken& v = a.t[i - 1];
-    for (const NamedInput& in : a.reading.inputs)
-        for (const auto& [begin, end] : in.written)
-            if (v.begin >= begin && v.end <= end && v.end > v.begin) return input_counts_things(*a.procedure, in.name);
-    return false;
+    return counts_things_at(a, i - 1);
 }
 
 void leftover_words(Account& a) {
@@ -1171,12 +1176,11 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     // A token read for two inputs ("(14, 6)" of n and k) is both's.
     std::vector<std::string> value_of(a.t.size());
     for (const NamedInput& in : a.reading.inputs)
-        for (const auto& [begin, end] : in.written)
-            for (size_t k = 0; k < a.t.size(); ++k) {
-                if (a.flagged[k] || a.t[k].end <= a.t[k].begin || a.t[k].begin < begin || a.t[k].end > end) continue;
-                if (value_of[k].empty()) value_of[k] = in.name;
-                else if (value_of[k] != in.name && !value_of[k].ends_with(", " + in.name)) value_of[k] += ", " + in.name;
-            }
+        for (size_t k = 0; k < a.t.size(); ++k) {
+            if (a.flagged[k] || !written_at(in, a.t[k])) continue;
+            if (value_of[k].empty()) value_of[k] = in.name;
+            else if (value_of[k] != in.name && !value_of[k].ends_with(", " + in.name)) value_of[k] += ", " + in.name;
+        }
     // A value written with its marks ("6²", "two score", "5th") that an
     // input holds is that input's, marks and all.
     for (const WrittenValue& v : a.q.values.values) {
