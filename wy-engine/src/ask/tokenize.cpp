@@ -496,7 +496,9 @@ QuestionTokens ask_tokenize(std::string_view text) {
                    (c == U'.' && p + 1 < cs.size() && digit(cs[p + 1]))) {
             t.kind = TokenKind::NumberToken;
             end = number_end(cs, p);
-        } else if (ask_is_alphabetic(c) || (c == U'_' && !subscript_mark(cs, p))) {
+        } else if ((ask_is_alphabetic(c) && !ask_is_mark(c)) || (c == U'_' && !subscript_mark(cs, p))) {
+            // A mark that is also a letter ("\u0345", Thai and Arabic vowel signs)
+            // opens no word: standing on no letter it is a mark like any other.
             t.kind = TokenKind::WordToken;
             end = word_end(cs, p);
         } else {

@@ -67,6 +67,9 @@ TEST(AskAccount, EachSpanAsTypedInItsRole) {
         {"What is $\\gcd(12, 18)^2$?",
          {"What is|asking", "$\\|typography", "gcd|result", "(12, 18)|value:numbers", "^2|unclaimed", "$|typography",
           "?|end"}},
+        // A refusal that placed no value claims none of them as words of asking.
+        {"What is C(10,3)\u2033?", {"What is|asking", "C|result", "(10,3)\u2033|unclaimed", "?|end"}},
+        {"Girth of K_{3,3}?", {"Girth|result", "of|asking", "K_{3,3}|unclaimed", "?|end"}},
     };
     expect_spans(cases);
 }

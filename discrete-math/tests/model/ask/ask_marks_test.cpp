@@ -182,6 +182,8 @@ std::vector<Mark> marks() {
     const std::pair<const char*, const char*> kCombining[] = {
         {"overline", "\u0305"}, {"macron", "\u0304"}, {"low line", "\u0332"}, {"stroke", "\u0336"},
         {"dot above", "\u0307"}, {"cedilla", "\u0327"}, {"keycap", "\u20E3"}, {"spacing mark", "\u0903"},
+        // Marks that are also letters by their properties.
+        {"ypogegrammeni", "\u0345"}, {"Arabic maddah", "\u0653"}, {"Thai vowel sign", "\u0E31"},
     };
     for (const auto& [name, mark] : kCombining) {
         const std::string m = mark;

@@ -1157,7 +1157,10 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     }
     std::vector<bool> negation(a.t.size(), false);
     for (const QuestionFacts::Piece& piece : a.q.pieces) negation[piece.token] = negation[piece.token] || piece.negation;
-    const std::vector<bool> path = a.reading.read.empty() ? std::vector<bool>(a.t.size(), true) : a.reading.read;
+    // A reading that read every token wrote its numbers with its documented
+    // wording; one that placed no value at all wrote none of them.
+    std::vector<bool> path = a.reading.read.empty() ? std::vector<bool>(a.t.size(), true) : a.reading.read;
+    if (a.reading.inputs.empty()) path.assign(a.t.size(), false);
     // The brackets of a call ("crt([2, 3], [5, 7])", "F(10)"): a name glued to
     // "(" and the ")" that closes it write the call, whatever follows it.
     std::vector<bool> call(a.t.size(), false);

@@ -92,13 +92,7 @@ struct Unplaced {
     bool quoted = false;
 };
 
-bool value_glued_mark(const QuestionToken& t) {
-    if (t.kind != TokenKind::PunctToken || t.raw.empty()) return false;
-    size_t at = 0;
-    const char32_t c = utf8_decode_at(t.raw, at);
-    return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
-}
+bool value_glued_mark(const QuestionToken& t) { return ask_is_marks_token(t); }
 
 // The unplaced values written as the causes name them: "the value 12", or
 // quoted where one is glued to a mark ("'4\u03053'").
