@@ -178,6 +178,12 @@ AskedPhrase ask_asked_phrase(const QuestionTokens& tokens, size_t start, size_t 
             ++p;
             continue;
         }
+        // "Count the partitions of 10": the verb asks for a count of what follows, which
+        // names the quantity ("the count of ..." is a noun, and names it itself).
+        if (out.head.empty() && w == "count" && p + 1 < stop && is_word(tokens[p + 1]) && !ask_in_list(OF_WORDS, tokens[p + 1].text)) {
+            ++p;
+            continue;
+        }
         if (!out.head.empty() && ask_in_list(PHRASE_END_WORDS, w)) break;
         if (!out.head.empty() && bound_letter(tokens, p, stop)) {
             ++p;

@@ -262,6 +262,7 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         {"Please count the derangements of 5 letters.", "derangements", "derangements", "44"},
         {"Count the number of components in [[1, 2], [2, 3], [4, 5]].", "connected_components", "count", "2"},
         {"Count the divisors of 100.", "divisor_functions", "count", "9"},
+        {"Q: count the bracelets with 4 beads and 5 colors.", "bracelets", "bracelets", "120"},
         {"Work out the sum of the proper divisors of 360.", "divisor_functions", "proper_sum", "810"},
         {"Tell me the circuit rank of the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "cycle_rank", "cyclomatic_number", "1"},
         {"I need nCr(14, 6)", "combinations", "combinations", "3003"},
