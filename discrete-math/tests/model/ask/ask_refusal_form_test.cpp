@@ -71,6 +71,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
+        // The whole things are taken from, read from a smaller number while a larger one stays unread: which
+        // number is which is not settled. The part, read so, is the part.
+        {"How many subsets of size 4 does a list of 9 have?", "{}", "does not give"},
+        {"How many functions are there from a 4-element set to a 3-element set?", "{}", "does not give"},
+        {"We have 20 students and need to choose a team of 4 for the math olympiad and one of them must be captain. "
+         "How many ways?",
+         "{}", "does not give"},
+        {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        // A graph's edges read after edges the reading did not read are not the graph.
+        {"chromatic number of the wheel with edges H-1, H-2, H-3, H-4, H-5, 1-2, 2-3, 3-4, 4-5, 5-1", "{}", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -89,6 +99,21 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
         {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
+        {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
+        {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
+        {"I have a rather unusual question. In how many ways can 4 records out of 10 be arranged in a row? I can't "
+         "remember the rest.",
+         "", "changes the meaning"},
+        {"Words are 4 letters long (the orcs aren't picky). How many sequences of length 4 from 19 letters?", "",
+         "changes the meaning"},
+        // A number in words this reading leaves is said to be left by it, not by the reader.
+        {"How many ways can you choose four people out of a group of twelve?", "'four' is written in words", "this reader"},
+        // A result asked by its own name is what its meaning defines.
+        {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "", "'largest'"},
+        // A subscript's group is quoted with its letter; a word of two letters is no symbol.
+        {"Girth of K_{3,3}?", "'K_{3,3}'", "'K_'"},
+        {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the symbol 'Je'"},
+        {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // Whole words, never a piece of one.
         {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},

@@ -53,7 +53,7 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
     word.kind = TokenKind::WordToken;
     word.text = folded;
     if (numbers.has(folded) || (ask_reads_number_word(word) && !of_word))
-        return "the number '" + text_echo(piece) + "' is written in words, which this reader does not read";
+        return "the number '" + text_echo(piece) + "' is written in words, and this reading does not read it";
     if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
     if (!of_word) return std::nullopt;
     const bool ordinal = ask_reads_number_word(word) ||
@@ -67,11 +67,18 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         std::string f = ask_fold_word(h);
         if (left_out(f)) continue;
         // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
-        const bool abbreviation = std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
-            return t.kind == TokenKind::WordToken && t.text == h && t.raw.find('.') != std::string::npos;
-        });
+        // Nor is one written with a slash ("w/ 5 beads", "w/o").
+        bool abbreviation = false;
+        for (size_t k = 0; k < s.tokens.size(); ++k)
+            abbreviation = abbreviation || (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == h &&
+                                            (s.tokens[k].raw.find('.') != std::string::npos ||
+                                             (k + 1 < s.tokens.size() && s.tokens[k + 1].raw == "/" && !s.tokens[k + 1].space_before)));
         if (abbreviation && ask_char_count(f) < 3) continue;
-        if (ask_char_count(f) < 3) {
+        // A symbol is a letter, with an index or none ("x", "a1"); a word of
+        // two letters ("Je", "Mi", "CF") is a word, judged as words are below.
+        const bool symbol = ask_char_count(f) == 1 ||
+                            (ask_char_count(f) == 2 && std::any_of(f.begin(), f.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; }));
+        if (symbol) {
             // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5") is no asked quantity.
             bool given = false;
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)

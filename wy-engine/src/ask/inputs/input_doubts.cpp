@@ -164,6 +164,20 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (qualifiers.empty()) return;
     WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
+    // A result asked by its own name ("the diameter") is what its meaning's
+    // qualifiers define ("largest distance"): the name says them all.
+    // So only for a name its meaning does not hold ("order" is a word of "the
+    // lexicographically smallest topological order": no definition), and where
+    // the question says no extreme of its own ("the largest radius").
+    const WordSet name = ask_input_words(output->symbol, "");
+    const WordSet meaning = ask_word_set(ask_words(output->meaning));
+    const bool named_term = !name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
+        return ask_char_count(w) >= 2 && said.count(w) > 0 && !meaning.count(w);
+    });
+    const bool extreme_of_its_own = std::any_of(said.begin(), said.end(), [&](const std::string& w) {
+        return !ask_superlative_class(w).empty() && !meaning.count(w);
+    });
+    if (named_term && !extreme_of_its_own) return;
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
             s.doubt("the result is the '" + *w + "' one, which the question does not say");

@@ -10,6 +10,7 @@
 
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/result_named_later.hpp"
 #include "ask/forms.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
@@ -402,9 +403,17 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
 // or not?"), or where it stands outside the sentence that asks and its reach
 // (the words after it up to two that are more than grammar, before the
 // clause ends) is words no step read: "Can't sleep, so here goes."
-bool negation_bears(const Reading& reading, const QuestionTokens& t) {
+// Nor does one that declines another result than the one asked ("Is 91
+// prime? No need to factor it.").
+bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
     const std::optional<size_t> at = ask_negation_token(t);
     if (!at || reading.claims.size() != t.size()) return true;
+    if (procedure) {
+        const std::string answered = reading.target ? *reading.target : procedure->primary;
+        if (const std::optional<LaterResult> declined = ask_result_declined_later(*procedure, t, answered);
+            declined && declined->first <= *at && *at < declined->last)
+            return false;
+    }
     const auto clause_end = [&](size_t k) {
         return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
     };
@@ -414,10 +423,15 @@ bool negation_bears(const Reading& reading, const QuestionTokens& t) {
     while (first > 0 && !message_sentence_end(t[first - 1])) --first;
     while (last < t.size() && !message_sentence_end(t[last])) ++last;
     if (first <= *at && *at < last) return true;
+    // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
+    // grammar the reading took in passing ("what the" of "can't remember what
+    // the original word was") reads nothing the negation could turn.
     size_t words = 0;
-    for (size_t k = *at + 1; !clause_end(k) && words < 2; ++k) {
-        if (reading.claims[k].role != ClaimRole::Unclaimed) return true;
-        if (t[k].kind == TokenKind::WordToken && !ask_is_stop_word(ask_without_apostrophes(t[k].text))) ++words;
+    for (size_t k = *at + 1; !clause_end(k) && t[k].raw != ")" && words < 2; ++k) {
+        const bool grammar = t[k].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[k].text));
+        const ClaimRole role = reading.claims[k].role;
+        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && grammar)) return true;
+        if (t[k].kind == TokenKind::WordToken && !grammar) ++words;
     }
     return words == 0;
 }
@@ -457,7 +471,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     std::vector<std::string> causes;
     // A negation that bears on nothing the reading asks or takes is not said
     // to change the meaning; what the question says there is quoted below.
-    const bool negation_said = negation_bears(reading, question);
+    const bool negation_said = negation_bears(procedure, reading, question);
     // Nor is a word that quantifies over the things acted on ("every" of
     // "Shift every letter") said to be what the question asks for.
     static const WordClass& quantifiers = ask_word_class("quantifiers");
@@ -491,7 +505,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (!first_of_all(d) && said(d) && quotes_the_question(d, text) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
-        causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
+        causes.push_back("'" + e + "' is arithmetic, which this reading does not work out");
     // What the question leaves out: never an input whose value it writes and
     // the reading did not read ("the word BANANA", "the formula p | q", "the value 17").
     std::vector<std::string> missing = reading.needs;
