@@ -79,6 +79,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "How many ways?",
          "{}", "does not give"},
         {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        // A conversion to the base the wording would take the number to be in already: the question means another.
+        {"What is 10101010 in base 10?", R"({"digits":"10101010","to_base":10})", "has no place"},
         // A graph's edges read after edges the reading did not read are not the graph.
         {"chromatic number of the wheel with edges H-1, H-2, H-3, H-4, H-5, 1-2, 2-3, 3-4, 4-5, 5-1", "{}", "does not give"},
     };
