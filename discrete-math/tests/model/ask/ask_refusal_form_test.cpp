@@ -79,6 +79,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "How many ways?",
          "{}", "does not give"},
         {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        // The right side of an equation is no bound, whatever a word of the bound's meaning says.
+        {"How many solutions in positive integers does x + y + z = 15 have?", "{}", "does not give"},
+        {"!9 = ? (the subfactorial)", "{}", "does not give"},
         // A conversion to the base the wording would take the number to be in already: the question means another.
         {"What is 10101010 in base 10?", R"({"digits":"10101010","to_base":10})", "has no place"},
         // A graph's edges read after edges the reading did not read are not the graph.
@@ -108,6 +111,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "", "changes the meaning"},
         {"Words are 4 letters long (the orcs aren't picky). How many sequences of length 4 from 19 letters?", "",
          "changes the meaning"},
+        // Two numbers over a slash may be a symbol's notation: not read, not said to be arithmetic.
+        {"Jacobi (30/77)", "'30/77' is not read", "arithmetic"},
+        // A qualifier the capability does not write is not a result it does not give.
+        {"Diffie\u2013Hellman avec p = 47, g = 5, a = 18, b = 22. What is the common secret?", "", "does not give"},
         // A number in words this reading leaves is said to be left by it, not by the reader.
         {"How many ways can you choose four people out of a group of twelve?", "'four' is written in words", "this reader"},
         // A result asked by its own name is what its meaning defines.

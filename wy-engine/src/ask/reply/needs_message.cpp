@@ -90,6 +90,7 @@ bool arithmetic(const QuestionToken& t) {
 // stretch is quoted whole, and so are the values beside it (`quoted`).
 struct Unplaced {
     std::vector<std::string> values, expressions;
+    std::vector<std::string> pairs;  // two numbers over a slash: a fraction or a symbol's notation ("(30/77)"), not said to be arithmetic
     bool quoted = false;
 };
 
@@ -163,9 +164,14 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
                     for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
                 }
             }
+            // Two numbers over a slash alone ("30/77", "17/12") may be a fraction
+            // or a symbol's notation as much as a division: quoted as not read.
+            const bool pair = end == i + 3 && t[i + 1].raw == "/" && b == (signed_number ? i - 1 : i) && e == end;
             if (range) {
                 out.quoted = true;
                 out.values.push_back(text_echo(text));
+            } else if (pair) {
+                out.pairs.push_back(text_echo(text));
             } else {
                 out.expressions.push_back(text_echo(text));
             }
@@ -506,6 +512,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
         causes.push_back("'" + e + "' is arithmetic, which this reading does not work out");
+    for (const std::string& e : unplaced.pairs) causes.push_back("'" + e + "' is not read");
     // What the question leaves out: never an input whose value it writes and
     // the reading did not read ("the word BANANA", "the formula p | q", "the value 17").
     std::vector<std::string> missing = reading.needs;
@@ -637,7 +644,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
                               reading.claims[j].role != ClaimRole::Value;
         }
-    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || reading.unread > 0))
+    // Nor one a number the question writes and no other input holds may give
+    // ("x + y + z = 15" of the total; "!9", its mark unread).
+    bool number_written = false;
+    if (reading.claims.size() == question.size() && !numbers.empty() &&
+        std::all_of(missing.begin(), missing.end(), [&](const std::string& m) {
+            return std::find(numbers.begin(), numbers.end(), m) != numbers.end();
+        }))
+        for (size_t k = 0; k < question.size() && !number_written; ++k) {
+            const TokenClaim& c = reading.claims[k];
+            const bool another_input = c.role == ClaimRole::Value && std::find(missing.begin(), missing.end(), c.input) == missing.end();
+            number_written = question[k].kind == TokenKind::NumberToken && !another_input && c.role != ClaimRole::Aside &&
+                             c.role != ClaimRole::Typography;
+        }
+    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || number_written || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
@@ -663,7 +683,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
-        else if (unplaced.expressions.empty())
+        else if (unplaced.expressions.empty() && unplaced.pairs.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     }
     // The reader's own checks ("the question does not say 'next', which tells

@@ -549,8 +549,17 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         const bool unsettled = number && rival_unsettled(procedure, reading, t, claims, in.name, at);
+        // ... and an input that is a bound takes a number written as one ("at
+        // least 3", "xi >= 2") or by its name, never the right side of an
+        // equation ("x + y + z = 15" is no lower bound, whatever "positive" says).
+        const bool bound_unwritten = number && bounded && !at.empty() &&
+                                     ask_lower(bounded->meaning).find("bound") != std::string::npos &&
+                                     std::none_of(at.begin(), at.end(), [&](size_t k) {
+                                         const bool named = k >= 2 && t[k - 1].raw == "=" && t[k - 2].raw == in.name;
+                                         return named || (t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value());
+                                     });
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled &&
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled && !bound_unwritten &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
