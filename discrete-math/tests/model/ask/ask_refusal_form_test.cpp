@@ -111,6 +111,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "", "changes the meaning"},
         {"Words are 4 letters long (the orcs aren't picky). How many sequences of length 4 from 19 letters?", "",
          "changes the meaning"},
+        // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
+        {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
+         "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
+        {"This is going to sound silly, but hear me out. The rule is you can't draw your own name. How many derangements of "
+         "9 are there?",
+         "'This is going to sound silly'", "'This is going to sound silly.'"},
         // Two numbers over a slash may be a symbol's notation: not read, not said to be arithmetic.
         {"Jacobi (30/77)", "'30/77' is not read", "arithmetic"},
         // A qualifier the capability does not write is not a result it does not give.

@@ -386,8 +386,16 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
         // A sentence a value is read from is accounted for in part: its words
         // left unread are quoted on their own.
         if (unclaimed && !valued && !(first <= asked && asked < last)) {
+            // As written ("26^3 × 10^2", not the number it makes), and up to a
+            // stretch set aside inside it ("silly, but hear me out."): a quote is
+            // a whole stretch of the question as typed.
             std::string text;
-            for (size_t k = first; k < last; ++k) text += (k > first && t[k].space_before ? " " : "") + t[k].raw, quoted[k] = 1;
+            bool cut = false;
+            for (size_t k = first; k < last; ++k) {
+                quoted[k] = 1;
+                cut = cut || (k > first && t[k].begin > t[k - 1].end + 1);
+                if (!cut) text += (k > first && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+            }
             out.push_back("'" + text_echo(text) + "'");
         }
         first = last;
