@@ -117,6 +117,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"This is going to sound silly, but hear me out. The rule is you can't draw your own name. How many derangements of "
          "9 are there?",
          "'This is going to sound silly'", "'This is going to sound silly.'"},
+        // Only the piece of a hyphenated word typed wrong is read as another: the other piece is still said.
+        {"M\u00F6bius-Funktion von 35?", "'M\u00F6bius-Funktion' is read as 'M\u00F6bius-function'", "does not say 'mobius'"},
         // Two numbers over a slash may be a symbol's notation: not read, not said to be arithmetic.
         {"Jacobi (30/77)", "'30/77' is not read", "arithmetic"},
         // A qualifier the capability does not write is not a result it does not give.
