@@ -117,6 +117,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"This is going to sound silly, but hear me out. The rule is you can't draw your own name. How many derangements of "
          "9 are there?",
          "'This is going to sound silly'", "'This is going to sound silly.'"},
+        // A question the reader reads no word of is no first question to open on: the one it reads is asked.
+        {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", "like Combinations C(n, k)",
+         "second question"},
+        {"Combien de diviseurs a 360 ? How many divisors does 360 have?", "like Divisors", "second question"},
         // Only the piece of a hyphenated word typed wrong is read as another: the other piece is still said.
         {"M\u00F6bius-Funktion von 35?", "'M\u00F6bius-Funktion' is read as 'M\u00F6bius-function'", "does not say 'mobius'"},
         // Two numbers over a slash may be a symbol's notation: not read, not said to be arithmetic.
