@@ -149,7 +149,15 @@ void ask_doubt_asked_result(InputReaderState& s) {
             return o.symbol == s.procedure.primary && o.kind == "boolean";
         });
         if (yes_no && yes_no_result) return;
-        if (!asks_for_the_capability(s)) {
+        // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
+        const bool symbol_asked = [&] {
+            for (size_t k = 0; k < s.tokens.size(); ++k)
+                if (s.tokens[k].kind == TokenKind::WordToken && (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "="))
+                    for (const OutputDecl& o : s.procedure.outputs)
+                        if (s.tokens[k].raw == o.symbol) return true;
+            return false;
+        }();
+        if (!asks_for_the_capability(s) && !symbol_asked) {
             s.doubt("the question does not name a result this capability gives");
         } else if (std::optional<std::string> other = sibling_result_asked(s)) {
             s.doubt("the question asks for a result of " + *other + ", which this capability does not give");
