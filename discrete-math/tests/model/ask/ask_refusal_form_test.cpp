@@ -111,6 +111,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "", "changes the meaning"},
         {"Words are 4 letters long (the orcs aren't picky). How many sequences of length 4 from 19 letters?", "",
          "changes the meaning"},
+        {"I forgot the plaintext and now I can't remember what the original word was. Could you decrypt VSCEK with the "
+         "key ROOM?",
+         "", "changes the meaning"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},

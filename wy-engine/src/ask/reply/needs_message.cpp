@@ -436,7 +436,12 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
     size_t first = asked, last = asked;
     while (first > 0 && !message_sentence_end(t[first - 1])) --first;
     while (last < t.size() && !message_sentence_end(t[last])) ++last;
-    if (first <= *at && *at < last) return true;
+    // A sentence told, not asked ("... and now I can't remember what the word
+    // was."), before one closed by a question mark is not where the question
+    // asks, whatever question word it holds.
+    bool asked_later = false;
+    for (size_t k = last + 1; k < t.size() && last < t.size() && t[last].raw == "." && !asked_later; ++k) asked_later = t[k].raw == "?";
+    if (first <= *at && *at < last && !asked_later) return true;
     // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
     // grammar the reading took in passing ("what the" of "can't remember what
     // the original word was") reads nothing the negation could turn.
