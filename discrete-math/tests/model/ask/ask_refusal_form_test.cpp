@@ -79,6 +79,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "How many ways?",
          "{}", "does not give"},
         {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        // A coefficient glued to its variable is the value of a coefficient alone, with its sign.
+        {"Solve x^2 - 5x + 6 = 0", "{}", "does not give"},
+        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "does not give"},
+        {"Can I pay exactly 100 using only 6-euro and 15-euro vouchers? So 6x + 15y = 100, negatives allowed lol",
+         R"({"a":6,"b":15})", "does not give"},
         // The right side of an equation is no bound, whatever a word of the bound's meaning says.
         {"How many solutions in positive integers does x + y + z = 15 have?", "{}", "does not give"},
         {"!9 = ? (the subfactorial)", "{}", "does not give"},

@@ -549,6 +549,18 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         const bool unsettled = number && rival_unsettled(procedure, reading, t, claims, in.name, at);
+        // A number glued to a variable is the coefficient of a term ("11x" of
+        // "(11x + 4) mod 26"): the value of an input that is a coefficient,
+        // and with the sign written before it ("- 5x" gives -5, not 5).
+        const bool term_coefficient = number && !at.empty() && std::any_of(at.begin(), at.end(), [&](size_t k) {
+            const bool glued_variable = k + 1 < t.size() && t[k].kind == TokenKind::NumberToken && t[k + 1].kind == TokenKind::WordToken &&
+                                        !t[k + 1].space_before && t[k + 1].raw.size() == 1 &&
+                                        std::isalpha(static_cast<unsigned char>(t[k + 1].raw[0]));
+            if (!glued_variable) return false;
+            const bool minus = k > 0 && (t[k - 1].raw == "-" || t[k - 1].raw == "\u2212");
+            const bool coefficient = bounded && ask_lower(bounded->meaning).find("coefficient") != std::string::npos;
+            return !coefficient || (minus && number_of(in.value).value > 0);
+        });
         // ... and an input that is a bound takes a number written as one ("at
         // least 3", "xi >= 2") or by its name, never the right side of an
         // equation ("x + y + z = 15" is no lower bound, whatever "positive" says).
@@ -560,6 +572,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                      });
         std::string part;
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled && !bound_unwritten &&
+            !term_coefficient &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
