@@ -736,6 +736,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });
     });
+    // A range said to be read as one end alone where no input holds that end
+    // ("the range 'from 0 to 1' is read as 0 alone", a form without 0) is not read.
+    for (std::string& c : causes) {
+        const size_t as = c.find("' is read as ");
+        if (c.rfind("the range '", 0) != 0 || as == std::string::npos || !c.ends_with(" alone")) continue;
+        const std::string end = c.substr(as + 13, c.size() - 6 - (as + 13));
+        const bool held = std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+            return json_write(ask_input_value_to_json(in.value)) == end;
+        });
+        if (!held) c = c.substr(0, as + 1) + " is not read";
+    }
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;
