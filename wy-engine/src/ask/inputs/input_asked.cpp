@@ -9,6 +9,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
+#include "ask/words/spelling.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_classes.hpp"
@@ -98,6 +99,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             if (pass) continue;
         }
         if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
+        // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
+        // is not known to be what is asked: it is only not read.
+        else if (!ask_is_word_of_language(h) && ask_spell_dictionary())
+            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }
