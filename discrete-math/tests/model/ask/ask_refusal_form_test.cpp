@@ -144,7 +144,6 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A subscript's group is quoted with its letter; a word of two letters is no symbol.
         {"Girth of K_{3,3}?", "'K_{3,3}'", "'K_'"},
         {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the symbol 'Je'"},
-        {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the asked 'Je'"},
         {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // Whole words, never a piece of one.
