@@ -112,8 +112,19 @@ JsonValue ask_asks_for_input_taken_as_given(const ModelPack& pack, JsonValue rep
     if (ask_reply_text(reply, "outcome") != SOLVED) return reply;
     const Procedure* p = ask_replied_procedure(pack, reply);
     const JsonValue* inputs = reply.find("inputs");
+    if (!p || !inputs || !inputs->is_object()) return reply;
+    // Most capabilities have no two inputs of one thing, and most answers no
+    // two such inputs alike: the account is read only where they have.
+    bool alike = false;
+    for (const InputDecl& a : p->inputs)
+        for (const InputDecl& b : p->inputs) {
+            const JsonValue* x = &a == &b ? nullptr : inputs->find(a.symbol);
+            const JsonValue* y = x ? inputs->find(b.symbol) : nullptr;
+            alike = alike || (y && json_write(*x) == json_write(*y) && two_sides_of_one(a, b));
+        }
+    if (!alike) return reply;
     const std::optional<JsonValue> account = ask_reply_account(reply);
-    if (!p || !inputs || !inputs->is_object() || !account || !account->is_array()) return reply;
+    if (!account || !account->is_array()) return reply;
     // The inputs some span of the question is claimed for.
     std::vector<std::string> written;
     for (const JsonValue& span : account->items())
