@@ -84,6 +84,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "does not give"},
         {"Can I pay exactly 100 using only 6-euro and 15-euro vouchers? So 6x + 15y = 100, negatives allowed lol",
          R"({"a":6,"b":15})", "does not give"},
+        // A value given to the question's own variable ("2n people ... n = 4") is not the input of that name.
+        {"How many ways can 2n people pair up for n = 4?", "{}", "does not give"},
         // The right side of an equation is no bound, whatever a word of the bound's meaning says.
         {"How many solutions in positive integers does x + y + z = 15 have?", "{}", "does not give"},
         {"!9 = ? (the subfactorial)", "{}", "does not give"},

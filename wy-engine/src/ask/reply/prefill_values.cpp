@@ -549,6 +549,14 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         const bool unsettled = number && rival_unsettled(procedure, reading, t, claims, in.name, at);
+        // The input's name written as a variable of the question's own, in a
+        // term ("2n people ... for n = 4"): the value given it is that
+        // variable's, not the input's (2n people are no n = 4 items).
+        const bool own_variable = number && std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) {
+            const size_t k = static_cast<size_t>(&tok - t.data());
+            return tok.kind == TokenKind::NumberToken && k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken &&
+                   !t[k + 1].space_before && t[k + 1].raw == in.name;
+        });
         // A number glued to a variable is the coefficient of a term ("11x" of
         // "(11x + 4) mod 26"): the value of an input that is a coefficient,
         // and with the sign written before it ("- 5x" gives -5, not 5).
@@ -572,7 +580,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                      });
         std::string part;
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled && !bound_unwritten &&
-            !term_coefficient &&
+            !term_coefficient && !own_variable &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
