@@ -200,6 +200,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "not read as edges", "arithmetic"},
         {"Solve x^2 - 2y^2 = -1.", "'x^2 - 2y^2' is arithmetic", "'2 - 2y'"},
         {"Solve x^2 - 5x + 6 = 0", "'x^2 - 5x + 6' is arithmetic", "'2 - 5x'"},
+        {"Solve x^2 - 29 y^2 = -1.", "'x^2 - 29 y^2' is arithmetic", "'x^2 - 29' is"},
         // An input given by its symbol is no asked quantity; a value written again for the input that holds it has a place.
         {"Encrypt m = 42 with the RSA public key e = 7.", "the question does not give n", "the symbol 'm'"},
         {"What is phi(36) for n = 36?", "", "has no place"},

@@ -154,8 +154,15 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             if (!range) {
                 while (b > 0 && !t[b].space_before && term(b - 1)) --b;
                 // On past a variable to the terms after it ("x^2 - 5x + 6").
+                // A variable set apart from its coefficient by a blank is the term's
+                // ("x^2 - 29 y^2", not "x^2 - 29").
+                const auto spaced_variable = [&](size_t k) {
+                    return k < t.size() && k > 0 && t[k].space_before && t[k - 1].kind == TokenKind::NumberToken &&
+                           t[k].kind == TokenKind::WordToken && t[k].raw.size() == 1 && k + 1 < t.size() && t[k + 1].raw == "^" &&
+                           !t[k + 1].space_before;
+                };
                 for (bool more = true; more;) {
-                    while (e < t.size() && !t[e].space_before && term(e)) ++e;
+                    while (e < t.size() && ((!t[e].space_before && term(e)) || spaced_variable(e))) ++e;
                     more = e + 1 < t.size() && arithmetic(t[e]) && value(e + 1);
                     if (more) e += 2;
                 }
