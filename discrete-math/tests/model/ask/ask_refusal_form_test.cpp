@@ -139,6 +139,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Jacobi (30/77)", "'30/77' is not read", "arithmetic"},
         // A qualifier the capability does not write is not a result it does not give.
         {"Diffie\u2013Hellman avec p = 47, g = 5, a = 18, b = 22. What is the common secret?", "", "does not give"},
+        // A number in words is a value, not a word the question asks about; "one" after a determiner is a pronoun.
+        {"my prof asked us how many 4-person study groups you can form out of a class of twenty-two. no repeats obviously",
+         "the number 'twenty-two'", "asks about 'twenty-two'"},
+        {"my prof mentioned Bell numbers today \u2014 what's the 6th one?", "", "the number 'one'"},
         // A number in words this reading leaves is said to be left by it, not by the reader.
         {"How many ways can you choose four people out of a group of twelve?", "'four' is written in words", "this reader"},
         // A result asked by its own name is what its meaning defines.

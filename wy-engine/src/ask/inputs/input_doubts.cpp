@@ -3,6 +3,7 @@
 // does not mention, and the words that tell it from procedures taking the
 // same inputs.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -198,7 +201,27 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     if (!c) return;
     std::optional<std::string> found = unmentioned_acronym(s, *c);
     if (!found) found = unmentioned_asked_word(s, *c);
-    if (found) s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
+    if (!found) return;
+    // A number in words is a value, not something asked about ("twenty-two" of "a class of twenty-two").
+    static const WordClass& number_words = ask_word_class("number_words");
+    QuestionToken word;
+    word.kind = TokenKind::WordToken;
+    word.text = ask_fold_word(*found);
+    // "one" after a determiner, with a word between or none, or after an
+    // ordinal is a pronoun ("the 6th one", "an easy one", "that one").
+    bool pronoun = false;
+    static constexpr std::array<std::string_view, 10> kDeterminers = {"the", "a", "an", "this", "that", "another",
+                                                                      "each", "which", "every", "any"};
+    const auto determiner = [&](size_t k) { return s.tokens[k].kind == TokenKind::WordToken && ask_in_list(kDeterminers, s.tokens[k].text); };
+    for (size_t k = 1; k < s.tokens.size() && word.text == "one"; ++k) {
+        if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != "one") continue;
+        const bool ordinal = s.tokens[k - 1].kind == TokenKind::WordToken && k >= 2 && s.tokens[k - 2].kind == TokenKind::NumberToken &&
+                             !s.tokens[k - 1].space_before;
+        pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2));
+    }
+    if (!pronoun && (number_words.has(word.text) || ask_reads_number_word(word)))
+        s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
+    else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
 
 void ask_doubt_siblings(InputReaderState& s) {
