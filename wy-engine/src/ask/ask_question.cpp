@@ -154,6 +154,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (const JsonValue* needs = claimed.find("needs"); needs && replied.reply.find("needs")) replied.reply.set("needs", *needs);
         }
     }
+    replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
     if (ask_out_of_steps()) return out_of_steps();
     replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     return std::move(replied.reply);

@@ -32,6 +32,18 @@ const Worded kFreeWorded[] = {
     {"prime counting function for x = 100", "prime_counting", R"({"x":100.0})", "count", "25"},
     {"representations of n = 325 as a sum of two squares", "two_squares", R"({"n":325.0})", "count", "3"},
     {"extended gcd with a = 240 and b = 46", "extended_gcd", R"({"a":240.0,"b":46.0})", "gcd", "2"},
+    // A result asked by its own name is what its meaning defines ("largest distance").
+    {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter",
+     R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", "4"},
+};
+
+// The value a documented wording refers back to with "it", written again
+// ("coprime to it" as "coprime to 36"), and a count's object after "Solve",
+// which opens the asking as "Compute" does.
+const Worded kRestated[] = {
+    {"How many numbers below 36 are coprime to 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"How many integers less than 10 are coprime to 10?", "euler_phi", R"({"n":10})", "phi", "4"},
+    {"Solve the partitions of 12.", "integer_partitions", R"({"n":12})", "partitions", "77"},
 };
 
 // Word by word these leave the reader in doubt about the asked result; they are
@@ -57,6 +69,14 @@ TEST(AskFreeWording, QualifiedNumbersReadThroughDocumentedQuestions) {
     testing::expect_read(kQualified);
     for (const Worded& w : kQualified)
         EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "form") << w.question;
+}
+
+TEST(AskFreeWording, AValueWrittenAgainForTheWordThatReferredToIt) {
+    testing::expect_read(kRestated);
+    // Another value where the wording says "it" is another number: it asks.
+    const JsonValue r = ask_question(dm_model(), "How many numbers below 36 are coprime to 40?");
+    EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(r, "inputs"), "{}");
 }
 
 TEST(AskFreeWording, NegatingWordIsDoubted) {

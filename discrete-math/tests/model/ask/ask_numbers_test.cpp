@@ -368,9 +368,9 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         {"Is five hundred and twenty-one prime?", "is_prime", R"({"n":521})", "is_prime", "true", {"500"}},
         {"What is phi of four score and seven?", "euler_phi", R"({"n":87})", "phi", "56", {"80"}},
         {"the lcm of one hundred and two hundred", "gcd_lcm", R"({"numbers":[100,200]})", "lcm", "200", {"102"}},
-        // One end of a range is no value written alone.
+        // One end of a range is no value written alone; where no input holds it, the range is not read.
         {"How many ways to choose 6 numbers from the numbers 1 to 49?", "combinations", R"({"k":6})", nullptr, nullptr, {"1"},
-         "the range '1 to 49' is read as 1 alone"},
+         "the range '1 to 49' is not read"},
         {"How many primes are there from 1 to 49?", "prime_counting", R"({"x":49})", "count", "15", {}},
     };
     expect_read_as_written(cases);

@@ -71,6 +71,28 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
+        // The whole things are taken from, read from a smaller number while a larger one stays unread: which
+        // number is which is not settled. The part, read so, is the part.
+        {"How many subsets of size 4 does a list of 9 have?", "{}", "does not give"},
+        {"How many functions are there from a 4-element set to a 3-element set?", "{}", "does not give"},
+        {"We have 20 students and need to choose a team of 4 for the math olympiad and one of them must be captain. "
+         "How many ways?",
+         "{}", "does not give"},
+        {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        // A coefficient glued to its variable is the value of a coefficient alone, with its sign.
+        {"Solve x^2 - 5x + 6 = 0", "{}", "does not give"},
+        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "does not give"},
+        {"Can I pay exactly 100 using only 6-euro and 15-euro vouchers? So 6x + 15y = 100, negatives allowed lol",
+         R"({"a":6,"b":15})", "does not give"},
+        // A value given to the question's own variable ("2n people ... n = 4") is not the input of that name.
+        {"How many ways can 2n people pair up for n = 4?", "{}", "does not give"},
+        // The right side of an equation is no bound, whatever a word of the bound's meaning says.
+        {"How many solutions in positive integers does x + y + z = 15 have?", "{}", "does not give"},
+        {"!9 = ? (the subfactorial)", "{}", "does not give"},
+        // A conversion to the base the wording would take the number to be in already: the question means another.
+        {"What is 10101010 in base 10?", R"({"digits":"10101010","to_base":10})", "has no place"},
+        // A graph's edges read after edges the reading did not read are not the graph.
+        {"chromatic number of the wheel with edges H-1, H-2, H-3, H-4, H-5, 1-2, 2-3, 3-4, 4-5, 5-1", "{}", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -89,6 +111,46 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
     } cases[] = {
         // A negation that bears on nothing asked: the words not read, quoted whole.
         {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
+        {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
+        {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
+        {"I have a rather unusual question. In how many ways can 4 records out of 10 be arranged in a row? I can't "
+         "remember the rest.",
+         "", "changes the meaning"},
+        {"Words are 4 letters long (the orcs aren't picky). How many sequences of length 4 from 19 letters?", "",
+         "changes the meaning"},
+        {"I forgot the plaintext and now I can't remember what the original word was. Could you decrypt VSCEK with the "
+         "key ROOM?",
+         "", "changes the meaning"},
+        // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
+        {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
+         "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
+        {"This is going to sound silly, but hear me out. The rule is you can't draw your own name. How many derangements of "
+         "9 are there?",
+         "'This is going to sound silly'", "'This is going to sound silly.'"},
+        // A result's symbol written as asked names that result.
+        {"c=8, p=5, q=11, e=3 -> m?", "", "does not name a result"},
+        // A question the reader reads no word of is no first question to open on: the one it reads is asked.
+        {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", "like Combinations C(n, k)",
+         "second question"},
+        {"Combien de diviseurs a 360 ? How many divisors does 360 have?", "like Divisors", "second question"},
+        // Only the piece of a hyphenated word typed wrong is read as another: the other piece is still said.
+        {"M\u00F6bius-Funktion von 35?", "'M\u00F6bius-Funktion' is read as 'M\u00F6bius-function'", "does not say 'mobius'"},
+        // Two numbers over a slash may be a symbol's notation: not read, not said to be arithmetic.
+        {"Jacobi (30/77)", "'30/77' is not read", "arithmetic"},
+        // A qualifier the capability does not write is not a result it does not give.
+        {"Diffie\u2013Hellman avec p = 47, g = 5, a = 18, b = 22. What is the common secret?", "", "does not give"},
+        // A number in words is a value, not a word the question asks about; "one" after a determiner is a pronoun.
+        {"my prof asked us how many 4-person study groups you can form out of a class of twenty-two. no repeats obviously",
+         "the number 'twenty-two'", "asks about 'twenty-two'"},
+        {"my prof mentioned Bell numbers today \u2014 what's the 6th one?", "", "the number 'one'"},
+        // A number in words this reading leaves is said to be left by it, not by the reader.
+        {"How many ways can you choose four people out of a group of twelve?", "'four' is written in words", "this reader"},
+        // A result asked by its own name is what its meaning defines.
+        {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "", "'largest'"},
+        // A subscript's group is quoted with its letter; a word of two letters is no symbol.
+        {"Girth of K_{3,3}?", "'K_{3,3}'", "'K_'"},
+        {"Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.", "", "the symbol 'Je'"},
+        {"necklaces w/ 5 beads, 4 colours", "", "the symbol 'w'"},
         {"Is 97 not prime?", "the word 'not' changes the meaning", "does not give"},
         // Whole words, never a piece of one.
         {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},
@@ -142,6 +204,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "not read as edges", "arithmetic"},
         {"Solve x^2 - 2y^2 = -1.", "'x^2 - 2y^2' is arithmetic", "'2 - 2y'"},
         {"Solve x^2 - 5x + 6 = 0", "'x^2 - 5x + 6' is arithmetic", "'2 - 5x'"},
+        {"Solve x^2 - 29 y^2 = -1.", "'x^2 - 29 y^2' is arithmetic", "'x^2 - 29' is"},
         // An input given by its symbol is no asked quantity; a value written again for the input that holds it has a place.
         {"Encrypt m = 42 with the RSA public key e = 7.", "the question does not give n", "the symbol 'm'"},
         {"What is phi(36) for n = 36?", "", "has no place"},

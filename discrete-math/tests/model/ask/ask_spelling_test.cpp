@@ -56,6 +56,15 @@ TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
     }
 }
 
+// A head word the dictionary does not know ("Je" of "Je ne comprends") is not
+// said to be what the question asks: only that it is not read.
+TEST(AskSpelling, AWordOfNoLanguageReadIsNoAskedWord) {
+    if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
+    const JsonValue r = ask_question(dm_model(), "Je ne comprends pas le chiffrement affine. Encrypt the word MATHS with a = 3 and b = 7.");
+    EXPECT_EQ(text_at(r, "message").find("the asked 'Je'"), std::string::npos) << text_at(r, "message");
+    EXPECT_NE(text_at(r, "message").find("the question says 'Je"), std::string::npos) << text_at(r, "message");
+}
+
 TEST(AskSpelling, TyposAreStillReadAsMeant) {
     if (!ask_spell_dictionary()) GTEST_SKIP() << "no en_US dictionary (hunspell-en-us)";
     const struct {

@@ -8,6 +8,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/choose/choose.hpp"
+#include "ask/words/fuzzy_match.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -296,11 +297,32 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     QuestionTokens meant = tokens;
     std::vector<std::string> written, as;
     for (const TypedWrong& typo : chosen->typos) {
-        meant[typo.token].text = meant[typo.token].raw = typo.meant;
+        // In a word of pieces joined by hyphens ("Möbius-Funktion") only the
+        // piece typed wrong stands for the capability's word: the others stay.
+        std::string whole = typo.meant;
+        const std::string& raw = tokens[typo.token].raw;
+        if (raw.find('-') != std::string::npos) {
+            std::vector<std::string> pieces;
+            for (size_t from = 0;;) {
+                const size_t at = raw.find('-', from);
+                pieces.push_back(raw.substr(from, at == std::string::npos ? at : at - from));
+                if (at == std::string::npos) break;
+                from = at + 1;
+            }
+            const std::vector<std::string> one = {typo.meant};
+            for (std::string& piece : pieces)
+                if (!ask_fuzzy_match(one, ask_lower(piece), false).empty()) {
+                    piece = typo.meant;
+                    whole = join(pieces, "-");
+                    break;
+                }
+        }
+        meant[typo.token].raw = whole;
+        meant[typo.token].text = whole == typo.meant ? whole : ask_without_marks(ask_lower(whole));
         // A word of the language ("converted" for "convert") is that word, not one typed wrong.
         if (ask_is_word_of_language(tokens[typo.token].raw)) continue;
         written.push_back(text_echo(tokens[typo.token].raw));
-        as.push_back(typo.meant);
+        as.push_back(whole);
     }
     // The question as typed was tried through filler words already; as meant it was not.
     Reading r = ask_read_for_capability(pack, index, *p, meant, !chosen->typos.empty());

@@ -58,6 +58,11 @@ std::optional<NegationAt> first_negation(const QuestionTokens& tokens) {
                                                                        : p + 1 < tokens.size() &&
                                                                              dont_care({piece, tokens[p + 1].text}, 0));
             if (!ask_in_list(ASK_NEGATION_WORDS, piece) || care || opens_a_bound(tokens, p)) continue;
+            // "rather" takes something back only as "or rather" or "rather than";
+            // "a rather unusual question" only tones a word down.
+            if (piece == "rather" && pieces.size() == 1 && !(p > 0 && tokens[p - 1].text == "or") &&
+                !(p + 1 < tokens.size() && tokens[p + 1].text == "than"))
+                continue;
             return NegationAt{p, piece};
         }
     }

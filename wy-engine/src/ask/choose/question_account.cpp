@@ -387,7 +387,7 @@ void unreadable_numbers(Account& a) {
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
         const auto [first, end] = ask_number_words_span(a.t, piece.token);
-        a.doubt("the number '" + written(a.t, first, end) + "' is written in words, which this reader does not read");
+        a.doubt("the number '" + written(a.t, first, end) + "' is written in words, and this reading does not read it");
         for (size_t k = first; k < end; ++k) a.read[k] = true;
     }
 }
@@ -1453,7 +1453,10 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             from = at + 1;
             if (piece.text.empty()) continue;
             piece.folded = ask_fold_word(piece.text);
-            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i));
+            // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
+            const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
+                               !(i + 1 < t.size() && t[i + 1].text == "than");
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned;
             piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);

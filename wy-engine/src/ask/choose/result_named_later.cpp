@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/words/harmless_words.hpp"
@@ -180,6 +181,7 @@ bool plain_word(const std::string& w) {
 // the extremes they say; and its words that neither correct nor name a result.
 struct PartSays {
     bool corrects = false, opens_correcting = false;
+    bool declines = false;  // a negating word: "No need to factor it", "Don't list them"
     WordSet said;
     std::vector<std::string> others;
 };
@@ -197,6 +199,12 @@ PartSays part_says(const QuestionTokens& tokens, size_t first, size_t last) {
             out.opens_correcting = out.opens_correcting || (!says_something(tokens, first, i) && !rather_alone);
             out.corrects = true;
             if (never_mind(tokens, i)) ++i;
+            continue;
+        }
+        // A negation before anything the part names declines what it names
+        // ("No need to factor it", "Don't list them"); it names nothing itself.
+        if (ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[i].text))) {
+            out.declines = out.declines || (out.said.empty() && !out.corrects);
             continue;
         }
         // Folded as a result's words are ("bridges" as "bridge").
@@ -280,8 +288,12 @@ bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, con
     return false;
 }
 
-std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, const QuestionTokens& tokens,
-                                                  const std::string& answered) {
+namespace {
+
+// The later part naming another result than `answered`: of the parts that
+// ask for one, or (`declined`) of those that decline one.
+std::optional<LaterResult> later_named(const Procedure& procedure, const QuestionTokens& tokens, const std::string& answered,
+                                       bool declined) {
     if (procedure.outputs.size() < 2) return std::nullopt;
     const auto asked = std::find_if(procedure.outputs.begin(), procedure.outputs.end(),
                                     [&](const OutputDecl& o) { return o.symbol == answered; });
@@ -293,6 +305,9 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
         const size_t first = parts[k].first, last = parts[k].second;
         if (holds_value(tokens, first, last)) continue;
         const PartSays says = part_says(tokens, first, last);
+        // "Is 91 prime? No need to factor it.": a result named under a
+        // negation is declined, which asks for nothing more.
+        if (says.declines != declined) continue;
         const bool corrects = says.corrects, opens_correcting = says.opens_correcting;
         const WordSet& said = says.said;
         const std::vector<std::string>& others = says.others;
@@ -364,6 +379,20 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
         found = LaterResult{best->symbol, corrects && only_named, first, last};
     }
     return found;
+}
+
+}  // namespace
+
+std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, const QuestionTokens& tokens,
+                                                  const std::string& answered) {
+    return later_named(procedure, tokens, answered, false);
+}
+
+std::optional<LaterResult> ask_result_declined_later(const Procedure& procedure, const QuestionTokens& tokens,
+                                                     const std::string& answered) {
+    std::optional<LaterResult> declined = later_named(procedure, tokens, answered, true);
+    if (declined && declined->result.empty()) return std::nullopt;
+    return declined;
 }
 
 }  // namespace wy

@@ -48,4 +48,10 @@ bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, con
 std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, const QuestionTokens& tokens,
                                                   const std::string& answered);
 
+// The other result than `answered` that a later part declines under a
+// negation ("Is 91 prime? No need to factor it."): no request for it, and no
+// change to what the part that asks asks.
+std::optional<LaterResult> ask_result_declined_later(const Procedure& procedure, const QuestionTokens& tokens,
+                                                     const std::string& answered);
+
 }  // namespace wy

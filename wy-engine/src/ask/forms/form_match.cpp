@@ -288,6 +288,20 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
             if (const FormSlot* s = std::get_if<FormSlot>(&input); s && s->position == i) any = true, take(s->how);
         return any;
     };
+    // Whether the question writes at i, where the form says "it", the number
+    // of a slot before it, digit for digit.
+    const auto restated = [&](size_t i) {
+        const QuestionToken& f = entry.tokens[i];
+        const QuestionToken& q = tokens[i];
+        if (f.kind != TokenKind::WordToken || f.text != "it" || q.kind != TokenKind::NumberToken) return false;
+        for (const auto& [name, input] : entry.inputs)
+            if (const FormSlot* s = std::get_if<FormSlot>(&input);
+                s && s->position < i && s->how.kind == SlotHow::Kind::SameNumber && tokens[s->position].kind == TokenKind::NumberToken &&
+                tokens[s->position].raw == q.raw)
+                return true;
+        return false;
+    };
+    std::vector<size_t> repeats;
     for (size_t i = 0; i < n; ++i) {
         const QuestionToken& f = entry.tokens[i];
         const QuestionToken& q = tokens[i];
@@ -306,8 +320,12 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
             // A word agrees with itself, however it compares: a form read through
             // its own words (as its checks are proven) skips the comparison.
             const bool any_case = i < entry.any_case.size() && entry.any_case[i];
-            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case))
-                return std::nullopt;
+            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case)) {
+                // "coprime to it" written "coprime to 36": the value the pronoun
+                // stands for, written again.
+                if (!restated(i)) return std::nullopt;
+                repeats.push_back(i);
+            }
             continue;
         }
         if (f.kind != q.kind) return std::nullopt;
@@ -335,6 +353,10 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
             out.back().written.insert(out.back().written.end(), written.begin(), written.end());
             continue;
         }
+        // The value written again where the form says "it" is this input's too.
+        for (size_t r : repeats)
+            if (slot.how.kind == SlotHow::Kind::SameNumber && tokens[r].raw == q.raw && tokens[r].end > tokens[r].begin)
+                written.emplace_back(tokens[r].begin, tokens[r].end);
         out.push_back({name, std::move(*v), std::move(written)});
     }
     return out;

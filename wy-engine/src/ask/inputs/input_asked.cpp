@@ -9,6 +9,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
+#include "ask/words/spelling.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_classes.hpp"
@@ -53,7 +54,7 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
     word.kind = TokenKind::WordToken;
     word.text = folded;
     if (numbers.has(folded) || (ask_reads_number_word(word) && !of_word))
-        return "the number '" + text_echo(piece) + "' is written in words, which this reader does not read";
+        return "the number '" + text_echo(piece) + "' is written in words, and this reading does not read it";
     if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
     if (!of_word) return std::nullopt;
     const bool ordinal = ask_reads_number_word(word) ||
@@ -67,11 +68,18 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         std::string f = ask_fold_word(h);
         if (left_out(f)) continue;
         // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
-        const bool abbreviation = std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
-            return t.kind == TokenKind::WordToken && t.text == h && t.raw.find('.') != std::string::npos;
-        });
+        // Nor is one written with a slash ("w/ 5 beads", "w/o").
+        bool abbreviation = false;
+        for (size_t k = 0; k < s.tokens.size(); ++k)
+            abbreviation = abbreviation || (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == h &&
+                                            (s.tokens[k].raw.find('.') != std::string::npos ||
+                                             (k + 1 < s.tokens.size() && s.tokens[k + 1].raw == "/" && !s.tokens[k + 1].space_before)));
         if (abbreviation && ask_char_count(f) < 3) continue;
-        if (ask_char_count(f) < 3) {
+        // A symbol is a letter, with an index or none ("x", "a1"); a word of
+        // two letters ("Je", "Mi", "CF") is a word, judged as words are below.
+        const bool symbol = ask_char_count(f) == 1 ||
+                            (ask_char_count(f) == 2 && std::any_of(f.begin(), f.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; }));
+        if (symbol) {
             // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5") is no asked quantity.
             bool given = false;
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
@@ -91,6 +99,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             if (pass) continue;
         }
         if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
+        // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
+        // is not known to be what is asked: it is only not read.
+        else if (!ask_is_word_of_language(h) && ask_spell_dictionary())
+            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }

@@ -3,6 +3,7 @@
 // does not mention, and the words that tell it from procedures taking the
 // same inputs.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
+#include "ask/values/written_numbers.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -149,7 +152,15 @@ void ask_doubt_asked_result(InputReaderState& s) {
             return o.symbol == s.procedure.primary && o.kind == "boolean";
         });
         if (yes_no && yes_no_result) return;
-        if (!asks_for_the_capability(s)) {
+        // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
+        const bool symbol_asked = [&] {
+            for (size_t k = 0; k < s.tokens.size(); ++k)
+                if (s.tokens[k].kind == TokenKind::WordToken && (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "="))
+                    for (const OutputDecl& o : s.procedure.outputs)
+                        if (s.tokens[k].raw == o.symbol) return true;
+            return false;
+        }();
+        if (!asks_for_the_capability(s) && !symbol_asked) {
             s.doubt("the question does not name a result this capability gives");
         } else if (std::optional<std::string> other = sibling_result_asked(s)) {
             s.doubt("the question asks for a result of " + *other + ", which this capability does not give");
@@ -164,6 +175,20 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (qualifiers.empty()) return;
     WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
+    // A result asked by its own name ("the diameter") is what its meaning's
+    // qualifiers define ("largest distance"): the name says them all.
+    // So only for a name its meaning does not hold ("order" is a word of "the
+    // lexicographically smallest topological order": no definition), and where
+    // the question says no extreme of its own ("the largest radius").
+    const WordSet name = ask_input_words(output->symbol, "");
+    const WordSet meaning = ask_word_set(ask_words(output->meaning));
+    const bool named_term = !name.empty() && std::all_of(name.begin(), name.end(), [&](const std::string& w) {
+        return ask_char_count(w) >= 2 && said.count(w) > 0 && !meaning.count(w);
+    });
+    const bool extreme_of_its_own = std::any_of(said.begin(), said.end(), [&](const std::string& w) {
+        return !ask_superlative_class(w).empty() && !meaning.count(w);
+    });
+    if (named_term && !extreme_of_its_own) return;
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
             s.doubt("the result is the '" + *w + "' one, which the question does not say");
@@ -176,7 +201,27 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     if (!c) return;
     std::optional<std::string> found = unmentioned_acronym(s, *c);
     if (!found) found = unmentioned_asked_word(s, *c);
-    if (found) s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
+    if (!found) return;
+    // A number in words is a value, not something asked about ("twenty-two" of "a class of twenty-two").
+    static const WordClass& number_words = ask_word_class("number_words");
+    QuestionToken word;
+    word.kind = TokenKind::WordToken;
+    word.text = ask_fold_word(*found);
+    // "one" after a determiner, with a word between or none, or after an
+    // ordinal is a pronoun ("the 6th one", "an easy one", "that one").
+    bool pronoun = false;
+    static constexpr std::array<std::string_view, 10> kDeterminers = {"the", "a", "an", "this", "that", "another",
+                                                                      "each", "which", "every", "any"};
+    const auto determiner = [&](size_t k) { return s.tokens[k].kind == TokenKind::WordToken && ask_in_list(kDeterminers, s.tokens[k].text); };
+    for (size_t k = 1; k < s.tokens.size() && word.text == "one"; ++k) {
+        if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != "one") continue;
+        const bool ordinal = s.tokens[k - 1].kind == TokenKind::WordToken && k >= 2 && s.tokens[k - 2].kind == TokenKind::NumberToken &&
+                             !s.tokens[k - 1].space_before;
+        pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2));
+    }
+    if (!pronoun && (number_words.has(word.text) || ask_reads_number_word(word)))
+        s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
+    else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
 
 void ask_doubt_siblings(InputReaderState& s) {

@@ -10,6 +10,7 @@
 
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/negation_doubt.hpp"
+#include "ask/choose/result_named_later.hpp"
 #include "ask/forms.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
@@ -89,6 +90,7 @@ bool arithmetic(const QuestionToken& t) {
 // stretch is quoted whole, and so are the values beside it (`quoted`).
 struct Unplaced {
     std::vector<std::string> values, expressions;
+    std::vector<std::string> pairs;  // two numbers over a slash: a fraction or a symbol's notation ("(30/77)"), not said to be arithmetic
     bool quoted = false;
 };
 
@@ -146,8 +148,15 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             if (!range) {
                 while (b > 0 && !t[b].space_before && term(b - 1)) --b;
                 // On past a variable to the terms after it ("x^2 - 5x + 6").
+                // A variable set apart from its coefficient by a blank is the term's
+                // ("x^2 - 29 y^2", not "x^2 - 29").
+                const auto spaced_variable = [&](size_t k) {
+                    return k < t.size() && k > 0 && t[k].space_before && t[k - 1].kind == TokenKind::NumberToken &&
+                           t[k].kind == TokenKind::WordToken && t[k].raw.size() == 1 && k + 1 < t.size() && t[k + 1].raw == "^" &&
+                           !t[k + 1].space_before;
+                };
                 for (bool more = true; more;) {
-                    while (e < t.size() && !t[e].space_before && term(e)) ++e;
+                    while (e < t.size() && ((!t[e].space_before && term(e)) || spaced_variable(e))) ++e;
                     more = e + 1 < t.size() && arithmetic(t[e]) && value(e + 1);
                     if (more) e += 2;
                 }
@@ -156,9 +165,14 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
                     for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
                 }
             }
+            // Two numbers over a slash alone ("30/77", "17/12") may be a fraction
+            // or a symbol's notation as much as a division: quoted as not read.
+            const bool pair = end == i + 3 && t[i + 1].raw == "/" && b == (signed_number ? i - 1 : i) && e == end;
             if (range) {
                 out.quoted = true;
                 out.values.push_back(text_echo(text));
+            } else if (pair) {
+                out.pairs.push_back(text_echo(text));
             } else {
                 out.expressions.push_back(text_echo(text));
             }
@@ -373,8 +387,16 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
         // A sentence a value is read from is accounted for in part: its words
         // left unread are quoted on their own.
         if (unclaimed && !valued && !(first <= asked && asked < last)) {
+            // As written ("26^3 × 10^2", not the number it makes), and up to a
+            // stretch set aside inside it ("silly, but hear me out."): a quote is
+            // a whole stretch of the question as typed.
             std::string text;
-            for (size_t k = first; k < last; ++k) text += (k > first && t[k].space_before ? " " : "") + t[k].raw, quoted[k] = 1;
+            bool cut = false;
+            for (size_t k = first; k < last; ++k) {
+                quoted[k] = 1;
+                cut = cut || (k > first && t[k].begin > t[k - 1].end + 1);
+                if (!cut) text += (k > first && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+            }
             out.push_back("'" + text_echo(text) + "'");
         }
         first = last;
@@ -396,9 +418,17 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
 // or not?"), or where it stands outside the sentence that asks and its reach
 // (the words after it up to two that are more than grammar, before the
 // clause ends) is words no step read: "Can't sleep, so here goes."
-bool negation_bears(const Reading& reading, const QuestionTokens& t) {
+// Nor does one that declines another result than the one asked ("Is 91
+// prime? No need to factor it.").
+bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
     const std::optional<size_t> at = ask_negation_token(t);
     if (!at || reading.claims.size() != t.size()) return true;
+    if (procedure) {
+        const std::string answered = reading.target ? *reading.target : procedure->primary;
+        if (const std::optional<LaterResult> declined = ask_result_declined_later(*procedure, t, answered);
+            declined && declined->first <= *at && *at < declined->last)
+            return false;
+    }
     const auto clause_end = [&](size_t k) {
         return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
     };
@@ -407,11 +437,21 @@ bool negation_bears(const Reading& reading, const QuestionTokens& t) {
     size_t first = asked, last = asked;
     while (first > 0 && !message_sentence_end(t[first - 1])) --first;
     while (last < t.size() && !message_sentence_end(t[last])) ++last;
-    if (first <= *at && *at < last) return true;
+    // A sentence told, not asked ("... and now I can't remember what the word
+    // was."), before one closed by a question mark is not where the question
+    // asks, whatever question word it holds.
+    bool asked_later = false;
+    for (size_t k = last + 1; k < t.size() && last < t.size() && t[last].raw == "." && !asked_later; ++k) asked_later = t[k].raw == "?";
+    if (first <= *at && *at < last && !asked_later) return true;
+    // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
+    // grammar the reading took in passing ("what the" of "can't remember what
+    // the original word was") reads nothing the negation could turn.
     size_t words = 0;
-    for (size_t k = *at + 1; !clause_end(k) && words < 2; ++k) {
-        if (reading.claims[k].role != ClaimRole::Unclaimed) return true;
-        if (t[k].kind == TokenKind::WordToken && !ask_is_stop_word(ask_without_apostrophes(t[k].text))) ++words;
+    for (size_t k = *at + 1; !clause_end(k) && t[k].raw != ")" && words < 2; ++k) {
+        const bool grammar = t[k].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[k].text));
+        const ClaimRole role = reading.claims[k].role;
+        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && grammar)) return true;
+        if (t[k].kind == TokenKind::WordToken && !grammar) ++words;
     }
     return words == 0;
 }
@@ -451,7 +491,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     std::vector<std::string> causes;
     // A negation that bears on nothing the reading asks or takes is not said
     // to change the meaning; what the question says there is quoted below.
-    const bool negation_said = negation_bears(reading, question);
+    const bool negation_said = negation_bears(procedure, reading, question);
     // Nor is a word that quantifies over the things acted on ("every" of
     // "Shift every letter") said to be what the question asks for.
     static const WordClass& quantifiers = ask_word_class("quantifiers");
@@ -485,7 +525,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (!first_of_all(d) && said(d) && quotes_the_question(d, text) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
-        causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
+        causes.push_back("'" + e + "' is arithmetic, which this reading does not work out");
+    for (const std::string& e : unplaced.pairs) causes.push_back("'" + e + "' is not read");
     // What the question leaves out: never an input whose value it writes and
     // the reading did not read ("the word BANANA", "the formula p | q", "the value 17").
     std::vector<std::string> missing = reading.needs;
@@ -617,7 +658,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
                               reading.claims[j].role != ClaimRole::Value;
         }
-    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || reading.unread > 0))
+    // Nor one a number the question writes and no other input holds may give
+    // ("x + y + z = 15" of the total; "!9", its mark unread).
+    bool number_written = false;
+    if (reading.claims.size() == question.size() && !numbers.empty() &&
+        std::all_of(missing.begin(), missing.end(), [&](const std::string& m) {
+            return std::find(numbers.begin(), numbers.end(), m) != numbers.end();
+        }))
+        for (size_t k = 0; k < question.size() && !number_written; ++k) {
+            const TokenClaim& c = reading.claims[k];
+            const bool another_input = c.role == ClaimRole::Value && std::find(missing.begin(), missing.end(), c.input) == missing.end();
+            number_written = question[k].kind == TokenKind::NumberToken && !another_input && c.role != ClaimRole::Aside &&
+                             c.role != ClaimRole::Typography;
+        }
+    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || number_written || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
@@ -643,7 +697,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
-        else if (unplaced.expressions.empty())
+        else if (unplaced.expressions.empty() && unplaced.pairs.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     }
     // The reader's own checks ("the question does not say 'next', which tells
@@ -683,6 +737,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });
     });
+    // A range said to be read as one end alone where no input holds that end
+    // ("the range 'from 0 to 1' is read as 0 alone", a form without 0) is not read.
+    for (std::string& c : causes) {
+        const size_t as = c.find("' is read as ");
+        if (c.rfind("the range '", 0) != 0 || as == std::string::npos || !c.ends_with(" alone")) continue;
+        const std::string end = c.substr(as + 13, c.size() - 6 - (as + 13));
+        const bool held = std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+            return json_write(ask_input_value_to_json(in.value)) == end;
+        });
+        if (!held) c = c.substr(0, as + 1) + " is not read";
+    }
     // One cause per stretch of the question quoted, in any case or ending
     // ("'vertice'" and "'vertices'").
     std::vector<std::vector<std::string>> quoted;

@@ -3,7 +3,7 @@
 // things that stop the answer, in the user's words, not every check the
 // reader ran. What the question itself writes comes first (a word quoted from
 // it: "'prme' is read as 'prime'", "the word 'not' changes the meaning ...",
-// "'2^61 - 1' is arithmetic, which this reader does not work out"), then what
+// "'2^61 - 1' is arithmetic, which this reading does not work out"), then what
 // it leaves out ("the question does not give n"; an input whose value it
 // writes is not left out: "'BANANA' is not read as word", "the value 17 is
 // not read as a or m"), then the values it gives that have no place ("the

@@ -14,6 +14,7 @@
 #include "ask/choose/result_named_later.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/words/pool_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -91,8 +92,12 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
     // A list the question goes on past with values it does not read
     // ("1-2, 2-3, 3-4, 4 - 5") is not the list it writes.
     bool list_cut = false;
+    // So is one the question writes after values it does not read ("H-5, 1-2, 2-3").
     for (size_t i = 0; tracked && i + 2 < t.size(); ++i)
         if (t[i].kind == TokenKind::ListToken && reading.read[i] && joining(t[i + 1]) && value_token(t[i + 2]) && !reading.read[i + 2])
+            list_cut = true;
+    for (size_t i = 2; tracked && i < t.size(); ++i)
+        if (t[i].kind == TokenKind::ListToken && reading.read[i] && joining(t[i - 1]) && value_token(t[i - 2]) && !reading.read[i - 2])
             list_cut = true;
     const std::string text = squeezed(t);
     // Words the reading did not read that speak of an input: a word of its
@@ -414,6 +419,74 @@ struct FormJudge {
     }
 };
 
+// Whether the number claimed at `at` for `input`, an input that is the whole
+// things are taken from ("number of items to choose from", "size of the
+// set"), was taken over a rival: a required input of its type that the
+// reading left empty, while the sentence of the number writes a larger
+// number no step read ("We have 20 students and need to choose a team of 4",
+// read n = 4; "from a 4-element set to a 3-element set", read n = 3). The
+// larger number is likelier the whole; which is which the reading did not
+// settle, unless the input's name stands by its number ("n = 4 and 7 more").
+bool rival_unsettled(const Procedure& procedure, const Reading& reading, const QuestionTokens& t,
+                     const std::vector<TokenClaim>& claims, const std::string& input, const std::vector<size_t>& at) {
+    const InputDecl* decl = declared(procedure, input);
+    if (!decl || at.empty()) return false;
+    const bool whole = ask_lower(decl->meaning).find("size of") != std::string::npos ||
+                       std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+                           return &d != decl && ask_part_of(d, *decl);
+                       });
+    if (!whole) return false;
+    const bool rival = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+        return d.required && d.symbol != input && d.type == decl->type &&
+               std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; });
+    });
+    if (!rival) return false;
+    // The input's name, or a word of its meaning that no other input's
+    // meaning has ("prime 353", "length 8"), beside the number names it;
+    // unless that word is said of another thing ("subsets of size 4": the
+    // size of the subsets, not of the set).
+    const std::string symbol = ask_fold_word(ask_lower(input));
+    const WordSet own = ask_input_words(decl->symbol, decl->meaning);
+    const auto telling = [&](const std::string& w) {
+        if (w == symbol) return true;
+        if (ask_char_count(w) < 3 || ask_is_stop_word(w) || !own.count(w)) return false;
+        return std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+            return d.symbol != input && ask_input_words(d.symbol, d.meaning).count(w) > 0;
+        });
+    };
+    const auto word_at = [&](size_t j) { return t[j].kind == TokenKind::WordToken ? ask_fold_word(ask_lower(t[j].raw)) : std::string(); };
+    const auto names_input = [&](size_t j) { return j < t.size() && telling(word_at(j)); };
+    const auto said_of_other = [&](size_t j) {
+        return j >= 2 && t[j - 1].kind == TokenKind::WordToken && t[j - 1].text == "of" && t[j - 2].kind == TokenKind::WordToken &&
+               !own.count(word_at(j - 2));
+    };
+    const auto sign = [&](size_t j) { return j < t.size() && (t[j].raw == "=" || t[j].raw == ":"); };
+    for (size_t k : at) {
+        if (t[k].kind != TokenKind::NumberToken) return false;
+        // A bound written on the number ("each xi >= 2") says which input it is.
+        if (ask_written_bound(t, k) && ask_input_bound(procedure, *decl)) return false;
+        if (names_input(k + 1) || (k > 1 && sign(k - 1) && names_input(k - 2))) return false;
+        if (k > 0 && names_input(k - 1) && !said_of_other(k - 1)) return false;
+    }
+    size_t first = at.front(), last = at.back();
+    while (first > 0 && !claim_sentence_end(t[first - 1])) --first;
+    while (last < t.size() && !claim_sentence_end(t[last])) ++last;
+    // One end of a range ("1 to 49") is no number of its own.
+    const auto range_end = [&](size_t k) {
+        const auto joins = [&](size_t j) { return j < t.size() && (t[j].text == "to" || t[j].text == "through" || t[j].raw == "-"); };
+        return (joins(k + 1) && k + 2 < t.size() && t[k + 2].kind == TokenKind::NumberToken) ||
+               (k >= 2 && joins(k - 1) && t[k - 2].kind == TokenKind::NumberToken);
+    };
+    double placed = 0;
+    for (size_t k : at) placed = std::max(placed, t[k].value);
+    for (size_t k = first; k < last; ++k)
+        if (t[k].kind == TokenKind::NumberToken && claims[k].role == ClaimRole::Unclaimed && t[k].value > placed &&
+            std::find(at.begin(), at.end(), k) == at.end() && !range_end(k) &&
+            (decl->type != "integer" || t[k].value == std::trunc(t[k].value)))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
@@ -475,8 +548,41 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
+        const bool unsettled = number && rival_unsettled(procedure, reading, t, claims, in.name, at);
+        // The input's name written as a variable of the question's own, in a
+        // term ("2n people ... for n = 4"): the value given it is that
+        // variable's, not the input's (2n people are no n = 4 items).
+        const bool own_variable = number && std::any_of(t.begin(), t.end(), [&](const QuestionToken& tok) {
+            const size_t k = static_cast<size_t>(&tok - t.data());
+            return tok.kind == TokenKind::NumberToken && k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken &&
+                   !t[k + 1].space_before && t[k + 1].raw == in.name;
+        });
+        // A number glued to a variable is the coefficient of a term ("11x" of
+        // "(11x + 4) mod 26"): the value of an input that is a coefficient,
+        // and with the sign written before it ("- 5x" gives -5, not 5).
+        const bool term_coefficient = number && !at.empty() && std::any_of(at.begin(), at.end(), [&](size_t k) {
+            const bool glued_variable = k + 1 < t.size() && t[k].kind == TokenKind::NumberToken && t[k + 1].kind == TokenKind::WordToken &&
+                                        !t[k + 1].space_before && t[k + 1].raw.size() == 1 &&
+                                        std::isalpha(static_cast<unsigned char>(t[k + 1].raw[0]));
+            if (!glued_variable) return false;
+            const bool minus = k > 0 && (t[k - 1].raw == "-" || t[k - 1].raw == "\u2212");
+            const bool coefficient = bounded && ask_lower(bounded->meaning).find("coefficient") != std::string::npos;
+            return !coefficient || (minus && number_of(in.value).value > 0);
+        });
+        // ... and an input that is a bound takes a number written as one ("at
+        // least 3", "xi >= 2") or by its name, never the right side of an
+        // equation ("x + y + z = 15" is no lower bound, whatever "positive" says).
+        const bool bound_unwritten = number && bounded && !at.empty() &&
+                                     ask_lower(bounded->meaning).find("bound") != std::string::npos &&
+                                     std::none_of(at.begin(), at.end(), [&](size_t k) {
+                                         const bool named = k >= 2 && t[k - 1].raw == "=" && t[k - 2].raw == in.name;
+                                         return named || (t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value());
+                                     });
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled && !bound_unwritten &&
+            !term_coefficient && !own_variable &&
+            judge.keeps(in.name, at, part, number))
+            return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);

@@ -214,7 +214,18 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
         }
         if (!replaced.empty() && !model_words_quoted(std::string_view(out)))
             if (const size_t b = whole_at(typed, replaced); b != std::string_view::npos) {
-                const auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
+                auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
+                // A subscript or a power the quote opens is quoted with its group ("K_{3,3}", not "K_").
+                if (ne > nb && ne < typed.size() && (typed[ne - 1] == '_' || typed[ne - 1] == '^') && typed[ne] == '{') {
+                    int open = 0;
+                    for (size_t k = ne; k < typed.size(); ++k) {
+                        open += typed[k] == '{' ? 1 : typed[k] == '}' ? -1 : 0;
+                        if (open == 0) {
+                            ne = k + 1;
+                            break;
+                        }
+                    }
+                }
                 replaced = std::string(typed.substr(nb, ne - nb));
             }
         // A text that holds a quote mark of its own, not a word's apostrophe

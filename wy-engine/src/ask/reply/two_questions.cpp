@@ -3,12 +3,14 @@
 
 #include "ask/reply/two_questions.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
+#include "ask/account.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/choose/documented_inside.hpp"
 #include "ask/choose/opened_on.hpp"
@@ -58,6 +60,18 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     const JsonValue read = ask_reply_to_words(pack, index, first);
     const Procedure* p = ask_replied_procedure(pack, read);
     if (!p || p->key == ask_reply_text(reply, "capability")) return std::nullopt;
+    // A first question of which no word names the capability or a result of
+    // it, and no value is read as an input's ("¿Cuántas formas hay de elegir
+    // 3 de 10?", in a language the reader does not read), is no reading of
+    // it: nothing is opened on it.
+    const std::optional<JsonValue> account = ask_reply_account(read);
+    const bool named = account && account->is_array() &&
+                       std::any_of(account->items().begin(), account->items().end(), [](const JsonValue& span) {
+                           const JsonValue* role = span.find("role");
+                           return role && role->is_string() &&
+                                  (role->as_string() == "capability" || role->as_string() == "result" || role->as_string() == "value");
+                       });
+    if (!named) return std::nullopt;
     size_t last = tokens.size();
     while (last > *second && tokens[last - 1].kind == TokenKind::PunctToken) --last;
     // The values the first question gives are its capability's.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "ask/account.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
@@ -87,6 +88,88 @@ void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& rep
         std::erase_if(left_aside.texts, [&](const std::string& t) { return part.find(t) != std::string_view::npos; });
     }
     left_aside.spans = std::move(kept);
+}
+
+}  // namespace wy
+
+namespace wy {
+
+namespace {
+
+// Two inputs of one thing on its two sides: their meanings word for word
+// the same but one word ("the source base" and "the target base").
+bool two_sides_of_one(const InputDecl& a, const InputDecl& b) {
+    const std::vector<std::string> x = ask_words(a.meaning), y = ask_words(b.meaning);
+    if (x.size() != y.size() || x.size() < 2) return false;
+    size_t differ = 0;
+    for (size_t i = 0; i < x.size(); ++i) differ += x[i] != y[i];
+    return differ == 1;
+}
+
+}  // namespace
+
+JsonValue ask_asks_for_input_taken_as_given(const ModelPack& pack, JsonValue reply) {
+    if (ask_reply_text(reply, "outcome") != SOLVED) return reply;
+    const Procedure* p = ask_replied_procedure(pack, reply);
+    const JsonValue* inputs = reply.find("inputs");
+    if (!p || !inputs || !inputs->is_object()) return reply;
+    // Most capabilities have no two inputs of one thing, and most answers no
+    // two such inputs alike: the account is read only where they have.
+    bool alike = false;
+    for (const InputDecl& a : p->inputs)
+        for (const InputDecl& b : p->inputs) {
+            const JsonValue* x = &a == &b ? nullptr : inputs->find(a.symbol);
+            const JsonValue* y = x ? inputs->find(b.symbol) : nullptr;
+            alike = alike || (y && json_write(*x) == json_write(*y) && two_sides_of_one(a, b));
+        }
+    if (!alike) return reply;
+    const std::optional<JsonValue> account = ask_reply_account(reply);
+    if (!account || !account->is_array()) return reply;
+    // The inputs some span of the question is claimed for.
+    std::vector<std::string> written;
+    for (const JsonValue& span : account->items())
+        if (const JsonValue* input = span.find("input"); input && input->is_string()) written.push_back(input->as_string());
+    const auto is_written = [&](const std::string& name) {
+        return std::any_of(written.begin(), written.end(), [&](const std::string& w) {
+            return w == name || w.find(name + ", ") == 0 || w.ends_with(", " + name) || w.find(", " + name + ",") != std::string::npos;
+        });
+    };
+    for (const InputDecl& taken : p->inputs) {
+        const JsonValue* value = inputs->find(taken.symbol);
+        if (!taken.required || !value || is_written(taken.symbol)) continue;
+        for (const InputDecl& given : p->inputs) {
+            const JsonValue* other = given.symbol == taken.symbol ? nullptr : inputs->find(given.symbol);
+            if (!other || given.kind != taken.kind || given.type != taken.type || !is_written(given.symbol) ||
+                json_write(*other) != json_write(*value))
+                continue;
+            if (!two_sides_of_one(taken, given)) continue;
+            const std::string name = ask_capability_name(pack, ask_reply_text(reply, "capability")).first;
+            JsonValue out = JsonValue::object();
+            JsonValue kept = JsonValue::object();
+            for (const auto& [key, v] : inputs->members())
+                if (key != taken.symbol) kept.set(key, v);
+            for (const auto& [key, v] : reply.members()) {
+                if (key == "answer") continue;
+                if (key == "outcome") out.set(key, JsonValue::string(std::string(NEEDS_INPUT)));
+                else if (key == "inputs") out.set(key, kept);
+                else if (key == "request" && v.is_object()) {
+                    JsonValue request = v;
+                    request.set("inputs", kept);
+                    out.set(key, std::move(request));
+                } else if (key == "message")
+                    out.set(key, JsonValue::string("This looks like " + name + ", but the question does not give " + taken.symbol +
+                                                   ", and taking it to be " + json_write(*other) + ", the " + given.symbol +
+                                                   " the question gives, leaves the value as it is. Check the inputs and solve "
+                                                   "it from the form."));
+                else out.set(key, v);
+            }
+            JsonValue needs = JsonValue::array();
+            needs.push_back(JsonValue::string(taken.symbol));
+            out.set("needs", std::move(needs));
+            return out;
+        }
+    }
+    return reply;
 }
 
 }  // namespace wy

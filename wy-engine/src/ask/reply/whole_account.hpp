@@ -23,4 +23,11 @@ JsonValue ask_unaccounted(const ModelPack& pack, JsonValue reply, const std::vec
 void ask_keep_parts_naming_the_model(const ModelPack& pack, const JsonValue& reply, const QuestionTokens& tokens,
                                      std::string_view text, LeftAside& left_aside);
 
+// An answer that takes an input the question does not write ("from_base =
+// 10" of the wording "What is 255 in base 8?") to be the very value the
+// question writes for an input of its kind ("What is 10101010 in base 10?"):
+// the question then means another, and the reply asks for it. The reply as
+// it was where no input is so taken.
+JsonValue ask_asks_for_input_taken_as_given(const ModelPack& pack, JsonValue reply);
+
 }  // namespace wy

@@ -317,7 +317,10 @@ void check_qualifiers(Check& c) {
                     c.doubt("'" + text_echo(c.t[n.first + i].raw) + "' is not read as " + in.symbol);
                     return;
                 }
-        c.doubt("the question asks for the " + noun_text(c) + ", which this capability does not give");
+        // What is true of the word, not of the result: the capability may give
+        // it under another name ("the common secret" is the shared one).
+        c.doubt("the question asks for the " + noun_text(c) + ", and '" + text_echo(c.t[n.first + i].raw) +
+                "' is not a word of this capability");
         return;
     }
 }
