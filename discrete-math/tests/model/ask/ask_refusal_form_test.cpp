@@ -71,6 +71,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
+        // The index of one of an equation's unknowns is no value ("x\u2081" is no lower bound of 1).
+        {"How many non-negative integer solutions does x\u2081 + x\u2082 + x\u2083 = 10 have?", "{}", "has no place"},
+        {"How many non-negative integer solutions does x_1 + x_2 + x_3 = 10 have?", "{}", "has no place"},
+        // A term after a minus sign is negative: its digits alone are no input's value.
+        {"Find the coefficient of x in (x - 4)^3 and of x^2 too.", "{}", "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -107,6 +112,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Here is a number: 561. Is it prime?", "", "does not name a result"},
         // A value glued to a combining mark is quoted whole with it, never as values written apart.
         {"Is 4\u03053 prime?", "'4\u03053' is not read as n", "the values 4 and 3"},
+        {"How many integers from 1 to 1\u0305\u0305\u030500 are divisible by 2 or 3?", "'1\u0305\u0305\u030500'", "values 00"},
+        // "How many" asks for a count: the count result is not said to be unsaid.
+        {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.
         {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
         // A sentence the reading does not account for is quoted whole, its values not named again.

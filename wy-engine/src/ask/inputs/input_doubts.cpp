@@ -164,6 +164,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (qualifiers.empty()) return;
     WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
+    // "How many ..." asks for a count, as "the count of" or "the number of" would.
+    if (s.asked().form == AskedForm::Count) said.insert({"count", "number"});
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
             s.doubt("the result is the '" + *w + "' one, which the question does not say");

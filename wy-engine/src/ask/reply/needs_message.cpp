@@ -126,6 +126,17 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // so are letters glued to it ("10k", "10k-th"): the value written is the whole stretch,
         // not the digits alone.
         bool marked = false;
+        // Digits after a combining mark glued to a value are of that value ("1\u0305\u0305\u030500"):
+        // the stretch is quoted whole from its first digits, whatever step read them.
+        if (end == i + 1 && !signed_number && i >= 2 && !t[i].space_before && value_glued_mark(t[i - 1])) {
+            size_t b = i - 1;
+            while (b > 0 && !t[b].space_before && (value_glued_mark(t[b - 1]) || value(b - 1))) --b;
+            if (value(b)) {
+                text.clear();
+                for (size_t k = b; k <= i; ++k) text += t[k].kind == TokenKind::PunctToken ? t[k].raw : ask_as_written(t[k]);
+                marked = true;
+            }
+        }
         const auto glued_word = [&](size_t k) {
             return t[k].kind == TokenKind::WordToken ||
                    (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
