@@ -76,6 +76,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many non-negative integer solutions does x_1 + x_2 + x_3 = 10 have?", "{}", "has no place"},
         // A term after a minus sign is negative: its digits alone are no input's value.
         {"Find the coefficient of x in (x - 4)^3 and of x^2 too.", "{}", "has no place"},
+        // A variable's coefficient in an expression no step read is no value of an input that is no coefficient.
+        {"How many non-negative integer solutions does 2x + y + z = 10 have?", "{}", "has no place"},
+        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "has no place"},
+        // A form that writes the expression claims its terms.
+        {"x^2 - 5y^2 = 1 smallest solution", R"({"d":5})", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -113,6 +118,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A value glued to a combining mark is quoted whole with it, never as values written apart.
         {"Is 4\u03053 prime?", "'4\u03053' is not read as n", "the values 4 and 3"},
         {"How many integers from 1 to 1\u0305\u0305\u030500 are divisible by 2 or 3?", "'1\u0305\u0305\u030500'", "values 00"},
+        // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
+        {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
+        {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.

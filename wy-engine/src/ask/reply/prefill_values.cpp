@@ -475,8 +475,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
-        // A term after a minus sign of an expression ("x - 4", "1 - 2x"): the value
-        // written is negative, and a number read without its sign is not it.
+        // A constant after a minus sign and a variable ("x - 4"): the value written
+        // is negative, and a number read without its sign is not it.
         const auto one_letter = [&](size_t j) {
             return j < t.size() && t[j].kind == TokenKind::WordToken && ask_char_count(t[j].raw) == 1 &&
                    std::isalpha(static_cast<unsigned char>(t[j].raw[0]));
@@ -485,10 +485,20 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             if (k < 2 || t[k].kind != TokenKind::NumberToken || (t[k - 1].raw != "-" && t[k - 1].raw != "\u2212") ||
                 claimed_as(claims[k - 1], in.name))
                 return false;
-            return one_letter(k - 2) || (one_letter(k + 1) && !t[k + 1].space_before);
+            return one_letter(k - 2) && !(one_letter(k + 1) && !t[k + 1].space_before);
         });
+        // The coefficient of a variable's term in an expression no step read ("2x" of
+        // "2x + y + z = 10", its signs left unclaimed) is the value only of an input that
+        // is a coefficient or a multiplier; a form that writes the expression claims its signs.
+        const auto unread_sign = [&](size_t j) { return claim_term_sign(t, j) && claims[j].role == ClaimRole::Unclaimed; };
+        const bool coefficient = number && !at.empty() && meaning.find("coefficient") == std::string::npos &&
+                                 meaning.find("multiplier") == std::string::npos &&
+                                 std::all_of(at.begin(), at.end(), [&](size_t k) {
+                                     return t[k].kind == TokenKind::NumberToken && one_letter(k + 1) && !t[k + 1].space_before &&
+                                            (unread_sign(k + 2) || (k > 0 && unread_sign(k - 1)));
+                                 });
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsigned_term &&
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsigned_term && !coefficient &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
