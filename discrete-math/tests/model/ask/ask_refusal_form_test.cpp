@@ -121,6 +121,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
         {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
         {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},
+        // A truth constant is quoted with its formula, never a value with no place.
+        {"Is p | 1 a tautology?", "'p | 1' is not read as formula", "has no place"},
+        {"Is p \u2228 \u22a4 a tautology?", "'p \u2228 \u22a4' is not read as formula", "'p \u2228'"},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.

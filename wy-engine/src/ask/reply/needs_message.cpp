@@ -228,15 +228,22 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
         return true;
     }
     const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) == 1;
-    if (!letter || !((k > 0 && formula_joint(t[k - 1])) || (k + 1 < t.size() && formula_joint(t[k + 1])))) return false;
-    return variable = true;
+    // A truth constant written beside a connective ("p | 1", "p \u2228 \u22a4") is of the formula as typed.
+    const bool constant = (t[k].kind == TokenKind::NumberToken && (t[k].raw == "0" || t[k].raw == "1")) ||
+                          t[k].raw == "\u22a4" || t[k].raw == "\u22a5";
+    if (!(letter || constant) || !((k > 0 && formula_joint(t[k - 1])) || (k + 1 < t.size() && formula_joint(t[k + 1]))))
+        return false;
+    variable = variable || letter;
+    return true;
 }
 
 // The stretches the reading left unread that a text input could take, as
 // typed and quoted: for letters or digits, a run of words in capitals or a
 // word in quotes ("'ATTACK AT DAWN'", "'FF'"); for a formula, a run of its
 // variables, connectives and brackets ("'(p | q) & r'").
-std::vector<std::string> unread_runs(const Reading& reading, const QuestionTokens& t, bool formula) {
+// `marks`, where given, flags the tokens of each stretch quoted.
+std::vector<std::string> unread_runs(const Reading& reading, const QuestionTokens& t, bool formula,
+                                     std::vector<char>* marks = nullptr) {
     std::vector<std::string> out;
     if (reading.read.size() != t.size() || (!formula && ask_typed_in_capitals(t))) return out;
     for (size_t i = 0; i < t.size();) {
@@ -268,6 +275,8 @@ std::vector<std::string> unread_runs(const Reading& reading, const QuestionToken
             std::string text;
             for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
             out.push_back("'" + text_echo(text) + "'");
+            if (marks)
+                for (size_t k = i; k < end && k < marks->size(); ++k) (*marks)[k] = 1;
         }
         i = next;
     }
@@ -500,6 +509,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     for (const std::string& s : sentences) causes.push_back("the question says " + s + ", which this reading does not account for");
     for (const std::string& d : reading.doubt)
         if (!first_of_all(d) && said(d) && quotes_the_question(d, text) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
+    // A truth constant of a formula quoted whole ("'p | 1'") is the formula's, no value apart.
+    if (procedure && std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [](const InputDecl& d) {
+            return d.type == "text" && says(d.meaning, "formula");
+        })) {
+        in_sentence.resize(question.size(), 0);
+        unread_runs(reading, question, true, &in_sentence);
+    }
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
         causes.push_back("'" + e + "' is arithmetic, which this reader does not work out");
