@@ -497,8 +497,25 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                      return t[k].kind == TokenKind::NumberToken && one_letter(k + 1) && !t[k + 1].space_before &&
                                             (unread_sign(k + 2) || (k > 0 && unread_sign(k - 1)));
                                  });
+        // Another number no input took, of another value and written with the same noun ("from a
+        // 5-element set to a 3-element set"): which of the two the input holds is not told by its words.
+        const auto noun_after = [&](size_t k) -> std::string {
+            size_t w = k + 1;
+            if (w < t.size() && t[w].raw == "-" && !t[w].space_before) ++w;
+            // Past the qualifiers to the noun ("10 identical balls", "4 identical boxes").
+            while (w + 1 < t.size() && t[w].kind == TokenKind::WordToken && t[w + 1].kind == TokenKind::WordToken &&
+                   ask_is_qualifier_word(t[w].text))
+                ++w;
+            return w < t.size() && t[w].kind == TokenKind::WordToken ? ask_fold_word(t[w].text) : std::string();
+        };
+        const bool rival = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken && !noun_after(at[0]).empty() &&
+                           std::any_of(t.begin(), t.end(), [&](const QuestionToken& o) {
+                               const size_t j = static_cast<size_t>(&o - t.data());
+                               return j != at[0] && o.kind == TokenKind::NumberToken && claims[j].role != ClaimRole::Value &&
+                                      o.value != t[at[0]].value && noun_after(j) == noun_after(at[0]);
+                           });
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsigned_term && !coefficient &&
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsigned_term && !coefficient && !rival &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
