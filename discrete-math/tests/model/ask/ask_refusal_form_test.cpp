@@ -121,6 +121,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A value glued to a combining mark is quoted whole with it, never as values written apart.
         {"Is 4\u03053 prime?", "'4\u03053' is not read as n", "the values 4 and 3"},
         {"How many integers from 1 to 1\u0305\u0305\u030500 are divisible by 2 or 3?", "'1\u0305\u0305\u030500'", "values 00"},
+        {"Evaluate p & q when p = 1, q = 1\u0305.", "'1\u0305'", "does not give"},
+        {"!9 = ? (the subfactorial)", "9", "does not give"},
+        {"Catalan 9\u2032", "'9\u2032' is not read as n", "the value 9"},
         // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
         {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
         {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},

@@ -1432,8 +1432,9 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
 
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
-void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims) {
+void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
     std::vector<std::string> partial;
+    std::vector<size_t> marked;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (claims[i].role != ClaimRole::Value) continue;
         const bool marked_before = i > 0 && !a.t[i].space_before && claims[i - 1].role == ClaimRole::Unclaimed &&
@@ -1443,10 +1444,19 @@ void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims)
                           !a.t[i].space_before && a.word(i - 1);
         const bool marked_after = !call && i + 1 < claims.size() && !a.t[i + 1].space_before &&
                                   claims[i + 1].role == ClaimRole::Unclaimed && a.t[i + 1].kind == TokenKind::PunctToken;
-        if (marked_before || marked_after) partial.push_back(claims[i].input);
+        if (marked_before || marked_after) partial.push_back(claims[i].input), marked.push_back(i);
     }
     if (partial.empty()) return;
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(partial.begin(), partial.end(), in.name) != partial.end(); });
+    // The value is not read as written: it stays unread, to be quoted with its mark ("'1\u0305' is
+    // not read as q"), never said to be missing.
+    for (size_t i : marked) {
+        if (std::any_of(a.reading.inputs.begin(), a.reading.inputs.end(), [&](const NamedInput& in) { return in.name == claims[i].input; }))
+            continue;
+        claims[i] = {};
+        if (i < a.reading.read.size()) a.reading.read[i] = false;
+        ++a.reading.unread;
+    }
 }
 
 // A mark no step read, on a reading that would answer: the question writes

@@ -96,8 +96,9 @@ bool value_glued_mark(const QuestionToken& t) {
     if (t.kind != TokenKind::PunctToken || t.raw.empty()) return false;
     size_t at = 0;
     const char32_t c = utf8_decode_at(t.raw, at);
+    // A prime mark or an acute accent glued to a value is on it too ("5\u2032"); a quote mark may close a quote.
     return (c >= 0x300 && c <= 0x36F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF) ||
-           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+           (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F) || (c >= 0x2032 && c <= 0x2034) || c == 0xB4;
 }
 
 // The unplaced values written as the causes name them: "the value 12", or
