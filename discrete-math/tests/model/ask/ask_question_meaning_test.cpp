@@ -99,6 +99,8 @@ TEST(AskQuestionMeaning, AnExclamationGluedToAFormulaIsItsNegation) {
         {"Is !(p && q) equivalent to !p || !q?", R"x("formula1":"!(p && q)")x"},
         {"Is !!p equivalent to p?", R"x("formula1":"!!p")x"},
         {"Is !(p & q) a tautology?", R"x("formula":"!(p & q)")x"},
+        {"Is ! p | p a tautology?", R"x("formula":"! p | p")x"},
+        {"Evaluate !p when p = 1.", R"x("formula":"!p")x"},
     };
     for (const auto& [q, input] : cases) {
         SCOPED_TRACE(q);
@@ -106,8 +108,9 @@ TEST(AskQuestionMeaning, AnExclamationGluedToAFormulaIsItsNegation) {
         EXPECT_TRUE(solved(r));
         EXPECT_NE(text_at(r, "inputs").find(input), std::string::npos) << text_at(r, "inputs");
     }
-    // After a word, the mark still ends the sentence it closes.
+    // After a word, or before a sentence that opens with a word, the mark still ends the sentence it closes.
     EXPECT_TRUE(solved(ask_question(dm_model(), "Great !! Is p | ~p a tautology?")));
+    EXPECT_TRUE(solved(ask_question(dm_model(), "Wow ! Is p | ~p a tautology?")));
 }
 
 // The values a reading puts in an input are claimed as that input's, each

@@ -39,6 +39,13 @@ bool aside_sentence_end(const QuestionTokens& t, size_t i) {
         if ((first == 0 || t[first].space_before) && last + 1 < t.size() && !t[last + 1].space_before &&
             (t[last + 1].kind != TokenKind::PunctToken || t[last + 1].raw == "("))
             return false;
+        // Set apart on both sides before a variable in small letters or a bracket ("Is ! p | p ..."):
+        // a sign too; a sentence after an exclamation opens with a word ("Wow ! Is ...").
+        if ((first == 0 || t[first].space_before) && last + 1 < t.size() &&
+            ((t[last + 1].kind == TokenKind::WordToken && ask_char_count(t[last + 1].raw) == 1 &&
+              t[last + 1].raw[0] >= 'a' && t[last + 1].raw[0] <= 'z') ||
+             aside_punct(t[last + 1], "(")))
+            return false;
     }
     if (t[i].raw != "!" || t[i].space_before || i == 0 ||
         !(t[i - 1].kind == TokenKind::NumberToken || aside_punct(t[i - 1], ")")))

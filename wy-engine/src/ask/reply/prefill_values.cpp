@@ -384,7 +384,9 @@ struct FormJudge {
     // A single number (`scalar`) given by its name ("n = 10") holds though
     // it stands in an unread condition or beside an alternative.
     bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly, bool scalar = false) const {
-        if (own_value && at.back() < part_first) return false;
+        // Nor, after it, a remark that names a value ("How many partitions of 10 are there? (n = 12 was
+        // last week's)"), where the part that asks writes one of its own.
+        if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
         // 4 records out of 10? And how many ways can all 10 be arranged?"),
