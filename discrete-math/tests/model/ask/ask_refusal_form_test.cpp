@@ -132,6 +132,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A truth constant is quoted with its formula, never a value with no place.
         {"Is p | 1 a tautology?", "'p | 1' is not read as formula", "has no place"},
         {"Is p \u2228 \u22a4 a tautology?", "'p \u2228 \u22a4' is not read as formula", "'p \u2228'"},
+        {"Is p\u0305 \u2228 p a tautology?", "'p\u0305 \u2228 p' is not read as formula", "'\u2228 p'"},
+        {"Is p \u2228 \u00acp\u2032 a tautology?", "'p \u2228 \u00acp\u2032' is not read", "\u00acp' is"},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.

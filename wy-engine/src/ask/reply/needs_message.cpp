@@ -228,7 +228,9 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
         connective = connective || (t[k].raw != "(" && t[k].raw != ")");
         return true;
     }
-    const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) == 1;
+    // A letter with a combining mark ("p\u0305") or a prime glued to it ("p\u2032") is one letter as typed.
+    const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(ask_without_marks(t[k].raw)) == 1;
+    if (t[k].raw == "\u2032" && k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::WordToken) return true;
     // A truth constant written beside a connective ("p | 1", "p \u2228 \u22a4") is of the formula as typed.
     const bool constant = (t[k].kind == TokenKind::NumberToken && (t[k].raw == "0" || t[k].raw == "1")) ||
                           t[k].raw == "\u22a4" || t[k].raw == "\u22a5";
