@@ -79,6 +79,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A variable's coefficient in an expression no step read is no value of an input that is no coefficient.
         {"How many non-negative integer solutions does 2x + y + z = 10 have?", "{}", "has no place"},
         {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "has no place"},
+        // One entry of a list written whole is not the list's value.
+        {"In how many ways can 10 cents be made from 1, 5 and 10 cent coins?", "{}", "has no place"},
         // A remark after the asking sentence names no value where that sentence writes its own.
         {"How many partitions of 10 are there? (n = 12 was last week's)", "{}", "has no place"},
         // Two values of one noun, one left unread: which the input holds is not told.

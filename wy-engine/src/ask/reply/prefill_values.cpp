@@ -516,8 +516,17 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                return j != at[0] && o.kind == TokenKind::NumberToken && claims[j].role != ClaimRole::Value &&
                                       o.value != t[at[0]].value && noun_after(j) == noun_after(at[0]);
                            });
+        // One entry of a list the question writes ("from 1, 5 and 10 cent coins"), the others
+        // left unread: the value written is the list, not its entry.
+        const auto unread_number = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        };
+        const bool list_entry = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken &&
+                                ((at[0] + 2 < t.size() && joining(t[at[0] + 1]) && unread_number(at[0] + 2)) ||
+                                 (at[0] >= 2 && joining(t[at[0] - 1]) && unread_number(at[0] - 2)));
         std::string part;
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsigned_term && !coefficient && !rival &&
+            !list_entry &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
