@@ -131,6 +131,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
         {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
         {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},
+        // An ordinal is the index of what is asked of, never the yes-or-no's subject.
+        {"Is the 10th Catalan number even?", "a yes or no of '10th Catalan number even'", "whether 10 is"},
         // A truth constant is quoted with its formula, never a value with no place.
         {"Is p | 1 a tautology?", "'p | 1' is not read as formula", "has no place"},
         {"Is p \u2228 \u22a4 a tautology?", "'p \u2228 \u22a4' is not read as formula", "'p \u2228'"},
