@@ -71,6 +71,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         // "every" of one documented question beside "its own envelope" of another: the identity alone
         {"In how many ways can 6 letters be put into envelopes so that every letter is in its own envelope?", "1"},
         {"In how many ways can 6 letters be put into envelopes so that each letter is in its own envelope?", "1"},
+        // Another thing asked after "and" in words no result of the capability is named by.
+        {"coefficient of x^2 in (3x+4)^6 and the constant term", nullptr},
+        {"How many derangements of 5 objects are there and the number of fixed points?", nullptr},
     };
     for (const MeantAnswer& c : cases) {
         SCOPED_TRACE(c.q);
@@ -83,10 +86,31 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
     }
     // What stays answered: both results asked together, a correction, the
     // documented joining word, and a bare number of a capability that takes one.
-    const char* kept[] = {"gcd(84, 36) and lcm", "What is gcd(12, 18)? Sorry, lcm",
+    const char* kept[] = {"gcd(84, 36) and lcm", "Compute gcd(20, 28) and the lcm", "What is gcd(12, 18)? Sorry, lcm",
                           "How many integers from 1 to 1000 are divisible by 3, 5 or 7?", "gcd of 12, 18 and 30",
                           "How many partitions of 7 are there?", "In how many ways can a committee of 6 be chosen from 10 men?"};
     for (const char* q : kept) EXPECT_TRUE(solved(ask_question(dm_model(), q))) << q;
+}
+
+// An "!" apart from the word before it and glued to a formula negates the
+// formula: it ends no sentence, and the formula is read with it.
+TEST(AskQuestionMeaning, AnExclamationGluedToAFormulaIsItsNegation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Is !(p && q) equivalent to !p || !q?", R"x("formula1":"!(p && q)")x"},
+        {"Is !!p equivalent to p?", R"x("formula1":"!!p")x"},
+        {"Is !(p & q) a tautology?", R"x("formula":"!(p & q)")x"},
+        {"Is ! p | p a tautology?", R"x("formula":"! p | p")x"},
+        {"Evaluate !p when p = 1.", R"x("formula":"!p")x"},
+    };
+    for (const auto& [q, input] : cases) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_TRUE(solved(r));
+        EXPECT_NE(text_at(r, "inputs").find(input), std::string::npos) << text_at(r, "inputs");
+    }
+    // After a word, or before a sentence that opens with a word, the mark still ends the sentence it closes.
+    EXPECT_TRUE(solved(ask_question(dm_model(), "Great !! Is p | ~p a tautology?")));
+    EXPECT_TRUE(solved(ask_question(dm_model(), "Wow ! Is p | ~p a tautology?")));
 }
 
 // The values a reading puts in an input are claimed as that input's, each

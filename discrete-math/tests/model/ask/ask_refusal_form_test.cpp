@@ -93,6 +93,23 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is 10101010 in base 10?", R"({"digits":"10101010","to_base":10})", "has no place"},
         // A graph's edges read after edges the reading did not read are not the graph.
         {"chromatic number of the wheel with edges H-1, H-2, H-3, H-4, H-5, 1-2, 2-3, 3-4, 4-5, 5-1", "{}", "does not give"},
+        // The index of one of an equation's unknowns is no value ("x\u2081" is no lower bound of 1).
+        {"How many non-negative integer solutions does x\u2081 + x\u2082 + x\u2083 = 10 have?", "{}", "has no place"},
+        {"How many non-negative integer solutions does x_1 + x_2 + x_3 = 10 have?", "{}", "has no place"},
+        // A term after a minus sign is negative: its digits alone are no input's value.
+        {"Find the coefficient of x in (x - 4)^3 and of x^2 too.", "{}", "has no place"},
+        // A variable's coefficient in an expression no step read is no value of an input that is no coefficient.
+        {"How many non-negative integer solutions does 2x + y + z = 10 have?", "{}", "has no place"},
+        {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "has no place"},
+        // One entry of a list written whole is not the list's value.
+        {"In how many ways can 10 cents be made from 1, 5 and 10 cent coins?", "{}", "has no place"},
+        // A remark after the asking sentence names no value where that sentence writes its own.
+        {"How many partitions of 10 are there? (n = 12 was last week's)", "{}", "has no place"},
+        // Two values of one noun, one left unread: which the input holds is not told.
+        {"How many functions are there from a 5-element set to a 3-element set?", "{}", "has no place"},
+        {"In how many ways can 10 identical balls be placed into 4 identical boxes?", R"({"variables":4})", "has no place"},
+        // A form that writes the expression claims its terms.
+        {"x^2 - 5y^2 = 1 smallest solution", R"({"d":5})", "does not give"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -169,6 +186,22 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Here is a number: 561. Is it prime?", "", "does not name a result"},
         // A value glued to a combining mark is quoted whole with it, never as values written apart.
         {"Is 4\u03053 prime?", "'4\u03053' is not read as n", "the values 4 and 3"},
+        {"How many integers from 1 to 1\u0305\u0305\u030500 are divisible by 2 or 3?", "'1\u0305\u0305\u030500'", "values 00"},
+        {"Evaluate p & q when p = 1, q = 1\u0305.", "'1\u0305'", "does not give"},
+        {"!9 = ? (the subfactorial)", "9", "does not give"},
+        {"Catalan 9\u2032", "'9\u2032' is not read as n", "the value 9"},
+        // A word of the language is itself, never read as a model word near it; a description is cut outside brackets.
+        {"How many compositions of 10 are there?", "how many compositions", "decomposition"},
+        {"How many compositions of 10 are there?", "pairs [p, e]", "[p."},
+        // An ordinal is the index of what is asked of, never the yes-or-no's subject.
+        {"Is the 10th Catalan number even?", "a yes or no of '10th Catalan number even'", "whether 10 is"},
+        // A truth constant is quoted with its formula, never a value with no place.
+        {"Is p | 1 a tautology?", "'p | 1' is not read as formula", "has no place"},
+        {"Is p \u2228 \u22a4 a tautology?", "'p \u2228 \u22a4' is not read as formula", "'p \u2228'"},
+        {"Is p\u0305 \u2228 p a tautology?", "'p\u0305 \u2228 p' is not read as formula", "'\u2228 p'"},
+        {"Is p \u2228 \u00acp\u2032 a tautology?", "'p \u2228 \u00acp\u2032' is not read", "\u00acp' is"},
+        // "How many" asks for a count: the count result is not said to be unsaid.
+        {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.
         {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
         // A sentence the reading does not account for is quoted whole, its values not named again.

@@ -296,7 +296,17 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
 
     QuestionTokens meant = tokens;
     std::vector<std::string> written, as;
+    // A word of the language written as another form of the word meant ("converted" for
+    // "convert") is that word, not one typed wrong; another word of the language
+    // ("compositions" near "decomposition") is itself, never read as the model's.
+    const auto kept_as_typed = [&](const TypedWrong& typo) {
+        const std::string typed_lower = ask_lower(tokens[typo.token].raw);
+        const bool form_of_meant = typed_lower.starts_with(typo.meant) || typo.meant.starts_with(typed_lower) ||
+                                   ask_fold_word(typed_lower) == ask_fold_word(typo.meant);
+        return !form_of_meant && ask_is_word_of_language(tokens[typo.token].raw);
+    };
     for (const TypedWrong& typo : chosen->typos) {
+        if (kept_as_typed(typo)) continue;
         // In a word of pieces joined by hyphens ("Möbius-Funktion") only the
         // piece typed wrong stands for the capability's word: the others stay.
         std::string whole = typo.meant;
@@ -328,7 +338,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     Reading r = ask_read_for_capability(pack, index, *p, meant, !chosen->typos.empty());
     r.score = it != readings.end() ? it->score : 0.0f;
     for (const TypedWrong& typo : chosen->typos)
-        if (typo.token < r.read.size()) r.read[typo.token] = true;
+        if (typo.token < r.read.size() && !kept_as_typed(typo)) r.read[typo.token] = true;
     if (!written.empty()) {
         r.doubt.insert(r.doubt.begin(), written.size() == 1
                                             ? "'" + written[0] + "' is read as '" + as[0] + "'"

@@ -1385,10 +1385,59 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     }
 }
 
+// "the coefficient of x^2 in (3x+4)^6 and the constant term", "derangements of
+// 5 objects and the number of fixed points": a second thing asked, joined by
+// "and" after the asked result and its values, in words no step read and no
+// result of the capability is named by. The capability's words there ("constant",
+// "fixed points") only say the other thing is near this one; the reading
+// answers one of the two, so it asks which.
+void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure || !a.reading.target || !a.doubts.empty()) return;
+    size_t asked = claims.size(), values_end = 0;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        if (asked == claims.size() &&
+            (claims[i].role == ClaimRole::Result || claims[i].role == ClaimRole::Capability ||
+             (a.word(i) && ask_lower(a.t[i].text) == ask_lower(*a.reading.target))))
+            asked = i;
+        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
+    }
+    if (asked == claims.size() || values_end == 0) return;
+    static constexpr std::array<std::string_view, 8> kJoinedOnly = {"the", "its", "their", "a", "an", "also", "too", "well"};
+    for (size_t i = std::max(asked + 1, values_end); i < claims.size(); ++i) {
+        if (sentence_end(a.t[i])) return;
+        if (!a.word(i) || a.t[i].text != "and") continue;
+        size_t e = i + 1;
+        while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != ",") ++e;
+        bool holds_value = false, other = false;
+        for (size_t k = i + 1; k < e; ++k) {
+            holds_value = holds_value || a.number(k) || a.t[k].kind == TokenKind::ListToken || claims[k].role == ClaimRole::Value;
+            if (!a.word(k) || a.read[k] || ask_in_list(kJoinedOnly, a.t[k].text)) continue;
+            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_is_question_frame_word(w)) continue;
+            // A result of the capability named: its answer gives both ("and the probability").
+            const bool names_own = std::any_of(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
+                return ask_input_words(o.symbol, o.meaning).count(w) > 0 || ask_lower(o.symbol) == ask_lower(a.t[k].text);
+            });
+            if (names_own) {
+                other = false;
+                break;
+            }
+            other = true;
+        }
+        if (holds_value || !other) continue;
+        size_t end = e;
+        while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, i + 1, end) +
+                "' names another result");
+        return;
+    }
+}
+
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
-void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims) {
+void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
     std::vector<std::string> partial;
+    std::vector<size_t> marked;
     for (size_t i = 0; i < claims.size(); ++i) {
         if (claims[i].role != ClaimRole::Value) continue;
         const bool marked_before = i > 0 && !a.t[i].space_before && claims[i - 1].role == ClaimRole::Unclaimed &&
@@ -1398,10 +1447,19 @@ void values_with_unread_marks(Account& a, const std::vector<TokenClaim>& claims)
                           !a.t[i].space_before && a.word(i - 1);
         const bool marked_after = !call && i + 1 < claims.size() && !a.t[i + 1].space_before &&
                                   claims[i + 1].role == ClaimRole::Unclaimed && a.t[i + 1].kind == TokenKind::PunctToken;
-        if (marked_before || marked_after) partial.push_back(claims[i].input);
+        if (marked_before || marked_after) partial.push_back(claims[i].input), marked.push_back(i);
     }
     if (partial.empty()) return;
     take_off_inputs(a, [&](const NamedInput& in) { return std::find(partial.begin(), partial.end(), in.name) != partial.end(); });
+    // The value is not read as written: it stays unread, to be quoted with its mark ("'1\u0305' is
+    // not read as q"), never said to be missing.
+    for (size_t i : marked) {
+        if (std::any_of(a.reading.inputs.begin(), a.reading.inputs.end(), [&](const NamedInput& in) { return in.name == claims[i].input; }))
+            continue;
+        claims[i] = {};
+        if (i < a.reading.read.size()) a.reading.read[i] = false;
+        ++a.reading.unread;
+    }
 }
 
 // A mark no step read, on a reading that would answer: the question writes
@@ -1504,6 +1562,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     }
     reading.claims = claims_of(a);
     result_named_after(a, reading.claims);
+    joined_other_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));

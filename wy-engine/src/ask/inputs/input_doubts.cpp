@@ -175,6 +175,8 @@ void ask_doubt_asked_result(InputReaderState& s) {
     if (qualifiers.empty()) return;
     WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
+    // "How many ..." asks for a count, as "the count of" or "the number of" would.
+    if (s.asked().form == AskedForm::Count) said.insert({"count", "number"});
     // A result asked by its own name ("the diameter") is what its meaning's
     // qualifiers define ("largest distance"): the name says them all.
     // So only for a name its meaning does not hold ("order" is a word of "the

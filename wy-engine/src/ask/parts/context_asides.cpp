@@ -29,6 +29,24 @@ bool aside_punct(const QuestionToken& t, std::string_view raw) { return t.kind =
 // in small letters or a mark is a factorial ("How many trailing zeros does 100! have?").
 bool aside_sentence_end(const QuestionTokens& t, size_t i) {
     if (!end_mark(t[i])) return false;
+    // An "!" apart from what precedes it and glued to what follows is a sign of
+    // what follows: a negation ("Is !(p && q) ...", "!p || q") or a subfactorial
+    // ("Compute !9"), never the end of a sentence.
+    if (t[i].raw == "!") {
+        size_t first = i, last = i;  // the run of glued marks the "!" stands in ("!!p")
+        while (first > 0 && !t[first].space_before && aside_punct(t[first - 1], "!")) --first;
+        while (last + 1 < t.size() && !t[last + 1].space_before && aside_punct(t[last + 1], "!")) ++last;
+        if ((first == 0 || t[first].space_before) && last + 1 < t.size() && !t[last + 1].space_before &&
+            (t[last + 1].kind != TokenKind::PunctToken || t[last + 1].raw == "("))
+            return false;
+        // Set apart on both sides before a variable in small letters or a bracket ("Is ! p | p ..."):
+        // a sign too; a sentence after an exclamation opens with a word ("Wow ! Is ...").
+        if ((first == 0 || t[first].space_before) && last + 1 < t.size() &&
+            ((t[last + 1].kind == TokenKind::WordToken && ask_char_count(t[last + 1].raw) == 1 &&
+              t[last + 1].raw[0] >= 'a' && t[last + 1].raw[0] <= 'z') ||
+             aside_punct(t[last + 1], "(")))
+            return false;
+    }
     if (t[i].raw != "!" || t[i].space_before || i == 0 ||
         !(t[i - 1].kind == TokenKind::NumberToken || aside_punct(t[i - 1], ")")))
         return true;

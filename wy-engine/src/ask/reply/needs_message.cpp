@@ -94,7 +94,14 @@ struct Unplaced {
     bool quoted = false;
 };
 
-bool value_glued_mark(const QuestionToken& t) { return ask_is_marks_token(t); }
+// A prime mark or an acute accent glued to a value is on it too ("5\u2032"); a quote mark may close a quote.
+bool value_glued_mark(const QuestionToken& t) {
+    if (ask_is_marks_token(t)) return true;
+    if (t.kind != TokenKind::PunctToken || t.raw.empty()) return false;
+    size_t at = 0;
+    const char32_t c = utf8_decode_at(t.raw, at);
+    return (c >= 0x2032 && c <= 0x2034) || c == 0xB4;
+}
 
 // The unplaced values written as the causes name them: "the value 12", or
 // quoted where one is glued to a mark ("'4\u03053'").
@@ -122,6 +129,17 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // so are letters glued to it ("10k", "10k-th"): the value written is the whole stretch,
         // not the digits alone.
         bool marked = false;
+        // Digits after a combining mark glued to a value are of that value ("1\u0305\u0305\u030500"):
+        // the stretch is quoted whole from its first digits, whatever step read them.
+        if (end == i + 1 && !signed_number && i >= 2 && !t[i].space_before && value_glued_mark(t[i - 1])) {
+            size_t b = i - 1;
+            while (b > 0 && !t[b].space_before && (value_glued_mark(t[b - 1]) || value(b - 1))) --b;
+            if (value(b)) {
+                text.clear();
+                for (size_t k = b; k <= i; ++k) text += t[k].kind == TokenKind::PunctToken ? t[k].raw : ask_as_written(t[k]);
+                marked = true;
+            }
+        }
         const auto glued_word = [&](size_t k) {
             return t[k].kind == TokenKind::WordToken ||
                    (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
@@ -224,16 +242,25 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
         connective = connective || (t[k].raw != "(" && t[k].raw != ")");
         return true;
     }
-    const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) == 1;
-    if (!letter || !((k > 0 && formula_joint(t[k - 1])) || (k + 1 < t.size() && formula_joint(t[k + 1])))) return false;
-    return variable = true;
+    // A letter with a combining mark ("p\u0305") or a prime glued to it ("p\u2032") is one letter as typed.
+    const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(ask_without_marks(t[k].raw)) == 1;
+    if (t[k].raw == "\u2032" && k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::WordToken) return true;
+    // A truth constant written beside a connective ("p | 1", "p \u2228 \u22a4") is of the formula as typed.
+    const bool constant = (t[k].kind == TokenKind::NumberToken && (t[k].raw == "0" || t[k].raw == "1")) ||
+                          t[k].raw == "\u22a4" || t[k].raw == "\u22a5";
+    if (!(letter || constant) || !((k > 0 && formula_joint(t[k - 1])) || (k + 1 < t.size() && formula_joint(t[k + 1]))))
+        return false;
+    variable = variable || letter;
+    return true;
 }
 
 // The stretches the reading left unread that a text input could take, as
 // typed and quoted: for letters or digits, a run of words in capitals or a
 // word in quotes ("'ATTACK AT DAWN'", "'FF'"); for a formula, a run of its
 // variables, connectives and brackets ("'(p | q) & r'").
-std::vector<std::string> unread_runs(const Reading& reading, const QuestionTokens& t, bool formula) {
+// `marks`, where given, flags the tokens of each stretch quoted.
+std::vector<std::string> unread_runs(const Reading& reading, const QuestionTokens& t, bool formula,
+                                     std::vector<char>* marks = nullptr) {
     std::vector<std::string> out;
     if (reading.read.size() != t.size() || (!formula && ask_typed_in_capitals(t))) return out;
     for (size_t i = 0; i < t.size();) {
@@ -265,6 +292,8 @@ std::vector<std::string> unread_runs(const Reading& reading, const QuestionToken
             std::string text;
             for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
             out.push_back("'" + text_echo(text) + "'");
+            if (marks)
+                for (size_t k = i; k < end && k < marks->size(); ++k) (*marks)[k] = 1;
         }
         i = next;
     }
@@ -523,6 +552,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     for (const std::string& s : sentences) causes.push_back("the question says " + s + ", which this reading does not account for");
     for (const std::string& d : reading.doubt)
         if (!first_of_all(d) && said(d) && quotes_the_question(d, text) && !inside_quoted_sentence(d, sentences)) causes.push_back(d);
+    // A truth constant of a formula quoted whole ("'p | 1'") is the formula's, no value apart.
+    if (procedure && std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [](const InputDecl& d) {
+            return d.type == "text" && says(d.meaning, "formula");
+        })) {
+        in_sentence.resize(question.size(), 0);
+        unread_runs(reading, question, true, &in_sentence);
+    }
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
         causes.push_back("'" + e + "' is arithmetic, which this reading does not work out");

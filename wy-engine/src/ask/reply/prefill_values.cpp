@@ -389,7 +389,9 @@ struct FormJudge {
     // A single number (`scalar`) given by its name ("n = 10") holds though
     // it stands in an unread condition or beside an alternative.
     bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly, bool scalar = false) const {
-        if (own_value && at.back() < part_first) return false;
+        // Nor, after it, a remark that names a value ("How many partitions of 10 are there? (n = 12 was
+        // last week's)"), where the part that asks writes one of its own.
+        if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
         // 4 records out of 10? And how many ways can all 10 be arranged?"),
@@ -557,9 +559,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return tok.kind == TokenKind::NumberToken && k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken &&
                    !t[k + 1].space_before && t[k + 1].raw == in.name;
         });
-        // A number glued to a variable is the coefficient of a term ("11x" of
-        // "(11x + 4) mod 26"): the value of an input that is a coefficient,
-        // and with the sign written before it ("- 5x" gives -5, not 5).
+        // A number glued to a variable is the coefficient of a term, with the
+        // sign written before it: "- 5x" gives a coefficient -5, not 5.
         const bool term_coefficient = number && !at.empty() && std::any_of(at.begin(), at.end(), [&](size_t k) {
             const bool glued_variable = k + 1 < t.size() && t[k].kind == TokenKind::NumberToken && t[k + 1].kind == TokenKind::WordToken &&
                                         !t[k + 1].space_before && t[k + 1].raw.size() == 1 &&
@@ -567,7 +568,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             if (!glued_variable) return false;
             const bool minus = k > 0 && (t[k - 1].raw == "-" || t[k - 1].raw == "\u2212");
             const bool coefficient = bounded && ask_lower(bounded->meaning).find("coefficient") != std::string::npos;
-            return !coefficient || (minus && number_of(in.value).value > 0);
+            // An input that is no coefficient is judged with the expression's other terms below.
+            return coefficient && minus && number_of(in.value).value > 0;
         });
         // ... and an input that is a bound takes a number written as one ("at
         // least 3", "xi >= 2") or by its name, never the right side of an
@@ -578,9 +580,56 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                          const bool named = k >= 2 && t[k - 1].raw == "=" && t[k - 2].raw == in.name;
                                          return named || (t[k].kind == TokenKind::NumberToken && ask_written_bound(t, k).has_value());
                                      });
+        // A constant after a minus sign and a variable ("x - 4"): the value written
+        // is negative, and a number read without its sign is not it.
+        const auto one_letter = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::WordToken && ask_char_count(t[j].raw) == 1 &&
+                   std::isalpha(static_cast<unsigned char>(t[j].raw[0]));
+        };
+        const bool unsigned_term = number && number_of(in.value).value >= 0 && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            if (k < 2 || t[k].kind != TokenKind::NumberToken || (t[k - 1].raw != "-" && t[k - 1].raw != "\u2212") ||
+                claimed_as(claims[k - 1], in.name))
+                return false;
+            return one_letter(k - 2) && !(one_letter(k + 1) && !t[k + 1].space_before);
+        });
+        // The coefficient of a variable's term in an expression no step read ("2x" of
+        // "2x + y + z = 10", its signs left unclaimed) is the value only of an input that
+        // is a coefficient or a multiplier; a form that writes the expression claims its signs.
+        const auto unread_sign = [&](size_t j) { return claim_term_sign(t, j) && claims[j].role == ClaimRole::Unclaimed; };
+        const bool coefficient = number && !at.empty() && meaning.find("coefficient") == std::string::npos &&
+                                 meaning.find("multiplier") == std::string::npos &&
+                                 std::all_of(at.begin(), at.end(), [&](size_t k) {
+                                     return t[k].kind == TokenKind::NumberToken && one_letter(k + 1) && !t[k + 1].space_before &&
+                                            (unread_sign(k + 2) || (k > 0 && unread_sign(k - 1)));
+                                 });
+        // Another number no input took, of another value and written with the same noun ("from a
+        // 5-element set to a 3-element set"): which of the two the input holds is not told by its words.
+        const auto noun_after = [&](size_t k) -> std::string {
+            size_t w = k + 1;
+            if (w < t.size() && t[w].raw == "-" && !t[w].space_before) ++w;
+            // Past the qualifiers to the noun ("10 identical balls", "4 identical boxes").
+            while (w + 1 < t.size() && t[w].kind == TokenKind::WordToken && t[w + 1].kind == TokenKind::WordToken &&
+                   ask_is_qualifier_word(t[w].text))
+                ++w;
+            return w < t.size() && t[w].kind == TokenKind::WordToken ? ask_fold_word(t[w].text) : std::string();
+        };
+        const bool rival = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken && !noun_after(at[0]).empty() &&
+                           std::any_of(t.begin(), t.end(), [&](const QuestionToken& o) {
+                               const size_t j = static_cast<size_t>(&o - t.data());
+                               return j != at[0] && o.kind == TokenKind::NumberToken && claims[j].role != ClaimRole::Value &&
+                                      o.value != t[at[0]].value && noun_after(j) == noun_after(at[0]);
+                           });
+        // One entry of a list the question writes ("from 1, 5 and 10 cent coins"), the others
+        // left unread: the value written is the list, not its entry.
+        const auto unread_number = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed;
+        };
+        const bool list_entry = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken &&
+                                ((at[0] + 2 < t.size() && joining(t[at[0] + 1]) && unread_number(at[0] + 2)) ||
+                                 (at[0] >= 2 && joining(t[at[0] - 1]) && unread_number(at[0] - 2)));
         std::string part;
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled && !bound_unwritten &&
-            !term_coefficient && !own_variable &&
+            !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival && !list_entry &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);

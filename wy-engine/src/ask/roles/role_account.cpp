@@ -3,6 +3,7 @@
 // role_objects.cpp, contradictions in role_contradictions.cpp.
 #include <algorithm>
 
+#include "ask/values/written_values.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/word_sets.hpp"
@@ -157,10 +158,19 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
             return c.retarget(o);
     // No result says yes or no to it: "Is the graph a bridge?", "Is 233 a Fibonacci number?", "Is the graph an
     // Eulerian tour?" of whether it is connected.
-    const std::string subject =
-        c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
-    c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
-            ", which this capability does not tell");
+    // A number with an ordinal suffix ("the 10th Catalan number") is the index of what is asked of:
+    // the yes or no is quoted as typed, never said of the number.
+    if (c.role.subject_number && ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1)) {
+        size_t end = *c.role.subject_number;
+        while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
+        c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
+                "', which this capability does not tell");
+    } else {
+        const std::string subject =
+            c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
+        c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
+                ", which this capability does not tell");
+    }
     if (being && asks_membership(c)) take_off_input(c, *c.role.subject_number);
 }
 

@@ -56,7 +56,14 @@ std::string gives(const Check& c, std::optional<size_t> o) {
     if (meaning.rfind("number of ", 0) == 0) return "the " + meaning;
     if (meaning.rfind("the number of ", 0) == 0) return meaning;
     // "a maximum clique (the lexicographically smallest), ascending" -> "a maximum clique"
-    std::string described = meaning.substr(0, std::min(meaning.find(" ("), meaning.find(',')));
+    // Cut at the first comma outside brackets: "pairs [p, e]" is one description.
+    size_t comma = std::string::npos;
+    for (size_t k = 0, depth = 0; k < meaning.size() && comma == std::string::npos; ++k) {
+        if (meaning[k] == '[' || meaning[k] == '(') ++depth;
+        else if ((meaning[k] == ']' || meaning[k] == ')') && depth > 0) --depth;
+        else if (meaning[k] == ',' && depth == 0) comma = k;
+    }
+    std::string described = meaning.substr(0, std::min(meaning.find(" ("), comma));
     if (std::count(described.begin(), described.end(), ' ') >= 1 && ask_words(described).size() >= 2) return described;
     std::string name = out.symbol;
     std::replace(name.begin(), name.end(), '_', ' ');

@@ -236,6 +236,20 @@ bool ask_subscript_index_at(Tokens t, size_t p) {
     return p >= 2 && number(t, p) && glued(t, p) && value_punct(t, p - 1, "_") && glued(t, p - 1) && word(t, p - 2);
 }
 
+bool ask_family_index_at(Tokens t, size_t p) {
+    if (!ask_subscript_index_at(t, p) || ask_char_count(t[p - 2].raw) != 1) return false;
+    // The unknowns of an equation: an "=" follows in the sentence ("B_2 + B_4" are two values' names).
+    bool equation = false;
+    for (size_t k = p + 1; k < t.size() && !equation; ++k) {
+        if (t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == ";")) break;
+        equation = value_punct(t, k, "=");
+    }
+    if (!equation) return false;
+    for (size_t q = 2; q < t.size(); ++q)
+        if (q != p && ask_subscript_index_at(t, q) && t[q - 2].raw == t[p - 2].raw && t[q].raw != t[p].raw) return true;
+    return false;
+}
+
 WrittenValues ask_written_values(Tokens t) {
     WrittenValues out;
     std::vector<char> taken(t.size(), 0);  // tokens a value or a call's applied mark holds already

@@ -94,6 +94,10 @@ bool ask_factorial_at(std::span<const QuestionToken> tokens, size_t i);
 // whether the number at p is the subscript of a name ("7" of "F_7"): what is
 // written after it applies to the name's value, not to the number.
 bool ask_subscript_index_at(std::span<const QuestionToken> tokens, size_t p);
+// whether the number at p indexes one of a family of unknowns, the letter
+// written with other indices too before an "=" ("1" of "x_1 + x_2 = 9",
+// "x₁ + x₂ = 9"): it tells the unknowns apart and is no value of the question.
+bool ask_family_index_at(std::span<const QuestionToken> tokens, size_t p);
 
 // "1.000", "25.000": the number a point between digit groups writes ("1000"),
 // none for any other ("1.5", "1.0", "1.000001").
