@@ -98,7 +98,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A list written that no input took is not read, not left out.
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
-        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'I meant the lcm of 12 and 24.'", "has no place"},
+        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
          "asks for the Shift"},
