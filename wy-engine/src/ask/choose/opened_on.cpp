@@ -14,6 +14,8 @@
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
+#include "ask/parts/context_part.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply_outcome.hpp"
@@ -23,7 +25,15 @@ namespace wy {
 
 bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t last) {
     const auto [start, end] = ask_asked_span(tokens);
-    return start < tokens.size() && ask_in_list(QUESTION_VERBS, tokens[start].text) && first <= start && start < last;
+    if (start >= tokens.size() || start < first || start >= last) return false;
+    // The part that opens the asked sentence with a verb that asks is its
+    // asking clause: "Is 97 prime" of "Is 97 prime in base 8?", "Solve 3x ≡ 4
+    // (mod 7)" of "... with x greater than 10". A notation that opens a terse
+    // question is asked of ("phi(36) prime?").
+    const std::string& w = tokens[start].text;
+    return tokens[start].kind == TokenKind::WordToken &&
+           (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w) || ask_word_class("linking_verbs").has(w) ||
+            ask_word_class("modal_words").has(w) || w == "does" || w == "did");
 }
 
 std::string ask_questions_of_their_own(const std::vector<std::string>& typed) {
