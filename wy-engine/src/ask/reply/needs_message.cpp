@@ -171,6 +171,18 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             i = std::max(end, e) - 1;
             continue;
         }
+        // Digits glued after a mark on a value read before it ("0" of "10\u03050") are that
+        // value's, written with its mark: the stretch from that value on is quoted whole.
+        size_t from = i;
+        while (!signed_number && from >= 2 && !t[from].space_before && value_glued_mark(t[from - 1]) &&
+               !t[from - 1].space_before && value(from - 2))
+            from -= 2;
+        if (from < i) {
+            std::string whole;
+            for (size_t k = from; k < i; ++k) whole += ask_as_written(t[k]);
+            text = whole + text;
+            marked = true;
+        }
         out.quoted = out.quoted || marked;
         out.values.push_back(text_echo(text));
         i = end - 1;
