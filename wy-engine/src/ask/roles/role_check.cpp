@@ -3,6 +3,7 @@
 
 #include "ask/roles/role_check.hpp"
 #include "text/echo.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy::roles {
@@ -19,7 +20,12 @@ std::string written(const QuestionTokens& t, size_t from, size_t to) {
 }
 
 
-std::string noun_text(const Check& c) { return written(c.t, c.role.noun.first, c.role.noun.last); }
+// A noun that begins at an ordinal's suffix begins at its number: "97th number", never "th number".
+std::string noun_text(const Check& c) {
+    size_t first = c.role.noun.first;
+    if (first < c.t.size() && ask_ordinal_suffix_at(c.t, first)) --first;
+    return written(c.t, first, c.role.noun.last);
+}
 
 
 // The noun with the article the question puts before it ("an Euler circuit", "the cycles").
