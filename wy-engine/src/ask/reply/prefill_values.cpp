@@ -464,6 +464,18 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return t[wb->first - 1].kind == TokenKind::WordToken && letters > 0 && letters < subject.size() &&
                    std::all_of(subject.begin() + static_cast<long>(letters), subject.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
         });
+        // A bound written on the unknown of an expression the question writes ("with x
+        // greater than 10" of "Solve 3x ≡ 4 (mod 7)") bounds that unknown, not this input.
+        const bool on_other_variable = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
+            if (!wb || wb->first == 0 || wb->first > k) return false;
+            const QuestionToken& subject = t[wb->first - 1];
+            if (subject.kind != TokenKind::WordToken || subject.raw.size() != 1 || subject.raw == in.name) return false;
+            for (size_t j = 1; j < t.size(); ++j)
+                if (j != wb->first - 1 && t[j].raw == subject.raw && !t[j].space_before && t[j - 1].kind == TokenKind::NumberToken)
+                    return true;
+            return false;
+        });
         // A list the question goes on past with an ellipsis ("1, 2, 3, ..., 10") is not the list it writes.
         const auto ellipsis = [&](size_t j) {
             return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
@@ -476,7 +488,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);
