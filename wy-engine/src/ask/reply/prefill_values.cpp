@@ -14,6 +14,7 @@
 #include "ask/choose/result_named_later.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -264,10 +265,34 @@ struct FormJudge {
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
     std::optional<size_t> corrected;
     WrittenValues written;
+    // A base other than ten that the question names and no step read, said of
+    // a number given or of either ("Is 97 prime in octal?"): its numbers may be
+    // written in it, so none is held as a number read in base ten.
+    bool unread_base = false;
+
+    // Whether the value claimed at `at` is written in digits ("12 and 18"), not
+    // read from a word that names a base ("binary" as 2).
+    bool digits_at(const std::vector<size_t>& at) const {
+        const auto digits = [&](size_t k) {
+            return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
+        };
+        const auto base_word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken && ask_base_word(t[k].text) != 0; };
+        return std::any_of(at.begin(), at.end(), digits) && std::none_of(at.begin(), at.end(), base_word);
+    }
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
           written(ask_written_values(tokens)) {
+        for (const NamedBase& b : ask_named_bases(tokens)) {
+            // A base word before a noun names a kind of that thing ("a binary tree"), no base.
+            static constexpr std::string_view kNumerals[] = {"number", "numbers", "notation", "representation", "digits", "system"};
+            const bool before_noun = b.word && b.last < tokens.size() && tokens[b.last].kind == TokenKind::WordToken &&
+                                     std::find(std::begin(kNumerals), std::end(kNumerals), tokens[b.last].text) == std::end(kNumerals);
+            bool unread = b.base != 10 && b.side != BaseSide::Result && b.first < b.last && !before_noun;
+            for (size_t k = b.first; k < b.last && k < claims.size() && unread; ++k)
+                unread = claims[k].role == ClaimRole::Unclaimed;
+            unread_base = unread_base || unread;
+        }
         // The part that asks: from the sentence or the colon before its asked
         // clause (its question verb; without one, the last sentence that names
         // the result or the capability) to the end of that sentence.
@@ -488,7 +513,10 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
+        const bool in_unread_base = (number || list) && judge.unread_base && judge.digits_at(at);
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
+            judge.keeps(in.name, at, part, number))
+            return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);
@@ -536,7 +564,9 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         // unless its digits are claimed in part ("10" of "10k").
         const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
                                   (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part));
-        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && judge.keeps(name, at, part))) kept.set(name, value);
+        const bool in_unread_base = judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at);
+        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))
+            kept.set(name, value);
         else taken_off.push_back(name);
     }
     if (taken_off.empty()) return;
