@@ -220,8 +220,16 @@ bool ask_ordinal_suffix_at(Tokens t, size_t i) {
 }
 
 bool ask_factorial_at(Tokens t, size_t i) {
-    if (!value_punct(t, i, "!") || !glued(t, i) || i == 0) return false;
+    if (!value_punct(t, i, "!") || i == 0) return false;
     const QuestionToken& b = t[i - 1];
+    // A blank before the mark unglues it only from a word: after a number or a
+    // call's bracket that ends the question ("phi(36) !"), the mark is on it
+    // as it is with no blank, however it was spaced.
+    if (!glued(t, i)) {
+        const bool value_before = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
+                                  (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]"));
+        if (!value_before || i + 1 != t.size()) return false;
+    }
     const bool operand = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                          (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]")) ||
                          (b.kind == TokenKind::WordToken && ask_char_count(b.raw) == 1);
