@@ -89,6 +89,9 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"Evaluate $\\gcd(21,35)\\,!$.", "'gcd(21,35)\\,!'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u2019 please.", "'lcm(4, 6)\u2019'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u00B4 please.", "'lcm(4, 6)\u00B4'", "numbers", nullptr},
+        // A blank or a no-break space between a call and the mark that ends the question leaves it on the call.
+        {"phi(36) !", "'phi(36) !'", "n", nullptr},
+        {"gcd(12, 18)\u00A0!", "'gcd(12, 18)\u00A0!'", "numbers", nullptr},
     };
     for (const Marked& c : cases) {
         SCOPED_TRACE(c.q);

@@ -71,6 +71,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
+        // A correction of a value alone, after an apology: the value taken back is not the form's.
+        {"Prime factors of 84. Sorry, 85.", "{}", "has no place"},
+        {"What is 17 mod 5? Sorry, 17 mod 6.", "{}", "two questions"},
+        // A bound on the unknown of the equation written is no other input's value.
+        {"Solve 3x \u2261 4 (mod 7) with x greater than 10.", "{}", "question of its own"},
+        // A number said in another base that no step reads is not held in base ten; a base word before a noun is no base.
+        {"Is 97 prime in octal?", "{}", "does not give"},
+        {"Find the gcd of 12 and 18 in binary.", "{}", "does not give"},
+        {"Is the graph with edges 1-2, 2-3, 2-4 a binary tree?", R"({"edges":[[1,2],[2,3],[2,4]]})", "is not read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -99,6 +108,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
+        {"What is 17 mod 5? Sorry, 17 mod 6.", "'17 mod 6' is said in place of '17 mod 5'", "two questions"},
+        // The asking clause opened by its verb is the question, never a question of its own.
+        {"Is 97 prime in base 8?", "'base'", "question of its own"},
+        {"Solve 12x + 18y = 30 mod 7.", "'mod'", "question of its own"},
+        // A quote begins at a whole word or value as typed.
+        {"Is the 97th number prime?", "'97th'", "the th "},
+        {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
+        {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
          "asks for the Shift"},

@@ -225,10 +225,13 @@ bool ask_factorial_at(Tokens t, size_t i) {
     // A blank before the mark unglues it only from a word: after a number or a
     // call's bracket that ends the question ("phi(36) !"), the mark is on it
     // as it is with no blank, however it was spaced.
+    // Only a blank stands between (a space, a no-break space: three bytes at
+    // most), not a part set aside ("Factor 5040, thanks!").
     if (!glued(t, i)) {
         const bool value_before = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                                   (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]"));
-        if (!value_before || i + 1 != t.size()) return false;
+        const bool blank_between = t[i].begin >= b.end && t[i].begin - b.end <= 3;
+        if (!value_before || !blank_between || i + 1 != t.size()) return false;
     }
     const bool operand = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                          (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]")) ||
