@@ -112,6 +112,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // The asking clause opened by its verb is the question, never a question of its own.
         {"Is 97 prime in base 8?", "'base'", "question of its own"},
         {"Solve 12x + 18y = 30 mod 7.", "'mod'", "question of its own"},
+        {"Smallest primitive root mod 23 greater than 5", "'greater than 5'", "question of its own"},
         // A quote begins at a whole word or value as typed.
         {"Is the 97th number prime?", "'97th'", "the th "},
         {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},

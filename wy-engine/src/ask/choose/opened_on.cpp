@@ -16,6 +16,7 @@
 #include "ask/choose/question_account.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/words/bound_words.hpp"
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply_outcome.hpp"
@@ -31,9 +32,17 @@ bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t las
     // (mod 7)" of "... with x greater than 10". A notation that opens a terse
     // question is asked of ("phi(36) prime?").
     const std::string& w = tokens[start].text;
-    return tokens[start].kind == TokenKind::WordToken &&
-           (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w) || ask_word_class("linking_verbs").has(w) ||
-            ask_word_class("modal_words").has(w) || w == "does" || w == "did");
+    if (tokens[start].kind != TokenKind::WordToken) return false;
+    if (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w) || ask_word_class("linking_verbs").has(w) ||
+        ask_word_class("modal_words").has(w) || w == "does" || w == "did")
+        return true;
+    // Without a verb, the part that opens the question is what it asks where
+    // the rest of the question only bounds it ("Number of divisors of 100
+    // greater than 10"), not where it asks something of it ("phi(36) prime?").
+    for (size_t k = last; k < end && k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::NumberToken)
+            if (const std::optional<WrittenBound> b = ask_written_bound(tokens, k); b && b->first >= last) return true;
+    return false;
 }
 
 std::string ask_questions_of_their_own(const std::vector<std::string>& typed) {
