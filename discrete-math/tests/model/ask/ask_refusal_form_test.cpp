@@ -117,6 +117,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is the 97th number prime?", "'97th'", "the th "},
         {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
+        // A later part that says the other extreme names no result the capability gives.
+        {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
          "asks for the Shift"},

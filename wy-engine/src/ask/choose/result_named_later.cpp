@@ -300,12 +300,30 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
             if (how_many && counts_things(o)) ++n.total, n.telling = true;
             return n;
         };
+        // An extreme the part says against the one a result's words say ("its
+        // largest prime factor" of the smallest prime factor): that result is
+        // not the one named, but another.
+        std::vector<std::string_view> extremes_said;
+        for (const std::string& w : said)
+            if (std::string_view e = ask_superlative_class(w); !e.empty()) extremes_said.push_back(e);
+        const auto opposite_extreme = [&](const OutputDecl& o) {
+            for (const std::string& w : result_words(o))
+                if (std::string_view e = ask_superlative_class(w); !e.empty())
+                    for (std::string_view said_e : extremes_said)
+                        if (said_e != e) return true;
+            return false;
+        };
         const OutputDecl* best = nullptr;
         size_t best_total = 0, holders = 0;
+        bool named_against = false;
         for (const OutputDecl& o : procedure.outputs) {
             if (o.symbol == answered) continue;
             const Naming n = naming(o);
             if (!n.telling) continue;
+            if (opposite_extreme(o)) {
+                named_against = true;
+                continue;
+            }
             if (n.total > best_total) best = &o, best_total = n.total, holders = 1;
             else if (n.total == best_total) ++holders;
         }
@@ -315,6 +333,10 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
         // what was given, which is no other result.
         if (!best && opens_correcting && !others.empty()) {
             if (holds_value(tokens, first, tokens.size())) continue;
+            found = LaterResult{std::string(), false, first, last};
+            continue;
+        }
+        if (!best && named_against) {
             found = LaterResult{std::string(), false, first, last};
             continue;
         }
