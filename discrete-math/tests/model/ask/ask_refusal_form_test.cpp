@@ -116,6 +116,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A quote begins at a whole word or value as typed.
         {"Is the 97th number prime?", "'97th'", "the th "},
         {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
+        {"What is $\\frac{12}{4}$ mod 5?", "'\\frac{12}{4}'", "'{12}{4}'"},
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
         // A later part that says the other extreme names no result the capability gives.
         {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},

@@ -214,7 +214,13 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
         }
         if (!replaced.empty() && !model_words_quoted(std::string_view(out)))
             if (const size_t b = whole_at(typed, replaced); b != std::string_view::npos) {
-                const auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
+                auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
+                // A group of a command is quoted with its command ("\frac{2}{15}", not "{2}{15}").
+                if (nb > 0 && typed[nb] == '{') {
+                    size_t c = nb;
+                    while (c > 0 && std::isalpha(static_cast<unsigned char>(typed[c - 1]))) --c;
+                    if (c < nb && c > 0 && typed[c - 1] == '\\') nb = c - 1;
+                }
                 replaced = std::string(typed.substr(nb, ne - nb));
             }
         // A text that holds a quote mark of its own, not a word's apostrophe
