@@ -92,6 +92,9 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         // A blank or a no-break space between a call and the mark that ends the question leaves it on the call.
         {"phi(36) !", "'phi(36) !'", "n", nullptr},
         {"gcd(12, 18)\u00A0!", "'gcd(12, 18)\u00A0!'", "numbers", nullptr},
+        // A sign glued to a number under a power is the power's: -2^4 is -(2^4), no base -2.
+        {"What is -2^4 mod 7?", "'-2^4'", "modulus", "base"},
+        {"Compute \u22123^2 mod 5", "'\u22123^2'", "modulus", "base"},
     };
     for (const Marked& c : cases) {
         SCOPED_TRACE(c.q);
