@@ -38,6 +38,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Count the integer partitions of 0x100.", "{}", "does not give"},
+        {"Phi of a dozen dozen?", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},

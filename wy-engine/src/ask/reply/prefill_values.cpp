@@ -205,6 +205,12 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     // A value claimed by its words ("a dozen") holds its number token inside.
     while (first > 0 && claimed_as(claims[first - 1], input) && t[first - 1].kind == TokenKind::WordToken) --first;
     while (last < t.size() && claimed_as(claims[last], input) && t[last].kind == TokenKind::WordToken) ++last;
+    // "a dozen dozen", "12 hundred": a word that multiplies going on after the value,
+    // which no step read as this input's, makes it another number.
+    static constexpr std::string_view kMultiplying[] = {"dozen", "score", "gross", "hundred", "thousand", "million", "billion", "trillion"};
+    if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
+        std::find(std::begin(kMultiplying), std::end(kMultiplying), t[last].text) != std::end(kMultiplying))
+        partial = true, ++last;
     // "10k", "0x100", "3rd": a word glued to the number, other than the
     // variable of a term ("7x + 11y").
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !t[last].space_before && !claimed_as(claims[last], input)) {
