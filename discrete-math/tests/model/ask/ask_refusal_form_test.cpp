@@ -116,6 +116,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Smallest primitive root mod 23 greater than 5", "'greater than 5'", "question of its own"},
         // A quote begins at a whole word or value as typed.
         {"Is the 97th number prime?", "'97th'", "the th "},
+        {"Is 97 the 25th prime?", "whether 97 is the 25th prime", "whether 97 is prime"},
         {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
         {"What is $\\frac{12}{4}$ mod 5?", "'\\frac{12}{4}'", "'{12}{4}'"},
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
