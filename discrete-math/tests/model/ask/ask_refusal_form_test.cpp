@@ -117,6 +117,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A quote begins at a whole word or value as typed.
         {"Is the 97th number prime?", "'97th'", "the th "},
         {"Is 97 the 25th prime?", "whether 97 is the 25th prime", "whether 97 is prime"},
+        // A negation in a framing the question turns from with ", but" bears on nothing asked.
+        {"Don't laugh, but is 91 prime?", "'Don't laugh, but'", "changes the meaning"},
         {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
         {"What is $\\frac{12}{4}$ mod 5?", "'\\frac{12}{4}'", "'{12}{4}'"},
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},

@@ -425,7 +425,12 @@ bool negation_bears(const Reading& reading, const QuestionTokens& t) {
     size_t first = asked, last = asked;
     while (first > 0 && !message_sentence_end(t[first - 1])) --first;
     while (last < t.size() && !message_sentence_end(t[last])) ++last;
-    if (first <= *at && *at < last) return true;
+    // In the sentence that asks, a negation bears, unless in a framing the
+    // question turns from with ", but" ("Don't laugh, but is 91 prime?").
+    bool framing = false;
+    for (size_t k = *at + 1; k + 1 < last && !framing; ++k)
+        framing = t[k].kind == TokenKind::PunctToken && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
+    if (first <= *at && *at < last && !framing) return true;
     size_t words = 0;
     for (size_t k = *at + 1; !clause_end(k) && words < 2; ++k) {
         if (reading.claims[k].role != ClaimRole::Unclaimed) return true;
