@@ -26,7 +26,18 @@ namespace wy {
 
 bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t last) {
     const auto [start, end] = ask_asked_span(tokens);
-    if (start >= tokens.size() || start < first || start >= last) return false;
+    if (start >= tokens.size() || start >= last) return false;
+    // The part right after the verb that asks and its article is what it asks:
+    // "inverse of 3 modulo 11" of "Find the inverse of 3 modulo 11 and modulo 13".
+    if (start < first) {
+        const std::string& verb = tokens[start].text;
+        if (tokens[start].kind != TokenKind::WordToken || verb == "what" || verb == "how" || verb == "which" ||
+            !(ask_in_list(QUESTION_VERBS, verb) || ask_is_request_verb(verb)))
+            return false;
+        size_t k = start + 1;
+        while (k < first && (tokens[k].text == "the" || tokens[k].text == "a" || tokens[k].text == "an")) ++k;
+        return k == first;
+    }
     // The part that opens the asked sentence with a verb that asks is its
     // asking clause: "Is 97 prime" of "Is 97 prime in base 8?", "Solve 3x ≡ 4
     // (mod 7)" of "... with x greater than 10". A notation that opens a terse
