@@ -81,6 +81,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is 97 prime in octal?", "{}", "does not give"},
         {"Find the gcd of 12 and 18 in binary.", "{}", "does not give"},
         {"Is the graph with edges 1-2, 2-3, 2-4 a binary tree?", R"({"edges":[[1,2],[2,3],[2,4]]})", "is not read"},
+        // The number of "in base 2" is a numeral's base, no base of a power.
+        {"Find the last 3 digits of 7^222 in base 2.", "{}", "question of its own"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -114,6 +116,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 97 prime in base 8?", "'base'", "question of its own"},
         {"Solve 12x + 18y = 30 mod 7.", "'mod'", "question of its own"},
         {"Smallest primitive root mod 23 greater than 5", "'greater than 5'", "question of its own"},
+        {"Find the inverse of 3 modulo 11 and modulo 13.", "not read", "question of its own"},
         // A quote begins at a whole word or value as typed.
         {"Is the 97th number prime?", "'97th'", "the th "},
         {"Is 97 the 25th prime?", "whether 97 is the 25th prime", "whether 97 is prime"},

@@ -275,6 +275,16 @@ struct FormJudge {
     // a number given or of either ("Is 97 prime in octal?"): its numbers may be
     // written in it, so none is held as a number read in base ten.
     bool unread_base = false;
+    std::vector<char> in_named_base;  // by token: in a base the question names after "in" ("in base 2")
+
+    // Whether the value claimed at `at` is the number of a base the question
+    // names ("2" of "in base 2"), which only an input that is a numeral's base
+    // (its range within 2..36) takes: the base of a power is none.
+    bool base_number_elsewhere(const std::vector<size_t>& at, const InputDecl* decl) const {
+        const bool numeral_base = decl && decl->min && decl->max && decl->min->value >= 2 && decl->max->value <= 36;
+        return !at.empty() && !numeral_base &&
+               std::all_of(at.begin(), at.end(), [&](size_t k) { return k < in_named_base.size() && in_named_base[k]; });
+    }
 
     // Whether the value claimed at `at` is written in digits ("12 and 18"), not
     // read from a word that names a base ("binary" as 2).
@@ -289,7 +299,11 @@ struct FormJudge {
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
           written(ask_written_values(tokens)) {
+        in_named_base.assign(tokens.size(), 0);
         for (const NamedBase& b : ask_named_bases(tokens)) {
+            // "in base 2" writes a numeral's base; "base 3" of "the log of 13 base 3" may be a power's.
+            if (b.first > 0 && tokens[b.first - 1].kind == TokenKind::WordToken && tokens[b.first - 1].text == "in")
+                for (size_t k = b.first; k < b.last && k < tokens.size(); ++k) in_named_base[k] = 1;
             // A base word before a noun names a kind of that thing ("a binary tree"), no base.
             static constexpr std::string_view kNumerals[] = {"number", "numbers", "notation", "representation", "digits", "system"};
             const bool before_noun = b.word && b.last < tokens.size() && tokens[b.last].kind == TokenKind::WordToken &&
@@ -519,7 +533,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
         std::string part;
-        const bool in_unread_base = (number || list) && judge.unread_base && judge.digits_at(at);
+        const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
+                                    (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             judge.keeps(in.name, at, part, number))
             return false;
@@ -570,7 +585,8 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         // unless its digits are claimed in part ("10" of "10k").
         const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
                                   (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part));
-        const bool in_unread_base = judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at);
+        const bool in_unread_base = (judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at)) ||
+                                    (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
         if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))
             kept.set(name, value);
         else taken_off.push_back(name);
