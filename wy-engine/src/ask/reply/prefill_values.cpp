@@ -510,11 +510,14 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                    std::all_of(subject.begin() + static_cast<long>(letters), subject.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
         });
         // A bound written on the unknown of an expression the question writes ("with x
-        // greater than 10" of "Solve 3x ≡ 4 (mod 7)") bounds that unknown, not this input.
+        // greater than 10" of "Solve 3x ≡ 4 (mod 7)"), or right after another value,
+        // bounds that, not this input.
         const bool on_other_variable = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
             if (!wb || wb->first == 0 || wb->first > k) return false;
             const QuestionToken& subject = t[wb->first - 1];
+            // Right after another value ("of 100 greater than 10"), the bound is on what that value is of.
+            if (subject.kind == TokenKind::NumberToken) return true;
             if (subject.kind != TokenKind::WordToken || subject.raw.size() != 1 || subject.raw == in.name) return false;
             for (size_t j = 1; j < t.size(); ++j)
                 if (j != wb->first - 1 && t[j].raw == subject.raw && !t[j].space_before && t[j - 1].kind == TokenKind::NumberToken)
