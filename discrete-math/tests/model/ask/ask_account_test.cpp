@@ -96,6 +96,8 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"What is -2^4 mod 7?", "'-2^4'", "modulus", "base"},
         {"Compute \u22123^2 mod 5", "'\u22123^2'", "modulus", "base"},
     };
+    // An odd exponent gives the same value whichever the sign is on: -2^5 is (-2)^5.
+    EXPECT_EQ(output_value(ask_question(dm_model(), "What is -2^5 mod 7?"), "result"), "3");
     for (const Marked& c : cases) {
         SCOPED_TRACE(c.q);
         const JsonValue r = ask_question(dm_model(), c.q);

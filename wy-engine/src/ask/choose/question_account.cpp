@@ -225,12 +225,15 @@ bool holds_number(const JsonValue& v, double number) {
 // question writes is another; the bare number is not left in the form.
 void unclaimed_marks(Account& a) {
     // A sign glued to a number a power is written on is the power's, not the
-    // number's: "-2^4" is -(2^4), so -2 is no base of it.
+    // number's: "-2^4" is -(2^4), so -2 is no base of it. An odd exponent
+    // gives the same value either way ("-2^5" is (-2)^5).
     for (size_t k = 0; k + 2 < a.t.size(); ++k) {
         const QuestionToken& n = a.t[k];
         if (n.kind != TokenKind::NumberToken || n.raw.empty() || n.raw[0] != '-' || a.t[k + 1].space_before ||
             a.t[k + 1].kind != TokenKind::PunctToken || (a.t[k + 1].raw != "^" && a.t[k + 1].raw != "**"))
             continue;
+        const QuestionToken& e = a.t[k + 2];
+        if (e.kind == TokenKind::NumberToken && std::fmod(e.value, 2.0) == 1.0) continue;
         bool held = false;
         take_off_inputs(a, [&](const NamedInput& in) {
             const bool same = account_number_of(in.value) == n.value;
