@@ -92,7 +92,15 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"Evaluate $\\gcd(21,35)\\,!$.", "'gcd(21,35)\\,!'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u2019 please.", "'lcm(4, 6)\u2019'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u00B4 please.", "'lcm(4, 6)\u00B4'", "numbers", nullptr},
+        // A blank or a no-break space between a call and the mark that ends the question leaves it on the call.
+        {"phi(36) !", "'phi(36) !'", "n", nullptr},
+        {"gcd(12, 18)\u00A0!", "'gcd(12, 18)\u00A0!'", "numbers", nullptr},
+        // A sign glued to a number under a power is the power's: -2^4 is -(2^4), no base -2.
+        {"What is -2^4 mod 7?", "'-2^4'", "modulus", "base"},
+        {"Compute \u22123^2 mod 5", "'\u22123^2'", "modulus", "base"},
     };
+    // An odd exponent gives the same value whichever the sign is on: -2^5 is (-2)^5.
+    EXPECT_EQ(output_value(ask_question(dm_model(), "What is -2^5 mod 7?"), "result"), "3");
     for (const Marked& c : cases) {
         SCOPED_TRACE(c.q);
         const JsonValue r = ask_question(dm_model(), c.q);

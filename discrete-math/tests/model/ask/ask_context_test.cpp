@@ -116,6 +116,9 @@ TEST(AskContext, AFramedQuestionIsReadAsTheBareOne) {
         {"All right, is 221 a prime?", "Is 221 a prime?"},
         // "bit" of "a bit" with its "a" left out.
         {"Bit embarrassed to ask. Convert 255 into hex.", "Convert 255 into hex."},
+        // The mark that ends thanks left aside is no factorial of the number before them.
+        {"Factor 5040, thanks!", "Factor 5040."},
+        {"What is 17 mod 5, thanks!", "What is 17 mod 5?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.framed);

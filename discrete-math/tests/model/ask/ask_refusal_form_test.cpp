@@ -38,6 +38,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Count the integer partitions of 0x100.", "{}", "does not give"},
+        {"Phi of a dozen dozen?", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
@@ -110,6 +111,18 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"In how many ways can 10 identical balls be placed into 4 identical boxes?", R"({"variables":4})", "has no place"},
         // A form that writes the expression claims its terms.
         {"x^2 - 5y^2 = 1 smallest solution", R"({"d":5})", "does not give"},
+        // A correction of a value alone, after an apology: the value taken back is not the form's.
+        {"Prime factors of 84. Sorry, 85.", "{}", "has no place"},
+        {"What is 17 mod 5? Sorry, 17 mod 6.", "{}", "two questions"},
+        // A bound on the unknown of the equation written is no other input's value.
+        {"Solve 3x \u2261 4 (mod 7) with x greater than 10.", "{}", "question of its own"},
+        {"Number of divisors of 100 greater than 10", "{}", "question of its own"},
+        // A number said in another base that no step reads is not held in base ten; a base word before a noun is no base.
+        {"Is 97 prime in octal?", "{}", "does not give"},
+        {"Find the gcd of 12 and 18 in binary.", "{}", "does not give"},
+        {"Is the graph with edges 1-2, 2-3, 2-4 a binary tree?", R"({"edges":[[1,2],[2,3],[2,4]]})", "is not read"},
+        // The number of "in base 2" is a numeral's base, no base of a power.
+        {"Find the last 3 digits of 7^222 in base 2.", "{}", "question of its own"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -177,7 +190,23 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A list written that no input took is not read, not left out.
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
-        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'I meant the lcm of 12 and 24.'", "has no place"},
+        {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'Sorry, I meant the lcm of 12 and 24.'", "has no place"},
+        {"What is 17 mod 5? Sorry, 17 mod 6.", "'17 mod 6' is said in place of '17 mod 5'", "two questions"},
+        // The asking clause opened by its verb is the question, never a question of its own.
+        {"Is 97 prime in base 8?", "'base'", "question of its own"},
+        {"Solve 12x + 18y = 30 mod 7.", "'mod'", "question of its own"},
+        {"Smallest primitive root mod 23 greater than 5", "'greater than 5'", "question of its own"},
+        {"Find the inverse of 3 modulo 11 and modulo 13.", "not read", "question of its own"},
+        // A quote begins at a whole word or value as typed.
+        {"Is the 97th number prime?", "'97th'", "the th "},
+        {"Is 97 the 25th prime?", "whether 97 is the 25th prime", "whether 97 is prime"},
+        // A negation in a framing the question turns from with ", but" bears on nothing asked.
+        {"Don't laugh, but is 91 prime?", "'Don't laugh, but'", "changes the meaning"},
+        {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
+        {"What is $\\frac{12}{4}$ mod 5?", "'\\frac{12}{4}'", "'{12}{4}'"},
+        {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
+        // A later part that says the other extreme names no result the capability gives.
+        {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
          "asks for the Shift"},

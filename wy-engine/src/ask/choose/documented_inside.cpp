@@ -2,6 +2,7 @@
 // one name, and what a question made of several of them opens.
 
 #include "ask/choose/documented_inside.hpp"
+#include "ask/choose/result_named_later.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -222,6 +223,15 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
             return Opening{n.key, ask_questions_of_their_own(inner), {}};
         break;
     }
+    // A second part after a word that takes the first back ("What is 17 mod 5?
+    // Sorry, 17 mod 6.") is no second question: it is said in the first one's
+    // place, and its values are the ones the page holds.
+    if (const std::optional<size_t> corrected = ask_values_corrected_at(tokens);
+        parts.size() == 2 && corrected && parts[0].last <= *corrected && *corrected <= parts[1].first &&
+        parts[0].form->key == parts[1].form->key)
+        return Opening{parts[1].form->key,
+                       "'" + typed(parts[1]) + "' is said in place of '" + typed(parts[0]) + "', which this reader does not read",
+                       clone_named_inputs(parts[1].inputs)};
     std::string named;
     for (size_t i = 0; i < parts.size(); ++i)
         named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";

@@ -14,6 +14,9 @@
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
+#include "ask/parts/context_part.hpp"
+#include "ask/word_classes.hpp"
+#include "ask/words/bound_words.hpp"
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply_outcome.hpp"
@@ -23,7 +26,34 @@ namespace wy {
 
 bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t last) {
     const auto [start, end] = ask_asked_span(tokens);
-    return start < tokens.size() && ask_in_list(QUESTION_VERBS, tokens[start].text) && first <= start && start < last;
+    if (start >= tokens.size() || start >= last) return false;
+    // The part right after the verb that asks and its article is what it asks:
+    // "inverse of 3 modulo 11" of "Find the inverse of 3 modulo 11 and modulo 13".
+    if (start < first) {
+        const std::string& verb = tokens[start].text;
+        if (tokens[start].kind != TokenKind::WordToken || verb == "what" || verb == "how" || verb == "which" ||
+            !(ask_in_list(QUESTION_VERBS, verb) || ask_is_request_verb(verb)))
+            return false;
+        size_t k = start + 1;
+        while (k < first && (tokens[k].text == "the" || tokens[k].text == "a" || tokens[k].text == "an")) ++k;
+        return k == first;
+    }
+    // The part that opens the asked sentence with a verb that asks is its
+    // asking clause: "Is 97 prime" of "Is 97 prime in base 8?", "Solve 3x ≡ 4
+    // (mod 7)" of "... with x greater than 10". A notation that opens a terse
+    // question is asked of ("phi(36) prime?").
+    const std::string& w = tokens[start].text;
+    if (tokens[start].kind != TokenKind::WordToken) return false;
+    if (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w) || ask_word_class("linking_verbs").has(w) ||
+        ask_word_class("modal_words").has(w) || w == "does" || w == "did")
+        return true;
+    // Without a verb, the part that opens the question is what it asks where
+    // the rest of the question only bounds it ("Number of divisors of 100
+    // greater than 10"), not where it asks something of it ("phi(36) prime?").
+    for (size_t k = last; k < end && k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::NumberToken)
+            if (const std::optional<WrittenBound> b = ask_written_bound(tokens, k); b && b->first >= last) return true;
+    return false;
 }
 
 std::string ask_questions_of_their_own(const std::vector<std::string>& typed) {

@@ -224,6 +224,24 @@ bool holds_number(const JsonValue& v, double number) {
 // 5, "gcd(12, 18)^2" as the gcd, "(1.000, 250)" as 1 and 250. The value the
 // question writes is another; the bare number is not left in the form.
 void unclaimed_marks(Account& a) {
+    // A sign glued to a number a power is written on is the power's, not the
+    // number's: "-2^4" is -(2^4), so -2 is no base of it. An odd exponent
+    // gives the same value either way ("-2^5" is (-2)^5).
+    for (size_t k = 0; k + 2 < a.t.size(); ++k) {
+        const QuestionToken& n = a.t[k];
+        if (n.kind != TokenKind::NumberToken || n.raw.empty() || n.raw[0] != '-' || a.t[k + 1].space_before ||
+            a.t[k + 1].kind != TokenKind::PunctToken || (a.t[k + 1].raw != "^" && a.t[k + 1].raw != "**"))
+            continue;
+        const QuestionToken& e = a.t[k + 2];
+        if (e.kind == TokenKind::NumberToken && std::fmod(e.value, 2.0) == 1.0) continue;
+        bool held = false;
+        take_off_inputs(a, [&](const NamedInput& in) {
+            const bool same = account_number_of(in.value) == n.value;
+            held = held || same;
+            return same;
+        });
+        if (held) a.doubt("'" + text_echo(n.raw + a.t[k + 1].raw + a.t[k + 2].raw) + "' takes the power before its sign, which this reader does not work out");
+    }
     std::vector<UnclaimedMark> marks = ask_unclaimed_marks(a.q.values, a.t, a.read);
     // A mark that changes its value, read by a step as something else ("%" of "47% mod 6" as the
     // remainder's operator), where an input holds the bare number: the mark is not read as it is.

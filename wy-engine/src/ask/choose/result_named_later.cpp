@@ -11,6 +11,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/index_memo.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -18,10 +19,6 @@
 namespace wy {
 
 namespace {
-
-// Words that take back what was asked and put what follows in its place.
-constexpr std::array<std::string_view, 9> kCorrecting = {"sorry", "oops", "actually", "meant", "correction",
-                                                        "rather", "instead", "wait", "scratch"};
 
 bool word_is(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
@@ -31,31 +28,7 @@ bool later_sentence_end(const QuestionToken& t) {
 
 bool value(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
 
-// "rather than the lcm", "instead of the gcd": what follows is set apart, not asked.
-bool sets_apart(const QuestionTokens& t, size_t i) {
-    return i + 1 < t.size() && ((word_is(t[i], "rather") && word_is(t[i + 1], "than")) ||
-                                (word_is(t[i], "instead") && word_is(t[i + 1], "of")));
-}
-
-// "Sorry for ...", "sorry if ...": an apology, which takes nothing back.
-bool apologises(const QuestionTokens& t, size_t i) {
-    static constexpr std::array<std::string_view, 5> kAfterApology = {"for", "if", "about", "to", "in"};
-    return word_is(t[i], "sorry") && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
-           ask_in_list(kAfterApology, t[i + 1].text);
-}
-
-// "never mind": what was asked is taken back.
-bool never_mind(const QuestionTokens& t, size_t i) {
-    return i + 1 < t.size() && word_is(t[i], "never") && word_is(t[i + 1], "mind");
-}
-
-bool correcting(const QuestionTokens& t, size_t i) {
-    if (never_mind(t, i)) return true;
-    // "I mean 59" corrects as "I meant 59" does; "mean" alone is also a noun ("the mean of").
-    if (word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
-    return t[i].kind == TokenKind::WordToken && ask_in_list(kCorrecting, ask_without_apostrophes(t[i].text)) &&
-           !sets_apart(t, i) && !apologises(t, i);
-}
+bool correcting(const QuestionTokens& t, size_t i) { return ask_corrects_at(t, i); }
 
 // "I" after another word, with no mark between: a clause of the asker's
 // begins ("... find the shared secret I need the A").
@@ -190,7 +163,7 @@ PartSays part_says(const QuestionTokens& tokens, size_t first, size_t last) {
     PartSays out;
     for (size_t i = first; i < last; ++i) {
         if (tokens[i].kind != TokenKind::WordToken) continue;
-        if (sets_apart(tokens, i)) break;  // what follows is not asked
+        if (ask_sets_apart_at(tokens, i)) break;  // what follows is not asked
         if (correcting(tokens, i)) {
             // "Sorry, lcm", "or rather the lcm": corrected where the part opens so
             // or says it meant another ("I meant the lcm", "the lcm instead").
@@ -198,7 +171,7 @@ PartSays part_says(const QuestionTokens& tokens, size_t first, size_t last) {
             const bool rather_alone = word_is(tokens[i], "rather") && !(i > first && word_is(tokens[i - 1], "or"));
             out.opens_correcting = out.opens_correcting || (!says_something(tokens, first, i) && !rather_alone);
             out.corrects = true;
-            if (never_mind(tokens, i)) ++i;
+            if (ask_never_mind_at(tokens, i)) ++i;
             continue;
         }
         // A negation before anything the part names declines what it names
@@ -342,12 +315,30 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
             if (how_many && counts_things(o)) ++n.total, n.telling = true;
             return n;
         };
+        // An extreme the part says against the one a result's words say ("its
+        // largest prime factor" of the smallest prime factor): that result is
+        // not the one named, but another.
+        std::vector<std::string_view> extremes_said;
+        for (const std::string& w : said)
+            if (std::string_view e = ask_superlative_class(w); !e.empty()) extremes_said.push_back(e);
+        const auto opposite_extreme = [&](const OutputDecl& o) {
+            for (const std::string& w : result_words(o))
+                if (std::string_view e = ask_superlative_class(w); !e.empty())
+                    for (std::string_view said_e : extremes_said)
+                        if (said_e != e) return true;
+            return false;
+        };
         const OutputDecl* best = nullptr;
         size_t best_total = 0, holders = 0;
+        bool named_against = false;
         for (const OutputDecl& o : procedure.outputs) {
             if (o.symbol == answered) continue;
             const Naming n = naming(o);
             if (!n.telling) continue;
+            if (opposite_extreme(o)) {
+                named_against = true;
+                continue;
+            }
             if (n.total > best_total) best = &o, best_total = n.total, holders = 1;
             else if (n.total == best_total) ++holders;
         }
@@ -357,6 +348,10 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
         // what was given, which is no other result.
         if (!best && opens_correcting && !others.empty()) {
             if (holds_value(tokens, first, tokens.size())) continue;
+            found = LaterResult{std::string(), false, first, last};
+            continue;
+        }
+        if (!best && named_against) {
             found = LaterResult{std::string(), false, first, last};
             continue;
         }

@@ -8,6 +8,7 @@
 #include "ask/ask_index.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/words/asker_words.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/parts/context_part.hpp"
 #include "ask/words/meaning_words.hpp"
@@ -253,6 +254,20 @@ bool opens_question(const QuestionToken& t) {
 }
 
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
+// Whether the clause [first, comma) of the sentence from s takes back a value
+// given before the sentence and gives another after it ("Is 91 prime? Sorry,
+// 97.", "Prime factors of 84. Oops, 85."): a correction, the question's own.
+bool takes_back_a_value(const QuestionTokens& t, size_t s, size_t first, size_t comma, size_t body_end) {
+    const auto holds_value = [&](size_t from, size_t to) {
+        for (size_t k = from; k < to; ++k)
+            if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) return true;
+        return false;
+    };
+    bool corrects = false;
+    for (size_t k = first; k < comma && !corrects; ++k) corrects = ask_corrects_at(t, k);
+    return corrects && holds_value(0, s) && holds_value(comma + 1, body_end);
+}
+
 void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_end, size_t e) {
     if (a.try_aside(s, e)) return;
     // "One more question. Is 97 prime?": a sentence presenting the question that follows it.
@@ -320,7 +335,7 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
             if (aside_punct(t[c], "(") || aside_punct(t[c], "[")) ++depth;
             if (aside_punct(t[c], ")") || aside_punct(t[c], "]")) --depth;
             if (depth == 0 && c > start && aside_punct(t[c], ",")) {
-                if (a.try_aside(start, c + 1)) {
+                if (!takes_back_a_value(t, s, start, c, body_end) && a.try_aside(start, c + 1)) {
                     start = c + 1;
                     more = true;
                     // "This is probably trivial, but ...": the "but" only turns from the framing to the question.
@@ -462,14 +477,25 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         out.bare = out.with_known = t;
         return out;
     }
+    // A token that followed a part set aside is not glued to what stood before
+    // that part: "Factor 5040, thanks!" keeps its "!" as the sentence's end, no
+    // factorial of 5040. Marks that only end or part a sentence read nothing
+    // glued and stay as they were.
+    const auto unglued = [&](size_t i, bool aside_before) {
+        static constexpr std::string_view kEnds[] = {".", "?", ",", ";", ":", "\u2026"};
+        return aside_before && !(t[i].kind == TokenKind::PunctToken &&
+                                 std::find(std::begin(kEnds), std::end(kEnds), t[i].raw) != std::end(kEnds));
+    };
     for (size_t i = 0; i < t.size(); ++i) {
         if (a.aside[i] != 1) {
             out.with_known.push_back(t[i]);
             out.with_known.back().at = static_cast<uint16_t>(out.with_known.size() - 1);
+            if (i > 0 && unglued(i, a.aside[i - 1] == 1)) out.with_known.back().space_before = true;
         }
         if (a.aside[i]) continue;
         out.bare.push_back(t[i]);
         out.bare.back().at = static_cast<uint16_t>(out.bare.size() - 1);
+        if (i > 0 && unglued(i, a.aside[i - 1] != 0)) out.bare.back().space_before = true;
     }
     // The question itself is never left aside: something must remain to read.
     const bool remains = std::any_of(out.bare.begin(), out.bare.end(),

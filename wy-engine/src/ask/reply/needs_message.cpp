@@ -471,7 +471,12 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
     // asks, whatever question word it holds.
     bool asked_later = false;
     for (size_t k = last + 1; k < t.size() && last < t.size() && t[last].raw == "." && !asked_later; ++k) asked_later = t[k].raw == "?";
-    if (first <= *at && *at < last && !asked_later) return true;
+    // In the sentence that asks, a negation bears, unless in a framing the
+    // question turns from with ", but" ("Don't laugh, but is 91 prime?").
+    bool framing = false;
+    for (size_t k = *at + 1; k + 1 < last && !framing; ++k)
+        framing = t[k].kind == TokenKind::PunctToken && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
+    if (first <= *at && *at < last && !asked_later && !framing) return true;
     // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
     // grammar the reading took in passing ("what the" of "can't remember what
     // the original word was") reads nothing the negation could turn.

@@ -15,6 +15,7 @@
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/words/pool_words.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -209,6 +210,12 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     // A value claimed by its words ("a dozen") holds its number token inside.
     while (first > 0 && claimed_as(claims[first - 1], input) && t[first - 1].kind == TokenKind::WordToken) --first;
     while (last < t.size() && claimed_as(claims[last], input) && t[last].kind == TokenKind::WordToken) ++last;
+    // "a dozen dozen", "12 hundred": a word that multiplies going on after the value,
+    // which no step read as this input's, makes it another number.
+    static constexpr std::string_view kMultiplying[] = {"dozen", "score", "gross", "hundred", "thousand", "million", "billion", "trillion"};
+    if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
+        std::find(std::begin(kMultiplying), std::end(kMultiplying), t[last].text) != std::end(kMultiplying))
+        partial = true, ++last;
     // "10k", "0x100", "3rd": a word glued to the number, other than the
     // variable of a term ("7x + 11y").
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !t[last].space_before && !claimed_as(claims[last], input)) {
@@ -269,10 +276,48 @@ struct FormJudge {
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
     std::optional<size_t> corrected;
     WrittenValues written;
+    // A base other than ten that the question names and no step read, said of
+    // a number given or of either ("Is 97 prime in octal?"): its numbers may be
+    // written in it, so none is held as a number read in base ten.
+    bool unread_base = false;
+    std::vector<char> in_named_base;  // by token: in a base the question names after "in" ("in base 2")
+
+    // Whether the value claimed at `at` is the number of a base the question
+    // names ("2" of "in base 2"), which only an input that is a numeral's base
+    // (its range within 2..36) takes: the base of a power is none.
+    bool base_number_elsewhere(const std::vector<size_t>& at, const InputDecl* decl) const {
+        const bool numeral_base = decl && decl->min && decl->max && decl->min->value >= 2 && decl->max->value <= 36;
+        return !at.empty() && !numeral_base &&
+               std::all_of(at.begin(), at.end(), [&](size_t k) { return k < in_named_base.size() && in_named_base[k]; });
+    }
+
+    // Whether the value claimed at `at` is written in digits ("12 and 18"), not
+    // read from a word that names a base ("binary" as 2).
+    bool digits_at(const std::vector<size_t>& at) const {
+        const auto digits = [&](size_t k) {
+            return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
+        };
+        const auto base_word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken && ask_base_word(t[k].text) != 0; };
+        return std::any_of(at.begin(), at.end(), digits) && std::none_of(at.begin(), at.end(), base_word);
+    }
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
           written(ask_written_values(tokens)) {
+        in_named_base.assign(tokens.size(), 0);
+        for (const NamedBase& b : ask_named_bases(tokens)) {
+            // "in base 2" writes a numeral's base; "base 3" of "the log of 13 base 3" may be a power's.
+            if (b.first > 0 && tokens[b.first - 1].kind == TokenKind::WordToken && tokens[b.first - 1].text == "in")
+                for (size_t k = b.first; k < b.last && k < tokens.size(); ++k) in_named_base[k] = 1;
+            // A base word before a noun names a kind of that thing ("a binary tree"), no base.
+            static constexpr std::string_view kNumerals[] = {"number", "numbers", "notation", "representation", "digits", "system"};
+            const bool before_noun = b.word && b.last < tokens.size() && tokens[b.last].kind == TokenKind::WordToken &&
+                                     std::find(std::begin(kNumerals), std::end(kNumerals), tokens[b.last].text) == std::end(kNumerals);
+            bool unread = b.base != 10 && b.side != BaseSide::Result && b.first < b.last && !before_noun;
+            for (size_t k = b.first; k < b.last && k < claims.size() && unread; ++k)
+                unread = claims[k].role == ClaimRole::Unclaimed;
+            unread_base = unread_base || unread;
+        }
         // The part that asks: from the sentence or the colon before its asked
         // clause (its question verb; without one, the last sentence that names
         // the result or the capability) to the end of that sentence.
@@ -539,6 +584,21 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return t[wb->first - 1].kind == TokenKind::WordToken && letters > 0 && letters < subject.size() &&
                    std::all_of(subject.begin() + static_cast<long>(letters), subject.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
         });
+        // A bound written on the unknown of an expression the question writes ("with x
+        // greater than 10" of "Solve 3x ≡ 4 (mod 7)"), or right after another value,
+        // bounds that, not this input.
+        const bool on_other_variable = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
+            if (!wb || wb->first == 0 || wb->first > k) return false;
+            const QuestionToken& subject = t[wb->first - 1];
+            // Right after another value ("of 100 greater than 10"), the bound is on what that value is of.
+            if (subject.kind == TokenKind::NumberToken) return true;
+            if (subject.kind != TokenKind::WordToken || subject.raw.size() != 1 || subject.raw == in.name) return false;
+            for (size_t j = 1; j < t.size(); ++j)
+                if (j != wb->first - 1 && t[j].raw == subject.raw && !t[j].space_before && t[j - 1].kind == TokenKind::NumberToken)
+                    return true;
+            return false;
+        });
         // A list the question goes on past with an ellipsis ("1, 2, 3, ..., 10") is not the list it writes.
         const auto ellipsis = [&](size_t j) {
             return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
@@ -628,8 +688,11 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                 ((at[0] + 2 < t.size() && joining(t[at[0] + 1]) && unread_number(at[0] + 2)) ||
                                  (at[0] >= 2 && joining(t[at[0] - 1]) && unread_number(at[0] - 2)));
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !unsettled && !bound_unwritten &&
-            !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival && !list_entry &&
+        const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
+                                    (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
+            !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
+            !list_entry &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
@@ -679,7 +742,10 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         // unless its digits are claimed in part ("10" of "10k").
         const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
                                   (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part));
-        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && judge.keeps(name, at, part))) kept.set(name, value);
+        const bool in_unread_base = (judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at)) ||
+                                    (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
+        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))
+            kept.set(name, value);
         else taken_off.push_back(name);
     }
     if (taken_off.empty()) return;

@@ -226,6 +226,12 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                         }
                     }
                 }
+                // A group of a command is quoted with its command ("\frac{2}{15}", not "{2}{15}").
+                if (nb > 0 && typed[nb] == '{') {
+                    size_t c = nb;
+                    while (c > 0 && std::isalpha(static_cast<unsigned char>(typed[c - 1]))) --c;
+                    if (c < nb && c > 0 && typed[c - 1] == '\\') nb = c - 1;
+                }
                 replaced = std::string(typed.substr(nb, ne - nb));
             }
         // A text that holds a quote mark of its own, not a word's apostrophe

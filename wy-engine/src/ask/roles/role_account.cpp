@@ -6,6 +6,7 @@
 #include "ask/values/written_values.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy::roles {
@@ -168,6 +169,11 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     } else {
         const std::string subject =
             c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
+        // "Is 2 times 97 prime?": a word of an operation after the number writes
+        // arithmetic on it, no thing the number is said to be.
+        if (c.role.subject_number && c.role.noun.first == *c.role.subject_number + 1 && c.role.noun.first < c.t.size() &&
+            ask_word_class("operation_words").has(c.t[c.role.noun.first].text))
+            return c.doubt("the question asks about '" + noun_text(c) + "', which this capability does not mention");
         c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
                 ", which this capability does not tell");
     }

@@ -3,6 +3,7 @@
 
 #include "ask/roles/role_check.hpp"
 #include "text/echo.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy::roles {
@@ -19,12 +20,21 @@ std::string written(const QuestionTokens& t, size_t from, size_t to) {
 }
 
 
-std::string noun_text(const Check& c) { return written(c.t, c.role.noun.first, c.role.noun.last); }
+// Where the noun begins with the ordinal written on it: "97th number", never
+// "th number"; "25th prime" of "the 25th prime", never "prime".
+size_t noun_first(const Check& c) {
+    size_t first = c.role.noun.first;
+    if (first < c.t.size() && ask_ordinal_suffix_at(c.t, first)) --first;
+    else if (first >= 2 && first <= c.t.size() && ask_ordinal_suffix_at(c.t, first - 1)) first -= 2;
+    return first;
+}
+
+std::string noun_text(const Check& c) { return written(c.t, noun_first(c), c.role.noun.last); }
 
 
 // The noun with the article the question puts before it ("an Euler circuit", "the cycles").
 std::string noun_with_article(const Check& c, std::string_view otherwise) {
-    const size_t before = c.role.noun.first;
+    const size_t before = noun_first(c);
     const bool article = before > 0 && c.t[before - 1].kind == TokenKind::WordToken &&
                          (c.t[before - 1].text == "a" || c.t[before - 1].text == "an" || c.t[before - 1].text == "the");
     const std::string a = article ? c.t[before - 1].text : std::string(otherwise);

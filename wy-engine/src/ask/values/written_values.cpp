@@ -220,8 +220,19 @@ bool ask_ordinal_suffix_at(Tokens t, size_t i) {
 }
 
 bool ask_factorial_at(Tokens t, size_t i) {
-    if (!value_punct(t, i, "!") || !glued(t, i) || i == 0) return false;
+    if (!value_punct(t, i, "!") || i == 0) return false;
     const QuestionToken& b = t[i - 1];
+    // A blank before the mark unglues it only from a word: after a number or a
+    // call's bracket that ends the question ("phi(36) !"), the mark is on it
+    // as it is with no blank, however it was spaced.
+    // Only a blank stands between (a space, a no-break space: three bytes at
+    // most), not a part set aside ("Factor 5040, thanks!").
+    if (!glued(t, i)) {
+        const bool value_before = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
+                                  (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]"));
+        const bool blank_between = t[i].begin >= b.end && t[i].begin - b.end <= 3;
+        if (!value_before || !blank_between || i + 1 != t.size()) return false;
+    }
     const bool operand = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                          (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]")) ||
                          (b.kind == TokenKind::WordToken && ask_char_count(b.raw) == 1);

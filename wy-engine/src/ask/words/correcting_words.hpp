@@ -1,0 +1,25 @@
+#pragma once
+// Words that take back what was asked and put what follows in its place:
+// "Sorry, 85.", "Oops, I meant 24 and 40.", "Actually make that the 10th.",
+// "never mind, lcm". An apology for something ("Sorry for the bother") and a
+// word that sets something apart ("rather than the lcm", "instead of the gcd")
+// take nothing back.
+//
+//   ask_corrects_at(tokens of "Is 91 prime? Sorry, 97.", 4)        -> true
+//   ask_corrects_at(tokens of "Sorry for asking. Is 97 prime?", 0) -> false
+#include <cstddef>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// Whether the word at i takes back what was asked.
+bool ask_corrects_at(const QuestionTokens& tokens, size_t i);
+
+// "never mind" at i: what was asked is taken back, both words with it.
+bool ask_never_mind_at(const QuestionTokens& tokens, size_t i);
+
+// "rather than", "instead of" at i: what follows is set apart, not asked.
+bool ask_sets_apart_at(const QuestionTokens& tokens, size_t i);
+
+}  // namespace wy
