@@ -91,5 +91,26 @@ TEST(AskFreeWording, LegendreNotationThroughItsDocumentedQuestion) {
     EXPECT_EQ(text_at(*r.find("answer"), "value"), "-1.0");
 }
 
+// A text of letters typed in capitals is read whole where a text stands:
+// after the verb or the name that takes it, or after such a word's "of". A
+// run of capitals elsewhere is no text of the question's, and what the words
+// around a text ask of it is still asked about.
+TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
+    const testing::AskedOrRefused table[] = {
+        {"Encrypt ZEBRA with a shift of 2.", "caesar_cipher", "result", "\"BGDTC\""},
+        {"Decrypt LXFOPVEFRNHR with the Vigenère key LEMON.", "vigenere_cipher", "result", "\"ATTACKATDAWN\""},
+        {"Affine cipher, a = 17, b = 20, encrypt SECRET", "affine_cipher", "result", "\"OKCXKF\""},
+        {"In how many ways can the letters of ALGEBRA be arranged?", "word_arrangements", "arrangements", "2520"},
+        {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
+        {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
+        {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},
+        {"Encrypt my PIN 1234 with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'PIN' is not read as message"},
+        {"Encrypt ZEBRA, not HELLO, with a shift of 2.", "caesar_cipher", nullptr, nullptr, "'not'"},
+        {"How many arrangements of MISSISSIPPI begin with M?", "word_arrangements", nullptr, nullptr, "'begin'"},
+        {"How many ways can the letters of BOOK and PEN be arranged?", "word_arrangements", nullptr, nullptr, "'BOOK' and 'PEN'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace
 }  // namespace wy::dm

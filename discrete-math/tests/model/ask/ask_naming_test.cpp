@@ -129,7 +129,7 @@ TEST(AskNaming, RefusalsSayWhatHoldsAndFillOnlyStatedValues) {
         {"DFS from C in the graph A-B, A-C, B-D, C-D", "dfs_order", R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"]]})",
          "'C' is not read as source", "does not give"},
         // A number unread words turn to its other side is no value of the form, and the cause quotes it whole.
-        {"Encrypt HELLO with a Caesar shift of 3 places backwards.", "caesar_cipher", R"({"mode":"encrypt"})",
+        {"Encrypt HELLO with a Caesar shift of 3 places backwards.", "caesar_cipher", R"({"message":"HELLO","mode":"encrypt"})",
          "'3 places backwards' is not read as shift", "does not give shift"},
         // A value the documented wording implies is not one the question states ("at least one" is no lower 0);
         // the words beside the documented question are quoted as typed.

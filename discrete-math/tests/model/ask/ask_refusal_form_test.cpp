@@ -100,7 +100,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},
         {"What is gcd(12, 18)? Sorry, I meant the lcm of 12 and 24.", "'I meant the lcm of 12 and 24.'", "has no place"},
         // Only a phrase that names a result is an asked result.
-        {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
+        {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "the question says 'every'",
          "asks for the Shift"},
         // A number after "a number:" is that number, not a list item's; "prime" names the asked result.
         {"Here is a number: 561. Is it prime?", "", "does not give n"},

@@ -31,7 +31,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many primes less than -3?", "got 'less than -3'", "-4"},
         {"What is the largest prime not exceeding 1?", "got 'not exceeding 1'", "got 2"},
         {"How many anagrams does the string BANANA have?", "'BANANA' is not read as word", "does not give"},
-        {"Caesar decrypt KHOOR with a shift of 3", "'KHOOR' is not read as message", "does not give"},
+        {"Caesar decrypt with a shift of 3: KHOOR", "'KHOOR' is not read as message", "does not give"},
         {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
         // A text typed in capitals already is not told to be typed in capitals.
         {"Encrypt ATTACK-AT-DAWN with a Caesar shift of 3", "'ATTACK-AT-DAWN' does not read whole as the message: type it "

@@ -65,7 +65,7 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
-        if (left_out(f)) continue;
+        if (left_out(f) || s.text_words.count(f)) continue;
         // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
         const bool abbreviation = std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
             return t.kind == TokenKind::WordToken && t.text == h && t.raw.find('.') != std::string::npos;
@@ -169,6 +169,8 @@ void ask_read_asked_quantity(InputReaderState& s) {
     const WordSet& w = s.words->all_words;
     for (const std::string& o : phrase.of_words)
         for (const std::string& piece : ask_collect_fold_pieces(o)) {
+            // What it is of is the text read ("arrangements of BANANA"): the words after it say no more of what is asked.
+            if (s.text_words.count(piece)) return;
             if (left_out(piece) || w.count(piece)) continue;
             if (std::optional<std::string> value = asked_value_doubt(piece, true)) s.doubt(*value);
             else s.doubt("the question asks about a result of '" + text_echo(piece) + "', which this capability does not name");

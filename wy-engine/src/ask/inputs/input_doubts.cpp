@@ -30,7 +30,7 @@ const std::array<std::string_view, 30> OPERATION_WORDS = {
 // First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
     for (const std::string& w : s.question->acronyms())
-        if (s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
+        if (!s.text_words.count(w) && s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
     return std::nullopt;
 }
 
@@ -45,6 +45,7 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
             if (!takes_formula && !s.index.capabilities[c].signs.count(piece.text)) return piece.text;
             continue;
         }
+        if (s.text_words.count(piece.text)) continue;
         bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
@@ -84,7 +85,7 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
 }  // namespace
 
 // Whether the asked words are all the capability's own (its name, topic and
-// keywords: "K-map", "minimal SOP"): such a question asks for what the
+// keywords: "K-map", "minimal SOP") or the text it reads: such a question asks for what the
 // capability gives, though it names none of its outputs, and is answered
 // without a named target.
 bool asks_for_the_capability(const InputReaderState& s) {
@@ -95,7 +96,8 @@ bool asks_for_the_capability(const InputReaderState& s) {
     for (const std::string& h : head)
         for (const std::string& piece : ask_words(h)) {
             if (ask_is_data_set_word(piece)) continue;
-            if (!own.count(piece)) return false;
+            // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
+            if (!own.count(piece) && !s.text_words.count(piece)) return false;
             ++said;
         }
     return said > 0;

@@ -145,6 +145,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_place_numbers(s);
     const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
+    ask_read_letter_texts(s);
 
     std::vector<const InputDecl*> optional_unread;
     for (const InputDecl& in : procedure.inputs) {

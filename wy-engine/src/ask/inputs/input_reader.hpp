@@ -51,6 +51,8 @@ struct InputReaderState {
     std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint32_t>>> written;
     std::vector<bool> used;
     std::vector<ListCandidate> lists;
+    // The words of texts read as typed ("ZEBRA" of "Encrypt ZEBRA"), folded: values, no words of asking.
+    WordSet text_words;
     Reading reading;
 
     bool filled(const InputDecl& in) const { return assigned.count(in.symbol) > 0; }
@@ -90,6 +92,7 @@ void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1
 void ask_find_lists(InputReaderState& s);          // bracketed lists, tuples, runs of numbers
 void ask_place_lists(InputReaderState& s);         // lists onto list inputs
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
+void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON: texts of letters in capitals
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 void ask_doubt_unmentioned_words(InputReaderState& s);
 void ask_doubt_siblings(InputReaderState& s);
