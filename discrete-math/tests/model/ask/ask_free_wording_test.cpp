@@ -102,6 +102,9 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         {"Affine cipher, a = 17, b = 20, encrypt SECRET", "affine_cipher", "result", "\"OKCXKF\""},
         {"In how many ways can the letters of ALGEBRA be arranged?", "word_arrangements", "arrangements", "2520"},
         {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
+        // The name of the text given ("the message") is what the question gives, not what it asks.
+        {"Encrypt the message MEET ME AT NOON using a Caesar cipher with shift 5.", "caesar_cipher", "result", "\"RJJYRJFYSTTS\""},
+        {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message'"},
         {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
         {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},
         {"Encrypt my PIN 1234 with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'PIN' is not read as message"},

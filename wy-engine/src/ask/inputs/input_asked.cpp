@@ -83,6 +83,8 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         }
         if (c.count(f)) continue;
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
+        // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
+        if (ask_names_text_read(s, h)) continue;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {

@@ -97,7 +97,7 @@ bool asks_for_the_capability(const InputReaderState& s) {
         for (const std::string& piece : ask_words(h)) {
             if (ask_is_data_set_word(piece)) continue;
             // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
-            if (!own.count(piece) && !s.text_words.count(piece)) return false;
+            if (!own.count(piece) && !s.text_words.count(piece) && !ask_names_text_read(s, piece)) return false;
             ++said;
         }
     return said > 0;

@@ -125,3 +125,19 @@ void ask_read_letter_texts(InputReaderState& s) {
 }
 
 }  // namespace wy
+
+namespace wy {
+
+bool ask_names_text_read(const InputReaderState& s, const std::string& word) {
+    const QuestionTokens& t = s.tokens;
+    const std::string name = ask_fold_word(ask_lower(word));
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        if (t[k].kind != TokenKind::WordToken || ask_fold_word(t[k].text) != name || !s.text_words.count(ask_fold_word(t[k + 1].text)))
+            continue;
+        for (const NamedInput& in : s.reading.inputs)
+            if (ask_fold_word(ask_lower(in.name)) == name && std::holds_alternative<InputValue::Text>(in.value.v)) return true;
+    }
+    return false;
+}
+
+}  // namespace wy

@@ -98,6 +98,10 @@ void ask_doubt_unmentioned_words(InputReaderState& s);
 void ask_doubt_siblings(InputReaderState& s);
 void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked words
 
+// Whether the word names a text input read from the words right after it
+// ("the message MEET ME", "the word BOOK"): it says what the question gives.
+bool ask_names_text_read(const InputReaderState& s, const std::string& word);
+
 // Inputs still to fill of one class, in declaration order.
 std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s);
 std::vector<const InputDecl*> ask_next_number_input(const InputReaderState& s);
