@@ -102,6 +102,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "the question says 'every'",
          "asks for the Shift"},
+        // A verb that runs the procedure is neither an asked result nor an asked word.
+        {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
+        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
         // A number after "a number:" is that number, not a list item's; "prime" names the asked result.
         {"Here is a number: 561. Is it prime?", "", "does not give n"},
         {"Here is a number: 561. Is it prime?", "", "does not name a result"},

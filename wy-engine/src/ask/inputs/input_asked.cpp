@@ -65,7 +65,7 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
-        if (left_out(f) || s.text_words.count(f)) continue;
+        if (left_out(f) || s.text_words.count(f) || ask_is_performing_verb(f)) continue;
         // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
         const bool abbreviation = std::any_of(s.tokens.begin(), s.tokens.end(), [&](const QuestionToken& t) {
             return t.kind == TokenKind::WordToken && t.text == h && t.raw.find('.') != std::string::npos;

@@ -50,6 +50,11 @@ constexpr std::array<std::string_view, 22> kActionVerbs = {
     "translate", "represent",
 };
 
+// Verbs that run a procedure on what the question gives ("Perform depth-first
+// search from A ...", "Run BFS on ..."): their object is the procedure, no
+// asked noun.
+constexpr std::array<std::string_view, 5> kPerformingVerbs = {"perform", "run", "execute", "apply", "conduct"};
+
 // Actions whose result is the given written anew: a text ("1010110101",
 // "KHOOR", "A & B | C").
 constexpr std::array<std::string_view, 13> kRewriteVerbs = {
@@ -428,6 +433,7 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         }
         return read_object(r, k, role, false);
     }
+    if (ask_in_list(kPerformingVerbs, w)) return;
     if (ask_in_list(kActionVerbs, w)) {
         role.written_anew = ask_in_list(kRewriteVerbs, w);
         // "Express 649/200 as a continued fraction", "Encode the tree ... as a Prüfer code": the given
@@ -609,6 +615,7 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
 }  // namespace
 
 bool ask_is_action_verb(std::string_view word) { return ask_in_list(kActionVerbs, word); }
+bool ask_is_performing_verb(std::string_view word) { return ask_in_list(kPerformingVerbs, word); }
 
 std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const QuestionRole& role) {
     if (role.form == AskedForm::None || !role.asked_at || *role.asked_at >= tokens.size()) return std::nullopt;
