@@ -115,5 +115,23 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
     testing::expect_asked_or_refused(table);
 }
 
+// A vertex of the graph given, named where a walk or a search starts or ends
+// ("from A", "to B", "between vertex 1 and vertex 4"), is read as typed, a
+// one-letter name too; one of two offered is not. A result named by its own
+// name ("the radius") is the result its meaning describes.
+TEST(AskFreeWording, VerticesWhereTheQuestionStartsOrEnds) {
+    const testing::AskedOrRefused table[] = {
+        {"Give the breadth-first search order from A in the graph with edges A-B, A-C, B-D, C-E.", "bfs_order", "order",
+         R"(["A","B","C","D","E"])"},
+        {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count", "walks", "3"},
+        {"Number of walks of length 3 between vertex 1 and vertex 4 in the graph with edges 1-2, 2-3, 3-4, 4-1, 1-3?",
+         "walks_count", "walks", "5"},
+        {"DFS from A or B on the graph A-B, B-C", "dfs_order", nullptr, nullptr, "'or'"},
+        {"What is the radius of the path a-b, b-c, c-d, d-e?", "graph_diameter", "radius", "2"},
+        {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter", "diameter", "4"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -164,6 +164,20 @@ void ask_doubt_asked_result(InputReaderState& s) {
     const std::vector<std::vector<std::string>>& qualifiers =
         s.words->qualifiers[static_cast<size_t>(output - s.procedure.outputs.begin())];
     if (qualifiers.empty()) return;
+    // A result named by its own name ("the radius", "the order") is named as
+    // what it is: the words of its meaning say what that name means ...
+    const WordSet symbol_words = ask_input_words(output->symbol, "");
+    const bool named = std::any_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) >= 2; }) &&
+                       std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) {
+                           return ask_char_count(w) < 2 || s.question_words().count(w) > 0;
+                       });
+    // ... where it is the one result the question names ("Hamilton cycle of ... exists" names two).
+    const bool other_named = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
+        if (&o == &*output) return false;
+        const WordSet words = ask_input_words(o.symbol, "");
+        return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_char_count(w) >= 2 && s.question_words().count(w) > 0; });
+    });
+    if (named && !other_named) return;
     WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
     for (const std::vector<std::string>& pieces : qualifiers)
