@@ -127,6 +127,7 @@ TEST(AskFreeWording, VerticesWhereTheQuestionStartsOrEnds) {
         {"Number of walks of length 3 between vertex 1 and vertex 4 in the graph with edges 1-2, 2-3, 3-4, 4-1, 1-3?",
          "walks_count", "walks", "5"},
         {"DFS from A or B on the graph A-B, B-C", "dfs_order", nullptr, nullptr, "'or'"},
+        {"BFS from a vertex of degree 3 in the graph a-b, a-c, a-d, b-c.", nullptr, nullptr, nullptr, "BFS"},
         {"What is the radius of the path a-b, b-c, c-d, d-e?", "graph_diameter", "radius", "2"},
         {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter", "diameter", "4"},
     };

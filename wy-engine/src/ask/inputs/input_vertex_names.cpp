@@ -5,6 +5,7 @@
 // the question names two vertices for one input, none is read.
 #include <algorithm>
 
+#include "ask/asked_phrase.hpp"
 #include "ask/inputs/input_reader.hpp"
 
 namespace wy {
@@ -62,6 +63,8 @@ void ask_read_vertex_names(InputReaderState& s) {
                    !(j + 1 < t.size() && (t[j + 1].raw == "-" || t[j + 1].raw == ">"));
         };
         if (word(k + 1, "or") || word(k - 1, "or") || (k + 1 < t.size() && t[k + 1].raw == "," && lone_name(k + 2))) return;
+        // A word going on from it that is no joining word ("from a vertex of degree 3") makes it an article or an adjective.
+        if (k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && !ask_in_list(PHRASE_END_WORDS, t[k + 1].text)) continue;
         size_t before = k - 1;
         if ((word(before, "vertex") || word(before, "node")) && before > 0) --before;
         const bool between = word(before, "between");
