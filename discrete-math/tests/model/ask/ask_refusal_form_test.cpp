@@ -42,6 +42,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
         {"Here is a number: 561. Is half of it prime?", "{}", "has no place"},
+        // A bound one of the variables is under is no bound on every variable.
+        {"How many ways to distribute 7 identical apples among 3 kids so that the first kid gets at least 3?", "{}",
+         "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.

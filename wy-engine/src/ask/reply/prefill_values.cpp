@@ -457,6 +457,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool on_one_variable = number && bounds_every && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
             if (!wb || wb->first == 0 || wb->first > k) return false;
+            // "so that the first kid gets at least 3", "if one box holds at most 2": a subject one of them.
+            for (size_t j = wb->first, words = 0; j-- > 0 && words < 6; ++words) {
+                if (t[j].kind != TokenKind::WordToken) break;
+                static constexpr std::array<std::string_view, 7> kOpeners = {"that", "if", "where", "when", "with", "so", "but"};
+                if (ask_in_list(kOpeners, t[j].text)) break;
+                static constexpr std::array<std::string_view, 9> kOneOf = {"first", "second", "third", "fourth", "fifth",
+                                                                          "last", "one", "another", "youngest"};
+                if (ask_in_list(kOneOf, t[j].text)) return true;
+            }
             const std::string& subject = t[wb->first - 1].raw;
             const size_t letters = std::find_if(subject.begin(), subject.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - subject.begin();
             // One letter ("with a at most 2" of "a + b + c = 9"), or letters and an index ("x1").
