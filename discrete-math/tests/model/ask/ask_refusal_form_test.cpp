@@ -105,6 +105,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "the question says 'every'",
          "asks for the Shift"},
+        // A number glued to a word names a kind ("a 4-cycle"), no predicate; a condition before the question asks nothing.
+        {"Is a 4-cycle 1-2, 2-3, 3-4, 4-1 bipartite?", "", "whether it is cycle"},
+        {"If n = 10, what is phi(n)?", "", "whether it is phi"},
+        {"If it is raining (p true) and I have an umbrella (q false), what is the value of p -> q?", "", "whether it is raining"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
         {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
