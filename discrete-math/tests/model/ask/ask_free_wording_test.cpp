@@ -134,5 +134,22 @@ TEST(AskFreeWording, VerticesWhereTheQuestionStartsOrEnds) {
     testing::expect_asked_or_refused(table);
 }
 
+// A formula typed whole where the question names none of the documented
+// wordings is read as typed, with the truth values given to its variables; a
+// negation inside it is the formula's, one outside it still asks.
+TEST(AskFreeWording, FormulasTypedWhole) {
+    const testing::AskedOrRefused table[] = {
+        {"Give the minimal product-of-sums of (x | y) & (x | z) & (y | z).", "minimal_cnf", "expression", "\"(x | y) & (x | z) & (y | z)\""},
+        {"how many models does p or q have", "logic_satisfiable", "models", "3"},
+        {"find a falsifying assignment of (p -> q) -> (q -> p)", "logic_tautology", "counterexample", R"({"p":false,"q":true})"},
+        {"Is p and not p a contradiction?", "logic_contradiction", "contradiction", "true"},
+        {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
+        {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},
+        {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", nullptr, nullptr,
+         "not read as assignment"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -38,7 +38,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
                                                            "between quotes", "capitals"},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
-        {"is the statement (p | q) & ~p & ~q a contradiction", "'(p | q) & ~p & ~q' is not read as formula", "'|'"},
+        {"is the statement (p | q) & ~p & ~q a contradiction", "'statement'", "'|'"},
         {"Is p | ~q | banana a tautology?", "'banana'", "'|'"},
         {"Legendre symbol (99999999999999999999|13).", "99999999999999999999", "'|'"},
         {"number of positive integer solutions to x + y + z + w = 99999999999999999999", "99999999999999999999", "'+'"},

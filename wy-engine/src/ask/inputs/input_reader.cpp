@@ -147,6 +147,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
     ask_read_letter_texts(s);
+    ask_read_formula_texts(s);
 
     std::vector<const InputDecl*> optional_unread;
     for (const InputDecl& in : procedure.inputs) {

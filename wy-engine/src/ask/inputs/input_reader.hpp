@@ -94,6 +94,7 @@ void ask_place_lists(InputReaderState& s);         // lists onto list inputs
 void ask_read_vertex_names(InputReaderState& s);  // from A, between 1 and 4: the start and end vertices
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
 void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON: texts of letters in capitals
+void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typed whole
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 void ask_doubt_unmentioned_words(InputReaderState& s);
 void ask_doubt_siblings(InputReaderState& s);

@@ -641,7 +641,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             for (const InputDecl& d : procedure->inputs) takes_edges = takes_edges || d.type == "edges";
         if (procedure)
             for (const InputDecl& d : procedure->inputs)
-                if (!d.required && d.type == "integer" &&
+                // ... nor a text left empty that writes numbers ("p = 1, q = 0" of an assignment, digits).
+                if (((!d.required && d.type == "integer") ||
+                     (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
         if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
