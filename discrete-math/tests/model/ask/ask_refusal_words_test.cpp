@@ -39,6 +39,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
         {"is the statement (p | q) & ~p & ~q a contradiction", "'statement'", "'|'"},
+        // A quotation mark around a word is no letter of it: the word is quoted whole, without the mark.
+        {"Decode 'DOLFH' \u2014 it was shifted forward by 3.", "'DOLFH'", "\"'DOLFH"},
         {"Is p | ~q | banana a tautology?", "'banana'", "'|'"},
         {"Legendre symbol (99999999999999999999|13).", "99999999999999999999", "'|'"},
         {"number of positive integer solutions to x + y + z + w = 99999999999999999999", "99999999999999999999", "'+'"},
