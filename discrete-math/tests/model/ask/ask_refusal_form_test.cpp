@@ -109,6 +109,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is a 4-cycle 1-2, 2-3, 3-4, 4-1 bipartite?", "", "whether it is cycle"},
         {"If n = 10, what is phi(n)?", "", "whether it is phi"},
         {"If it is raining (p true) and I have an umbrella (q false), what is the value of p -> q?", "", "whether it is raining"},
+        // Truth values written in words are given, though not read.
+        {"evaluate ~(p & q) | r with p true, q true and r false", "assignment is not read", "does not give"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
         {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},

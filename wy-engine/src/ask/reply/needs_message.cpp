@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/forms.hpp"
 #include "ask/question_memo.hpp"
@@ -623,7 +624,24 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
                               reading.claims[j].role != ClaimRole::Value;
         }
-    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || reading.unread > 0))
+    // Nor one that writes, unread, a word of a missing input's own ("p true, q true and r false" of the
+    // truth values given): the words may give it.
+    bool own_words_unread = false;
+    if (procedure && reading.claims.size() == question.size())
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs) {
+                if (d.symbol != m || d.type != "text") continue;
+                const WordSet words = ask_input_words(d.symbol, d.meaning);
+                const bool truth_values = says(d.meaning, "truth value");
+                for (size_t k = 0; k < question.size() && !own_words_unread; ++k) {
+                    if (question[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value) continue;
+                    const std::string& w = question[k].text;
+                    own_words_unread = (reading.claims[k].role == ClaimRole::Unclaimed && ask_char_count(w) > 2 &&
+                                        words.count(ask_fold_word(w)) > 0) ||
+                                       (truth_values && (w == "true" || w == "false"));
+                }
+            }
+    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || own_words_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
