@@ -4,6 +4,10 @@
 // of propositional logic, with a connective, is the formula a capability of
 // one formula takes, read as typed. Where the question writes two such runs,
 // which one is meant is not told: none is read.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/typed_text.hpp"
 
@@ -64,11 +68,22 @@ void ask_read_formula_texts(InputReaderState& s) {
         }
         size_t end = k;
         while (end < t.size() && !s.used[end] && ask_continues_text(FormText::Shape::Formula, t[end])) ++end;
-        size_t last = end;
-        if (last - k > 3 && (t[last - 1].raw == "a" || t[last - 1].raw == "an") && last < t.size() && t[last].kind == TokenKind::WordToken)
+        size_t first = k, last = end;
+        if (last - first > 3 && (t[last - 1].raw == "a" || t[last - 1].raw == "an") && last < t.size() && t[last].kind == TokenKind::WordToken)
             --last;
-        if (last - k >= 3 && last - k <= kLongest && opens_formula(t[k]) && ask_is_formula(TokenSpan(t.data() + k, last - k)))
-            runs.emplace_back(k, last);
+        // A truth value at either end is said of the formula ("is p -> q true"), or of a variable
+        // ("p is true and q is false"): no operand of it.
+        const auto constant = [&](size_t i) { return t[i].kind == TokenKind::WordToken && (t[i].text == "true" || t[i].text == "false"); };
+        while (last > first && constant(last - 1)) --last;
+        while (first < last && constant(first)) ++first;
+        if (last - first >= 3 && last - first <= kLongest && opens_formula(t[first]) && ask_is_formula(TokenSpan(t.data() + first, last - first)))
+            runs.emplace_back(first, last);
+        else if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last), [](const QuestionToken& x) {
+                     static constexpr std::array<std::string_view, 14> kConnectives = {
+                         "&", "|", "^", ">", "~", "!", "\u00AC", "\u2227", "\u2228", "\u2192", "\u2194", "\u2295", "\u21D2", "\u21D4"};
+                     return x.kind == TokenKind::PunctToken && ask_in_list(kConnectives, x.raw);
+                 }))
+            return;  // connectives that write no formula whole: which formula is meant is not told
         k = end;
     }
     if (runs.size() != 1) return;
