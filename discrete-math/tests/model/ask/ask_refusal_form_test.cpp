@@ -45,6 +45,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A bound one of the variables is under is no bound on every variable.
         {"How many ways to distribute 7 identical apples among 3 kids so that the first kid gets at least 3?", "{}",
          "has no place"},
+        // A pool written as two counts of other things is neither count alone; two counts of two inputs are each theirs.
+        {"How many ways can a committee of 6 be chosen from 10 men and 8 women?", R"({"k":6})", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.

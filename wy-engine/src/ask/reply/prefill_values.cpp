@@ -264,6 +264,7 @@ struct FormJudge {
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
     std::optional<size_t> corrected;
     WrittenValues written;
+    WordSet input_words;  // the words of the capability's inputs, which name what a count of one of them counts
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
@@ -339,6 +340,24 @@ struct FormJudge {
         return (is_or(k + 1) && offered_after(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
+    // Whether the number at k counts one of two kinds the question gives
+    // together ("from 6 men and 4 women"): joined by "and" to another count of
+    // other things that the reading left unread. The pool is both; neither
+    // number alone is the value given.
+    bool one_of_counts(size_t k) const {
+        // ... of things no input counts ("6 beads and 4 colours" gives two inputs).
+        const auto unread_count = [&](size_t j) {
+            return j + 1 < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
+                   t[j + 1].kind == TokenKind::WordToken && !input_words.count(ask_fold_word(t[j + 1].text));
+        };
+        const auto joins = [&](size_t j) {
+            return j < t.size() && ((t[j].kind == TokenKind::WordToken && t[j].text == "and") || t[j].raw == ",");
+        };
+        const bool counts = k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && !ask_is_stop_word(t[k + 1].text);
+        return counts && ((joins(k + 2) && unread_count(k + 3)) || (k >= 3 && joins(k - 1) && t[k - 2].kind == TokenKind::WordToken &&
+                                                                     unread_count(k - 3)));
+    }
+
     // Whether the value at k stands in a condition the reading did not read
     // ("if 2 of them refuse to sit together" of "can 5 people be arranged"):
     // a word claimed as a condition before it in its sentence, and a word
@@ -400,7 +419,7 @@ struct FormJudge {
         if (sentence_makes_of_referent && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
         if (scalar && std::none_of(at.begin(), at.end(), named) &&
-            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k); }))
+            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k) || one_of_counts(k); }))
             return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
@@ -419,7 +438,9 @@ struct FormJudge {
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
     if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
     std::vector<TokenClaim>& claims = reading.claims;
-    const FormJudge judge(t, claims);
+    FormJudge judging(t, claims);
+    for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
+    const FormJudge& judge = judging;
     std::vector<std::string> partly;  // "'10k' is not read as n"
     std::vector<size_t> cleared;
     std::erase_if(reading.inputs, [&](const NamedInput& in) {
@@ -518,7 +539,9 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         for (size_t k = 0; k < tokens.size(); ++k)
             if (tokens[k].begin >= b && tokens[k].end <= e && tokens[k].end > tokens[k].begin) claims[k] = c;
     }
-    const FormJudge judge(tokens, claims);
+    FormJudge judging(tokens, claims);
+    for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
+    const FormJudge& judge = judging;
     const std::string written = squeezed(tokens);
     JsonValue kept = JsonValue::object();
     std::vector<std::string> taken_off;
