@@ -47,6 +47,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "has no place"},
         // A pool written as two counts of other things is neither count alone; two counts of two inputs are each theirs.
         {"How many ways can a committee of 6 be chosen from 10 men and 8 women?", R"({"k":6})", "has no place"},
+        // A value given before the asking part after a word no step read is not known to be the input's.
+        {"In Diffie-Hellman with p = 47, g = 5, Alice sends 33. Find her secret.", R"({"p":47,"g":5})", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.

@@ -421,6 +421,13 @@ struct FormJudge {
         if (scalar && std::none_of(at.begin(), at.end(), named) &&
             std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k) || one_of_counts(k); }))
             return false;
+        // A value given before the part that asks, right after a word no step read ("Alice sends 33. Find
+        // her secret."): what that word says of it is not read, so it is not known to be this input's.
+        if (scalar && std::none_of(at.begin(), at.end(), named) && std::all_of(at.begin(), at.end(), outside) &&
+            std::any_of(at.begin(), at.end(), [&](size_t k) {
+                return k > 0 && t[k - 1].kind == TokenKind::WordToken && claims[k - 1].role == ClaimRole::Unclaimed;
+            }))
+            return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
         for (size_t k : at)
