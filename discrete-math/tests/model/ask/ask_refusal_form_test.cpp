@@ -49,6 +49,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many ways can a committee of 6 be chosen from 10 men and 8 women?", R"({"k":6})", "has no place"},
         // A value given before the asking part after a word no step read is not known to be the input's.
         {"In Diffie-Hellman with p = 47, g = 5, Alice sends 33. Find her secret.", R"({"p":47,"g":5})", "has no place"},
+        // Two counts of one thing, one of them unread: which is the input's is not told.
+        {"How many functions are there from a 4-element set to a 3-element set?", "{}", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.

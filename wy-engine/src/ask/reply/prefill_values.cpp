@@ -358,6 +358,24 @@ struct FormJudge {
                                                                      unread_count(k - 3)));
     }
 
+    // Whether another number of the question counts the same things, another
+    // count left unread ("from a 4-element set to a 3-element set" with 4 unread):
+    // which of the two is this input's is not told.
+    bool twin_unread(size_t k) const {
+        const auto noun = [&](size_t j) -> std::string {
+            size_t w = j + 1;
+            if (w < t.size() && t[w].raw == "-" && !t[w].space_before) ++w;
+            return w < t.size() && t[w].kind == TokenKind::WordToken ? ask_fold_word(t[w].text) : std::string();
+        };
+        const std::string counted = noun(k);
+        if (counted.empty() || ask_is_stop_word(counted)) return false;
+        for (size_t j = 0; j < t.size(); ++j)
+            if (j != k && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value &&
+                noun(j) == counted)
+                return true;
+        return false;
+    }
+
     // Whether the value at k stands in a condition the reading did not read
     // ("if 2 of them refuse to sit together" of "can 5 people be arranged"):
     // a word claimed as a condition before it in its sentence, and a word
@@ -419,7 +437,7 @@ struct FormJudge {
         if (sentence_makes_of_referent && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
         if (scalar && std::none_of(at.begin(), at.end(), named) &&
-            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k) || one_of_counts(k); }))
+            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k) || one_of_counts(k) || twin_unread(k); }))
             return false;
         // A value given before the part that asks, right after a word no step read ("Alice sends 33. Find
         // her secret."): what that word says of it is not read, so it is not known to be this input's.
