@@ -30,6 +30,7 @@
 #include "ask/reply/two_questions.hpp"
 #include "ask/reply/whole_account.hpp"
 #include "ask/reply_outcome.hpp"
+#include "ask/roles/equals_asks.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
@@ -83,6 +84,12 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (!exponent || ask_reply_text(as_numbers.reply, "outcome") == SOLVED) replied = std::move(as_numbers);
         }
     }
+    // "phi(48) = ?" asks what "phi(48) is?" asks; read so, it stands only where it answers.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const std::optional<QuestionTokens> asking = ask_with_equals_asking(tokens)) {
+            Replied as_asked = ask_reply_to_tokens(pack, index, *asking);
+            if (ask_reply_text(as_asked.reply, "outcome") == SOLVED) replied = std::move(as_asked);
+        }
     // Arithmetic written where one number stands ("8 × 9 mod 7") is not worked
     // out, but the question is opened on the capability it means with one
     // number there, not on one that a sign or a stray word scored for.

@@ -63,11 +63,11 @@ void expect_right_or_asking(std::span<const Case> table) {
 // own "and", and two formulas to a capability that takes two, do not.
 TEST(AskChangedMeaning, ChoicesAndNestedAsks) {
     const Case table[] = {
-        {"Which of p | ~p and p & ~p is a tautology?", nullptr, nullptr, nullptr, "'p | ~p and p & ~p'"},
-        {"Which is a tautology, p | ~p or p & ~p?", nullptr, nullptr, nullptr, "'p | ~p or p & ~p'"},
+        {"Which of p | ~p and p & ~p is a tautology?", nullptr, nullptr, nullptr, "two formulas"},
+        {"Which is a tautology, p | ~p or p & ~p?", nullptr, nullptr, nullptr, "two formulas"},
         {"Is p | ~p or p & ~p a tautology?", nullptr, nullptr, nullptr, "may be two formulas"},
-        {"Which of p -> q and q -> p is a tautology?", nullptr, nullptr, nullptr, "'p -> q and q -> p'"},
-        {"Is either p | ~p or p & q satisfiable?", nullptr, nullptr, nullptr, "'p | ~p or p & q'"},
+        {"Which of p -> q and q -> p is a tautology?", nullptr, nullptr, nullptr, "two formulas"},
+        {"Is either p | ~p or p & q satisfiable?", nullptr, nullptr, nullptr, "two formulas"},
         {"Is p -> q or ~p | q equivalent to q -> p?", nullptr, nullptr, nullptr, "may be two formulas"},
         {"Are (p -> q or q -> p) and (~p | q) logically equivalent?", nullptr, nullptr, nullptr, "'or' among signs"},
         {"Is 91 or 97 prime?"},

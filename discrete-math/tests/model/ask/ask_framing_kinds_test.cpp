@@ -96,8 +96,8 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         // a label whose word in capitals is the model's own, not data
         {"RSA encryption: Encrypt 65 with RSA, e = 17, n = 3233.", "Encrypt 65 with RSA, e = 17, n = 3233.",
          "RSA encryption"},
-        {"SOP: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).",
-         "Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "SOP"},
+        {"SOP: Find the minimal sum of products for F(A, B, C) = \u03A3m(1, 3, 5, 7).",
+         "Find the minimal sum of products for F(A, B, C) = \u03A3m(1, 3, 5, 7).", "SOP"},
         // the capability's whole name, though it holds the words of another result
         {"Eulerian circuits and paths: Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?",
          "Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?", "Eulerian circuits and paths"},

@@ -111,5 +111,65 @@ TEST(AskFreeWording, LegendreNotationThroughItsDocumentedQuestion) {
     EXPECT_EQ(text_at(*r.find("answer"), "value"), "-1.0");
 }
 
+// A text of letters typed in capitals is read whole where a text stands:
+// after the verb or the name that takes it, or after such a word's "of". A
+// run of capitals elsewhere is no text of the question's, and what the words
+// around a text ask of it is still asked about.
+TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
+    const testing::AskedOrRefused table[] = {
+        {"Encrypt ZEBRA with a shift of 2.", "caesar_cipher", "result", "\"BGDTC\""},
+        {"Decrypt LXFOPVEFRNHR with the Vigenère key LEMON.", "vigenere_cipher", "result", "\"ATTACKATDAWN\""},
+        {"Affine cipher, a = 17, b = 20, encrypt SECRET", "affine_cipher", "result", "\"OKCXKF\""},
+        {"In how many ways can the letters of ALGEBRA be arranged?", "word_arrangements", "arrangements", "2520"},
+        {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
+        // The name of the text given ("the message") is what the question gives, not what it asks.
+        {"Encrypt the message MEET ME AT NOON using a Caesar cipher with shift 5.", "caesar_cipher", "result", "\"RJJYRJFYSTTS\""},
+        {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message'"},
+        {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
+        {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},
+        {"Encrypt my PIN 1234 with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'PIN' is not read as message"},
+        {"Encrypt ZEBRA, not HELLO, with a shift of 2.", "caesar_cipher", nullptr, nullptr, "'not'"},
+        {"How many arrangements of MISSISSIPPI begin with M?", "word_arrangements", nullptr, nullptr, "'begin'"},
+        {"How many ways can the letters of BOOK and PEN be arranged?", "word_arrangements", nullptr, nullptr, "'BOOK' and 'PEN'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A vertex of the graph given, named where a walk or a search starts or ends
+// ("from A", "to B", "between vertex 1 and vertex 4"), is read as typed, a
+// one-letter name too; one of two offered is not. A result named by its own
+// name ("the radius") is the result its meaning describes.
+TEST(AskFreeWording, VerticesWhereTheQuestionStartsOrEnds) {
+    const testing::AskedOrRefused table[] = {
+        {"Give the breadth-first search order from A in the graph with edges A-B, A-C, B-D, C-E.", "bfs_order", "order",
+         R"(["A","B","C","D","E"])"},
+        {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count", "walks", "3"},
+        {"Number of walks of length 3 between vertex 1 and vertex 4 in the graph with edges 1-2, 2-3, 3-4, 4-1, 1-3?",
+         "walks_count", "walks", "5"},
+        {"DFS from A or B on the graph A-B, B-C", "dfs_order", nullptr, nullptr, "'or'"},
+        {"BFS from a vertex of degree 3 in the graph a-b, a-c, a-d, b-c.", nullptr, nullptr, nullptr, "BFS"},
+        {"What is the radius of the path a-b, b-c, c-d, d-e?", "graph_diameter", "radius", "2"},
+        {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter", "diameter", "4"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A formula typed whole where the question names none of the documented
+// wordings is read as typed, with the truth values given to its variables; a
+// negation inside it is the formula's, one outside it still asks.
+TEST(AskFreeWording, FormulasTypedWhole) {
+    const testing::AskedOrRefused table[] = {
+        {"Give the minimal product-of-sums of (x | y) & (x | z) & (y | z).", "minimal_cnf", "expression", "\"(x | y) & (x | z) & (y | z)\""},
+        {"how many models does p or q have", "logic_satisfiable", "models", "3"},
+        {"find a falsifying assignment of (p -> q) -> (q -> p)", "logic_tautology", "counterexample", R"({"p":false,"q":true})"},
+        {"Is p and not p a contradiction?", "logic_contradiction", "contradiction", "true"},
+        {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
+        {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},
+        {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", nullptr, nullptr,
+         "not read as assignment"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace
 }  // namespace wy::dm

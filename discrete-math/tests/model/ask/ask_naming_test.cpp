@@ -125,11 +125,11 @@ TEST(AskNaming, RefusalsSayWhatHoldsAndFillOnlyStatedValues) {
         const char* cause;   // the message holds it
         const char* untrue;  // the message never says it
     } cases[] = {
-        // A vertex named beside the graph is written: not read, never "not given".
-        {"DFS from C in the graph A-B, A-C, B-D, C-D", "dfs_order", R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"]]})",
-         "'C' is not read as source", "does not give"},
+        // A vertex named beside the graph is written: read as typed, never "not given".
+        {"DFS from C in the graph A-B, A-C, B-D, C-D", "dfs_order", R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"]],"source":"C"})",
+         "'visiting'", "does not give"},
         // A number unread words turn to its other side is no value of the form, and the cause quotes it whole.
-        {"Encrypt HELLO with a Caesar shift of 3 places backwards.", "caesar_cipher", R"({"mode":"encrypt"})",
+        {"Encrypt HELLO with a Caesar shift of 3 places backwards.", "caesar_cipher", R"({"message":"HELLO","mode":"encrypt"})",
          "'3 places backwards' is not read as shift", "does not give shift"},
         // A value the documented wording implies is not one the question states ("at least one" is no lower 0);
         // the words beside the documented question are quoted as typed.

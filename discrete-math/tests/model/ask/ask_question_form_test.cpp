@@ -56,6 +56,23 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
     testing::expect_asked_or_refused(table);
 }
 
+// An equals sign with only the question's end after it asks for the value of
+// what stands before it, as "is" would; a mark or a sum written before the
+// sign still asks.
+TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
+    const Asked table[] = {
+        {"phi(48) = ?", "euler_phi", "phi", "16"},
+        {"mu(12) = ?", "mobius", "mu", "0"},
+        {"C(100, 3) = ?", "combinations", "combinations", "161700"},
+        {"gcd(12, 18) =", "gcd_lcm", "gcd", "6"},
+        {"the totient of 48 = ??", "euler_phi", "phi", "16"},
+        {"phi(48) + 1 = ?", "euler_phi", nullptr, nullptr, "'+'"},
+        {"gcd(12, 18)^2 = ?", "gcd_lcm", nullptr, nullptr, "gcd(12, 18)^2"},
+        {"phi(48)! = ?", "euler_phi", nullptr, nullptr, "phi(48)!"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A documented notation followed by a predicate never keeps its bare answer:
 // it asks on the notation's capability naming the predicate, or on another
 // (the predicate's own) naming the notation it does not work out.

@@ -43,6 +43,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
         {"Here is a number: 561. Is half of it prime?", "{}", "has no place"},
+        // A bound one of the variables is under is no bound on every variable.
+        {"How many ways to distribute 7 identical apples among 3 kids so that the first kid gets at least 3?", "{}",
+         "has no place"},
+        // A pool written as two counts of other things is neither count alone; two counts of two inputs are each theirs.
+        {"How many ways can a committee of 6 be chosen from 10 men and 8 women?", R"({"k":6})", "has no place"},
+        // A value given before the asking part after a word no step read is not known to be the input's.
+        {"In Diffie-Hellman with p = 47, g = 5, Alice sends 33. Find her secret.", R"({"p":47,"g":5})", "has no place"},
+        // Two counts of one thing, one of them unread: which is the input's is not told.
+        {"How many functions are there from a 4-element set to a 3-element set?", "{}", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.
@@ -108,7 +117,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many partitions of 10 are there? (n = 12 was last week's)", "{}", "has no place"},
         // Two values of one noun, one left unread: which the input holds is not told.
         {"How many functions are there from a 5-element set to a 3-element set?", "{}", "has no place"},
-        {"In how many ways can 10 identical balls be placed into 4 identical boxes?", R"({"variables":4})", "has no place"},
+        // Two counts of two things, the other left unread: the form waits for both.
+        {"In how many ways can 10 identical balls be placed into 4 identical boxes?", "{}", "has no place"},
         // A form that writes the expression claims its terms.
         {"x^2 - 5y^2 = 1 smallest solution", R"({"d":5})", "does not give"},
         // A correction of a value alone, after an apology: the value taken back is not the form's.
@@ -208,8 +218,17 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A later part that says the other extreme names no result the capability gives.
         {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},
         // Only a phrase that names a result is an asked result.
-        {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "'ATTACKATDAWN' is not read as message",
+        {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "the question says 'every'",
          "asks for the Shift"},
+        // A number glued to a word names a kind ("a 4-cycle"), no predicate; a condition before the question asks nothing.
+        {"Is a 4-cycle 1-2, 2-3, 3-4, 4-1 bipartite?", "", "whether it is cycle"},
+        {"If n = 10, what is phi(n)?", "", "whether it is phi"},
+        {"If it is raining (p true) and I have an umbrella (q false), what is the value of p -> q?", "", "whether it is raining"},
+        // Truth values written in words are given, though not read.
+        {"evaluate ~(p & q) | r with p true, q true and r false", "assignment is not read", "does not give"},
+        // A verb that runs the procedure is neither an asked result nor an asked word.
+        {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
+        {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},
         // A number after "a number:" is that number, not a list item's; "prime" names the asked result.
         {"Here is a number: 561. Is it prime?", "", "does not give n"},
         {"Here is a number: 561. Is it prime?", "", "does not name a result"},

@@ -31,14 +31,16 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many primes less than -3?", "got 'less than -3'", "-4"},
         {"What is the largest prime not exceeding 1?", "got 'not exceeding 1'", "got 2"},
         {"How many anagrams does the string BANANA have?", "'BANANA' is not read as word", "does not give"},
-        {"Caesar decrypt KHOOR with a shift of 3", "'KHOOR' is not read as message", "does not give"},
+        {"Caesar decrypt with a shift of 3: KHOOR", "'KHOOR' is not read as message", "does not give"},
         {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
         // A text typed in capitals already is not told to be typed in capitals.
         {"Encrypt ATTACK-AT-DAWN with a Caesar shift of 3", "'ATTACK-AT-DAWN' does not read whole as the message: type it "
                                                            "between quotes", "capitals"},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
-        {"is the statement (p | q) & ~p & ~q a contradiction", "'(p | q) & ~p & ~q' is not read as formula", "'|'"},
+        {"is the statement (p | q) & ~p & ~q a contradiction", "'statement'", "'|'"},
+        // A quotation mark around a word is no letter of it: the word is quoted whole, without the mark.
+        {"Decode 'DOLFH' \u2014 it was shifted forward by 3.", "'DOLFH'", "\"'DOLFH"},
         {"Is p | ~q | banana a tautology?", "'banana'", "'|'"},
         {"Legendre symbol (99999999999999999999|13).", "99999999999999999999", "'|'"},
         {"number of positive integer solutions to x + y + z + w = 99999999999999999999", "99999999999999999999", "'+'"},

@@ -377,8 +377,14 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                              const QuestionTokens& tokens) {
     sort_readings(readings);
     const std::optional<std::string> negation = ask_negation_doubt(tokens);
+    // A negation a reading read as part of a value ("(A and B) or not C" of a formula) is that value's.
+    const std::vector<size_t> negations = negation ? ask_negation_tokens(tokens) : std::vector<size_t>();
+    const auto all_read = [&](const Reading& r) {
+        return r.read.size() == tokens.size() && std::all_of(negations.begin(), negations.end(), [&](size_t k) { return r.read[k]; });
+    };
     if (negation)
-        for (Reading& r : readings) r.doubt.push_back(*negation);
+        for (Reading& r : readings)
+            if (!all_read(r)) r.doubt.push_back(*negation);
     // A reading that leaves part of the question unread is no complete
     // reading, however well it scores: it must not be chosen over one that
     // reads it all. (An incomplete reading stays so; the one the reply is

@@ -49,8 +49,8 @@ std::vector<std::string> negation_token_pieces(const QuestionToken& t) {
     }
 }
 
-std::optional<NegationAt> first_negation(const QuestionTokens& tokens) {
-    for (size_t p = 0; p < tokens.size(); ++p) {
+std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t from = 0) {
+    for (size_t p = from; p < tokens.size(); ++p) {
         const std::vector<std::string> pieces = negation_token_pieces(tokens[p]);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const std::string& piece = pieces[i];
@@ -75,6 +75,12 @@ std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens) {
     if (const std::optional<NegationAt> at = first_negation(tokens))
         return "the word '" + at->piece + "' changes the meaning in a way this reader does not read";
     return std::nullopt;
+}
+
+std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens) {
+    std::vector<size_t> out;
+    for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1)) out.push_back(at->token);
+    return out;
 }
 
 std::optional<size_t> ask_negation_token(const QuestionTokens& tokens) {

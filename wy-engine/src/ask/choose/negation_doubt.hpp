@@ -8,6 +8,7 @@
 //   "Is 97 not prime?"  -> "the word 'not' changes the meaning in a way this reader does not read"
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ask/tokens.hpp"
 
@@ -18,5 +19,7 @@ std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens);
 
 // The token of the word that doubt names.
 std::optional<size_t> ask_negation_token(const QuestionTokens& tokens);
+// The tokens of every negating word, in order.
+std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens);
 
 }  // namespace wy

@@ -66,7 +66,7 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
-        if (left_out(f)) continue;
+        if (left_out(f) || s.text_words.count(f) || ask_is_performing_verb(f)) continue;
         // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
         // Nor is one written with a slash ("w/ 5 beads", "w/o").
         bool abbreviation = false;
@@ -91,6 +91,8 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         }
         if (c.count(f)) continue;
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
+        // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
+        if (ask_names_text_read(s, h)) continue;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
@@ -181,6 +183,8 @@ void ask_read_asked_quantity(InputReaderState& s) {
     const WordSet& w = s.words->all_words;
     for (const std::string& o : phrase.of_words)
         for (const std::string& piece : ask_collect_fold_pieces(o)) {
+            // What it is of is the text read ("arrangements of BANANA"): the words after it say no more of what is asked.
+            if (s.text_words.count(piece)) return;
             if (left_out(piece) || w.count(piece)) continue;
             if (std::optional<std::string> value = asked_value_doubt(piece, true)) s.doubt(*value);
             else s.doubt("the question asks about a result of '" + text_echo(piece) + "', which this capability does not name");

@@ -33,7 +33,7 @@ const std::array<std::string_view, 30> OPERATION_WORDS = {
 // First: an acronym anywhere that the index knows and this capability does not.
 std::optional<std::string> unmentioned_acronym(const InputReaderState& s, size_t c) {
     for (const std::string& w : s.question->acronyms())
-        if (s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
+        if (!s.text_words.count(w) && s.index.word_weights.count(w) && !ask_capability_has_word(s.index.capabilities, c, w)) return w;
     return std::nullopt;
 }
 
@@ -48,6 +48,7 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
             if (!takes_formula && !s.index.capabilities[c].signs.count(piece.text)) return piece.text;
             continue;
         }
+        if (s.text_words.count(piece.text)) continue;
         bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
@@ -87,7 +88,7 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
 }  // namespace
 
 // Whether the asked words are all the capability's own (its name, topic and
-// keywords: "K-map", "minimal SOP"): such a question asks for what the
+// keywords: "K-map", "minimal SOP") or the text it reads: such a question asks for what the
 // capability gives, though it names none of its outputs, and is answered
 // without a named target.
 bool asks_for_the_capability(const InputReaderState& s) {
@@ -98,7 +99,8 @@ bool asks_for_the_capability(const InputReaderState& s) {
     for (const std::string& h : head)
         for (const std::string& piece : ask_words(h)) {
             if (ask_is_data_set_word(piece)) continue;
-            if (!own.count(piece)) return false;
+            // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
+            if (!own.count(piece) && !s.text_words.count(piece) && !ask_names_text_read(s, piece)) return false;
             ++said;
         }
     return said > 0;
@@ -173,6 +175,20 @@ void ask_doubt_asked_result(InputReaderState& s) {
     const std::vector<std::vector<std::string>>& qualifiers =
         s.words->qualifiers[static_cast<size_t>(output - s.procedure.outputs.begin())];
     if (qualifiers.empty()) return;
+    // A result named by its own name ("the radius", "the order") is named as
+    // what it is: the words of its meaning say what that name means ...
+    const WordSet symbol_words = ask_input_words(output->symbol, "");
+    const bool named = std::any_of(symbol_words.begin(), symbol_words.end(), [](const std::string& w) { return ask_char_count(w) >= 2; }) &&
+                       std::all_of(symbol_words.begin(), symbol_words.end(), [&](const std::string& w) {
+                           return ask_char_count(w) < 2 || s.question_words().count(w) > 0;
+                       });
+    // ... where it is the one result the question names ("Hamilton cycle of ... exists" names two).
+    const bool other_named = std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(), [&](const OutputDecl& o) {
+        if (&o == &*output) return false;
+        const WordSet words = ask_input_words(o.symbol, "");
+        return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return ask_char_count(w) >= 2 && s.question_words().count(w) > 0; });
+    });
+    if (named && !other_named) return;
     WordSet said = s.said_with_acronyms();
     ask_add_extremes(said);
     // "How many ..." asks for a count, as "the count of" or "the number of" would.

@@ -142,9 +142,12 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_read_assignments(s);
     ask_find_lists(s);
     ask_place_lists(s);
+    ask_read_vertex_names(s);
     ask_place_numbers(s);
     const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
+    ask_read_letter_texts(s);
+    ask_read_formula_texts(s);
 
     std::vector<const InputDecl*> optional_unread;
     for (const InputDecl& in : procedure.inputs) {

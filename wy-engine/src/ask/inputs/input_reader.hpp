@@ -51,6 +51,8 @@ struct InputReaderState {
     std::unordered_map<std::string, std::vector<std::pair<uint32_t, uint32_t>>> written;
     std::vector<bool> used;
     std::vector<ListCandidate> lists;
+    // The words of texts read as typed ("ZEBRA" of "Encrypt ZEBRA"), folded: values, no words of asking.
+    WordSet text_words;
     Reading reading;
 
     bool filled(const InputDecl& in) const { return assigned.count(in.symbol) > 0; }
@@ -89,11 +91,18 @@ private:
 void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1, 2, 3]
 void ask_find_lists(InputReaderState& s);          // bracketed lists, tuples, runs of numbers
 void ask_place_lists(InputReaderState& s);         // lists onto list inputs
+void ask_read_vertex_names(InputReaderState& s);  // from A, between 1 and 4: the start and end vertices
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
+void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON: texts of letters in capitals
+void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typed whole
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 void ask_doubt_unmentioned_words(InputReaderState& s);
 void ask_doubt_siblings(InputReaderState& s);
 void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked words
+
+// Whether the word names a text input read from the words right after it
+// ("the message MEET ME", "the word BOOK"): it says what the question gives.
+bool ask_names_text_read(const InputReaderState& s, const std::string& word);
 
 // Inputs still to fill of one class, in declaration order.
 std::vector<const InputDecl*> ask_next_list_input(const InputReaderState& s);

@@ -19,7 +19,7 @@ namespace wy {
 namespace {
 
 template <size_t N>
-bool among(const std::string_view (&list)[N], std::string_view w) {
+bool bearing_among(const std::string_view (&list)[N], std::string_view w) {
     return std::find(std::begin(list), std::end(list), w) != std::end(list);
 }
 
@@ -72,7 +72,7 @@ bool ask_reassurance(const std::vector<PartPiece>& pieces) {
     size_t i = 1;
     if (pieces.size() < 3 || pieces[0].text != "no") return false;
     for (; i < pieces.size() && pieces[i].text != "if" && !pieces[i].mark_before; ++i)
-        if (!plain_word(pieces[i]) && !among(kReassuringNouns, pieces[i].text)) return false;
+        if (!plain_word(pieces[i]) && !bearing_among(kReassuringNouns, pieces[i].text)) return false;
     if (i == 1 || i + 1 >= pieces.size() || pieces[i].text != "if") return false;
     for (size_t k = i + 1; k < pieces.size(); ++k) {
         const PartPiece& q = pieces[k];
@@ -80,7 +80,7 @@ bool ask_reassurance(const std::vector<PartPiece>& pieces) {
         if ((q.kind == PieceKind::Grammar && !q.asking) || q.kind == PieceKind::Negation) continue;
         if (q.kind == PieceKind::Pronoun && q.text != "one" && q.text != "ones") continue;
         if (q.kind != PieceKind::Plain) return false;
-        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || among(kTakingVerbs, q.text) ||
+        if (plain_word(q) || ask_is_modal_word(q.text) || ask_is_linking_verb(q.text) || bearing_among(kTakingVerbs, q.text) ||
             (ask_is_asker_verb(q.text) && !ask_is_convention_verb(q.text)))
             continue;
         return false;
@@ -127,7 +127,7 @@ bool ask_declared_irrelevant(const std::vector<PartPiece>& pieces, const AskInde
     // "Unrelated", "Totally unrelated", "Slightly off-topic", "Random tangent".
     for (size_t i = 0; i < n; ++i) {
         const std::string w = pieces[i].joined ? std::string() : pieces[i].text + (word(i + 1, "topic") && pieces[i + 1].joined ? "topic" : "");
-        if (!among(kIrrelevant, w)) continue;
+        if (!bearing_among(kIrrelevant, w)) continue;
         size_t after = i + 1 + (w == "offtopic" ? 1 : 0);
         // "..., but": what follows is the question; "unrelated to the above" says to what.
         if (after < n && (pieces[after].text == "to" || pieces[after].text == "from")) after = n;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/result_named_later.hpp"
 #include "ask/forms.hpp"
@@ -712,7 +713,25 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             number_written = question[k].kind == TokenKind::NumberToken && !another_input && c.role != ClaimRole::Aside &&
                              c.role != ClaimRole::Typography;
         }
-    if (!missing.empty() && (unheld || vertices || quoted_unread || call_unread || number_written || reading.unread > 0))
+    // Nor one that writes, unread, a word of a missing input's own ("p true, q true and r false" of the
+    // truth values given): the words may give it.
+    bool own_words_unread = false;
+    if (procedure && reading.claims.size() == question.size())
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs) {
+                if (d.symbol != m || d.type != "text") continue;
+                const WordSet words = ask_input_words(d.symbol, d.meaning);
+                const bool truth_values = says(d.meaning, "truth value");
+                for (size_t k = 0; k < question.size() && !own_words_unread; ++k) {
+                    if (question[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value) continue;
+                    const std::string& w = question[k].text;
+                    own_words_unread = (reading.claims[k].role == ClaimRole::Unclaimed && ask_char_count(w) > 2 &&
+                                        words.count(ask_fold_word(w)) > 0) ||
+                                       (truth_values && (w == "true" || w == "false"));
+                }
+            }
+    if (!missing.empty() &&
+        (unheld || vertices || quoted_unread || call_unread || number_written || own_words_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
@@ -730,7 +749,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             for (const InputDecl& d : procedure->inputs) takes_edges = takes_edges || d.type == "edges";
         if (procedure)
             for (const InputDecl& d : procedure->inputs)
-                if (!d.required && d.type == "integer" &&
+                // ... nor a text left empty that writes numbers ("p = 1, q = 0" of an assignment, digits).
+                if (((!d.required && d.type == "integer") ||
+                     (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
         if (!values.empty() && values.size() <= 3 && !open_numbers.empty())

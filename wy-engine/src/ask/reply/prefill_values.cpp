@@ -300,6 +300,7 @@ struct FormJudge {
         const auto base_word = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::WordToken && ask_base_word(t[k].text) != 0; };
         return std::any_of(at.begin(), at.end(), digits) && std::none_of(at.begin(), at.end(), base_word);
     }
+    WordSet input_words;  // the words of the capability's inputs, which name what a count of one of them counts
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
@@ -389,6 +390,42 @@ struct FormJudge {
         return (is_or(k + 1) && offered_after(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
+    // Whether the number at k counts one of two kinds the question gives
+    // together ("from 6 men and 4 women"): joined by "and" to another count of
+    // other things that the reading left unread. The pool is both; neither
+    // number alone is the value given.
+    bool one_of_counts(size_t k) const {
+        // ... of things no input counts ("6 beads and 4 colours" gives two inputs).
+        const auto unread_count = [&](size_t j) {
+            return j + 1 < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
+                   t[j + 1].kind == TokenKind::WordToken && !input_words.count(ask_fold_word(t[j + 1].text));
+        };
+        const auto joins = [&](size_t j) {
+            return j < t.size() && ((t[j].kind == TokenKind::WordToken && t[j].text == "and") || t[j].raw == ",");
+        };
+        const bool counts = k + 1 < t.size() && t[k + 1].kind == TokenKind::WordToken && !ask_is_stop_word(t[k + 1].text);
+        return counts && ((joins(k + 2) && unread_count(k + 3)) || (k >= 3 && joins(k - 1) && t[k - 2].kind == TokenKind::WordToken &&
+                                                                     unread_count(k - 3)));
+    }
+
+    // Whether another number of the question counts the same things, another
+    // count left unread ("from a 4-element set to a 3-element set" with 4 unread):
+    // which of the two is this input's is not told.
+    bool twin_unread(size_t k) const {
+        const auto noun = [&](size_t j) -> std::string {
+            size_t w = j + 1;
+            if (w < t.size() && t[w].raw == "-" && !t[w].space_before) ++w;
+            return w < t.size() && t[w].kind == TokenKind::WordToken ? ask_fold_word(t[w].text) : std::string();
+        };
+        const std::string counted = noun(k);
+        if (counted.empty() || ask_is_stop_word(counted)) return false;
+        for (size_t j = 0; j < t.size(); ++j)
+            if (j != k && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value &&
+                noun(j) == counted)
+                return true;
+        return false;
+    }
+
     // Whether the value at k stands in a condition the reading did not read
     // ("if 2 of them refuse to sit together" of "can 5 people be arranged"):
     // a word claimed as a condition before it in its sentence, and a word
@@ -452,7 +489,14 @@ struct FormJudge {
         if (sentence_makes_of_referent && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
         if (scalar && std::none_of(at.begin(), at.end(), named) &&
-            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k); }))
+            std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k) || one_of_counts(k) || twin_unread(k); }))
+            return false;
+        // A value given before the part that asks, right after a word no step read ("Alice sends 33. Find
+        // her secret."): what that word says of it is not read, so it is not known to be this input's.
+        if (scalar && std::none_of(at.begin(), at.end(), named) && std::all_of(at.begin(), at.end(), outside) &&
+            std::any_of(at.begin(), at.end(), [&](size_t k) {
+                return k > 0 && t[k - 1].kind == TokenKind::WordToken && claims[k - 1].role == ClaimRole::Unclaimed;
+            }))
             return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
@@ -539,7 +583,9 @@ bool rival_unsettled(const Procedure& procedure, const Reading& reading, const Q
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
     if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
     std::vector<TokenClaim>& claims = reading.claims;
-    const FormJudge judge(t, claims);
+    FormJudge judging(t, claims);
+    for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
+    const FormJudge& judge = judging;
     std::vector<std::string> partly;  // "'10k' is not read as n"
     std::vector<size_t> cleared;
     std::erase_if(reading.inputs, [&](const NamedInput& in) {
@@ -577,6 +623,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool on_one_variable = number && bounds_every && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             const std::optional<WrittenBound> wb = t[k].kind == TokenKind::NumberToken ? ask_written_bound(t, k) : std::nullopt;
             if (!wb || wb->first == 0 || wb->first > k) return false;
+            // "so that the first kid gets at least 3", "if one box holds at most 2": a subject one of them.
+            for (size_t j = wb->first, words = 0; j-- > 0 && words < 6; ++words) {
+                if (t[j].kind != TokenKind::WordToken) break;
+                static constexpr std::array<std::string_view, 7> kOpeners = {"that", "if", "where", "when", "with", "so", "but"};
+                if (ask_in_list(kOpeners, t[j].text)) break;
+                static constexpr std::array<std::string_view, 9> kOneOf = {"first", "second", "third", "fourth", "fifth",
+                                                                          "last", "one", "another", "youngest"};
+                if (ask_in_list(kOneOf, t[j].text)) return true;
+            }
             const std::string& subject = t[wb->first - 1].raw;
             const size_t letters = std::find_if(subject.begin(), subject.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - subject.begin();
             // One letter ("with a at most 2" of "a + b + c = 9"), or letters and an index ("x1").
@@ -727,7 +782,9 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         for (size_t k = 0; k < tokens.size(); ++k)
             if (tokens[k].begin >= b && tokens[k].end <= e && tokens[k].end > tokens[k].begin) claims[k] = c;
     }
-    const FormJudge judge(tokens, claims);
+    FormJudge judging(tokens, claims);
+    for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
+    const FormJudge& judge = judging;
     const std::string written = squeezed(tokens);
     JsonValue kept = JsonValue::object();
     std::vector<std::string> taken_off;

@@ -30,6 +30,8 @@ size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quo
     // A word quoted in the form the reader compares it in ("color" of "colours").
     if (compared == 2)
         return tokens[from].kind == TokenKind::WordToken && ask_fold_word(tokens[from].text) == ask_fold_word(quote) ? from + 1 : from;
+    // A quotation mark opening the run ("'DOLFH'") is no letter of the word it quotes.
+    if (folded(compared == 1 ? tokens[from].text : tokens[from].raw).empty()) return from;
     std::string written;
     for (size_t i = from; i < tokens.size(); ++i) {
         if (i > from && tokens[i].space_before) written += ' ';

@@ -50,6 +50,11 @@ constexpr std::array<std::string_view, 22> kActionVerbs = {
     "translate", "represent",
 };
 
+// Verbs that run a procedure on what the question gives ("Perform depth-first
+// search from A ...", "Run BFS on ..."): their object is the procedure, no
+// asked noun.
+constexpr std::array<std::string_view, 5> kPerformingVerbs = {"perform", "run", "execute", "apply", "conduct"};
+
 // Actions whose result is the given written anew: a text ("1010110101",
 // "KHOOR", "A & B | C").
 constexpr std::array<std::string_view, 13> kRewriteVerbs = {
@@ -271,7 +276,12 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
     if (i + 1 < r.end && r.word(i) && !r.t[i + 1].space_before && (r.punct(i + 1, "(") || r.value(i + 1)))
         if (const std::optional<size_t> notation = notation_end(r.t, i, r.end))
             role.computed_subject = std::make_pair(i, *notation);
-    while (!r.sentence_end(k) && !r.value(k)) ++k;
+    // "a 5-cycle", "a 4-element set": a number glued to a word names a kind, no value given.
+    const auto compound = [&](size_t at) {
+        return r.t[at].kind == TokenKind::NumberToken && at + 2 < r.end && r.punct(at + 1, "-") && !r.t[at + 1].space_before &&
+               r.word(at + 2) && !r.t[at + 2].space_before;
+    };
+    while (!r.sentence_end(k) && (!r.value(k) || compound(k))) ++k;
     if (!r.sentence_end(k)) {
         const size_t value = k;
         while (!r.sentence_end(k) && !r.word(k)) ++k;
@@ -396,6 +406,10 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         else role.form = AskedForm::None;
         return;
     }
+    // "If it is raining (p true), what is the value of p -> q?": a condition, then after its comma the question.
+    if (w == "if" || w == "when" || w == "suppose" || w == "assuming")
+        for (size_t k = i + 1; !r.sentence_end(k + 1); ++k)
+            if (r.punct(k, ",") && r.word(k + 1) && ask_in_list(QUESTION_VERBS, r.text(k + 1))) return read_form(r, k + 1, role);
     if (w == "whether" || w == "if") return read_statement(r, i + 1, role);
     if (ask_in_list(kCheckVerbs, w)) {
         size_t k = i + 1;
@@ -428,6 +442,7 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         }
         return read_object(r, k, role, false);
     }
+    if (ask_in_list(kPerformingVerbs, w)) return;
     if (ask_in_list(kActionVerbs, w)) {
         role.written_anew = ask_in_list(kRewriteVerbs, w);
         // "Express 649/200 as a continued fraction", "Encode the tree ... as a Prüfer code": the given
@@ -609,6 +624,7 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
 }  // namespace
 
 bool ask_is_action_verb(std::string_view word) { return ask_in_list(kActionVerbs, word); }
+bool ask_is_performing_verb(std::string_view word) { return ask_in_list(kPerformingVerbs, word); }
 
 std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const QuestionRole& role) {
     if (role.form == AskedForm::None || !role.asked_at || *role.asked_at >= tokens.size()) return std::nullopt;

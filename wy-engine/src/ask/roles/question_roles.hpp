@@ -93,6 +93,8 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& tokens, size_t s
 size_t ask_terse_notation_end(const QuestionTokens& tokens, size_t predicate);
 
 // A verb that acts on what the question gives ("convert", "colour", "sort").
+// "perform", "run": a verb that runs the capability's procedure on what is given.
+bool ask_is_performing_verb(std::string_view word);
 bool ask_is_action_verb(std::string_view word);
 
 }  // namespace wy

@@ -1,0 +1,110 @@
+// A formula typed in the question: "Is (p -> q) -> (q -> p) valid?", "Make a
+// truth table for p → (q ∨ ¬p)", "the truth table for (A and B) or not C". A
+// run of the question's tokens no earlier step read that is a whole formula
+// of propositional logic, with a connective, is the formula a capability of
+// one formula takes, read as typed. Where the question writes two such runs,
+// which one is meant is not told: none is read.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "ask/inputs/input_reader.hpp"
+#include "ask/values/typed_text.hpp"
+
+namespace wy {
+
+namespace {
+
+bool formula_input(const InputDecl& in) { return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos; }
+
+// A token a formula may open with: a variable, a bracket or a negation.
+bool opens_formula(const QuestionToken& t) {
+    if (t.kind == TokenKind::PunctToken) return t.raw == "(" || t.raw == "~" || t.raw == "!" || t.raw == "\u00AC";
+    return t.kind == TokenKind::WordToken && ask_continues_text(FormText::Shape::Formula, t) && t.text != "and" && t.text != "or";
+}
+
+bool truth_values_input(const InputDecl& in) { return in.type == "text" && ask_lower(in.meaning).find("truth value") != std::string::npos; }
+
+// Truth values given to variables from k ("p = 1, q = 0 and r = true"): the end of the run, or k.
+size_t truth_values_end(const QuestionTokens& t, const std::vector<bool>& used, size_t k) {
+    const auto variable = [&](size_t i) {
+        return i < t.size() && !used[i] && t[i].kind == TokenKind::WordToken && ask_continues_text(FormText::Shape::Formula, t[i]) &&
+               t[i].text != "not" && t[i].text != "and" && t[i].text != "or" && t[i].text != "true" && t[i].text != "false";
+    };
+    const auto sign = [&](size_t i) { return i < t.size() && !used[i] && t[i].kind == TokenKind::PunctToken && t[i].raw == "="; };
+    const auto value = [&](size_t i) {
+        if (i >= t.size() || used[i]) return false;
+        if (t[i].kind == TokenKind::NumberToken) return t[i].raw == "0" || t[i].raw == "1";
+        return t[i].kind == TokenKind::WordToken && (t[i].text == "true" || t[i].text == "false" || t[i].raw == "T" || t[i].raw == "F");
+    };
+    size_t end = k;
+    for (size_t i = k; variable(i) && sign(i + 1) && value(i + 2);) {
+        end = i + 3;
+        i = end;
+        if (i < t.size() && t[i].raw == ",") ++i;
+        if (i < t.size() && t[i].kind == TokenKind::WordToken && t[i].text == "and") ++i;
+    }
+    return end;
+}
+
+}  // namespace
+
+void ask_read_formula_texts(InputReaderState& s) {
+    const InputDecl* open = nullptr;
+    size_t formulas = 0;
+    for (const InputDecl& in : s.procedure.inputs)
+        if (formula_input(in)) ++formulas, open = s.filled(in) ? nullptr : &in;
+    if (formulas != 1 || !open) return;
+    const QuestionTokens& t = s.tokens;
+    constexpr size_t kLongest = 80;  // tokens a formula of a question may span
+    std::vector<std::pair<size_t, size_t>> runs;
+    // Each run of tokens a formula may hold is one formula whole or none: a
+    // formula inside a longer run ("A x & ~B | C") is not the one typed. An
+    // article after it ("p -> q a tautology") is no variable of it.
+    for (size_t k = 0; k < t.size();) {
+        if (s.used[k] || !ask_continues_text(FormText::Shape::Formula, t[k])) {
+            ++k;
+            continue;
+        }
+        size_t end = k;
+        while (end < t.size() && !s.used[end] && ask_continues_text(FormText::Shape::Formula, t[end])) ++end;
+        size_t first = k, last = end;
+        if (last - first > 3 && (t[last - 1].raw == "a" || t[last - 1].raw == "an") && last < t.size() && t[last].kind == TokenKind::WordToken)
+            --last;
+        // A truth value at either end is said of the formula ("is p -> q true"), or of a variable
+        // ("p is true and q is false"): no operand of it.
+        const auto constant = [&](size_t i) { return t[i].kind == TokenKind::WordToken && (t[i].text == "true" || t[i].text == "false"); };
+        while (last > first && constant(last - 1)) --last;
+        while (first < last && constant(first)) ++first;
+        if (last - first >= 3 && last - first <= kLongest && opens_formula(t[first]) && ask_is_formula(TokenSpan(t.data() + first, last - first)))
+            runs.emplace_back(first, last);
+        else if (std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last), [](const QuestionToken& x) {
+                     static constexpr std::array<std::string_view, 14> kConnectives = {
+                         "&", "|", "^", ">", "~", "!", "\u00AC", "\u2227", "\u2228", "\u2192", "\u2194", "\u2295", "\u21D2", "\u21D4"};
+                     return x.kind == TokenKind::PunctToken && ask_in_list(kConnectives, x.raw);
+                 }))
+            return;  // connectives that write no formula whole: which formula is meant is not told
+        k = end;
+    }
+    if (runs.size() != 1) return;
+    const auto [first, last] = runs[0];
+    s.store(open->symbol, InputValue::text(ask_typed_text(TokenSpan(t.data(), t.size()), first, last)), first, last - 1);
+    for (size_t k = first; k < last; ++k) s.used[k] = true, s.text_words.insert(ask_fold_word(t[k].text));
+    // The truth values its variables are given, written as one run ("for p = 1, q = 0 and r = 1").
+    for (const InputDecl& in : s.procedure.inputs) {
+        if (!truth_values_input(in) || s.filled(in)) continue;
+        // Found whatever an earlier step took of it: a run read in part is not the one given.
+        const std::vector<bool> none(t.size(), false);
+        std::vector<std::pair<size_t, size_t>> given;
+        for (size_t k = 0; k < t.size(); ++k)
+            if (const size_t end = truth_values_end(t, none, k); end > k) given.emplace_back(k, end), k = end;
+        if (given.size() != 1) return;
+        const auto [from, to] = given[0];
+        for (size_t k = from; k < to; ++k)
+            if (s.used[k]) return;
+        s.store(in.symbol, InputValue::text(ask_typed_text(TokenSpan(t.data(), t.size()), from, to)), from, to - 1);
+        for (size_t k = from; k < to; ++k) s.used[k] = true;
+    }
+}
+
+}  // namespace wy

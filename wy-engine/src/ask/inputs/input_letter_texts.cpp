@@ -1,0 +1,143 @@
+// Texts of letters typed in capitals: "Encrypt ZEBRA with a shift of 2", "the
+// letters of ALGEBRA", "with the key LEMON". A run of words in capitals that
+// no earlier step read is the text a capability of letters takes (a message,
+// a key, a word), read whole as typed, where it stands as such a text does:
+// after the verb or the name that takes it ("encrypt ZEBRA", "key LEMON",
+// "the word BOOK", "the letters of ALGEBRA"). A run after an input's own name
+// is that input's; a lone run left is the one input still to fill. Where runs
+// and inputs do not pair one to one, none is read; nor where a run stands
+// elsewhere ("IMPORTANT: encrypt hello ...", "... ASAP", "ATTACK the AT
+// DAWN"), which may be a text or part of one.
+#include <algorithm>
+
+#include "ask/inputs/input_reader.hpp"
+
+namespace wy {
+
+namespace {
+
+bool letters_text(const InputDecl& in) { return in.type == "text" && ask_lower(in.meaning).find("letter") != std::string::npos; }
+
+// A word of two or more capitals ("ZEBRA", "ME"); one letter ("A", "I") is a
+// text only inside a run of such words.
+bool capitals(const QuestionToken& t) {
+    return t.kind == TokenKind::WordToken && !t.raw.empty() &&
+           std::all_of(t.raw.begin(), t.raw.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+struct LetterRun {
+    size_t first = 0, last = 0;  // tokens [first, last)
+    bool taken = false;
+};
+
+// Whether the word before the run names the input: its symbol, or a word of
+// its meaning that is no data word ("keyword" of "the keyword (letters)").
+bool names_input(const InputReaderState& s, const LetterRun& run, const InputDecl& in) {
+    if (run.first == 0 || s.tokens[run.first - 1].kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(s.tokens[run.first - 1].text);
+    return w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words(in.symbol, in.meaning).count(w) > 0;
+}
+
+// Whether the run stands where a text of the capability goes: after one of
+// its own words or an input's name ("encrypt", "key", "word"), after such a
+// word's "of", "in" or "=" ("letters of", "message ="), or after a choice the
+// question writes ("decrypt").
+bool stands_as_text(const InputReaderState& s, const LetterRun& run) {
+    const QuestionTokens& t = s.tokens;
+    const auto takes = [&](size_t k) {
+        if (t[k].kind != TokenKind::WordToken) return false;
+        const std::string w = ask_fold_word(t[k].text);
+        if (s.words->own_words.count(w)) return true;
+        for (const InputDecl& in : s.procedure.inputs) {
+            if (in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), t[k].text) != in.choices.end()) return true;
+            if (letters_text(in) && (w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words(in.symbol, in.meaning).count(w)))
+                return true;
+        }
+        return false;
+    };
+    if (run.first == 0) return false;
+    const size_t before = run.first - 1;
+    if (takes(before)) return true;
+    const bool joins = (t[before].kind == TokenKind::WordToken && (t[before].text == "of" || t[before].text == "in")) ||
+                       (t[before].kind == TokenKind::PunctToken && (t[before].raw == "=" || t[before].raw == ":"));
+    // "the letters of the word BOOK": an article between.
+    size_t name = before;
+    if (joins && name > 0) --name;
+    if (joins && name > 0 && t[name].kind == TokenKind::WordToken && (t[name].text == "the" || t[name].text == "a")) --name;
+    return joins && name < before && takes(name);
+}
+
+}  // namespace
+
+void ask_read_letter_texts(InputReaderState& s) {
+    if (s.typed_in_capitals()) return;
+    std::vector<const InputDecl*> open;
+    for (const InputDecl& in : s.procedure.inputs)
+        if (letters_text(in) && !s.filled(in)) open.push_back(&in);
+    if (open.empty()) return;
+    const QuestionTokens& t = s.tokens;
+    std::vector<LetterRun> runs;
+    for (size_t i = 0; i < t.size();) {
+        if (s.used[i] || !capitals(t[i])) {
+            ++i;
+            continue;
+        }
+        size_t e = i + 1;
+        while (e < t.size() && !s.used[e] && capitals(t[e])) ++e;
+        // A word glued to the run goes on with it ("ZEBRA's", "HELLO2"): the text is not where it shows.
+        const bool glued = (i > 0 && !t[i].space_before && t[i - 1].kind != TokenKind::PunctToken) ||
+                           (e < t.size() && !t[e].space_before && t[e].kind != TokenKind::PunctToken);
+        const bool one_letter = e == i + 1 && t[i].raw.size() < 2;
+        if (glued) return;  // what the run writes is not read whole
+        // One joined to the run before ("BOOK and PEN", "HELLO, WORLD") goes with it: the text is not one run.
+        const bool joined = !runs.empty() && runs.back().last + 1 == i &&
+                            (t[i - 1].raw == "," || t[i - 1].text == "and" || t[i - 1].text == "or");
+        if (joined) return;
+        // A run where no text stands ("IMPORTANT: ...", "ATTACK the AT DAWN") may be part of the text:
+        // which words the text is, is not told.
+        if (!one_letter && !stands_as_text(s, {i, e})) return;
+        if (!one_letter) runs.push_back({i, e});
+        i = e;
+    }
+    if (runs.empty()) return;
+    const auto store = [&](LetterRun& run, const InputDecl& in) {
+        std::string text;
+        for (size_t k = run.first; k < run.last; ++k) text += (k > run.first ? " " : "") + t[k].raw;
+        s.store(in.symbol, InputValue::text(text), run.first, run.last - 1);
+        for (size_t k = run.first; k < run.last; ++k) s.used[k] = true, s.text_words.insert(ask_fold_word(t[k].text));
+        run.taken = true;
+    };
+    // A run after an input's name is that input's, when no other input has the name.
+    for (LetterRun& run : runs) {
+        const InputDecl* named = nullptr;
+        size_t naming = 0;
+        for (const InputDecl* in : open)
+            if (!s.filled(*in) && names_input(s, run, *in)) named = in, ++naming;
+        if (naming == 1 && open.size() > 1) store(run, *named);
+    }
+    std::vector<const InputDecl*> left;
+    for (const InputDecl* in : open)
+        if (!s.filled(*in)) left.push_back(in);
+    std::vector<LetterRun*> free;
+    for (LetterRun& run : runs)
+        if (!run.taken) free.push_back(&run);
+    if (left.size() == 1 && free.size() == 1) store(*free[0], *left[0]);
+}
+
+}  // namespace wy
+
+namespace wy {
+
+bool ask_names_text_read(const InputReaderState& s, const std::string& word) {
+    const QuestionTokens& t = s.tokens;
+    const std::string name = ask_fold_word(ask_lower(word));
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        if (t[k].kind != TokenKind::WordToken || ask_fold_word(t[k].text) != name || !s.text_words.count(ask_fold_word(t[k + 1].text)))
+            continue;
+        for (const NamedInput& in : s.reading.inputs)
+            if (ask_fold_word(ask_lower(in.name)) == name && std::holds_alternative<InputValue::Text>(in.value.v)) return true;
+    }
+    return false;
+}
+
+}  // namespace wy

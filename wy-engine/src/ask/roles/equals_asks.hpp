@@ -1,0 +1,20 @@
+#pragma once
+// An equals sign with nothing after it but the question's end asks for the
+// value of what stands before it, as "is" does: "phi(48) = ?" asks what
+// "phi(48) is?" asks, "gcd(12, 18) =" what "gcd(12, 18) is".
+//
+//   "C(100, 3) = ?"        -> the tokens of "C(100, 3) is ?", the "=" read as "is"
+//   "x + y = 10"           -> none: a value stands after the sign
+//   "= ?"                  -> none: nothing stands before it
+#include <optional>
+
+#include "ask/tokens.hpp"
+
+namespace wy {
+
+// The tokens with that sign read as the word "is" (its place in the question
+// kept, so an account claims the sign as typed); none when the question ends
+// in no such sign.
+std::optional<QuestionTokens> ask_with_equals_asking(const QuestionTokens& tokens);
+
+}  // namespace wy
