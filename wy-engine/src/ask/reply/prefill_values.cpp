@@ -468,8 +468,22 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const auto ellipsis = [&](size_t j) {
             return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
         };
+        // Nor is a list the question writes on from with a value it does not read
+        // as this input ("3̅, 3, 2, 2, 2" read from its second entry; "(1,2), (1,3)"
+        // read as the first pair alone): the form holds the list whole or not at all.
+        const auto other_value = [&](size_t j) {
+            if (j >= t.size() || claimed_as(claims[j], in.name)) return false;
+            // The value and the marks glued to it ("3" of "3'"), read back from the one next to the comma.
+            for (size_t k = j;; --k) {
+                if (value_token(t[k]) || std::any_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    return !claimed_as(claims[k], in.name);
+                if (k == 0 || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
+            }
+        };
         const bool list_goes_on = list && !at.empty() &&
-                                  (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)));
+                                  (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)) ||
+                                   (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && other_value(at.back() + 2)) ||
+                                   (at.front() >= 2 && t[at.front() - 1].raw == "," && other_value(at.front() - 2)));
         // An input that is a count says so ("number of items", "size of the set", "length of ...").
         const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
