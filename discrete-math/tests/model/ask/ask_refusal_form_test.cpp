@@ -69,6 +69,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Choose 2 out of 5 or maybe 6 flavours.", R"({"k":2})", "has no place"},
         // A list the question goes on past with an ellipsis is not the list it writes.
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
+        // A list the question writes on from with a value not read as it is not the list it writes.
+        {"Is the sequence 3\u0305, 3, 2, 2, 2 graphical?", "{}", "has no place"},
+        {"Is the sequence 3', 3, 2, 2, 2 graphical?", "{}", "has no place"},
+        {"Find the degree sequence of the graph with edges (1,2), (1,3), (2,3), (3,4).", "{}", "has no place"},
+        // A value given by another symbol of the capability is that symbol's, not the input's.
+        {"ElGamal encryption with p = 23, g = 5, public key h = 8, k = 3 and m = 10: find the ciphertext.",
+         R"({"p":23,"g":5,"k":3,"m":10})", "describe a result"},
+        {"Diffie-Hellman with p = 23, g = 5, A = 8, b = 15: shared secret?", R"({"p":23,"g":5,"b":15})", "has no place"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
@@ -95,6 +103,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
         {"What does HELLO become under a Caesar shift of 4?", "'does'", "'doe'"},
         {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
+        // A value a mark stands in or ends with, quoted whole.
+        {"Encrypt m = 6\u03055 with the RSA public key e = 17 and n = 3233.", "'6\u03055' is not read as m", "'5'"},
+        {"Is the sequence 3', 3, 2, 2, 2 graphical?", "\"3'\" is not read as degrees", "the value 3"},
+        // An edge list the reader wrote as a list, quoted as typed.
+        {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'I meant 1-2, 2-3, 3-4.'", "[["},
         // A list written that no input took is not read, not left out.
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},

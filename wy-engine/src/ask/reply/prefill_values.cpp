@@ -489,8 +489,24 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
+        // A number the question gives by another symbol of the capability ("public key h = 8"
+        // read as x; "A = 8" of Alice's public value read as a) is that symbol's value, not this input's.
+        const auto other_symbol = [&](const std::string& name) {
+            if (name == in.name) return false;
+            return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == name; }) ||
+                   std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& d) { return d.symbol == name; });
+        };
+        const bool named_other = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            // The symbol stands alone ("h = 8"), not as the last term of an equation ("5^x = 8").
+            return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && other_symbol(t[k - 2].raw) &&
+                   (k == 2 || (t[k - 2].space_before && t[k - 3].kind != TokenKind::NumberToken &&
+                               t[k - 3].raw != "^" && t[k - 3].raw != "*" && t[k - 3].raw != "+" &&
+                               t[k - 3].raw != "-" && t[k - 3].raw != "/" && t[k - 3].raw != "="));
+        });
         std::string part;
-        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && judge.keeps(in.name, at, part, number)) return false;
+        if (!at.empty() && !as_bound && !a_count && !on_one_variable && !list_goes_on && !named_other &&
+            judge.keeps(in.name, at, part, number))
+            return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
         cleared.insert(cleared.end(), at.begin(), at.end());
         const InputDecl* decl = declared(procedure, in.name);
