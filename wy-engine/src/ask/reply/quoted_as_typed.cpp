@@ -158,6 +158,11 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             out.append(message.substr(i));
             break;
         }
+        // A quote whose text holds a mark of its own ("'[4', 4, 4, 5]'") ends at the
+        // last mark of its clause that closes a text the question holds.
+        for (size_t later = close + 1; later < message.size() && message[later] != ';'; ++later)
+            if (closes_quote(message, later) && typed.find(message.substr(i + 1, later - i - 1)) != std::string_view::npos)
+                close = later;
         const std::string_view quote = message.substr(i + 1, close - i - 1);
         std::string replaced(quote);
         // A quote is a whole stretch of the question as typed: a piece of a
