@@ -109,6 +109,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // What the capability says only negated is named from the negation to the word, no further.
         {"Encrypt ATTACK AT DAWN with the Vigen\u00E8re cipher and the key LEMON, keeping the spaces.",
          "writes only as without spaces.", "without spaces or"},
+        // A quote that holds a quote mark of its own, quoted whole; the head of an arrow bounds nothing.
+        {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
+        {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
+         "bound"},
         // An edge list the reader wrote as a list, quoted as typed.
         {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'I meant 1-2, 2-3, 3-4.'", "[["},
         // A list written that no input took is not read, not left out.
