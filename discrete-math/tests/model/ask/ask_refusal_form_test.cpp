@@ -77,6 +77,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"ElGamal encryption with p = 23, g = 5, public key h = 8, k = 3 and m = 10: find the ciphertext.",
          R"({"p":23,"g":5,"k":3,"m":10})", "describe a result"},
         {"Diffie-Hellman with p = 23, g = 5, A = 8, b = 15: shared secret?", R"({"p":23,"g":5,"b":15})", "has no place"},
+        // A later part that takes back what was asked and writes a name: the name it may replace is not kept.
+        {"Give the breadth-first search order from A in the graph with edges A-B, A-C, B-D, C-D, D-E. Actually, from B.",
+         R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]]})", "names another result"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };

@@ -342,7 +342,7 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
         // what was given, which is no other result.
         if (!best && opens_correcting && !others.empty()) {
             if (holds_value(tokens, first, tokens.size())) continue;
-            found = LaterResult{std::string(), false, first, last};
+            found = LaterResult{std::string(), false, first, last, true};
             continue;
         }
         if (!best) continue;
