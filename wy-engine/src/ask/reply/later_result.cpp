@@ -115,7 +115,9 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
     if (const JsonValue* inputs = asks.find("inputs"); writes_a_name && inputs && inputs->is_object()) {
         JsonValue kept = JsonValue::object();
         JsonValue needs = asks.find("needs") && asks.find("needs")->is_array() ? *asks.find("needs") : JsonValue::array();
-        for (const auto& [name, value] : inputs->members()) {
+        for (const auto& member : inputs->members()) {
+            const std::string& name = member.first;
+            const JsonValue& value = member.second;
             const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == name; });
             const bool name_value = decl != p->inputs.end() && decl->type == "text" && value.is_string() && ask_char_count(value.as_string()) <= 2;
             if (!name_value) kept.set(name, value);
