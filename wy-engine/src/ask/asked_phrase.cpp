@@ -19,12 +19,12 @@ const std::array<std::string_view, 29> ASKED_LEAD_WORDS = {
     "resulting", "numerical", "approximate", "corresponding",
 };
 
-const std::array<std::string_view, 57> PHRASE_END_WORDS = {
+const std::array<std::string_view, 55> PHRASE_END_WORDS = {
     "given", "with", "when", "if", "where", "using", "that", "which", "whose", "assuming", "for", "from",
     "of", "in", "at", "to", "by", "on", "after", "before", "under", "between", "while", "as", "than",
     "and", "or", "is", "are", "was", "were", "be", "will", "does", "do", "would", "should", "can", "could",
     "must", "has", "have", "had", "about", "around", "over", "across", "among", "within", "per", "versus",
-    "vs", "into", "onto", "through", "ok", "okay",
+    "vs", "into", "onto", "through",
 };
 
 const std::array<std::string_view, 5> OF_WORDS = {"of", "in", "for", "about", "around"};

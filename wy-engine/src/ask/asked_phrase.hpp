@@ -18,7 +18,7 @@ namespace wy {
 
 extern const std::array<std::string_view, 14> QUESTION_VERBS;
 extern const std::array<std::string_view, 29> ASKED_LEAD_WORDS;
-extern const std::array<std::string_view, 57> PHRASE_END_WORDS;
+extern const std::array<std::string_view, 55> PHRASE_END_WORDS;
 extern const std::array<std::string_view, 5> OF_WORDS;
 extern const std::array<std::string_view, 10> OF_LEAD_WORDS;
 extern const std::array<std::string_view, 50> NOT_ASKING_STARTS;

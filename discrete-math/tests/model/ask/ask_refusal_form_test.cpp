@@ -116,8 +116,6 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
         {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
          "bound"},
-        // "ok" ends what the question asks for: a result named after it is no word of the asked one.
-        {"ElGamal encryption with p = 23, g = 5, x = 6, k = 3 and m = 10: find c1 ok h", "'c1 ok h'", "the c1 ok,"},
         // An edge list the reader wrote as a list, quoted as typed.
         {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'I meant 1-2, 2-3, 3-4.'", "[["},
         // A list written that no input took is not read, not left out.
