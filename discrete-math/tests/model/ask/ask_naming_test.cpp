@@ -125,9 +125,11 @@ TEST(AskNaming, RefusalsSayWhatHoldsAndFillOnlyStatedValues) {
         const char* cause;   // the message holds it
         const char* untrue;  // the message never says it
     } cases[] = {
-        // A vertex named beside the graph is written: not read, never "not given".
-        {"DFS from C in the graph A-B, A-C, B-D, C-D", "dfs_order", R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"]]})",
-         "'C' is not read as source", "does not give"},
+        // A vertex of the graph named where the search starts is read, never "not given"; the result
+        // the question does not name is what it asks for.
+        {"DFS from C in the graph A-B, A-C, B-D, C-D", "dfs_order",
+         R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"]],"source":"C"})", "the result is the 'visiting' one",
+         "does not give"},
         // A number unread words turn to its other side is no value of the form, and the cause quotes it whole.
         {"Encrypt HELLO with a Caesar shift of 3 places backwards.", "caesar_cipher", R"({"mode":"encrypt"})",
          "'3 places backwards' is not read as shift", "does not give shift"},

@@ -163,6 +163,16 @@ void ask_doubt_asked_result(InputReaderState& s) {
         s.words->qualifiers[static_cast<size_t>(output - s.procedure.outputs.begin())];
     if (qualifiers.empty()) return;
     WordSet said = s.said_with_acronyms();
+    // A result named by its own symbol, a word (no variable) no other result of the capability
+    // has ("order" of a search's visiting order), needs no qualifier to tell it apart.
+    const std::string symbol = ask_fold_word(ask_lower(output->symbol));
+    const size_t o = static_cast<size_t>(output - s.procedure.outputs.begin());
+    if (output->symbol.find('_') == std::string::npos && ask_char_count(symbol) > 2 && said.count(symbol)) {
+        bool alone = true;
+        for (size_t k = 0; k < s.procedure.outputs.size() && alone; ++k)
+            alone = k == o || !s.words->target_words[k].count(symbol);
+        if (alone) return;
+    }
     ask_add_extremes(said);
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {

@@ -142,6 +142,7 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_read_assignments(s);
     ask_find_lists(s);
     ask_place_lists(s);
+    ask_read_vertex_names(s);
     ask_place_numbers(s);
     const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);

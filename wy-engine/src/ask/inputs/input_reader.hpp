@@ -89,6 +89,7 @@ private:
 void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1, 2, 3]
 void ask_find_lists(InputReaderState& s);          // bracketed lists, tuples, runs of numbers
 void ask_place_lists(InputReaderState& s);         // lists onto list inputs
+void ask_read_vertex_names(InputReaderState& s);   // "from A", "to vertex 2": a vertex of the graph read
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 void ask_doubt_unmentioned_words(InputReaderState& s);
