@@ -255,7 +255,9 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
         bool corrects = false;
-        for (size_t i = first; i < last && !corrects; ++i) corrects = correcting(tokens, i);
+        // A part that calls a value given wrong ("4 is wrong, it's 5: ...", "typo") takes it back too.
+        for (size_t i = first; i < last && !corrects; ++i)
+            corrects = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
         if (corrects && holds_value(tokens, first, tokens.size())) return first;
     }
     return std::nullopt;
