@@ -187,6 +187,18 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 edge_runs_tried = true;
                 if (std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens)) edge_tokens = std::move(*runs);
             }
+            // A piece of a word joined by dashes, quoted as the reader compares it ("konigsberg" of
+            // "Königsberg-style"): the quote stands for the whole word.
+            for (size_t k = 0; k < tokens.size() && end == 0; ++k) {
+                if (tokens[k].kind != TokenKind::WordToken || tokens[k].text.find('-') == std::string::npos ||
+                    tokens[k].end > at.begin.size())
+                    continue;
+                for (const std::string& piece : ask_fold_pieces(tokens[k].text, '-'))
+                    if (piece == want || folded(ask_without_marks(piece)) == want) {
+                        first = k, end = k + 1;
+                        break;
+                    }
+            }
             if (end == 0 && !edge_tokens.empty()) {
                 find_run(edge_tokens);
                 if (end > 0) {
