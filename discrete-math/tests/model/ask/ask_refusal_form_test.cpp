@@ -119,6 +119,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
         {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
          "bound"},
+        // A part about the given ("The edges are weighted") names no result named as the given is.
+        {"What is the maximum degree of the graph with edges 1-2, 1-3, 1-4, 2-3? The edges are weighted.",
+         "'The edges are weighted.'", "names the edges result"},
         // A piece of a word joined by dashes, quoted as the whole word typed.
         {"How many bridges does the K\u00F6nigsberg-style graph with edges A-B, B-C, C-A, C-D have?",
          "'K\u00F6nigsberg-style'", "'konigsberg'"},

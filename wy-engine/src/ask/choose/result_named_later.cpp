@@ -316,16 +316,21 @@ std::optional<LaterResult> ask_result_named_later(const Procedure& procedure, co
             Naming n;
             const WordSet words = result_words(o);
             const std::vector<std::string> pieces = symbol_pieces(o.symbol);
+            // A result named as the given is ("edges" of a graph's edge count): its name
+            // tells it only where the part asks how many ("The edges are weighted" asks none).
+            const bool named_as_given = !how_many && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                                                 [&](const InputDecl& in) { return in.symbol == o.symbol; });
             for (const std::string& w : said)
                 if (words.count(w)) {
                     ++n.total;
-                    n.telling = n.telling || !given.count(w) || std::find(pieces.begin(), pieces.end(), w) != pieces.end();
+                    n.telling = n.telling || !given.count(w) ||
+                                (!named_as_given && std::find(pieces.begin(), pieces.end(), w) != pieces.end());
                 }
             // The symbol is all the part says ("Sorry, lcm"; "I meant the A"), not a word of a longer name
             // ("the number of bridges").
             const bool whole = !pieces.empty() && pieces.size() == said.size() &&
                                std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return said.count(w) > 0; });
-            if (whole || (said.size() <= 1 && symbol_typed(o))) ++n.total, n.telling = true;
+            if (!named_as_given && (whole || (said.size() <= 1 && symbol_typed(o)))) ++n.total, n.telling = true;
             if (how_many && counts_things(o)) ++n.total, n.telling = true;
             return n;
         };
