@@ -122,6 +122,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A part about the given ("The edges are weighted") names no result named as the given is.
         {"What is the maximum degree of the graph with edges 1-2, 1-3, 1-4, 2-3? The edges are weighted.",
          "'The edges are weighted.'", "names the edges result"},
+        // "ok" sets apart what follows: the asked noun ends before it.
+        {"ElGamal encryption with p = 23, g = 5, x = 6, k = 3 and m = 10: find c1 ok h", "'c1 ok h'", "the c1 ok,"},
         // A piece of a word joined by dashes, quoted as the whole word typed.
         {"How many bridges does the K\u00F6nigsberg-style graph with edges A-B, B-C, C-A, C-D have?",
          "'K\u00F6nigsberg-style'", "'konigsberg'"},
