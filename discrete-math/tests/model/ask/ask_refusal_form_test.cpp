@@ -83,6 +83,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A later part that calls a value given wrong takes it back: the form does not hold it.
         {"Find the Pr\u00FCfer code of the tree with edges 1-2, 2-3, 3-4. Sorry, 4 is wrong, it's 5: edges 1-2, 2-3, 3-5.",
          "{}", "has no place"},
+        // An extreme said of another result's word than the one read asks another question.
+        {"Which vertex has the maximum degree in the graph with edges 1-2, 1-3, 1-4?", R"({"edges":[[1,2],[1,3],[1,4]]})",
+         "does not give"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
