@@ -80,6 +80,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A later part that takes back what was asked and writes a name: the name it may replace is not kept.
         {"Give the breadth-first search order from A in the graph with edges A-B, A-C, B-D, C-D, D-E. Actually, from B.",
          R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]]})", "names another result"},
+        // A worksheet label's values are the label's, even where the part that asks writes none.
+        {"Q3 (shift = 5): Encrypt HELLO with a Caesar cipher.", R"({"mode":"encrypt"})", "has no place"},
+        {"Q8 (n = 12): What is the Catalan number?", "{}", "has no place"},
         // A later part that calls a value given wrong takes it back: the form does not hold it.
         {"Find the Pr\u00FCfer code of the tree with edges 1-2, 2-3, 3-4. Sorry, 4 is wrong, it's 5: edges 1-2, 2-3, 3-5.",
          "{}", "has no place"},

@@ -246,6 +246,31 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
 namespace {
 
 // The asker's own sentence: "I love the number 7.", "My lucky number is 13."
+// The end (past its colon) of a label the question opens with: "Q3 (shift = 5):", "Problem 3b (n = 4):",
+// "Exercise 4.2:" — a short word with a number glued to it, or a word that names an item and its
+// number, then what it says in brackets; none where no colon closes it at once.
+std::optional<size_t> opening_label_end(const QuestionTokens& t) {
+    static constexpr std::string_view kItems[] = {"q", "question", "problem", "exercise", "task", "ex", "part"};
+    if (t.empty() || t[0].kind != TokenKind::WordToken) return std::nullopt;
+    size_t k = 1;
+    const std::string& head = t[0].text;
+    const size_t letters = static_cast<size_t>(std::find_if(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; }) - head.begin());
+    const bool glued = letters > 0 && letters <= 2 && letters < head.size();  // "Q3", "P2b"
+    if (!glued) {
+        if (std::find(std::begin(kItems), std::end(kItems), head) == std::end(kItems) || k >= t.size() ||
+            t[k].kind != TokenKind::NumberToken)
+            return std::nullopt;
+        ++k;
+        while (k < t.size() && !t[k].space_before && t[k].raw != ":" && t[k].raw != "(") ++k;  // "3b", "4.2"
+    }
+    if (k < t.size() && t[k].raw == "(") {
+        while (k < t.size() && t[k].raw != ")" && t[k].raw != "):") ++k;
+        if (k < t.size() && t[k].raw == "):") return k + 1;
+        ++k;
+    }
+    return k < t.size() && t[k].raw == ":" ? std::optional<size_t>(k + 1) : std::nullopt;
+}
+
 bool asker_sentence(const QuestionTokens& t, size_t first) {
     static constexpr std::array<std::string_view, 9> kAsker = {"i", "im", "ive", "id", "ill", "my", "me", "we", "our"};
     return first < t.size() && t[first].kind == TokenKind::WordToken && ask_in_list(kAsker, ask_without_apostrophes(t[first].text));
@@ -264,10 +289,14 @@ struct FormJudge {
     std::vector<bool> asker;  // by token: in a sentence of the asker's own, outside the part that asks
     std::optional<size_t> corrected;
     WrittenValues written;
+    // The end of a label the question opens with: an item's name and number ("Q3", "Problem 3b",
+    // "Exercise 4.2"), what it says in brackets, and its colon.
+    std::optional<size_t> label_end;
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
           written(ask_written_values(tokens)) {
+        label_end = opening_label_end(tokens);
         // The part that asks: from the sentence or the colon before its asked
         // clause (its question verb; without one, the last sentence that names
         // the result or the capability) to the end of that sentence.
@@ -385,6 +414,8 @@ struct FormJudge {
     // it stands in an unread condition or beside an alternative.
     bool keeps(const std::string& input, const std::vector<size_t>& at, std::string& partly, bool scalar = false) const {
         if (own_value && at.back() < part_first) return false;
+        // A worksheet label's values ("Q3 (shift = 5):") are the label's, not the question's.
+        if (label_end && at.back() < *label_end) return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
         // 4 records out of 10? And how many ways can all 10 be arranged?"),
