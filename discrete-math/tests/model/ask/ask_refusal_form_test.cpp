@@ -89,6 +89,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // An extreme said of another result's word than the one read asks another question.
         {"Which vertex has the maximum degree in the graph with edges 1-2, 1-3, 1-4?", R"({"edges":[[1,2],[1,3],[1,4]]})",
          "does not give"},
+        {"Which vertices have the maximum degree in the graph with edges 1-2, 1-3, 1-4, 2-3?",
+         R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "does not give"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
     };
