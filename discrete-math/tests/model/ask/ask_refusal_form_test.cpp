@@ -120,6 +120,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A value a mark stands in or ends with, quoted whole.
         {"Encrypt m = 6\u03055 with the RSA public key e = 17 and n = 3233.", "'6\u03055' is not read as m", "'5'"},
         {"Is the sequence 3', 3, 2, 2, 2 graphical?", "\"3'\" is not read as degrees", "the value 3"},
+        {"Encrypt HELLO with a Caesar shift of 3%.", "'3%' is not read as shift", "the value 3"},
         // What the capability says only negated is named from the negation to the word, no further.
         {"Encrypt ATTACK AT DAWN with the Vigen\u00E8re cipher and the key LEMON, keeping the spaces.",
          "writes only as without spaces.", "without spaces or"},

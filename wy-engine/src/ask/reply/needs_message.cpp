@@ -100,9 +100,10 @@ bool value_glued_mark(const QuestionToken& t) {
            (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
 }
 
-// A quote-like mark glued to the value before it ("3'", "65’"), which closes no quote.
+// A quote-like mark glued to the value before it ("3'", "65’"), which closes no quote,
+// or a percent sign ("3%"): the value written is the number with its mark.
 bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
-    static constexpr std::string_view kMarks[] = {"'", "\u2019", "\u00B4", "\u2032", "\u2033", "`"};
+    static constexpr std::string_view kMarks[] = {"'", "\u2019", "\u00B4", "\u2032", "\u2033", "`", "%", "\u2030"};
     if (k == 0 || k >= t.size() || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
     if (std::find(std::begin(kMarks), std::end(kMarks), t[k].raw) == std::end(kMarks)) return false;
     return k + 1 == t.size() || t[k + 1].space_before || t[k + 1].kind == TokenKind::PunctToken;
