@@ -42,6 +42,22 @@ TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
     testing::expect_read(kNamed);
 }
 
+// A vertex of the graph named where a search or a walk starts or ends is read
+// whatever its name; a name no vertex has, or one cued twice, is not.
+const Worded kEnds[] = {
+    {"Give the DFS order from A in the graph with edges A-B, A-C, B-D, C-D, D-E.", "dfs_order",
+     R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]],"source":"A"})", "order",
+     R"(["A","B","D","C","E"])"},
+    {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]],"source":"A","target":"B","length":3})", "walks", "3"},
+    {"BFS order from Z in the graph with edges A-B, B-C.", "bfs_order", R"({"edges":[["A","B"],["B","C"]]})", nullptr,
+     nullptr},
+    {"BFS order from A in the graph with edges A-B, A-C, B-D, C-D, D-E. Actually, from B.", "bfs_order",
+     R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]]})", nullptr, nullptr},
+};
+
+TEST(AskEdgeNames, ReadTheVertexASearchStartsFrom) { testing::expect_read(kEnds); }
+
 // The vertices 1..9 by number and by other names, in the same order ("A" < "B" as 1 < 2).
 const std::vector<std::vector<std::string>> kNamings = {
     {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"},

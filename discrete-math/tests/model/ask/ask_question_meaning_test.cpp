@@ -74,6 +74,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         // Another thing asked after "and" in words no result of the capability is named by.
         {"coefficient of x^2 in (3x+4)^6 and the constant term", nullptr},
         {"How many derangements of 5 objects are there and the number of fixed points?", nullptr},
+        {"Encrypt HELLO with a Caesar shift of 3 ok the key", nullptr},
     };
     for (const MeantAnswer& c : cases) {
         SCOPED_TRACE(c.q);

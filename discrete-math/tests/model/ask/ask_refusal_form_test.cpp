@@ -79,6 +79,28 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Choose 2 out of 5 or maybe 6 flavours.", R"({"k":2})", "has no place"},
         // A list the question goes on past with an ellipsis is not the list it writes.
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
+        // A list the question writes on from with a value not read as it is not the list it writes.
+        {"Is the sequence 3\u0305, 3, 2, 2, 2 graphical?", "{}", "has no place"},
+        {"Is the sequence 3', 3, 2, 2, 2 graphical?", "{}", "has no place"},
+        {"Find the degree sequence of the graph with edges (1,2), (1,3), (2,3), (3,4).", "{}", "has no place"},
+        // A value given by another symbol of the capability is that symbol's, not the input's.
+        {"ElGamal encryption with p = 23, g = 5, public key h = 8, k = 3 and m = 10: find the ciphertext.",
+         R"({"p":23,"g":5,"k":3,"m":10})", "describe a result"},
+        {"Diffie-Hellman with p = 23, g = 5, A = 8, b = 15: shared secret?", R"({"p":23,"g":5,"b":15})", "has no place"},
+        // A later part that takes back what was asked and writes a name: the name it may replace is not kept.
+        {"Give the breadth-first search order from A in the graph with edges A-B, A-C, B-D, C-D, D-E. Actually, from B.",
+         R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]]})", "names another result"},
+        // A worksheet label's values are the label's, even where the part that asks writes none.
+        {"Q3 (shift = 5): Encrypt HELLO with a Caesar cipher.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
+        {"Q8 (n = 12): What is the Catalan number?", "{}", "has no place"},
+        // A later part that calls a value given wrong takes it back: the form does not hold it.
+        {"Find the Pr\u00FCfer code of the tree with edges 1-2, 2-3, 3-4. Sorry, 4 is wrong, it's 5: edges 1-2, 2-3, 3-5.",
+         "{}", "has no place"},
+        // An extreme said of another result's word than the one read asks another question.
+        {"Which vertex has the maximum degree in the graph with edges 1-2, 1-3, 1-4?", R"({"edges":[[1,2],[1,3],[1,4]]})",
+         "does not give"},
+        {"Which vertices have the maximum degree in the graph with edges 1-2, 1-3, 1-4, 2-3?",
+         R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "does not give"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
         // The whole things are taken from, read from a smaller number while a larger one stays unread: which
@@ -197,6 +219,27 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
         {"What does HELLO become under a Caesar shift of 4?", "'does'", "'doe'"},
         {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
+        // A value a mark stands in or ends with, quoted whole.
+        {"Encrypt m = 6\u03055 with the RSA public key e = 17 and n = 3233.", "'6\u03055' is not read as m", "'5'"},
+        {"Is the sequence 3', 3, 2, 2, 2 graphical?", "\"3'\" is not read as degrees", "the value 3"},
+        {"Encrypt HELLO with a Caesar shift of 3%.", "'3%' is not read as shift", "the value 3"},
+        // What the capability says only negated is named from the negation to the word, no further.
+        {"Encrypt ATTACK AT DAWN with the Vigen\u00E8re cipher and the key LEMON, keeping the spaces.",
+         "writes only as without spaces.", "without spaces or"},
+        // A quote that holds a quote mark of its own, quoted whole; the head of an arrow bounds nothing.
+        {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
+        {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
+         "bound"},
+        // A part about the given ("The edges are weighted") names no result named as the given is.
+        {"What is the maximum degree of the graph with edges 1-2, 1-3, 1-4, 2-3? The edges are weighted.",
+         "'The edges are weighted.'", "names the edges result"},
+        // "ok" sets apart what follows: the asked noun ends before it.
+        {"ElGamal encryption with p = 23, g = 5, x = 6, k = 3 and m = 10: find c1 ok h", "'c1 ok h'", "the c1 ok,"},
+        // A piece of a word joined by dashes, quoted as the whole word typed.
+        {"How many bridges does the K\u00F6nigsberg-style graph with edges A-B, B-C, C-A, C-D have?",
+         "'K\u00F6nigsberg-style'", "'konigsberg'"},
+        // An edge list the reader wrote as a list, quoted as typed.
+        {"Is the graph with edges 1-2, 2-3, 3-1 a tree? Sorry, I meant 1-2, 2-3, 3-4.", "'Sorry, I meant 1-2, 2-3, 3-4.'", "[["},
         // A list written that no input took is not read, not left out.
         {"List the degree of each vertex: edges = [(0, 1), (0, 2), (1, 2), (2, 3)]",
          "'[(0, 1), (0, 2), (1, 2), (2, 3)]' is not read as edges", "does not give"},

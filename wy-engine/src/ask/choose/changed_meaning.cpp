@@ -193,7 +193,9 @@ const std::unordered_map<std::string, std::string>& OwnNegations::words(const Pr
                         if (negating(k)) by = k;
                     }
                     if (by) {
-                        const size_t from = std::min(i, *by), to = std::min(t.size(), std::max(i, *by) + 2);
+                        // From the word to the one its negation after it says ("order does not matter"),
+                        // or from the negation before it to the word ("without spaces", not "without spaces or").
+                        const size_t from = std::min(i, *by), to = std::min(t.size(), *by > i ? *by + 2 : i + 1);
                         std::string writing;
                         for (size_t k = from; k < to && t[k].kind == TokenKind::WordToken; ++k)
                             writing += (writing.empty() ? "" : " ") + t[k].raw;

@@ -23,6 +23,7 @@
 #include "ask/values/typed_text.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/words/harmless_words.hpp"
+#include "ask/words/superlative_words.hpp"
 
 namespace wy {
 
@@ -61,6 +62,34 @@ const FormHit* refusal_under_one_capability(const std::vector<FormHit>& hits) {
         if (!answered) answered = &h;
     }
     return refusal ? answered : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A word read over as filler that says an extreme ("maximum", "smallest") the
+// result read does not hold, but another result of the capability does ("Which
+// vertices have the maximum degree" through "How many vertices does the graph
+// have"): the word tells which result is meant, and it is not the one read.
+std::optional<std::string> extreme_read_over(const Procedure& p, const std::string& target, const QuestionTokens& tokens,
+                                             const std::vector<size_t>& skipped) {
+    const auto holds = [&](const OutputDecl& o, std::string_view extreme) {
+        WordSet words = ask_word_set(ask_words(o.meaning));
+        for (std::string& w : ask_words(ask_underscores_to_blanks(o.symbol))) words.insert(std::move(w));
+        ask_add_extremes(words);
+        return words.count(std::string(extreme)) > 0;
+    };
+    for (size_t at : skipped) {
+        if (at >= tokens.size() || tokens[at].kind != TokenKind::WordToken) continue;
+        const std::string_view extreme = ask_superlative_class(tokens[at].text);
+        if (extreme.empty()) continue;
+        bool target_holds = false, other_holds = false;
+        for (const OutputDecl& o : p.outputs) (o.symbol == target ? target_holds : other_holds) |= holds(o, extreme);
+        if (!target_holds && other_holds)
+            return "the question says '" + tokens[at].raw + "', which the " + target + " result does not tell";
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -110,6 +139,9 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
             !ask_measure_of_documented(pack, form, tokens))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
+        if (p && reading.target)
+            if (std::optional<std::string> extreme = extreme_read_over(*p, *reading.target, tokens, skipped))
+                reading.doubt.push_back(std::move(*extreme));
     }
     return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
 }

@@ -1423,7 +1423,8 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
     static constexpr std::array<std::string_view, 8> kJoinedOnly = {"the", "its", "their", "a", "an", "also", "too", "well"};
     for (size_t i = std::max(asked + 1, values_end); i < claims.size(); ++i) {
         if (sentence_end(a.t[i])) return;
-        if (!a.word(i) || a.t[i].text != "and") continue;
+        // "ok" joins a second thing as "and" does ("... shift of 3 ok the key").
+        if (!a.word(i) || (a.t[i].text != "and" && a.t[i].text != "ok" && a.t[i].text != "okay")) continue;
         size_t e = i + 1;
         while (e < a.t.size() && !sentence_end(a.t[e]) && a.t[e].raw != ",") ++e;
         bool holds_value = false, other = false;
@@ -1445,8 +1446,9 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         if (holds_value || !other) continue;
         size_t end = e;
         while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-        a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, i + 1, end) +
-                "' names another result");
+        // The words name no result of the capability: they ask for something besides its answer.
+        a.doubt("the question asks for " + (*a.reading.target == "result" ? std::string("the result") : "the " + *a.reading.target + " result") +
+                ", and '" + written(a.t, i + 1, end) + "' asks for something more");
         return;
     }
 }

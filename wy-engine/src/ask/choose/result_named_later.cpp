@@ -236,7 +236,9 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
         bool corrects = false;
-        for (size_t i = first; i < last && !corrects; ++i) corrects = correcting(tokens, i);
+        // A part that calls a value given wrong ("4 is wrong, it's 5: ...", "typo") takes it back too.
+        for (size_t i = first; i < last && !corrects; ++i)
+            corrects = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
         if (corrects && holds_value(tokens, first, tokens.size())) return first;
     }
     return std::nullopt;
@@ -302,16 +304,21 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
             Naming n;
             const WordSet words = result_words(o);
             const std::vector<std::string> pieces = symbol_pieces(o.symbol);
+            // A result named as the given is ("edges" of a graph's edge count): its name
+            // tells it only where the part asks how many ("The edges are weighted" asks none).
+            const bool named_as_given = !how_many && std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                                                                 [&](const InputDecl& in) { return in.symbol == o.symbol; });
             for (const std::string& w : said)
                 if (words.count(w)) {
                     ++n.total;
-                    n.telling = n.telling || !given.count(w) || std::find(pieces.begin(), pieces.end(), w) != pieces.end();
+                    n.telling = n.telling || !given.count(w) ||
+                                (!named_as_given && std::find(pieces.begin(), pieces.end(), w) != pieces.end());
                 }
             // The symbol is all the part says ("Sorry, lcm"; "I meant the A"), not a word of a longer name
             // ("the number of bridges").
             const bool whole = !pieces.empty() && pieces.size() == said.size() &&
                                std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) { return said.count(w) > 0; });
-            if (whole || (said.size() <= 1 && symbol_typed(o))) ++n.total, n.telling = true;
+            if (!named_as_given && (whole || (said.size() <= 1 && symbol_typed(o)))) ++n.total, n.telling = true;
             if (how_many && counts_things(o)) ++n.total, n.telling = true;
             return n;
         };
@@ -348,7 +355,7 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
         // what was given, which is no other result.
         if (!best && opens_correcting && !others.empty()) {
             if (holds_value(tokens, first, tokens.size())) continue;
-            found = LaterResult{std::string(), false, first, last};
+            found = LaterResult{std::string(), false, first, last, true};
             continue;
         }
         if (!best && named_against) {

@@ -25,6 +25,7 @@ struct LaterResult {
     std::string result;          // the result the later part names; empty where it names two alike
     bool corrects = false;       // said as a correction of the asked result, with nothing more
     size_t first = 0, last = 0;  // the later part's tokens [first, last)
+    bool names_none = false;     // it takes back what was asked and names no result ("Actually, from B.")
 };
 
 // Where the parts after the one that asks begin: after the sentence of the

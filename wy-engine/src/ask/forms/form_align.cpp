@@ -88,7 +88,7 @@ private:
             for (size_t j = 0; j <= m_; ++j) {
                 j = static_cast<size_t>(std::find(row + j, row + m_ + 1, 1) - row);  // the next cell reached
                 if (j > m_) break;
-                if (filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j)) mark(i, j + 1);
+                if (skippable(j) && !borders_text(i, j)) mark(i, j + 1);
                 if (unsaid_ok(i, j)) mark(i + 1, j);
                 if (i < n_ && j < m_ && inside_[i] < 0 && agree(i, j)) mark(i + 1, j + 1);
                 if (i < n_ && text_at_[i] >= 0 && j < m_) {
@@ -137,7 +137,11 @@ private:
         return false;
     }
     bool step_skip(size_t i, size_t j) const {
-        return filler_ && j < m_ && (*filler_)[j] && !borders_text(i, j) && can(i, j + 1);
+        return skippable(j) && !borders_text(i, j) && can(i, j + 1);
+    }
+    // A filler word of the question, but never one given a value: "A = 8" names a quantity, no article.
+    bool skippable(size_t j) const {
+        return filler_ && j < m_ && (*filler_)[j] && !(j + 1 < m_ && q_[j + 1].raw == "=");
     }
     bool step_unsaid(size_t i, size_t j) const { return unsaid_ok(i, j) && can(i + 1, j); }
 
@@ -146,6 +150,8 @@ private:
     // is no "is <p & a> contradiction" with "a" left out).
     bool unsaid_ok(size_t i, size_t j) const {
         if (!form_filler_ || i >= n_ || !(*form_filler_)[i] || inside_[i] >= 0) return false;
+        // Nor a word the form gives a value ("a = 6"): the value is that symbol's.
+        if (i + 1 < n_ && e_.tokens[i + 1].raw == "=") return false;
         for (const FormText& t : e_.texts) {
             if (t.shape == FormText::Shape::Verbatim) continue;
             if (i == t.last && j > 0 && agree(i, j - 1)) return false;

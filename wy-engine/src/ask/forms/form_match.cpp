@@ -266,8 +266,18 @@ std::string ask_strip_white_space(std::string_view text) {
     return out;
 }
 
+// A symbol the form gives a value ("a = 6") is the symbol as written: "A = 8"
+// names another quantity (Alice's public value, not her secret exponent),
+// unless the question is typed in capitals, where case says nothing.
+bool named_symbol_case_differs(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals) {
+    const QuestionToken& f = entry.tokens[i];
+    return !capitals && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken && i + 1 < entry.tokens.size() &&
+           entry.tokens[i + 1].raw == "=" && f.raw != q.raw && f.text == q.text;
+}
+
 bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals) {
     const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+    if (named_symbol_case_differs(entry, i, q, capitals || any_case)) return false;
     return words_agree(entry.tokens[i], q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case);
 }
 
@@ -320,6 +330,7 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
             // A word agrees with itself, however it compares: a form read through
             // its own words (as its checks are proven) skips the comparison.
             const bool any_case = i < entry.any_case.size() && entry.any_case[i];
+            if (&f != &q && named_symbol_case_differs(entry, i, q, capitals || any_case)) return std::nullopt;
             if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case)) {
                 // "coprime to it" written "coprime to 36": the value the pronoun
                 // stands for, written again.

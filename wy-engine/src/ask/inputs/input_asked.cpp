@@ -90,6 +90,9 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             return;
         }
         if (c.count(f)) continue;
+        // The verb a documented question of the capability opens with ("Run BFS ...", "Write 100 in ...")
+        // is its own word, no quantity asked.
+        if (s.words->opening_words.count(f)) continue;
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
         // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
         if (ask_names_text_read(s, h)) continue;

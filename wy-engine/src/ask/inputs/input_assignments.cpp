@@ -1,6 +1,7 @@
 // Written assignments in questions: "n = 12", "mode: fast", "v = [1, 2, 3]".
 // A name that belongs to another capability's input consumes its value without
 // placing it, so that no later step places it on a wrong input.
+#include <algorithm>
 #include <cmath>
 
 #include "ask/inputs/input_reader.hpp"
@@ -46,10 +47,23 @@ std::optional<WrittenValue> marked_value(const QuestionTokens& t, size_t v) {
     return w;
 }
 
-const InputDecl* named_input(const Procedure& p, const std::string& text) {
+// The input a written name gives a value, the case aside ("N = 12" of n);
+// none where the name as written is another quantity of the capability's,
+// one of its results ("A = 8": Alice's public value, not her exponent a).
+const InputDecl* named_input(const Procedure& p, const QuestionToken& name, bool equals) {
     for (const InputDecl& in : p.inputs)
-        if (ask_lower(in.symbol) == text) return &in;
+        if (in.symbol == name.raw) return &in;
+    for (const OutputDecl& out : p.outputs)
+        if (equals && out.symbol == name.raw) return nullptr;
+    for (const InputDecl& in : p.inputs)
+        if (ask_lower(in.symbol) == name.text) return &in;
     return nullptr;
+}
+
+// Given a value by "=" ("A = 8"); a heading ("components: 1-2, 3-4") names no value.
+bool names_a_result(const Procedure& p, const QuestionToken& name, bool equals) {
+    return equals && std::none_of(p.inputs.begin(), p.inputs.end(), [&](const InputDecl& in) { return in.symbol == name.raw; }) &&
+           std::any_of(p.outputs.begin(), p.outputs.end(), [&](const OutputDecl& out) { return out.symbol == name.raw; });
 }
 
 // The value a number token gives the input, with the tokens it consumes beyond
@@ -112,10 +126,14 @@ void ask_read_assignments(InputReaderState& s) {
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
         if (!assignment_at(t, i)) continue;
         const size_t v = i + 2;
-        const InputDecl* in = named_input(s.procedure, t[i].text);
+        // A name given a value by "=" that stands alone ("A = 8"), not the last term of an equation ("5^x = 8").
+        const bool equals = t[i + 1].raw == "=" &&
+                            (i == 0 || (t[i].space_before && t[i - 1].kind != TokenKind::NumberToken && t[i - 1].raw != "^" &&
+                                        t[i - 1].raw != "*" && t[i - 1].raw != "+" && t[i - 1].raw != "-" && t[i - 1].raw != "/"));
+        const InputDecl* in = named_input(s.procedure, t[i], equals);
         if (!in) {
             bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;
-            if (value_token && s.index.input_names.count(t[i].text)) {
+            if (value_token && (s.index.input_names.count(t[i].text) || names_a_result(s.procedure, t[i], equals))) {
                 s.used[v] = true;
                 ++s.reading.unread;
             }

@@ -172,6 +172,31 @@ void ask_doubt_asked_result(InputReaderState& s) {
     auto output = std::find_if(s.procedure.outputs.begin(), s.procedure.outputs.end(),
                                [&](const OutputDecl& o) { return o.symbol == *s.reading.target; });
     if (output == s.procedure.outputs.end()) return;
+    // An extreme the question says of what it asks that the asked result does not
+    // hold, but another result does ("Which vertices have the maximum degree?" is no
+    // question of the degree sequence): the result answers another question.
+    {
+        const size_t asked_at = static_cast<size_t>(output - s.procedure.outputs.begin());
+        const auto holds = [&](size_t k, std::string_view extreme) {
+            WordSet words = s.words->target_words[k];
+            ask_add_extremes(words);
+            return words.count(std::string(extreme)) > 0;
+        };
+        // The extreme said of that other result's own word ("maximum degree"), not of
+        // another thing ("the minimal SOP" is the capability's).
+        for (size_t i = 0; i + 1 < s.tokens.size(); ++i) {
+            if (s.tokens[i].kind != TokenKind::WordToken || s.used[i]) continue;
+            const std::string_view extreme = ask_superlative_class(s.tokens[i].text);
+            if (extreme.empty() || holds(asked_at, extreme) || s.tokens[i + 1].kind != TokenKind::WordToken) continue;
+            const std::string next = ask_fold_word(s.tokens[i + 1].text);
+            for (size_t k = 0; k < s.procedure.outputs.size(); ++k)
+                if (k != asked_at && holds(k, extreme) && s.words->target_words[k].count(next)) {
+                    s.doubt("the question says '" + text_echo(s.tokens[i].raw) + "', which the " + *s.reading.target +
+                            " result does not tell");
+                    return;
+                }
+        }
+    }
     const std::vector<std::vector<std::string>>& qualifiers =
         s.words->qualifiers[static_cast<size_t>(output - s.procedure.outputs.begin())];
     if (qualifiers.empty()) return;
@@ -190,6 +215,16 @@ void ask_doubt_asked_result(InputReaderState& s) {
     });
     if (named && !other_named) return;
     WordSet said = s.said_with_acronyms();
+    // A result named by its own symbol, a word (no variable) no other result of the capability
+    // has ("order" of a search's visiting order), needs no qualifier to tell it apart.
+    const std::string symbol = ask_fold_word(ask_lower(output->symbol));
+    const size_t o = static_cast<size_t>(output - s.procedure.outputs.begin());
+    if (output->symbol.find('_') == std::string::npos && ask_char_count(symbol) > 2 && said.count(symbol)) {
+        bool alone = true;
+        for (size_t k = 0; k < s.procedure.outputs.size() && alone; ++k)
+            alone = k == o || !s.words->target_words[k].count(symbol);
+        if (alone) return;
+    }
     ask_add_extremes(said);
     // "How many ..." asks for a count, as "the count of" or "the number of" would.
     if (s.asked().form == AskedForm::Count) said.insert({"count", "number"});

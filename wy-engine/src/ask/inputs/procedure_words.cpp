@@ -181,7 +181,11 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
     w.all_words = all_words(p);
 
     for (size_t f = 0; f < index.forms.size(); ++f)
-        if (index.forms[f].key == p.key && index.forms[f].outcome == "SOLVED") w.solved_forms.push_back(f);
+        if (index.forms[f].key == p.key && index.forms[f].outcome == "SOLVED") {
+            w.solved_forms.push_back(f);
+            const QuestionTokens& opening = index.forms[f].tokens;
+            if (!opening.empty() && opening.front().kind == TokenKind::WordToken) w.opening_words.insert(ask_fold_word(opening.front().text));
+        }
 
     w.takes_an_exponent = ask_takes_an_exponent(p);
     w.takes_a_formula = std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) {

@@ -62,6 +62,8 @@ struct ProcedureWords {
     std::vector<WordSet> target_words;
 
     std::vector<size_t> solved_forms;  // the index's documented forms of it that are answered, in order
+    // The words its answered documented questions open with, folded ("run" of "Run BFS starting at 1 ...").
+    WordSet opening_words;
 
     bool takes_an_exponent = false;  // ask_takes_an_exponent
     bool takes_a_formula = false;    // a text input whose meaning says "formula"

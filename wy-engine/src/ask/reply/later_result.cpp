@@ -98,9 +98,40 @@ std::optional<Replied> ask_reply_to_later_result(const ModelPack& pack, const st
         corrected.set("account", std::move(account));
         return Replied{std::move(corrected), std::move(left_aside)};
     }
-    reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
-                            (named->result.empty() ? std::string("another") : "the " + named->result) + " result");
-    return Replied{ask_asking_instead(*p, first.reply, reading, tokens), std::move(left_aside)};
+    // A part that takes back what was asked and writes a name ("Actually, from B."),
+    // no result: it is not said to name one, and a name the form holds may be the
+    // one it takes back, which is not kept.
+    const bool writes_a_name = named->names_none && std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(named->first),
+                                                                tokens.begin() + static_cast<std::ptrdiff_t>(last), [](const QuestionToken& t) {
+                                                                    return t.kind == TokenKind::WordToken && ask_char_count(t.raw) <= 2 &&
+                                                                           !ask_is_stop_word(t.text) && t.text != "i";
+                                                                });
+    if (writes_a_name)
+        reading.doubt.push_back("the question says '" + part + "', which this reading does not account for");
+    else
+        reading.doubt.push_back("the question asks for the " + answered + " result, and '" + part + "' names " +
+                                (named->result.empty() ? std::string("another") : "the " + named->result) + " result");
+    JsonValue asks = ask_asking_instead(*p, first.reply, reading, tokens);
+    if (const JsonValue* inputs = asks.find("inputs"); writes_a_name && inputs && inputs->is_object()) {
+        JsonValue kept = JsonValue::object();
+        JsonValue needs = asks.find("needs") && asks.find("needs")->is_array() ? *asks.find("needs") : JsonValue::array();
+        for (const auto& member : inputs->members()) {
+            const std::string& name = member.first;
+            const JsonValue& value = member.second;
+            const auto decl = std::find_if(p->inputs.begin(), p->inputs.end(), [&](const InputDecl& d) { return d.symbol == name; });
+            const bool name_value = decl != p->inputs.end() && decl->type == "text" && value.is_string() && ask_char_count(value.as_string()) <= 2;
+            if (!name_value) kept.set(name, value);
+            else if (decl->required) needs.push_back(JsonValue::string(name));
+        }
+        asks.set("inputs", kept);
+        asks.set("needs", std::move(needs));
+        if (const JsonValue* request = asks.find("request"); request && request->is_object()) {
+            JsonValue changed = *request;
+            changed.set("inputs", kept);
+            asks.set("request", std::move(changed));
+        }
+    }
+    return Replied{std::move(asks), std::move(left_aside)};
 }
 
 }  // namespace wy

@@ -104,6 +104,15 @@ bool value_glued_mark(const QuestionToken& t) {
     return (c >= 0x2032 && c <= 0x2034) || c == 0xB4;
 }
 
+// A quote-like mark glued to the value before it ("3'", "65’"), which closes no quote,
+// or a percent sign ("3%"): the value written is the number with its mark.
+bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
+    static constexpr std::string_view kMarks[] = {"'", "\u2019", "\u00B4", "\u2032", "\u2033", "`", "%", "\u2030"};
+    if (k == 0 || k >= t.size() || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
+    if (std::find(std::begin(kMarks), std::end(kMarks), t[k].raw) == std::end(kMarks)) return false;
+    return k + 1 == t.size() || t[k + 1].space_before || t[k + 1].kind == TokenKind::PunctToken;
+}
+
 // The unplaced values written as the causes name them: "the value 12", or
 // quoted where one is glued to a mark ("'4\u03053'").
 std::string unplaced_noun(const Unplaced& u) { return u.quoted ? "" : u.values.size() == 1 ? "the value " : "the values "; }
@@ -125,31 +134,29 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
         std::string text = signed_number ? "-" : "";
+        // Digits a combining mark stands between ("6\u03055"): the value written begins
+        // at the digits before the mark, though a step read those alone.
+        bool marked = false;
+        if (!signed_number)
+            for (size_t b = i; b >= 2 && !t[b].space_before && value_glued_mark(t[b - 1]) && !t[b - 1].space_before && value(b - 2);
+                 b -= 2) {
+                text = ask_as_written(t[b - 2]) + t[b - 1].raw + text;
+                marked = true;
+            }
         for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + ask_as_written(t[k]);
         // A combining mark after the value is on it, with the unread digits glued after the mark;
         // so are letters glued to it ("10k", "10k-th"): the value written is the whole stretch,
         // not the digits alone.
-        bool marked = false;
-        // Digits after a combining mark glued to a value are of that value ("1\u0305\u0305\u030500"):
-        // the stretch is quoted whole from its first digits, whatever step read them.
-        if (end == i + 1 && !signed_number && i >= 2 && !t[i].space_before && value_glued_mark(t[i - 1])) {
-            size_t b = i - 1;
-            while (b > 0 && !t[b].space_before && (value_glued_mark(t[b - 1]) || value(b - 1))) --b;
-            if (value(b)) {
-                text.clear();
-                for (size_t k = b; k <= i; ++k) text += t[k].kind == TokenKind::PunctToken ? t[k].raw : ask_as_written(t[k]);
-                marked = true;
-            }
-        }
         const auto glued_word = [&](size_t k) {
             return t[k].kind == TokenKind::WordToken ||
                    (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
         };
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
-                   (value_glued_mark(t[end]) || glued_word(end) || (marked && value(end) && !reading.read[end])))
+                   (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end) ||
+                    (marked && value(end) && !reading.read[end])))
             {
-                marked = marked || value_glued_mark(t[end]) || glued_word(end);
+                marked = marked || value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end);
                 // A full stop glued to the last word ends the sentence ("the 101st."): not the value's.
                 const bool last = end + 1 == t.size() || t[end + 1].space_before;
                 text += last && t[end].raw.size() > 1 && t[end].raw.ends_with(".") ? t[end].raw.substr(0, t[end].raw.size() - 1) : t[end].raw;

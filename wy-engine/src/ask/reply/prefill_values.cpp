@@ -258,6 +258,31 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
 namespace {
 
 // The asker's own sentence: "I love the number 7.", "My lucky number is 13."
+// The end (past its colon) of a label the question opens with: "Q3 (shift = 5):", "Problem 3b (n = 4):",
+// "Exercise 4.2:" — a short word with a number glued to it, or a word that names an item and its
+// number, then what it says in brackets; none where no colon closes it at once.
+std::optional<size_t> opening_label_end(const QuestionTokens& t) {
+    static constexpr std::string_view kItems[] = {"q", "question", "problem", "exercise", "task", "ex", "part"};
+    if (t.empty() || t[0].kind != TokenKind::WordToken) return std::nullopt;
+    size_t k = 1;
+    const std::string& head = t[0].text;
+    const size_t letters = static_cast<size_t>(std::find_if(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; }) - head.begin());
+    const bool glued = letters > 0 && letters <= 2 && letters < head.size();  // "Q3", "P2b"
+    if (!glued) {
+        if (std::find(std::begin(kItems), std::end(kItems), head) == std::end(kItems) || k >= t.size() ||
+            t[k].kind != TokenKind::NumberToken)
+            return std::nullopt;
+        ++k;
+        while (k < t.size() && !t[k].space_before && t[k].raw != ":" && t[k].raw != "(") ++k;  // "3b", "4.2"
+    }
+    if (k < t.size() && t[k].raw == "(") {
+        while (k < t.size() && t[k].raw != ")" && t[k].raw != "):") ++k;
+        if (k < t.size() && t[k].raw == "):") return k + 1;
+        ++k;
+    }
+    return k < t.size() && t[k].raw == ":" ? std::optional<size_t>(k + 1) : std::nullopt;
+}
+
 bool asker_sentence(const QuestionTokens& t, size_t first) {
     static constexpr std::array<std::string_view, 9> kAsker = {"i", "im", "ive", "id", "ill", "my", "me", "we", "our"};
     return first < t.size() && t[first].kind == TokenKind::WordToken && ask_in_list(kAsker, ask_without_apostrophes(t[first].text));
@@ -301,6 +326,9 @@ struct FormJudge {
         return std::any_of(at.begin(), at.end(), digits) && std::none_of(at.begin(), at.end(), base_word);
     }
     WordSet input_words;  // the words of the capability's inputs, which name what a count of one of them counts
+    // The end of a label the question opens with: an item's name and number ("Q3", "Problem 3b",
+    // "Exercise 4.2"), what it says in brackets, and its colon.
+    std::optional<size_t> label_end;
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
@@ -319,6 +347,7 @@ struct FormJudge {
                 unread = claims[k].role == ClaimRole::Unclaimed;
             unread_base = unread_base || unread;
         }
+        label_end = opening_label_end(tokens);
         // The part that asks: from the sentence or the colon before its asked
         // clause (its question verb; without one, the last sentence that names
         // the result or the capability) to the end of that sentence.
@@ -474,6 +503,8 @@ struct FormJudge {
         // Nor, after it, a remark that names a value ("How many partitions of 10 are there? (n = 12 was
         // last week's)"), where the part that asks writes one of its own.
         if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
+        // A worksheet label's values ("Q3 (shift = 5):") are the label's, not the question's.
+        if (label_end && at.back() < *label_end) return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
         // 4 records out of 10? And how many ways can all 10 be arranged?"),
@@ -658,8 +689,22 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const auto ellipsis = [&](size_t j) {
             return j < t.size() && (t[j].raw == "..." || t[j].raw == "\u2026" || (t[j].raw == "." && j + 2 < t.size() && t[j + 1].raw == "." && t[j + 2].raw == "."));
         };
+        // Nor is a list the question writes on from with a value it does not read
+        // as this input ("3̅, 3, 2, 2, 2" read from its second entry; "(1,2), (1,3)"
+        // read as the first pair alone): the form holds the list whole or not at all.
+        const auto other_value = [&](size_t j) {
+            if (j >= t.size() || claimed_as(claims[j], in.name)) return false;
+            // The value and the marks glued to it ("3" of "3'"), read back from the one next to the comma.
+            for (size_t k = j;; --k) {
+                if (value_token(t[k]) || std::any_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    return !claimed_as(claims[k], in.name);
+                if (k == 0 || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
+            }
+        };
         const bool list_goes_on = list && !at.empty() &&
-                                  (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)));
+                                  (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)) ||
+                                   (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && other_value(at.back() + 2)) ||
+                                   (at.front() >= 2 && t[at.front() - 1].raw == "," && other_value(at.front() - 2)));
         // An input that is a count says so ("number of items", "size of the set", "length of ...").
         const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
@@ -742,12 +787,26 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool list_entry = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken &&
                                 ((at[0] + 2 < t.size() && joining(t[at[0] + 1]) && unread_number(at[0] + 2)) ||
                                  (at[0] >= 2 && joining(t[at[0] - 1]) && unread_number(at[0] - 2)));
+        // A number the question gives by another symbol of the capability ("public key h = 8"
+        // read as x; "A = 8" of Alice's public value read as a) is that symbol's value, not this input's.
+        const auto other_symbol = [&](const std::string& name) {
+            if (name == in.name) return false;
+            return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == name; }) ||
+                   std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& d) { return d.symbol == name; });
+        };
+        const bool named_other = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            // The symbol stands alone ("h = 8"), not as the last term of an equation ("5^x = 8").
+            return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && other_symbol(t[k - 2].raw) &&
+                   (k == 2 || (t[k - 2].space_before && t[k - 3].kind != TokenKind::NumberToken &&
+                               t[k - 3].raw != "^" && t[k - 3].raw != "*" && t[k - 3].raw != "+" &&
+                               t[k - 3].raw != "-" && t[k - 3].raw != "/" && t[k - 3].raw != "="));
+        });
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry &&
+            !list_entry && !named_other &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);

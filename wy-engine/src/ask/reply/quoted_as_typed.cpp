@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ask/values/edge_runs.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -144,6 +145,9 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                                 const QuestionTokens& tokens) {
     if (message.find('\'') == std::string_view::npos) return std::string(message);
     std::string out;
+    // The tokens with edge lists read as lists, made once where a quote needs them.
+    bool edge_runs_tried = false;
+    QuestionTokens edge_tokens;
     size_t i = 0;
     while (i < message.size()) {
         if (!opens_quote(message, i)) {
@@ -156,6 +160,11 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             out.append(message.substr(i));
             break;
         }
+        // A quote whose text holds a mark of its own ("'[4', 4, 4, 5]'") ends at the
+        // last mark of its clause that closes a text the question holds.
+        for (size_t later = close + 1; later < message.size() && message[later] != ';'; ++later)
+            if (closes_quote(message, later) && typed.find(message.substr(i + 1, later - i - 1)) != std::string_view::npos)
+                close = later;
         const std::string_view quote = message.substr(i + 1, close - i - 1);
         std::string replaced(quote);
         // A quote is a whole stretch of the question as typed: a piece of a
@@ -165,11 +174,45 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             const std::string want = folded(quote);
             // The run of tokens the quote writes, by their raw texts first, else by the texts compared.
             size_t first = 0, end = 0;
-            for (int compared = 0; compared < 3 && end == 0; ++compared)
-                for (size_t from = 0; from < tokens.size() && end == 0; ++from) {
-                    const size_t e = run_end(tokens, from, want, compared);
-                    if (e > from && tokens[e - 1].end > tokens[from].begin && tokens[e - 1].end <= at.begin.size()) first = from, end = e;
+            const auto find_run = [&](const QuestionTokens& run_tokens) {
+                for (int compared = 0; compared < 3 && end == 0; ++compared)
+                    for (size_t from = 0; from < run_tokens.size() && end == 0; ++from) {
+                        const size_t e = run_end(run_tokens, from, want, compared);
+                        if (e > from && run_tokens[e - 1].end > run_tokens[from].begin && run_tokens[e - 1].end <= at.begin.size())
+                            first = from, end = e;
+                    }
+            };
+            find_run(tokens);
+            // A quote of an edge list as the reader writes it ("I meant [[1, 2], [2, 3]]." of "I meant
+            // 1-2, 2-3."): the list's token spans the pairs it was read from, which are quoted as typed.
+            if (end == 0 && !edge_runs_tried) {
+                edge_runs_tried = true;
+                if (std::optional<QuestionTokens> runs = ask_with_edge_runs(tokens)) edge_tokens = std::move(*runs);
+            }
+            // A piece of a word joined by dashes, quoted as the reader compares it ("konigsberg" of
+            // "Königsberg-style"): the quote stands for the whole word.
+            for (size_t k = 0; k < tokens.size() && end == 0; ++k) {
+                if (tokens[k].kind != TokenKind::WordToken || tokens[k].text.find('-') == std::string::npos ||
+                    tokens[k].end > at.begin.size())
+                    continue;
+                for (const std::string& piece : ask_fold_pieces(tokens[k].text, '-'))
+                    if (piece == want || folded(ask_without_marks(piece)) == want) {
+                        first = k, end = k + 1;
+                        break;
+                    }
+            }
+            if (end == 0 && !edge_tokens.empty()) {
+                find_run(edge_tokens);
+                if (end > 0) {
+                    // Put back as the shown tokens the run spans, so the steps below see the text as shown.
+                    const uint32_t b = edge_tokens[first].begin, e = edge_tokens[end - 1].end;
+                    first = end = 0;
+                    for (size_t k = 0; k < tokens.size(); ++k) {
+                        if (tokens[k].begin == b && end == 0) first = k, end = k + 1;
+                        if (end > 0 && tokens[k].end <= e) end = k + 1;
+                    }
                 }
+            }
             // A quote mark the quote ends with is the one glued to its run ("lcm(4, 6)’").
             if (end > 0 && quote.back() == '\'')
                 while (end < tokens.size() && !tokens[end].space_before && folded(tokens[end].raw).empty()) ++end;

@@ -148,6 +148,11 @@ std::optional<WrittenBound> ask_written_bound(const QuestionTokens& tokens, size
         if (candidates != by_last.end())
             for (const BoundPhrase* phrase : candidates->second)
                 if (p >= phrase->words.size() && words_at(tokens, p - phrase->words.size(), phrase->words)) {
+                    // The head of an arrow ("1->2", "a=>b") joins two things; it bounds none.
+                    const size_t head = p - phrase->words.size();
+                    if (tokens[head].raw == ">" && head > 0 && !tokens[head].space_before &&
+                        (tokens[head - 1].raw == "-" || tokens[head - 1].raw == "="))
+                        continue;
                     WrittenBound bound{phrase->kind, p - phrase->words.size(), p, std::nullopt};
                     const bool own_negation = phrase->words.front() == "not" || phrase->words.front() == "no";
                     if (!own_negation)
