@@ -75,6 +75,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"coefficient of x^2 in (3x+4)^6 and the constant term", nullptr},
         {"How many derangements of 5 objects are there and the number of fixed points?", nullptr},
         {"Encrypt HELLO with a Caesar shift of 3 ok the key", nullptr},
+        // A qualifier said of the counted things with a copula tells what is counted.
+        {"How many anagrams of BANANA are there? The A's are distinguishable.", nullptr},
+        {"How many anagrams of BANANA are there? The letters are distinguishable.", nullptr},
     };
     for (const MeantAnswer& c : cases) {
         SCOPED_TRACE(c.q);

@@ -645,6 +645,14 @@ void telling_phrases(Account& a) {
         if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])))
             a.flagged[i] = a.flagged[i + 1] = true;
     }
+    // A qualifier said of things with a copula ("the A's are distinguishable",
+    // "the boxes are identical") tells what is counted as the pair before it
+    // does after it, unless the capability's own texts write it so.
+    static constexpr std::array<std::string_view, 6> kCopulas = {"is", "are", "be", "was", "were", "being"};
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (words[i].empty() || a.read[i] || !ask_is_qualifier_word(words[i]) || !ask_in_list(kCopulas, words[i - 1])) continue;
+        if (!own.word_pairs.count(ask_word_pair(words[i - 1], words[i]))) a.flagged[i] = true;
+    }
 }
 
 // Words that say how many of the counted things a condition holds for ("so that
