@@ -60,7 +60,7 @@ const Worded kLogicWorded[] = {
     {"does (x | y) & ~x have a satisfying assignment", "logic_satisfiable", R"({"formula":"(x | y) & ~x"})", nullptr, nullptr},
     {"how many satisfying assignments does p | q have", "logic_satisfiable", R"({"formula":"p | q"})", nullptr, nullptr},
     {"find a model of (p -> q) & p", "logic_satisfiable", R"({"formula":"(p -> q) & p"})", nullptr, nullptr},
-    {"count the models of a xor b xor c", "logic_satisfiable", R"({"formula":"a xor b xor c"})", nullptr, nullptr},
+    {"count the models of a xor b xor c", "logic_satisfiable", R"({"formula":"a xor b xor c"})", "models", R"(4)"},
     // logic_tautology
     {"is p | ~p a tautology", "logic_tautology", R"({"formula":"p | ~p"})", "tautology", R"(true)"},
     {"check whether (p & q) -> p is a tautology", "logic_tautology", R"({"formula":"(p & q) -> p"})", nullptr, nullptr},
