@@ -110,6 +110,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"In how many ways can 10 identical balls be placed into 4 identical boxes?", R"({"variables":4})", "has no place"},
         // A form that writes the expression claims its terms.
         {"x^2 - 5y^2 = 1 smallest solution", R"({"d":5})", "does not give"},
+        // The words after "with" are about what the number is worked with, not about the number.
+        {"encrypt 9 with public key (e, n) = (3, 55) using RSA", "{}", "has no place"},
+        // A letter written right before a number names it; the words after it are not about it.
+        {"rsa p 5 q 11 e 3 whats d", R"({"p":5,"q":11,"e":3})", "symbol 'p'"},
+        // A formula is not quoted cut where the form's article took its last letter.
+        {"is a & ~a contradiction ?", "{}", "does not read whole"},
+        // A word of what is asked about names no result; "one" after a superlative is no number.
+        {"Let n = 10 (ten). Find the number of derangements of n objects.", R"({"n":10})", "a result of"},
+        {"is 2 primitive root mod 11?? or what is smallest one", "{}", "the number 'one'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
