@@ -119,6 +119,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A word of what is asked about names no result; "one" after a superlative is no number.
         {"Let n = 10 (ten). Find the number of derangements of n objects.", R"({"n":10})", "a result of"},
         {"is 2 primitive root mod 11?? or what is smallest one", "{}", "the number 'one'"},
+        // The size of the one list of things a capability gives, where it gives one number, is that number.
+        {"max independent set size of graph a-b, a-c, a-d, a-e", R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})",
+         "this capability gives"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
