@@ -232,6 +232,8 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Convert 255 into hex. (feeling rather rusty today)", "Convert 255 into hex.", {"(feeling rather rusty today)"}},
         // a sentence ending inside its brackets keeps the closing one
         {"Convert 255 into hex. (I am a student.)", "Convert 255 into hex.", {"(I am a student.)"}},
+        // an exam's request for the reasoning, which the answer's working gives
+        {"Determine whether 1001 is prime. Justify.", "Determine whether 1001 is prime.", {"Justify."}},
         // the number before the brackets written again in words, an ordinal as an ordinal
         {"Is 97 (ninety-seven) prime?", "Is 97 prime?", {"(ninety-seven)"}},
         {"Find the 10th (tenth) Catalan number.", "Find the 10th Catalan number.", {"(tenth)"}},
