@@ -122,6 +122,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The size of the one list of things a capability gives, where it gives one number, is that number.
         {"max independent set size of graph a-b, a-c, a-d, a-e", R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})",
          "this capability gives"},
+        // Words after "and" that name no result of any capability are not called another result.
+        {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},

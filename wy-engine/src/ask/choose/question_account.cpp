@@ -1464,6 +1464,22 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         if (holds_value || !other) continue;
         size_t end = e;
         while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        // Only words a capability or one of its results is named by name a result ("right and up moves"
+        // names none).
+        bool names_a_result = false;
+        for (size_t k = i + 1; k < e && !names_a_result; ++k) {
+            if (!a.word(k) || a.read[k]) continue;
+            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            for (const Procedure& p : a.pack.procedures) {
+                names_a_result = names_a_result || ask_name_word_set(p.name).count(w) > 0;
+                for (const OutputDecl& o : p.outputs)
+                    names_a_result = names_a_result || ask_input_words(o.symbol, o.meaning).count(w) > 0;
+            }
+        }
+        if (!names_a_result) {
+            a.doubt("the question says '" + written(a.t, i + 1, end) + "', which this reading does not account for");
+            return;
+        }
         a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, i + 1, end) +
                 "' names another result");
         return;
