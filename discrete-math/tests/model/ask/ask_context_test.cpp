@@ -152,6 +152,8 @@ TEST(AskContext, ASentenceThatSaysSomethingIsNoContext) {
         "The numbers are in binary. What is 77 modulo 5 equal to?",
         "Honestly, without repetition, how many anagrams of BANANA are there?",
         "Decrypt c = 2790 with RSA, d = 2753, n = 3233 (the last one was wrong)",
+        "Is 91 (ninety-seven) prime?",  // another number in words: which one is meant is asked
+        "Find the 5th (sixth) Fibonacci number.",
         "Is 221 a prime? Give me the next one too.",  // an ordinal bears on a pronoun, whatever follows
         "Is 221 a prime? Check the one before as well.",
         "Is 221 a prime? Use Euler's method.",  // a name of the model owning a thing names a way of its own
@@ -233,6 +235,11 @@ TEST(AskContext, EachKindOfAsideIsNamedAsLeftAside) {
         {"Convert 255 into hex. (feeling rather rusty today)", "Convert 255 into hex.", {"(feeling rather rusty today)"}},
         // a sentence ending inside its brackets keeps the closing one
         {"Convert 255 into hex. (I am a student.)", "Convert 255 into hex.", {"(I am a student.)"}},
+        // an exam's request for the reasoning, which the answer's working gives
+        {"Determine whether 1001 is prime. Justify.", "Determine whether 1001 is prime.", {"Justify."}},
+        // the number before the brackets written again in words, an ordinal as an ordinal
+        {"Is 97 (ninety-seven) prime?", "Is 97 prime?", {"(ninety-seven)"}},
+        {"Find the 10th (tenth) Catalan number.", "Find the 10th Catalan number.", {"(tenth)"}},
         {"How many primes are less than or equal to 250 (sorry, I'm new here)?",
          "How many primes are less than or equal to 250?", {"(sorry, I'm new here)"}},
         // where the question comes from; a name inside the asker's sentence

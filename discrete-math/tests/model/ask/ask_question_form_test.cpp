@@ -52,6 +52,9 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         // A name or a plural after the notation names it, and a notation asked alone is its value.
         {"D(15) derangements?", "derangements", "derangements", "481066515734"},
         {"phi(36)?", "euler_phi", "phi", "12"},
+        // A question word as chat spells it is that question word.
+        {"wats 7 choose 3", "combinations", "combinations", "35"},
+        {"wat is the gcd of 48 and 180", "gcd_lcm", "gcd", "12"},
     };
     testing::expect_asked_or_refused(table);
 }

@@ -155,6 +155,23 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is the graph with edges 1-2, 2-3, 2-4 a binary tree?", R"({"edges":[[1,2],[2,3],[2,4]]})", "is not read"},
         // The number of "in base 2" is a numeral's base, no base of a power.
         {"Find the last 3 digits of 7^222 in base 2.", "{}", "question of its own"},
+        // The words after "with" are about what the number is worked with, not about the number.
+        {"encrypt 9 with public key (e, n) = (3, 55) using RSA", "{}", "has no place"},
+        // A letter written right before a number names it; the words after it are not about it.
+        {"rsa p 5 q 11 e 3 whats d", R"({"p":5,"q":11,"e":3})", "symbol 'p'"},
+        // A formula is not quoted cut where the form's article took its last letter.
+        {"is a & ~a contradiction ?", "{}", "does not read whole"},
+        // A word of what is asked about names no result; "one" after a superlative is no number.
+        {"Let n = 10 (ten). Find the number of derangements of n objects.", R"({"n":10})", "a result of"},
+        {"is 2 primitive root mod 11?? or what is smallest one", "{}", "the number 'one'"},
+        // The size of the one list of things a capability gives, where it gives one number, is that number.
+        {"max independent set size of graph a-b, a-c, a-d, a-e", R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})",
+         "this capability gives"},
+        // Words after "and" that name no result of any capability are not called another result.
+        {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
+        // A word of the sizes read is no mention of the total they sum to.
+        {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
+         "optional input total"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -73,6 +73,7 @@ struct Account {
     std::vector<bool> read;      // read by the path, or accounted for here
     std::vector<bool> flagged;   // words left over that could change the meaning
     std::vector<std::string> doubts;
+    std::vector<size_t> restates;  // for words in brackets that write the number before them again, that number's token
 
     bool word(size_t i) const { return i < t.size() && t[i].kind == TokenKind::WordToken; }
     bool number(size_t i) const { return i < t.size() && t[i].kind == TokenKind::NumberToken; }
@@ -290,6 +291,39 @@ void unclaimed_marks(Account& a) {
         for (size_t i = 0; i < taken.size(); ++i) names += (i == 0 ? "" : i + 1 == taken.size() ? " or " : ", ") + taken[i];
         if (names.empty() || m.written.empty()) a.doubt(m.doubt);
         else a.doubt("'" + m.written + "' is not read as " + names + ": its " + m.mark + " is not read");
+    }
+}
+
+// "Is 97 (ninety-seven) prime?", "n = 10 (ten)", "the 10th (tenth)": the
+// number the path read, written again in words in brackets right after it, is
+// the one value written twice; the words are read with it and claimed as its.
+// Another number there ("91 (ninety-seven)") is not: which one is meant is asked.
+void restated_values(Account& a) {
+    const auto suffix = [&](size_t k) {
+        return a.word(k) && !a.t[k].space_before &&
+               std::find(ORDINAL_SUFFIXES.begin(), ORDINAL_SUFFIXES.end(), a.t[k].text) != ORDINAL_SUFFIXES.end();
+    };
+    for (size_t i = 1; i + 2 < a.t.size(); ++i) {
+        if (a.t[i].raw != "(") continue;
+        // The number before the bracket, with its ordinal suffix ("10th").
+        const bool ordinal = i >= 2 && suffix(i - 1) && a.number(i - 2);
+        const size_t number = ordinal ? i - 2 : i - 1;
+        if (!a.number(number) || !a.read[number]) continue;
+        size_t close = i + 1;
+        while (close < a.t.size() && a.t[close].raw != ")" && a.t[close].raw != "(") ++close;
+        if (close >= a.t.size() || a.t[close].raw != ")" || close == i + 1) continue;
+        const QuestionTokens inner(a.t.begin() + static_cast<std::ptrdiff_t>(i + 1), a.t.begin() + static_cast<std::ptrdiff_t>(close));
+        if (!std::all_of(inner.begin(), inner.end(), [](const QuestionToken& w) { return w.kind == TokenKind::WordToken || w.raw == "-"; }))
+            continue;
+        const std::optional<QuestionTokens> words = ask_with_number_words(inner);
+        if (!words || words->empty() || words->size() > 2 || (*words)[0].kind != TokenKind::NumberToken ||
+            (*words)[0].value != a.t[number].value)
+            continue;
+        // An ordinal again as an ordinal, a count as a count.
+        const bool written_ordinal = words->size() == 2 && (*words)[1].kind == TokenKind::WordToken &&
+                                     std::find(ORDINAL_SUFFIXES.begin(), ORDINAL_SUFFIXES.end(), (*words)[1].text) != ORDINAL_SUFFIXES.end();
+        if (written_ordinal != ordinal || (words->size() == 2 && !written_ordinal)) continue;
+        for (size_t k = i; k <= close; ++k) a.read[k] = true, a.restates[k] = number;
     }
 }
 
@@ -1210,6 +1244,9 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             if (value_of[k].empty()) value_of[k] = in.name;
             else if (value_of[k] != in.name && !value_of[k].ends_with(", " + in.name)) value_of[k] += ", " + in.name;
         }
+    // The same value written again in words is its input's as well.
+    for (size_t k = 0; k < a.t.size(); ++k)
+        if (a.restates[k] < a.t.size() && value_of[k].empty()) value_of[k] = value_of[a.restates[k]];
     // A value written with its marks ("6²", "two score", "5th") that an
     // input holds is that input's, marks and all.
     for (const WrittenValue& v : a.q.values.values) {
@@ -1454,9 +1491,24 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         if (holds_value || !other) continue;
         size_t end = e;
         while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-        // The words name no result of the capability: they ask for something besides its answer.
+        // Only words a capability or one of its results is named by name a result ("right and up moves"
+        // names none).
+        bool names_a_result = false;
+        for (size_t k = i + 1; k < e && !names_a_result; ++k) {
+            if (!a.word(k) || a.read[k]) continue;
+            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            for (const Procedure& p : a.pack.procedures) {
+                names_a_result = names_a_result || ask_name_word_set(p.name).count(w) > 0;
+                for (const OutputDecl& o : p.outputs)
+                    names_a_result = names_a_result || ask_input_words(o.symbol, o.meaning).count(w) > 0;
+            }
+        }
+        if (!names_a_result) {
+            a.doubt("the question says '" + written(a.t, i + 1, end) + "', which this reading does not account for");
+            return;
+        }
         a.doubt("the question asks for " + (*a.reading.target == "result" ? std::string("the result") : "the " + *a.reading.target + " result") +
-                ", and '" + written(a.t, i + 1, end) + "' asks for something more");
+                ", and '" + written(a.t, i + 1, end) + "' names another result");
         return;
     }
 }
@@ -1558,7 +1610,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     if (reading.accounted) return;
     reading.accounted = true;
     const QuestionTokens& tokens = question.tokens;
-    Account a{pack, index, question, tokens, reading, nullptr, std::nullopt, {}, {}, {}};
+    Account a{pack, index, question, tokens, reading, nullptr, std::nullopt, {}, {}, {}, {}};
     a.procedure = pack_find_procedure(pack.procedures, reading.key);
     for (size_t c = 0; c < index.capabilities.size(); ++c)
         if (index.capabilities[c].key == reading.key) {
@@ -1569,6 +1621,8 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
     a.flagged.assign(tokens.size(), false);
 
+    a.restates.assign(tokens.size(), tokens.size());
+    restated_values(a);
     point_groups(a);
     powers_as_text(a);
     unclaimed_marks(a);

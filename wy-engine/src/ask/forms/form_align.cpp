@@ -314,6 +314,10 @@ std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry
                 return w.kind == TokenKind::WordToken && !ask_continues_text(text.shape, w);
             });
         if (text.shape == FormText::Shape::Verbatim || (!framed && !lower_words)) return std::nullopt;
+        // A formula cut after an operator ("a & ~" of "is a & ~a contradiction", its "a" taken for the form's
+        // article) is the alignment's cut, not a text the question typed.
+        if (text.shape == FormText::Shape::Formula && own.back().kind == TokenKind::PunctToken && own.back().raw != ")")
+            return std::nullopt;
         std::string why = "'" + text_echo(loose.typed()[t]) + "' does not read whole as the " + text.name;
         switch (text.shape) {
             case FormText::Shape::Capitals: {

@@ -85,6 +85,13 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == "=" &&
                         s.tokens[k + 2].kind == TokenKind::NumberToken;
+            // Nor is an input's own symbol written right before its value, as a list of settings writes it
+            // ("rsa p 5 q 11 e 3 whats d").
+            const bool own_symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                                                [&](const InputDecl& in) { return ask_lower(in.symbol) == f; });
+            for (size_t k = 0; own_symbol && k + 1 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h &&
+                        s.tokens[k + 1].kind == TokenKind::NumberToken;
             if (given) continue;
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;
@@ -190,7 +197,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
             if (s.text_words.count(piece)) return;
             if (left_out(piece) || w.count(piece)) continue;
             if (std::optional<std::string> value = asked_value_doubt(piece, true)) s.doubt(*value);
-            else s.doubt("the question asks about a result of '" + text_echo(piece) + "', which this capability does not name");
+            else s.doubt("the question asks about '" + text_echo(piece) + "', which this capability does not mention");
             return;
         }
 }

@@ -270,7 +270,8 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].text != "one") continue;
         const bool ordinal = s.tokens[k - 1].kind == TokenKind::WordToken && k >= 2 && s.tokens[k - 2].kind == TokenKind::NumberToken &&
                              !s.tokens[k - 1].space_before;
-        pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2));
+        pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2)) ||
+                  ask_one_is_pronoun(s.tokens, k);
     }
     if (!pronoun && (number_words.has(word.text) || ask_reads_number_word(word)))
         s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");

@@ -102,6 +102,24 @@ bool reduced_modulo(const QuestionTokens& t, size_t p) {
     return w < t.size() && t[w].kind == TokenKind::WordToken && (t[w].text == "mod" || t[w].text == "modulo");
 }
 
+// "encrypt 9 with public key ...", "7 using the key ...": the words after "with"
+// or "using" name what the number is worked with, none of them a word about it.
+// Settings written after it ("8 with p = 23, g = 5") are read as settings.
+bool worked_with(const QuestionTokens& t, size_t p) {
+    if (p + 2 >= t.size() || t[p + 1].kind != TokenKind::WordToken || (t[p + 1].text != "with" && t[p + 1].text != "using"))
+        return false;
+    return !(p + 3 < t.size() && t[p + 2].kind == TokenKind::WordToken && t[p + 3].raw == "=");
+}
+
+// "rsa p 5 q 11 e 3 whats d": a number written right after an input's symbol
+// letter is named by it, as "e = 3" is; the words after it go on to what
+// follows. A word ("5 beads 3 colours") names the number before it, not after.
+bool named_before(const Procedure& procedure, const QuestionTokens& t, size_t p) {
+    if (p == 0 || t[p - 1].kind != TokenKind::WordToken || ask_char_count(t[p - 1].text) != 1) return false;
+    return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                       [&](const InputDecl& in) { return ask_lower(in.symbol) == t[p - 1].text; });
+}
+
 StatedNumber stated_number(const InputReaderState& s, size_t p) {
     const Procedure& procedure = s.procedure;
     const QuestionTokens& t = s.tokens;
@@ -114,7 +132,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     // The first word after the number is the only one weighing 1.5.
     if (span == 0 && names_next_number(procedure, t, p))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
-    if (span == 0 && reduced_modulo(t, p))
+    if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     return n;

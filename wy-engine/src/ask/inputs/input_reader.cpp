@@ -46,6 +46,14 @@ void read_choice_words(InputReaderState& s, const std::vector<std::string>& word
 void doubt_optional_mentioned(InputReaderState& s, const InputDecl& in, const WordSet& said, float threshold) {
     for (const std::string& w : ask_words(in.meaning)) {
         if (ask_is_data_set_word(w) || !said.count(w)) continue;
+        // A word of another input's meaning may be that input's ("groups of size 3, 3 and 2" of the sizes,
+        // not of the total they sum to): it tells of no optional input.
+        const bool filled_word = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& other) {
+            if (&other == &in) return false;
+            const std::vector<std::string> words = ask_words(other.meaning);
+            return std::find(words.begin(), words.end(), w) != words.end();
+        });
+        if (filled_word) continue;
         auto weight = s.index.word_weights.find(w);
         if (weight == s.index.word_weights.end() || !(weight->second >= threshold)) continue;
         s.doubt("the question mentions '" + w + "' of the optional input " + in.symbol + ", which is not read");

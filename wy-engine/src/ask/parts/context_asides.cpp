@@ -14,6 +14,7 @@
 #include "ask/words/meaning_words.hpp"
 #include "ask/parts/person_names.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/values/written_numbers.hpp"
 #include "text/utf8.hpp"
 
 namespace wy {
@@ -253,6 +254,28 @@ bool opens_question(const QuestionToken& t) {
     return std::find(std::begin(openers), std::end(openers), t.raw) != std::end(openers);
 }
 
+// "Is 97 (ninety-seven) prime?", "the 10th (tenth)": words in brackets [open,
+// close] that write the number right before them again, an ordinal as an
+// ordinal, say nothing the number does not. Another number there
+// ("91 (ninety-seven)") is no such aside: which one is meant stays to ask.
+bool restates_number_before(const QuestionTokens& t, size_t open, size_t close) {
+    const auto suffix = [&](const QuestionToken& w) {
+        return w.kind == TokenKind::WordToken && (w.text == "st" || w.text == "nd" || w.text == "rd" || w.text == "th");
+    };
+    if (open == 0 || close <= open + 1) return false;
+    const bool ordinal = open >= 2 && suffix(t[open - 1]) && !t[open - 1].space_before;
+    const size_t number = ordinal ? open - 2 : open - 1;
+    if (t[number].kind != TokenKind::NumberToken) return false;
+    const QuestionTokens inner(t.begin() + static_cast<std::ptrdiff_t>(open + 1), t.begin() + static_cast<std::ptrdiff_t>(close));
+    if (!std::all_of(inner.begin(), inner.end(), [](const QuestionToken& w) { return w.kind == TokenKind::WordToken || w.raw == "-"; }))
+        return false;
+    const std::optional<QuestionTokens> words = ask_with_number_words(inner);
+    if (!words || words->empty() || words->size() > 2 || (*words)[0].kind != TokenKind::NumberToken ||
+        (*words)[0].value != t[number].value)
+        return false;
+    return words->size() == 2 ? ordinal && suffix((*words)[1]) : !ordinal;
+}
+
 // The asides of one sentence [s, e) whose end marks start at `body_end`.
 // Whether the clause [first, comma) of the sentence from s takes back a value
 // given before the sentence and gives another after it ("Is 91 prime? Sorry,
@@ -354,7 +377,10 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
         if (!aside_punct(t[p], "(") || (p > start && !t[p].space_before)) continue;
         size_t q = p + 1;
         while (q < body_end && !aside_punct(t[q], ")") && !aside_punct(t[q], "(")) ++q;
-        if (q < body_end && aside_punct(t[q], ")")) a.try_aside(p, q + 1);
+        if (q < body_end && aside_punct(t[q], ")")) {
+            if (restates_number_before(t, p, q)) a.set_aside(p, q + 1);
+            else a.try_aside(p, q + 1);
+        }
     }
     // "— this is for a side project": a dash with blanks on both sides, to the
     // next such dash or the end of the sentence.

@@ -176,6 +176,15 @@ void check_object(Check& c, std::optional<size_t> target) {
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
             if (c.number(o) && result_words(c, o).count(sized_thing)) sized = o, ++numbers;
         if (numbers == 1) return c.retarget(*sized);
+        // "the max independent set size": the size of the one list of the things that a result gives, where
+        // the capability gives one number, is that number.
+        size_t lists = 0, all_numbers = 0;
+        std::optional<size_t> number;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
+            if (c.number(o)) ++all_numbers, number = o;
+            else if (c.procedure.outputs[o].kind == "list" && result_words(c, o).count(sized_thing)) ++lists;
+        }
+        if (numbers == 0 && lists == 1 && all_numbers == 1) return c.retarget(*number);
         if (target)
             return c.doubt("the question asks for the size of the " + sized_thing + "; this capability gives " +
                            gives(c, target));

@@ -13,6 +13,7 @@
 
 #include "ask/tokens.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/words/superlative_words.hpp"
 
 namespace wy {
 
@@ -491,6 +492,9 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
     if (word(i + 1) && (scale_of(t[i + 1]) || multiplier_of(t[i + 1]))) return false;
     const std::string& before = t[i - 1].text;
     if (std::find(kDeterminers.begin(), kDeterminers.end(), before) != kDeterminers.end()) return true;
+    // "the smallest one", "what is the largest one": a superlative picks one of the things, it counts none
+    // ("at least one" is a bound, and "least" no superlative of a thing).
+    if (!ask_superlative_class(before).empty() && before.ends_with("est")) return true;
     // "a tricky one", "an easy one": an article, then a word that is no count.
     return i >= 2 && word(i - 2) && (t[i - 2].text == "a" || t[i - 2].text == "an") && !count_word(t[i - 1]) &&
            !ordinal_word(before);

@@ -305,9 +305,9 @@ TEST(InputReader, AskedQuantityBonus) {
     EXPECT_TRUE(has_doubt(read("pair_sum", "What is the product of x = 2 and y = 3?"),
                           "the asked 'product' is not a word of this capability"));
     EXPECT_TRUE(has_doubt(read("pair_sum", "What is the sum of apples x = 2 and y = 3?"),
-                          "the question asks about a result of 'apple', which this capability does not name"));
+                          "the question asks about 'apple', which this capability does not mention"));
     EXPECT_FALSE(has_doubt(read("pair_sum", "What is the sum of the sample x = 2 and y = 3?"),
-                           "the question asks about a result of 'sample', which this capability does not name"));
+                           "the question asks about 'sample', which this capability does not mention"));
 }
 
 TEST(AskedOutput, Examples) {
