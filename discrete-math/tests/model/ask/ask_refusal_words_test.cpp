@@ -61,6 +61,13 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"The number 97 is prime?", "the words around 97 describe a result, not n", "words before"},
         // The reader's own checks give way to what the question leaves out.
         {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
+        // A value with letters glued to it is quoted whole as typed, never a piece of it.
+        {"generator of (Z/29Z)*", "'Z/29Z' is not read as p", "'29Z'"},
+        // A word quoted alone inside a stretch quoted whole is said once, by the
+        // stretch; a word beside another language's words is not what is asked.
+        {"Wie viele Halsketten mit 6 Perlen in 2 Farben? necklaces", "'Wie viele Halsketten mit'", "'Wie',"},
+        {"Mi amigo me mandó PHHW PH DIWHU FODVV con desplazamiento 3. Decrypt it with shift 3 please.", "'Mi amigo'",
+         "the asked 'Mi'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

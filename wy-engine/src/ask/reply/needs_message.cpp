@@ -108,6 +108,13 @@ bool value_glued_mark(const QuestionToken& t) {
 std::string unplaced_noun(const Unplaced& u) { return u.quoted ? "" : u.values.size() == 1 ? "the value " : "the values "; }
 
 // `quoted`: the tokens of stretches a cause quotes whole, whose values are not named again.
+// A bracket or a stop: a quoted stretch ends short of it.
+bool quote_bound(const QuestionToken& m) {
+    static constexpr std::string_view kBounds[] = {"(", ")", "[", "]", "{", "}", ",", ";", ":", ".", "?", "!", "\"", "'"};
+    return m.kind != TokenKind::WordToken && m.kind != TokenKind::NumberToken &&
+           std::find(std::begin(kBounds), std::end(kBounds), m.raw) != std::end(kBounds);
+}
+
 Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const std::vector<char>& quoted) {
     Unplaced out;
     if (reading.read.size() != t.size()) return out;
@@ -198,6 +205,20 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             continue;
         }
         out.quoted = out.quoted || marked;
+        // A value with letters glued to it is quoted whole as typed, with what
+        // is glued before it too ("Z/29Z" of "(Z/29Z)*", never "29Z"), short
+        // of a bracket or a stop.
+        if (marked && !signed_number) {
+            size_t b = i;
+            while (b > 0 && !t[b].space_before && (value_glued_mark(t[b - 1]) || value(b - 1))) --b;
+            size_t from = b;
+            while (from > 0 && !t[from].space_before && !quote_bound(t[from - 1])) --from;
+            if (from < b) {
+                std::string before;
+                for (size_t k = from; k < b; ++k) before += t[k].kind == TokenKind::PunctToken ? t[k].raw : ask_as_written(t[k]);
+                text = before + text;
+            }
+        }
         out.values.push_back(text_echo(text));
         i = end - 1;
     }
@@ -763,12 +784,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
         return q;
     };
+    // A word quoted alone inside a stretch another cause quotes whole as not
+    // accounted for ("'Wie'" of "'Wie viele Halsketten mit'", "the asked 'Mi'"
+    // of "'Mi amigo'") is that stretch's: said once, by the stretch.
+    const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
+    const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
     const std::vector<std::string> all_causes = causes;
     std::erase_if(causes, [&](const std::string& c) {
-        if (!in_words(c) && !bare_unread(c)) return false;
+        const bool inside_stretch = says_stretch(c) || of_one_word(c);
+        if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
         const std::vector<std::string> part = words_quoted(c);
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
             if (other == c || (in_words(c) && !in_words(other))) return false;
+            if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
             const std::vector<std::string> whole = words_quoted(other);
             return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });
