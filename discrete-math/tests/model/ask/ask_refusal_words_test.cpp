@@ -66,6 +66,12 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A word quoted alone inside a stretch quoted whole is said once, by the
         // stretch; a word beside another language's words is not what is asked.
         {"Wie viele Halsketten mit 6 Perlen in 2 Farben? necklaces", "'Wie viele Halsketten mit'", "'Wie',"},
+        // A relative "which" asks nothing, whatever is set aside before it.
+        {"Dear tutor, I hope this message finds you well. I have been assigned the following exercise: determine the "
+         "greatest common divisor of 3,918,848 and 1,653,264 using the Euclidean algorithm, and then express it as a "
+         "linear combination of the two numbers. I would be very grateful for the answer so that I can check my "
+         "working, which fills two pages. Kind regards, Wilhelmina.",
+         "'which fills two pages.'", "asks for the fills"},
         {"Mi amigo me mandó PHHW PH DIWHU FODVV con desplazamiento 3. Decrypt it with shift 3 please.", "'Mi amigo'",
          "the asked 'Mi'"},
     };
