@@ -66,6 +66,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A word quoted alone inside a stretch quoted whole is said once, by the
         // stretch; a word beside another language's words is not what is asked.
         {"Wie viele Halsketten mit 6 Perlen in 2 Farben? necklaces", "'Wie viele Halsketten mit'", "'Wie',"},
+        // A yes or no whose word a result's meaning says is told by that result, in its own terms.
+        {"Can p & (p -> q) & ~q ever be true?", "which this capability tells only as whether some assignment",
+         "which this capability does not tell"},
         // A relative "which" asks nothing, whatever is set aside before it.
         {"Dear tutor, I hope this message finds you well. I have been assigned the following exercise: determine the "
          "greatest common divisor of 3,918,848 and 1,653,264 using the Euclidean algorithm, and then express it as a "
