@@ -9,6 +9,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/step_budget.hpp"
+#include "ask/reply/quoted_as_typed.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"
 
@@ -308,7 +309,7 @@ std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry
                 return w.kind == TokenKind::WordToken && !ask_continues_text(text.shape, w);
             });
         if (text.shape == FormText::Shape::Verbatim || (!framed && !lower_words)) return std::nullopt;
-        std::string why = "'" + text_echo(loose.typed()[t]) + "' does not read whole as the " + text.name;
+        std::string why = ask_quoted(text_echo(loose.typed()[t])) + " does not read whole as the " + text.name;
         switch (text.shape) {
             case FormText::Shape::Capitals: {
                 // A text already in capitals holds a sign no word of capitals takes ("ATTACK-AT-DAWN").

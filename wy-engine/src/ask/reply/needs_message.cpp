@@ -61,13 +61,21 @@ bool first_of_all(const std::string& doubt) {
 // Whether the doubt quotes words the question writes ("the question says
 // 'rounded', ..."), rather than a word of the capability it lacks ("the
 // question does not say 'next', ...").
+// The mark a cause's first quote is written in: "'" mostly, '"' for a stretch
+// that holds a quote mark of its own (ask_quoted).
+char quote_mark(const std::string& cause) {
+    const size_t single = cause.find('\''), twice = cause.find('"');
+    return twice != std::string::npos && twice < single ? '"' : '\'';
+}
+
 bool quotes_the_question(const std::string& doubt, const std::string& question) {
-    const size_t open = doubt.find('\'');
+    const char mark = quote_mark(doubt);
+    const size_t open = doubt.find(mark);
     if (open == std::string::npos) return false;
-    const size_t close = doubt.find('\'', open + 1);
+    const size_t close = doubt.find(mark, open + 1);
     if (close == std::string::npos || close == open + 1) return false;
     std::string quoted = ask_lower(doubt.substr(open + 1, close - open - 1));
-    std::erase(quoted, '\'');
+    if (mark == '\'') std::erase(quoted, '\'');
     // A long text is quoted by its start ("777…").
     static const std::string ellipsis = "\u2026";
     if (quoted.size() > ellipsis.size() && quoted.ends_with(ellipsis)) quoted.resize(quoted.size() - ellipsis.size());
@@ -392,8 +400,9 @@ std::vector<std::string> unread_vertex_names(const Reading& reading, const Quest
 
 // The text of the first quote in a cause ("'homework'"), or empty.
 std::string first_quote(const std::string& cause) {
-    const size_t open = cause.find('\'');
-    const size_t close = open == std::string::npos ? open : cause.find('\'', open + 1);
+    const char mark = quote_mark(cause);
+    const size_t open = cause.find(mark);
+    const size_t close = open == std::string::npos ? open : cause.find(mark, open + 1);
     return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
 }
 

@@ -138,6 +138,11 @@ std::pair<size_t, size_t> balanced_brackets(std::string_view typed, size_t b, si
 
 }  // namespace
 
+std::string ask_quoted(std::string_view text) {
+    const char mark = quoted_text_holds_mark(text) ? '"' : '\'';
+    return mark + std::string(text) + mark;
+}
+
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
                                 const QuestionTokens& tokens) {
     if (message.find('\'') == std::string_view::npos) return std::string(message);
