@@ -9,7 +9,7 @@
 
 #include "ask/forms.hpp"
 #include "ask/step_budget.hpp"
-#include "ask/reply/quoted_as_typed.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"
 

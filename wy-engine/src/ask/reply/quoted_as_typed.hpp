@@ -22,9 +22,4 @@ namespace wy {
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& places,
                                 const QuestionTokens& tokens);
 
-// A stretch of the question quoted: in single marks, or in double marks where
-// it holds a quote mark of its own, not a word's apostrophe ("p' + q"), so
-// that its own mark is not read as the quote's end.
-std::string ask_quoted(std::string_view text);
-
 }  // namespace wy
