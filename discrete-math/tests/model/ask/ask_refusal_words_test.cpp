@@ -69,6 +69,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A yes or no whose word a result's meaning says is told by that result, in its own terms.
         {"Can p & (p -> q) & ~q ever be true?", "which this capability tells only as whether some assignment",
          "which this capability does not tell"},
+        // A stretch is quoted whole: never a bound phrase cut in two.
+        {"How many 3-digit PINs have at least one repeated digit?", "'at least one repeated digit'", "'least"},
         // A relative "which" asks nothing, whatever is set aside before it.
         {"Dear tutor, I hope this message finds you well. I have been assigned the following exercise: determine the "
          "greatest common divisor of 3,918,848 and 1,653,264 using the Euclidean algorithm, and then express it as a "
