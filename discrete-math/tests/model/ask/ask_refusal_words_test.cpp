@@ -69,6 +69,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A yes or no whose word a result's meaning says is told by that result, in its own terms.
         {"Can p & (p -> q) & ~q ever be true?", "which this capability tells only as whether some assignment",
          "which this capability does not tell"},
+        // A number in words before the asked noun is a value, not what the question asks for.
+        {"What is five factorial divided by two factorial?", "the number 'five' is written in words",
+         "asks for the five factorial divided"},
         // A stretch is quoted whole: never a bound phrase cut in two.
         {"How many 3-digit PINs have at least one repeated digit?", "'at least one repeated digit'", "'least"},
         // A relative "which" asks nothing, whatever is set aside before it.
