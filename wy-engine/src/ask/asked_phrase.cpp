@@ -47,6 +47,22 @@ bool is_word(const QuestionToken& t) { return t.kind == TokenKind::WordToken; }
 
 bool is_question_verb(const QuestionToken& t) { return is_word(t) && ask_in_list(QUESTION_VERBS, t.text); }
 
+}  // namespace
+
+// "which" in a sentence that ends with a full stop opens a relative clause
+// ("my working, which fills two pages."): it asks nothing, whatever part
+// before it is set aside. A "which" that asks closes its sentence with a
+// question mark or with none.
+bool ask_relative_which(const QuestionTokens& tokens, size_t i) {
+    if (tokens[i].kind != TokenKind::WordToken || tokens[i].text != "which") return false;
+    for (size_t k = i + 1; k < tokens.size(); ++k)
+        if (tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!"))
+            return tokens[k].raw == ".";
+    return false;
+}
+
+namespace {
+
 bool comparison_sign(const QuestionToken& t) {
     static constexpr std::array<std::string_view, 7> kSigns = {"<", "\u2264", "<=", ">", "\u2265", ">=", "="};
     return t.kind == TokenKind::PunctToken && ask_in_list(kSigns, t.raw);
@@ -129,7 +145,7 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
     size_t start = 0;
     bool verb = false;
     for (size_t i = 0; i < tokens.size(); ++i)
-        if (is_question_verb(tokens[i])) start = i, verb = true;
+        if (is_question_verb(tokens[i]) && !ask_relative_which(tokens, i)) start = i, verb = true;
     // "The graph [[1, 2], [2, 3]]. Does it have an Euler circuit?", "The graph
     // with edges ...: does it have one?": with no question word, the sentence or
     // the clause after a colon that ends with the question mark asks, not the

@@ -51,6 +51,10 @@ size_t ask_request_opening_end(const QuestionTokens& tokens, size_t i, size_t en
 // subject is what is given, never what is asked.
 bool ask_statement_asked(const QuestionTokens& tokens, size_t start, size_t end);
 
+// Whether the "which" at i opens a relative clause ("my working, which fills
+// two pages."), no question.
+bool ask_relative_which(const QuestionTokens& tokens, size_t i);
+
 // (start, end): from the last question verb (or, without one, the first word
 // after a greeting and a request's opening words) to the first ".", "?", "!"
 // or ";" after it (or the end).

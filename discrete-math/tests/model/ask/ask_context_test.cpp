@@ -339,7 +339,7 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
          "Then take the square of that."},
         {"- List the divisors of 36 (largest first).", "divisor_functions", "(largest first)"},
         // run on after a question typed without its mark
-        {"derangements of 6 letters Skip the first letter.", "derangements", "Skip"},
+        {"derangements of 6 letters Skip the first letter.", "derangements", "Skip the first letter"},
         {"Catalan(9) I need it in base three.", "catalan", "base three"},
         // a second question typed on after the first one's missing mark
         {"What is C(10,3) How about C(10,4)?", "combinations", "How about C(10,4)?"},

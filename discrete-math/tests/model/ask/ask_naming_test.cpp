@@ -127,7 +127,7 @@ TEST(AskNaming, RefusalsSayWhatHoldsAndFillOnlyStatedValues) {
     } cases[] = {
         // A vertex named beside the graph is written: read as typed, never "not given".
         {"DFS from C in the graph A-B, A-C, B-D, C-D", "dfs_order", R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"]],"source":"C"})",
-         "'visiting'", "does not give"},
+         "the question does not say visiting", "does not give"},
         // A number unread words turn to its other side is no value of the form, and the cause quotes it whole.
         {"Encrypt HELLO with a Caesar shift of 3 places backwards.", "caesar_cipher", R"({"message":"HELLO","mode":"encrypt"})",
          "'3 places backwards' is not read as shift", "does not give shift"},

@@ -242,7 +242,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Encrypt HELLO with a Caesar shift of 3%.", "'3%' is not read as shift", "the value 3"},
         // What the capability says only negated is named from the negation to the word, no further.
         {"Encrypt ATTACK AT DAWN with the Vigen\u00E8re cipher and the key LEMON, keeping the spaces.",
-         "writes only as without spaces.", "without spaces or"},
+         "'keeping the spaces'", "without spaces or"},
         // A quote that holds a quote mark of its own, quoted whole; the head of an arrow bounds nothing.
         {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
         {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
@@ -285,7 +285,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"If n = 10, what is phi(n)?", "", "whether it is phi"},
         {"If it is raining (p true) and I have an umbrella (q false), what is the value of p -> q?", "", "whether it is raining"},
         // Truth values written in words are given, though not read.
-        {"evaluate ~(p & q) | r with p true, q true and r false", "assignment is not read", "does not give"},
+        {"evaluate ~(p & q) | r with p true, q true and r false", "does not read whole as the assignment", "does not give"},
         // A verb that runs the procedure is neither an asked result nor an asked word.
         {"Run depth-first search from A on the graph with edges A-B, A-C, B-D, C-D, D-E.", "", "Run depth-first search"},
         {"Perform depth-first search from A on the graph with edges A-B, A-C, B-D.", "'Perform'", "the asked 'Perform'"},

@@ -63,6 +63,27 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"The number 97 is prime?", "the words around 97 describe a result, not n", "words before"},
         // The reader's own checks give way to what the question leaves out.
         {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
+        // A value with letters glued to it is quoted whole as typed, never a piece of it.
+        {"generator of (Z/29Z)*", "'Z/29Z' is not read as p", "'29Z'"},
+        // A word quoted alone inside a stretch quoted whole is said once, by the
+        // stretch; a word beside another language's words is not what is asked.
+        {"Wie viele Halsketten mit 6 Perlen in 2 Farben? necklaces", "'Wie viele Halsketten mit'", "'Wie',"},
+        // A yes or no whose word a result's meaning says is told by that result, in its own terms.
+        {"Can p & (p -> q) & ~q ever be true?", "which this capability tells only as whether some assignment",
+         "which this capability does not tell"},
+        // A number in words before the asked noun is a value, not what the question asks for.
+        {"What is five factorial divided by two factorial?", "the number 'five' is written in words",
+         "asks for the five factorial divided"},
+        // A stretch is quoted whole: never a bound phrase cut in two.
+        {"How many 3-digit PINs have at least one repeated digit?", "'at least one repeated digit'", "'least"},
+        // A relative "which" asks nothing, whatever is set aside before it.
+        {"Dear tutor, I hope this message finds you well. I have been assigned the following exercise: determine the "
+         "greatest common divisor of 3,918,848 and 1,653,264 using the Euclidean algorithm, and then express it as a "
+         "linear combination of the two numbers. I would be very grateful for the answer so that I can check my "
+         "working, which fills two pages. Kind regards, Wilhelmina.",
+         "'which fills two pages.'", "asks for the fills"},
+        {"Mi amigo me mandó PHHW PH DIWHU FODVV con desplazamiento 3. Decrypt it with shift 3 please.", "'Mi amigo'",
+         "the asked 'Mi'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -103,6 +103,9 @@ TEST(AskTypedText, ATextThatDoesNotReadWholeIsAskedForByName) {
          "'(p -> the q) & (q -> r)' does not read whole as the formula"},
         {"Evaluate (p -> q) & ~r when p = true, q = the false, r = false.", "logic_evaluate",
          R"({"formula":"(p -> q) & ~r"})", "'p = true, q = the false, r = false' does not read whole as the assignment"},
+        // A text holding a quote mark of its own is quoted in double marks, whole.
+        {"Is p' + q equivalent to p -> q?", "logic_equivalence", R"({"formula2":"p -> q"})",
+         "\"p' + q\" does not read whole as the formula1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);

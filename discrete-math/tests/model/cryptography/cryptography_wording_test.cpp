@@ -235,6 +235,8 @@ const Worded kCryptographyWorded[] = {
     {"Using RSA with n = 77 and e = 7, encrypt m = 8.", "rsa_encrypt",
      R"({"m":8,"e":7,"n":77})", "c", "57"},
     // rsa_decrypt
+    // Asked by the capability's verb alone: no result named, none of its qualifiers unsaid.
+    {"c = 3, d = 7, n = 33. Decrypt please.", "rsa_decrypt", R"({"c":3,"d":7,"n":33})", "m", "9"},
     {"RSA decrypt c = 11 with d = 23 and n = 187.", "rsa_decrypt",
      R"({"c":11,"d":23,"n":187})", "m", "88"},
     {"Decrypt the RSA ciphertext c = 123 using d = 103 and n = 143.", "rsa_decrypt",

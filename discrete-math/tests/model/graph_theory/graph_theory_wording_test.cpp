@@ -214,6 +214,11 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[3,2]]})", "vertices", R"(3)"},
     {"compute a topological sort of the DAG [[2,1],[3,1],[1,4]]", "topological_sort",
      R"({"edges":[[2,1],[3,1],[1,4]]})", "order", R"(["2","3","1","4"])"},
+    // "a topological order" asks for any one: the one the capability picks answers it.
+    {"Given the DAG with edges 2->1, 3->1, 1->4, give a topological order.", "topological_sort",
+     R"({"edges":[[2,1],[3,1],[1,4]]})", "order", R"(["2","3","1","4"])"},
+    {"Given the DAG with edges 2->1, 3->1, 1->4, give the topological order.", "topological_sort",
+     R"({"edges":[[2,1],[3,1],[1,4]]})", "order", R"(["2","3","1","4"])"},
     {"lexicographically smallest topological order of [[3,1],[2,1]]", "topological_sort",
      R"({"edges":[[3,1],[2,1]]})", "order", R"(["2","3","1"])"},
     {"the lexicographically smallest topological order of the directed graph [[1,2],[1,3],[3,4],[2,4]]",

@@ -27,7 +27,13 @@ const Worded kLogicWorded[] = {
     {"If p is true and q is false, is p -> q true?", "logic_evaluate", R"({"formula":"p -> q"})", nullptr, nullptr},
     {"compute the value of p xor q given p = true, q = true", "logic_evaluate", R"({"formula":"p xor q","assignment":"p = true, q = true"})", "value", R"(false)"},
     {"evaluate the boolean expression x & ~y at x = 1, y = 0", "logic_evaluate", R"({"formula":"x & ~y"})", nullptr, nullptr},
-    {"evaluate a | b & c where a = false, b = true, c = true", "logic_evaluate", R"({"formula":"a | b & c","assignment":"a = false, b = true, c = true"})", nullptr, nullptr},
+    {"evaluate a | b & c where a = false, b = true, c = true", "logic_evaluate", R"({"formula":"a | b & c","assignment":"a = false, b = true, c = true"})", "value", R"(true)"},
+    // Any word that opens a condition opens the assignment, whichever the
+    // documented question writes; its variables are never another capability's
+    // inputs (p and q of RSA).
+    {"Evaluate p | q for p = 1, q = 0.", "logic_evaluate", R"({"formula":"p | q","assignment":"p = 1, q = 0"})", "value", R"(true)"},
+    {"Evaluate p && !q || r with p = 1, q = 0, r = 1.", "logic_evaluate", R"({"formula":"p && !q || r","assignment":"p = 1, q = 0, r = 1"})", "value", R"(true)"},
+    {"Evaluate p & q given p = 1, q = 0.", "logic_evaluate", R"({"formula":"p & q","assignment":"p = 1, q = 0"})", "value", R"(false)"},
     {"what does p -> q give for p false and q true", "logic_evaluate", R"({"formula":"p -> q"})", nullptr, nullptr},
     // truth_table
     {"truth table for p -> q", "truth_table", R"({"formula":"p -> q"})", "values", R"("1101")"},

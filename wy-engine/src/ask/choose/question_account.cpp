@@ -823,7 +823,8 @@ void flagged_words(Account& a) {
         if (!a.flagged[i]) continue;
         size_t end = i;
         while (end < a.t.size() && a.flagged[end]) ++end;
-        a.doubt("the question says '" + written(a.t, i, end) + "', which this reading does not account for");
+        const auto [from, to] = ask_bound_phrase_around(a.t, i, end);
+        a.doubt("the question says '" + written(a.t, from, to) + "', which this reading does not account for");
         ++reported;
         i = end;
     }

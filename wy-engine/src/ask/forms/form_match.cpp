@@ -275,10 +275,31 @@ bool named_symbol_case_differs(const FormEntry& entry, size_t i, const QuestionT
            entry.tokens[i + 1].raw == "=" && f.raw != q.raw && f.text == q.text;
 }
 
+namespace {
+
+// The words that open a typed assignment of truth values: "when p = 1, q = 0",
+// "for p = 1, q = 0", "with ...", "where ...", "if ...", "given ...". Before
+// such an assignment each says the same, whichever one the form writes.
+bool opens_assignment(const QuestionToken& t) {
+    if (t.kind != TokenKind::WordToken) return false;
+    static constexpr std::string_view kOpeners[] = {"when", "for", "with", "where", "if", "given", "whenever"};
+    return std::find(std::begin(kOpeners), std::end(kOpeners), t.text) != std::end(kOpeners);
+}
+
+bool before_assignment(const FormEntry& entry, size_t i) {
+    return std::any_of(entry.texts.begin(), entry.texts.end(), [&](const FormText& t) {
+        return t.shape == FormText::Shape::Assignment && t.first == i + 1;
+    });
+}
+
+}  // namespace
+
 bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals) {
     const bool any_case = i < entry.any_case.size() && entry.any_case[i];
     if (named_symbol_case_differs(entry, i, q, capitals || any_case)) return false;
-    return words_agree(entry.tokens[i], q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case);
+    if (words_agree(entry.tokens[i], q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case))
+        return true;
+    return opens_assignment(entry.tokens[i]) && opens_assignment(q) && before_assignment(entry, i);
 }
 
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {
@@ -329,9 +350,7 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
         if (!slot) {
             // A word agrees with itself, however it compares: a form read through
             // its own words (as its checks are proven) skips the comparison.
-            const bool any_case = i < entry.any_case.size() && entry.any_case[i];
-            if (&f != &q && named_symbol_case_differs(entry, i, q, capitals || any_case)) return std::nullopt;
-            if (&f != &q && !words_agree(f, q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case)) {
+            if (&f != &q && !ask_form_word_agrees(entry, i, q, capitals)) {
                 // "coprime to it" written "coprime to 36": the value the pronoun
                 // stands for, written again.
                 if (!restated(i)) return std::nullopt;

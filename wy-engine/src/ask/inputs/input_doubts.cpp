@@ -143,6 +143,35 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
     return std::nullopt;
 }
 
+// Whether the asked words name a result at all: a question that asks by the
+// capability's verb alone ("c = 3, d = 7, n = 33. Decrypt please.", its asked
+// words no more than an input's symbol) names none whose qualifiers it could
+// leave unsaid.
+static bool names_a_result(const InputReaderState& s) {
+    return std::any_of(s.asked().asked.begin(), s.asked().asked.end(), [&](const std::string& w) {
+        return std::none_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                            [&](const InputDecl& in) { return ask_lower(in.symbol) == w; });
+    });
+}
+
+// Whether the asked phrase opens with an indefinite determiner ("give a
+// topological order", "find any spanning tree"): any one result of the name
+// answers it, the one a qualifier picks among them too.
+static bool asks_for_any_one(const InputReaderState& s) {
+    // In a count or a yes or no, "a" is of the things counted or asked about, not of the result.
+    const AskedForm form = s.asked().form;
+    if (form == AskedForm::Count || form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
+        return false;
+    const auto [start, end] = s.asked_span();
+    for (size_t k = start; k < end && k < s.tokens.size(); ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind != TokenKind::WordToken) continue;
+        if (t.text == "a" || t.text == "an" || t.text == "any") return true;
+        if (t.text == "the" || t.text == "its" || t.text == "this" || t.text == "that") return false;
+    }
+    return false;
+}
+
 void ask_doubt_asked_result(InputReaderState& s) {
     s.reading.target = ask_asked_output(*s.words->asked_output, s.tokens, s.asked());
     if (!s.reading.target) {
@@ -242,9 +271,11 @@ void ask_doubt_asked_result(InputReaderState& s) {
         return !ask_superlative_class(w).empty() && !meaning.count(w);
     });
     if (named_term && !extreme_of_its_own) return;
+    if (!names_a_result(s) || asks_for_any_one(s)) return;
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
-            s.doubt("the result is the '" + *w + "' one, which the question does not say");
+            // The qualifier is the capability's word, not the question's: said as a word, never quoted.
+            s.doubt("this capability gives " + output->meaning + "; the question does not say " + *w);
             return;
         }
 }

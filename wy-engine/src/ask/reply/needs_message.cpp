@@ -62,13 +62,21 @@ bool first_of_all(const std::string& doubt) {
 // Whether the doubt quotes words the question writes ("the question says
 // 'rounded', ..."), rather than a word of the capability it lacks ("the
 // question does not say 'next', ...").
+// The mark a cause's first quote is written in: "'" mostly, '"' for a stretch
+// that holds a quote mark of its own (ask_quoted).
+char quote_mark(const std::string& cause) {
+    const size_t single = cause.find('\''), twice = cause.find('"');
+    return twice != std::string::npos && twice < single ? '"' : '\'';
+}
+
 bool quotes_the_question(const std::string& doubt, const std::string& question) {
-    const size_t open = doubt.find('\'');
+    const char mark = quote_mark(doubt);
+    const size_t open = doubt.find(mark);
     if (open == std::string::npos) return false;
-    const size_t close = doubt.find('\'', open + 1);
+    const size_t close = doubt.find(mark, open + 1);
     if (close == std::string::npos || close == open + 1) return false;
     std::string quoted = ask_lower(doubt.substr(open + 1, close - open - 1));
-    std::erase(quoted, '\'');
+    if (mark == '\'') std::erase(quoted, '\'');
     // A long text is quoted by its start ("777…").
     static const std::string ellipsis = "\u2026";
     if (quoted.size() > ellipsis.size() && quoted.ends_with(ellipsis)) quoted.resize(quoted.size() - ellipsis.size());
@@ -118,6 +126,13 @@ bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
 std::string unplaced_noun(const Unplaced& u) { return u.quoted ? "" : u.values.size() == 1 ? "the value " : "the values "; }
 
 // `quoted`: the tokens of stretches a cause quotes whole, whose values are not named again.
+// A bracket or a stop: a quoted stretch ends short of it.
+bool quote_bound(const QuestionToken& m) {
+    static constexpr std::string_view kBounds[] = {"(", ")", "[", "]", "{", "}", ",", ";", ":", ".", "?", "!", "\"", "'"};
+    return m.kind != TokenKind::WordToken && m.kind != TokenKind::NumberToken &&
+           std::find(std::begin(kBounds), std::end(kBounds), m.raw) != std::end(kBounds);
+}
+
 Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const std::vector<char>& quoted) {
     Unplaced out;
     if (reading.read.size() != t.size()) return out;
@@ -206,6 +221,20 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             continue;
         }
         out.quoted = out.quoted || marked;
+        // A value with letters glued to it is quoted whole as typed, with what
+        // is glued before it too ("Z/29Z" of "(Z/29Z)*", never "29Z"), short
+        // of a bracket or a stop.
+        if (marked && !signed_number) {
+            size_t b = i;
+            while (b > 0 && !t[b].space_before && (value_glued_mark(t[b - 1]) || value(b - 1))) --b;
+            size_t from = b;
+            while (from > 0 && !t[from].space_before && !quote_bound(t[from - 1])) --from;
+            if (from < b) {
+                std::string before;
+                for (size_t k = from; k < b; ++k) before += t[k].kind == TokenKind::PunctToken ? t[k].raw : ask_as_written(t[k]);
+                text = before + text;
+            }
+        }
         out.values.push_back(text_echo(text));
         i = end - 1;
     }
@@ -379,8 +408,9 @@ std::vector<std::string> unread_vertex_names(const Reading& reading, const Quest
 
 // The text of the first quote in a cause ("'homework'"), or empty.
 std::string first_quote(const std::string& cause) {
-    const size_t open = cause.find('\'');
-    const size_t close = open == std::string::npos ? open : cause.find('\'', open + 1);
+    const char mark = quote_mark(cause);
+    const size_t open = cause.find(mark);
+    const size_t close = open == std::string::npos ? open : cause.find(mark, open + 1);
     return close == std::string::npos ? std::string() : cause.substr(open, close - open + 1);
 }
 
@@ -796,12 +826,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             if (t.raw != "'") q.push_back(t.kind == TokenKind::WordToken ? ask_fold_word(t.text) : t.raw);
         return q;
     };
+    // A word quoted alone inside a stretch another cause quotes whole as not
+    // accounted for ("'Wie'" of "'Wie viele Halsketten mit'", "the asked 'Mi'"
+    // of "'Mi amigo'") is that stretch's: said once, by the stretch.
+    const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
+    const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
     const std::vector<std::string> all_causes = causes;
     std::erase_if(causes, [&](const std::string& c) {
-        if (!in_words(c) && !bare_unread(c)) return false;
+        const bool inside_stretch = says_stretch(c) || of_one_word(c);
+        if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
         const std::vector<std::string> part = words_quoted(c);
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
             if (other == c || (in_words(c) && !in_words(other))) return false;
+            if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
             const std::vector<std::string> whole = words_quoted(other);
             return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });

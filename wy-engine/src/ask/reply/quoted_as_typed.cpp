@@ -1,5 +1,6 @@
 // Quotes of a message put back as the question was typed.
 #include "ask/reply/quoted_as_typed.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -43,34 +44,17 @@ size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quo
     return from;
 }
 
-// A byte of a word as typed: a letter or a digit, or any byte of a character
-// beyond ASCII but the blanks, dashes and quotation marks of general
-// punctuation and the signs below.
-bool word_byte(std::string_view s, size_t i) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) return std::isalnum(c) != 0;
-    size_t start = i;
-    while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
-    size_t at = start;
-    const char32_t cp = utf8_decode_at(s, at);
-    // Superscript digits and vulgar fractions are written on a value; the
-    // other signs of Latin-1, and operators, arrows and CJK punctuation, part words.
-    if (cp >= 0xA0 && cp <= 0xBF) return cp == 0xB2 || cp == 0xB3 || cp == 0xB9 || (cp >= 0xBC && cp <= 0xBE);
-    return !(cp == 0xD7 || cp == 0xF7 || (cp >= 0x2000 && cp <= 0x206F) || (cp >= 0x2190 && cp <= 0x23FF) ||
-             (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF01 && cp <= 0xFF0F) || (cp >= 0xFF1A && cp <= 0xFF20) ||
-             (cp >= 0xFF3B && cp <= 0xFF40) || (cp >= 0xFF5B && cp <= 0xFF65));
-}
 
 // Whether the byte at i joins two word bytes into one word: the hyphen of
 // "two-hundredth", the apostrophe of "doesn't".
 bool word_joint(std::string_view s, size_t i) {
-    return (s[i] == '-' || s[i] == '\'') && i > 0 && i + 1 < s.size() && word_byte(s, i - 1) && word_byte(s, i + 1);
+    return (s[i] == '-' || s[i] == '\'') && i > 0 && i + 1 < s.size() && ask_word_byte(s, i - 1) && ask_word_byte(s, i + 1);
 }
 
 // [b, e) of `s` widened to the whole words it stands in.
 std::pair<size_t, size_t> whole_words(std::string_view s, size_t b, size_t e) {
-    while (b > 0 && b < s.size() && (word_byte(s, b) || word_joint(s, b)) && (word_byte(s, b - 1) || word_joint(s, b - 1))) --b;
-    while (e > b && e < s.size() && (word_byte(s, e - 1) || word_joint(s, e - 1)) && (word_byte(s, e) || word_joint(s, e))) ++e;
+    while (b > 0 && b < s.size() && (ask_word_byte(s, b) || word_joint(s, b)) && (ask_word_byte(s, b - 1) || word_joint(s, b - 1))) --b;
+    while (e > b && e < s.size() && (ask_word_byte(s, e - 1) || word_joint(s, e - 1)) && (ask_word_byte(s, e) || word_joint(s, e))) ++e;
     return {b, e};
 }
 
@@ -104,11 +88,6 @@ bool closes_quote(std::string_view m, size_t i) {
            m[n] == '?';
 }
 
-bool quoted_text_holds_mark(std::string_view text) {
-    for (size_t k = 0; k < text.size(); ++k)
-        if (text[k] == '\'' && !(k > 0 && k + 1 < text.size() && word_byte(text, k - 1) && word_byte(text, k + 1))) return true;
-    return false;
-}
 
 // [b, e) of `typed` widened so that every bracket it opens closes in it and
 // every bracket it closes opens in it ("phi(n)" of "phi(n", the whole "(C &
@@ -282,7 +261,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
         // A text that holds a quote mark of its own, not a word's apostrophe
         // ("lcm(4, 6)'", the mark "'" alone), is quoted in double marks, so
         // that its own mark is not read as the quote's end.
-        const char mark = quoted_text_holds_mark(replaced) ? '"' : '\'';
+        const char mark = ask_holds_quote_mark(replaced) ? '"' : '\'';
         out += mark;
         out += replaced;
         out += mark;

@@ -592,7 +592,8 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         // mark opens or closes ("Is it connected?").
         bool asks = false;
         for (size_t k = s; k < tokens.size() && !asks; ++k)
-            asks = (tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text)) ||
+            asks = (tokens[k].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[k].text) &&
+                    !ask_relative_which(tokens, k)) ||
                    (tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == "?");
         if (!asks) break;
     }

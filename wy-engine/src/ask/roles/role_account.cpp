@@ -157,6 +157,13 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (c.procedure.outputs[o].kind == "text" && being && contains(ask_words(c.procedure.outputs[o].meaning), head))
             return c.retarget(o);
+    // A yes or no of one word that a result's meaning says ("Can p & ~q ever be true?" of "true when some
+    // assignment satisfies the formula"): that result tells of it, maybe not the yes or no asked; said so.
+    if (c.role.noun.last == c.role.noun.first + 1)
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            if (c.boolean(o) && contains(ask_words(c.procedure.outputs[o].meaning), head))
+                return c.doubt("the question asks whether it " + std::string(being ? "is " : "has ") +
+                               noun_with_article(c, "") + ", which this capability tells only as " + gives(c, o));
     // No result says yes or no to it: "Is the graph a bridge?", "Is 233 a Fibonacci number?", "Is the graph an
     // Eulerian tour?" of whether it is connected.
     // A number with an ordinal suffix ("the 10th Catalan number") is the index of what is asked of:

@@ -326,6 +326,12 @@ void check_qualifiers(Check& c) {
                     c.doubt("'" + text_echo(c.t[n.first + i].raw) + "' is not read as " + in.symbol);
                     return;
                 }
+        // A number in words ("five factorial divided by two factorial") is a
+        // value, not a word that qualifies the result asked for.
+        if (ask_reads_number_word(word) && n.first + i < c.t.size()) {
+            c.doubt("the number '" + text_echo(c.t[n.first + i].raw) + "' is written in words, and this reading does not read it");
+            return;
+        }
         // What is true of the word, not of the result: the capability may give
         // it under another name ("the common secret" is the shared one).
         c.doubt("the question asks for the " + noun_text(c) + ", and '" + text_echo(c.t[n.first + i].raw) +

@@ -228,4 +228,27 @@ QuestionTokens ask_bound_notation(QuestionTokens&& tokens) {
     return out;
 }
 
+std::pair<size_t, size_t> ask_bound_phrase_around(const QuestionTokens& t, size_t first, size_t last) {
+    // A phrase of words at [s, s + n): its words as the tokens' texts.
+    const auto at = [&](const BoundPhrase& phrase, size_t s) {
+        if (s + phrase.words.size() > t.size()) return false;
+        for (size_t k = 0; k < phrase.words.size(); ++k)
+            if (t[s + k].kind != TokenKind::WordToken || t[s + k].text != phrase.words[k]) return false;
+        return true;
+    };
+    for (const std::vector<BoundPhrase>* phrases : {&before_phrases(), &after_phrases()})
+        for (const BoundPhrase& phrase : *phrases) {
+            const size_t n = phrase.words.size();
+            if (n < 2) continue;
+            // A phrase the stretch's first word ends or goes on in, begun before it.
+            for (size_t s = first >= n - 1 ? first - (n - 1) : 0; s < first; ++s)
+                if (at(phrase, s)) first = s;
+            // A phrase the stretch's last word begins or goes on in.
+            if (last > 0)
+                for (size_t s = last >= n ? last - n + 1 : 0; s < last; ++s)
+                    if (s + n > last && at(phrase, s)) last = s + n;
+        }
+    return {first, last};
+}
+
 }  // namespace wy

@@ -9,6 +9,7 @@
 // n = 20.
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "ask/tokens.hpp"
 #include "pack/model_pack.hpp"
@@ -53,5 +54,10 @@ std::optional<long long> ask_bound_value(BoundKind input, BoundKind written, lon
 // so that one documented wording stands for every way of writing the bound;
 // the answer then reads the bound as the question writes it.
 QuestionTokens ask_bound_notation(QuestionTokens&& tokens);
+
+// The stretch [first, last) widened to take in whole every bound phrase of
+// two or more words it cuts ("least one repeated digit" of "at least one
+// repeated digit"): a stretch is quoted whole, as typed.
+std::pair<size_t, size_t> ask_bound_phrase_around(const QuestionTokens& t, size_t first, size_t last);
 
 }  // namespace wy

@@ -256,9 +256,9 @@ TEST(InputReader, OptionalInputMentionedButNotRead) {
 TEST(InputReader, DoubtsAboutTheAskedResult) {
     EXPECT_TRUE(has_doubt(read("tally", "n = 3"), "the question does not name a result this capability gives"));
     EXPECT_TRUE(has_doubt(read("solve_pell", "What is the solution x for d = 7?"),
-                          "the result is the 'smallest' one, which the question does not say"));
+                          "this capability gives smallest positive solution; the question does not say smallest"));
     EXPECT_TRUE(has_doubt(read("solve_pell", "What is the smallest solution x for d = 7?"),
-                          "the result is the 'positive' one, which the question does not say"));
+                          "this capability gives smallest positive solution; the question does not say positive"));
     Reading r = read("solve_pell", "What is the smallest positive solution of the Pell equation for d = 7?");
     EXPECT_EQ(r.target, "x");
     EXPECT_TRUE(r.complete()) << show(r);
