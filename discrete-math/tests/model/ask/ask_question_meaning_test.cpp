@@ -78,6 +78,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         // A qualifier said of the counted things with a copula tells what is counted.
         {"How many anagrams of BANANA are there? The A's are distinguishable.", nullptr},
         {"How many anagrams of BANANA are there? The letters are distinguishable.", nullptr},
+        // A capital T or F among lower-case variables may be a truth constant.
+        {"Is p | T a tautology?", nullptr},
+        {"Is p | F satisfiable?", nullptr},
     };
     for (const MeantAnswer& c : cases) {
         SCOPED_TRACE(c.q);

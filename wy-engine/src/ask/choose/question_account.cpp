@@ -1514,6 +1514,40 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
     }
 }
 
+// A capital T or F in a formula whose other letters are lower case ("p | T")
+// is written as the truth constants of textbooks are; the formula language
+// reads it as a variable. Which one is meant the question does not tell.
+void truth_letters(Account& a) {
+    if (!a.procedure) return;
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        const auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end() || ask_lower(decl->meaning).find("formula") == std::string::npos) continue;
+        std::string constant;
+        bool lower = false;
+        const std::string& f = text->text;
+        for (size_t i = 0; i < f.size();) {
+            if (!std::isalpha(static_cast<unsigned char>(f[i]))) {
+                ++i;
+                continue;
+            }
+            size_t e = i;
+            while (e < f.size() && (std::isalnum(static_cast<unsigned char>(f[e])) || f[e] == '_')) ++e;
+            const std::string name = f.substr(i, e - i);
+            if (name == "T" || name == "F") constant = name;
+            else if (name.size() == 1 && std::islower(static_cast<unsigned char>(name[0]))) lower = true;
+            i = e;
+        }
+        if (!constant.empty() && lower) {
+            a.doubt("'" + constant + "' in '" + text_echo(f) + "' may be the truth value " + (constant == "T" ? "true" : "false") +
+                    " or a variable of that name");
+            return;
+        }
+    }
+}
+
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
 void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
@@ -1648,6 +1682,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     joined_other_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
+    truth_letters(a);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }
 
