@@ -299,7 +299,7 @@ bool ask_form_word_agrees(const FormEntry& entry, size_t i, const QuestionToken&
     if (named_symbol_case_differs(entry, i, q, capitals || any_case)) return false;
     if (words_agree(entry.tokens[i], q, i < entry.verbatim.size() && entry.verbatim[i], capitals || any_case))
         return true;
-    return opens_assignment(entry.tokens[i]) && opens_assignment(q) && before_assignment(entry, i);
+    return before_assignment(entry, i) && opens_assignment(entry.tokens[i]) && opens_assignment(q);
 }
 
 std::optional<std::vector<NamedInput>> ask_match_form(const FormEntry& entry, TokenSpan tokens, bool capitals) {

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ask/words/bound_words.hpp"
@@ -229,6 +231,22 @@ QuestionTokens ask_bound_notation(QuestionTokens&& tokens) {
 }
 
 std::pair<size_t, size_t> ask_bound_phrase_around(const QuestionTokens& t, size_t first, size_t last) {
+    // The words of the phrases of two words or more: a phrase cuts the stretch
+    // only where two of them stand on both sides of its first or last edge.
+    static const std::unordered_set<std::string> known = [] {
+        std::unordered_set<std::string> out;
+        for (const std::vector<BoundPhrase>* phrases : {&before_phrases(), &after_phrases()})
+            for (const BoundPhrase& phrase : *phrases)
+                if (phrase.words.size() >= 2)
+                    for (std::string_view w : phrase.words) out.emplace(w);
+        return out;
+    }();
+    const auto phrase_word = [&](size_t k) {
+        return k < t.size() && t[k].kind == TokenKind::WordToken && known.count(t[k].text) > 0;
+    };
+    const bool at_first = first > 0 && phrase_word(first) && phrase_word(first - 1);
+    const bool at_last = last > 0 && phrase_word(last - 1) && phrase_word(last);
+    if (!at_first && !at_last) return {first, last};
     // A phrase of words at [s, s + n): its words as the tokens' texts.
     const auto at = [&](const BoundPhrase& phrase, size_t s) {
         if (s + phrase.words.size() > t.size()) return false;
