@@ -7,6 +7,7 @@
 
 #include "ask/asked_phrase.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/values/edge_runs.hpp"
 
 namespace wy {
 
@@ -16,20 +17,6 @@ bool vertex_input(const InputDecl& in) { return in.type == "text" && ask_lower(i
 
 // Which end the input is: the start ("start vertex u") or the end ("end vertex v").
 bool start_input(const InputDecl& in) { return ask_lower(in.meaning).find("end") == std::string::npos; }
-
-// The graph's vertices as the question writes them: "A", "1".
-std::vector<std::string> vertex_names(const JsonValue& edges) {
-    std::vector<std::string> out;
-    if (!edges.is_array()) return out;
-    for (const JsonValue& e : edges.items()) {
-        if (!e.is_array()) continue;
-        for (const JsonValue& v : e.items()) {
-            std::string name = v.is_string() ? v.as_string() : v.is_number() ? v.number_text() : std::string();
-            if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(std::move(name));
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -41,7 +28,7 @@ void ask_read_vertex_names(InputReaderState& s) {
     if (open.empty() || edges == s.assigned.end()) return;
     const auto* json = std::get_if<InputValue::Json>(&edges->second.v);
     if (!json) return;
-    const std::vector<std::string> names = vertex_names(json->value);
+    const std::vector<std::string> names = ask_edge_vertex_names(json->value);
     const QuestionTokens& t = s.tokens;
     const auto word = [&](size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; };
     // Each named vertex with the end it names: after "from", "at" or "between" the start, after "to" or

@@ -16,6 +16,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
 #include "json/json.hpp"
@@ -380,11 +381,7 @@ bool says(const std::string& meaning, std::string_view word) { return ask_lower(
 std::unordered_set<std::string> read_vertices(const Reading& reading) {
     std::unordered_set<std::string> out;
     for (const NamedInput& in : reading.inputs) {
-        const JsonValue edges = ask_input_value_to_json(in.value);
-        if (!edges.is_array()) continue;
-        for (const JsonValue& edge : edges.items())
-            if (edge.is_array())
-                for (const JsonValue& end : edge.items()) out.insert(end.is_string() ? end.as_string() : json_write(end));
+        for (std::string& name : ask_edge_vertex_names(ask_input_value_to_json(in.value))) out.insert(std::move(name));
     }
     return out;
 }

@@ -439,18 +439,25 @@ struct FormJudge {
 
     // Whether another number of the question counts the same things, another
     // count left unread ("from a 4-element set to a 3-element set" with 4 unread):
-    // which of the two is this input's is not told.
-    bool twin_unread(size_t k) const {
+    // which of the two is this input's is not told. With `past_qualifiers` the
+    // noun is read past its qualifiers ("10 identical balls", "4 identical
+    // boxes" count two things), and any number no input took is the other.
+    bool twin_unread(size_t k, bool past_qualifiers = false) const {
         const auto noun = [&](size_t j) -> std::string {
             size_t w = j + 1;
             if (w < t.size() && t[w].raw == "-" && !t[w].space_before) ++w;
+            while (past_qualifiers && w + 1 < t.size() && t[w].kind == TokenKind::WordToken &&
+                   t[w + 1].kind == TokenKind::WordToken && ask_is_qualifier_word(t[w].text))
+                ++w;
             return w < t.size() && t[w].kind == TokenKind::WordToken ? ask_fold_word(t[w].text) : std::string();
         };
         const std::string counted = noun(k);
-        if (counted.empty() || ask_is_stop_word(counted)) return false;
+        if (counted.empty() || (!past_qualifiers && ask_is_stop_word(counted))) return false;
+        const auto other = [&](size_t j) {
+            return past_qualifiers ? claims[j].role != ClaimRole::Value : claims[j].role == ClaimRole::Unclaimed;
+        };
         for (size_t j = 0; j < t.size(); ++j)
-            if (j != k && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed && t[j].value != t[k].value &&
-                noun(j) == counted)
+            if (j != k && t[j].kind == TokenKind::NumberToken && other(j) && t[j].value != t[k].value && noun(j) == counted)
                 return true;
         return false;
     }
@@ -764,21 +771,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                  });
         // Another number no input took, of another value and written with the same noun ("from a
         // 5-element set to a 3-element set"): which of the two the input holds is not told by its words.
-        const auto noun_after = [&](size_t k) -> std::string {
-            size_t w = k + 1;
-            if (w < t.size() && t[w].raw == "-" && !t[w].space_before) ++w;
-            // Past the qualifiers to the noun ("10 identical balls", "4 identical boxes").
-            while (w + 1 < t.size() && t[w].kind == TokenKind::WordToken && t[w + 1].kind == TokenKind::WordToken &&
-                   ask_is_qualifier_word(t[w].text))
-                ++w;
-            return w < t.size() && t[w].kind == TokenKind::WordToken ? ask_fold_word(t[w].text) : std::string();
-        };
-        const bool rival = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken && !noun_after(at[0]).empty() &&
-                           std::any_of(t.begin(), t.end(), [&](const QuestionToken& o) {
-                               const size_t j = static_cast<size_t>(&o - t.data());
-                               return j != at[0] && o.kind == TokenKind::NumberToken && claims[j].role != ClaimRole::Value &&
-                                      o.value != t[at[0]].value && noun_after(j) == noun_after(at[0]);
-                           });
+        const bool rival = number && at.size() == 1 && t[at[0]].kind == TokenKind::NumberToken && judge.twin_unread(at[0], true);
         // One entry of a list the question writes ("from 1, 5 and 10 cent coins"), the others
         // left unread: the value written is the list, not its entry.
         const auto unread_number = [&](size_t j) {

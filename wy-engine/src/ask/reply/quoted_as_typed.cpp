@@ -258,13 +258,8 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 }
                 replaced = std::string(typed.substr(nb, ne - nb));
             }
-        // A text that holds a quote mark of its own, not a word's apostrophe
-        // ("lcm(4, 6)'", the mark "'" alone), is quoted in double marks, so
-        // that its own mark is not read as the quote's end.
-        const char mark = ask_holds_quote_mark(replaced) ? '"' : '\'';
-        out += mark;
-        out += replaced;
-        out += mark;
+        // In double marks where it holds a quote mark of its own ("lcm(4, 6)'").
+        out += ask_quoted(replaced);
         i = close + 1;
     }
     return out;

@@ -160,4 +160,17 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
     return out;
 }
 
+std::vector<std::string> ask_edge_vertex_names(const JsonValue& edges) {
+    std::vector<std::string> out;
+    if (!edges.is_array()) return out;
+    for (const JsonValue& e : edges.items()) {
+        if (!e.is_array()) continue;
+        for (const JsonValue& v : e.items()) {
+            std::string name = v.is_string() ? v.as_string() : v.is_number() ? v.number_text() : std::string();
+            if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(std::move(name));
+        }
+    }
+    return out;
+}
+
 }  // namespace wy

@@ -12,13 +12,20 @@
 //   "the digraph 1->2, 2->3"   -> "the digraph [[1, 2], [2, 3]]"
 //   "the path 1-2-3, 3-4"      -> none (a chain of dashes is no pair)
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ask/tokens.hpp"
+#include "json/json.hpp"
 
 namespace wy {
 
 // The tokens with each run of two pairs or more as one list token. None when
 // the tokens hold no such run.
 std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& tokens);
+
+// The vertices an edge list names, as written ("A", "1"), each once, in the
+// order the list first names them. None for a value that is no list.
+std::vector<std::string> ask_edge_vertex_names(const JsonValue& edges);
 
 }  // namespace wy
