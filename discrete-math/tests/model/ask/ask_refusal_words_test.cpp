@@ -33,6 +33,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many anagrams does the string BANANA have?", "'BANANA' is not read as word", "does not give"},
         {"Caesar decrypt with a shift of 3: KHOOR", "'KHOOR' is not read as message", "does not give"},
         {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
+        // A word typed twice is one text: quoted once, with its verb in the singular.
+        {"Wie viele Anordnungen gibt es für die Buchstaben von KAFFEE? How many arrangements of the letters of KAFFEE?",
+         "'KAFFEE' is not read as word", "'KAFFEE' and"},
         // A text typed in capitals already is not told to be typed in capitals.
         {"Encrypt ATTACK-AT-DAWN with a Caesar shift of 3", "'ATTACK-AT-DAWN' does not read whole as the message: type it "
                                                            "between quotes", "capitals"},

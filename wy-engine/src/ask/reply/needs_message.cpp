@@ -292,6 +292,13 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
     return true;
 }
 
+// A stretch typed twice ("KAFFEE? ... of KAFFEE?") is quoted once: one
+// text, one claim about it.
+void quote_once(std::vector<std::string>& out, const std::string& text) {
+    std::string quoted = "'" + text_echo(text) + "'";
+    if (std::find(out.begin(), out.end(), quoted) == out.end()) out.push_back(std::move(quoted));
+}
+
 // The stretches the reading left unread that a text input could take, as
 // typed and quoted: for letters or digits, a run of words in capitals or a
 // word in quotes ("'ATTACK AT DAWN'", "'FF'"); for a formula, a run of its
@@ -329,7 +336,7 @@ std::vector<std::string> unread_runs(const Reading& reading, const QuestionToken
         if (unread && (!formula || (connective && variable))) {
             std::string text;
             for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
-            out.push_back("'" + text_echo(text) + "'");
+            quote_once(out, text);
             if (marks)
                 for (size_t k = i; k < end && k < marks->size(); ++k) (*marks)[k] = 1;
         }
@@ -368,7 +375,7 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
         if (unread) {
             std::string text;
             for (size_t k = i; k < end; ++k) text += (k > i && t[k].space_before ? " " : "") + t[k].raw;
-            out.push_back("'" + text_echo(text) + "'");
+            quote_once(out, text);
         }
         i = end;
     }
