@@ -52,6 +52,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"In Diffie-Hellman with p = 47, g = 5, Alice sends 33. Find her secret.", R"({"p":47,"g":5})", "has no place"},
         // Two counts of one thing, one of them unread: which is the input's is not told.
         {"How many functions are there from a 4-element set to a 3-element set?", "{}", "has no place"},
+        // A value that a word no step read says something of, the asked noun or a clause said of it,
+        // is that word's, not the input's; a word the capability writes asks of the value as it takes it.
+        {"What is the smallest prime that divides 8633?", "{}", "does not give"},
+        {"How many compositions of 8 are there (order matters)?", "{}", "does not give"},
+        {"Bob's public key is n = 3233, e = 17. Alice wants to send the number 123. What ciphertext does she send?",
+         "{}", "has no place"},
+        {"Count the odd partitions of 12.", R"({"n":12})", "does not give"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.
