@@ -378,6 +378,9 @@ const Worded kCombinatoricsWorded[] = {
     {"number of ways to partition a set of 8 elements into 4 non-empty subsets", "stirling2",
      R"({"n":8,"k":4})", "stirling2", "1701"},
     {"Stirling number of the second kind for n = 6 and k = 3", "stirling2", R"({"n":6,"k":3})", "stirling2", "90"},
+    // An ordinal in digits names the kind its word names; the kind is no index.
+    {"Stirling number of the 2nd kind, n = 7, k = 3", "stirling2", R"({"n":7,"k":3})", "stirling2", "301"},
+    {"Stirling number of the 1st kind, n = 5, k = 2", "stirling1", R"({"n":5,"k":2})", "stirling1", "50"},
     {"How many ways to put 7 distinct balls into 3 identical boxes with no box empty?", "stirling2",
      R"({"n":7,"k":3})", "stirling2", "301"},
     {"number of surjections from a set of 5 elements onto a set of 3 elements", "stirling2",
