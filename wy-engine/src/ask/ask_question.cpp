@@ -21,6 +21,7 @@
 #include "ask/parts/left_aside.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reading.hpp"
+#include "ask/reply/asker_sentence.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/later_result.hpp"
 #include "ask/reply/needs_message.hpp"
@@ -80,6 +81,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     const auto out_of_steps = [] { return ask_reply_without_reading(INVALID_INPUT, std::string(ASK_OUT_OF_STEPS)); };
     Replied replied = ask_reply_to_tokens(pack, index, tokens);
     if (ask_out_of_steps()) return out_of_steps();
+    // "I love the number 7. What is phi(36)?": the asker's sentence bears on nothing asked.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (std::optional<Replied> beside = ask_reply_beside_asker_sentence(pack, index, tokens)) replied = std::move(*beside);
     // A power is the one number it writes ("How many primes below 2^7 - 1?"
     // is "How many primes below 127?", bound and all; "τ(2^10 · 3^5)" is
     // "τ(248832)"), except to a capability that takes its exponent and

@@ -383,6 +383,25 @@ TEST(AskContext, APartNamingTheAnsweringCapabilityIsItsName) {
     }
 }
 
+// A sentence of the asker's own that holds a number but asks nothing bears on
+// nothing asked where the question after it answers with values of its own and
+// refers back to nothing: answered, the sentence left aside whole. Referred
+// back to, or saying how the answer is to be, it keeps the reply asking.
+const testing::Worded kBesideAskerSentence[] = {
+    {"I love the number 7. What is phi(36)?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"My lucky number is 13. Is 91 prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
+    {"I love 5. Find the inverse of 3 mod 11.", "mod_inverse", R"({"a":3,"m":11})", "inverse", "4"},
+};
+
+TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {
+    testing::expect_read(kBesideAskerSentence);
+    for (const JsonValue& r : {ask_question(dm_model(), "I love the number 7. What is phi(36)?")})
+        EXPECT_EQ(left_aside(r), std::vector<std::string>{"I love the number 7."});
+    for (const char* q : {"I love the number 7. What is phi of it?", "I have 7 books. How many ways can they be arranged?",
+                          "I count from 2. What is the 10th prime?", "We need 4 colours. What is the chromatic number of the graph with edges 1-2, 2-3, 3-1?"})
+        EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
+}
+
 // A sentence ends at its mark, never at a capital: a name inside it is its own
 // word, which the reading must account for.
 TEST(AskContext, ANameInsideASentenceIsPartOfIt) {

@@ -29,8 +29,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         const char* inputs;    // the form as read
         const char* not_says;  // untrue of this question
     } cases[] = {
-        // A story's number and a label's are not the asked value, which the part that asks writes.
-        {"I love the number 7. What is phi(36)?", "{}", "has no place"},
+        // A story's number and a label's are not the asked value, which the part that asks writes; a
+        // part that asks of the story's thing ("of it") asks, with no value the story gave.
+        {"I love the number 7. What is phi of it?", "{}", "has no place"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A corrected value is not left in the form, and its correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
