@@ -60,6 +60,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Bob's public key is n = 3233, e = 17. Alice wants to send the number 123. What ciphertext does she send?",
          "{}", "has no place"},
         {"Count the odd partitions of 12.", R"({"n":12})", "does not give"},
+        // One number of things arranged, no pool named: all of them are arranged, the part and the whole
+        // alike, where a documented question writes one number for both; a pool named keeps the whole unread.
+        {"How many ways can 6 books be arranged on a shelf?", R"({"n":6,"k":6})", "does not give"},
+        {"How many ways can 3 books be arranged from a shelf?", R"({"k":3})", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.

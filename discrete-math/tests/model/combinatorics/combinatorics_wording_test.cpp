@@ -27,6 +27,8 @@ const Worded kCombinatoricsWorded[] = {
      R"({"n":11,"k":5})", "permutations", "55440"},
     {"arrangements of 3 letters chosen from 26", "permutations", R"({"n":26,"k":3})", "permutations", "15600"},
     {"permutations of 7 distinct items", "permutations", R"({"n":7})", nullptr, nullptr},
+    // One number of things arranged, no pool: all of them, as the documented "5 people be arranged in a row".
+    {"In how many ways can 7 people be arranged in a row?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
     {"5P2", "permutations", R"({"n":5,"k":2})", "permutations", "20"},
     {"9P4", "permutations", R"({"n":9,"k":4})", "permutations", "3024"},
     {"in how many ways can 5 people sit in a row", "permutations", R"({})", nullptr, nullptr},
