@@ -175,19 +175,25 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
     // φ(36), Euler's totient function."), says what the answer is: the reading
     // claims it as the capability's name. An article is all it may hold
     // besides; "not" or any other word keeps it a part the reading does not read.
-    WordSet naming = ask_name_word_set(p->name);
-    for (const std::string& keyword : p->keywords)
-        for (std::string& w : ask_words(keyword)) naming.insert(std::move(w));
-    // A word of another result than the one answered ("gcd(20, 28), lcm") names that result, not the capability.
-    std::string answered_result = ask_reply_text(bare, "target");
-    if (answered_result.empty()) answered_result = p->primary;
-    WordSet answered_words;
-    for (const OutputDecl& o : p->outputs)
-        if (o.symbol == answered_result) answered_words = ask_input_words(o.symbol, o.meaning);
-    for (const OutputDecl& o : p->outputs)
-        if (o.symbol != answered_result)
-            for (const std::string& w : ask_input_words(o.symbol, o.meaning))
-                if (!answered_words.count(w)) naming.erase(w);
+    // Made on the first part judged so.
+    std::optional<WordSet> naming_words;
+    const auto naming = [&]() -> const WordSet& {
+        if (naming_words) return *naming_words;
+        WordSet words = ask_name_word_set(p->name);
+        for (const std::string& keyword : p->keywords)
+            for (std::string& w : ask_words(keyword)) words.insert(std::move(w));
+        // A word of another result than the one answered ("gcd(20, 28), lcm") names that result, not the capability.
+        std::string answered_result = ask_reply_text(bare, "target");
+        if (answered_result.empty()) answered_result = p->primary;
+        WordSet answered_words;
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == answered_result) answered_words = ask_input_words(o.symbol, o.meaning);
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol != answered_result)
+                for (const std::string& w : ask_input_words(o.symbol, o.meaning))
+                    if (!answered_words.count(w)) words.erase(w);
+        return naming_words.emplace(std::move(words));
+    };
     const auto names_capability = [&](size_t i, size_t end) {
         static constexpr std::array<std::string_view, 4> kArticles = {"the", "a", "an", "of"};
         bool named = false;
@@ -198,7 +204,7 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
             const std::vector<std::string> words = ask_words(tokens[k].text);
             if (words.empty() && !ask_in_list(kArticles, tokens[k].text)) return false;
             for (const std::string& w : words)
-                if (!naming.count(w)) return false;
+                if (!naming().count(w)) return false;
             named = named || !words.empty();
         }
         return named;

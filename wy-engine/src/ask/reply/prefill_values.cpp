@@ -331,7 +331,12 @@ struct FormJudge {
     // The end of a label the question opens with: an item's name and number ("Q3", "Problem 3b",
     // "Exercise 4.2"), what it says in brackets, and its colon.
     std::optional<size_t> label_end;
-    AskedNoun asked_noun;  // the noun the question asks about, with its tokens
+    // The noun the question asks about, with its tokens: read on first need.
+    mutable std::optional<AskedNoun> asked_noun_read;
+    const AskedNoun& asked_noun() const {
+        if (!asked_noun_read) asked_noun_read = ask_question_role(t).noun;
+        return *asked_noun_read;
+    }
     const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
 
     // Whether a text of the capability (its name, topic, keywords, documented
@@ -372,7 +377,6 @@ struct FormJudge {
             unread_base = unread_base || unread;
         }
         label_end = opening_label_end(tokens);
-        asked_noun = ask_question_role(tokens).noun;
         // The part that asks: from the sentence or the colon before its asked
         // clause (its question verb; without one, the last sentence that names
         // the result or the capability) to the end of that sentence.
@@ -576,11 +580,13 @@ struct FormJudge {
         };
         const auto said_of_asked = [&](size_t k) {
             const std::optional<size_t> w = unread_word_before(k);
-            if (!w || asked_noun.empty()) return false;
+            if (!w) return false;
+            const AskedNoun& noun = asked_noun();
+            if (noun.empty()) return false;
             static constexpr std::array<std::string_view, 3> kRelative = {"that", "which", "who"};
-            const bool of_asked = (*w >= asked_noun.first && *w < asked_noun.last) ||
-                                  (*w == asked_noun.last + 1 && t[asked_noun.last].kind == TokenKind::WordToken &&
-                                   ask_in_list(kRelative, t[asked_noun.last].text));
+            const bool of_asked = (*w >= noun.first && *w < noun.last) ||
+                                  (*w == noun.last + 1 && noun.last < t.size() && t[noun.last].kind == TokenKind::WordToken &&
+                                   ask_in_list(kRelative, t[noun.last].text));
             // A word the capability's own texts write ("odd divisors of 100" of the divisors) asks
             // of the value as the capability takes it; only a word of none of them says otherwise.
             return of_asked && !capability_writes(t[*w].text);
