@@ -21,6 +21,7 @@
 #include "ask/parts/left_aside.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reading.hpp"
+#include "ask/reply/asker_sentence.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/later_result.hpp"
 #include "ask/reply/needs_message.hpp"
@@ -34,6 +35,7 @@
 #include "ask/step_budget.hpp"
 #include "ask/text/typography.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/ordinal_words.hpp"
 #include "ask/values/written_power.hpp"
 #include "ask/words/spelling.hpp"
 #include "text/utf8.hpp"
@@ -59,7 +61,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // Marks, labels and bullets are no words of the question: it is read as it shows.
     const PlainQuestion plain = ask_plain_typography(question);
     QuestionTokens tokens = ask_tokenize(plain.text);
-    const QuestionTokens shown = tokens;
+    QuestionTokens shown = tokens;
     // An exponent written as a power ("5^(2^3)", "3^2^3") is the one number it is.
     if (std::optional<QuestionTokens> exponents = ask_with_power_exponents(tokens)) tokens = std::move(*exponents);
     if (tokens.size() >= ASK_MAX_TOKENS) return ask_reply_without_reading(INVALID_INPUT, "The question is too long to read.");
@@ -67,12 +69,21 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
         return ask_reply_without_reading(UNRECOGNIZED_FORMAT, "Type a question, e.g. one of the documented examples.");
 
     const std::shared_ptr<const AskIndex> index = ask_index(pack);
+    // "the 2nd kind" names the kind a keyword phrase writes as "second kind", no index.
+    // The tokens the reply quotes read it so too: a quote of "second kind" is the "2nd kind" typed.
+    if (std::optional<QuestionTokens> ordinals = ask_with_ordinal_words(tokens, *index)) {
+        tokens = std::move(*ordinals);
+        if (std::optional<QuestionTokens> quoted = ask_with_ordinal_words(shown, *index)) shown = std::move(*quoted);
+    }
     // Held once the index stands: built once per process, it is no work of this question's.
     const AskStepBudget steps;
     // Searches out of steps found nothing: no reply read from them stands.
     const auto out_of_steps = [] { return ask_reply_without_reading(INVALID_INPUT, std::string(ASK_OUT_OF_STEPS)); };
     Replied replied = ask_reply_to_tokens(pack, index, tokens);
     if (ask_out_of_steps()) return out_of_steps();
+    // "I love the number 7. What is phi(36)?": the asker's sentence bears on nothing asked.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (std::optional<Replied> beside = ask_reply_beside_asker_sentence(pack, index, tokens)) replied = std::move(*beside);
     // A power is the one number it writes ("How many primes below 2^7 - 1?"
     // is "How many primes below 127?", bound and all; "τ(2^10 · 3^5)" is
     // "τ(248832)"), except to a capability that takes its exponent and

@@ -355,6 +355,53 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
     }
 }
 
+// A part that only names the capability answering, by its name or a keyword,
+// is that capability's name: the question is answered. Naming another result
+// of it, another capability, or negated, the part still stops the answer.
+const testing::Worded kNamingApposition[] = {
+    {"Find \u03bb(720), the Carmichael function.", "carmichael_lambda", R"({"n":720})", "lambda", "12"},
+    {"Compute \u03c6(36), Euler's totient function.", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"What is \u03bc(30), the M\u00f6bius function?", "mobius", R"({"n":30})", "mu", "-1"},
+    {"Find S(6, 2), the Stirling number of the second kind.", "stirling2", R"({"n":6,"k":2})", "stirling2", "31"},
+};
+
+TEST(AskContext, APartNamingTheAnsweringCapabilityIsItsName) {
+    testing::expect_read(kNamingApposition);
+    const struct {
+        const char* question;
+        const char* named;
+    } asking[] = {
+        {"Find \u03bb(720), not the Carmichael function.", "not the Carmichael function"},
+        {"Find lambda(720), the Euler totient.", "the Euler totient"},
+        {"gcd(20, 28), lcm", "lcm"},
+    };
+    for (const auto& c : asking) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_NE(text_at(r, "message").find(c.named), std::string::npos) << text_at(r, "message");
+    }
+}
+
+// A sentence of the asker's own that holds a number but asks nothing bears on
+// nothing asked where the question after it answers with values of its own and
+// refers back to nothing: answered, the sentence left aside whole. Referred
+// back to, or saying how the answer is to be, it keeps the reply asking.
+const testing::Worded kBesideAskerSentence[] = {
+    {"I love the number 7. What is phi(36)?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"My lucky number is 13. Is 91 prime?", "is_prime", R"({"n":91})", "is_prime", "false"},
+    {"I love 5. Find the inverse of 3 mod 11.", "mod_inverse", R"({"a":3,"m":11})", "inverse", "4"},
+};
+
+TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {
+    testing::expect_read(kBesideAskerSentence);
+    for (const JsonValue& r : {ask_question(dm_model(), "I love the number 7. What is phi(36)?")})
+        EXPECT_EQ(left_aside(r), std::vector<std::string>{"I love the number 7."});
+    for (const char* q : {"I love the number 7. What is phi of it?", "I have 7 books. How many ways can they be arranged?",
+                          "I count from 2. What is the 10th prime?", "We need 4 colours. What is the chromatic number of the graph with edges 1-2, 2-3, 3-1?"})
+        EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
+}
+
 // A sentence ends at its mark, never at a capital: a name inside it is its own
 // word, which the reading must account for.
 TEST(AskContext, ANameInsideASentenceIsPartOfIt) {

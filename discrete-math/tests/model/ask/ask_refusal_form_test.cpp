@@ -29,8 +29,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         const char* inputs;    // the form as read
         const char* not_says;  // untrue of this question
     } cases[] = {
-        // A story's number and a label's are not the asked value, which the part that asks writes.
-        {"I love the number 7. What is phi(36)?", "{}", "has no place"},
+        // A story's number and a label's are not the asked value, which the part that asks writes; a
+        // part that asks of the story's thing ("of it") asks, with no value the story gave.
+        {"I love the number 7. What is phi of it?", "{}", "has no place"},
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A corrected value is not left in the form, and its correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
@@ -52,6 +53,17 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"In Diffie-Hellman with p = 47, g = 5, Alice sends 33. Find her secret.", R"({"p":47,"g":5})", "has no place"},
         // Two counts of one thing, one of them unread: which is the input's is not told.
         {"How many functions are there from a 4-element set to a 3-element set?", "{}", "has no place"},
+        // A value that a word no step read says something of, the asked noun or a clause said of it,
+        // is that word's, not the input's; a word the capability writes asks of the value as it takes it.
+        {"What is the smallest prime that divides 8633?", "{}", "does not give"},
+        {"How many compositions of 8 are there (order matters)?", "{}", "does not give"},
+        {"Bob's public key is n = 3233, e = 17. Alice wants to send the number 123. What ciphertext does she send?",
+         "{}", "has no place"},
+        {"Count the odd partitions of 12.", R"({"n":12})", "does not give"},
+        // One number of things arranged, no pool named: all of them are arranged, the part and the whole
+        // alike, where a documented question writes one number for both; a pool named keeps the whole unread.
+        {"How many ways can 6 books be arranged on a shelf?", R"({"n":6,"k":6})", "does not give"},
+        {"How many ways can 3 books be arranged from a shelf?", R"({"k":3})", "has no place"},
         // A count of groups is no count of the things chosen from.
         {"A committee of 6 is chosen from 10 couples. How many committees?", R"({"k":6})", "has no place"},
         // A sentence that asks with values of its own takes none from another.
@@ -192,6 +204,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
         {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
+        // "one" closing the asked clause after its verb stands for a thing named before: quoted, no number.
+        {"367 people, 366 possible birthdays: at least how many share one?", "'share one'", "the number 'one'"},
+        // A negation in the reason someone gives for a claim turns nothing asked; one on the claim itself does.
+        {"My little brother thinks 91 is prime because it's not even.", "'little brother thinks'", "changes the meaning"},
+        {"My teacher says 51 isn't prime.", "'isn't' changes the meaning", "'not'"},
         {"I have a rather unusual question. In how many ways can 4 records out of 10 be arranged in a row? I can't "
          "remember the rest.",
          "", "changes the meaning"},

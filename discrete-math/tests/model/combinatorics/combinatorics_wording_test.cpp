@@ -27,6 +27,8 @@ const Worded kCombinatoricsWorded[] = {
      R"({"n":11,"k":5})", "permutations", "55440"},
     {"arrangements of 3 letters chosen from 26", "permutations", R"({"n":26,"k":3})", "permutations", "15600"},
     {"permutations of 7 distinct items", "permutations", R"({"n":7})", nullptr, nullptr},
+    // One number of things arranged, no pool: all of them, as the documented "5 people be arranged in a row".
+    {"In how many ways can 7 people be arranged in a row?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
     {"5P2", "permutations", R"({"n":5,"k":2})", "permutations", "20"},
     {"9P4", "permutations", R"({"n":9,"k":4})", "permutations", "3024"},
     {"in how many ways can 5 people sit in a row", "permutations", R"({})", nullptr, nullptr},
@@ -378,6 +380,9 @@ const Worded kCombinatoricsWorded[] = {
     {"number of ways to partition a set of 8 elements into 4 non-empty subsets", "stirling2",
      R"({"n":8,"k":4})", "stirling2", "1701"},
     {"Stirling number of the second kind for n = 6 and k = 3", "stirling2", R"({"n":6,"k":3})", "stirling2", "90"},
+    // An ordinal in digits names the kind its word names; the kind is no index.
+    {"Stirling number of the 2nd kind, n = 7, k = 3", "stirling2", R"({"n":7,"k":3})", "stirling2", "301"},
+    {"Stirling number of the 1st kind, n = 5, k = 2", "stirling1", R"({"n":5,"k":2})", "stirling1", "50"},
     {"How many ways to put 7 distinct balls into 3 identical boxes with no box empty?", "stirling2",
      R"({"n":7,"k":3})", "stirling2", "301"},
     {"number of surjections from a set of 5 elements onto a set of 3 elements", "stirling2",

@@ -73,6 +73,8 @@ const Worded kNumberTheoryWorded[] = {
     {"the 42nd prime", "nth_prime", R"({"n":42})", "prime", R"(181)"},
     {"which prime is the 100000th", "nth_prime", R"({"n":100000})", "prime", R"(1299709)"},
     {"the 31st prime number", "nth_prime", R"({"n":31})", "prime", R"(127)"},
+    // An ordinal before the start of a longer keyword phrase ("first prime greater") stays an index.
+    {"What is the 1st prime?", "nth_prime", R"({"n":1})", "prime", R"(2)"},
     // prime_factorization
     {"factor 5040", "prime_factorization", R"({"n":5040})", "factorization", R"([[2,4],[3,2],[5,1],[7,1]])"},
     {"prime factors of 999999013262797", "prime_factorization",

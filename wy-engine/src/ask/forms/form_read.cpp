@@ -179,10 +179,13 @@ bool exponent_input(const Procedure* procedure, const std::string& name) {
     return false;
 }
 
-// Whether a word counts for the "occurs elsewhere" test of a slot.
-bool counts_as_occurrence(const QuestionTokens& tokens, size_t i) {
+// Whether a word counts for the "occurs elsewhere" test of the slot at
+// `slot`: an exponent ("3" of "x^3") and a number of another kind ("3" of
+// "3x") are words of two kinds, neither read as the other.
+bool counts_as_occurrence(const QuestionTokens& tokens, size_t i, size_t slot) {
     if (tokens[i].kind == TokenKind::PunctToken) return false;
-    return i == 0 || tokens[i - 1].raw != "^";
+    const auto after_caret = [&](size_t k) { return k > 0 && tokens[k - 1].raw == "^"; };
+    return after_caret(i) == after_caret(slot);
 }
 
 bool in_list(const Candidate& c) { return c.how.kind == SlotHow::Kind::InList; }
@@ -202,7 +205,7 @@ bool unique(const std::vector<Candidate>& all, size_t c, const QuestionTokens& t
     }
     const QuestionToken& word = tokens[me.position];
     for (size_t i = 0; i < tokens.size(); ++i)
-        if (i != me.position && counts_as_occurrence(tokens, i) && tokens[i].kind == word.kind && tokens[i].text == word.text)
+        if (i != me.position && counts_as_occurrence(tokens, i, me.position) && tokens[i].kind == word.kind && tokens[i].text == word.text)
             return false;
     return true;
 }
@@ -285,6 +288,13 @@ std::optional<FormEntry> ask_read_form(const JsonValue& form, const ModelPack& p
         }
     }
 
+    // An exponent input written as a power ("x^2") is read there, not from the
+    // same number written elsewhere ("2" of "(1 - 2x)").
+    const auto after_caret = [&](const Candidate& c) { return c.position > 0 && tokens[c.position - 1].raw == "^"; };
+    std::erase_if(candidates, [&](const Candidate& c) {
+        return !after_caret(c) && exponent_input(procedure, c.name) &&
+               std::any_of(candidates.begin(), candidates.end(), [&](const Candidate& o) { return o.name == c.name && after_caret(o); });
+    });
     SlotMap slots;
     for (size_t c = 0; c < candidates.size(); ++c)
         if (unique(candidates, c, tokens))

@@ -110,7 +110,25 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             });
             if (pass) continue;
         }
-        if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
+        // "at least how many share one?": "one" closing the asked clause right after a
+        // verb of it stands for a thing named before, no number in words; the
+        // words are quoted as typed.
+        std::optional<size_t> pronoun;
+        for (size_t k = 1; f == "one" && k < s.tokens.size() && !pronoun; ++k) {
+            const QuestionToken& t = s.tokens[k];
+            const bool closes = k + 1 == s.tokens.size() ||
+                                (s.tokens[k + 1].kind == TokenKind::PunctToken &&
+                                 (s.tokens[k + 1].raw == "?" || s.tokens[k + 1].raw == "." || s.tokens[k + 1].raw == "!"));
+            const QuestionToken& before = s.tokens[k - 1];
+            if (t.kind == TokenKind::WordToken && t.text == "one" && closes && before.kind == TokenKind::WordToken &&
+                !ask_is_stop_word(before.text) && !ask_reads_number_word(before) && !ask_word_class("operation_words").has(before.text) &&
+                before.text != "least" && before.text != "most" && before.text != "exactly")
+                pronoun = k;
+        }
+        if (pronoun)
+            s.doubt("the question says '" + text_echo(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +
+                    "', which this reading does not account for");
+        else if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
         // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
         // is not known to be what is asked: it is only not read.
         else if (!ask_is_word_of_language(h) && ask_spell_dictionary())

@@ -11,6 +11,7 @@
 #include "ask/words/bound_words.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -328,6 +329,7 @@ void ask_place_numbers(InputReaderState& s) {
         numbers.push_back(stated_number(s, p));
     }
     place_exponent(s, exponents);
+    const size_t written_numbers = numbers.size();
     drop_unread_powers(s, numbers);
     place_part_of_whole(s, numbers);
     place_part_from(s, numbers);
@@ -345,6 +347,18 @@ void ask_place_numbers(InputReaderState& s) {
         for (size_t r = 0; r < numbers.size(); ++r) sides[r] = ask_pool_side(t, numbers[r].position, counted);
         place_by_side(s, numbers, sides);
     }
+    // One number, on neither side of a pool ("How many ways can 6 books be
+    // arranged on a shelf?"), where the capability documents one number as the
+    // part and the whole alike: all of them are taken.
+    // A pool named without its number ("from a shelf", "out of the books") is another whole.
+    static const WordClass& pool_words = ask_word_class("pool_words");
+    const bool pool_named = std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) {
+        return k.kind == TokenKind::WordToken && (pool_words.has(k.text) || k.text == "out");
+    });
+    std::optional<StatedNumber> lone;
+    if (pair && s.words->one_number_for_both && written_numbers == 1 && numbers.size() == 1 && sides[0] == PoolSide::None &&
+        !pool_named && !s.filled(*pair->first) && !s.filled(*pair->second))
+        lone = numbers[0];
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<const WordSet*> input_words;
     for (const InputDecl* in : inputs)
@@ -397,6 +411,10 @@ void ask_place_numbers(InputReaderState& s) {
     }
     for (size_t i = 0; i < a.pairs.size(); ++i)
         if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);
+    // Read as the part taken ("6 books be arranged"), never as a whole whose
+    // part may be what the question left out ("permutations of 10 items taken at a time").
+    if (lone && s.filled(*pair->first) && !s.filled(*pair->second) && compatible(s, *lone, *pair->second))
+        store_value(s, *lone, *pair->second);
 }
 
 }  // namespace wy

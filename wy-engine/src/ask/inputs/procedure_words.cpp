@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/forms.hpp"
+#include "ask/values/literals.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_power.hpp"
@@ -192,6 +194,26 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
         return in.type == "text" && in.meaning.find("formula") != std::string::npos;
     });
     w.part_and_whole = part_and_whole(p);
+    if (w.part_and_whole)
+        for (size_t f : w.solved_forms) {
+            const FormEntry& form = index.forms[f];
+            const JsonValue* part = nullptr;
+            const JsonValue* whole = nullptr;
+            for (const auto& [name, input] : form.inputs)
+                if (const FormFixed* fixed = std::get_if<FormFixed>(&input)) {
+                    if (name == w.part_and_whole->first->symbol) part = &fixed->value;
+                    if (name == w.part_and_whole->second->symbol) whole = &fixed->value;
+                }
+            if (!part || !whole || !part->is_number() || !(*part == *whole)) continue;
+            const double v = ask_json_number_value(*part);
+            const size_t numbers = static_cast<size_t>(std::count_if(form.tokens.begin(), form.tokens.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken;
+            }));
+            const bool written_once = numbers == 1 && std::any_of(form.tokens.begin(), form.tokens.end(), [&](const QuestionToken& t) {
+                                          return t.kind == TokenKind::NumberToken && t.value == v;
+                                      });
+            w.one_number_for_both = w.one_number_for_both || written_once;
+        }
     return w;
 }
 

@@ -69,6 +69,10 @@ struct ProcedureWords {
     bool takes_a_formula = false;    // a text input whose meaning says "formula"
     // The part and the whole among the inputs, where exactly one such pair is.
     std::optional<std::pair<const InputDecl*, const InputDecl*>> part_and_whole;
+    // A documented question of it writes one number for the part and the whole
+    // alike ("In how many ways can 5 people be arranged in a row?": all of them
+    // arranged): a lone number the words put on neither side is both.
+    bool one_number_for_both = false;
 };
 
 // The procedure's words, as made for the index, or made now for a procedure

@@ -5,6 +5,7 @@
 #include "ask/reply/prefill_values.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "ask/account.hpp"
 #include "ask/ask_index.hpp"
+#include "ask/inputs/input_reader.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/documented_reply.hpp"
 #include "ask/choose/negation_doubt.hpp"
@@ -26,6 +29,7 @@
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/words/harmless_words.hpp"
 
@@ -166,6 +170,46 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         return tokens[k].kind == TokenKind::PunctToken &&
                (tokens[k].raw == "." || tokens[k].raw == "?" || tokens[k].raw == "!" || tokens[k].raw == ";");
     };
+    // A part that only names the capability that answers, by the words of its
+    // name or a keyword ("Find λ(720), the Carmichael function.", "Compute
+    // φ(36), Euler's totient function."), says what the answer is: the reading
+    // claims it as the capability's name. An article is all it may hold
+    // besides; "not" or any other word keeps it a part the reading does not read.
+    // Made on the first part judged so.
+    std::optional<WordSet> naming_words;
+    const auto naming = [&]() -> const WordSet& {
+        if (naming_words) return *naming_words;
+        WordSet words = ask_name_word_set(p->name);
+        for (const std::string& keyword : p->keywords)
+            for (std::string& w : ask_words(keyword)) words.insert(std::move(w));
+        // A word of another result than the one answered ("gcd(20, 28), lcm") names that result, not the capability.
+        std::string answered_result = ask_reply_text(bare, "target");
+        if (answered_result.empty()) answered_result = p->primary;
+        WordSet answered_words;
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol == answered_result) answered_words = ask_input_words(o.symbol, o.meaning);
+        for (const OutputDecl& o : p->outputs)
+            if (o.symbol != answered_result)
+                for (const std::string& w : ask_input_words(o.symbol, o.meaning))
+                    if (!answered_words.count(w)) words.erase(w);
+        return naming_words.emplace(std::move(words));
+    };
+    const auto names_capability = [&](size_t i, size_t end) {
+        static constexpr std::array<std::string_view, 4> kArticles = {"the", "a", "an", "of"};
+        bool named = false;
+        for (size_t k = i; k < end; ++k) {
+            if (tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "," || tokens[k].raw == "'" || tokens[k].raw == "\u2019"))
+                continue;
+            if (tokens[k].kind != TokenKind::WordToken) return false;
+            const std::vector<std::string> words = ask_words(tokens[k].text);
+            if (words.empty() && !ask_in_list(kArticles, tokens[k].text)) return false;
+            for (const std::string& w : words)
+                if (!naming().count(w)) return false;
+            named = named || !words.empty();
+        }
+        return named;
+    };
+    std::vector<std::pair<size_t, size_t>> names;  // the parts that name the capability, by tokens
     size_t asking_first = std::min(ask_asked_span(tokens).first, tokens.size() - 1), asking_last = asking_first;
     while (asking_first > 0 && !ends_sentence(asking_first - 1)) --asking_first;
     while (asking_last < tokens.size() && !ends_sentence(asking_last)) ++asking_last;
@@ -176,6 +220,11 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         }
         size_t end = i;
         while (end < tokens.size() && stays[end]) ++end;
+        if (documented && names_capability(i, end)) {
+            names.emplace_back(i, end);
+            i = end;
+            continue;
+        }
         // "not rounded": the negation first, as every reading says it.
         if (std::optional<std::string> negation = ask_negation_doubt(QuestionTokens(tokens.begin() + i, tokens.begin() + end));
             negation && end > asking_first && i < asking_last)
@@ -183,6 +232,24 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         if (std::string text = ask_typed_part(tokens, i, end); !text.empty())
             reading.doubt.push_back("the question says '" + text + "', which this reading does not account for");
         i = end;
+    }
+    if (reading.doubt.empty() && !names.empty()) {
+        // The answer of the question without them, with them claimed as its capability's name.
+        JsonValue answered = bare;
+        if (std::optional<JsonValue> account = ask_reply_account(answered); account && account->is_array()) {
+            for (const auto& [first, last] : names)
+                for (size_t k = first; k < last; ++k) {
+                    // Its words; a comma or an apostrophe is typography.
+                    const ClaimRole role = tokens[k].kind == TokenKind::PunctToken ? ClaimRole::Typography : ClaimRole::Capability;
+                    JsonValue span = JsonValue::object();
+                    span.set("role", JsonValue::string(std::string(ask_claim_role_name(role))));
+                    span.set("begin", JsonValue::number(static_cast<int64_t>(tokens[k].begin)));
+                    span.set("end", JsonValue::number(static_cast<int64_t>(tokens[k].end)));
+                    account->push_back(std::move(span));
+                }
+            answered.set("account", std::move(*account));
+            return Replied{std::move(answered), left_aside_texts(tokens, parts_of(asides, true))};
+        }
     }
     if (reading.doubt.empty()) return std::nullopt;
     return Replied{ask_asking_instead(*p, bare, reading, tokens), left_aside_texts(tokens, parts_of(asides, true))};

@@ -2,6 +2,7 @@
 #include "ask/reply/needs_message.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
@@ -518,7 +519,16 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
     bool framing = false;
     for (size_t k = *at + 1; k + 1 < last && !framing; ++k)
         framing = t[k].kind == TokenKind::PunctToken && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
-    if (first <= *at && *at < last && !asked_later && !framing) return true;
+    // ... unless it stands in a reason the asker gives for a claim ("My brother
+    // thinks 91 is prime because it's not even."): that says why someone
+    // thinks so, and turns nothing the reading reads.
+    bool reason = false;
+    for (size_t k = *at; k-- > first && !reason;) {
+        if (t[k].kind == TokenKind::PunctToken && (t[k].raw == "," || t[k].raw == ":")) break;
+        static constexpr std::array<std::string_view, 3> kReasons = {"because", "since", "cause"};
+        reason = t[k].kind == TokenKind::WordToken && ask_in_list(kReasons, ask_without_apostrophes(t[k].text)) && k > first;
+    }
+    if (first <= *at && *at < last && !asked_later && !framing && !reason) return true;
     // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
     // grammar the reading took in passing ("what the" of "can't remember what
     // the original word was") reads nothing the negation could turn.

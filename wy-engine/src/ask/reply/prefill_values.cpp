@@ -20,6 +20,8 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/roles/question_roles.hpp"
+#include "ask/words/spelling.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
@@ -329,6 +331,33 @@ struct FormJudge {
     // The end of a label the question opens with: an item's name and number ("Q3", "Problem 3b",
     // "Exercise 4.2"), what it says in brackets, and its colon.
     std::optional<size_t> label_end;
+    // The noun the question asks about, with its tokens: read on first need.
+    mutable std::optional<AskedNoun> asked_noun_read;
+    const AskedNoun& asked_noun() const {
+        if (!asked_noun_read) asked_noun_read = ask_question_role(t).noun;
+        return *asked_noun_read;
+    }
+    const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
+
+    // Whether a text of the capability (its name, topic, keywords, documented
+    // questions, or the meanings of its inputs and results) writes the word.
+    bool capability_writes(std::string_view word) const {
+        if (!procedure) return true;
+        const std::string folded = ask_fold_word(ask_lower(ask_without_apostrophes(word)));
+        const auto writes = [&](std::string_view text) {
+            const std::vector<std::string> words = ask_words(text);
+            return std::find(words.begin(), words.end(), folded) != words.end();
+        };
+        if (writes(procedure->name) || writes(procedure->topic)) return true;
+        for (const std::vector<std::string>* texts : {&procedure->keywords, &procedure->questions, &procedure->templates})
+            for (const std::string& text : *texts)
+                if (writes(text)) return true;
+        for (const InputDecl& in : procedure->inputs)
+            if (writes(in.meaning)) return true;
+        for (const OutputDecl& out : procedure->outputs)
+            if (writes(out.meaning)) return true;
+        return false;
+    }
 
     FormJudge(const QuestionTokens& tokens, const std::vector<TokenClaim>& c)
         : t(tokens), claims(c), asker(tokens.size(), false), corrected(ask_values_corrected_at(tokens)),
@@ -529,12 +558,43 @@ struct FormJudge {
         if (scalar && std::none_of(at.begin(), at.end(), named) &&
             std::any_of(at.begin(), at.end(), [&](size_t k) { return alternative(k) || in_unread_condition(k) || one_of_counts(k) || twin_unread(k); }))
             return false;
-        // A value given before the part that asks, right after a word no step read ("Alice sends 33. Find
-        // her secret."): what that word says of it is not read, so it is not known to be this input's.
-        if (scalar && std::none_of(at.begin(), at.end(), named) && std::all_of(at.begin(), at.end(), outside) &&
-            std::any_of(at.begin(), at.end(), [&](size_t k) {
-                return k > 0 && t[k - 1].kind == TokenKind::WordToken && claims[k - 1].role == ClaimRole::Unclaimed;
-            }))
+        // A value right after a word no step read, with at most an article, "of" or a word naming
+        // data between ("Alice sends 33. Find her secret.", "wants to send the number 123."): what that
+        // word says of it is not read, so it is not known to be this input's. Inside the part that
+        // asks, that word must be what is asked of the value: the asked noun ("How many compositions
+        // of 8") or the verb of a clause said of it ("the smallest prime that divides 8633"); a verb
+        // of the asker's ("store -7 in 4 bits") or a word the language does not know ("slove 14x")
+        // may be the request itself.
+        const auto unread_word_before = [&](size_t k) -> std::optional<size_t> {
+            static constexpr std::array<std::string_view, 7> kBetween = {"the", "a", "an", "of", "number", "integer", "value"};
+            size_t j = k;
+            for (size_t skipped = 0; j > 0 && skipped < 3 && t[j - 1].kind == TokenKind::WordToken &&
+                                     ask_in_list(kBetween, t[j - 1].text) &&
+                                     (claims[j - 1].role == ClaimRole::Asking || claims[j - 1].role == ClaimRole::Unclaimed);
+                 ++skipped)
+                --j;
+            if (j > 0 && t[j - 1].kind == TokenKind::WordToken && claims[j - 1].role == ClaimRole::Unclaimed &&
+                ask_is_word_of_language(t[j - 1].raw))
+                return j - 1;
+            return std::nullopt;
+        };
+        const auto said_of_asked = [&](size_t k) {
+            const std::optional<size_t> w = unread_word_before(k);
+            if (!w) return false;
+            const AskedNoun& noun = asked_noun();
+            if (noun.empty()) return false;
+            static constexpr std::array<std::string_view, 3> kRelative = {"that", "which", "who"};
+            const bool of_asked = (*w >= noun.first && *w < noun.last) ||
+                                  (*w == noun.last + 1 && noun.last < t.size() && t[noun.last].kind == TokenKind::WordToken &&
+                                   ask_in_list(kRelative, t[noun.last].text));
+            // A word the capability's own texts write ("odd divisors of 100" of the divisors) asks
+            // of the value as the capability takes it; only a word of none of them says otherwise.
+            return of_asked && !capability_writes(t[*w].text);
+        };
+        if (scalar && std::none_of(at.begin(), at.end(), named) &&
+            (std::all_of(at.begin(), at.end(), outside)
+                 ? std::any_of(at.begin(), at.end(), [&](size_t k) { return unread_word_before(k).has_value(); })
+                 : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
         if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
@@ -623,6 +683,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
     std::vector<TokenClaim>& claims = reading.claims;
     FormJudge judging(t, claims);
     for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
+    judging.procedure = &procedure;
     const FormJudge& judge = judging;
     std::vector<std::string> partly;  // "'10k' is not read as n"
     std::vector<size_t> cleared;
@@ -836,6 +897,7 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
     }
     FormJudge judging(tokens, claims);
     for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
+    judging.procedure = &procedure;
     const FormJudge& judge = judging;
     const std::string written = squeezed(tokens);
     JsonValue kept = JsonValue::object();
