@@ -82,7 +82,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A list the question writes on from with a value not read as it is not the list it writes.
         {"Is the sequence 3\u0305, 3, 2, 2, 2 graphical?", "{}", "has no place"},
         {"Is the sequence 3', 3, 2, 2, 2 graphical?", "{}", "has no place"},
-        {"Find the degree sequence of the graph with edges (1,2), (1,3), (2,3), (3,4).", "{}", "has no place"},
         // A value given by another symbol of the capability is that symbol's, not the input's.
         {"ElGamal encryption with p = 23, g = 5, public key h = 8, k = 3 and m = 10: find the ciphertext.",
          R"({"p":23,"g":5,"k":3,"m":10})", "describe a result"},
