@@ -251,6 +251,24 @@ TEST(AskNumbers, ReadAsWritten) {
 // wherever the number stands: alone, inside a function's brackets or a list,
 // beside an operator sign, in a written assignment; an input that takes an
 // exponent reads its parts. Digit groups that could be entries are doubted.
+// "number of" before a value counts what follows it: it names no input that
+// is a count of things, nor a result that is one. A result named after a lone
+// number says the number is that result's value, never the input's.
+const testing::Worded kCountWords[] = {
+    {"number of ways to distribute 10 identical candies to 4 kids", "stars_and_bars", "{}", nullptr, nullptr},
+    {"Number of walks of length 3 from A to B in the graph A-B, B-C, C-A", "walks_count",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]],"source":"A","target":"B","length":3})", "walks", "3"},
+    // The number itself, not a count, is still named by "number".
+    {"Evaluate d(48), the number of positive divisors of 48.", "divisor_functions", R"({"n":48})", nullptr, nullptr},
+    {"How many objects have 44 derangements?", "derangements", "{}", nullptr, nullptr},
+    {"A set has 265 derangements. How many elements?", "derangements", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, CountWordsNameWhatTheyCount) {
+    testing::expect_none_documented(kCountWords);
+    testing::expect_read(kCountWords);
+}
+
 TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
     const Written cases[] = {
         {"\u03C4(2^10 \u00B7 3^5)", "divisor_functions", R"({"n":248832})", "count", "66", {"2", "10", "3", "5", "243"}},
