@@ -276,6 +276,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
         // A later part that says the other extreme names no result the capability gives.
         {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},
+        // Words that name an input of the capability name no other result.
+        {"How many lattice paths from (0,0) to (5,3) using right and up steps?", "'right and up steps'",
+         "names another result"},
+        // A yes or no a result's meaning says in its first word is told by that result.
+        {"Is there an assignment making (x ∨ y) ∧ ¬x true?", "tells only as", "does not tell"},
+        // A number read as the part of a whole may give the whole: the whole is not read, not ungiven.
+        {"In how many ways can 5 books be arranged on a shelf?", "n is not read", "does not give n"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "the question says 'every'",
          "asks for the Shift"},

@@ -16,6 +16,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/words/pool_words.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
@@ -743,7 +744,26 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         }))
         for (size_t k = 0; k < question.size() && !number_written; ++k) {
             const TokenClaim& c = reading.claims[k];
-            const bool another_input = c.role == ClaimRole::Value && std::find(missing.begin(), missing.end(), c.input) == missing.end();
+            // The part of a whole that is missing may be the whole taken entire ("5 books be arranged":
+            // 5 of 5), so a number read as the part may give the whole too.
+            const auto part_of_missing = [&](const std::string& input) {
+                if (!procedure) return false;
+                const auto decl = [&](const std::string& s) -> const InputDecl* {
+                    for (const InputDecl& d : procedure->inputs)
+                        if (d.symbol == s) return &d;
+                    return nullptr;
+                };
+                const InputDecl* part = decl(input);
+                return part && std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
+                           const InputDecl* whole = decl(m);
+                           return whole && ask_part_of(*part, *whole);
+                       });
+            };
+            // A part written as taken from a pool ("choose 4 from a deck") is only the part.
+            const bool taken_from = k + 1 < question.size() && question[k + 1].kind == TokenKind::WordToken &&
+                                    (question[k + 1].text == "from" || question[k + 1].text == "of" || question[k + 1].text == "out");
+            const bool another_input = c.role == ClaimRole::Value && std::find(missing.begin(), missing.end(), c.input) == missing.end() &&
+                                       (taken_from || !part_of_missing(c.input));
             number_written = question[k].kind == TokenKind::NumberToken && !another_input && c.role != ClaimRole::Aside &&
                              c.role != ClaimRole::Typography;
         }
