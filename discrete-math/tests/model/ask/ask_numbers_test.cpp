@@ -269,6 +269,23 @@ TEST(AskNumbers, CountWordsNameWhatTheyCount) {
     testing::expect_read(kCountWords);
 }
 
+// A lone number after the whole name or a keyword of a capability of one
+// input is what it is taken of; a name applied twice, or one of a capability
+// with other inputs, takes no number so.
+const testing::Worded kAfterItsName[] = {
+    {"carmichael 1000", "carmichael_lambda", R"({"n":1000})", "lambda", "100"},
+    {"pell 13", "pell_equation", R"({"d":13})", "x", "649"},
+    {"derangements 9", "derangements", R"({"n":9})", "derangements", "133496"},
+    {"What is phi(phi(36))?", "euler_phi", "{}", nullptr, nullptr},
+    {"Simplify the boolean function with minterms 1, 3, 7 and don't cares 5", "minimal_sop_minterms",
+     R"({"minterms":[1,3,7]})", nullptr, nullptr},
+};
+
+TEST(AskNumbers, ALoneNumberAfterTheNameIsItsInput) {
+    testing::expect_none_documented(kAfterItsName);
+    testing::expect_read(kAfterItsName);
+}
+
 TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
     const Written cases[] = {
         {"\u03C4(2^10 \u00B7 3^5)", "divisor_functions", R"({"n":248832})", "count", "66", {"2", "10", "3", "5", "243"}},

@@ -55,10 +55,34 @@ bool generic_meaning(const InputDecl& in) {
     return true;
 }
 
+// "mobius 210", "primitive root of 7": a lone number after the capability's
+// own name or one of its keywords, whole, with no other word beside it, is
+// what the capability is taken of ("primes 100" names no capability whole).
+// Only a capability of one input: where it has others, the name may be theirs
+// ("don't cares 5").
+bool after_own_name(const InputReaderState& s, const StatedNumber& n) {
+    if (n.context.empty() || s.procedure.inputs.size() != 1) return false;
+    // The name said twice applies it twice ("phi(phi(36))"); a mark left on the
+    // question ("mu(30)\u0332") may be on the call: neither is the plain call.
+    if (std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) { return ask_is_marks_token(t); }))
+        return false;
+    WordSet said;
+    for (const ContextWord& w : n.context) {
+        if ((w.weight != 1.0f && w.weight != 0.8f) || !s.words->own_words.count(w.word)) return false;
+        if (!said.insert(w.word).second) return false;
+    }
+    const auto whole_said = [&](const std::string& text) {
+        const std::vector<std::string> words = ask_words(text);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) { return said.count(w) > 0; });
+    };
+    return whole_said(s.procedure.name) || std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), whole_said);
+}
+
 // The lone-number rule's conditions for the number and the required input.
 bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     if (ask_physical_dimension(s.pack, in.kind)) return false;
     if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
+    if (n.pure && after_own_name(s, n)) return true;
     if (!n.pure || !generic_meaning(in)) return false;
     for (const WordSet& meaning : s.words->output_meanings)
         if (ask_context_score(n.context, meaning, s.index.word_weights) > 0) return false;
@@ -412,7 +436,8 @@ void ask_place_numbers(InputReaderState& s) {
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
             result_after = std::max(result_after, ask_context_score(after, words, s.index.word_weights));
         }
-        if (result > q)
+        // "mobius 210": the capability named before its one number names the result of it.
+        if (result > q && !(inputs.size() == 1 && after_own_name(s, numbers[r])))
             s.doubt("the words around " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
         if ((inputs.size() > 1 && result > q * kNumberMargin) || (inputs.size() == 1 && result_after > q * kNumberMargin))
             placed[i] = false, ++s.reading.unread;
