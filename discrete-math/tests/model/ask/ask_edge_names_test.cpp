@@ -1,7 +1,7 @@
 // An edge list in a question is read whatever its vertices are named, as the
 // form's edge field reads it: numbers, letters or words joined by dashes or
 // arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b") or set in round
-// brackets ("(1,2), (2,3)", "(a,b),(b,c)"). A word with a
+// brackets ("(1,2), (2,3)", "(a,b),(b,c)") or glued ("AB, BC"). A word with a
 // dash that names no vertex of the run stays a word ("two-colourable").
 #include <gtest/gtest.h>
 
@@ -43,8 +43,8 @@ TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
     testing::expect_read(kNamed);
 }
 
-// Pairs in round brackets with no list around them are the edge list they
-// write, of numbers or of names, blanks or none; one pair alone is no list.
+// Pairs in round brackets with no list around them, or pairs of capital
+// letters, are the edge list they write; one pair alone is no list.
 const Worded kTuples[] = {
     {"Find the degree sequence of the graph with edges (1,2), (1,3), (2,3), (3,4).", "graph_degrees",
      R"({"edges":[[1,2],[1,3],[2,3],[3,4]]})", "degree_sequence", "[3,2,2,1]"},
@@ -55,6 +55,10 @@ const Worded kTuples[] = {
     {"Is the graph with edges (1, 2), (2, 3) and (3, 1) a tree?", "is_tree", R"({"edges":[[1,2],[2,3],[3,1]]})",
      "is_tree", "false"},
     {"Is the graph (1,2) a tree?", "is_tree", "{}", nullptr, nullptr},
+    // Two capital letters written as one word name the edge between them, as textbooks write it.
+    {"What are the degrees of the vertices in the graph with edges AB, BC, CA, CD?", "graph_degrees",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "degree_sequence", "[3,2,2,1]"},
+    {"Is the graph AB, BC, CA a tree?", "is_tree", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "is_tree", "false"},
 };
 
 TEST(AskEdgeNames, ReadPairsInBracketsAsEdges) {

@@ -39,9 +39,10 @@ bool named_vertex(const QuestionTokens& t, size_t k) {
     return k < t.size() && t[k].kind == TokenKind::WordToken && name_text(t[k].raw);
 }
 
-// How a pair joins its vertices: a dash, an arrow ("->", "→") for an arc, or
-// brackets around the two ("(1,2)", "(a, b)").
-enum class Join { None, Dash, Arrow, Tuple };
+// How a pair joins its vertices: a dash, an arrow ("->", "→") for an arc,
+// brackets around the two ("(1,2)", "(a, b)"), or nothing between two capital
+// letters ("AB").
+enum class Join { None, Dash, Arrow, Tuple, Glued };
 
 struct Pair {
     size_t end = 0;     // the end of its tokens; 0 for none
@@ -105,10 +106,20 @@ Pair tuple_pair_at(const QuestionTokens& t, size_t k) {
     return {k + 5, k + 3, Join::Tuple, quoted_name(t[k + 1].raw), quoted_name(t[k + 3].raw), true};
 }
 
+// "AB": two capital letters written as one word, each a vertex named by a
+// letter, as textbooks name an edge.
+Pair glued_pair_at(const QuestionTokens& t, size_t k) {
+    if (k >= t.size() || t[k].kind != TokenKind::WordToken) return {};
+    const std::string& r = t[k].raw;
+    if (r.size() != 2 || r[0] < 'A' || r[0] > 'Z' || r[1] < 'A' || r[1] > 'Z' || r[0] == r[1]) return {};
+    return {k + 1, k, Join::Glued, quoted_name(r.substr(0, 1)), quoted_name(r.substr(1, 1)), true};
+}
+
 Pair pair_at(const QuestionTokens& t, size_t k) {
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
     if (!p.end) p = tuple_pair_at(t, k);
+    if (!p.end) p = glued_pair_at(t, k);
     if (!p.end) return {};
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
     const size_t end = p.end;
