@@ -214,6 +214,8 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
          {}},
         {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        // An "a" after a count word is the article of what follows, not a count of its own.
+        {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
         {"the 10 thousandth prime", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
         {"What is the 2 hundredth prime?", "nth_prime", R"({"n":200})", "prime", "1223", {"2"}},
