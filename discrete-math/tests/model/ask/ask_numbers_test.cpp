@@ -288,6 +288,22 @@ TEST(AskNumbers, ALoneNumberAfterTheNameIsItsInput) {
     testing::expect_read(kAfterItsName);
 }
 
+// A whole number written with a base prefix is the number it writes, read
+// whole; digits its base does not have, or a capability that reads digits as
+// text, leave it unread.
+const testing::Worded kPrefixed[] = {
+    {"HCF of 0x1E and 0x2D", "gcd_lcm", R"({"numbers":[30,45]})", "gcd", "15"},
+    {"is 0b1111111 prime", "is_prime", R"({"n":127})", "is_prime", "true"},
+    {"factor 0xFFFF", "prime_factorization", R"({"n":65535})", "largest_prime_factor", "257"},
+    {"Count the integer partitions of 0x100.", "integer_partitions", R"({"n":256})", "partitions", "365749566870782"},
+    {"Is 0x1G prime?", "is_prime", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, BasePrefixedNumbersAreReadWhole) {
+    testing::expect_none_documented(kPrefixed);
+    testing::expect_read(kPrefixed);
+}
+
 TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
     const Written cases[] = {
         {"\u03C4(2^10 \u00B7 3^5)", "divisor_functions", R"({"n":248832})", "count", "66", {"2", "10", "3", "5", "243"}},

@@ -34,10 +34,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A corrected value is not left in the form, and its correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
-        // A value with a multiplier or a base prefix glued to it, read in part.
+        // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
-        {"Count the integer partitions of 0x100.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
