@@ -735,6 +735,14 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
                               reading.claims[j].role != ClaimRole::Value;
         }
+    // Nor one that writes a set or a list of entries left unread ("over the
+    // alphabet {a,b,c,d}" of the number of symbols): its entries may give it.
+    bool collection_unread = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k < question.size() && !collection_unread; ++k)
+            collection_unread = reading.claims[k].role == ClaimRole::Unclaimed &&
+                                ((question[k].kind == TokenKind::PunctToken && (question[k].raw == "{" || question[k].raw == "[")) ||
+                                 question[k].kind == TokenKind::ListToken);
     // Nor one a number the question writes and no other input holds may give
     // ("x + y + z = 15" of the total; "!9", its mark unread).
     bool number_written = false;
@@ -785,7 +793,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 }
             }
     if (!missing.empty() &&
-        (unheld || vertices || quoted_unread || call_unread || number_written || own_words_unread || reading.unread > 0))
+        (unheld || vertices || quoted_unread || call_unread || collection_unread || number_written || own_words_unread ||
+         reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
