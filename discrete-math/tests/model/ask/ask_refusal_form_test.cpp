@@ -282,6 +282,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is there an assignment making (x ∨ y) ∧ ¬x true?", "tells only as", "does not tell"},
         // A number read as the part of a whole may give the whole: the whole is not read, not ungiven.
         {"In how many ways can 5 books be arranged on a shelf?", "n is not read", "does not give n"},
+        // A result named by another word than its own name ("eccentricity" of the radius) is no second
+        // result asked beside the documented one: the reading still asks.
+        {"eccentricity and diameter of the graph 1-2, 2-3", "the radius result", "Diameter, radius and center."},
         // A set of entries left unread may give the number of them.
         {"How many words of length 3 over the alphabet {a,b,c,d}?", "n is not read", "does not give n"},
         // Only a phrase that names a result is an asked result.
