@@ -285,6 +285,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A result named by another word than its own name ("eccentricity" of the radius) is no second
         // result asked beside the documented one: the reading still asks.
         {"eccentricity and diameter of the graph 1-2, 2-3", "the radius result", "Diameter, radius and center."},
+        // Digits inside a word left unread may give the value.
+        {"ROT13 of 'Hello World'", "shift and mode are not read", "does not give"},
         // A set of entries left unread may give the number of them.
         {"How many words of length 3 over the alphabet {a,b,c,d}?", "n is not read", "does not give n"},
         // Only a phrase that names a result is an asked result.

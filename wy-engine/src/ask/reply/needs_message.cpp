@@ -743,6 +743,14 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             collection_unread = reading.claims[k].role == ClaimRole::Unclaimed &&
                                 ((question[k].kind == TokenKind::PunctToken && (question[k].raw == "{" || question[k].raw == "[")) ||
                                  question[k].kind == TokenKind::ListToken);
+    // Nor one that writes digits inside a word left unread ("ROT13" of the
+    // shift): the digits may give it.
+    bool digits_in_word = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k < question.size() && !digits_in_word; ++k)
+            digits_in_word = question[k].kind == TokenKind::WordToken && reading.claims[k].role != ClaimRole::Value &&
+                             reading.claims[k].role != ClaimRole::Aside &&
+                             std::any_of(question[k].raw.begin(), question[k].raw.end(), [](char c) { return c >= '0' && c <= '9'; });
     // Nor one a number the question writes and no other input holds may give
     // ("x + y + z = 15" of the total; "!9", its mark unread).
     bool number_written = false;
@@ -793,8 +801,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 }
             }
     if (!missing.empty() &&
-        (unheld || vertices || quoted_unread || call_unread || collection_unread || number_written || own_words_unread ||
-         reading.unread > 0))
+        (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
+         own_words_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
