@@ -285,6 +285,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A result named by another word than its own name ("eccentricity" of the radius) is no second
         // result asked beside the documented one: the reading still asks.
         {"eccentricity and diameter of the graph 1-2, 2-3", "the radius result", "Diameter, radius and center."},
+        // A range's end is quoted with its start.
+        {"How many permutations of 1..7 leave no element fixed", "'1..7 leave no element fixed'", "'.7"},
         // Digits inside a word left unread may give the value.
         {"ROT13 of 'Hello World'", "shift and mode are not read", "does not give"},
         // A set of entries left unread may give the number of them.
