@@ -272,13 +272,15 @@ TEST(AskNumbers, CountWordsNameWhatTheyCount) {
 }
 
 // A lone number after the whole name or a keyword of a capability of one
-// input is what it is taken of; a name applied twice, or one of a capability
-// with other inputs, takes no number so.
+// input, one that tells it from others, is what it is taken of; a name
+// applied twice, or one of a capability with other inputs, takes no number so.
 const testing::Worded kAfterItsName[] = {
     {"carmichael 1000", "carmichael_lambda", R"({"n":1000})", "lambda", "100"},
     {"pell 13", "pell_equation", R"({"d":13})", "x", "649"},
     {"derangements 9", "derangements", R"({"n":9})", "derangements", "133496"},
     {"What is phi(phi(36))?", "euler_phi", "{}", nullptr, nullptr},
+    // A word many capabilities share names none of them.
+    {"primes 100", "next_prime", "{}", nullptr, nullptr},
     {"Simplify the boolean function with minterms 1, 3, 7 and don't cares 5", "minimal_sop_minterms",
      R"({"minterms":[1,3,7]})", nullptr, nullptr},
 };

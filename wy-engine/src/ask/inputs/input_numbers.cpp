@@ -75,7 +75,14 @@ bool after_own_name(const InputReaderState& s, const StatedNumber& n) {
         const std::vector<std::string> words = ask_words(text);
         return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) { return said.count(w) > 0; });
     };
-    return whole_said(s.procedure.name) || std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), whole_said);
+    // A word many capabilities share ("primes 100") names none of them.
+    const float threshold = ask_distinctive_threshold(s.index);
+    const bool distinctive = std::any_of(said.begin(), said.end(), [&](const std::string& w) {
+        const auto it = s.index.word_weights.find(w);
+        return it != s.index.word_weights.end() && it->second >= threshold;
+    });
+    return distinctive &&
+           (whole_said(s.procedure.name) || std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), whole_said));
 }
 
 // The lone-number rule's conditions for the number and the required input.
