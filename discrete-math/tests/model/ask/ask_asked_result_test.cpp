@@ -93,6 +93,8 @@ TEST(AskAskedResult, TheThingAskedNotACountOrAFirstTerm) {
 // read from it, and how many colours no colouring.
 TEST(AskAskedResult, TheAskedNounNamesTheResult) {
     const Asked table[] = {
+        // Two results named by their own names, the documented one among them: the answer gives both.
+        {"what is the quotient and remainder of 250 divided by 17", "mod_reduce", "quotient", "14", "14.0"},
         {"Aliquot sum of 496.", "divisor_functions", "proper_sum", "496", "496.0"},
         {"Sigma function of 12.", "divisor_functions", "sum", "28", "28.0"},
         {"Divisor sum of 10.", "divisor_functions", "sum", "18", "18.0"},

@@ -1,6 +1,7 @@
 // An edge list in a question is read whatever its vertices are named, as the
 // form's edge field reads it: numbers, letters or words joined by dashes or
-// arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b"). A word with a
+// arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b") or set in round
+// brackets ("(1,2), (2,3)", "(a,b),(b,c)") or glued ("AB, BC"). A word with a
 // dash that names no vertex of the run stays a word ("two-colourable").
 #include <gtest/gtest.h>
 
@@ -40,6 +41,29 @@ const Worded kNamed[] = {
 TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
     testing::expect_none_documented(kNamed);
     testing::expect_read(kNamed);
+}
+
+// Pairs in round brackets with no list around them, or pairs of capital
+// letters, are the edge list they write; one pair alone is no list.
+const Worded kTuples[] = {
+    {"Find the degree sequence of the graph with edges (1,2), (1,3), (2,3), (3,4).", "graph_degrees",
+     R"({"edges":[[1,2],[1,3],[2,3],[3,4]]})", "degree_sequence", "[3,2,2,1]"},
+    {"What is the radius of the graph with edges (a,b),(b,c),(c,d),(b,e)?", "graph_diameter",
+     R"({"edges":[["a","b"],["b","c"],["c","d"],["b","e"]]})", "radius", "2"},
+    {"Find the articulation points of the graph with edges (0,1), (1,2), (2,0), (1,3), (3,4), (4,1), (4,5)",
+     "articulation_points", R"({"edges":[[0,1],[1,2],[2,0],[1,3],[3,4],[4,1],[4,5]]})", "points", R"(["1","4"])"},
+    {"Is the graph with edges (1, 2), (2, 3) and (3, 1) a tree?", "is_tree", R"({"edges":[[1,2],[2,3],[3,1]]})",
+     "is_tree", "false"},
+    {"Is the graph (1,2) a tree?", "is_tree", "{}", nullptr, nullptr},
+    // Two capital letters written as one word name the edge between them, as textbooks write it.
+    {"What are the degrees of the vertices in the graph with edges AB, BC, CA, CD?", "graph_degrees",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "degree_sequence", "[3,2,2,1]"},
+    {"Is the graph AB, BC, CA a tree?", "is_tree", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "is_tree", "false"},
+};
+
+TEST(AskEdgeNames, ReadPairsInBracketsAsEdges) {
+    testing::expect_none_documented(kTuples);
+    testing::expect_read(kTuples);
 }
 
 // A vertex of the graph named where a search or a walk starts or ends is read

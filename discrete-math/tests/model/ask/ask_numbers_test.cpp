@@ -214,6 +214,8 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
          {}},
         {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        // An "a" after a count word is the article of what follows, not a count of its own.
+        {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
         {"the 10 thousandth prime", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
         {"What is the 2 hundredth prime?", "nth_prime", R"({"n":200})", "prime", "1223", {"2"}},
@@ -251,6 +253,59 @@ TEST(AskNumbers, ReadAsWritten) {
 // wherever the number stands: alone, inside a function's brackets or a list,
 // beside an operator sign, in a written assignment; an input that takes an
 // exponent reads its parts. Digit groups that could be entries are doubted.
+// "number of" before a value counts what follows it: it names no input that
+// is a count of things, nor a result that is one. A result named after a lone
+// number says the number is that result's value, never the input's.
+const testing::Worded kCountWords[] = {
+    {"number of ways to distribute 10 identical candies to 4 kids", "stars_and_bars", "{}", nullptr, nullptr},
+    {"Number of walks of length 3 from A to B in the graph A-B, B-C, C-A", "walks_count",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]],"source":"A","target":"B","length":3})", "walks", "3"},
+    // The number itself, not a count, is still named by "number".
+    {"Evaluate d(48), the number of positive divisors of 48.", "divisor_functions", R"({"n":48})", nullptr, nullptr},
+    {"How many objects have 44 derangements?", "derangements", "{}", nullptr, nullptr},
+    {"A set has 265 derangements. How many elements?", "derangements", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, CountWordsNameWhatTheyCount) {
+    testing::expect_none_documented(kCountWords);
+    testing::expect_read(kCountWords);
+}
+
+// A lone number after the whole name or a keyword of a capability of one
+// input, one that tells it from others, is what it is taken of; a name
+// applied twice, or one of a capability with other inputs, takes no number so.
+const testing::Worded kAfterItsName[] = {
+    {"carmichael 1000", "carmichael_lambda", R"({"n":1000})", "lambda", "100"},
+    {"pell 13", "pell_equation", R"({"d":13})", "x", "649"},
+    {"derangements 9", "derangements", R"({"n":9})", "derangements", "133496"},
+    {"What is phi(phi(36))?", "euler_phi", "{}", nullptr, nullptr},
+    // A word many capabilities share names none of them.
+    {"primes 100", "next_prime", "{}", nullptr, nullptr},
+    {"Simplify the boolean function with minterms 1, 3, 7 and don't cares 5", "minimal_sop_minterms",
+     R"({"minterms":[1,3,7]})", nullptr, nullptr},
+};
+
+TEST(AskNumbers, ALoneNumberAfterTheNameIsItsInput) {
+    testing::expect_none_documented(kAfterItsName);
+    testing::expect_read(kAfterItsName);
+}
+
+// A whole number written with a base prefix is the number it writes, read
+// whole; digits its base does not have, or a capability that reads digits as
+// text, leave it unread.
+const testing::Worded kPrefixed[] = {
+    {"HCF of 0x1E and 0x2D", "gcd_lcm", R"({"numbers":[30,45]})", "gcd", "15"},
+    {"is 0b1111111 prime", "is_prime", R"({"n":127})", "is_prime", "true"},
+    {"factor 0xFFFF", "prime_factorization", R"({"n":65535})", "largest_prime_factor", "257"},
+    {"Count the integer partitions of 0x100.", "integer_partitions", R"({"n":256})", "partitions", "365749566870782"},
+    {"Is 0x1G prime?", "is_prime", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, BasePrefixedNumbersAreReadWhole) {
+    testing::expect_none_documented(kPrefixed);
+    testing::expect_read(kPrefixed);
+}
+
 TEST(AskNumbers, PowersAndGroupsOnEveryPath) {
     const Written cases[] = {
         {"\u03C4(2^10 \u00B7 3^5)", "divisor_functions", R"({"n":248832})", "count", "66", {"2", "10", "3", "5", "243"}},

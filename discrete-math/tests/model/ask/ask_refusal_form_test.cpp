@@ -35,10 +35,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A corrected value is not left in the form, and its correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
-        // A value with a multiplier or a base prefix glued to it, read in part.
+        // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
-        {"Count the integer partitions of 0x100.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
@@ -94,7 +93,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A list the question writes on from with a value not read as it is not the list it writes.
         {"Is the sequence 3\u0305, 3, 2, 2, 2 graphical?", "{}", "has no place"},
         {"Is the sequence 3', 3, 2, 2, 2 graphical?", "{}", "has no place"},
-        {"Find the degree sequence of the graph with edges (1,2), (1,3), (2,3), (3,4).", "{}", "has no place"},
         // A value given by another symbol of the capability is that symbol's, not the input's.
         {"ElGamal encryption with p = 23, g = 5, public key h = 8, k = 3 and m = 10: find the ciphertext.",
          R"({"p":23,"g":5,"k":3,"m":10})", "describe a result"},
@@ -294,6 +292,22 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},
         // A later part that says the other extreme names no result the capability gives.
         {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},
+        // Words that name an input of the capability name no other result.
+        {"How many lattice paths from (0,0) to (5,3) using right and up steps?", "'right and up steps'",
+         "names another result"},
+        // A yes or no a result's meaning says in its first word is told by that result.
+        {"Is there an assignment making (x ∨ y) ∧ ¬x true?", "tells only as", "does not tell"},
+        // A number read as the part of a whole may give the whole: the whole is not read, not ungiven.
+        {"In how many ways can 5 books be arranged on a shelf?", "n is not read", "does not give n"},
+        // A result named by another word than its own name ("eccentricity" of the radius) is no second
+        // result asked beside the documented one: the reading still asks.
+        {"eccentricity and diameter of the graph 1-2, 2-3", "the radius result", "Diameter, radius and center."},
+        // A range's end is quoted with its start.
+        {"How many permutations of 1..7 leave no element fixed", "'1..7 leave no element fixed'", "'.7"},
+        // Digits inside a word left unread may give the value.
+        {"ROT13 of 'Hello World'", "shift and mode are not read", "does not give"},
+        // A set of entries left unread may give the number of them.
+        {"How many words of length 3 over the alphabet {a,b,c,d}?", "n is not read", "does not give n"},
         // Only a phrase that names a result is an asked result.
         {"Shift every letter of ATTACKATDAWN forward by 10 (Caesar). Result?", "the question says 'every'",
          "asks for the Shift"},

@@ -58,6 +58,13 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
         // Quotes show where any text begins and ends.
         {"Encrypt 'hello world' with a Caesar shift of 3.", "caesar_cipher", "message", "hello world", "result",
          R"("KHOORZRUOG")"},
+        // ... on every path, a one-letter word inside and all.
+        {"Decrypt 'WKLV LV D WHVW' with Caesar shift 3", "caesar_cipher", "message", "WKLV LV D WHVW", "result",
+         R"("THISISATEST")"},
+        {"Encrypt 'MEET ME' using the affine cipher with a = 5 and b = 8", "affine_cipher", "message", "MEET ME", "result",
+         R"("QCCZQC")"},
+        // A quote of something other than letters is no text of letters.
+        {"Decrypt 'KHOOR 3' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
         // A well-formed formula, and truth values given to its variables.
         {"Give the truth table of (p -> q) & (q -> r) & (r -> s).", "truth_table", "formula",
          "(p -> q) & (q -> r) & (r -> s)", "values", R"("1101000100000001")"},

@@ -134,9 +134,17 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
         // Filler words that make the question ask for another result than the
         // documented one ("number of proper divisors" through "number of
         // divisors") are no filler.
+        // Where the question names both results by their own names ("the
+        // quotient and remainder"), it asks for both, and the answer gives both.
+        // A letter ("a", "n") names no result so: it is as often an article or an input.
+        const auto names_too = [&](const std::string& symbol) {
+            return symbol.size() >= 3 && std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
+                return t.kind == TokenKind::WordToken && ask_fold_word(t.text) == ask_fold_word(ask_lower(symbol));
+            });
+        };
         if (std::optional<std::string> documented = p ? ask_asked_output(*p, form.tokens) : std::nullopt;
             documented && reading.target && *documented != *reading.target &&
-            !ask_measure_of_documented(pack, form, tokens))
+            !ask_measure_of_documented(pack, form, tokens) && !(names_too(*documented) && names_too(*reading.target)))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
                                     "it is read through for " + *documented);
         if (p && reading.target)

@@ -1493,11 +1493,15 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         size_t end = e;
         while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
         // Only words a capability or one of its results is named by name a result ("right and up moves"
-        // names none).
+        // names none), and none of them that names an input of this capability ("right and up steps" of
+        // the steps right and up).
         bool names_a_result = false;
         for (size_t k = i + 1; k < e && !names_a_result; ++k) {
             if (!a.word(k) || a.read[k]) continue;
             const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            if (std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                            [&](const InputDecl& in) { return ask_input_words(in.symbol, in.meaning).count(w) > 0; }))
+                continue;
             for (const Procedure& p : a.pack.procedures) {
                 names_a_result = names_a_result || ask_name_word_set(p.name).count(w) > 0;
                 for (const OutputDecl& o : p.outputs)

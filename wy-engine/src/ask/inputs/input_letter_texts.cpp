@@ -28,13 +28,14 @@ bool capitals(const QuestionToken& t) {
 struct LetterRun {
     size_t first = 0, last = 0;  // tokens [first, last)
     bool taken = false;
+    size_t opening = 0;  // where the run opens: its first token, or the quote mark before it
 };
 
 // Whether the word before the run names the input: its symbol, or a word of
 // its meaning that is no data word ("keyword" of "the keyword (letters)").
 bool names_input(const InputReaderState& s, const LetterRun& run, const InputDecl& in) {
-    if (run.first == 0 || s.tokens[run.first - 1].kind != TokenKind::WordToken) return false;
-    const std::string w = ask_fold_word(s.tokens[run.first - 1].text);
+    if (run.opening == 0 || s.tokens[run.opening - 1].kind != TokenKind::WordToken) return false;
+    const std::string w = ask_fold_word(s.tokens[run.opening - 1].text);
     return w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words(in.symbol, in.meaning).count(w) > 0;
 }
 
@@ -55,8 +56,8 @@ bool stands_as_text(const InputReaderState& s, const LetterRun& run) {
         }
         return false;
     };
-    if (run.first == 0) return false;
-    const size_t before = run.first - 1;
+    if (run.opening == 0) return false;
+    const size_t before = run.opening - 1;
     if (takes(before)) return true;
     const bool joins = (t[before].kind == TokenKind::WordToken && (t[before].text == "of" || t[before].text == "in")) ||
                        (t[before].kind == TokenKind::PunctToken && (t[before].raw == "=" || t[before].raw == ":"));
@@ -65,6 +66,24 @@ bool stands_as_text(const InputReaderState& s, const LetterRun& run) {
     if (joins && name > 0) --name;
     if (joins && name > 0 && t[name].kind == TokenKind::WordToken && (t[name].text == "the" || t[name].text == "a")) --name;
     return joins && name < before && takes(name);
+}
+
+bool quote_mark(const QuestionToken& t) { return t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "\""); }
+
+// "decrypt 'WKLV LV D WHVW'", "encode \"attack at dawn\"": words of letters
+// set in quote marks are one text as typed, whatever their case; the quote
+// marks say where it begins and ends. The end of the quote: none where a word
+// inside holds anything but letters.
+std::optional<size_t> quoted_letters_end(const InputReaderState& s, size_t open) {
+    const QuestionTokens& t = s.tokens;
+    if (!quote_mark(t[open]) || s.used[open]) return std::nullopt;
+    for (size_t k = open + 1; k < t.size(); ++k) {
+        if (quote_mark(t[k]) && t[k].raw == t[open].raw) return k > open + 1 ? std::optional<size_t>(k) : std::nullopt;
+        if (s.used[k] || t[k].kind != TokenKind::WordToken ||
+            !std::all_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -78,6 +97,14 @@ void ask_read_letter_texts(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     std::vector<LetterRun> runs;
     for (size_t i = 0; i < t.size();) {
+        if (const std::optional<size_t> close = s.typed_in_capitals() ? std::nullopt : quoted_letters_end(s, i)) {
+            // A quoted text where no text stands is no text of the capability's: none is read.
+            const LetterRun quoted{i + 1, *close, false, i};
+            if (!stands_as_text(s, quoted)) return;
+            runs.push_back(quoted);
+            i = *close + 1;
+            continue;
+        }
         if (s.used[i] || !capitals(t[i])) {
             ++i;
             continue;
@@ -90,13 +117,13 @@ void ask_read_letter_texts(InputReaderState& s) {
         const bool one_letter = e == i + 1 && t[i].raw.size() < 2;
         if (glued) return;  // what the run writes is not read whole
         // One joined to the run before ("BOOK and PEN", "HELLO, WORLD") goes with it: the text is not one run.
-        const bool joined = !runs.empty() && runs.back().last + 1 == i &&
+        const bool joined = !runs.empty() && runs.back().last + 1 == i && runs.back().opening == runs.back().first &&
                             (t[i - 1].raw == "," || t[i - 1].text == "and" || t[i - 1].text == "or");
         if (joined) return;
         // A run where no text stands ("IMPORTANT: ...", "ATTACK the AT DAWN") may be part of the text:
         // which words the text is, is not told.
-        if (!one_letter && !stands_as_text(s, {i, e})) return;
-        if (!one_letter) runs.push_back({i, e});
+        if (!one_letter && !stands_as_text(s, {i, e, false, i})) return;
+        if (!one_letter) runs.push_back({i, e, false, i});
         i = e;
     }
     if (runs.empty()) return;

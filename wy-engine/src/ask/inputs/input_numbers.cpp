@@ -56,10 +56,41 @@ bool generic_meaning(const InputDecl& in) {
     return true;
 }
 
+// "mobius 210", "primitive root of 7": a lone number after the capability's
+// own name or one of its keywords, whole, with no other word beside it, is
+// what the capability is taken of ("primes 100" names no capability whole).
+// Only a capability of one input: where it has others, the name may be theirs
+// ("don't cares 5").
+bool after_own_name(const InputReaderState& s, const StatedNumber& n) {
+    if (n.context.empty() || s.procedure.inputs.size() != 1) return false;
+    // The name said twice applies it twice ("phi(phi(36))"); a mark left on the
+    // question ("mu(30)\u0332") may be on the call: neither is the plain call.
+    if (std::any_of(s.tokens.begin(), s.tokens.end(), [](const QuestionToken& t) { return ask_is_marks_token(t); }))
+        return false;
+    WordSet said;
+    for (const ContextWord& w : n.context) {
+        if ((w.weight != 1.0f && w.weight != 0.8f) || !s.words->own_words.count(w.word)) return false;
+        if (!said.insert(w.word).second) return false;
+    }
+    const auto whole_said = [&](const std::string& text) {
+        const std::vector<std::string> words = ask_words(text);
+        return !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) { return said.count(w) > 0; });
+    };
+    // A word many capabilities share ("primes 100") names none of them.
+    const float threshold = ask_distinctive_threshold(s.index);
+    const bool distinctive = std::any_of(said.begin(), said.end(), [&](const std::string& w) {
+        const auto it = s.index.word_weights.find(w);
+        return it != s.index.word_weights.end() && it->second >= threshold;
+    });
+    return distinctive &&
+           (whole_said(s.procedure.name) || std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), whole_said));
+}
+
 // The lone-number rule's conditions for the number and the required input.
 bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     if (ask_physical_dimension(s.pack, in.kind)) return false;
     if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
+    if (n.pure && after_own_name(s, n)) return true;
     if (!n.pure || !generic_meaning(in)) return false;
     for (const WordSet& meaning : s.words->output_meanings)
         if (ask_context_score(n.context, meaning, s.index.word_weights) > 0) return false;
@@ -136,6 +167,17 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
+    // "number of ways to distribute 10": the "number" before the value counts
+    // what follows its "of" (see ProcedureWords::number_input_words).
+    for (size_t k = p; k-- > 0;) {
+        if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken ||
+            (t[k].kind == TokenKind::PunctToken && t[k].raw.find_first_of(".?!;,") != std::string::npos))
+            break;
+        if (t[k].kind != TokenKind::WordToken || t[k].text != "number" || k + 1 >= p || t[k + 1].text != "of") continue;
+        for (ContextWord& w : n.context)
+            if (w.word == "number" && (w.weight == 1.0f || w.weight == 0.8f)) w.word = "number of";
+        break;
+    }
     return n;
 }
 
@@ -362,7 +404,7 @@ void ask_place_numbers(InputReaderState& s) {
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<const WordSet*> input_words;
     for (const InputDecl* in : inputs)
-        input_words.push_back(&s.words->input_words[static_cast<size_t>(in - s.procedure.inputs.data())]);
+        input_words.push_back(&s.words->number_input_words[static_cast<size_t>(in - s.procedure.inputs.data())]);
 
     ScoreMatrix m(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
     for (size_t r = 0; r < numbers.size(); ++r)
@@ -390,7 +432,7 @@ void ask_place_numbers(InputReaderState& s) {
     }
     s.reading.unread += a.rows_left.size();
 
-    const std::vector<WordSet>& output_words = s.words->output_words;
+    const std::vector<WordSet>& output_words = s.words->number_output_words;
     // A number whose words describe a result more than its input gets a doubt.
     // When they favour the result by the margin a placement itself needs, and
     // there was another input the number might be ("square root of 10 modulo a
@@ -398,16 +440,28 @@ void ask_place_numbers(InputReaderState& s) {
     // left unplaced rather than shown on an input its words contradict. With a
     // single input to fill, the result's words name the result of that number
     // ("derangement count of 7 things").
+    // With a single input, a result named right after the number ("How many
+    // objects have 44 derangements?") says the number is that result's value,
+    // not the input's: it stays unplaced too, where words before it
+    // ("derangements of 9") or further on ("101 is prime") may name the result
+    // of it and only doubt.
     std::vector<bool> placed(a.pairs.size(), true);
     for (size_t i = 0; i < a.pairs.size(); ++i) {
         auto [r, c] = a.pairs[i];
         float q = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
-        float result = 0;
-        for (const WordSet& words : output_words)
+        float result = 0, result_after = 0;
+        std::vector<ContextWord> after;
+        for (const ContextWord& w : numbers[r].context)
+            if (w.weight == 1.5f) after.push_back(w);
+        for (const WordSet& words : output_words) {
             result = std::max(result, ask_context_score(numbers[r].context, words, s.index.word_weights));
-        if (result > q)
+            result_after = std::max(result_after, ask_context_score(after, words, s.index.word_weights));
+        }
+        // "mobius 210": the capability named before its one number names the result of it.
+        if (result > q && !(inputs.size() == 1 && after_own_name(s, numbers[r])))
             s.doubt("the words around " + ask_as_written(t[numbers[r].position]) + " describe a result, not " + inputs[c]->symbol);
-        if (inputs.size() > 1 && result > q * kNumberMargin) placed[i] = false, ++s.reading.unread;
+        if ((inputs.size() > 1 && result > q * kNumberMargin) || (inputs.size() == 1 && result_after > q * kNumberMargin))
+            placed[i] = false, ++s.reading.unread;
     }
     for (size_t i = 0; i < a.pairs.size(); ++i)
         if (placed[i]) store_value(s, numbers[a.pairs[i].first], *inputs[a.pairs[i].second]);

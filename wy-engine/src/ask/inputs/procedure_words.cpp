@@ -169,8 +169,14 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
         for (const std::string& word : ask_input_words(in.symbol, in.meaning)) w.given_stems.insert(ask_word_stem(word));
 
     for (const InputDecl& in : p.inputs) w.input_words.push_back(ask_input_words(in.symbol, in.meaning));
+    const auto number_words = [](std::string_view meaning, WordSet words) {
+        if (words.count("number") && ask_lower(meaning).find("number of ") == std::string::npos) words.insert("number of");
+        return words;
+    };
+    for (size_t i = 0; i < p.inputs.size(); ++i) w.number_input_words.push_back(number_words(p.inputs[i].meaning, w.input_words[i]));
     for (const OutputDecl& o : p.outputs) {
         w.output_words.push_back(ask_input_words(o.symbol, o.meaning));
+        w.number_output_words.push_back(number_words(o.meaning, w.output_words.back()));
         w.output_meanings.push_back(ask_word_set(ask_words(o.meaning)));
         const QuestionTokens meaning = ask_tokenize(o.meaning);
         const std::vector<std::string> head = ask_asked_phrase(meaning, 0, meaning.size()).head;

@@ -49,6 +49,14 @@ struct ProcedureWords {
     std::vector<WordSet> input_words;      // per input: ask_input_words of its symbol and meaning
     std::vector<WordSet> output_words;     // per output: the same
     std::vector<WordSet> output_meanings;  // per output: the words of its meaning
+    // Per input and per output: the words that tell a number written beside
+    // them as its value. The question's "number of" ("number of ways to
+    // distribute 10 ...") is the count of what follows it, a word "number of"
+    // of its own: it names an input that is the number itself ("the whole
+    // number n"), never one that is a count of things ("the number of
+    // variables or boxes k"), which is named by what it counts.
+    std::vector<WordSet> number_input_words;
+    std::vector<WordSet> number_output_words;
     // Per output: the words its meaning's asked head writes before the last,
     // each as its "-" pieces folded ("odd-degree vertices": {"odd", "degree"}).
     std::vector<std::vector<std::vector<std::string>>> qualifiers;

@@ -17,6 +17,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/words/pool_words.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
@@ -751,6 +752,22 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 call_unread = (question[j].kind == TokenKind::WordToken || question[j].kind == TokenKind::NumberToken) &&
                               reading.claims[j].role != ClaimRole::Value;
         }
+    // Nor one that writes a set or a list of entries left unread ("over the
+    // alphabet {a,b,c,d}" of the number of symbols): its entries may give it.
+    bool collection_unread = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k < question.size() && !collection_unread; ++k)
+            collection_unread = reading.claims[k].role == ClaimRole::Unclaimed &&
+                                ((question[k].kind == TokenKind::PunctToken && (question[k].raw == "{" || question[k].raw == "[")) ||
+                                 question[k].kind == TokenKind::ListToken);
+    // Nor one that writes digits inside a word left unread ("ROT13" of the
+    // shift): the digits may give it.
+    bool digits_in_word = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k < question.size() && !digits_in_word; ++k)
+            digits_in_word = question[k].kind == TokenKind::WordToken && reading.claims[k].role != ClaimRole::Value &&
+                             reading.claims[k].role != ClaimRole::Aside &&
+                             std::any_of(question[k].raw.begin(), question[k].raw.end(), [](char c) { return c >= '0' && c <= '9'; });
     // Nor one a number the question writes and no other input holds may give
     // ("x + y + z = 15" of the total; "!9", its mark unread).
     bool number_written = false;
@@ -760,7 +777,26 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         }))
         for (size_t k = 0; k < question.size() && !number_written; ++k) {
             const TokenClaim& c = reading.claims[k];
-            const bool another_input = c.role == ClaimRole::Value && std::find(missing.begin(), missing.end(), c.input) == missing.end();
+            // The part of a whole that is missing may be the whole taken entire ("5 books be arranged":
+            // 5 of 5), so a number read as the part may give the whole too.
+            const auto part_of_missing = [&](const std::string& input) {
+                if (!procedure) return false;
+                const auto decl = [&](const std::string& s) -> const InputDecl* {
+                    for (const InputDecl& d : procedure->inputs)
+                        if (d.symbol == s) return &d;
+                    return nullptr;
+                };
+                const InputDecl* part = decl(input);
+                return part && std::any_of(missing.begin(), missing.end(), [&](const std::string& m) {
+                           const InputDecl* whole = decl(m);
+                           return whole && ask_part_of(*part, *whole);
+                       });
+            };
+            // A part written as taken from a pool ("choose 4 from a deck") is only the part.
+            const bool taken_from = k + 1 < question.size() && question[k + 1].kind == TokenKind::WordToken &&
+                                    (question[k + 1].text == "from" || question[k + 1].text == "of" || question[k + 1].text == "out");
+            const bool another_input = c.role == ClaimRole::Value && std::find(missing.begin(), missing.end(), c.input) == missing.end() &&
+                                       (taken_from || !part_of_missing(c.input));
             number_written = question[k].kind == TokenKind::NumberToken && !another_input && c.role != ClaimRole::Aside &&
                              c.role != ClaimRole::Typography;
         }
@@ -782,7 +818,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 }
             }
     if (!missing.empty() &&
-        (unheld || vertices || quoted_unread || call_unread || number_written || own_words_unread || reading.unread > 0))
+        (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
+         own_words_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));

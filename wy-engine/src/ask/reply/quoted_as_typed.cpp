@@ -51,8 +51,11 @@ bool word_joint(std::string_view s, size_t i) {
     return (s[i] == '-' || s[i] == '\'') && i > 0 && i + 1 < s.size() && ask_word_byte(s, i - 1) && ask_word_byte(s, i + 1);
 }
 
-// [b, e) of `s` widened to the whole words it stands in.
+// [b, e) of `s` widened to the whole words it stands in; a range's end
+// (".7" of "1..7") is quoted with the range's start.
 std::pair<size_t, size_t> whole_words(std::string_view s, size_t b, size_t e) {
+    if (b > 1 && b < s.size() && s[b] == '.' && s[b - 1] == '.')
+        while (b > 0 && s[b - 1] != ' ') --b;
     while (b > 0 && b < s.size() && (ask_word_byte(s, b) || word_joint(s, b)) && (ask_word_byte(s, b - 1) || word_joint(s, b - 1))) --b;
     while (e > b && e < s.size() && (ask_word_byte(s, e - 1) || word_joint(s, e - 1)) && (ask_word_byte(s, e) || word_joint(s, e))) ++e;
     return {b, e};

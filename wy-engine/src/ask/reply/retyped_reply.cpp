@@ -1,5 +1,5 @@
-// The reply to the question as its tokens read, else with its dashed edges or count words read
-// as the values they write; and the capability that answers a question retyped.
+// The reply to the question as its tokens read, else with its dashed edges, count words or
+// prefixed numbers read as the values they write; and the capability that answers a question retyped.
 
 #include "ask/reply/retyped_reply.hpp"
 
@@ -21,6 +21,7 @@
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/edge_runs.hpp"
+#include "ask/values/prefixed_numbers.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_power.hpp"
 
@@ -80,6 +81,24 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     return replied;
 }
 
+// "Is 0x61 prime?": numbers written with a base prefix read as the numbers
+// they write, where that answers the question with a result it names or with
+// the capability the question read as written opened; a capability that reads
+// digits as text reads the prefix itself.
+std::optional<Replied> reply_with_prefixed_numbers(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                                   const QuestionTokens& tokens, const JsonValue& as_written) {
+    const std::optional<QuestionTokens> numbers = ask_with_prefixed_numbers(tokens);
+    if (!numbers) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *numbers);
+    const JsonValue& reply = replied.reply;
+    const Procedure* p = ask_replied_procedure(pack, reply);
+    if (!p || ask_reply_text(reply, "outcome") != SOLVED) return std::nullopt;
+    if (ask_reply_text(reply, "target").empty() && ask_reply_text(as_written, "capability") != p->key) return std::nullopt;
+    for (const InputDecl& in : p->inputs)
+        if (in.type == "text") return std::nullopt;
+    return replied;
+}
+
 }  // namespace
 
 Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
@@ -89,6 +108,8 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
         if (std::optional<Replied> edges = reply_with_edge_runs(pack, index, tokens)) return std::move(*edges);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> numbers = reply_with_prefixed_numbers(pack, index, tokens, replied.reply)) return std::move(*numbers);
     return replied;
 }
 

@@ -159,9 +159,16 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
             return c.retarget(o);
     // A yes or no of one word that a result's meaning says ("Can p & ~q ever be true?" of "true when some
     // assignment satisfies the formula"): that result tells of it, maybe not the yes or no asked; said so.
-    if (c.role.noun.last == c.role.noun.first + 1)
+    // So does one word before a participle that opens a clause of its own ("Is there an assignment
+    // making ... true?": the noun is "assignment", of "some assignment").
+    const bool participle_after = c.role.noun.last == c.role.noun.first + 2 && c.t[c.role.noun.first + 1].kind == TokenKind::WordToken &&
+                                  c.t[c.role.noun.first + 1].text.ends_with("ing") && c.t[c.role.noun.first].kind == TokenKind::WordToken;
+    const std::string one_word = c.role.noun.last == c.role.noun.first + 1 ? head
+                                 : participle_after                         ? ask_fold_word(c.t[c.role.noun.first].text)
+                                                                            : std::string();
+    if (!one_word.empty())
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
-            if (c.boolean(o) && contains(ask_words(c.procedure.outputs[o].meaning), head))
+            if (c.boolean(o) && contains(ask_words(c.procedure.outputs[o].meaning), one_word))
                 return c.doubt("the question asks whether it " + std::string(being ? "is " : "has ") +
                                noun_with_article(c, "") + ", which this capability tells only as " + gives(c, o));
     // No result says yes or no to it: "Is the graph a bridge?", "Is 233 a Fibonacci number?", "Is the graph an

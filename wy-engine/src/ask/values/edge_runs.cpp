@@ -39,8 +39,10 @@ bool named_vertex(const QuestionTokens& t, size_t k) {
     return k < t.size() && t[k].kind == TokenKind::WordToken && name_text(t[k].raw);
 }
 
-// How a pair joins its vertices: a dash, or an arrow ("->", "→") for an arc.
-enum class Join { None, Dash, Arrow };
+// How a pair joins its vertices: a dash, an arrow ("->", "→") for an arc,
+// brackets around the two ("(1,2)", "(a, b)"), or nothing between two capital
+// letters ("AB").
+enum class Join { None, Dash, Arrow, Tuple, Glued };
 
 struct Pair {
     size_t end = 0;     // the end of its tokens; 0 for none
@@ -81,9 +83,43 @@ Pair joined_pair_at(const QuestionTokens& t, size_t k) {
     return p;
 }
 
+// "(1,2)" or "(a, b)": two vertices in round brackets, of numbers (the one
+// tuple token the tokenizer makes of them) or of names (bracket, name, comma,
+// name, bracket).
+Pair tuple_pair_at(const QuestionTokens& t, size_t k) {
+    if (k >= t.size()) return {};
+    if (t[k].kind == TokenKind::ListToken) {
+        const std::string& r = t[k].raw;
+        if (r.size() < 5 || r.front() != '(' || r.back() != ')') return {};
+        const size_t comma = r.find(", ");
+        if (comma == std::string::npos || r.find(',', comma + 1) != std::string::npos) return {};
+        const std::string u = r.substr(1, comma - 1), v = r.substr(comma + 2, r.size() - comma - 3);
+        const auto digits = [](const std::string& x) {
+            return !x.empty() && x.size() <= 6 && std::all_of(x.begin(), x.end(), [](char c) { return c >= '0' && c <= '9'; });
+        };
+        if (!digits(u) || !digits(v)) return {};
+        return {k + 1, k, Join::Tuple, u, v, false};
+    }
+    if (!punct(t, k, "(") || !named_vertex(t, k + 1) || !punct(t, k + 2, ",") || !named_vertex(t, k + 3) ||
+        !punct(t, k + 4, ")"))
+        return {};
+    return {k + 5, k + 3, Join::Tuple, quoted_name(t[k + 1].raw), quoted_name(t[k + 3].raw), true};
+}
+
+// "AB": two capital letters written as one word, each a vertex named by a
+// letter, as textbooks name an edge.
+Pair glued_pair_at(const QuestionTokens& t, size_t k) {
+    if (k >= t.size() || t[k].kind != TokenKind::WordToken) return {};
+    const std::string& r = t[k].raw;
+    if (r.size() != 2 || r[0] < 'A' || r[0] > 'Z' || r[1] < 'A' || r[1] > 'Z' || r[0] == r[1]) return {};
+    return {k + 1, k, Join::Glued, quoted_name(r.substr(0, 1)), quoted_name(r.substr(1, 1)), true};
+}
+
 Pair pair_at(const QuestionTokens& t, size_t k) {
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
+    if (!p.end) p = tuple_pair_at(t, k);
+    if (!p.end) p = glued_pair_at(t, k);
     if (!p.end) return {};
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
     const size_t end = p.end;

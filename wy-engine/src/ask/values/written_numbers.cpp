@@ -568,11 +568,12 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
             out.push_back(w);
             continue;
         }
-        // "minus three", "two thousand": a sign or a scale reads otherwise.
+        // "minus three", "two thousand": a sign or a scale reads otherwise. An
+        // "a" after the number is its article of what follows ("is twenty a prime").
         if (i > 0 && (t[i - 1].text == "minus" || t[i - 1].text == "negative")) return std::nullopt;
         if (i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
             (scale_of(t[i + 1]) || t[i + 1].text.ends_with("th") || t[i + 1].text.ends_with("ths") ||
-             count_word(t[i + 1])))
+             (count_word(t[i + 1]) && t[i + 1].text != "a")))
             return std::nullopt;
         // "12, eighteen and 24": digits and words mixed in one list leave it unsure how it was meant.
         auto digits = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
