@@ -297,8 +297,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "names another result"},
         // A yes or no a result's meaning says in its first word is told by that result.
         {"Is there an assignment making (x ∨ y) ∧ ¬x true?", "tells only as", "does not tell"},
-        // A number read as the part of a whole may give the whole: the whole is not read, not ungiven.
-        {"In how many ways can 5 books be arranged on a shelf?", "n is not read", "does not give n"},
+        // A number read as the part of a whole may give the whole: the whole is never said ungiven.
+        {"In how many ways can 5 books be arranged on a shelf?", "does not say 'permutation'", "does not give n"},
         // A result named by another word than its own name ("eccentricity" of the radius) is no second
         // result asked beside the documented one: the reading still asks.
         {"eccentricity and diameter of the graph 1-2, 2-3", "the radius result", "Diameter, radius and center."},
