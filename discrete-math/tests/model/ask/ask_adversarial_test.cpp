@@ -174,6 +174,11 @@ TEST(AskAdversarial, Relations) {
         {"Find the remainder when dividing 17 after by 5."},
         {"how many integers between 1 and 600 are divisible between by 2, 3 or 5"},
         {"how many integers between 1 and 600 are divisible by 2, 3 or 5", "inclusion_exclusion", "divisible_by_any", "440"},
+        // Which base is the given's and which the result's, as "to" and "from" say, whatever their order.
+        {"Convert 1011 to decimal from binary."},
+        {"Convert 777 into decimal from octal."},
+        {"Convert 1011 to binary from decimal.", "base_convert", "decimal", "1011"},
+        {"Convert 1011 from binary to decimal.", "base_convert", "decimal", "11"},
     };
     expect_right_or_asking(table);
 }
@@ -313,6 +318,9 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         {"Is 97\u00B2 prime?", "is_prime", "is_prime", "false"},
         {"How many divisors does 1 million have?", "divisor_functions", "count", "49"},
         {"gcd of 2 dozen and a gross", "gcd_lcm", "gcd", "24"},
+        // "No," before a value takes back the one before it.
+        {"Is 91 prime? No, 97."},
+        {"What is 17 mod 5? No, 19."},
     };
     expect_right_or_asking(table);
 }

@@ -694,8 +694,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 return j.is_number() && j.number_text() == v;
             });
         });
+    // A text of digits still needed ("digits" of a base conversion) may be what a number written holds.
+    std::vector<std::string> takers;
+    for (const std::string& l : letters)
+        if (procedure && std::find(missing.begin(), missing.end(), l) != missing.end())
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == l && says(d.meaning, "digit")) takers.push_back(l);
+    if (!takers.empty()) takers.insert(takers.end(), numbers.begin(), numbers.end());
+    const std::vector<std::string>& value_takers = takers.empty() ? numbers : takers;
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
-    if (values_placed && !values_said) not_read_as(values, numbers, unplaced_noun(unplaced));
+    if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
