@@ -169,6 +169,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "this capability gives"},
         // Words after "and" that name no result of any capability are not called another result.
         {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
+        // A value an unread word works on is not the input's value; nor one the opposite of the input's name names.
+        {"Find the minimal DNF of the negation of (A & B).", "{}", "has no place"},
+        {"Minimize the function with maxterms 1, 3, 5, 7 of 3 variables.", R"({"variables":3})", "is read as"},
+        // "no" between two values takes the first back: neither is left in the form, nor is "no" a list entry.
+        {"Encrypt HELLO with a Caesar shift of 3, no, 4.", R"({"message":"HELLO","mode":"encrypt"})", "of the list"},
+        {"Encrypt HELLO with a Caesar shift of 3. No, 4.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},

@@ -20,6 +20,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
@@ -618,6 +619,29 @@ bool rival_unsettled(const Procedure& procedure, const Reading& reading, const Q
 
 }  // namespace
 
+namespace {
+
+// Whether the value at k stands after "of" and a word no step read that works on a value ("the
+// negation of (A & B)", "the complement of p | q", "the square of 7"): that word makes another value
+// of it.
+bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    static constexpr std::array<std::string_view, 6> kLogicOperations = {"negation", "complement", "converse",
+                                                                        "contrapositive", "dual", "opposite"};
+    if (k < 2 || t[k - 1].kind != TokenKind::WordToken || t[k - 1].text != "of") return false;
+    const QuestionToken& w = t[k - 2];
+    if (w.kind != TokenKind::WordToken || claims[k - 2].role != ClaimRole::Unclaimed) return false;
+    return ask_in_list(kLogicOperations, w.text) || ask_word_class("operation_words").has(w.text);
+}
+
+// Whether the value at k follows, right after, a word no step read that names the opposite of the input
+// ("maxterms 1, 3, 5, 7" read as minterms): the values are that word's.
+bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
+    if (k == 0 || t[k - 1].kind != TokenKind::WordToken || claims[k - 1].role != ClaimRole::Unclaimed) return false;
+    return ask_opposite_openings(ask_fold_word(t[k - 1].text), ask_fold_word(ask_lower(input)));
+}
+
+}  // namespace
+
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
     if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
     std::vector<TokenClaim>& claims = reading.claims;
@@ -642,7 +666,11 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return number && std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) { return k.kind == TokenKind::NumberToken && k.value == v; });
         };
         if (at.empty() && !digits_written()) return false;
-        if (!at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
+        // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
+        // of the input: the question asks of what the word makes of it.
+        const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front()) ||
+                                              prefill_named_opposite(t, claims, at.front(), in.name));
+        if (!acted_on && !at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
         // A number written as a bound ("have at least 3 ones") is the value
         // only of an input that is a bound.
         const InputDecl* bounded = declared(procedure, in.name);
@@ -799,7 +827,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry && !named_other &&
+            !list_entry && !named_other && !acted_on &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
