@@ -171,6 +171,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
         // A value an unread word works on is not the input's value; nor one the opposite of the input's name names.
         {"Find the minimal DNF of the negation of (A & B).", "{}", "has no place"},
+        {"Is the complement of the graph with edges A-B, A-C, A-D connected?", "{}", "has no place"},
+        {"Negate 5 in 8-bit two's complement.", R"({"bits":8})", "has no place"},
+        // ... but a word on the result the value is of, or a name ending in such a word, leaves the value the input's.
+        {"What is the square of the 5th Bell number?", R"({"n":5})", "has no place"},
+        {"What is the chromatic index of the graph with edges 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})",
+         "has no place"},
         {"Minimize the function with maxterms 1, 3, 5, 7 of 3 variables.", R"({"variables":3})", "is read as"},
         // "no" between two values takes the first back: neither is left in the form, nor is "no" a list entry.
         {"Encrypt HELLO with a Caesar shift of 3, no, 4.", R"({"message":"HELLO","mode":"encrypt"})", "of the list"},

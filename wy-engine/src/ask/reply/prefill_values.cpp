@@ -621,16 +621,34 @@ bool rival_unsettled(const Procedure& procedure, const Reading& reading, const Q
 
 namespace {
 
-// Whether the value at k stands after "of" and a word no step read that works on a value ("the
-// negation of (A & B)", "the complement of p | q", "the square of 7"): that word makes another value
-// of it.
-bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
-    static constexpr std::array<std::string_view, 6> kLogicOperations = {"negation", "complement", "converse",
-                                                                        "contrapositive", "dual", "opposite"};
-    if (k < 2 || t[k - 1].kind != TokenKind::WordToken || t[k - 1].text != "of") return false;
-    const QuestionToken& w = t[k - 2];
-    if (w.kind != TokenKind::WordToken || claims[k - 2].role != ClaimRole::Unclaimed) return false;
-    return ask_in_list(kLogicOperations, w.text) || ask_word_class("operation_words").has(w.text);
+// Whether the value at k is what a word no step read works on: the word right before it ("Negate 5"),
+// or before "of" and the words that name what the value is of ("the negation of (A & B)", "the
+// complement of the graph with edges ...", "the square of 7"). That word makes another value of it.
+bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const WordSet& given) {
+    static constexpr std::array<std::string_view, 7> kLogicOperations = {"negation", "complement", "converse", "contrapositive",
+                                                                        "dual", "opposite", "negate"};
+    // A word of its own, not the last of a name ("the chromatic index of the graph" is a
+    // number said of the graph itself).
+    const auto operation = [&](size_t j) {
+        if (j > 0 && t[j - 1].kind == TokenKind::WordToken && !ask_is_stop_word(t[j - 1].text)) return false;
+        return t[j].kind == TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed &&
+               (ask_in_list(kLogicOperations, t[j].text) || ask_word_class("operation_words").has(t[j].text));
+    };
+    if (k == 0) return false;
+    // "the square of the 5th Bell number": the word works on the result the number indexes, not on the number.
+    size_t after = k + 1;
+    if (after < t.size() && t[after].kind == TokenKind::WordToken && !t[after].space_before) ++after;  // "5th"
+    if (t[k].kind == TokenKind::NumberToken && after < t.size() && claims[after].role == ClaimRole::Capability) return false;
+    if (operation(k - 1)) return true;
+    // Back over the words of the given ("the graph with edges") to "of".
+    size_t j = k;
+    for (size_t words = 0; j > 0 && words < 5; ++words) {
+        const QuestionToken& w = t[j - 1];
+        if (w.kind != TokenKind::WordToken || w.text == "of") break;
+        if (!ask_is_stop_word(w.text) && !given.count(ask_fold_word(w.text))) return false;
+        --j;
+    }
+    return j >= 2 && t[j - 1].kind == TokenKind::WordToken && t[j - 1].text == "of" && operation(j - 2);
 }
 
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
@@ -668,7 +686,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         if (at.empty() && !digits_written()) return false;
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
-        const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front()) ||
+        const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name));
         if (!acted_on && !at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
         // A number written as a bound ("have at least 3 ones") is the value
