@@ -212,6 +212,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"I forgot the plaintext and now I can't remember what the original word was. Could you decrypt VSCEK with the "
          "key ROOM?",
          "", "changes the meaning"},
+        // A word that asks ("Show that", "Verify", "whether") is said, never called a thing asked about.
+        {"Show that p & ~p is a contradiction.", "the question says 'Show'", "asks about"},
+        {"Can you tell me whether (p & q) -> p is a tautology?", "the question says 'whether'", "asks about"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
