@@ -212,6 +212,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"I forgot the plaintext and now I can't remember what the original word was. Could you decrypt VSCEK with the "
          "key ROOM?",
          "", "changes the meaning"},
+        // The word of the asked noun the capability never says is the one named, not one it says.
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret squared?", "'squared' is not a word",
+         "'secret' is not a word"},
+        // A question that names what it asks ("encrypt", "the affine cipher") is never said to name no result.
+        {"Using a = 7 and b = 2, encrypt MATH with the affine cipher.", "", "does not name a result"},
+        {"Here is a formula: p -> q. Is it a tautology?", "", "does not say which quantity"},
+        // A formula given after a colon is read whole, not called an expression left unread.
+        {"Here is a formula: p -> q. Is it a tautology?", "", "written as an expression"},
         // A word that asks ("Show that", "Verify", "whether") is said, never called a thing asked about.
         {"Show that p & ~p is a contradiction.", "the question says 'Show'", "asks about"},
         {"Can you tell me whether (p & q) -> p is a tautology?", "the question says 'whether'", "asks about"},

@@ -817,7 +817,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (causes.empty())
         for (const std::string& d : reading.doubt)
             if (causes.empty() && said(d)) causes.push_back(d);
-    if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
+    // The last resort is still true of the question: where it names what it asks ("encrypt ... with the
+    // affine cipher"), that the reading does not tie it to a result is said, not that it names none.
+    if (causes.empty() && !reading.doubt.empty())
+        causes.push_back(said(reading.doubt.front()) || names_a_negation(reading.doubt.front()) ? reading.doubt.front()
+                                                     : std::string("this reading does not tie what the question asks to a result "
+                                                                   "of this capability"));
     // A number in words is quoted whole: "the number 'forty'" goes where
     // another cause quotes "the number 'forty two'"; so does a bare "'x100'
     // is not read" where another quotes "'0x100'".
