@@ -754,10 +754,25 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                 if (k == 0 || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
             }
         };
-        const bool list_goes_on = list && !at.empty() &&
+        // Nor one a later word takes values out of ("Σm(0, 1, 2, 3) except minterm 3"): the list meant is another.
+        const auto excepted = [&] {
+            static constexpr std::array<std::string_view, 2> kExcepting = {"except", "excluding"};
+            for (size_t j = at.back() + 1, words = 0; j < t.size() && words < 3; ++j) {
+                if (t[j].kind == TokenKind::PunctToken && t[j].raw != ",") return false;
+                if (t[j].kind != TokenKind::WordToken) return false;
+                if (ask_in_list(kExcepting, t[j].text) && claims[j].role == ClaimRole::Unclaimed) {
+                    for (size_t v = j + 1; v < t.size() && v <= j + 3; ++v)
+                        if (value_token(t[v])) return true;
+                    return false;
+                }
+                ++words;
+            }
+            return false;
+        };
+        const bool list_goes_on = list && !at.empty() && (excepted() ||
                                   (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)) ||
                                    (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && other_value(at.back() + 2)) ||
-                                   (at.front() >= 2 && t[at.front() - 1].raw == "," && other_value(at.front() - 2)));
+                                   (at.front() >= 2 && t[at.front() - 1].raw == "," && other_value(at.front() - 2))));
         // An input that is a count says so ("number of items", "size of the set", "length of ...").
         const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
