@@ -261,6 +261,10 @@ TEST(AskAdversarial, HarmlessAdditions) {
     const Tempting table[] = {
         {"hello! what's the gcd of 84 and 36?", "gcd_lcm", "gcd", "12"},
         {"hi there, is 91 prime?", "is_prime", "is_prime", "false"},
+        // "Is it true that ..." asks the clause it opens, never whether something is "true".
+        {"Is it true that 91 is prime?", "is_prime", "is_prime", "false"},
+        {"Is it true that p -> q is equivalent to ~q -> ~p?", "logic_equivalence", "equivalent", "true"},
+        {"Is it true that p -> q is equivalent to q -> p?", "logic_equivalence", "equivalent", "false"},
         {"Could you please tell me what 17 mod 5 is? Cheers", "mod_reduce", "remainder", "2"},
         {"PLEASE: WHAT IS 10 CHOOSE 3", "combinations", "combinations", "120"},
         {"\U0001F642 how many primes below 20 \U0001F642", "prime_counting", "count", "8"},
