@@ -223,6 +223,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Here is a formula: p -> q. Is it a tautology?", "", "does not say which quantity"},
         // A formula given after a colon is read whole, not called an expression left unread.
         {"Here is a formula: p -> q. Is it a tautology?", "", "written as an expression"},
+        // A yes or no in the capability's own words is never said to be one it does not tell.
+        {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
+        {"Check whether (p -> q) -> p is valid.", "valid", "does not tell"},
         // A word that asks ("Show that", "Verify", "whether") is said, never called a thing asked about.
         {"Show that p & ~p is a contradiction.", "the question says 'Show'", "asks about"},
         {"Can you tell me whether (p & q) -> p is a tautology?", "the question says 'whether'", "asks about"},
