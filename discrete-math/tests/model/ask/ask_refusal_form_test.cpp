@@ -223,6 +223,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Here is a formula: p -> q. Is it a tautology?", "", "does not say which quantity"},
         // A formula given after a colon is read whole, not called an expression left unread.
         {"Here is a formula: p -> q. Is it a tautology?", "", "written as an expression"},
+        // "but" ends the asked noun: no noun is quoted with it.
+        {"Does the graph with edges A-B, B-C, C-D have an Euler path but no Euler circuit, and how long is it?", "",
+         "path but,"},
         // A yes or no in the capability's own words is never said to be one it does not tell.
         {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
         {"Check whether (p -> q) -> p is valid.", "valid", "does not tell"},

@@ -25,10 +25,10 @@ constexpr std::array<std::string_view, 17> kLeadWords = {
 
 // Words after a noun that end it without being part of it.
 // "ok" sets the next words apart ("find c1 ok h" asks for c1, not "c1 ok").
-constexpr std::array<std::string_view, 25> kNounEnds = {
+constexpr std::array<std::string_view, 26> kNounEnds = {
     "needed", "required", "necessary", "possible", "there", "such", "exist", "exists", "below", "above", "less",
     "more", "greater", "fewer", "smaller", "larger", "bigger", "up", "mod", "modulo", "divisible", "exceeding",
-    "not", "ok", "okay",
+    "not", "ok", "okay", "but",
 };
 
 // Verbs that ask for the things themselves, not a value of them ("list the
