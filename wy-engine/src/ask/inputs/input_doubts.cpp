@@ -12,6 +12,7 @@
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
 #include "ask/values/written_numbers.hpp"
