@@ -178,6 +178,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the chromatic index of the graph with edges 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})",
          "has no place"},
         {"Minimize the function with maxterms 1, 3, 5, 7 of 3 variables.", R"({"variables":3})", "is read as"},
+        // A number a word past "to the" turns to its other side is no value of the input as written.
+        {"Encrypt HELLO with a Caesar shift of 3 to the left.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         // A list a later word takes values out of is not the list meant.
         {"Minimize F(A, B, C) = \u03A3m(0, 1, 2, 3) except minterm 3.", "{}", "has no place"},
         {"What is the diameter of the graph with edges 1-2, 2-3, 3-4 excluding vertex 4?", "{}", "has no place"},

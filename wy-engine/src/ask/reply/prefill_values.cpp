@@ -138,6 +138,13 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
                 size_t first = k, last = k + 1;
                 while (first > 0 && flagged(first - 1)) --first;
                 while (last < t.size() && flagged(last)) ++last;
+                // "3 to the left": past the little words another step read, to an unread word that turns it.
+                size_t past = last;
+                while (past < t.size() && past < last + 3 && t[past].kind == TokenKind::WordToken && ask_is_stop_word(t[past].text))
+                    ++past;
+                if (past > last && past < t.size() && flagged(past) && t[past].kind == TokenKind::WordToken &&
+                    ask_in_list(kTurning, t[past].text))
+                    last = past + 1;
                 return std::make_pair(first, last);
             };
             const auto turned = [&](size_t k) {
