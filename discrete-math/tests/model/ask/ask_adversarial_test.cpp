@@ -322,6 +322,9 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         {"Is 97\u00B2 prime?", "is_prime", "is_prime", "false"},
         {"How many divisors does 1 million have?", "divisor_functions", "count", "49"},
         {"gcd of 2 dozen and a gross", "gcd_lcm", "gcd", "24"},
+        // A text in capitals after "I meant" is the one meant, whatever word of chat it spells.
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD."},
+        {"Encrypt HELLO with a Caesar shift of 3. I meant GOODBYE."},
         // "No," before a value takes back the one before it.
         {"Is 91 prime? No, 97."},
         {"What is 17 mod 5? No, 19."},

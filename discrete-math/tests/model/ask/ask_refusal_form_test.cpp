@@ -183,6 +183,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A list a later word takes values out of is not the list meant.
         {"Minimize F(A, B, C) = \u03A3m(0, 1, 2, 3) except minterm 3.", "{}", "has no place"},
         {"What is the diameter of the graph with edges 1-2, 2-3, 3-4 excluding vertex 4?", "{}", "has no place"},
+        // A text, an edge or a formula a later part corrects is not left in the form, and names no result.
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD.", "{}", "names another result"},
+        {"How many anagrams of BANANA are there? Sorry, I meant PAPAYA.", "{}", "names another result"},
+        {"Find the minimal DNF of (A & B) | (A & ~B & C). Sorry, (A & B) | (A & ~B).", "{}", "does not read whole"},
+        {"How many connected components does the graph with edges A-B, C-D, D-E have? Sorry, edges A-B, B-C, D-E.", "{}",
+         "names another result"},
         // "no" between two values takes the first back: neither is left in the form, nor is "no" a list entry.
         {"Encrypt HELLO with a Caesar shift of 3, no, 4.", R"({"message":"HELLO","mode":"encrypt"})", "of the list"},
         {"Encrypt HELLO with a Caesar shift of 3. No, 4.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},

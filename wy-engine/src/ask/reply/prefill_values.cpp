@@ -19,6 +19,7 @@
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/word_classes.hpp"
 #include "text/echo.hpp"
@@ -46,6 +47,23 @@ std::string squeezed(const QuestionTokens& t) {
     for (const QuestionToken& tok : t) out += ask_lower(tok.raw);
     std::erase(out, ' ');
     return out;
+}
+
+// Whether `text` (lower case, no blanks) is written before the token `at` and not from there on:
+// a text a later part corrects ("Encrypt HELLO ... Sorry, I meant WORLD.").
+bool written_only_before(const QuestionTokens& t, size_t at, const std::string& text) {
+    // Only where the correction writes a text itself (a word in capitals, a formula's or an edge's
+    // sign): "Sorry, I meant 4." takes back a number, not the message.
+    const bool writes_text = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [](const QuestionToken& k) {
+        static constexpr std::array<std::string_view, 6> kTextSigns = {"&", "|", "~", "^", ">", "-"};
+        return (k.kind == TokenKind::WordToken && ask_char_count(k.raw) >= 4 && ask_in_capitals(k.raw)) ||
+               (k.kind == TokenKind::PunctToken && ask_in_list(kTextSigns, k.raw)) ||
+               (k.kind == TokenKind::WordToken && k.raw.find('-') != std::string::npos);
+    });
+    if (!writes_text) return false;
+    const QuestionTokens before(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at));
+    const QuestionTokens after(t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
+    return !text.empty() && squeezed(before).find(text) != std::string::npos && squeezed(after).find(text) == std::string::npos;
 }
 
 const InputDecl* declared(const Procedure& p, const std::string& name) {
@@ -690,12 +708,30 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             const double v = number_of(in.value).value;
             return number && std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) { return k.kind == TokenKind::NumberToken && k.value == v; });
         };
+        // A text the form wrote from its words, written only before a part that corrects
+        // ("Encrypt HELLO ... Sorry, I meant WORLD."), is not the one meant.
+        const auto text_only_before_correction = [&] {
+            const auto* typed = std::get_if<InputValue::Text>(&in.value.v);
+            if (!typed || !judge.corrected) return false;
+            std::string wanted = ask_lower(typed->text);
+            std::erase(wanted, ' ');
+            return written_only_before(t, *judge.corrected, wanted);
+        };
+        if (at.empty() && text && text_only_before_correction()) {
+            const InputDecl* decl = declared(procedure, in.name);
+            if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+                reading.needs.push_back(in.name);
+            return true;
+        }
         if (at.empty() && !digits_written()) return false;
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name));
-        if (!acted_on && !at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
+        // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
+        const bool corrected_text = text && !at.empty() && text_only_before_correction();
+        if (!acted_on && !corrected_text && !at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken))
+            return false;
         // A number written as a bound ("have at least 3 ones") is the value
         // only of an input that is a bound.
         const InputDecl* bounded = declared(procedure, in.name);
@@ -867,7 +903,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry && !named_other && !acted_on &&
+            !list_entry && !named_other && !acted_on && !corrected_text &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
@@ -918,7 +954,8 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         // A text the question writes is its own, claimed or not ("encrypt"),
         // unless its digits are claimed in part ("10" of "10k").
         const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
-                                  (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part));
+                                  (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part)) &&
+                                  !(judge.corrected && written_only_before(tokens, *judge.corrected, text));
         const bool in_unread_base = (judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at)) ||
                                     (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
         if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))
