@@ -325,6 +325,7 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         // A text in capitals after "I meant" is the one meant, whatever word of chat it spells.
         {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD."},
         {"Encrypt HELLO with a Caesar shift of 3. I meant GOODBYE."},
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry I meant hello world."},
         // "No," before a value takes back the one before it.
         {"Is 91 prime? No, 97."},
         {"What is 17 mod 5? No, 19."},

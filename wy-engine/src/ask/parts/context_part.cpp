@@ -584,6 +584,16 @@ private:
     std::unordered_set<std::string> words_;
 };
 
+// Whether the word at j is, in any case, a text the question types in capitals elsewhere ("hello" of
+// "Encrypt HELLO ... Sorry I meant hello world."): a correction of that text.
+bool repeats_typed_text(const QuestionTokens& t, size_t j) {
+    for (size_t k = 0; k < t.size(); ++k)
+        if (k != j && t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) >= 2 && ask_in_capitals(t[k].raw) &&
+            ask_lower(t[k].raw) == ask_lower(t[j].raw))
+            return true;
+    return false;
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -1058,7 +1068,7 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                                                   t[j].raw == ":"));
              ++j)
             if (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken ||
-                (!capitals && t[j].kind == TokenKind::WordToken && ask_in_capitals(t[j].raw)))
+                (!capitals && t[j].kind == TokenKind::WordToken && (ask_in_capitals(t[j].raw) || repeats_typed_text(t, j))))
                 return verdict;
         break;
     }
