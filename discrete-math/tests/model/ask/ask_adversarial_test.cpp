@@ -326,6 +326,8 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD."},
         {"Encrypt HELLO with a Caesar shift of 3. I meant GOODBYE."},
         {"Encrypt HELLO with a Caesar shift of 3. Sorry I meant hello world."},
+        // A sentence in the capability's own words about the things it counts is the question's.
+        {"I hate reflections. How many bracelets with 6 beads can be made using 2 colours?"},
         // "No," before a value takes back the one before it.
         {"Is 91 prime? No, 97."},
         {"What is 17 mod 5? No, 19."},
