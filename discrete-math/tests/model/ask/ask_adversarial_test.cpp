@@ -174,6 +174,11 @@ TEST(AskAdversarial, Relations) {
         {"Find the remainder when dividing 17 after by 5."},
         {"how many integers between 1 and 600 are divisible between by 2, 3 or 5"},
         {"how many integers between 1 and 600 are divisible by 2, 3 or 5", "inclusion_exclusion", "divisible_by_any", "440"},
+        // Which base is the given's and which the result's, as "to" and "from" say, whatever their order.
+        {"Convert 1011 to decimal from binary."},
+        {"Convert 777 into decimal from octal."},
+        {"Convert 1011 to binary from decimal.", "base_convert", "decimal", "1011"},
+        {"Convert 1011 from binary to decimal.", "base_convert", "decimal", "11"},
     };
     expect_right_or_asking(table);
 }
@@ -256,6 +261,10 @@ TEST(AskAdversarial, HarmlessAdditions) {
     const Tempting table[] = {
         {"hello! what's the gcd of 84 and 36?", "gcd_lcm", "gcd", "12"},
         {"hi there, is 91 prime?", "is_prime", "is_prime", "false"},
+        // "Is it true that ..." asks the clause it opens, never whether something is "true".
+        {"Is it true that 91 is prime?", "is_prime", "is_prime", "false"},
+        {"Is it true that p -> q is equivalent to ~q -> ~p?", "logic_equivalence", "equivalent", "true"},
+        {"Is it true that p -> q is equivalent to q -> p?", "logic_equivalence", "equivalent", "false"},
         {"Could you please tell me what 17 mod 5 is? Cheers", "mod_reduce", "remainder", "2"},
         {"PLEASE: WHAT IS 10 CHOOSE 3", "combinations", "combinations", "120"},
         {"\U0001F642 how many primes below 20 \U0001F642", "prime_counting", "count", "8"},
@@ -313,6 +322,15 @@ TEST(AskAdversarial, CorrectionsAndAlternatives) {
         {"Is 97\u00B2 prime?", "is_prime", "is_prime", "false"},
         {"How many divisors does 1 million have?", "divisor_functions", "count", "49"},
         {"gcd of 2 dozen and a gross", "gcd_lcm", "gcd", "24"},
+        // A text in capitals after "I meant" is the one meant, whatever word of chat it spells.
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD."},
+        {"Encrypt HELLO with a Caesar shift of 3. I meant GOODBYE."},
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry I meant hello world."},
+        // A sentence in the capability's own words about the things it counts is the question's.
+        {"I hate reflections. How many bracelets with 6 beads can be made using 2 colours?"},
+        // "No," before a value takes back the one before it.
+        {"Is 91 prime? No, 97."},
+        {"What is 17 mod 5? No, 19."},
     };
     expect_right_or_asking(table);
 }

@@ -179,6 +179,29 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "this capability gives"},
         // Words after "and" that name no result of any capability are not called another result.
         {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
+        // A value an unread word works on is not the input's value; nor one the opposite of the input's name names.
+        {"Find the minimal DNF of the negation of (A & B).", "{}", "has no place"},
+        {"Is the complement of the graph with edges A-B, A-C, A-D connected?", "{}", "has no place"},
+        {"Negate 5 in 8-bit two's complement.", R"({"bits":8})", "has no place"},
+        // ... but a word on the result the value is of, or a name ending in such a word, leaves the value the input's.
+        {"What is the square of the 5th Bell number?", R"({"n":5})", "has no place"},
+        {"What is the chromatic index of the graph with edges 1-2, 2-3, 3-1?", R"({"edges":[[1,2],[2,3],[3,1]]})",
+         "has no place"},
+        {"Minimize the function with maxterms 1, 3, 5, 7 of 3 variables.", R"({"variables":3})", "is read as"},
+        // A number a word past "to the" turns to its other side is no value of the input as written.
+        {"Encrypt HELLO with a Caesar shift of 3 to the left.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
+        // A list a later word takes values out of is not the list meant.
+        {"Minimize F(A, B, C) = \u03A3m(0, 1, 2, 3) except minterm 3.", "{}", "has no place"},
+        {"What is the diameter of the graph with edges 1-2, 2-3, 3-4 excluding vertex 4?", "{}", "has no place"},
+        // A text, an edge or a formula a later part corrects is not left in the form, and names no result.
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD.", "{}", "names another result"},
+        {"How many anagrams of BANANA are there? Sorry, I meant PAPAYA.", "{}", "names another result"},
+        {"Find the minimal DNF of (A & B) | (A & ~B & C). Sorry, (A & B) | (A & ~B).", "{}", "does not read whole"},
+        {"How many connected components does the graph with edges A-B, C-D, D-E have? Sorry, edges A-B, B-C, D-E.", "{}",
+         "names another result"},
+        // "no" between two values takes the first back: neither is left in the form, nor is "no" a list entry.
+        {"Encrypt HELLO with a Caesar shift of 3, no, 4.", R"({"message":"HELLO","mode":"encrypt"})", "of the list"},
+        {"Encrypt HELLO with a Caesar shift of 3. No, 4.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
@@ -215,6 +238,23 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"I forgot the plaintext and now I can't remember what the original word was. Could you decrypt VSCEK with the "
          "key ROOM?",
          "", "changes the meaning"},
+        // The word of the asked noun the capability never says is the one named, not one it says.
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret squared?", "'squared' is not a word",
+         "'secret' is not a word"},
+        // A question that names what it asks ("encrypt", "the affine cipher") is never said to name no result.
+        {"Using a = 7 and b = 2, encrypt MATH with the affine cipher.", "", "does not name a result"},
+        {"Here is a formula: p -> q. Is it a tautology?", "", "does not say which quantity"},
+        // A formula given after a colon is read whole, not called an expression left unread.
+        {"Here is a formula: p -> q. Is it a tautology?", "", "written as an expression"},
+        // "but" ends the asked noun: no noun is quoted with it.
+        {"Does the graph with edges A-B, B-C, C-D have an Euler path but no Euler circuit, and how long is it?", "",
+         "path but,"},
+        // A yes or no in the capability's own words is never said to be one it does not tell.
+        {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
+        {"Check whether (p -> q) -> p is valid.", "valid", "does not tell"},
+        // A word that asks ("Show that", "Verify", "whether") is said, never called a thing asked about.
+        {"Show that p & ~p is a contradiction.", "the question says 'Show'", "asks about"},
+        {"Can you tell me whether (p & q) -> p is a tautology?", "the question says 'whether'", "asks about"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},

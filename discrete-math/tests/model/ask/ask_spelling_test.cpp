@@ -47,6 +47,8 @@ TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
         {"The bride and groom invite 8 guests; in how many ways can they sit in a row?", "bridges"},
         {"How many modal verbs are there?", "logic_satisfiable"},
         {"Find the achromatic number of a pentagon.", "chromatic_number"},
+        // Opening with the opposite of a model word's opening names the other thing ("maxterm", "minterm").
+        {"Find the maxterms of p | q.", "truth_table"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -12,6 +12,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -932,7 +933,9 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
             i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
         const std::string w = ask_without_apostrophes(t[i].text);
-        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or") out.push_back({i, i + 1, i, true, false, false, {}, {}});
+        // "a shift of 3, no, 4": a word that takes the value before it back is no entry.
+        if (in_list && !ask_is_harmless_word(w) && !ask_is_question_frame_word(w) && w != "or" && !ask_corrects_at(t, i))
+            out.push_back({i, i + 1, i, true, false, false, {}, {}});
     }
     return out;
 }

@@ -11,6 +11,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/index_memo.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
@@ -191,8 +192,30 @@ PartSays part_says(const QuestionTokens& tokens, size_t first, size_t last) {
     return out;
 }
 
+// A value, or a sign that writes one: an edge ("A-B"), a formula's operator ("(A & B) | C").
+bool writes_value(const QuestionToken& t) {
+    static constexpr std::array<std::string_view, 13> kValueSigns = {"-", "&", "|", "~", "^", ">", "<", "\u2192", "\u2227",
+                                                                     "\u2228", "\u00AC", "\u2194", "!"};
+    if (value(t)) return true;
+    // An edge typed as one word ("a-b").
+    if (t.kind == TokenKind::WordToken && t.raw.size() <= 9 && t.raw.find('-') != std::string::npos &&
+        t.raw.find('-') > 0 && t.raw.find('-') + 1 < t.raw.size() && t.raw.find('-') <= 3)
+        return true;
+    return t.kind == TokenKind::PunctToken && ask_in_list(kValueSigns, t.raw);
+}
+
 bool holds_value(const QuestionTokens& tokens, size_t first, size_t last) {
     return std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last), value);
+}
+
+// A value, an edge typed as a word ("A-B") or a text in capitals of four letters or more ("PAPAYA"):
+// a part that writes one gives a value, and names no result ("Sorry, I meant PAPAYA.").
+bool gives_value(const QuestionTokens& tokens, size_t first, size_t last) {
+    return std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last),
+                       [](const QuestionToken& t) {
+                           return value(t) || (t.kind == TokenKind::WordToken && writes_value(t)) ||
+                                  (t.kind == TokenKind::WordToken && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw));
+                       });
 }
 
 // The words that tell a result of a capability of two results or more (a
@@ -239,7 +262,12 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
         // A part that calls a value given wrong ("4 is wrong, it's 5: ...", "typo") takes it back too.
         for (size_t i = first; i < last && !corrects; ++i)
             corrects = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
-        if (corrects && holds_value(tokens, first, tokens.size())) return first;
+        // A text typed in capitals after it ("Sorry, I meant WORLD."), an edge or a formula is a value given
+        // in place of one too; an acronym of three letters ("Sorry, the LCM") names a result.
+        const bool text_after = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end(), [](const QuestionToken& t) {
+            return writes_value(t) || (t.kind == TokenKind::WordToken && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw));
+        });
+        if (corrects && (holds_value(tokens, first, tokens.size()) || text_after)) return first;
     }
     return std::nullopt;
 }
@@ -248,7 +276,7 @@ bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, con
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
-        if (holds_value(tokens, first, last)) continue;
+        if (gives_value(tokens, first, last)) continue;
         const PartSays says = part_says(tokens, first, last);
         // Taking back what was asked and saying something else; asking how
         // many of something, which a result that counts may be.
@@ -278,7 +306,7 @@ std::optional<LaterResult> later_named(const Procedure& procedure, const Questio
     std::optional<LaterResult> found;
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
-        if (holds_value(tokens, first, last)) continue;
+        if (gives_value(tokens, first, last)) continue;
         const PartSays says = part_says(tokens, first, last);
         // "Is 91 prime? No need to factor it.": a result named under a
         // negation is declined, which asks for nothing more.

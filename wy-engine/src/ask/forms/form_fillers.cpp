@@ -18,6 +18,7 @@
 #include "ask/index_memo.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/ask_index.hpp"
 
 namespace wy {
@@ -290,6 +291,40 @@ std::vector<size_t> forms_to_try(const FillerForms& forms, size_t values, TokenS
     return out;
 }
 
+// Which number a base input is of, by its declaration: the one converted
+// ("from_base", "the source base") or the one it becomes ("to_base", "the target base").
+BaseSide declared_base_side(const InputDecl& d) {
+    const std::string name = ask_lower(d.symbol), meaning = ask_lower(d.meaning);
+    if (name.rfind("from", 0) == 0 || meaning.find("source") != std::string::npos) return BaseSide::Given;
+    if (name.rfind("to", 0) == 0 || meaning.find("target") != std::string::npos) return BaseSide::Result;
+    return BaseSide::Unknown;
+}
+
+// Whether the words a match left out say a base of one side ("from binary",
+// "to decimal") that the input of that side, as the form read it, does not hold:
+// "Convert 1011 to decimal from binary" is no "Convert 255 to binary" with words
+// left out, though "Convert 1011 to binary from decimal" is.
+bool skips_other_base(const Procedure* procedure, TokenSpan core, const std::vector<size_t>& skipped,
+                      const std::vector<NamedInput>& inputs) {
+    if (!procedure) return false;
+    for (size_t j : skipped) {
+        if (core[j].kind != TokenKind::WordToken || !ask_in_list(DIRECTION_WORDS, core[j].text) || j + 1 >= core.size() ||
+            core[j + 1].kind != TokenKind::WordToken)
+            continue;
+        const long long base = ask_base_word(ask_fold_word(core[j + 1].text));
+        if (base == 0) continue;
+        const BaseSide side = core[j].text == "from" ? BaseSide::Given : BaseSide::Result;
+        for (const InputDecl& d : procedure->inputs) {
+            if (declared_base_side(d) != side || ask_lower(d.symbol).find("base") == std::string::npos) continue;
+            for (const NamedInput& in : inputs) {
+                const auto* held = std::get_if<InputValue::Int>(&in.value.v);
+                if (in.name == d.symbol && (!held || held->value != base)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<bool> ask_filler_words(const AskIndex& index, const Procedure* procedure, size_t capability,
@@ -365,7 +400,7 @@ static std::optional<FormReading> read_with_fillers(const ModelPack& pack, const
         std::vector<size_t> skipped;
         std::optional<std::vector<NamedInput>> inputs =
             ask_match_form_with_fillers(form, core, flags->second, form_filler_words(form), &skipped);
-        if (!inputs) continue;
+        if (!inputs || skips_other_base(pack_find_procedure(pack.procedures, form.key), core, skipped, *inputs)) continue;
         if (!found) {
             found = FormReading{&form, std::move(*inputs), {}};
             for (size_t j : skipped) found->skipped.push_back(core[j].at);

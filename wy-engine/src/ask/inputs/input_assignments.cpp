@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/values/typed_text.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/values/written_values.hpp"
 
@@ -118,6 +119,16 @@ std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in,
     return value;
 }
 
+// "formula: p -> q." : the words from v to the end of the sentence are a formula, which the
+// reading of typed texts reads whole; it is no expression left unread.
+bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
+    size_t end = v;
+    while (end < t.size() && !(t[end].kind == TokenKind::PunctToken &&
+                               (t[end].raw == "." || t[end].raw == "?" || t[end].raw == "!" || t[end].raw == ";")))
+        ++end;
+    return end > v && ask_is_formula(TokenSpan(t.data() + v, end - v));
+}
+
 }  // namespace
 
 void ask_read_assignments(InputReaderState& s) {
@@ -146,7 +157,8 @@ void ask_read_assignments(InputReaderState& s) {
             case TokenKind::WordToken:
                 if (in->type != "text" && in->type != "choice") break;
                 if (ends_word_value(t, v, *in)) value = InputValue::text(t[v].raw);
-                else s.doubt(in->symbol + " is written as an expression this reader does not read");
+                else if (!formula_to_sentence_end(t, v))
+                    s.doubt(in->symbol + " is written as an expression this reader does not read");
                 break;
             case TokenKind::NumberToken:
                 if (ask_is_number_type(in->type)) value = number_value(s, *in, v, extra_to, refused);

@@ -11,6 +11,8 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/parts/context_part.hpp"
+#include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -306,6 +308,9 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     }
     if (!pronoun && (number_words.has(word.text) || ask_reads_number_word(word)))
         s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
+    // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about.
+    else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether")
+        s.doubt("the question says '" + text_echo(*found) + "', which this reading does not account for");
     else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
 

@@ -11,6 +11,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/words/asker_words.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/parts/asker_word_typed.hpp"
 #include "ask/parts/context_pieces.hpp"
 #include "ask/words/harmless_words.hpp"
@@ -583,6 +584,16 @@ private:
     std::unordered_set<std::string> words_;
 };
 
+// Whether the word at j is, in any case, a text the question types in capitals elsewhere ("hello" of
+// "Encrypt HELLO ... Sorry I meant hello world."): a correction of that text.
+bool repeats_typed_text(const QuestionTokens& t, size_t j) {
+    for (size_t k = 0; k < t.size(); ++k)
+        if (k != j && t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) >= 2 && ask_in_capitals(t[k].raw) &&
+            ask_lower(t[k].raw) == ask_lower(t[j].raw))
+            return true;
+    return false;
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
@@ -1046,6 +1057,21 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
             return q.kind == Kind::Number || ask_asker_word_class(q.text) == AskerWord::Discourse;
         }))
         return verdict;
+    // "Sorry, I meant WORLD.", "I meant 97.": a part that takes back what was asked and writes a
+    // text in capitals or a value puts it in place of one the question gave: it is the question's.
+    for (size_t i = first; i < last; ++i) {
+        if (!ask_corrects_at(t, i)) continue;
+        // To the end of its clause: "I meant GOODBYE." is no sign-off after "I meant"; "Sorry, typo:"
+        // stays the asker's apology before what follows it.
+        for (size_t j = i + 1; j < t.size() && !(t[j].kind == TokenKind::PunctToken &&
+                                                 (t[j].raw == "." || t[j].raw == "?" || t[j].raw == "!" || t[j].raw == ";" ||
+                                                  t[j].raw == ":"));
+             ++j)
+            if (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken ||
+                (!capitals && t[j].kind == TokenKind::WordToken && (ask_in_capitals(t[j].raw) || repeats_typed_text(t, j))))
+                return verdict;
+        break;
+    }
     std::vector<bool> narrated;
     if (!ask_part_about_asker(pieces, &narrated)) return verdict;
     verdict.context = true;

@@ -25,12 +25,14 @@
 #include "ask/parts/context_part.hpp"
 #include "ask/parts/left_aside.hpp"
 #include "ask/parts/topic_label.hpp"
+#include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/words/harmless_words.hpp"
 
 namespace wy {
@@ -90,6 +92,31 @@ std::vector<TokenRange> parts_of(const ContextAsides& asides, bool known_too) {
 // aside with a word of the model's texts ("El Gamal:", "DH:") is left aside
 // only when the question does not answer with it; one that means something
 // among the questions of a topic, only for a reading of another topic.
+// Whether the part writes a word the capability names itself by (its name and keywords, as
+// "reflections" of "Bracelets (rotations and reflections identified)") that the rest of the
+// question does not ("Thanks for the help with bracelets" only names what is asked again).
+bool names_own_things(const Procedure& p, const QuestionTokens& tokens, const TokenRange& r) {
+    WordSet own = ask_word_set(ask_words(p.name));
+    for (const std::string& k : p.keywords)
+        for (std::string& w : ask_words(k)) own.insert(std::move(w));
+    WordSet elsewhere;
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if ((k < r.first || k >= r.last) && tokens[k].kind == TokenKind::WordToken)
+            for (std::string& w : ask_words(tokens[k].text)) elsewhere.insert(std::move(w));
+    for (size_t k = r.first; k < r.last && k < tokens.size(); ++k) {
+        if (tokens[k].kind != TokenKind::WordToken) continue;
+        for (const std::string& w : ask_words(tokens[k].text))
+            if (ask_char_count(w) > 3 && !ask_is_stop_word(w) && !ask_is_harmless_word(w) && !ask_is_data_set_word(w) && own.count(w) &&
+                !elsewhere.count(w))
+                return true;
+    }
+    return false;
+}
+
+// The bare reply, or, where a part left aside names the answering capability's own things, a reply that asks.
+Replied bare_unless_own_things(const ModelPack& pack, const QuestionTokens& tokens, const ContextAsides& asides, const JsonValue& bare,
+                               bool known_too);
+
 Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                              const QuestionTokens& tokens, const ContextAsides& asides) {
     if (asides.parts.empty()) return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
@@ -101,6 +128,7 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
             const JsonValue bare = ask_reply_to_words(pack, index, asides.bare);
             const bool alike = ask_reply_text(bare, "outcome") == SOLVED && same_member(bare, *whole, "capability") &&
                                same_member(bare, *whole, "inputs") && same_member(bare, *whole, "answer");
+            if (alike) return bare_unless_own_things(pack, tokens, asides, *whole, true);
             return {*whole, left_aside_texts(tokens, parts_of(asides, alike))};
         }
     }
@@ -112,9 +140,26 @@ Replied reply_without_asides(const ModelPack& pack, const std::shared_ptr<const 
         return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
     }
     const Procedure* p = ask_replied_procedure(pack, bare);
-    if (!p || !ask_asides_speak_to(asides, *p)) return {bare, left_aside_texts(tokens, parts_of(asides, true))};
+    if (!p || !ask_asides_speak_to(asides, *p)) return bare_unless_own_things(pack, tokens, asides, bare, true);
     if (whole) return {*whole, left_aside_texts(tokens, parts_of(asides, false))};
     return {ask_reply_to_words(pack, index, tokens), left_aside_texts(tokens, {})};
+}
+
+// A part left aside that says, in the answering capability's own words, something of the things it
+// counts ("I hate reflections." of bracelets) is the question's: the reply asks, naming it.
+Replied bare_unless_own_things(const ModelPack& pack, const QuestionTokens& tokens, const ContextAsides& asides, const JsonValue& bare,
+                               bool known_too) {
+    const std::vector<TokenRange> parts = parts_of(asides, known_too);
+    if (const Procedure* answering = ask_replied_procedure(pack, bare); answering && ask_reply_text(bare, "outcome") == SOLVED)
+        for (const TokenRange& r : parts)
+            if (names_own_things(*answering, tokens, r)) {
+                Reading reading;
+                reading.key = answering->key;
+                reading.doubt.push_back("the question says '" + ask_typed_part(tokens, r.first, r.last) +
+                                        "', which this reading does not account for");
+                return {ask_asking_instead(*answering, bare, reading, tokens), left_aside_texts(tokens, {})};
+            }
+    return {bare, left_aside_texts(tokens, parts)};
 }
 
 }  // namespace

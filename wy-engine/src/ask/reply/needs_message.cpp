@@ -712,8 +712,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 return j.is_number() && j.number_text() == v;
             });
         });
+    // A text of digits still needed ("digits" of a base conversion) may be what a number written holds.
+    std::vector<std::string> takers;
+    for (const std::string& l : letters)
+        if (procedure && std::find(missing.begin(), missing.end(), l) != missing.end())
+            for (const InputDecl& d : procedure->inputs)
+                if (d.symbol == l && says(d.meaning, "digit")) takers.push_back(l);
+    if (!takers.empty()) takers.insert(takers.end(), numbers.begin(), numbers.end());
+    const std::vector<std::string>& value_takers = takers.empty() ? numbers : takers;
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
-    if (values_placed && !values_said) not_read_as(values, numbers, unplaced_noun(unplaced));
+    if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
@@ -863,7 +871,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (causes.empty())
         for (const std::string& d : reading.doubt)
             if (causes.empty() && said(d)) causes.push_back(d);
-    if (causes.empty() && !reading.doubt.empty()) causes.push_back(reading.doubt.front());
+    // The last resort is still true of the question: where it names what it asks ("encrypt ... with the
+    // affine cipher"), that the reading does not tie it to a result is said, not that it names none.
+    if (causes.empty() && !reading.doubt.empty())
+        causes.push_back(said(reading.doubt.front()) || names_a_negation(reading.doubt.front()) ? reading.doubt.front()
+                                                     : std::string("this reading does not tie what the question asks to a result "
+                                                                   "of this capability"));
     // A number in words is quoted whole: "the number 'forty'" goes where
     // another cause quotes "the number 'forty two'"; so does a bare "'x100'
     // is not read" where another quotes "'0x100'".

@@ -19,9 +19,11 @@
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/spelling.hpp"
+#include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
@@ -47,6 +49,23 @@ std::string squeezed(const QuestionTokens& t) {
     for (const QuestionToken& tok : t) out += ask_lower(tok.raw);
     std::erase(out, ' ');
     return out;
+}
+
+// Whether `text` (lower case, no blanks) is written before the token `at` and not from there on:
+// a text a later part corrects ("Encrypt HELLO ... Sorry, I meant WORLD.").
+bool written_only_before(const QuestionTokens& t, size_t at, const std::string& text) {
+    // Only where the correction writes a text itself (a word in capitals, a formula's or an edge's
+    // sign): "Sorry, I meant 4." takes back a number, not the message.
+    const bool writes_text = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [](const QuestionToken& k) {
+        static constexpr std::array<std::string_view, 6> kTextSigns = {"&", "|", "~", "^", ">", "-"};
+        return (k.kind == TokenKind::WordToken && ask_char_count(k.raw) >= 4 && ask_in_capitals(k.raw)) ||
+               (k.kind == TokenKind::PunctToken && ask_in_list(kTextSigns, k.raw)) ||
+               (k.kind == TokenKind::WordToken && k.raw.find('-') != std::string::npos);
+    });
+    if (!writes_text) return false;
+    const QuestionTokens before(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at));
+    const QuestionTokens after(t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
+    return !text.empty() && squeezed(before).find(text) != std::string::npos && squeezed(after).find(text) == std::string::npos;
 }
 
 const InputDecl* declared(const Procedure& p, const std::string& name) {
@@ -139,6 +158,13 @@ void ask_keep_stated_inputs(const Procedure& procedure, const QuestionTokens& t,
                 size_t first = k, last = k + 1;
                 while (first > 0 && flagged(first - 1)) --first;
                 while (last < t.size() && flagged(last)) ++last;
+                // "3 to the left": past the little words another step read, to an unread word that turns it.
+                size_t past = last;
+                while (past < t.size() && past < last + 3 && t[past].kind == TokenKind::WordToken && ask_is_stop_word(t[past].text))
+                    ++past;
+                if (past > last && past < t.size() && flagged(past) && t[past].kind == TokenKind::WordToken &&
+                    ask_in_list(kTurning, t[past].text))
+                    last = past + 1;
                 return std::make_pair(first, last);
             };
             const auto turned = [&](size_t k) {
@@ -678,6 +704,47 @@ bool rival_unsettled(const Procedure& procedure, const Reading& reading, const Q
 
 }  // namespace
 
+namespace {
+
+// Whether the value at k is what a word no step read works on: the word right before it ("Negate 5"),
+// or before "of" and the words that name what the value is of ("the negation of (A & B)", "the
+// complement of the graph with edges ...", "the square of 7"). That word makes another value of it.
+bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const WordSet& given) {
+    static constexpr std::array<std::string_view, 7> kLogicOperations = {"negation", "complement", "converse", "contrapositive",
+                                                                        "dual", "opposite", "negate"};
+    // A word of its own, not the last of a name ("the chromatic index of the graph" is a
+    // number said of the graph itself).
+    const auto operation = [&](size_t j) {
+        if (j > 0 && t[j - 1].kind == TokenKind::WordToken && !ask_is_stop_word(t[j - 1].text)) return false;
+        return t[j].kind == TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed &&
+               (ask_in_list(kLogicOperations, t[j].text) || ask_word_class("operation_words").has(t[j].text));
+    };
+    if (k == 0) return false;
+    // "the square of the 5th Bell number": the word works on the result the number indexes, not on the number.
+    size_t after = k + 1;
+    if (after < t.size() && t[after].kind == TokenKind::WordToken && !t[after].space_before) ++after;  // "5th"
+    if (t[k].kind == TokenKind::NumberToken && after < t.size() && claims[after].role == ClaimRole::Capability) return false;
+    if (operation(k - 1)) return true;
+    // Back over the words of the given ("the graph with edges") to "of".
+    size_t j = k;
+    for (size_t words = 0; j > 0 && words < 5; ++words) {
+        const QuestionToken& w = t[j - 1];
+        if (w.kind != TokenKind::WordToken || w.text == "of") break;
+        if (!ask_is_stop_word(w.text) && !given.count(ask_fold_word(w.text))) return false;
+        --j;
+    }
+    return j >= 2 && t[j - 1].kind == TokenKind::WordToken && t[j - 1].text == "of" && operation(j - 2);
+}
+
+// Whether the value at k follows, right after, a word no step read that names the opposite of the input
+// ("maxterms 1, 3, 5, 7" read as minterms): the values are that word's.
+bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
+    if (k == 0 || t[k - 1].kind != TokenKind::WordToken || claims[k - 1].role != ClaimRole::Unclaimed) return false;
+    return ask_opposite_openings(ask_fold_word(t[k - 1].text), ask_fold_word(ask_lower(input)));
+}
+
+}  // namespace
+
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
     if (reading.complete() || reading.claims.size() != t.size() || t.empty()) return;
     std::vector<TokenClaim>& claims = reading.claims;
@@ -702,8 +769,30 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             const double v = number_of(in.value).value;
             return number && std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) { return k.kind == TokenKind::NumberToken && k.value == v; });
         };
+        // A text the form wrote from its words, written only before a part that corrects
+        // ("Encrypt HELLO ... Sorry, I meant WORLD."), is not the one meant.
+        const auto text_only_before_correction = [&] {
+            const auto* typed = std::get_if<InputValue::Text>(&in.value.v);
+            if (!typed || !judge.corrected) return false;
+            std::string wanted = ask_lower(typed->text);
+            std::erase(wanted, ' ');
+            return written_only_before(t, *judge.corrected, wanted);
+        };
+        if (at.empty() && text && text_only_before_correction()) {
+            const InputDecl* decl = declared(procedure, in.name);
+            if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+                reading.needs.push_back(in.name);
+            return true;
+        }
         if (at.empty() && !digits_written()) return false;
-        if (!at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken)) return false;
+        // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
+        // of the input: the question asks of what the word makes of it.
+        const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
+                                              prefill_named_opposite(t, claims, at.front(), in.name));
+        // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
+        const bool corrected_text = text && !at.empty() && text_only_before_correction();
+        if (!acted_on && !corrected_text && !at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken))
+            return false;
         // A number written as a bound ("have at least 3 ones") is the value
         // only of an input that is a bound.
         const InputDecl* bounded = declared(procedure, in.name);
@@ -769,10 +858,25 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                 if (k == 0 || t[k].space_before || t[k].kind != TokenKind::PunctToken) return false;
             }
         };
-        const bool list_goes_on = list && !at.empty() &&
+        // Nor one a later word takes values out of ("Σm(0, 1, 2, 3) except minterm 3"): the list meant is another.
+        const auto excepted = [&] {
+            static constexpr std::array<std::string_view, 2> kExcepting = {"except", "excluding"};
+            for (size_t j = at.back() + 1, words = 0; j < t.size() && words < 3; ++j) {
+                if (t[j].kind == TokenKind::PunctToken && t[j].raw != ",") return false;
+                if (t[j].kind != TokenKind::WordToken) return false;
+                if (ask_in_list(kExcepting, t[j].text) && claims[j].role == ClaimRole::Unclaimed) {
+                    for (size_t v = j + 1; v < t.size() && v <= j + 3; ++v)
+                        if (value_token(t[v])) return true;
+                    return false;
+                }
+                ++words;
+            }
+            return false;
+        };
+        const bool list_goes_on = list && !at.empty() && (excepted() ||
                                   (ellipsis(at.back() + 1) || (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && ellipsis(at.back() + 2)) ||
                                    (at.back() + 2 < t.size() && t[at.back() + 1].raw == "," && other_value(at.back() + 2)) ||
-                                   (at.front() >= 2 && t[at.front() - 1].raw == "," && other_value(at.front() - 2)));
+                                   (at.front() >= 2 && t[at.front() - 1].raw == "," && other_value(at.front() - 2))));
         // An input that is a count says so ("number of items", "size of the set", "length of ...").
         const std::string meaning = bounded ? ask_lower(bounded->meaning) : std::string();
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
@@ -860,7 +964,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry && !named_other &&
+            !list_entry && !named_other && !acted_on && !corrected_text &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
@@ -912,7 +1016,8 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         // A text the question writes is its own, claimed or not ("encrypt"),
         // unless its digits are claimed in part ("10" of "10k").
         const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
-                                  (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part));
+                                  (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part)) &&
+                                  !(judge.corrected && written_only_before(tokens, *judge.corrected, text));
         const bool in_unread_base = (judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at)) ||
                                     (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
         if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))

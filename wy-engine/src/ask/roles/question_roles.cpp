@@ -25,10 +25,10 @@ constexpr std::array<std::string_view, 17> kLeadWords = {
 
 // Words after a noun that end it without being part of it.
 // "ok" sets the next words apart ("find c1 ok h" asks for c1, not "c1 ok").
-constexpr std::array<std::string_view, 25> kNounEnds = {
+constexpr std::array<std::string_view, 26> kNounEnds = {
     "needed", "required", "necessary", "possible", "there", "such", "exist", "exists", "below", "above", "less",
     "more", "greater", "fewer", "smaller", "larger", "bigger", "up", "mod", "modulo", "divisible", "exceeding",
-    "not", "ok", "okay",
+    "not", "ok", "okay", "but",
 };
 
 // Verbs that ask for the things themselves, not a value of them ("list the
@@ -570,6 +570,8 @@ QuestionRole ask_question_form(const QuestionTokens& tokens) {
 
 namespace {
 
+bool word_at(const QuestionTokens& t, size_t k, std::string_view w) { return k < t.size() && t[k].kind == TokenKind::WordToken && t[k].text == w; }
+
 QuestionRole question_form_of(const QuestionTokens& tokens) {
     QuestionRole role;
     const size_t start = ask_harmless_opening(tokens, 0, tokens.size());
@@ -608,6 +610,11 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
             from = c + 1;
         break;
     }
+    // "Is it true that 91 is prime?": the clause after "that" is what is asked, as "check whether" opens it.
+    if (from + 4 < end && word_at(tokens, from, "is") && word_at(tokens, from + 1, "it") &&
+        (word_at(tokens, from + 2, "true") || word_at(tokens, from + 2, "correct") || word_at(tokens, from + 2, "right")) &&
+        word_at(tokens, from + 3, "that"))
+        from += 3;
     const RoleReader r{tokens, end};
     // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".
     if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {

@@ -188,8 +188,17 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         if (c.role.subject_number && c.role.noun.first == *c.role.subject_number + 1 && c.role.noun.first < c.t.size() &&
             ask_word_class("operation_words").has(c.t[c.role.noun.first].text))
             return c.doubt("the question asks about '" + noun_text(c) + "', which this capability does not mention");
+        // Every word of it the capability's own ("valid" of the tautology test, "unsatisfiable" of the
+        // contradiction test), where the capability's own result is a yes or no: that it does not tell is
+        // not known, only that the reading did not tie them.
+        const WordSet own = own_words(c);
+        const std::optional<size_t> primary = c.output(c.procedure.primary);
+        const bool own_noun = primary && c.boolean(*primary) &&
+                              std::all_of(c.role.noun.words.begin(), c.role.noun.words.end(),
+                                          [&](const std::string& w) { return own.count(w) > 0; });
         c.doubt("the question asks whether " + subject + (being ? " is " : " has ") + noun_with_article(c, "") +
-                ", which this capability does not tell");
+                (own_noun ? ", which this reading does not tie to a result of this capability"
+                          : ", which this capability does not tell"));
     }
     if (being && asks_membership(c)) take_off_input(c, *c.role.subject_number);
 }

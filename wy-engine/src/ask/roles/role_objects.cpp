@@ -333,8 +333,17 @@ void check_qualifiers(Check& c) {
             return;
         }
         // What is true of the word, not of the result: the capability may give
-        // it under another name ("the common secret" is the shared one).
-        c.doubt("the question asks for the " + noun_text(c) + ", and '" + text_echo(c.t[n.first + i].raw) +
+        // it under another name ("the common secret" is the shared one). A word
+        // the capability does say ("secret" of "the shared secret squared") is
+        // not the one it lacks: the first of the noun's words it never says is.
+        const WordSet said = own_words(c);
+        size_t lacking = i;
+        while (lacking < n.words.size() && said.count(n.words[lacking])) ++lacking;
+        if (lacking == n.words.size()) {
+            c.doubt("the question asks for the " + noun_text(c) + ", which this reading does not read as a result of this capability");
+            return;
+        }
+        c.doubt("the question asks for the " + noun_text(c) + ", and '" + text_echo(c.t[n.first + lacking].raw) +
                 "' is not a word of this capability");
         return;
     }

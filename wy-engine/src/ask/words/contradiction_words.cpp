@@ -83,6 +83,13 @@ bool ask_opposite_words(std::string_view a, std::string_view b) {
     return x != sides.end() && y != sides.end() && x->second == -y->second;
 }
 
+bool ask_opposite_openings(std::string_view a, std::string_view b) {
+    for (size_t i = 2; i <= 5 && i < a.size(); ++i)
+        for (size_t j = 2; j <= 5 && j < b.size(); ++j)
+            if (a.substr(i) == b.substr(j) && ask_opposite_words(a.substr(0, i), b.substr(0, j))) return true;
+    return false;
+}
+
 bool ask_has_opposite(std::string_view word) { return opposite_sides().count(word) > 0; }
 
 long long ask_base_word(std::string_view word) {

@@ -33,6 +33,9 @@ struct NamedBase {
 // Whether two folded words are opposites that cannot both qualify one thing
 // ("prime" and "composite", "smallest" and "largest", "encrypt" and "decrypt").
 bool ask_opposite_words(std::string_view a, std::string_view b);
+// Whether two folded words differ only in an opening of two to five letters,
+// and those openings are opposites: "maxterm" and "minterm" name two things.
+bool ask_opposite_openings(std::string_view a, std::string_view b);
 // Whether a folded word has an opposite at all.
 bool ask_has_opposite(std::string_view word);
 

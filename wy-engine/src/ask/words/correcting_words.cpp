@@ -22,6 +22,17 @@ bool apologises_for(const QuestionTokens& t, size_t i) {
            std::find(kAfterApology.begin(), kAfterApology.end(), t[i + 1].text) != kAfterApology.end();
 }
 
+// "No, 97." and "a shift of 3, no, 4": "no" set off by a comma before the value
+// meant takes the value before it back. "No need to factor it" and "No, I'm
+// not sure" name no value in its place and take nothing back.
+bool says_no_to_value(const QuestionTokens& t, size_t i) {
+    if (!correcting_word_is(t[i], "no") || i + 2 >= t.size() || t[i + 1].kind != TokenKind::PunctToken || t[i + 1].raw != ",")
+        return false;
+    size_t k = i + 2;
+    if (correcting_word_is(t[k], "the") && k + 1 < t.size()) ++k;
+    return t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
+}
+
 }  // namespace
 
 bool ask_sets_apart_at(const QuestionTokens& t, size_t i) {
@@ -39,6 +50,7 @@ bool ask_corrects_at(const QuestionTokens& t, size_t i) {
     // "I mean 59" corrects as "I meant 59" does; "mean" alone is also a noun ("the mean of").
     if (correcting_word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
     if (t[i].kind != TokenKind::WordToken) return false;
+    if (says_no_to_value(t, i)) return true;
     const std::string w = ask_without_apostrophes(t[i].text);
     return std::find(kTakingBack.begin(), kTakingBack.end(), w) != kTakingBack.end() &&
            !ask_sets_apart_at(t, i) && !apologises_for(t, i);

@@ -1,7 +1,7 @@
 #pragma once
 // Words that take back what was asked and put what follows in its place:
 // "Sorry, 85.", "Oops, I meant 24 and 40.", "Actually make that the 10th.",
-// "never mind, lcm". An apology for something ("Sorry for the bother") and a
+// "never mind, lcm", "No, 97.". An apology for something ("Sorry for the bother") and a
 // word that sets something apart ("rather than the lcm", "instead of the gcd")
 // take nothing back.
 //

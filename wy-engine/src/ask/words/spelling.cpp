@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "ask/words/asker_words.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/fuzzy_match.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/index_memo.hpp"
@@ -307,6 +308,9 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
             std::ranges::none_of(near, [&](const WordMatch& m) { return m.word == v; }))
             near.push_back({std::string(v), 0.65f});
     }
+    // A word that opens with the opposite of the model word's opening ("maxterm" beside "minterm")
+    // names the other thing, never the model's typed wrong.
+    std::erase_if(near, [&](const WordMatch& m) { return ask_opposite_openings(folded, m.word); });
     if (near.empty()) return {};
     const SpellDictionary* d = dictionary();
     if (!d) return {};
