@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "ask/words/harmless_words.hpp"
@@ -157,6 +158,21 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
     return true;
 }
 
+// The ASCII character a character is written as, where it is the same sign in
+// another dress: a decimal digit of another script ("٩٧", "९७", the fullwidth
+// "９７", the mathematical "𝟗𝟕") and a fullwidth sign or letter ("ＫＨＯＯＲ",
+// "？"), or 0 where it is none. A hyphen standing for a minus ("‐5", "﹣5") is
+// folded with the other dashes.
+char32_t fold_ascii_lookalike(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+    if (c == 0x2010 || c == 0x2011 || c == 0xFE63) return U'-';
+    if (c >= 0x660 && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER) {
+        const int32_t d = u_charDigitValue(static_cast<UChar32>(c));
+        if (d >= 0 && d <= 9) return U'0' + static_cast<char32_t>(d);
+    }
+    return 0;
+}
+
 // The first 2000 characters, with typographic look-alikes folded. Characters
 // that show nothing are left out ("HEL\u200bLO" is HELLO) and an emoji is a
 // blank; a combining mark stays, on a letter as its accent, on anything else
@@ -176,6 +192,11 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
     if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
     in_power = false;
     if (c >= 0x2E3 && script_run(text, pos, c, out)) return;
+    if (c >= 0x660)
+        if (const char32_t a = fold_ascii_lookalike(c)) {
+            out += a;
+            return;
+        }
     switch (c) {
         case 0x00A0: out += U' '; break;
         case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;
