@@ -23,6 +23,7 @@
 #include "ask/roles/role_check.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/values/written_power.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
@@ -1150,14 +1151,15 @@ bool glued_after_value(const QuestionTokens& t, size_t i) {
 }
 
 // A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
-// next sentence. A "!" glued to a number or a closing bracket is a factorial
-// as much as an exclamation ("5!", "F(7)!"): no end mark.
+// next sentence. A "!" glued to a number or a closing bracket, or set apart
+// from it by a blank only, is a factorial as much as an exclamation ("5!",
+// "F(7)!", "(mod 10) !"): no end mark.
 bool account_end_mark(const QuestionTokens& t, size_t i) {
     const std::string& r = t[i].raw;
     // A combining mark typed on an end mark is that mark's.
     if (ask_is_marks_token(t[i])) return !t[i].space_before && i > 0 && account_end_mark(t, i - 1);
     // Three marks or more ("5!!!") only exclaim.
-    if (r == "!" && glued_after_value(t, i)) {
+    if (r == "!" && (glued_after_value(t, i) || ask_factorial_at(t, i))) {
         size_t run = 1;
         while (run < 3 && i + run < t.size() && t[i + run].raw == "!" && !t[i + run].space_before) ++run;
         if (run < 3) return false;
