@@ -39,6 +39,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Count the integer partitions of 0x100.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
+        {"how many combinations with repetition of 4 from 11k", "{}", "does not give"},
+        {"number of solutions in positive integers of a + b + c = 0xd", R"({"variables":3,"lower":1})", "does not give"},
+        // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
+        {"I love the number 7. Find the minterms of A & ~B | C.", "{}", "has no place"},
+        {"Use the Chinese remainder theorem with residues [2, 3k, 2] and moduli [3, 5, 7].", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
