@@ -129,6 +129,31 @@ std::optional<char32_t> subscript_character(char32_t c) {
     }
 }
 
+// An ordinal's suffix raised after its number ("10ᵗʰ", "3ʳᵈ", "1ˢᵗ", "2ⁿᵈ") is
+// the suffix written plain, as "10<sup>th</sup>" is: no power of letters.
+bool raised_ordinal_suffix(std::string_view text, size_t& pos, char32_t c, Chars& out) {
+    if (out.empty() || out.back() < U'0' || out.back() > U'9' || pos >= text.size()) return false;
+    auto plain = [](char32_t x) -> char32_t {
+        switch (x) {
+            case 0x02E2: return U's';
+            case 0x1D57: return U't';
+            case 0x207F: return U'n';
+            case 0x1D48: return U'd';
+            case 0x02B3: return U'r';
+            case 0x02B0: return U'h';
+            default: return 0;
+        }
+    };
+    size_t next = pos;
+    const char32_t a = plain(c), b = plain(utf8_decode_at(text, next));
+    const Chars suffix{a, b};
+    if (!a || !b || (suffix != U"st" && suffix != U"nd" && suffix != U"rd" && suffix != U"th")) return false;
+    if (size_t after = next; after < text.size() && plain(utf8_decode_at(text, after))) return false;
+    out += suffix;
+    pos = next;
+    return true;
+}
+
 // A typeset power of letters or an index, read as it is written in plain
 // text: "nᵏ" is "n^k", "bⁿ⁻ᵏ" is "b^(n-k)", "Fₙ₋₁" is "F_(n-1)", "mᵢ" is
 // "m_i". A superscript run counts when it starts with a letter (a digit's
@@ -191,6 +216,7 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
     if (ask_is_invisible(c)) return;
     if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
     in_power = false;
+    if (c >= 0x2B0 && raised_ordinal_suffix(text, pos, c, out)) return;
     if (c >= 0x2E3 && script_run(text, pos, c, out)) return;
     if (c >= 0x660)
         if (const char32_t a = fold_ascii_lookalike(c)) {

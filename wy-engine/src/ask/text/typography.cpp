@@ -74,6 +74,15 @@ Marked visible(std::string_view question) {
         char32_t c = 0xFFFD;
         if (valid == 0) ++pos;
         else c = utf8_decode_at(question, pos);
+        // A terminal's escape sequence ("\x1b[1m") sets colours and shows nothing.
+        if (c == 0x1B && pos < question.size() && question[pos] == '[') {
+            size_t k = pos + 1;
+            while (k < question.size() && ((question[k] >= '0' && question[k] <= '9') || question[k] == ';' || question[k] == '?')) ++k;
+            if (k < question.size() && question[k] >= 0x40 && question[k] <= 0x7E) {
+                pos = k + 1;
+                continue;
+            }
+        }
         // A variation selector or a grapheme joiner shows nothing of its own either.
         const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
         if (!ask_is_invisible(c) && !selector) out.add(c, false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
@@ -205,6 +214,41 @@ bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{
 // After it closes: the end, a blank, a closing bracket or quote, a stop.
 bool closes_before(char32_t c) {
     return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/").find(c) != std::u32string_view::npos;
+}
+
+// A rule drawn with a run of four or more stars, equals signs or hashes
+// ("****************", "=========") marks nothing and says nothing: a blank.
+// Tildes and dashes stay: "~~~~~p" negates, "---->" points.
+Marked without_rules(const Marked& m) {
+    if (!m.holds_any(U"*=#")) return m;
+    const std::u32string& t = m.text;
+    bool any = false;
+    std::vector<bool> rule(t.size(), false);
+    for (size_t i = 0; i < t.size();) {
+        const char32_t c = t[i];
+        if (std::u32string_view(U"*=#").find(c) == std::u32string_view::npos || !m.open(i, c)) {
+            ++i;
+            continue;
+        }
+        const size_t n = run_at(m, i);
+        if (n >= 4) std::fill(rule.begin() + static_cast<std::ptrdiff_t>(i), rule.begin() + static_cast<std::ptrdiff_t>(i + n), true), any = true;
+        i += n;
+    }
+    if (!any) return m;
+    Marked out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < t.size();) {
+        if (!rule[i]) {
+            out.copy(m, i);
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        while (e < t.size() && rule[e]) ++e;
+        out.add(U' ', false, m.from[i], m.to[e - 1]);
+        i = e;
+    }
+    return out;
 }
 
 // "**...**", "*...*", "__...__", "_..._" around words. A "*" or "_" inside a
@@ -568,7 +612,7 @@ Marked composed_marks(Marked m) {
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_forum_tags(
-        without_html_tags(without_emphasis(with_math_typeset(without_code_marks(with_entities_read(without_html_comments(visible(question))))))));
+        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_code_marks(with_entities_read(without_html_comments(visible(question)))))))));
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
     out.text.reserve(shown.size());

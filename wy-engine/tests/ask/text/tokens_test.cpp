@@ -132,6 +132,9 @@ TEST(Tokenize, DigitsOfOtherScriptsAndFullwidthSigns) {
     const QuestionTokens t = ask_tokenize("Is \uFF19\uFF17");
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[1].value, 97.0);
+    // An ordinal's suffix raised after its number is the suffix written plain.
+    EXPECT_EQ(show(ask_tokenize("the 10\u1D57\u02B0 and 3\u02B3\u1D48")), show(ask_tokenize("the 10th and 3rd")));
+    EXPECT_NE(show(ask_tokenize("the 10\u1D57\u02B0\u1D49")), show(ask_tokenize("the 10the")));
     // Superscripts and circled numbers are no plain digits: they stay what they are.
     EXPECT_NE(show(ask_tokenize("\u2464")), "n:5");
 }

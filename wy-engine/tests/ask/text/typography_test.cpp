@@ -214,6 +214,10 @@ TEST(Typography, PageAndForumMarkupShowsWhatItMarks) {
         {"What is 3[sup]4[/sup] mod 7?", "What is 3^4 mod 7?", ""},
         {"[quote]Is 97 prime?[/quote]", "Is 97 prime?", ""},
         {"Is [b] prime? and [i, j]", "Is [b] prime? and [i, j]", ""},  // no closing tag: no tag
+        // A rule of stars, equals signs or hashes and a terminal's colours show nothing; tildes and dashes stay.
+        {"**************** Is 97 prime? ====", "Is 97 prime?", ""},
+        {"\x1b[1;31mIs 97 prime?\x1b[0m", "Is 97 prime?", ""},
+        {"Is ~~~~~p equivalent to p ---> q?", "Is ~~~~~p equivalent to p ---> q?", ""},
     });
 }
 
