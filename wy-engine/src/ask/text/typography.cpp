@@ -11,6 +11,7 @@
 #include <span>
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "ask/tokens.hpp"
@@ -85,7 +86,23 @@ Marked visible(std::string_view question) {
         }
         // A variation selector or a grapheme joiner shows nothing of its own either.
         const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
-        if (!ask_is_invisible(c) && !selector) out.add(c, false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
+        if (ask_is_invisible(c) || selector) continue;
+        // A digit of another script and a fullwidth sign show the ASCII one they
+        // dress ("（１） Is ９７ prime？"), so that a label or a numbering written
+        // so is one; a sign so written marks nothing ("＊" opens no emphasis).
+        if (c >= 0xFF01 && c <= 0xFF5E) {
+            const char32_t a = c - 0xFEE0;
+            out.add(a, !typo_alnum(a), static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
+            continue;
+        }
+        if (c >= 0x660 && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER) {
+            const int32_t d = u_charDigitValue(static_cast<UChar32>(c));
+            if (d >= 0 && d <= 9) {
+                out.add(U'0' + static_cast<char32_t>(d), false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
+                continue;
+            }
+        }
+        out.add(c, false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
     }
     return out;
 }

@@ -214,6 +214,10 @@ TEST(Typography, PageAndForumMarkupShowsWhatItMarks) {
         {"What is 3[sup]4[/sup] mod 7?", "What is 3^4 mod 7?", ""},
         {"[quote]Is 97 prime?[/quote]", "Is 97 prime?", ""},
         {"Is [b] prime? and [i, j]", "Is [b] prime? and [i, j]", ""},  // no closing tag: no tag
+        // Digits of another script and fullwidth signs show the ASCII ones: a numbering so written is one.
+        {"\uFF08\uFF11\uFF09 Is \uFF19\uFF17 prime\uFF1F", "Is 97 prime?", "(1)"},
+        {"\u0663) Is \u0669\u0667 prime?", "Is 97 prime?", "3)"},
+        {"\uFF0A\uFF0AIs 97 prime?\uFF0A\uFF0A", "**Is 97 prime?**", ""},  // fullwidth stars mark nothing
         // A rule of stars, equals signs or hashes and a terminal's colours show nothing; tildes and dashes stay.
         {"**************** Is 97 prime? ====", "Is 97 prime?", ""},
         {"\x1b[1;31mIs 97 prime?\x1b[0m", "Is 97 prime?", ""},
