@@ -452,13 +452,15 @@ Marked without_html_comments(const Marked& m) {
     if (first == std::u32string::npos) return m;
     Marked out;
     out.reserve(m.size());
+    bool closes = true;  // a comment that found no end: no later one finds one either
     for (size_t i = 0; i < t.size();) {
-        if (m.open(i, U'<') && t.compare(i, 4, U"<!--") == 0) {
+        if (closes && m.open(i, U'<') && t.compare(i, 4, U"<!--") == 0) {
             const size_t end = t.find(U"-->", i + 4);
             if (end != std::u32string::npos) {
                 i = end + 3;
                 continue;
             }
+            closes = false;
         }
         out.copy(m, i);
         ++i;
