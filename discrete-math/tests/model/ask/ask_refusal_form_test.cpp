@@ -213,6 +213,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'This is going to sound silly'", "'This is going to sound silly.'"},
         // A result's symbol written as asked names that result.
         {"c=8, p=5, q=11, e=3 -> m?", "", "does not name a result"},
+        // A vertex named by a letter no step read as one may give the start: it is not read, not missing.
+        {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
         // A question the reader reads no word of is no first question to open on: the one it reads is asked.
         {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", "like Combinations C(n, k)",
          "second question"},
