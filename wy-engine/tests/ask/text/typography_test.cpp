@@ -149,6 +149,8 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Mon 3 Mar, 10:42 - Is 97 prime?", "Is 97 prime?", "Mon 3 Mar, 10:42 -"},
         {"Yesterday at 9:41 PM Is 97 prime?", "Is 97 prime?", "Yesterday at 9:41 PM"},
         {"<Kai> Is 97 prime?", "Is 97 prime?", "<Kai>"},
+        {"On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote: Is 97 prime?", "Is 97 prime?",
+         "On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote:"},
         {"[Sam] Is 97 prime?", "Is 97 prime?", "[Sam]"},
         {"(a)(ii) Is 97 prime?", "Is 97 prime?", "(a) | (ii)"},
         {"Is 97 prime? [Total: 6 marks]", "Is 97 prime?", "[Total: 6 marks]"},
