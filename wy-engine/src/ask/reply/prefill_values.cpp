@@ -20,6 +20,7 @@
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/reader_routines.hpp"
+#include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
 
@@ -828,6 +829,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             }
             return false;
         });
+        // A number after a word that names an item of a worksheet or a book ("see
+        // example 13", "as in exercise 4") says where something was found: no input's
+        // value, unless the word is an input's own symbol ("q 11").
+        const bool label_number = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            if (k == 0 || t[k].kind != TokenKind::NumberToken || t[k - 1].kind != TokenKind::WordToken) return false;
+            const std::string word = ask_lower(t[k - 1].raw);
+            return ask_word_class("worksheet_label_words").has(word) &&
+                   std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == word; });
+        });
         // A value written right after the name of another input ("moduli [3, 5, 7]"
         // read as the residues) is that input's.
         const bool after_other_name = (number || list) && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
@@ -842,7 +852,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry && !named_other && !story_value && !after_other_name &&
+            !list_entry && !named_other && !story_value && !after_other_name && !label_number &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);
