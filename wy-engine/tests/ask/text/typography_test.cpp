@@ -119,6 +119,10 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         // Quote, heading and table marks only format: set aside without a word.
         {"> ## Is 97 prime?", "Is 97 prime?", ""},
         {"| Is 97 prime? |\n|---|", "Is 97 prime?\n", ""},
+        // A table's first cell that numbers its row is set aside; a cell of data stays.
+        {"| 3 | Is 97 prime? |", "Is 97 prime?", "3"},
+        {"| Q12 | What is the next prime? |", "What is the next prime?", "Q12"},
+        {"| n | 97 |", "n | 97", ""},
     });
 }
 
