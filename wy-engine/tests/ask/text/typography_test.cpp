@@ -155,6 +155,7 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"<Kai> Is 97 prime?", "Is 97 prime?", "<Kai>"},
         {"On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote: Is 97 prime?", "Is 97 prime?",
          "On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote:"},
+        {"Subject: Re: [hw3] Is 97 prime?", "Is 97 prime?", "Subject: Re: [hw3]"},
         {"[Sam] Is 97 prime?", "Is 97 prime?", "[Sam]"},
         {"(a)(ii) Is 97 prime?", "Is 97 prime?", "(a) | (ii)"},
         {"Is 97 prime? [Total: 6 marks]", "Is 97 prime?", "[Total: 6 marks]"},
