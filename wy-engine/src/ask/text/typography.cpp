@@ -468,6 +468,38 @@ Marked without_html_comments(const Marked& m) {
     return out;
 }
 
+// A Markdown link ("[Is 97 prime?](https://example.org/q/91)") shows its text;
+// where it points shows nothing.
+Marked without_link_targets(const Marked& m) {
+    if (!m.holds_any(U"]")) return m;
+    const std::u32string& t = m.text;
+    const auto address = [](std::u32string_view a) {
+        return a.find(U"://") != std::u32string_view::npos || a.starts_with(U"www.") || a.starts_with(U"/") ||
+               a.starts_with(U"#") || a.starts_with(U"mailto:");
+    };
+    Marked out;
+    out.reserve(m.size());
+    bool any = false;
+    for (size_t i = 0; i < t.size();) {
+        if (m.open(i, U'[')) {
+            size_t j = i + 1;
+            while (j < t.size() && t[j] != U']' && t[j] != U'[' && t[j] != U'\n') ++j;
+            size_t k = j + 2;
+            while (j + 1 < t.size() && t[j] == U']' && t[j + 1] == U'(' && k < t.size() && t[k] != U')' && !typo_blank(t[k])) ++k;
+            if (j > i + 1 && j + 1 < t.size() && t[j] == U']' && t[j + 1] == U'(' && k < t.size() && t[k] == U')' &&
+                address(std::u32string_view(t).substr(j + 2, k - j - 2))) {
+                for (size_t c = i + 1; c < j; ++c) out.copy(m, c);
+                i = k + 1;
+                any = true;
+                continue;
+            }
+        }
+        out.copy(m, i);
+        ++i;
+    }
+    return any ? out : m;
+}
+
 // HTML's character references ("&nbsp;", "&minus;", "&#8722;", "&#x2212;")
 // are the characters they show, as typed: a "<" written "&lt;" opens no tag.
 // One that shows nothing ("&shy;", "&#8203;") goes.
@@ -631,7 +663,7 @@ Marked composed_marks(Marked m) {
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_forum_tags(
-        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_code_marks(with_entities_read(without_html_comments(visible(question)))))))));
+        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question))))))))));
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
     out.text.reserve(shown.size());

@@ -220,6 +220,8 @@ TEST(Typography, PageAndForumMarkupShowsWhatItMarks) {
         {"[color=red]Is[/color] [size=12]97[/size] [url=https://x.org/91]prime?[/url]", "Is 97 prime?", ""},
         {"What is 3[sup]4[/sup] mod 7?", "What is 3^4 mod 7?", ""},
         {"[quote]Is 97 prime?[/quote]", "Is 97 prime?", ""},
+        {"[Is 97 prime?](https://example.org/q/91)", "Is 97 prime?", ""},  // a link shows its text
+        {"Is [[1, 2], [2, 3]](x) a tree?", "Is [[1, 2], [2, 3]](x) a tree?", ""},
         {"Is [b] prime? and [i, j]", "Is [b] prime? and [i, j]", ""},  // no closing tag: no tag
         // Digits of another script and fullwidth signs show the ASCII ones: a numbering so written is one.
         {"\uFF08\uFF11\uFF09 Is \uFF19\uFF17 prime\uFF1F", "Is 97 prime?", "(1)"},
