@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "ask/words/harmless_words.hpp"
@@ -128,6 +129,31 @@ std::optional<char32_t> subscript_character(char32_t c) {
     }
 }
 
+// An ordinal's suffix raised after its number ("10ᵗʰ", "3ʳᵈ", "1ˢᵗ", "2ⁿᵈ") is
+// the suffix written plain, as "10<sup>th</sup>" is: no power of letters.
+bool raised_ordinal_suffix(std::string_view text, size_t& pos, char32_t c, Chars& out) {
+    if (out.empty() || out.back() < U'0' || out.back() > U'9' || pos >= text.size()) return false;
+    auto plain = [](char32_t x) -> char32_t {
+        switch (x) {
+            case 0x02E2: return U's';
+            case 0x1D57: return U't';
+            case 0x207F: return U'n';
+            case 0x1D48: return U'd';
+            case 0x02B3: return U'r';
+            case 0x02B0: return U'h';
+            default: return 0;
+        }
+    };
+    size_t next = pos;
+    const char32_t a = plain(c), b = plain(utf8_decode_at(text, next));
+    const Chars suffix{a, b};
+    if (!a || !b || (suffix != U"st" && suffix != U"nd" && suffix != U"rd" && suffix != U"th")) return false;
+    if (size_t after = next; after < text.size() && plain(utf8_decode_at(text, after))) return false;
+    out += suffix;
+    pos = next;
+    return true;
+}
+
 // A typeset power of letters or an index, read as it is written in plain
 // text: "nᵏ" is "n^k", "bⁿ⁻ᵏ" is "b^(n-k)", "Fₙ₋₁" is "F_(n-1)", "mᵢ" is
 // "m_i". A superscript run counts when it starts with a letter (a digit's
@@ -157,6 +183,21 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
     return true;
 }
 
+// The ASCII character a character is written as, where it is the same sign in
+// another dress: a decimal digit of another script ("٩٧", "९७", the fullwidth
+// "９７", the mathematical "𝟗𝟕") and a fullwidth sign or letter ("ＫＨＯＯＲ",
+// "？"), or 0 where it is none. A hyphen standing for a minus ("‐5", "﹣5") is
+// folded with the other dashes.
+char32_t fold_ascii_lookalike(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFEE0;
+    if (c == 0x2010 || c == 0x2011 || c == 0xFE63) return U'-';
+    if (c >= 0x660 && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER) {
+        const int32_t d = u_charDigitValue(static_cast<UChar32>(c));
+        if (d >= 0 && d <= 9) return U'0' + static_cast<char32_t>(d);
+    }
+    return 0;
+}
+
 // The first 2000 characters, with typographic look-alikes folded. Characters
 // that show nothing are left out ("HEL\u200bLO" is HELLO) and an emoji is a
 // blank; a combining mark stays, on a letter as its accent, on anything else
@@ -175,7 +216,13 @@ void fold_one(std::string_view text, size_t& pos, bool& in_power, Chars& out) {
     if (ask_is_invisible(c)) return;
     if (c >= 0xB2 && superscript_power(text, pos, c, in_power, out)) return;
     in_power = false;
+    if (c >= 0x2B0 && raised_ordinal_suffix(text, pos, c, out)) return;
     if (c >= 0x2E3 && script_run(text, pos, c, out)) return;
+    if (c >= 0x660)
+        if (const char32_t a = fold_ascii_lookalike(c)) {
+            out += a;
+            return;
+        }
     switch (c) {
         case 0x00A0: out += U' '; break;
         case 0x00B7: case 0x00D7: case 0x22C5: out += U'*'; break;

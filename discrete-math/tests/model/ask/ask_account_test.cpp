@@ -92,9 +92,13 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"Evaluate $\\gcd(21,35)\\,!$.", "'gcd(21,35)\\,!'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u2019 please.", "'lcm(4, 6)\u2019'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u00B4 please.", "'lcm(4, 6)\u00B4'", "numbers", nullptr},
-        // A blank or a no-break space between a call and the mark that ends the question leaves it on the call.
+        // A blank or a no-break space between a value or a call and its mark leaves it on them,
+        // also where the sentence goes on after it.
         {"phi(36) !", "'phi(36) !'", "n", nullptr},
         {"gcd(12, 18)\u00A0!", "'gcd(12, 18)\u00A0!'", "numbers", nullptr},
+        {"Factor 5040\u202F!.", "'5040\u202F!'", nullptr, "n"},
+        {"RSA: encrypt m = 65\u00A0! with e = 17 and n = 3233.", "'65\u00A0!'", nullptr, "m"},
+        {"Solve 6x \u2261 4 (mod 10)\u2009!.", "'!'", "m", nullptr},
         // A sign glued to a number under a power is the power's: -2^4 is -(2^4), no base -2.
         {"What is -2^4 mod 7?", "'-2^4'", "modulus", "base"},
         {"Compute \u22123^2 mod 5", "'\u22123^2'", "modulus", "base"},

@@ -202,8 +202,8 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"Fibonacci F_n for n = 0x10", "fibonacci", "fibonacci", "987"},
         {"Is there a simple graph with degrees 2, 2, 2, x?"},
         {"Is 0x1F prime?", "is_prime", "is_prime", "true"},
-        {"Is \u0667 prime?"},
-        {"Fibonacci number F_n with n = \u0661\u0660"},
+        {"Is \u0667 prime?", "is_prime", "is_prime", "true"},  // a digit of another script is that digit
+        {"Fibonacci number F_n with n = \u0661\u0660", "fibonacci", "fibonacci", "55"},
         {"gcd of 12, eighteen and 24"},
         {"Is 2.5 prime?"},
         {"gcd(12, 18, x)"},
@@ -214,7 +214,7 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"is the sequence 3, 3, 2, y graphical"},
         {"crt with residues 1, 2, three and moduli 3, 5, 7"},
         {"Stirling number of the second kind for n = 0b101 and k = 2", "stirling2", "stirling2", "15"},
-        {"How many derangements of \u0665 items?"},
+        {"How many derangements of \u0665 items?", "derangements", "derangements", "44"},
         // Signs on a number or in place of an entry.
         {"bracelets with 7 beads and \u221A9 colours"},
         {"continued fraction of \u221A23 please", "cf_sqrt", "period_length", "4"},

@@ -295,6 +295,8 @@ TEST(AskNumbers, ALoneNumberAfterTheNameIsItsInput) {
 // text, leave it unread.
 const testing::Worded kPrefixed[] = {
     {"HCF of 0x1E and 0x2D", "gcd_lcm", R"({"numbers":[30,45]})", "gcd", "15"},
+    {"number of solutions in positive integers of a + b + c = 0xd", "stars_and_bars", R"({"variables":3,"lower":1,"total":13})",
+     "solutions", "66"},
     {"is 0b1111111 prime", "is_prime", R"({"n":127})", "is_prime", "true"},
     {"factor 0xFFFF", "prime_factorization", R"({"n":65535})", "largest_prime_factor", "257"},
     {"Count the integer partitions of 0x100.", "integer_partitions", R"({"n":256})", "partitions", "365749566870782"},

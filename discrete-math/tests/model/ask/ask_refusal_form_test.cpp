@@ -39,6 +39,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
+        {"how many combinations with repetition of 4 from 11k", "{}", "does not give"},
+        {"number of solutions in positive integers of a + b + c = 13xd", R"({"variables":3,"lower":1})", "does not give"},
+        // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
+        {"I love the number 7. Find the minterms of A & ~B | C for it.", "{}", "has no place"},
+        {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
+        {"Use the Chinese remainder theorem with residues [2, 3k, 2] and moduli [3, 5, 7].", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
@@ -263,6 +269,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'This is going to sound silly'", "'This is going to sound silly.'"},
         // A result's symbol written as asked names that result.
         {"c=8, p=5, q=11, e=3 -> m?", "", "does not name a result"},
+        // A vertex named by a letter no step read as one may give the start: it is not read, not missing.
+        {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
         // A question the reader reads no word of is no first question to open on: the one it reads is asked.
         {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", "like Combinations C(n, k)",
          "second question"},

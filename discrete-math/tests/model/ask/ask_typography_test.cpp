@@ -68,6 +68,16 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
          "max_degree", "3"},
         {"Part 2:\n  **How many primes below 50?**", "prime_counting", "count", "15"},
         {"**What is 3**200 mod 13?**", "mod_pow", "result", "9"},  // the stars of the power stay
+        // A web page's or a forum's markup, and digits in another script or in fullwidth forms.
+        {"<section id=\"q-42\"><h3>What is 17&nbsp;mod&nbsp;5?</h3></section>", "mod_reduce", "remainder", "2"},
+        {"Reduce &#x2212;17 mod 5.", "mod_reduce", "remainder", "3"},
+        {"Is p &and; &not;p a contradiction?", "logic_contradiction", "contradiction", "true"},
+        {"[b]What is 3[sup]4[/sup] mod 7?[/b]", "mod_pow", "result", "4"},
+        {"[quote=Sam][color=red]How many derangements of 5 objects are there?[/color][/quote]", "derangements",
+         "derangements", "44"},
+        {"Compute C(\uFF15\uFF12, \uFF15).", "combinations", "combinations", "2598960"},
+        {"Find the inverse of \u0663 modulo \u0661\u0661.", "mod_inverse", "inverse", "4"},
+        {"Find the 8-bit two's complement of \u2010" "5.", "twos_complement", "bits_text", "\"11111011\""},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -90,11 +100,32 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         {"- 17 mod 5", "mod_reduce", "remainder", "2"},
         {"What is (2)*(3)*(4) mod 5?", "mod_reduce", "remainder", "2"},  // 234 mod 5 without its products
         {"Is $\\overline{A} \\land B$ satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        {"<!-- n = 91 --> Is n prime?", "is_prime", "is_prime", "false"},  // a comment shows nothing
+        {"<img alt=\"Is 91 prime?\" src=\"q.png\"> Is n prime?", "is_prime", "is_prime", "false"},
     };
     for (const TypedMark& c : never) {
         const JsonValue r = ask_question(dm_model(), c.typed);
         EXPECT_FALSE(solved(r) && text_at(r, "capability") == c.capability && output_value(r, c.output) == c.value)
             << c.typed;
+    }
+}
+
+// A mark that reads as no part of the question is quoted as it was typed,
+// however the reader folded it.
+TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
+    const struct {
+        const char* typed;
+        const char* quoted;
+    } cases[] = {
+        {"Compute lcm(4, 6)\u2019 please.", "'\u2019' of 'lcm(4, 6)\u2019'"},
+        {"Compute lcm(\uFF14, \uFF16)\u2018 please.", "'\u2018' of 'lcm(\uFF14, \uFF16)\u2018'"},
+        {"\u2019\u2019\u2019\u2019\u2019Is 97 prime?", "'\u2019\u2019\u2019\u2019\u2019'"},
+        {"Is \uFF19\uFF17\u2032 prime?", "'\uFF19\uFF17\u2032'"},
+    };
+    for (const auto& c : cases) {
+        const JsonValue r = ask_question(dm_model(), c.typed);
+        EXPECT_FALSE(solved(r)) << c.typed;
+        EXPECT_NE(text_at(r, "message").find(c.quoted), std::string::npos) << c.typed << ": " << text_at(r, "message");
     }
 }
 

@@ -24,6 +24,7 @@
 #include "ask/roles/role_check.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/values/written_values.hpp"
 #include "ask/values/written_power.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
@@ -211,6 +212,42 @@ void point_groups(Account& a) {
         a.doubt("'" + text_echo(n.raw) + "' could be " + u.thousands.substr(0, u.thousands.size() - 3) + " or " +
                 u.thousands);
         take_off_inputs(a, [&](const NamedInput& in) { return account_number_of(in.value) == n.value; });
+    }
+}
+
+// Whether the word glued after a number makes one written value of both: a
+// multiplier's letter ("11k", "2M") or the digits of a base prefix ("0xd",
+// "0b101", "0o17"). The digits alone are not its value.
+bool glued_value_word(const QuestionToken& n, const QuestionToken& w) {
+    if (n.kind != TokenKind::NumberToken || w.space_before || w.kind != TokenKind::WordToken || w.raw.empty()) return false;
+    static constexpr std::array<std::string_view, 8> kMultipliers = {"k", "K", "M", "B", "bn", "mn", "G", "T"};
+    if (std::find(kMultipliers.begin(), kMultipliers.end(), std::string_view(w.raw)) != kMultipliers.end()) return true;
+    if (n.raw != "0" || w.raw.size() < 2) return false;
+    const char base = static_cast<char>(std::tolower(static_cast<unsigned char>(w.raw[0])));
+    const std::string_view digits = std::string_view(w.raw).substr(1);
+    const auto all = [&](auto ok) { return std::all_of(digits.begin(), digits.end(), [&](char c) { return ok(static_cast<unsigned char>(c)); }); };
+    if (base == 'x') return all([](unsigned char c) { return std::isxdigit(c) != 0; });
+    if (base == 'b') return all([](unsigned char c) { return c == '0' || c == '1'; });
+    if (base == 'o') return all([](unsigned char c) { return c >= '0' && c <= '7'; });
+    return false;
+}
+
+// A number read as an input where the question writes it with a multiplier
+// or a base prefix glued to it ("of 4 from 11k", "a + b + c = 0xd"): the
+// input holds no value the question gives, so it is not read.
+void glued_value_words(Account& a) {
+    for (size_t k = 0; k + 1 < a.t.size(); ++k) {
+        if (!glued_value_word(a.t[k], a.t[k + 1])) continue;
+        std::vector<std::string> held;
+        take_off_inputs(a, [&](const NamedInput& in) {
+            const bool same = account_number_of(in.value) == a.t[k].value;
+            if (same) held.push_back(in.name);
+            return same;
+        });
+        if (held.empty()) continue;
+        std::string names;
+        for (size_t i = 0; i < held.size(); ++i) names += (i == 0 ? "" : i + 1 == held.size() ? " or " : ", ") + held[i];
+        a.doubt("'" + text_echo(a.t[k].raw + a.t[k + 1].raw) + "' is not read as " + names);
     }
 }
 
@@ -1153,14 +1190,15 @@ bool glued_after_value(const QuestionTokens& t, size_t i) {
 }
 
 // A mark that ends a sentence: "?", "!", "." or ";" at the end or before the
-// next sentence. A "!" glued to a number or a closing bracket is a factorial
-// as much as an exclamation ("5!", "F(7)!"): no end mark.
+// next sentence. A "!" glued to a number or a closing bracket, or set apart
+// from it by a blank only, is a factorial as much as an exclamation ("5!",
+// "F(7)!", "(mod 10) !"): no end mark.
 bool account_end_mark(const QuestionTokens& t, size_t i) {
     const std::string& r = t[i].raw;
     // A combining mark typed on an end mark is that mark's.
     if (ask_is_marks_token(t[i])) return !t[i].space_before && i > 0 && account_end_mark(t, i - 1);
     // Three marks or more ("5!!!") only exclaim.
-    if (r == "!" && glued_after_value(t, i)) {
+    if (r == "!" && (glued_after_value(t, i) || ask_factorial_at(t, i))) {
         size_t run = 1;
         while (run < 3 && i + run < t.size() && t[i + run].raw == "!" && !t[i + run].space_before) ++run;
         if (run < 3) return false;
@@ -1666,6 +1704,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     a.restates.assign(tokens.size(), tokens.size());
     restated_values(a);
     point_groups(a);
+    glued_value_words(a);
     powers_as_text(a);
     unclaimed_marks(a);
     read_bounds(a);

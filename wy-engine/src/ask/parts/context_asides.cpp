@@ -200,6 +200,8 @@ struct Asides {
 // may end or open a sentence without a mark of its own: "Catalan(9) lol".
 bool chat_at(const QuestionTokens& t, size_t i, size_t first, size_t end) {
     if (t[i].kind != TokenKind::WordToken) return false;
+    // Glued to the number before it, it is written with that number ("= 0xd"), no chat of its own.
+    if (i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::NumberToken) return false;
     const std::string w = ask_lower(t[i].text);
     if (ask_is_chat_word(w)) return true;
     if (w == "right") return i + 1 < end && (ask_lower(t[i + 1].text) == "now" || ask_lower(t[i + 1].text) == "away");

@@ -825,9 +825,22 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                        (truth_values && (w == "true" || w == "false"));
                 }
             }
+    // Nor a vertex where the question writes, unread, a name of one letter ("starting at \u00C1"): it may give it.
+    bool vertex_name_unread = false;
+    if (procedure && reading.claims.size() == question.size())
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs) {
+                if (d.symbol != m || !says(d.meaning, "vertex")) continue;
+                for (size_t k = 0; k < question.size() && !vertex_name_unread; ++k) {
+                    const QuestionToken& q = question[k];
+                    if (q.kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value || ask_char_count(q.raw) != 1) continue;
+                    size_t at = 0;
+                    vertex_name_unread = ask_is_upper(utf8_decode_at(q.raw, at));
+                }
+            }
     if (!missing.empty() &&
         (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || reading.unread > 0))
+         own_words_unread || vertex_name_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));

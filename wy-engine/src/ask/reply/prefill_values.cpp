@@ -959,12 +959,64 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                t[k - 3].raw != "^" && t[k - 3].raw != "*" && t[k - 3].raw != "+" &&
                                t[k - 3].raw != "-" && t[k - 3].raw != "/" && t[k - 3].raw != "="));
         });
+        // A value of a sentence the reading does not account for and that names
+        // neither the capability nor its result, where the sentence that names them
+        // writes an operand of its own ("I love the number 7." before "Find the
+        // minterms of A & ~B | C."): a number of the asker's story, no input's. A
+        // sentence that asks of what was given before ("Is it prime?") takes it.
+        const auto sentence_of = [&](size_t k) {
+            size_t b = k, e = k;
+            while (b > 0 && !claim_sentence_end(t[b - 1])) --b;
+            while (e < t.size() && !claim_sentence_end(t[e])) ++e;
+            return std::make_pair(b, e);
+        };
+        const auto names_and_writes = [&](size_t b, size_t e) {
+            bool names = false, writes = false;
+            for (size_t j = b; j < e; ++j) {
+                names = names || claims[j].role == ClaimRole::Capability || claims[j].role == ClaimRole::Result;
+                writes = writes || value_token(t[j]) || (t[j].kind != TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed);
+            }
+            return names && writes;
+        };
+        const bool story_value = (number || list) && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            const auto [b, e] = sentence_of(k);
+            bool unread_word = false;
+            for (size_t j = b; j < e; ++j) {
+                if (claims[j].role == ClaimRole::Capability || claims[j].role == ClaimRole::Result) return false;
+                unread_word = unread_word || (t[j].kind == TokenKind::WordToken && claims[j].role == ClaimRole::Unclaimed);
+            }
+            if (!unread_word) return false;
+            for (size_t j = 0; j < t.size();) {
+                const auto [sb, se] = sentence_of(j);
+                if (sb != b && names_and_writes(sb, se)) return true;
+                j = se + 1;
+            }
+            return false;
+        });
+        // A number after a word that names an item of a worksheet or a book ("see
+        // example 13", "as in exercise 4") says where something was found: no input's
+        // value, unless the word is an input's own symbol ("q 11").
+        const bool label_number = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            if (k == 0 || t[k].kind != TokenKind::NumberToken || t[k - 1].kind != TokenKind::WordToken) return false;
+            const std::string word = ask_lower(t[k - 1].raw);
+            return ask_word_class("worksheet_label_words").has(word) &&
+                   std::none_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == word; });
+        });
+        // A value written right after the name of another input ("moduli [3, 5, 7]"
+        // read as the residues) is that input's.
+        const bool after_other_name = (number || list) && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
+            if (k == 0 || t[k - 1].kind != TokenKind::WordToken || t[k - 1].raw.size() < 3) return false;
+            const std::string word = ask_lower(t[k - 1].raw);
+            return word != in.name && std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
+                       return d.symbol == word && d.symbol != in.name;
+                   });
+        });
         std::string part;
         const bool in_unread_base = ((number || list) && judge.unread_base && judge.digits_at(at)) ||
                                     (number && judge.base_number_elsewhere(at, declared(procedure, in.name)));
         if (!at.empty() && !as_bound && !a_count && !on_one_variable && !on_other_variable && !list_goes_on && !in_unread_base &&
             !unsettled && !bound_unwritten && !term_coefficient && !own_variable && !unsigned_term && !coefficient && !rival &&
-            !list_entry && !named_other && !acted_on && !corrected_text &&
+            !list_entry && !named_other && !acted_on && !corrected_text && !story_value && !after_other_name && !label_number &&
             judge.keeps(in.name, at, part, number))
             return false;
         if (!part.empty()) partly.push_back("'" + part + "' is not read as " + in.name);

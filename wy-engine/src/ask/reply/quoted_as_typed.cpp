@@ -80,12 +80,15 @@ bool model_words_quoted(std::string_view before) {
     return false;
 }
 
+// A quote opens in single marks, or in double marks where its text holds a
+// quote mark of its own ("'" of "lcm(4, 6)'").
 bool opens_quote(std::string_view m, size_t i) {
+    if (m[i] == '"') return i == 0 || m[i - 1] == ' ' || m[i - 1] == '(';
     return m[i] == '\'' && (i == 0 || m[i - 1] == ' ' || m[i - 1] == '(' || m[i - 1] == '"');
 }
 
-bool closes_quote(std::string_view m, size_t i) {
-    if (m[i] != '\'') return false;
+bool closes_quote(std::string_view m, size_t i, char mark = '\'') {
+    if (m[i] != mark) return false;
     const size_t n = i + 1;
     return n == m.size() || m[n] == ' ' || m[n] == ',' || m[n] == ';' || m[n] == '.' || m[n] == ')' || m[n] == ':' ||
            m[n] == '?';
@@ -136,15 +139,16 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             out.push_back(message[i++]);
             continue;
         }
+        const char mark = message[i];
         size_t close = i + 1;
-        while (close < message.size() && !closes_quote(message, close)) ++close;
+        while (close < message.size() && !closes_quote(message, close, mark)) ++close;
         if (close >= message.size()) {
             out.append(message.substr(i));
             break;
         }
         // A quote whose text holds a mark of its own ("'[4', 4, 4, 5]'") ends at the
         // last mark of its clause that closes a text the question holds.
-        for (size_t later = close + 1; later < message.size() && message[later] != ';'; ++later)
+        for (size_t later = close + 1; mark == '\'' && later < message.size() && message[later] != ';'; ++later)
             if (closes_quote(message, later) && typed.find(message.substr(i + 1, later - i - 1)) != std::string_view::npos)
                 close = later;
         const std::string_view quote = message.substr(i + 1, close - i - 1);
@@ -157,6 +161,16 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             // The run of tokens the quote writes, by their raw texts first, else by the texts compared.
             size_t first = 0, end = 0;
             const auto find_run = [&](const QuestionTokens& run_tokens) {
+                // Quote marks alone ("'" of "lcm(4, 6)’") are found by the marks the reader folded them to.
+                for (size_t from = 0; want.empty() && from < run_tokens.size() && end == 0; ++from) {
+                    std::string written;
+                    for (size_t k = from; k < run_tokens.size() && written.size() < quote.size(); ++k) {
+                        if (k > from && run_tokens[k].space_before) written += ' ';
+                        written += run_tokens[k].raw;
+                        if (written == quote && run_tokens[k].end > run_tokens[from].begin && run_tokens[k].end <= at.begin.size())
+                            first = from, end = k + 1;
+                    }
+                }
                 for (int compared = 0; compared < 3 && end == 0; ++compared)
                     for (size_t from = 0; from < run_tokens.size() && end == 0; ++from) {
                         const size_t e = run_end(run_tokens, from, want, compared);

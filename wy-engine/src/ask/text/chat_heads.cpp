@@ -197,6 +197,39 @@ bool unambiguous(Line s, size_t p, size_t e) {
 
 size_t ask_chat_head(std::u32string_view s, size_t p) {
     if (p >= s.size()) return 0;
+    // "Subject: Re: [hw3] ...": a mail's subject, its replies' and forwards' marks and a list's tag in brackets.
+    if (const size_t w = head_letters_end(s, p); head_same_word(s, p, w, U"subject") && w < s.size() && s[w] == U':') {
+        size_t e = head_after_blanks(s, w + 1);
+        for (bool more = true; more && e < s.size();) {
+            more = false;
+            const size_t m = head_letters_end(s, e);
+            if ((head_same_word(s, e, m, U"re") || head_same_word(s, e, m, U"fw") || head_same_word(s, e, m, U"fwd") ||
+                 head_same_word(s, e, m, U"aw") || head_same_word(s, e, m, U"wg")) &&
+                m < s.size() && s[m] == U':') {
+                e = head_after_blanks(s, m + 1);
+                more = true;
+            } else if (s[e] == U'[') {
+                const size_t c = s.find(U']', e);
+                if (c != Line::npos && c - e <= 24) e = head_after_blanks(s, c + 1), more = true;
+            }
+        }
+        return e < s.size() ? e : 0;
+    }
+    // "On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote:": the line a mail puts
+    // before what it quotes, its stamp and its writer's name up to "wrote:".
+    if (const size_t on = head_letters_end(s, p); head_same_word(s, p, on, U"on") && on < s.size() && head_blank(s[on])) {
+        if (const size_t e = stamp(s, head_after_blanks(s, on), false)) {
+            size_t k = e < s.size() && s[e] == U',' ? e + 1 : e;
+            k = head_after_blanks(s, k);
+            for (int words = 0; words < 6 && k < s.size(); ++words) {
+                size_t w = k;
+                while (w < s.size() && !head_blank(s[w]) && s[w] != U':') ++w;
+                if (head_same_word(s, k, w, U"wrote") && w < s.size() && s[w] == U':') return head_after_blanks(s, w + 1);
+                if (w == k) break;
+                k = head_after_blanks(s, w);
+            }
+        }
+    }
     // "<Kai>": a nick in angle brackets.
     if (s[p] == U'<' && p + 1 < s.size() && letter(s[p + 1])) {
         size_t e = p + 1;

@@ -4,7 +4,9 @@
 //
 //   "[10:42] Is 221 a prime?"                 -> the head "[10:42]"
 //   "10:42 PM Is 221 a prime?", "2024-03-01: ...", "[3/1/24, 10:42:05 PM] ...",
-//   "Mon 3 Mar, 10:42 - ...", "<Kai> ..."     -> each a head
+//   "Mon 3 Mar, 10:42 - ...", "<Kai> ...",
+//   "On Mon, 3 Mar 2025 at 10:42, Bob wrote:",
+//   "Subject: Re: [hw3]"                       -> each a head
 //   "10:42 simplified"                         -> none: a time alone must stand before
 //                                                 a separator, a capital or a bracket
 //

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include "ask/tokens.hpp"
@@ -73,9 +75,34 @@ Marked visible(std::string_view question) {
         char32_t c = 0xFFFD;
         if (valid == 0) ++pos;
         else c = utf8_decode_at(question, pos);
+        // A terminal's escape sequence ("\x1b[1m") sets colours and shows nothing.
+        if (c == 0x1B && pos < question.size() && question[pos] == '[') {
+            size_t k = pos + 1;
+            while (k < question.size() && ((question[k] >= '0' && question[k] <= '9') || question[k] == ';' || question[k] == '?')) ++k;
+            if (k < question.size() && question[k] >= 0x40 && question[k] <= 0x7E) {
+                pos = k + 1;
+                continue;
+            }
+        }
         // A variation selector or a grapheme joiner shows nothing of its own either.
         const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF) || c == 0x034F;
-        if (!ask_is_invisible(c) && !selector) out.add(c, false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
+        if (ask_is_invisible(c) || selector) continue;
+        // A digit of another script and a fullwidth sign show the ASCII one they
+        // dress ("（１） Is ９７ prime？"), so that a label or a numbering written
+        // so is one; a sign so written marks nothing ("＊" opens no emphasis).
+        if (c >= 0xFF01 && c <= 0xFF5E) {
+            const char32_t a = c - 0xFEE0;
+            out.add(a, !typo_alnum(a), static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
+            continue;
+        }
+        if (c >= 0x660 && u_charType(static_cast<UChar32>(c)) == U_DECIMAL_DIGIT_NUMBER) {
+            const int32_t d = u_charDigitValue(static_cast<UChar32>(c));
+            if (d >= 0 && d <= 9) {
+                out.add(U'0' + static_cast<char32_t>(d), false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
+                continue;
+            }
+        }
+        out.add(c, false, static_cast<uint32_t>(at), static_cast<uint32_t>(pos));
     }
     return out;
 }
@@ -206,6 +233,41 @@ bool closes_before(char32_t c) {
     return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/").find(c) != std::u32string_view::npos;
 }
 
+// A rule drawn with a run of four or more stars, equals signs or hashes
+// ("****************", "=========") marks nothing and says nothing: a blank.
+// Tildes and dashes stay: "~~~~~p" negates, "---->" points.
+Marked without_rules(const Marked& m) {
+    if (!m.holds_any(U"*=#")) return m;
+    const std::u32string& t = m.text;
+    bool any = false;
+    std::vector<bool> rule(t.size(), false);
+    for (size_t i = 0; i < t.size();) {
+        const char32_t c = t[i];
+        if (std::u32string_view(U"*=#").find(c) == std::u32string_view::npos || !m.open(i, c)) {
+            ++i;
+            continue;
+        }
+        const size_t n = run_at(m, i);
+        if (n >= 4) std::fill(rule.begin() + static_cast<std::ptrdiff_t>(i), rule.begin() + static_cast<std::ptrdiff_t>(i + n), true), any = true;
+        i += n;
+    }
+    if (!any) return m;
+    Marked out;
+    out.reserve(m.size());
+    for (size_t i = 0; i < t.size();) {
+        if (!rule[i]) {
+            out.copy(m, i);
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        while (e < t.size() && rule[e]) ++e;
+        out.add(U' ', false, m.from[i], m.to[e - 1]);
+        i = e;
+    }
+    return out;
+}
+
 // "**...**", "*...*", "__...__", "_..._" around words. A "*" or "_" inside a
 // word or a formula ("x_1", "a*b mod m", "3**200") or between blanks ("p * q")
 // opens nothing, and a mark that finds no partner on its line stays.
@@ -266,19 +328,45 @@ Marked without_emphasis(const Marked& m) {
     return out;
 }
 
-// HTML tags of emphasis and layout, each with its closing tag ("a<b>c" holds
-// none); "<sup>" and "<sub>" write a script, a block or a break a blank.
-Marked without_html_tags(const Marked& m) {
-    if (!m.holds_any(U"<")) return m;
-    static constexpr std::u32string_view kTags[] = {
-        U"b",  U"big", U"blockquote", U"br", U"code", U"div",  U"em",   U"font",  U"h1",     U"h2",  U"h3",
-        U"h4", U"h5",  U"h6",         U"i",  U"ins",  U"kbd",  U"li",   U"mark",  U"ol",     U"p",   U"pre",
-        U"samp", U"small", U"span",   U"strong", U"sub", U"sup", U"tt", U"u",     U"ul",     U"var",
+// Tags of emphasis and layout, each with its closing tag ("a<b>c" holds none):
+// HTML's ("<strong>", "<section id=...>") and a forum's BBCode ("[b]",
+// "[color=red]"); "<sup>" and "<sub>" write a script, a block or a break a
+// blank. A tag's attributes show nothing.
+struct TagKind {
+    char32_t open, close;
+    std::span<const std::u32string_view> names, blocks;
+    bool value_after_name;  // "[color=red]": the attribute follows the name after "="
+};
+
+constexpr std::u32string_view kHtmlTags[] = {
+    U"a",      U"abbr",   U"address", U"article", U"aside",  U"b",      U"big",    U"blockquote", U"br",   U"caption", U"center",
+    U"cite",   U"code",   U"dd",      U"del",     U"details", U"dfn",   U"div",    U"dl",         U"dt",   U"em",      U"figcaption",
+    U"figure", U"font",   U"footer",  U"h1",      U"h2",     U"h3",     U"h4",     U"h5",         U"h6",   U"header",  U"hr",
+    U"i",      U"img",    U"ins",     U"kbd",     U"label",  U"li",     U"main",   U"mark",       U"nav",  U"ol",      U"p",
+    U"pre",    U"s",      U"samp",    U"section", U"small",  U"span",   U"strike", U"strong",     U"sub",  U"summary", U"sup",
+    U"table",  U"tbody",  U"td",      U"tfoot",   U"th",     U"thead",  U"time",   U"tr",         U"tt",   U"u",       U"ul",
+    U"var",
+};
+// Tags of a block or a break stand for a blank, and need no closing tag; an image shows none of its text.
+constexpr std::u32string_view kHtmlBlocks[] = {
+    U"address", U"article", U"aside",  U"blockquote", U"br", U"caption", U"center", U"dd",      U"details", U"div",
+    U"dl",      U"dt",      U"figcaption", U"figure", U"footer", U"h1",  U"h2",     U"h3",      U"h4",      U"h5",
+    U"h6",      U"header",  U"hr",     U"img",        U"li", U"main",    U"nav",    U"ol",      U"p",       U"pre",
+    U"section", U"summary", U"table",  U"tbody",      U"td", U"tfoot",   U"th",     U"thead",   U"tr",      U"ul",
+};
+constexpr std::u32string_view kForumTags[] = {
+    U"b",     U"center", U"code",  U"color", U"del",  U"font", U"h1",  U"h2",   U"h3",    U"highlight", U"i",
+    U"ins",   U"left",   U"li",    U"list",  U"mark", U"pre",  U"quote", U"right", U"s",  U"size",      U"small",
+    U"spoiler", U"strike", U"sub", U"sup",   U"tt",   U"u",    U"url",
+};
+constexpr std::u32string_view kForumBlocks[] = {U"center", U"h1", U"h2", U"h3", U"left", U"li", U"list", U"pre", U"quote", U"right"};
+
+Marked without_tags(const Marked& m, const TagKind& kind) {
+    if (!m.holds_any(std::u32string_view(&kind.open, 1))) return m;
+    auto listed = [](std::span<const std::u32string_view> names, const std::u32string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
     };
-    // Tags of a block or a break stand for a blank, and need no closing tag.
-    static constexpr std::u32string_view kBlocks[] = {U"blockquote", U"br", U"div", U"h1", U"h2", U"h3", U"h4",
-                                                      U"h5",         U"h6", U"li",  U"ol", U"p",  U"pre", U"ul"};
-    auto block = [](const std::u32string& name) { return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks); };
+    auto block = [&](const std::u32string& name) { return listed(kind.blocks, name); };
     const std::u32string& t = m.text;
     struct Tag {
         std::u32string name;  // lower-case
@@ -286,22 +374,26 @@ Marked without_html_tags(const Marked& m) {
         size_t at = 0, end = 0;
     };
     auto tag_at = [&](size_t i) -> std::optional<Tag> {
-        if (!m.open(i, U'<')) return std::nullopt;
+        if (!m.open(i, kind.open)) return std::nullopt;
         Tag tag;
         tag.at = i;
         size_t k = i + 1;
         if (k < t.size() && t[k] == U'/') tag.closing = true, ++k;
-        while (k < t.size() && ((t[k] >= U'a' && t[k] <= U'z') || (t[k] >= U'A' && t[k] <= U'Z'))) tag.name += t[k] | 0x20, ++k;
-        if (std::find(std::begin(kTags), std::end(kTags), tag.name) == std::end(kTags)) return std::nullopt;
-        if (k < t.size() && t[k] != U'>' && t[k] != U'/' && !typo_blank(t[k])) return std::nullopt;
-        while (k < t.size() && t[k] != U'>' && t[k] != U'<' && t[k] != U'\n') ++k;
-        if (k >= t.size() || t[k] != U'>') return std::nullopt;
+        auto letter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
+        while (k < t.size() && (letter(t[k]) || (!tag.name.empty() && t[k] >= U'1' && t[k] <= U'6'))) tag.name += t[k] | 0x20, ++k;
+        if (!listed(kind.names, tag.name)) return std::nullopt;
+        if (k >= t.size()) return std::nullopt;
+        const bool attribute = kind.value_after_name ? t[k] == U'=' : typo_blank(t[k]) || t[k] == U'/';
+        if (t[k] != kind.close && !attribute) return std::nullopt;
+        while (k < t.size() && t[k] != kind.close && t[k] != kind.open && t[k] != U'\n') ++k;
+        if (k >= t.size() || t[k] != kind.close) return std::nullopt;
         tag.end = k + 1;
         return tag;
     };
     std::vector<Tag> tags;
     for (size_t i = 0; i < t.size(); ++i)
         if (std::optional<Tag> tag = tag_at(i)) tags.push_back(std::move(*tag));
+    if (tags.empty()) return m;
     // The tags read: each opening tag with its closing one, and the tags of a break alone.
     std::vector<const Tag*> read(t.size(), nullptr);
     std::vector<size_t> closed_by(tags.size(), tags.size());
@@ -318,6 +410,9 @@ Marked without_html_tags(const Marked& m) {
         read[tags[a].at] = &tags[a];
         if (b < tags.size()) used[b] = true, read[tags[b].at] = &tags[b], closed_by[a] = b;
     }
+    // A closing tag of a block alone ("</p>" of a paragraph opened before the paste) is a blank too.
+    for (size_t a = 0; a < tags.size(); ++a)
+        if (tags[a].closing && !used[a] && block(tags[a].name)) read[tags[a].at] = &tags[a];
     Marked out;
     for (size_t i = 0; i < t.size();) {
         const Tag* tag = read[i];
@@ -344,6 +439,139 @@ Marked without_html_tags(const Marked& m) {
         i = tag->end;
     }
     return out;
+}
+
+Marked without_html_tags(const Marked& m) { return without_tags(m, TagKind{U'<', U'>', kHtmlTags, kHtmlBlocks, false}); }
+Marked without_forum_tags(const Marked& m) { return without_tags(m, TagKind{U'[', U']', kForumTags, kForumBlocks, true}); }
+
+// An HTML comment ("<!-- id 12345 -->") shows nothing: it goes whole.
+Marked without_html_comments(const Marked& m) {
+    if (!m.holds_any(U"<")) return m;
+    const std::u32string& t = m.text;
+    const size_t first = t.find(U"<!--");
+    if (first == std::u32string::npos) return m;
+    Marked out;
+    out.reserve(m.size());
+    bool closes = true;  // a comment that found no end: no later one finds one either
+    for (size_t i = 0; i < t.size();) {
+        if (closes && m.open(i, U'<') && t.compare(i, 4, U"<!--") == 0) {
+            const size_t end = t.find(U"-->", i + 4);
+            if (end != std::u32string::npos) {
+                i = end + 3;
+                continue;
+            }
+            closes = false;
+        }
+        out.copy(m, i);
+        ++i;
+    }
+    return out;
+}
+
+// A Markdown link ("[Is 97 prime?](https://example.org/q/91)") shows its text;
+// where it points shows nothing.
+Marked without_link_targets(const Marked& m) {
+    if (!m.holds_any(U"]")) return m;
+    const std::u32string& t = m.text;
+    const auto address = [](std::u32string_view a) {
+        return a.find(U"://") != std::u32string_view::npos || a.starts_with(U"www.") || a.starts_with(U"/") ||
+               a.starts_with(U"#") || a.starts_with(U"mailto:");
+    };
+    Marked out;
+    out.reserve(m.size());
+    bool any = false;
+    for (size_t i = 0; i < t.size();) {
+        if (m.open(i, U'[')) {
+            size_t j = i + 1;
+            while (j < t.size() && t[j] != U']' && t[j] != U'[' && t[j] != U'\n') ++j;
+            size_t k = j + 2;
+            while (j + 1 < t.size() && t[j] == U']' && t[j + 1] == U'(' && k < t.size() && t[k] != U')' && !typo_blank(t[k])) ++k;
+            if (j > i + 1 && j + 1 < t.size() && t[j] == U']' && t[j + 1] == U'(' && k < t.size() && t[k] == U')' &&
+                address(std::u32string_view(t).substr(j + 2, k - j - 2))) {
+                for (size_t c = i + 1; c < j; ++c) out.copy(m, c);
+                i = k + 1;
+                any = true;
+                continue;
+            }
+        }
+        out.copy(m, i);
+        ++i;
+    }
+    return any ? out : m;
+}
+
+// HTML's character references ("&nbsp;", "&minus;", "&#8722;", "&#x2212;")
+// are the characters they show, as typed: a "<" written "&lt;" opens no tag.
+// One that shows nothing ("&shy;", "&#8203;") goes.
+Marked with_entities_read(const Marked& m) {
+    if (!m.holds_any(U"&")) return m;
+    struct Named {
+        std::u32string_view name;
+        char32_t c;
+    };
+    static constexpr Named kNamed[] = {
+        {U"amp", U'&'},       {U"and", 0x2227},     {U"apos", U'\''},    {U"ast", U'*'},       {U"cdot", 0x22C5},
+        {U"deg", 0x00B0},     {U"divide", 0x00F7},  {U"emsp", 0x2003},   {U"ensp", 0x2002},    {U"equiv", 0x2261},
+        {U"ge", 0x2265},      {U"gt", U'>'},        {U"hArr", 0x21D4},   {U"harr", 0x2194},    {U"hellip", 0x2026},
+        {U"hyphen", 0x2010},  {U"lambda", 0x03BB},  {U"ldquo", 0x201C},  {U"le", 0x2264},      {U"lrm", 0x200E},
+        {U"lsquo", 0x2018},   {U"lt", U'<'},        {U"mdash", 0x2014},  {U"middot", 0x00B7},  {U"minus", 0x2212},
+        {U"mu", 0x03BC},      {U"nbsp", 0x00A0},    {U"ndash", 0x2013},  {U"ne", 0x2260},      {U"not", 0x00AC},
+        {U"or", 0x2228},      {U"percnt", U'%'},    {U"phi", 0x03C6},    {U"pi", 0x03C0},      {U"Prime", 0x2033},
+        {U"prime", 0x2032},   {U"quot", U'"'},      {U"rArr", 0x21D2},   {U"rarr", 0x2192},    {U"rdquo", 0x201D},
+        {U"rlm", 0x200F},     {U"rsquo", 0x2019},   {U"sdot", 0x22C5},   {U"shy", 0x00AD},     {U"sigma", 0x03C3},
+        {U"sum", 0x2211},     {U"sup1", 0x00B9},    {U"sup2", 0x00B2},   {U"sup3", 0x00B3},    {U"thinsp", 0x2009},
+        {U"times", 0x00D7},   {U"zwj", 0x200D},     {U"zwnj", 0x200C},
+    };
+    const std::u32string& t = m.text;
+    // The character a reference at i shows and where it ends, or none.
+    auto reference = [&](size_t i, char32_t& c) -> size_t {
+        size_t k = i + 1;
+        if (k < t.size() && t[k] == U'#') {
+            ++k;
+            const bool hex = k < t.size() && (t[k] == U'x' || t[k] == U'X');
+            k += hex;
+            uint32_t v = 0;
+            size_t digits = 0;
+            for (; k < t.size() && digits < 7; ++k, ++digits) {
+                const char32_t d = t[k];
+                int x = d >= U'0' && d <= U'9' ? static_cast<int>(d - U'0') : -1;
+                if (hex && d >= U'a' && d <= U'f') x = static_cast<int>(d - U'a') + 10;
+                if (hex && d >= U'A' && d <= U'F') x = static_cast<int>(d - U'A') + 10;
+                if (x < 0) break;
+                v = v * (hex ? 16u : 10u) + static_cast<uint32_t>(x);
+            }
+            if (digits == 0 || k >= t.size() || t[k] != U';' || v == 0 || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) return 0;
+            c = v;
+            return k + 1;
+        }
+        size_t e = k;
+        while (e < t.size() && e - k < 8 && typo_alnum(t[e]) && t[e] < 0x80) ++e;
+        if (e >= t.size() || t[e] != U';') return 0;
+        const std::u32string_view name = std::u32string_view(t).substr(k, e - k);
+        for (const Named& n : kNamed)
+            if (n.name == name) {
+                c = n.c;
+                return e + 1;
+            }
+        return 0;
+    };
+    Marked out;
+    out.reserve(m.size());
+    bool any = false;
+    for (size_t i = 0; i < t.size();) {
+        char32_t c = 0;
+        const size_t end = m.open(i, U'&') ? reference(i, c) : 0;
+        if (end == 0) {
+            out.copy(m, i);
+            ++i;
+            continue;
+        }
+        any = true;
+        const bool selector = (c >= 0xFE00 && c <= 0xFE0F) || c == 0x034F;
+        if (!ask_is_invisible(c) && !selector) out.add(c, true, m.from[i], m.to[end - 1]);
+        i = end;
+    }
+    return any ? out : m;
 }
 
 // Commands, escapes and script groups left in the text outside math spans.
@@ -434,7 +662,8 @@ Marked composed_marks(Marked m) {
 
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
-    const Marked read = without_html_tags(without_emphasis(with_math_typeset(without_code_marks(visible(question)))));
+    const Marked read = without_forum_tags(
+        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question))))))))));
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
     out.text.reserve(shown.size());

@@ -2,10 +2,13 @@
 // A question as it shows, not as it was marked up. Pasted from a worksheet, a
 // chat or a notebook, a question comes with typography: emphasis and code
 // marks ("**...**", "_..._", backticks), LaTeX ("$\gcd(12, 18)$",
-// "\binom{9}{4}"), HTML emphasis, bullets and numbering ("- ", "• ", "1.",
+// "\binom{9}{4}"), HTML's tags, comments and character references ("&nbsp;"),
+// a forum's BBCode ("[b]...[/b]"), bullets and numbering ("- ", "• ", "1.",
 // "(b)"), worksheet labels with their marks ("Q2 (3 marks):", "Question 7 (5
-// points):", "Exercise 4.2:", "Problem 3 —") and characters that show nothing
-// (a zero-width space, a direction mark, a soft hyphen). None of it is a word
+// points):", "Exercise 4.2:", "Problem 3 —"), rules ("*****") and characters
+// that show nothing (a zero-width space, a direction mark, a soft hyphen, a
+// terminal's colour code). A digit of another script or a fullwidth sign shows
+// the ASCII one it dresses ("９７", "٩٧"). None of it is a word
 // or a value of the question: the marks go, what they mark stays as it shows,
 // and the labels, bullets and numbering are set aside whole.
 //

@@ -388,6 +388,25 @@ Line without_table_bars(Line s) {
     return s.substr(a + 1, b - a - 2);
 }
 
+// A table's first cell that numbers its row ("| 3 | Is 97 prime? |", "| Q3 |
+// ..."), before a cell that opens a sentence: where the cell's bar and the
+// blanks after it end, or 0.
+size_t table_numbering_cell(Line s, size_t p) {
+    const size_t bar = s.find(U'|', p);
+    if (bar == Line::npos || bar == p || bar + 1 >= s.size() || !label_blank(s[bar + 1])) return 0;
+    size_t end = bar;
+    while (end > p && label_blank(s[end - 1])) --end;
+    size_t k = p;
+    if (k < end && (s[k] == U'Q' || s[k] == U'q' || s[k] == U'#')) ++k;
+    const size_t digits = k;
+    while (k < end && label_digit(s[k]) && k - digits < 3) ++k;
+    if (k == digits) return 0;
+    if (k < end && (s[k] == U'.' || s[k] == U')')) ++k;
+    if (k != end) return 0;
+    const size_t next = after_blanks(s, bar + 1);
+    return next < s.size() && ask_is_upper(s[next]) ? next : 0;
+}
+
 // Numbering inside a line ("Hola! (ii) Is ...", "Sam: b) Find ..."), before a
 // sentence's capital or a bracket: "... mod 3? 1." is the asker's answer, not an item.
 // A letter or a roman numeral closed by its bracket or stop ("b)", "(ii)", "iv.") is an
@@ -497,8 +516,15 @@ KeptLine without_inner_marks(KeptLine kept, std::vector<std::u32string>& set_asi
 KeptLine without_labels(Line s, size_t from, std::vector<std::u32string>& set_aside) {
     const Line whole = s;
     s = without_table_bars(s);
+    const bool table_row = s.size() != whole.size();
     if (!s.empty()) from += static_cast<size_t>(s.data() - whole.data());
     size_t p = after_blanks(s, 0);
+    if (const size_t e = table_row ? table_numbering_cell(s, p) : 0) {
+        size_t bar = e;
+        while (bar > p && s[bar - 1] != U'|') --bar;
+        set_aside.push_back(trimmed(s.substr(p, bar - 1 - p)));
+        p = e;
+    }
     for (bool more = true; more && p < s.size();) {
         more = false;
         // A chat's or a mail's head: "[10:42]", "10:42 PM", "2024-03-01 -", "<Kai>".

@@ -223,15 +223,17 @@ bool ask_factorial_at(Tokens t, size_t i) {
     if (!value_punct(t, i, "!") || i == 0) return false;
     const QuestionToken& b = t[i - 1];
     // A blank before the mark unglues it only from a word: after a number or a
-    // call's bracket that ends the question ("phi(36) !"), the mark is on it
-    // as it is with no blank, however it was spaced.
+    // call's bracket ("phi(36) !", "Factor 5040 !.", "m = 65 ! with e = 17"),
+    // the mark is on it as it is with no blank, however it was spaced, unless
+    // it is glued to what follows it as a sign of its own ("1 !p").
     // Only a blank stands between (a space, a no-break space: three bytes at
     // most), not a part set aside ("Factor 5040, thanks!").
     if (!glued(t, i)) {
         const bool value_before = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                                   (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]"));
         const bool blank_between = t[i].begin >= b.end && t[i].begin - b.end <= 3;
-        if (!value_before || !blank_between || i + 1 != t.size()) return false;
+        const bool sign_of_next = glued(t, i + 1) && t[i + 1].kind != TokenKind::PunctToken;
+        if (!value_before || !blank_between || sign_of_next) return false;
     }
     const bool operand = b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken ||
                          (b.kind == TokenKind::PunctToken && (b.raw == ")" || b.raw == "]")) ||

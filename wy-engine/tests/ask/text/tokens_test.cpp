@@ -123,6 +123,22 @@ TEST(Tokenize, ControlCharactersAndAccents) {
     EXPECT_EQ(ask_tokenize("Vigen\u00e8re")[0].raw, "Vigen\u00e8re");
 }
 
+// A digit of another script or a fullwidth sign is the ASCII one it shows.
+TEST(Tokenize, DigitsOfOtherScriptsAndFullwidthSigns) {
+    EXPECT_EQ(show(ask_tokenize("Is \u0669\u0667 prime\uFF1F")), "w:Is n:97 w:prime p:?");
+    EXPECT_EQ(show(ask_tokenize("C(\uFF15\uFF12, \u096B)")), show(ask_tokenize("C(52, 5)")));
+    EXPECT_EQ(show(ask_tokenize("\U0001D7D7 mod \U0001D7DD")), "n:9 w:mod n:5");
+    EXPECT_EQ(show(ask_tokenize("\u2010" "5 and \uFE63" "5")), show(ask_tokenize("-5 and -5")));
+    const QuestionTokens t = ask_tokenize("Is \uFF19\uFF17");
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[1].value, 97.0);
+    // An ordinal's suffix raised after its number is the suffix written plain.
+    EXPECT_EQ(show(ask_tokenize("the 10\u1D57\u02B0 and 3\u02B3\u1D48")), show(ask_tokenize("the 10th and 3rd")));
+    EXPECT_NE(show(ask_tokenize("the 10\u1D57\u02B0\u1D49")), show(ask_tokenize("the 10the")));
+    // Superscripts and circled numbers are no plain digits: they stay what they are.
+    EXPECT_NE(show(ask_tokenize("\u2464")), "n:5");
+}
+
 TEST(Tokenize, ValuesTextsAndBlanks) {
     QuestionTokens t = ask_tokenize("x = -2.5e3 1,000 1e999 ΣΑΣ");
     ASSERT_EQ(t.size(), 6u);

@@ -119,6 +119,10 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         // Quote, heading and table marks only format: set aside without a word.
         {"> ## Is 97 prime?", "Is 97 prime?", ""},
         {"| Is 97 prime? |\n|---|", "Is 97 prime?\n", ""},
+        // A table's first cell that numbers its row is set aside; a cell of data stays.
+        {"| 3 | Is 97 prime? |", "Is 97 prime?", "3"},
+        {"| Q12 | What is the next prime? |", "What is the next prime?", "Q12"},
+        {"| n | 97 |", "n | 97", ""},
     });
 }
 
@@ -149,6 +153,9 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Mon 3 Mar, 10:42 - Is 97 prime?", "Is 97 prime?", "Mon 3 Mar, 10:42 -"},
         {"Yesterday at 9:41 PM Is 97 prime?", "Is 97 prime?", "Yesterday at 9:41 PM"},
         {"<Kai> Is 97 prime?", "Is 97 prime?", "<Kai>"},
+        {"On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote: Is 97 prime?", "Is 97 prime?",
+         "On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote:"},
+        {"Subject: Re: [hw3] Is 97 prime?", "Is 97 prime?", "Subject: Re: [hw3]"},
         {"[Sam] Is 97 prime?", "Is 97 prime?", "[Sam]"},
         {"(a)(ii) Is 97 prime?", "Is 97 prime?", "(a) | (ii)"},
         {"Is 97 prime? [Total: 6 marks]", "Is 97 prime?", "[Total: 6 marks]"},
@@ -193,6 +200,40 @@ TEST(Typography, WhatCouldBeAValueStays) {
     });
 }
 
+// Markup of a web page or a forum shows what it marks: HTML's character
+// references are the characters they show (a "<" written "&lt;" opens no tag),
+// tags with attributes and BBCode's tags go, a comment or an image shows nothing.
+TEST(Typography, PageAndForumMarkupShowsWhatItMarks) {
+    expect_shown({
+        {"Is&nbsp;97 prime?", "Is\u00A097 prime?", ""},
+        {"Reduce &minus;17, &#8722;17 and &#x2212;17 mod 5", "Reduce \u221217, \u221217 and \u221217 mod 5", ""},
+        {"Is p &and; &not;p a contradiction? &lt;br&gt;", "Is p \u2227 \u00ACp a contradiction? <br>", ""},
+        {"Is 9&#55; prime?", "Is 97 prime?", ""},
+        {"Encrypt HEL&shy;LO and HEL&#8203;LO", "Encrypt HELLO and HELLO", ""},
+        {"AT&T, p & q, &unknown; and &#0; stay", "AT&T, p & q, &unknown; and &#0; stay", ""},
+        {"<section id=\"q-42\"><h3>Is 97 prime?</h3></section>", "Is 97 prime?", ""},
+        {"<a href=\"https://x.org/q/91\">Is 97 prime?</a>", "Is 97 prime?", ""},
+        {"<!-- n = 91 --> Is 97 prime?", "Is 97 prime?", ""},
+        {"<img alt=\"Is 91 prime?\" src=\"q91.png\">Is 97 prime?", "Is 97 prime?", ""},
+        {"Is <s>91</s> 97 prime?", "Is 91 97 prime?", ""},  // what is struck out stays, for the reading to ask about
+        {"[b]Is 97 prime?[/b]", "Is 97 prime?", ""},
+        {"[color=red]Is[/color] [size=12]97[/size] [url=https://x.org/91]prime?[/url]", "Is 97 prime?", ""},
+        {"What is 3[sup]4[/sup] mod 7?", "What is 3^4 mod 7?", ""},
+        {"[quote]Is 97 prime?[/quote]", "Is 97 prime?", ""},
+        {"[Is 97 prime?](https://example.org/q/91)", "Is 97 prime?", ""},  // a link shows its text
+        {"Is [[1, 2], [2, 3]](x) a tree?", "Is [[1, 2], [2, 3]](x) a tree?", ""},
+        {"Is [b] prime? and [i, j]", "Is [b] prime? and [i, j]", ""},  // no closing tag: no tag
+        // Digits of another script and fullwidth signs show the ASCII ones: a numbering so written is one.
+        {"\uFF08\uFF11\uFF09 Is \uFF19\uFF17 prime\uFF1F", "Is 97 prime?", "(1)"},
+        {"\u0663) Is \u0669\u0667 prime?", "Is 97 prime?", "3)"},
+        {"\uFF0A\uFF0AIs 97 prime?\uFF0A\uFF0A", "**Is 97 prime?**", ""},  // fullwidth stars mark nothing
+        // A rule of stars, equals signs or hashes and a terminal's colours show nothing; tildes and dashes stay.
+        {"**************** Is 97 prime? ====", "Is 97 prime?", ""},
+        {"\x1b[1;31mIs 97 prime?\x1b[0m", "Is 97 prime?", ""},
+        {"Is ~~~~~p equivalent to p ---> q?", "Is ~~~~~p equivalent to p ---> q?", ""},
+    });
+}
+
 // Characters that show nothing are nothing: "HEL\u200bLO" is the word HELLO.
 TEST(Typography, InvisibleCharactersAreNothing) {
     expect_shown({
@@ -226,6 +267,9 @@ TEST(Typography, EachShownPieceIsFoundWhereItWasTyped) {
         {"What is $3^{100} \\b[mod] 7$?", "mod"},
         {"[Vigene\u0300re]", "Vigen\u00E8re"},
         {"The [12<sup>th]</sup> prime", "12th"},
+        {"Is&nbsp;[p&nbsp;&amp;&nbsp;~p] a contradiction?", "p\u00A0&\u00A0~p"},
+        {"Is &lt;b&gt; [97] prime?", "97"},
+        {"<!-- id 12345 -->[Is 97] prime?", "Is 97"},
     };
     for (const auto& c : cases) {
         std::string typed = c.typed;
