@@ -8,6 +8,7 @@
 #include "ask/index_memo.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "text/echo.hpp"
 
@@ -223,6 +224,12 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
     // list ..."): the question's form of asking, which the reading's roles
     // judge against the result it gives, as they judge "how many".
     const std::optional<size_t> asking = ask_asking_verb(tokens, ask_question_form(tokens));
+    const auto part_names_base = [&] {
+        const std::vector<NamedBase> bases = ask_named_bases(tokens);
+        return std::any_of(bases.begin(), bases.end(), [&](const NamedBase& b) {
+            return std::find(around.begin(), around.end(), b.first) == around.end();
+        });
+    };
     for (size_t i : around) {
         const QuestionToken& t = tokens[i];
         if (asking && i == *asking) continue;
@@ -234,6 +241,10 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
         // Only politeness and the grammar of a question say nothing there: a
         // stop word may negate or relate ("No.", "only", "after").
         const std::string w = ask_without_apostrophes(t.text);
+        // A base named there where the part names one is a value too ("1011 in
+        // base 2 written in decimal" holds the documented "1011 in base 2", the 2
+        // the base of the number given).
+        if (ask_base_word(ask_fold_word(w)) != 0 && part_names_base()) return std::nullopt;
         if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
     }
     // A number in words is quoted whole ("a dozen and a half", not "half").

@@ -159,6 +159,27 @@ Replied bare_unless_own_things(const ModelPack& pack, const QuestionTokens& toke
                                         "', which this reading does not account for");
                 return {ask_asking_instead(*answering, bare, reading, tokens), left_aside_texts(tokens, {})};
             }
+    // A refusal does not say the question gives no value where a part left
+    // aside writes one: "The instrument prints 0x1F. Is that prime?" may mean it.
+    if (ask_reply_text(bare, "outcome") == NEEDS_INPUT &&
+        std::any_of(parts.begin(), parts.end(), [&](const TokenRange& r) {
+            for (size_t k = r.first; k < r.last && k < tokens.size(); ++k)
+                if (tokens[k].kind == TokenKind::NumberToken || tokens[k].kind == TokenKind::ListToken) return true;
+            return false;
+        })) {
+        const std::string message = ask_reply_message(bare);
+        static constexpr std::string_view kNotGiven = "the question does not give ";
+        if (const size_t at = message.find(kNotGiven); at != std::string::npos) {
+            const size_t from = at + kNotGiven.size();
+            const size_t end = std::min(message.find_first_of(".;", from), message.size());
+            const std::string missing = message.substr(from, end - from);
+            const bool several = missing.find(',') != std::string::npos || missing.find(" and ") != std::string::npos;
+            JsonValue said = bare;
+            said.set("message", JsonValue::string(message.substr(0, at) + missing + (several ? " are" : " is") + " not read" +
+                                                  message.substr(end)));
+            return {said, left_aside_texts(tokens, parts)};
+        }
+    }
     return {bare, left_aside_texts(tokens, parts)};
 }
 

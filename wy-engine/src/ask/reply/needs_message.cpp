@@ -838,9 +838,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                     vertex_name_unread = ask_is_upper(utf8_decode_at(q.raw, at));
                 }
             }
+    // Nor one that writes a value in a part it leaves aside ("The instrument prints 0x1F. What is that in
+    // decimal?"): the asking part may mean that value.
+    bool aside_value = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k < question.size() && !aside_value; ++k)
+            aside_value = reading.claims[k].role == ClaimRole::Aside &&
+                          (question[k].kind == TokenKind::NumberToken || question[k].kind == TokenKind::ListToken);
     if (!missing.empty() &&
         (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || vertex_name_unread || reading.unread > 0))
+         own_words_unread || vertex_name_unread || aside_value || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
