@@ -152,5 +152,29 @@ TEST(AskRoles, Contradictions) {
     EXPECT_EQ(text_at(binary, "inputs"), R"({"digits":"101101","to_base":8})");
 }
 
+// A base written around a number: by a prefix on it, or by a word beside a
+// documented conversion whose own base may be either number's.
+TEST(AskRoles, BasesAroundANumber) {
+    const Asked table[] = {
+        {"Convert 0x1F to binary.", "base_convert", "result", R"("11111")"},
+        {"What is 0b1011 in hexadecimal?", "base_convert", "result", R"("B")"},
+        {"Encrypt HELLO with a Caesar shift of 0x3.", "caesar_cipher", "result", R"("KHOOR")"},
+        // The prefix already writes the base: a second one for the same number is not read as decimal digits.
+        {"Convert 0xFF from hex to decimal.", "base_convert", nullptr, nullptr, "'0xFF'"},
+        {"Count anagrams of the word 'LEVEL'.", "word_arrangements", "arrangements", "30"},
+        {"How many arrangements of the letters of 'BOOK'?", "word_arrangements", "arrangements", "12"},
+    };
+    testing::expect_asked_or_refused(table);
+    // "in base 2" is the given number's here: the form holds neither base.
+    const JsonValue written = ask_question(dm_model(), "What is 1011 in base 2 written in decimal?");
+    EXPECT_EQ(text_at(written, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(written, "inputs"), "{}");
+    // A value in a part left aside may be the one meant: the refusal does not say none is given.
+    const JsonValue aside = ask_question(dm_model(), "In my chemistry lab the instrument prints 0x1F. Is that prime?");
+    EXPECT_EQ(text_at(aside, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text_at(aside, "message").find("does not give"), std::string::npos) << text_at(aside, "message");
+    EXPECT_NE(text_at(aside, "message").find("n is not read"), std::string::npos) << text_at(aside, "message");
+}
+
 }  // namespace
 }  // namespace wy::dm

@@ -1236,7 +1236,8 @@ bool joining_mark(const QuestionTokens& t, size_t i) {
     const bool alone = (i == 0 || t[i].space_before) &&
                        (i + 1 >= t.size() || t[i + 1].space_before || t[i + 1].kind == TokenKind::PunctToken);
     if (r == "'" && alone) return false;
-    if (r == "'") return i == 0 || t[i].space_before || i + 1 >= t.size() || t[i + 1].space_before;
+    // One glued to what follows closes a quote opened before it ("the word 'BOOK'?").
+    if (r == "'") return i == 0 || t[i].space_before || i + 1 >= t.size() || t[i + 1].space_before || closes_a_quote(t, i);
     return false;
 }
 

@@ -227,7 +227,7 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
     const auto part_names_base = [&] {
         const std::vector<NamedBase> bases = ask_named_bases(tokens);
         return std::any_of(bases.begin(), bases.end(), [&](const NamedBase& b) {
-            return std::find(around.begin(), around.end(), b.first) == around.end();
+            return b.side == BaseSide::Unknown && std::find(around.begin(), around.end(), b.first) == around.end();
         });
     };
     for (size_t i : around) {
@@ -241,9 +241,9 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
         // Only politeness and the grammar of a question say nothing there: a
         // stop word may negate or relate ("No.", "only", "after").
         const std::string w = ask_without_apostrophes(t.text);
-        // A base named there where the part names one is a value too ("1011 in
-        // base 2 written in decimal" holds the documented "1011 in base 2", the 2
-        // the base of the number given).
+        // A base named there where the part names one that may be of either
+        // number is a value too ("1011 in base 2 written in decimal" holds the
+        // documented "1011 in base 2", the 2 the base of the number given).
         if (ask_base_word(ask_fold_word(w)) != 0 && part_names_base()) return std::nullopt;
         if (!ask_is_harmless_word(w) && !ask_is_question_frame_word(w)) telling.push_back(i);
     }
