@@ -656,6 +656,13 @@ void leftover_words(Account& a) {
             continue;
         }
         if (piece.harmless || piece.data) continue;
+        // "ways to arrange", "ways are there to choose": the "to" of the
+        // counted act's verb, before a word, relates no value.
+        if (piece.text == "to" && piece.token > 0 && a.word(piece.token + 1) && a.word(piece.token - 1)) {
+            const size_t at = piece.token;
+            const auto ways = [&](size_t k) { return a.word(k) && (a.t[k].text == "ways" || a.t[k].text == "way"); };
+            if (ways(at - 1) || (at >= 3 && a.t[at - 1].text == "there" && ways(at - 3))) continue;
+        }
         // "biggest" where the capability writes "maximum".
         const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
         if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
