@@ -135,6 +135,9 @@ TEST(AskNaming, RefusalsSayWhatHoldsAndFillOnlyStatedValues) {
         // the words beside the documented question are quoted as typed.
         {"How many ways can 10 identical candies be given to 4 children if each child gets at least one?",
          "stars_and_bars", R"({"total":10,"variables":4})", "'if each child gets at least one'", "gets ... least"},
+        // An acronym of a hyphenated name says its words: "BFS" says "breadth".
+        {"Run BFS from vertex 1 on the graph with edges 1-2, 1-3, 2-4", "bfs_order",
+         R"({"edges":[[1,2],[1,3],[2,4]],"source":"1"})", "Breadth-first search order", "does not say 'breadth'"},
         // A graph the question goes on past is not the edge list it writes.
         {"Find the chromatic number of the graph with edges 1-2, 2-3, 3-1, 3-4, 4 - 5", "chromatic_number", "{}",
          "'4 - 5' is arithmetic", "does not give"},

@@ -144,7 +144,10 @@ ProcedureWords make_words(const ModelPack& pack, const AskIndex& index, Procedur
     for (const std::string& text : {p.name, p.topic}) add_words(w.own_words, text);
     for (const std::string& k : p.keywords) add_words(w.own_words, k);
     for (const std::string& keyword : p.keywords) {
+        // "breadth-first search" is "bfs": a hyphenated word gives the initials of
+        // its pieces, which follow it among the words.
         std::vector<std::string> words = ask_words(ask_lower(keyword));
+        std::erase_if(words, [](const std::string& word) { return word.find('-') != std::string::npos; });
         if (words.size() < 2) continue;
         std::string initials;
         for (const std::string& word : words) initials += word[0];
