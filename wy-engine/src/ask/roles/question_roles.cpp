@@ -54,7 +54,9 @@ constexpr std::array<std::string_view, 22> kActionVerbs = {
 // Verbs that run a procedure on what the question gives ("Perform depth-first
 // search from A ...", "Run BFS on ..."): their object is the procedure, no
 // asked noun.
-constexpr std::array<std::string_view, 5> kPerformingVerbs = {"perform", "run", "execute", "apply", "conduct"};
+// Verbs that ask to carry out or make what the capability names ("Run BFS", "Construct the truth table").
+constexpr std::array<std::string_view, 10> kPerformingVerbs = {"perform", "run",   "execute", "apply",  "conduct",
+                                                               "construct", "build", "produce", "create", "generate"};
 
 // Actions whose result is the given written anew: a text ("1010110101",
 // "KHOOR", "A & B | C").
