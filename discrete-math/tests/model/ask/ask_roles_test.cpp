@@ -161,6 +161,8 @@ TEST(AskRoles, BasesAroundANumber) {
         {"Encrypt HELLO with a Caesar shift of 0x3.", "caesar_cipher", "result", R"("KHOOR")"},
         // The prefix already writes the base: a second one for the same number is not read as decimal digits.
         {"Convert 0xFF from hex to decimal.", "base_convert", nullptr, nullptr, "'0xFF'"},
+        {"Convert 0b1010 in binary to decimal.", "base_convert", nullptr, nullptr, "'0b1010'"},
+        {"Convert 0x1F in base 16 to base 2.", "base_convert", nullptr, nullptr, "'0x1F'"},
         {"Count anagrams of the word 'LEVEL'.", "word_arrangements", "arrangements", "30"},
         {"How many arrangements of the letters of 'BOOK'?", "word_arrangements", "arrangements", "12"},
     };

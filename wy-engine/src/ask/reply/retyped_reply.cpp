@@ -96,12 +96,14 @@ std::optional<Replied> reply_with_prefixed_numbers(const ModelPack& pack, const 
     if (!p || ask_reply_text(reply, "outcome") != SOLVED) return std::nullopt;
     if (ask_reply_text(reply, "target").empty() && ask_reply_text(as_written, "capability") != p->key) return std::nullopt;
     // A capability that reads digits as text takes the number in its decimal digits only where the
-    // question names no base for the number given ("0xFF to decimal", not "hex 0xFF" or "0xFF from hex",
-    // whose base the prefix already writes).
+    // question names no base for the number given, whose base the prefix already writes: one base
+    // at most, of the result ("0xFF to binary", "0x1F in octal"), not "hex 0xFF", "0xFF from hex" or
+    // "0b1010 in binary to decimal".
     const bool reads_text = std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.type == "text"; });
     if (reads_text) {
         const std::vector<NamedBase> bases = ask_named_bases(tokens);
-        if (std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; })) return std::nullopt;
+        if (bases.size() > 1 || std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; }))
+            return std::nullopt;
     }
     return replied;
 }
