@@ -214,6 +214,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // Values of conditions on an unknown joined by "or" are no input of a question of their own.
         {"Find x with x \u2261 2 (mod 3) or x \u2261 3 (mod 5).", "{}", "two questions"},
         {"Find x such that x \u2261 1 (mod 4) or x \u2261 2 (mod 7).", "{}", "two questions"},
+        // A range a number is divisible by is no range counted over.
+        {"what is the smallest number divisible by all of 1 through 10", "{}", "does not give"},
+        {"What is the least number divisible by every integer from 1 to 10?", "{}", "does not give"},
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},

@@ -774,6 +774,18 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
     return operation(j - 2) || another_of_its_kind;
 }
 
+// Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
+// by every integer from 1 to 10"): read back over a range and the words that quantify it to "by" after
+// "divisible". It is no value of an input that is not itself what is divided by.
+bool prefill_divided_by(const QuestionTokens& t, size_t k, const InputDecl* decl) {
+    if (!decl || ask_lower(decl->meaning).find("divis") != std::string::npos) return false;
+    static constexpr std::array<std::string_view, 14> kOver = {"all", "every", "each", "of", "the", "from", "to", "through",
+                                                               "integers", "integer", "numbers", "number", "and", "-"};
+    size_t j = k;
+    while (j > 0 && (t[j - 1].kind == TokenKind::NumberToken || ask_in_list(kOver, t[j - 1].text))) --j;
+    return j >= 2 && j < k && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
+}
+
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
 // ("maxterms 1, 3, 5, 7" read as minterms): the values are that word's.
 bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
@@ -826,7 +838,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
-                                              prefill_named_opposite(t, claims, at.front(), in.name));
+                                              prefill_named_opposite(t, claims, at.front(), in.name) ||
+                                              prefill_divided_by(t, at.front(), declared(procedure, in.name)));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
         const bool corrected_text = text && !at.empty() &&
