@@ -270,9 +270,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A yes or no in the capability's own words is never said to be one it does not tell.
         {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
         {"Check whether (p -> q) -> p is valid.", "valid", "does not tell"},
-        // A word that asks ("Show that", "Verify", "whether") is said, never called a thing asked about.
-        {"Show that p & ~p is a contradiction.", "the question says 'Show'", "asks about"},
-        {"Can you tell me whether (p & q) -> p is a tautology?", "the question says 'whether'", "asks about"},
+        // A word that asks ("Show that", "Verify", "whether") is never called a thing asked about: a formula's
+        // yes-or-no question it opens is answered, and a claim of a value is asked about in its words.
+        {"Show that p & ~p is a contradiction.", "Contradiction test.", "asks about"},
+        {"Can you tell me whether (p & q) -> p is a tautology?", "Tautology test.", "asks about"},
+        {"Verify that gcd(12, 18) = 4.", "the question says 'Verify'", "asks about"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
