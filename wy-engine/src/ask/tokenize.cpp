@@ -548,6 +548,15 @@ QuestionTokens ask_tokenize(std::string_view text) {
             // opens no word: standing on no letter it is a mark like any other.
             t.kind = TokenKind::WordToken;
             end = word_end(cs, p);
+            // Letters glued to a number ("30th\u0301", "10k\u0303") are a suffix or a unit of that
+            // value: a combining mark on them is no accent of a word but a mark of its own, which
+            // some step must read, as on a digit.
+            if (!t.space_before && !out.empty() && out.back().kind == TokenKind::NumberToken)
+                for (size_t k = p + 1; k < end; ++k)
+                    if (ask_is_mark(cs[k])) {
+                        end = k;
+                        break;
+                    }
         } else {
             t.kind = TokenKind::PunctToken;
             end = p + 1;

@@ -12,6 +12,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -206,8 +207,12 @@ TEST(AskDocumented, InvisibleCharactersAndCapitalsChangeNoReading) {
         };
         // A combining mark on the last letter or on the final punctuation mark
         // (one on a value or a call is that value's: tests/model/ask/ask_marks_test.cpp).
+        // Not on an ordinal's suffix or a unit glued to a number ("to the 6th"): those letters are the value's.
         const char last = q.empty() ? ' ' : q.back();
-        if ((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || last == '.' || last == '?')
+        size_t word = q.size();
+        while (word > 0 && std::isalpha(static_cast<unsigned char>(q[word - 1]))) --word;
+        const bool value_letters = word > 0 && word < q.size() && std::isdigit(static_cast<unsigned char>(q[word - 1]));
+        if (((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || last == '.' || last == '?') && !value_letters)
             variants.push_back(q + "\u0301");
         const std::string capitals = in_capitals(q);
         if (ask_typed_in_capitals(ask_tokenize(capitals))) variants.push_back(capitals);

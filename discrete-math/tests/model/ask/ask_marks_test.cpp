@@ -184,6 +184,7 @@ std::vector<Mark> marks() {
         {"dot above", "\u0307"}, {"cedilla", "\u0327"}, {"keycap", "\u20E3"}, {"spacing mark", "\u0903"},
         // Marks that are also letters by their properties.
         {"ypogegrammeni", "\u0345"}, {"Arabic maddah", "\u0653"}, {"Thai vowel sign", "\u0E31"},
+        {"acute", "\u0301"}, {"tilde", "\u0303"},
     };
     for (const auto& [name, mark] : kCombining) {
         const std::string m = mark;
@@ -193,6 +194,9 @@ std::vector<Mark> marks() {
         out.push_back({std::string(name) + " after a no-break space", false,
                        [m](const std::string& v) { return v + "\u00A0" + m; }, none, false, 6, kMarkKindSample});
         out.push_back({std::string(name) + " on a call", true, [m](const std::string& c) { return c + m; }, none, false, 6, kMarkKindSample});
+        // On a letter of the value's ordinal suffix: the letters are the value's, the mark no accent.
+        out.push_back({std::string(name) + " on an ordinal suffix", false, [m](const std::string& v) { return v + "th" + m; }, none,
+                       false, 6, kMarkKindSample});
     }
     const std::pair<const char*, const char*> kQuoteLike[] = {
         {"apostrophe", "'"}, {"right quote", "\u2019"}, {"acute accent", "\u00B4"}, {"prime", "\u2032"},

@@ -49,6 +49,10 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
     const MeantAnswer cases[] = {
         {"Compute gcd(20, 28) ok lcm", nullptr},  // which result is asked is not said
         {"Compute gcd(20, 28) lcm", nullptr},
+        // Named in the words of the capability's own name, set beside the asked one.
+        {"gcd(20, 28), the least common multiple", nullptr},
+        {"What is lcm(4, 6), the greatest common divisor?", nullptr},
+        {"gcd(20, 28), the greatest common divisor", "4.0"},
         {"How many integers from 1 to 1000 are divisible by 3, 5 and 7?", "9"},  // divisible by all three
         {"What is the Jacobi symbol (7/15), made positive?", "1"},
         {"People are indistinguishable. In how many ways can 5 people be arranged in a row?", "1"},

@@ -208,6 +208,18 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // "no" between two values takes the first back: neither is left in the form, nor is "no" a list entry.
         {"Encrypt HELLO with a Caesar shift of 3, no, 4.", R"({"message":"HELLO","mode":"encrypt"})", "of the list"},
         {"Encrypt HELLO with a Caesar shift of 3. No, 4.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
+        // A text retold in other words by a later sentence is not the one meant.
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry I meant hello world.", R"({"shift":3,"mode":"encrypt"})",
+         "names another result"},
+        // Values of conditions on an unknown joined by "or" are no input of a question of their own.
+        {"Find x with x \u2261 2 (mod 3) or x \u2261 3 (mod 5).", "{}", "two questions"},
+        {"Find x such that x \u2261 1 (mod 4) or x \u2261 2 (mod 7).", "{}", "two questions"},
+        // A range a number is divisible by is no range counted over.
+        {"what is the smallest number divisible by all of 1 through 10", "{}", "does not give"},
+        {"What is the least number divisible by every integer from 1 to 10?", "{}", "does not give"},
+        // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
+        {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
+        {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
@@ -258,9 +270,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A yes or no in the capability's own words is never said to be one it does not tell.
         {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
         {"Check whether (p -> q) -> p is valid.", "valid", "does not tell"},
-        // A word that asks ("Show that", "Verify", "whether") is said, never called a thing asked about.
-        {"Show that p & ~p is a contradiction.", "the question says 'Show'", "asks about"},
-        {"Can you tell me whether (p & q) -> p is a tautology?", "the question says 'whether'", "asks about"},
+        // A word that asks ("Show that", "Verify", "whether") is never called a thing asked about: a formula's
+        // yes-or-no question it opens is answered, and a claim of a value is asked about in its words.
+        {"Show that p & ~p is a contradiction.", "Contradiction test.", "asks about"},
+        {"Can you tell me whether (p & q) -> p is a tautology?", "Tautology test.", "asks about"},
+        {"Verify that gcd(12, 18) = 4.", "the question says 'Verify'", "asks about"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
@@ -444,6 +458,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'Snorklewhumpf the dragon hoards 10,000 coins", "10000"},
         {"Proszę o pomoc, nie rozumiem zadania z grafów. Krawędzie to 1-2, 2-3, 3-4, 4-1, 2-4. How many spanning trees?", "",
          "[["},
+        // A quote is the whole run typed without a blank that it stands in, not a piece of it.
+        {"What is the *3*rd Catalan number?", "'*3*rd'", "'rd'"},
+        {"What is $\\gcd(21,35)\\%$?", "'gcd(21,35)\\%'", "'(21,35)"},
+        {"[url]https://x.org/97[/url] Is 91 prime?", "'[url]https://x.org/97[/url]'", "'https://x.'"},
+        {"Is '97' prime?", "'97'", "\"97'"},
+        // ... but a character named as such, or a piece named of a longer quote, stays as it is.
+        {"Convert 3.75 to binary", "'.' is not a digit", "'3.75' is not"},
+        {"What is $\\lcm(4,6)\\#$?", "'#' of 'lcm(4,6)\\#'", "'$"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

@@ -232,6 +232,23 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
         return Opening{parts[1].form->key,
                        "'" + typed(parts[1]) + "' is said in place of '" + typed(parts[0]) + "', which this reader does not read",
                        clone_named_inputs(parts[1].inputs)};
+    // Parts that each stand as the value of an unknown ("x ≡ 2 (mod 3) or x ≡
+    // 3 (mod 5)") are conditions on it, no questions of their own: none of
+    // their values is an input of the part's capability.
+    const auto condition_from = [&](const FormPart& p) -> size_t {
+        if (p.first < 2) return p.first;
+        const std::string& rel = tokens[p.first - 1].raw;
+        if (rel == "\u2261" || rel == "=" || rel == "\u2245") return p.first - 2;
+        if (p.first >= 3 && tokens[p.first - 1].text == "to" && tokens[p.first - 2].text == "congruent") return p.first - 3;
+        return p.first;
+    };
+    if (std::all_of(parts.begin(), parts.end(), [&](const FormPart& p) { return condition_from(p) < p.first; })) {
+        std::string conditions;
+        for (size_t i = 0; i < parts.size(); ++i)
+            conditions += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") +
+                          ask_typed_part(tokens, condition_from(parts[i]), parts[i].last) + "'";
+        return Opening{parts[0].form->key, "the conditions " + conditions + " are not read", {}};
+    }
     std::string named;
     for (size_t i = 0; i < parts.size(); ++i)
         named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";

@@ -1484,6 +1484,32 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                     "' names the " + *a.reading.target + " result");
             return;
         }
+        // A word of another result's name that the asked one's lacks ("the least common multiple"
+        // after "gcd(20, 28)"), read as a word of the capability's own name: that result is named too.
+        const auto asked_decl = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
+                                             [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+        const std::string folded = ask_fold_word(w);
+        // Set beside the asked result and its values, with no word of its own between ("gcd(20, 28),
+        // the least ..."; not "... circuit or an Euler path", "... for an Euler path").
+        bool beside = true;
+        for (size_t k = from; k < i && beside; ++k)
+            beside = a.t[k].kind == TokenKind::PunctToken
+                         ? !sentence_end(a.t[k])
+                         : ask_in_list(std::array<std::string_view, 6>{"the", "a", "an", "ok", "okay", "its"}, a.t[k].text) ||
+                               (claims[k].role == ClaimRole::Capability && k + 1 == i);
+        if (beside && claims[i].role == ClaimRole::Capability && asked_decl != a.procedure->outputs.end() && ask_char_count(w) > 3 &&
+            !ask_is_stop_word(folded) && !ask_input_words(asked_decl->symbol, asked_decl->meaning).count(folded))
+            for (const OutputDecl& o : a.procedure->outputs) {
+                if (o.symbol == *a.reading.target || !ask_input_words(o.symbol, o.meaning).count(folded) ||
+                    std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                [&](const InputDecl& in) { return in.symbol == o.symbol || ask_input_words(in.symbol, in.meaning).count(folded); }))
+                    continue;
+                size_t end = claims.size();
+                while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+                a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) +
+                        "' names the " + o.symbol + " result");
+                return;
+            }
         for (const OutputDecl& o : a.procedure->outputs) {
             if (o.symbol == *a.reading.target || ask_lower(o.symbol) != w ||
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),

@@ -14,6 +14,7 @@
 //   "Check whether 144 is a perfect square"  ->  "is 144 a perfect square"
 //   "whether 97 is prime"                     ->  "is 97 prime"
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "ask/forms.hpp"
@@ -53,6 +54,21 @@ QuestionTokens ask_yes_no_as_question(QuestionTokens&& tokens) {
         return std::move(tokens);
     const size_t value = clause + 1;
     const TokenKind kind = tokens[value].kind;
+    // A formula of one-letter variables and signs before "is" ("whether (p & q) -> p is a tautology")
+    // stays where it is: only the opening and the clause word go, as "F is a tautology" is asked.
+    size_t formula_end = value;
+    bool sign = false;
+    while (formula_end < tokens.size() && !word(tokens[formula_end], "is") &&
+           (tokens[formula_end].kind == TokenKind::PunctToken ||
+            (tokens[formula_end].kind == TokenKind::WordToken && tokens[formula_end].text.size() == 1))) {
+        static constexpr std::array<std::string_view, 10> kSigns = {"&", "|", "~", "->", ">", "\u2227", "\u2228", "\u00AC",
+                                                                   "\u2192", "\u2194"};
+        for (std::string_view s : kSigns) sign = sign || tokens[formula_end].raw == s;
+        ++formula_end;
+    }
+    if (sign && formula_end > value + 1 && formula_end < tokens.size() && word(tokens[formula_end], "is"))
+        return QuestionTokens(std::make_move_iterator(tokens.begin() + static_cast<std::ptrdiff_t>(value)),
+                              std::make_move_iterator(tokens.end()));
     if ((kind != TokenKind::NumberToken && kind != TokenKind::ListToken) || !word(tokens[value + 1], "is"))
         return std::move(tokens);
     QuestionTokens question;

@@ -23,6 +23,8 @@
 #include "ask/reader_routines.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/spelling.hpp"
+#include "ask/words/harmless_words.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
@@ -72,6 +74,33 @@ const InputDecl* declared(const Procedure& p, const std::string& name) {
     for (const InputDecl& in : p.inputs)
         if (in.symbol == name) return &in;
     return nullptr;
+}
+
+// Whether a later sentence takes back the text `value`, written up to `at`, and retells it in other
+// words ("Encrypt HELLO ... Sorry I meant hello world."): the words after the word that takes it
+// back, where they are not the text itself, are the one meant. A choice ("encrypt" of a mode) is no
+// text retold, and a value written there is judged as a value.
+bool text_retold_after(const QuestionTokens& t, const InputDecl* decl, const std::string& value, size_t at, const WordSet& input_words) {
+    if (!decl || !decl->choices.empty()) return false;
+    std::string squeezed_value = ask_lower(value);
+    std::erase(squeezed_value, ' ');
+    const auto sentence_end = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!");
+    };
+    bool ended = false;
+    for (size_t i = at + 1; i < t.size(); ++i) {
+        ended = ended || sentence_end(i);
+        if (!ended || !ask_corrects_at(t, i)) continue;
+        std::string retold;
+        for (size_t k = i + 1; k < t.size() && !sentence_end(k); ++k) {
+            if (t[k].kind != TokenKind::WordToken) return false;
+            const std::string w = ask_without_apostrophes(t[k].text);
+            if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_corrects_at(t, k) || input_words.count(ask_fold_word(w))) continue;
+            retold += ask_lower(t[k].raw);
+        }
+        return !retold.empty() && retold != squeezed_value;
+    }
+    return false;
 }
 
 struct Number {
@@ -733,7 +762,28 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
         if (!ask_is_stop_word(w.text) && !given.count(ask_fold_word(w.text))) return false;
         --j;
     }
-    return j >= 2 && t[j - 1].kind == TokenKind::WordToken && t[j - 1].text == "of" && operation(j - 2);
+    if (j < 2 || t[j - 1].kind != TokenKind::WordToken || t[j - 1].text != "of") return false;
+    // "the line graph of the graph with edges ...": a thing of the given's own kind, named by a
+    // word no step read, is another thing made of the given, and the value is not its.
+    bool named_again = false;  // the given is named by the same word ("graph ... of the graph")
+    for (size_t w = j; w < k && !named_again; ++w)
+        named_again = t[w].kind == TokenKind::WordToken && ask_fold_word(t[w].text) == ask_fold_word(t[j - 2].text);
+    const bool another_of_its_kind = j >= 3 && named_again && t[j - 2].kind == TokenKind::WordToken &&
+                                     given.count(ask_fold_word(t[j - 2].text)) && t[j - 3].kind == TokenKind::WordToken &&
+                                     !ask_is_stop_word(t[j - 3].text) && claims[j - 3].role == ClaimRole::Unclaimed;
+    return operation(j - 2) || another_of_its_kind;
+}
+
+// Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
+// by every integer from 1 to 10"): read back over a range and the words that quantify it to "by" after
+// "divisible". It is no value of an input that is not itself what is divided by.
+bool prefill_divided_by(const QuestionTokens& t, size_t k, const InputDecl* decl) {
+    if (!decl || ask_lower(decl->meaning).find("divis") != std::string::npos) return false;
+    static constexpr std::array<std::string_view, 14> kOver = {"all", "every", "each", "of", "the", "from", "to", "through",
+                                                               "integers", "integer", "numbers", "number", "and", "-"};
+    size_t j = k;
+    while (j > 0 && (t[j - 1].kind == TokenKind::NumberToken || ask_in_list(kOver, t[j - 1].text))) --j;
+    return j >= 2 && j < k && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
 }
 
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
@@ -788,9 +838,13 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
-                                              prefill_named_opposite(t, claims, at.front(), in.name));
+                                              prefill_named_opposite(t, claims, at.front(), in.name) ||
+                                              prefill_divided_by(t, at.front(), declared(procedure, in.name)));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
-        const bool corrected_text = text && !at.empty() && text_only_before_correction();
+        const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
+        const bool corrected_text = text && !at.empty() &&
+                                    (text_only_before_correction() ||
+                                     (typed_text && text_retold_after(t, declared(procedure, in.name), typed_text->text, at.back(), judge.input_words)));
         if (!acted_on && !corrected_text && !at.empty() && !number && !list && !(text && t[at.front()].kind == TokenKind::NumberToken))
             return false;
         // A number written as a bound ("have at least 3 ones") is the value
@@ -1067,9 +1121,15 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         std::string part;
         // A text the question writes is its own, claimed or not ("encrypt"),
         // unless its digits are claimed in part ("10" of "10k").
+        // Where the text stands: its claimed span, else the first word it is.
+        size_t text_at = at.empty() ? tokens.size() : at.back();
+        for (size_t k = 0; k < tokens.size() && text_at == tokens.size(); ++k)
+            if (tokens[k].kind == TokenKind::WordToken && ask_lower(tokens[k].raw) == text) text_at = k;
         const bool text_written = !text.empty() && written.find(text) != std::string::npos &&
                                   (at.empty() || tokens[at.front()].kind != TokenKind::NumberToken || judge.keeps(name, at, part)) &&
-                                  !(judge.corrected && written_only_before(tokens, *judge.corrected, text));
+                                  !(judge.corrected && written_only_before(tokens, *judge.corrected, text)) &&
+                                  !(text_at < tokens.size() &&
+                                    text_retold_after(tokens, declared(procedure, name), value.as_string(), text_at, judge.input_words));
         const bool in_unread_base = (judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at)) ||
                                     (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
         if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))

@@ -124,6 +124,90 @@ std::pair<size_t, size_t> balanced_brackets(std::string_view typed, size_t b, si
     return {nb, ne};
 }
 
+
+// Whether the character whose bytes hold `i` glues the text on both its sides
+// into one typed run: a mark that is no blank, no ideograph (a run of ideographs
+// has no blanks to end a quote at) and no ellipsis.
+bool glued_byte(std::string_view s, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return c > ' ' && c != 0x7f;
+    size_t lead = i;
+    while (lead > 0 && (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80) --lead;
+    const unsigned char l = static_cast<unsigned char>(s[lead]);
+    if (l < 0xE0) return !(l == 0xC2 && lead + 1 < s.size() && static_cast<unsigned char>(s[lead + 1]) == 0xA0);
+    if (l != 0xE2 || lead + 2 >= s.size()) return false;
+    const unsigned char b1 = static_cast<unsigned char>(s[lead + 1]), b2 = static_cast<unsigned char>(s[lead + 2]);
+    // U+2000..U+200A and U+202F, U+205F are blanks; U+2026 ends a quote cut short.
+    if (b1 == 0x80 && (b2 <= 0x8A || b2 == 0xAF || b2 == 0xA6)) return false;
+    return !(b1 == 0x81 && b2 == 0x9F);
+}
+
+// [b, e) of `typed` widened, where it starts or ends inside a run of marks
+// typed without a blank ("rd" of "*3*rd", "(21,35)\%" of "$\gcd(21,35)\%$",
+// "https://x." of "[url]https://x.org/97[/url]"), to that whole run, less the
+// sentence's own marks at a widened end and the brackets and quote marks the
+// widened span leaves unpaired.
+std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) {
+    // A span set in brackets or in a pair of marks ("(base 16)", "$\frac{12}{4}$") is whole.
+    if (b > 0 && e < typed.size()) {
+        const char o = typed[b - 1], c = typed[e];
+        if ((o == '(' && c == ')') || (o == '[' && c == ']') || (o == '{' && c == '}') || (o == c && (o == '$' || o == '"' || o == '\'')))
+            return {b, e};
+    }
+    // The backslash of a command is markup: its name starts the span ("gcd(21,35)\,!").
+    const auto command_name = [&](size_t k) {
+        return k > 0 && typed[k - 1] == '\\' && std::isalpha(static_cast<unsigned char>(typed[k])) != 0;
+    };
+    // A sign of arithmetic parts terms as a blank does ("x^2", "5+5"); a bracket after a name opens
+    // its arguments ("lambda(36)"), a backslash the next command ("\\frac{2}{15}\\right"); digits
+    // go on over a group mark only as one number ("1.000" of "1.000.003" is its own reading).
+    const auto sign = [&](size_t k) {
+        static constexpr std::string_view kSigns = "+-/^=|";
+        if (kSigns.find(typed[k]) != std::string_view::npos) return true;
+        static constexpr std::string_view kWide[] = {"\u00D7", "\u00B7", "\u2212", "\u00F7"};
+        for (std::string_view w : kWide)
+            for (size_t back = 0; back < w.size() && back <= k; ++back)
+                if (typed.substr(k - back, w.size()) == w) return true;
+        return false;
+    };
+    const auto digit = [&](size_t k) { return std::isdigit(static_cast<unsigned char>(typed[k])) != 0; };
+    const bool cut_before = b > 0 && b < e && glued_byte(typed, b - 1) && glued_byte(typed, b) && typed[b - 1] != '(' &&
+                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b);
+    const bool cut_after = e < typed.size() && e > b && glued_byte(typed, e) && glued_byte(typed, e - 1) && typed[e] != ')' &&
+                           typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) && !sign(e - 1) &&
+                           !(digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
+    if (!cut_before && !cut_after) return {b, e};
+    size_t nb = b, ne = e;
+    if (cut_before)
+        while (nb > 0 && glued_byte(typed, nb - 1)) --nb;
+    if (cut_after)
+        while (ne < typed.size() && glued_byte(typed, ne)) ++ne;
+    const auto count = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
+    const auto pairs = [&](char open, char close) { return count(open) == count(close); };
+    for (bool trimmed = true; trimmed && ne > e;) {
+        const char c = typed[ne - 1];
+        trimmed = c == '.' || c == ',' || c == ';' || c == ':' || c == '?' ||
+                  (c == '!' && !std::isdigit(static_cast<unsigned char>(typed[ne - 2]))) ||
+                  (c == ')' && !pairs('(', ')')) || (c == ']' && !pairs('[', ']')) || (c == '}' && !pairs('{', '}')) ||
+                  ((c == '\'' || c == '"' || c == '$') && count(c) % 2 == 1);
+        if (trimmed) --ne;
+    }
+    // Typeset maths quoted without the marks that open and close it ("\gcd(21,35)\%" of "$\gcd(21,35)\%$").
+    if (nb < b && ne > e && ne - nb >= 2 && typed[nb] == '$' && typed[ne - 1] == '$') ++nb, --ne;
+    if (nb < b && command_name(nb + 1)) ++nb;
+    for (bool trimmed = true; trimmed && nb < b;) {
+        const char c = typed[nb];
+        trimmed = (c == '(' && !pairs('(', ')')) || (c == '[' && !pairs('[', ']')) || (c == '{' && !pairs('{', '}')) ||
+                  ((c == '\'' || c == '"' || c == '$') && count(c) % 2 == 1);
+        if (trimmed) ++nb;
+    }
+    // A span whose brackets do not pair ("4)**6", "nCr(2×7") is no whole either: the quote stays.
+    const auto count_in = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
+    if (count_in('(') != count_in(')') || count_in('[') != count_in(']') || count_in('{') != count_in('}') ||
+        count_in('<') != count_in('>'))
+        return {b, e};
+    return {nb, ne};
+}
 }  // namespace
 
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
@@ -133,6 +217,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
     // The tokens with edge lists read as lists, made once where a quote needs them.
     bool edge_runs_tried = false;
     QuestionTokens edge_tokens;
+    std::vector<std::string> quoted;  // the quotes written so far, as typed
     size_t i = 0;
     while (i < message.size()) {
         if (!opens_quote(message, i)) {
@@ -273,8 +358,35 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                     while (c > 0 && std::isalpha(static_cast<unsigned char>(typed[c - 1]))) --c;
                     if (c < nb && c > 0 && typed[c - 1] == '\\') nb = c - 1;
                 }
+                // A mark quoted as a piece of the quote after it ("'#' of 'lcm(4,6)\#'") is that piece.
+                const std::string_view after = message.substr(close + 1);
+                // So is a character a message says is no digit ("'.' is not a digit" of "3.75").
+                // A quote cut short ("…") already runs to its sentence's end.
+                if (!after.starts_with(" of '") && !after.starts_with(" of \"") && !after.starts_with(" is not a digit") &&
+                    !quote.ends_with("\u2026"))
+                    std::tie(nb, ne) = whole_run(typed, nb, ne);
                 replaced = std::string(typed.substr(nb, ne - nb));
             }
+        // A later clause quoting again, and only, what an earlier one quoted (the "*" and the
+        // "rd" of "*3*rd", both quoted whole) says nothing more: it is left out.
+        size_t next = message.find("; ", close + 1);
+        if (const size_t check = message.find(". Check", close + 1); check < next) next = check;
+        if (next == std::string_view::npos) next = message.size() - (message.ends_with(".") ? 1 : 0);
+        next = std::max(next, close + 1);
+        const size_t clause = out.rfind("; ");
+        static constexpr std::string_view kSaysOnlyUnread[] = {", which this reading does not account for", " is not read",
+                                                                ", which this capability does not mention",
+                                                                " is not a word of this capability"};
+        const std::string_view rest = message.substr(close + 1, next - close - 1);
+        const bool says_only_unread = std::find(std::begin(kSaysOnlyUnread), std::end(kSaysOnlyUnread), rest) != std::end(kSaysOnlyUnread);
+        if (says_only_unread && clause != std::string::npos && !replaced.empty() && out.find('\'', clause) == std::string::npos &&
+            out.find('"', clause) == std::string::npos && message.substr(close + 1, next - close - 1).find('\'') == std::string_view::npos &&
+            std::find(quoted.begin(), quoted.end(), replaced) != quoted.end()) {
+            out.resize(clause);
+            i = next;
+            continue;
+        }
+        quoted.push_back(replaced);
         // In double marks where it holds a quote mark of its own ("lcm(4, 6)'").
         out += ask_quoted(replaced);
         i = close + 1;
