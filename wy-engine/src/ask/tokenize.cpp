@@ -502,6 +502,29 @@ void join_abbreviations(QuestionTokens& t) {
 
 }  // namespace
 
+// A web address ("https://example.org/q?n=12") is one word up to the next
+// blank, less the marks that end the sentence around it: what it writes
+// ("n=12", "/97") names a page, not a value of the question.
+size_t web_address_end(const Chars& cs, size_t p) {
+    static constexpr std::u32string_view kOpenings[] = {U"https://", U"http://", U"www."};
+    bool opens = false;
+    for (std::u32string_view o : kOpenings) {
+        if (p + o.size() > cs.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < o.size() && same; ++k) {
+            const char32_t c = cs[p + k];
+            same = (c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c) == o[k];
+        }
+        opens = opens || same;
+    }
+    if (!opens) return p;
+    size_t end = p;
+    while (end < cs.size() && !white(cs[end])) ++end;
+    static constexpr std::u32string_view kClosing = U".,;:!?)]\"'";
+    while (end > p && kClosing.find(cs[end - 1]) != std::u32string_view::npos) --end;
+    return end;
+}
+
 QuestionTokens ask_tokenize(std::string_view text) {
     Origins origins;
     Chars cs = fold_characters(text, origins);
@@ -547,7 +570,8 @@ QuestionTokens ask_tokenize(std::string_view text) {
             // A mark that is also a letter ("\u0345", Thai and Arabic vowel signs)
             // opens no word: standing on no letter it is a mark like any other.
             t.kind = TokenKind::WordToken;
-            end = word_end(cs, p);
+            end = web_address_end(cs, p);
+            if (end == p) end = word_end(cs, p);
             // Letters glued to a number ("30th\u0301", "10k\u0303") are a suffix or a unit of that
             // value: a combining mark on them is no accent of a word but a mark of its own, which
             // some step must read, as on a digit.

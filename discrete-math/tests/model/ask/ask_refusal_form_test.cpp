@@ -44,6 +44,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", "{}", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
+        // What a web address writes names a page, not a value of the question.
+        {"See https://example.com/n=12 Is 13 prime?", R"({"n":13})", "'//example"},
+        {"Source: https://example.com/q?n=12 Is 13 prime?", R"({"n":13})", "'//example"},
         {"Use the Chinese remainder theorem with residues [2, 3k, 2] and moduli [3, 5, 7].", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // A question of something made of a value given before asks of another number.
