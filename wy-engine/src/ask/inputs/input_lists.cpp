@@ -18,9 +18,19 @@ size_t list_depth(const JsonValue& v) {
     return 1 + list_depth(v.items()[0]);
 }
 
+// An edge is a pair: a list of rows of another length ("[[0,1,1],[1,0,1],[1,1,0]]",
+// an adjacency matrix) is not an edge list, and its rows read as edges would
+// make a graph the question does not give.
+bool rows_are_edge_pairs(const JsonValue& list) {
+    for (const JsonValue& row : list.items())
+        if (!row.is_array() || row.items().size() != 2) return false;
+    return true;
+}
+
 bool fits(const InputDecl& in, const JsonValue& list) {
     size_t depth = list_depth(list);
-    return (in.type == "vector" && depth == 1) || ((in.type == "matrix" || in.type == "edges") && depth == 2);
+    if (in.type == "edges") return depth == 2 && rows_are_edge_pairs(list);
+    return (in.type == "vector" && depth == 1) || (in.type == "matrix" && depth == 2);
 }
 
 // "1, 5, 9, 13 and 4 variables": the number after "and" is followed by a word

@@ -175,7 +175,14 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     // Eulerian tour?" of whether it is connected.
     // A number with an ordinal suffix ("the 10th Catalan number") is the index of what is asked of:
     // the yes or no is quoted as typed, never said of the number.
-    if (c.role.subject_number && ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1)) {
+    // So is a number that counts the plural noun after it ("on 5 vertices planar"): a size, not what is asked of.
+    const auto counts_noun_after = [&] {
+        const size_t k = *c.role.subject_number + 1;
+        if (c.role.noun.first != k || k >= c.t.size() || c.t[k].kind != TokenKind::WordToken) return false;
+        const std::string& w = c.t[k].text;
+        return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w;
+    };
+    if (c.role.subject_number && (ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1) || counts_noun_after())) {
         size_t end = *c.role.subject_number;
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
         c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
