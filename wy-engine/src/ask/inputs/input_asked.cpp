@@ -12,6 +12,7 @@
 #include "ask/words/spelling.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
@@ -103,6 +104,17 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
         // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
         if (ask_names_text_read(s, h)) continue;
+        // So is the name of a text input with a text typed in capitals right after it, read or
+        // not ("Encrypt the message MEET AT 10PM"): that the text is not read is said of it.
+        const bool names_text_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+            return in.type == "text" && ask_fold_word(ask_lower(in.symbol)) == f;
+        });
+        if (names_text_input)
+            for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
+                if (s.tokens[k].kind == TokenKind::WordToken && ask_fold_word(s.tokens[k].text) == f &&
+                    s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
+                    ask_in_capitals(s.tokens[k + 1].raw))
+                    return;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {

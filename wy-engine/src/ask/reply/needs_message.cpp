@@ -888,7 +888,21 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                      (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
-        if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
+        // A value quoted by a cause already ("'MEET AT' and '10PM' are not read as message") is said once.
+        const size_t values_written = values.size();
+        // So is one whose glued letters a cause quotes as a text ("'PM'" of "10PM"): the span said is
+        // the whole of it, as typed.
+        std::erase_if(values, [&](const std::string& v) {
+            const std::string bare = v.size() > 2 && v.front() == '\'' ? v.substr(1, v.size() - 2) : v;
+            const size_t letters = bare.find_first_not_of("0123456789");
+            const std::string glued = letters != std::string::npos && letters > 0 ? bare.substr(letters) : std::string();
+            return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+                return c.find("'" + bare + "'") != std::string::npos ||
+                       (!glued.empty() && std::isalpha(static_cast<unsigned char>(glued[0])) && c.find("'" + glued + "'") != std::string::npos);
+            });
+        });
+        if (values_written > 0 && values.empty()) {
+        } else if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
