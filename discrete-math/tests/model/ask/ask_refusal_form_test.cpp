@@ -441,6 +441,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "values -7"},
         {"Convert 255 to base 10 in excess-3.", "255, 10 and 3", "and -3"},
         {"Find the 8-bit one's complement of -5.", "'one's'", "written in words"},
+        // A capital letter alone names a vertex, no thing the question asks whether the graph is.
+        {"Is the graph with adjacency list A: [B, C], B: [A], C: [A] connected?", "'adjacency'", "whether it is B"},
         // A number that counts the noun after it is not what a yes or no is asked of.
         {"Is the complete graph on 5 vertices planar?", "'5 vertices planar'", "whether 5 is"},
         // The name of a text input before the text typed is no word the capability lacks; a value quoted is said once.

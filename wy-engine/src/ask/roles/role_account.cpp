@@ -187,6 +187,10 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
         c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
                 "', which this capability does not tell");
+    } else if (const std::string noun = noun_text(c); noun.size() == 1 && noun[0] >= 'A' && noun[0] <= 'Z') {
+        // A capital letter alone ("B" of "B: [A], C: [A]") names a vertex or a variable, no thing the
+        // question asks whether something is: only that it is not read is known.
+        c.doubt("'" + noun_text(c) + "' is not read");
     } else {
         const std::string subject =
             c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
