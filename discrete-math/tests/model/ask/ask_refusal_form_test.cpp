@@ -124,6 +124,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Find the degree sequence of the graph with adjacency matrix [[0,1,1,0],[1,0,1,0],[1,1,0,1],[0,0,1,0]].", "{}",
          "has no place"},
         {"How many edges does the graph with adjacency matrix [[0,1,0],[1,0,1],[0,1,0]] have?", "{}", "has no place"},
+        {"Find the degree sequence of the graph with adjacency matrix [[0,1],[1,0]].", "{}", "has no place"},
         {"Edges: 1-2, 2-3, 3-1, 3-4. Sorry, I meant 1-2, 2-3, 3-4. Is the graph a tree?", "{}", "does not give"},
         // The whole things are taken from, read from a smaller number while a larger one stays unread: which
         // number is which is not settled. The part, read so, is the part.

@@ -124,6 +124,21 @@ void ask_find_lists(InputReaderState& s) {
     }
 }
 
+namespace {
+
+// A list the question calls a matrix ("adjacency matrix [[0, 1], [1, 0]]", "matrix = ...") is one,
+// though its rows be pairs: an edge list it is not.
+bool called_a_matrix(const InputReaderState& s, size_t at) {
+    for (size_t k = at, steps = 0; k-- > 0 && steps < 2; ++steps) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind == TokenKind::PunctToken && (t.raw == "=" || t.raw == ":")) continue;
+        return t.kind == TokenKind::WordToken && (t.text == "matrix" || t.text == "matrices");
+    }
+    return false;
+}
+
+}  // namespace
+
 void ask_place_lists(InputReaderState& s) {
     const std::vector<const InputDecl*> inputs = ask_next_list_input(s);
     if (s.lists.size() >= 2 && inputs.size() >= 2 && place_by_words(s, inputs)) return;
@@ -131,7 +146,7 @@ void ask_place_lists(InputReaderState& s) {
     for (const ListCandidate& cand : s.lists) {
         bool taken = false;
         while (k < inputs.size()) {
-            if (fits(*inputs[k], cand.value)) {
+            if (fits(*inputs[k], cand.value) && !(inputs[k]->type == "edges" && called_a_matrix(s, cand.position))) {
                 s.store(inputs[k]->symbol, InputValue::json(cand.value), cand.written);
                 ++k;
                 taken = true;
