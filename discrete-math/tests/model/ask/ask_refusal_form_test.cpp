@@ -449,6 +449,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // The name of a text input before the text typed is no word the capability lacks; a value quoted is said once.
         {"Encrypt the message MEET AT 10PM with a Caesar cipher, shift 5.", "'10PM' are not read as message", "no place"},
         {"Encrypt the message MEET AT 10PM with a Caesar cipher, shift 5.", "", "the asked 'message'"},
+        {"Encrypt the message HI with the RSA public key e = 17 and n = 3233.", "", "the asked 'message'"},
         // What the asked noun is of, given with its value, is the given, not the asked quantity.
         {"Find a topological sort of the graph with edges A-B, B-C.", "", "the asked quantity is the input"},
         // A full stop that ends the sentence is not the value's.

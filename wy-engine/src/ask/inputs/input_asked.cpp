@@ -104,10 +104,11 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
         // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
         if (ask_names_text_read(s, h)) continue;
-        // So is the name of a text input with a text typed in capitals right after it, read or
-        // not ("Encrypt the message MEET AT 10PM"): that the text is not read is said of it.
+        // So is the name of an input with a text typed in capitals right after it, read or not
+        // ("Encrypt the message MEET AT 10PM", "the message HI" of RSA's m): what the text is is
+        // said of it.
         const bool names_text_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
-            return in.type == "text" && ask_fold_word(ask_lower(in.symbol)) == f;
+            return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words(in.symbol, in.meaning).count(f) > 0;
         });
         if (names_text_input)
             for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
