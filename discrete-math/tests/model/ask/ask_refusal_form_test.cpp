@@ -122,6 +122,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          R"({"edges":[[1,2],[1,3],[1,4],[2,3]]})", "does not give"},
         // An optional input may take the value no other does.
         {"In how many ways can 9 students be split into groups of 2, 3 and 4?", R"({"counts":[2,3,4]})", "has no place"},
+        // An edge is a pair: the rows of an adjacency matrix are no edge list. A list a later part
+        // writes anew is not the one meant, before the part that asks as after it.
+        {"Find the degree sequence of the graph with adjacency matrix [[0,1,1,0],[1,0,1,0],[1,1,0,1],[0,0,1,0]].", "{}",
+         "has no place"},
+        {"How many edges does the graph with adjacency matrix [[0,1,0],[1,0,1],[0,1,0]] have?", "{}", "has no place"},
+        {"Find the degree sequence of the graph with adjacency matrix [[0,1],[1,0]].", "{}", "has no place"},
+        {"Edges: 1-2, 2-3, 3-1, 3-4. Sorry, I meant 1-2, 2-3, 3-4. Is the graph a tree?", "{}", "does not give"},
         // The whole things are taken from, read from a smaller number while a larger one stays unread: which
         // number is which is not settled. The part, read so, is the part.
         {"How many subsets of size 4 does a list of 9 have?", "{}", "does not give"},
@@ -445,6 +452,23 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // An input given by its symbol is no asked quantity; a value written again for the input that holds it has a place.
         {"Encrypt m = 42 with the RSA public key e = 7.", "the question does not give n", "the symbol 'm'"},
         {"What is phi(36) for n = 36?", "", "has no place"},
+        // Edges written with blanks around their dashes are written, not left out.
+        {"Find the degree sequence of the graph with edges A - B, A - C, B - C, C - D.", "'A - B, A - C, B - C, C - D' is not read as edges",
+         "does not give"},
+        // A hyphen between a word and digits is no minus sign; a possessive is no number in words.
+        {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "values -7"},
+        {"Convert 255 to base 10 in excess-3.", "255, 10 and 3", "and -3"},
+        {"Find the 8-bit one's complement of -5.", "'one's'", "written in words"},
+        // A capital letter alone names a vertex, no thing the question asks whether the graph is.
+        {"Is the graph with adjacency list A: [B, C], B: [A], C: [A] connected?", "'adjacency'", "whether it is B"},
+        // A number that counts the noun after it is not what a yes or no is asked of.
+        {"Is the complete graph on 5 vertices planar?", "'5 vertices planar'", "whether 5 is"},
+        // The name of a text input before the text typed is no word the capability lacks; a value quoted is said once.
+        {"Encrypt the message MEET AT 10PM with a Caesar cipher, shift 5.", "'10PM' are not read as message", "no place"},
+        {"Encrypt the message MEET AT 10PM with a Caesar cipher, shift 5.", "", "the asked 'message'"},
+        {"Encrypt the message HI with the RSA public key e = 17 and n = 3233.", "", "the asked 'message'"},
+        // What the asked noun is of, given with its value, is the given, not the asked quantity.
+        {"Find a topological sort of the graph with edges A-B, B-C.", "", "the asked quantity is the input"},
         // A full stop that ends the sentence is not the value's.
         {"What is the 100th prime? Sorry, the 101st.", "'101st'", "'101st.'"},
         // The arguments of a call name the variables: the question gives them, unread.

@@ -272,6 +272,17 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
     return std::nullopt;
 }
 
+std::optional<size_t> ask_value_corrected_after(const QuestionTokens& tokens, size_t k) {
+    for (const auto& [first, last] : parts_of(tokens)) {
+        if (first <= k) continue;
+        bool corrects = false;
+        for (size_t i = first; i < last && !corrects; ++i)
+            corrects = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
+        if (corrects && holds_value(tokens, first, last)) return first;
+    }
+    return std::nullopt;
+}
+
 bool ask_may_name_later_result(const ModelPack& pack, const AskIndex& index, const QuestionTokens& tokens) {
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {

@@ -39,6 +39,12 @@ std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens);
 // it. The values before it are not the ones meant.
 std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens);
 
+// Where a part after the token `k`, before or after the one that asks, takes
+// back values and writes a value of its own ("Edges: 1-2, 2-3, 3-1. Sorry, I
+// meant 1-2, 2-3. Is the graph a tree?"): the first token of that part. The
+// value at `k` is not the one meant.
+std::optional<size_t> ask_value_corrected_after(const QuestionTokens& tokens, size_t k);
+
 // Whether a later part may name a result of some capability of the pack:
 // false where ask_result_named_later finds none, whichever the capability and
 // its answered result, so a question need not be read to learn which.

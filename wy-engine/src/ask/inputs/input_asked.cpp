@@ -12,6 +12,7 @@
 #include "ask/words/spelling.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/word_classes.hpp"
 #include "text/echo.hpp"
 #include "ask/word_sets.hpp"
@@ -53,7 +54,7 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
     QuestionToken word;
     word.kind = TokenKind::WordToken;
     word.text = folded;
-    if (numbers.has(folded) || (ask_reads_number_word(word) && !of_word))
+    if (!ask_possessive_word(piece) && (numbers.has(folded) || (ask_reads_number_word(word) && !of_word)))
         return "the number '" + text_echo(piece) + "' is written in words, and this reading does not read it";
     if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
     if (!of_word) return std::nullopt;
@@ -103,6 +104,18 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
         // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
         if (ask_names_text_read(s, h)) continue;
+        // So is the name of an input with a text typed in capitals right after it, read or not
+        // ("Encrypt the message MEET AT 10PM", "the message HI" of RSA's m): what the text is is
+        // said of it.
+        const bool names_text_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+            return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words(in.symbol, in.meaning).count(f) > 0;
+        });
+        if (names_text_input)
+            for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
+                if (s.tokens[k].kind == TokenKind::WordToken && ask_fold_word(s.tokens[k].text) == f &&
+                    s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
+                    ask_in_capitals(s.tokens[k + 1].raw))
+                    return;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
             bool pass = std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
@@ -128,6 +141,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (pronoun)
             s.doubt("the question says '" + text_echo(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +
                     "', which this reading does not account for");
+        else if (ask_written_as_possessive(s.tokens, h)) s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         else if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
         // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
         // is not known to be what is asked: it is only not read.
@@ -197,8 +211,17 @@ void ask_read_asked_quantity(InputReaderState& s) {
         const WordSet& t = o ? s.words->target_words[*o] : none;
         const size_t k = asked.size() <= t.size() ? ask_common_count(asked, t) : ask_common_count(t, asked);
         s.reading.bonus = static_cast<float>(k) + (*target == p.primary ? kPrimaryBonus : 0.0f);
+        // What the asked noun is of, where the question gives that input's value ("a topological
+        // sort of the graph with edges A-B, B-C"), names the given, not what is asked: only a
+        // word of the noun itself makes it the input then.
+        std::string head_text;
+        for (const std::string& h : phrase.head) head_text += h + " ";
+        const WordSet head = ask_word_set(ask_words(head_text));
         for (size_t i = 0; i < p.inputs.size(); ++i)
-            if (k < ask_common_count(asked, s.words->input_words[i])) {
+            if (k < ask_common_count(asked, s.words->input_words[i]) &&
+                (ask_common_count(head, s.words->input_words[i]) > 0 ||
+                 std::none_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                              [&](const NamedInput& in) { return in.name == p.inputs[i].symbol; }))) {
                 s.doubt("the asked quantity is the input " + p.inputs[i].symbol);
                 break;
             }
@@ -214,7 +237,8 @@ void ask_read_asked_quantity(InputReaderState& s) {
             // What it is of is the text read ("arrangements of BANANA"): the words after it say no more of what is asked.
             if (s.text_words.count(piece)) return;
             if (left_out(piece) || w.count(piece)) continue;
-            if (std::optional<std::string> value = asked_value_doubt(piece, true)) s.doubt(*value);
+            std::optional<std::string> value = ask_written_as_possessive(s.tokens, piece) ? std::nullopt : asked_value_doubt(piece, true);
+            if (value) s.doubt(*value);
             else s.doubt("the question asks about '" + text_echo(piece) + "', which this capability does not mention");
             return;
         }

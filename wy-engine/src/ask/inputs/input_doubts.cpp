@@ -306,7 +306,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2)) ||
                   ask_one_is_pronoun(s.tokens, k);
     }
-    if (!pronoun && (number_words.has(word.text) || ask_reads_number_word(word)))
+    if (!pronoun && !ask_written_as_possessive(s.tokens, *found) && (number_words.has(word.text) || ask_reads_number_word(word)))
         s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
     // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about.
     else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether")

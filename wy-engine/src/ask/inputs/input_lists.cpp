@@ -18,9 +18,19 @@ size_t list_depth(const JsonValue& v) {
     return 1 + list_depth(v.items()[0]);
 }
 
+// An edge is a pair: a list of rows of another length ("[[0,1,1],[1,0,1],[1,1,0]]",
+// an adjacency matrix) is not an edge list, and its rows read as edges would
+// make a graph the question does not give.
+bool rows_are_edge_pairs(const JsonValue& list) {
+    for (const JsonValue& row : list.items())
+        if (!row.is_array() || row.items().size() != 2) return false;
+    return true;
+}
+
 bool fits(const InputDecl& in, const JsonValue& list) {
     size_t depth = list_depth(list);
-    return (in.type == "vector" && depth == 1) || ((in.type == "matrix" || in.type == "edges") && depth == 2);
+    if (in.type == "edges") return depth == 2 && rows_are_edge_pairs(list);
+    return (in.type == "vector" && depth == 1) || (in.type == "matrix" && depth == 2);
 }
 
 // "1, 5, 9, 13 and 4 variables": the number after "and" is followed by a word
@@ -114,6 +124,21 @@ void ask_find_lists(InputReaderState& s) {
     }
 }
 
+namespace {
+
+// A list the question calls a matrix ("adjacency matrix [[0, 1], [1, 0]]", "matrix = ...") is one,
+// though its rows be pairs: an edge list it is not.
+bool called_a_matrix(const InputReaderState& s, size_t at) {
+    for (size_t k = at, steps = 0; k-- > 0 && steps < 2; ++steps) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind == TokenKind::PunctToken && (t.raw == "=" || t.raw == ":")) continue;
+        return t.kind == TokenKind::WordToken && (t.text == "matrix" || t.text == "matrices");
+    }
+    return false;
+}
+
+}  // namespace
+
 void ask_place_lists(InputReaderState& s) {
     const std::vector<const InputDecl*> inputs = ask_next_list_input(s);
     if (s.lists.size() >= 2 && inputs.size() >= 2 && place_by_words(s, inputs)) return;
@@ -121,7 +146,7 @@ void ask_place_lists(InputReaderState& s) {
     for (const ListCandidate& cand : s.lists) {
         bool taken = false;
         while (k < inputs.size()) {
-            if (fits(*inputs[k], cand.value)) {
+            if (fits(*inputs[k], cand.value) && !(inputs[k]->type == "edges" && called_a_matrix(s, cand.position))) {
                 s.store(inputs[k]->symbol, InputValue::json(cand.value), cand.written);
                 ++k;
                 taken = true;

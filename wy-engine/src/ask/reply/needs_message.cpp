@@ -150,7 +150,9 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
-        const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2));
+        // A dash glued to a word before it is a hyphen ("base-7", "excess-3"): the value is 7, not -7.
+        const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2)) &&
+                                   !(i >= 2 && !t[i - 1].space_before && t[i - 2].kind == TokenKind::WordToken);
         std::string text = signed_number ? "-" : "";
         // Digits a combining mark stands between ("6\u03055"): the value written begins
         // at the digits before the mark, though a step read those alone.
@@ -360,6 +362,21 @@ size_t edge_at(const QuestionTokens& t, size_t i) {
     return numbers ? 3 : 0;
 }
 
+// A pair written with blanks around its dash or arrow ("A - B", "1 -> 2"): its length in tokens, 0 for none.
+// Alone it may be a difference; in a run of two or more it writes edges.
+size_t spaced_edge_at(const QuestionTokens& t, size_t i) {
+    const auto end_of = [&](size_t k) {
+        return k < t.size() && (t[k].kind == TokenKind::NumberToken ||
+                                (t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) <= 3));
+    };
+    if (!end_of(i) || i + 2 >= t.size()) return 0;
+    size_t j = i + 1;
+    if (t[j].raw == "-" && j + 1 < t.size() && t[j + 1].raw == ">" && !t[j + 1].space_before) ++j;
+    else if (t[j].raw != "-" && t[j].raw != "\u2192") return 0;
+    if (!end_of(j + 1) || t[j + 1].kind != t[i].kind) return 0;
+    return j + 2 - i;
+}
+
 // The edge lists the reading left unread, as typed ("'A-B, A-C, B-D'").
 std::vector<std::string> unread_edges(const Reading& reading, const QuestionTokens& t) {
     std::vector<std::string> out;
@@ -367,8 +384,16 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
     for (size_t i = 0; i < t.size();) {
         size_t end = i + edge_at(t, i);
         if (end == i) {
-            ++i;
-            continue;
+            // Pairs written with blanks, two or more of them.
+            size_t pairs = 0;
+            for (size_t more = spaced_edge_at(t, i); more; more = end < t.size() && (t[end].raw == "," || t[end].raw == ";" || t[end].text == "and")
+                                                                   ? spaced_edge_at(t, end + 1)
+                                                                   : 0)
+                end = (pairs++ ? end + 1 : i) + more;
+            if (pairs < 2) {
+                ++i;
+                continue;
+            }
         }
         for (size_t more = 0; end + 1 < t.size() && (t[end].raw == "," || t[end].text == "and") && (more = edge_at(t, end + 1));)
             end += 1 + more;
@@ -870,7 +895,21 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                      (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
-        if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
+        // A value quoted by a cause already ("'MEET AT' and '10PM' are not read as message") is said once.
+        const size_t values_written = values.size();
+        // So is one whose glued letters a cause quotes as a text ("'PM'" of "10PM"): the span said is
+        // the whole of it, as typed.
+        std::erase_if(values, [&](const std::string& v) {
+            const std::string bare = v.size() > 2 && v.front() == '\'' ? v.substr(1, v.size() - 2) : v;
+            const size_t letters = bare.find_first_not_of("0123456789");
+            const std::string glued = letters != std::string::npos && letters > 0 ? bare.substr(letters) : std::string();
+            return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+                return c.find("'" + bare + "'") != std::string::npos ||
+                       (!glued.empty() && std::isalpha(static_cast<unsigned char>(glued[0])) && c.find("'" + glued + "'") != std::string::npos);
+            });
+        });
+        if (values_written > 0 && values.empty()) {
+        } else if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
             causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))

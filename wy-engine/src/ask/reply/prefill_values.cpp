@@ -835,6 +835,22 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return true;
         }
         if (at.empty() && !digits_written()) return false;
+        // A list a later part takes back and writes anew ("Edges: 1-2, 2-3, 3-1. Sorry, I meant
+        // 1-2, 2-3.") is not the one meant, wherever the part that asks stands. A number there
+        // may correct another input ("p = 3, q = 11, e = 3. Correction: e = 7."): only a list
+        // written in its place takes a list back.
+        const auto list_corrected = [&] {
+            const std::optional<size_t> from = list && !at.empty() ? ask_value_corrected_after(t, at.back()) : std::nullopt;
+            return from && std::any_of(t.begin() + static_cast<std::ptrdiff_t>(*from), t.end(),
+                                       [](const QuestionToken& k) { return k.kind == TokenKind::ListToken; });
+        };
+        if (list_corrected()) {
+            const InputDecl* decl = declared(procedure, in.name);
+            if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+                reading.needs.push_back(in.name);
+            cleared.insert(cleared.end(), at.begin(), at.end());
+            return true;
+        }
         // A value an unread word works on ("the negation of (A & B)", "the square of 7") is no value
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||

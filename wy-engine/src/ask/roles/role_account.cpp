@@ -175,11 +175,22 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     // Eulerian tour?" of whether it is connected.
     // A number with an ordinal suffix ("the 10th Catalan number") is the index of what is asked of:
     // the yes or no is quoted as typed, never said of the number.
-    if (c.role.subject_number && ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1)) {
+    // So is a number that counts the plural noun after it ("on 5 vertices planar"): a size, not what is asked of.
+    const auto counts_noun_after = [&] {
+        const size_t k = *c.role.subject_number + 1;
+        if (c.role.noun.first != k || k >= c.t.size() || c.t[k].kind != TokenKind::WordToken) return false;
+        const std::string& w = c.t[k].text;
+        return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w;
+    };
+    if (c.role.subject_number && (ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1) || counts_noun_after())) {
         size_t end = *c.role.subject_number;
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
         c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
                 "', which this capability does not tell");
+    } else if (const std::string noun = noun_text(c); noun.size() == 1 && noun[0] >= 'A' && noun[0] <= 'Z') {
+        // A capital letter alone ("B" of "B: [A], C: [A]") names a vertex or a variable, no thing the
+        // question asks whether something is: only that it is not read is known.
+        c.doubt("'" + noun_text(c) + "' is not read");
     } else {
         const std::string subject =
             c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");

@@ -327,6 +327,23 @@ bool ask_written_in_groups(const QuestionToken& token) {
            });
 }
 
+bool ask_possessive_word(std::string_view raw) {
+    return raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("\u2019s"));
+}
+
+bool ask_written_as_possessive(std::span<const QuestionToken> tokens, std::string_view word) {
+    bool possessive = false;
+    for (const QuestionToken& t : tokens) {
+        if (t.kind != TokenKind::WordToken) continue;
+        const bool marked = ask_possessive_word(t.raw);
+        const std::string stem = ask_lower(marked ? t.raw.substr(0, t.raw.size() - (t.raw.ends_with("'s") ? 2 : 4)) : t.raw);
+        if (stem != word && ask_fold_word(stem) != word && ask_fold_word(stem + "s") != word && stem + "s" != word) continue;
+        if (!marked) return false;
+        possessive = true;
+    }
+    return possessive;
+}
+
 std::string ask_as_written(const QuestionToken& token) {
     // A number merged from several tokens, or a list whose powers were read,
     // keeps what was typed in its text; any other's text is its raw lower-cased.

@@ -79,6 +79,13 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> tokens, size_t i);
 // Whether ask_with_number_words reads this word as a number or an ordinal.
 bool ask_reads_number_word(const QuestionToken& word);
 
+// A word written with a possessive "'s" ("one's" of "one's complement"): a name
+// or a noun, not a number written in words.
+bool ask_possessive_word(std::string_view raw);
+// Whether the tokens write the (lower-case, folded or not) word only with a
+// possessive "'s": "one" of "Find the one's complement".
+bool ask_written_as_possessive(std::span<const QuestionToken> tokens, std::string_view word);
+
 // The whole number in words that the word at i stands in, [first, end): a
 // count, an ordinal, a scale, a multiplier or a fraction with the words that
 // join them ("a dozen and a half" of "half"), so that it is quoted whole.
