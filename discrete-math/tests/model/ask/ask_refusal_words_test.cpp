@@ -33,6 +33,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many anagrams does the string BANANA have?", "'BANANA' is not read as word", "does not give"},
         {"Caesar decrypt with a shift of 3: KHOOR", "'KHOOR' is not read as message", "does not give"},
         {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
+        // A text typed twice in other runs is quoted where each run stands, not twice at the first.
+        {"Question 3. (a) Find gcd(84, 36). (b) Find lcm(84, 36). [4 marks]", "'gcd(84, 36)' and 'lcm(84, 36)'",
+         "'gcd(84, 36)' and 'gcd"},
         // A word typed twice is one text: quoted once, with its verb in the singular.
         {"Wie viele Anordnungen gibt es für die Buchstaben von KAFFEE? How many arrangements of the letters of KAFFEE?",
          "'KAFFEE' is not read as word", "'KAFFEE' and"},

@@ -63,8 +63,8 @@ std::pair<size_t, size_t> whole_words(std::string_view s, size_t b, size_t e) {
 
 // Where `quote` stands in `typed` as whole words; npos where it stands only
 // inside a longer word ("two" of "two-hundredth") or nowhere.
-size_t whole_at(std::string_view typed, std::string_view quote) {
-    for (size_t at = typed.find(quote); at != std::string_view::npos; at = typed.find(quote, at + 1)) {
+size_t whole_at(std::string_view typed, std::string_view quote, size_t from = 0) {
+    for (size_t at = typed.find(quote, from); at != std::string_view::npos; at = typed.find(quote, at + 1)) {
         const auto [b, e] = whole_words(typed, at, at + quote.size());
         if (b == at && e == at + quote.size()) return at;
     }
@@ -218,6 +218,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
     bool edge_runs_tried = false;
     QuestionTokens edge_tokens;
     std::vector<std::string> quoted;  // the quotes written so far, as typed
+    size_t typed_up_to = 0;           // where in the typed text the last quote placed ends
     size_t i = 0;
     while (i < message.size()) {
         if (!opens_quote(message, i)) {
@@ -338,8 +339,12 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 replaced = std::string(typed.substr(b, e - b));
             }
         }
+        // A text typed twice ("gcd(84, 36) ... lcm(84, 36)") is placed where the message goes on
+        // from, its clauses following the question; only where it is not written there, from the start.
+        size_t placed = replaced.empty() ? std::string_view::npos : whole_at(typed, replaced, typed_up_to);
+        if (placed == std::string_view::npos && !replaced.empty()) placed = whole_at(typed, replaced);
         if (!replaced.empty() && !model_words_quoted(std::string_view(out)))
-            if (const size_t b = whole_at(typed, replaced); b != std::string_view::npos) {
+            if (const size_t b = placed; b != std::string_view::npos) {
                 auto [nb, ne] = balanced_brackets(typed, b, b + replaced.size());
                 // A subscript or a power the quote opens is quoted with its group ("K_{3,3}", not "K_").
                 if (ne > nb && ne < typed.size() && (typed[ne - 1] == '_' || typed[ne - 1] == '^') && typed[ne] == '{') {
@@ -366,6 +371,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                     !quote.ends_with("\u2026"))
                     std::tie(nb, ne) = whole_run(typed, nb, ne);
                 replaced = std::string(typed.substr(nb, ne - nb));
+                typed_up_to = ne;
             }
         // A later clause quoting again, and only, what an earlier one quoted (the "*" and the
         // "rd" of "*3*rd", both quoted whole) says nothing more: it is left out.
