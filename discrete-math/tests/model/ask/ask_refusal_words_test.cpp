@@ -33,6 +33,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"How many anagrams does the string BANANA have?", "'BANANA' is not read as word", "does not give"},
         {"Caesar decrypt with a shift of 3: KHOOR", "'KHOOR' is not read as message", "does not give"},
         {"How many anagrams does the word PURPLE-BANANA have?", "'PURPLE-BANANA' is not read as word", "does not give"},
+        // A dash parts an edge's ends: a vertex quoted alone is not widened to the edge.
+        {"Breadth-first traversal of the graph A\u2013B, A\u2013C, B\u2013D with source B.", "'B' is not read as source",
+         "'A\u2013B' is not"},
         // A text typed twice in other runs is quoted where each run stands, not twice at the first.
         {"Question 3. (a) Find gcd(84, 36). (b) Find lcm(84, 36). [4 marks]", "'gcd(84, 36)' and 'lcm(84, 36)'",
          "'gcd(84, 36)' and 'gcd"},

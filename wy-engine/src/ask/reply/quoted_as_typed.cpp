@@ -164,7 +164,8 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
     const auto sign = [&](size_t k) {
         static constexpr std::string_view kSigns = "+-/^=|";
         if (kSigns.find(typed[k]) != std::string_view::npos) return true;
-        static constexpr std::string_view kWide[] = {"\u00D7", "\u00B7", "\u2212", "\u00F7"};
+        // Dashes part an edge's ends as the hyphen does ("A\u2013B").
+        static constexpr std::string_view kWide[] = {"\u00D7", "\u00B7", "\u2212", "\u00F7", "\u2010", "\u2011", "\u2013", "\u2014"};
         for (std::string_view w : kWide)
             for (size_t back = 0; back < w.size() && back <= k; ++back)
                 if (typed.substr(k - back, w.size()) == w) return true;
