@@ -1457,6 +1457,13 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     const auto other_named_first = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(), [&](const OutputDecl& o) {
         return o.symbol != *a.reading.target && ask_char_count(o.symbol) > 1 && ask_fold_word(ask_lower(o.symbol)) == ask_fold_word(first_named);
     });
+    // The words from the asked result's values to the end, less its closing marks, name the other result.
+    const auto names_other = [&](const OutputDecl& o) {
+        size_t end = claims.size();
+        while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) + "' names the " +
+                o.symbol + " result");
+    };
     for (size_t i = from; i < claims.size(); ++i) {
         if (!a.word(i) || (claims[i].role != ClaimRole::Capability && claims[i].role != ClaimRole::Asking &&
                            claims[i].role != ClaimRole::Condition))
@@ -1504,10 +1511,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                     std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                 [&](const InputDecl& in) { return in.symbol == o.symbol || ask_input_words(in.symbol, in.meaning).count(folded); }))
                     continue;
-                size_t end = claims.size();
-                while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-                a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) +
-                        "' names the " + o.symbol + " result");
+                names_other(o);
                 return;
             }
         for (const OutputDecl& o : a.procedure->outputs) {
@@ -1515,10 +1519,7 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                 std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return in.symbol == o.symbol; }))
                 continue;
-            size_t end = claims.size();
-            while (end > from && a.t[end - 1].kind == TokenKind::PunctToken) --end;
-            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, from, end) +
-                    "' names the " + o.symbol + " result");
+            names_other(o);
             return;
         }
     }
