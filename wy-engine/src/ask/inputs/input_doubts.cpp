@@ -308,8 +308,10 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     }
     if (!pronoun && !ask_written_as_possessive(s.tokens, *found) && (number_words.has(word.text) || ask_reads_number_word(word)))
         s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
-    // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about.
-    else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether")
+    // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
+    // nor is a relative pronoun ("the graph whose edges are ...").
+    else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether" ||
+             word.text == "whose")
         s.doubt("the question says '" + text_echo(*found) + "', which this reading does not account for");
     else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
