@@ -321,7 +321,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Whole words, never a piece of one.
         {"What is the two-hundredth prime number?", "'two-hundredth'", "'two'"},
         {"What is the 2nd derangement number of 5?", "'2nd'", "'nd'"},
-        {"What does HELLO become under a Caesar shift of 4?", "'does'", "'doe'"},
+        {"What does HELLO become under a Caesar shift of 4?", "'HELLO'", "'doe'"},  // "does" is no asked word, never quoted cut
+        // A value not read as its inputs already says they are not read: once.
+        {"How many ways can 11k people be arranged?", "'11k' is not read as n or k", "are not read"},
+        {"Next prime after 1k?", "'1k' is not read as n", "n is not read"},
         {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
         // A value a mark stands in or ends with, quoted whole.
         {"Encrypt m = 6\u03055 with the RSA public key e = 17 and n = 3233.", "'6\u03055' is not read as m", "'5'"},

@@ -67,7 +67,8 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
-        if (left_out(f) || s.text_words.count(f) || ask_is_performing_verb(f)) continue;
+        // A little word is judged as typed: folding takes "does" to "doe", no little word.
+        if (left_out(f) || ask_is_stop_word(ask_lower(h)) || s.text_words.count(f) || ask_is_performing_verb(f)) continue;
         // An abbreviation ("i.e.", "e.g.") is no symbol of a quantity.
         // Nor is one written with a slash ("w/ 5 beads", "w/o").
         bool abbreviation = false;

@@ -409,6 +409,31 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
     return out;
 }
 
+// Whether a cause says a value "is not read as" a list of inputs that names `input`
+// ("'11k' is not read as n or k"): saying the input is not read as well says it twice.
+bool names_as_input(const std::string& cause, const std::string& input) {
+    static constexpr std::string_view kAs = " not read as ";
+    const size_t at = cause.find(kAs);
+    if (at == std::string::npos) return false;
+    std::string_view rest = std::string_view(cause).substr(at + kAs.size());
+    rest = rest.substr(0, std::min(rest.find(':'), rest.find(';')));
+    for (size_t from = 0; from <= rest.size();) {
+        size_t end = rest.size();
+        size_t skip = 0;
+        for (std::string_view joint : {std::string_view(", "), std::string_view(" or "), std::string_view(" and ")}) {
+            const size_t j = rest.find(joint, from);
+            if (j != std::string_view::npos && j < end) {
+                end = j;
+                skip = joint.size();
+            }
+        }
+        if (rest.substr(from, end - from) == input) return true;
+        if (skip == 0) break;
+        from = end + skip;
+    }
+    return false;
+}
+
 bool says(const std::string& meaning, std::string_view word) { return ask_lower(meaning).find(word) != std::string::npos; }
 
 // The names of the vertices in the edge lists the reading read.
@@ -751,7 +776,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
             return (m.size() >= 3 && (c.find(" the " + m) != std::string::npos || c.find(" as " + m) != std::string::npos)) ||
-                   c.find(" is not read as " + m + ": ") != std::string::npos;
+                   c.find(" is not read as " + m + ": ") != std::string::npos || names_as_input(c, m);
         });
     });
     // "Does not give" only of a question that writes nothing left unread: a
