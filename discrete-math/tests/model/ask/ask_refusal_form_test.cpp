@@ -233,6 +233,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
+        // A pattern of as many binary digits as the width given is no signed integer written in decimal.
+        {"What is 11111011 in 8-bit two's complement as a decimal?", R"({"bits":8})", "has no place"},
+        {"What does 11110000 represent in 8-bit two's complement?", R"({"bits":8})", "'does'"},
+        {"What is 1010 in 4-bit two's complement?", R"({"bits":4})", "does not give"},
+        // A text retold after a mark in other letters is not the one meant; words after a mark
+        // that retell no text (another result) leave the text as it is.
+        {"Decrypt KHOOR ZRUOG with shift 3. Oops, I meant khoor zruog.", R"({"shift":3,"mode":"decrypt"})",
+         "names another result"},
+        {"Find the minimal CNF of (A | B) & (A | ~B | C). Sorry, I meant the DNF.", R"x({"formula":"(A | B) & (A | ~B | C)"})x",
+         "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -79,10 +79,11 @@ const InputDecl* declared(const Procedure& p, const std::string& name) {
 // Whether a later sentence takes back the text `value`, written up to `at`, and retells it in other
 // words ("Encrypt HELLO ... Sorry I meant hello world."): the words after the word that takes it
 // back, where they are not the text itself, are the one meant. A choice ("encrypt" of a mode) is no
-// text retold, and a value written there is judged as a value.
+// text retold, and a value written there is judged as a value. The case counts: a cipher keeps it,
+// so "KHOOR ... Oops, I meant khoor." retells the text another way.
 bool text_retold_after(const QuestionTokens& t, const InputDecl* decl, const std::string& value, size_t at, const WordSet& input_words) {
     if (!decl || !decl->choices.empty()) return false;
-    std::string squeezed_value = ask_lower(value);
+    std::string squeezed_value = value;
     std::erase(squeezed_value, ' ');
     const auto sentence_end = [&](size_t k) {
         return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!");
@@ -92,12 +93,20 @@ bool text_retold_after(const QuestionTokens& t, const InputDecl* decl, const std
         ended = ended || sentence_end(i);
         if (!ended || !ask_corrects_at(t, i)) continue;
         std::string retold;
+        bool marked = false;
         for (size_t k = i + 1; k < t.size() && !sentence_end(k); ++k) {
+            // After a mark ("Oops, I meant khoor.", "Sorry, contradiction.") the words may correct
+            // anything else: only the text itself in other letters is surely this text retold.
+            if (t[k].kind == TokenKind::PunctToken && (t[k].raw == "," || t[k].raw == ":" || t[k].raw == ";")) {
+                marked = true;
+                continue;
+            }
             if (t[k].kind != TokenKind::WordToken) return false;
             const std::string w = ask_without_apostrophes(t[k].text);
             if (ask_is_stop_word(w) || ask_is_harmless_word(w) || ask_corrects_at(t, k) || input_words.count(ask_fold_word(w))) continue;
-            retold += ask_lower(t[k].raw);
+            retold += t[k].raw;
         }
+        if (marked && ask_lower(retold) != ask_lower(squeezed_value)) return false;
         return !retold.empty() && retold != squeezed_value;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "ask/values/literals.hpp"
 #include "ask/reply/needs_message.hpp"
 #include "ask/reply/prefill_values.hpp"
+#include "ask/reply/width_pattern.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/reading.hpp"
 #include "solve/compute.hpp"
@@ -133,6 +134,7 @@ JsonValue ask_answer_json(const Answer& a) {
 JsonValue ask_answer_reading(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                              Reading reading, std::string_view source, JsonValue alternatives, bool solve) {
     ask_account_for_question(pack, index, question, reading);
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) ask_drop_width_patterns(*p, question.tokens, reading);
     // A condition that names the capability against a variant whose result the
     // question names ("necklaces ... if flipping is allowed" read by Bracelets)
     // asks for the capability's own result, on every path.
