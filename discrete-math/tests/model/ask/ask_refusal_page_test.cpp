@@ -47,6 +47,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
         // Named more: "RSA" and "encrypt" against "RSA".
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
+        // A cipher's own name glued to the verb names it over the other ciphers' common "encrypt" and "key".
+        {"Caesar-encrypt attack at dawn with key 13.", "caesar_cipher", R"({"mode":"encrypt"})", ""},
+        {"Caesar-encrypt HELLO with key 13.", "caesar_cipher", R"({"mode":"encrypt"})", ""},
         // A documented question written inside a longer one, with its own values.
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question says 'least x' beside a documented question"},

@@ -225,7 +225,12 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
                          std::any_of(named.begin(), named.end(), [&](const NamedCapability& n) {
                              return n.weight == first.weight && n.cover == first.cover && fit(n.key);
                          });
-    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 ||
+    // A capability named by its own name, which the best reading's capability never writes,
+    // outweighs one that is named only through a common keyword ("Caesar-encrypt HELLO" names
+    // the Caesar cipher; "encrypt" names the affine cipher no more than any other).
+    const bool own_over_keyword =
+        top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight && !best_writes(first);
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword ||
                       (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
                       misread || (!top && !best_writes(first));
     if (!more) return nullptr;
