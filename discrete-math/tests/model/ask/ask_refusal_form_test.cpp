@@ -522,6 +522,27 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
     EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
 }
 
+// A sentence counting the things a later word refers back to ("they", "them") is the
+// question's: never left aside, its value said not read where it is not.
+TEST(AskRefusalForm, KeepsTheCountedThingsALaterWordRefersTo) {
+    const struct {
+        const char* question;
+        const char* says;
+    } cases[] = {
+        {"I have 7 books. How many ways can they be arranged?", "the value 7"},
+        {"We have 10 students. How many ways can we pick 3 of them?", "the value 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "left_aside"), "[]");
+        EXPECT_NE(text_at(r, "message").find(c.says), std::string::npos) << text_at(r, "message");
+    }
+    // A number of the asker's own beside a question that refers back to nothing of it stays aside.
+    EXPECT_EQ(text_at(ask_question(dm_model(), "I have 7 books. Is 97 prime?"), "outcome"), "SOLVED");
+}
+
 // Where `quote` stands in `question` as whole words: not inside a longer word.
 bool whole_in(const std::string& question, const std::string& quote) {
     // A letter or a digit, or a hyphen or an apostrophe between two ("two-hundredth", "doesn't").

@@ -2,6 +2,8 @@
 #include "ask/parts/context_asides.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <unordered_set>
 
 #include "ask/ask.hpp"
@@ -146,6 +148,18 @@ bool quote(const QuestionToken& t) {
                                                t.raw == "\u2018" || t.raw == "\u2019");
 }
 
+// Whether the part counts things ("I have 7 books.") that a word after it refers back to
+// ("How many ways can they be arranged?"): the things the question counts, the question's own.
+bool counts_what_is_referred_to(const QuestionTokens& t, size_t first, size_t last) {
+    static constexpr std::array<std::string_view, 5> kReferringBack = {"they", "them", "these", "those", "their"};
+    bool counts = false;
+    for (size_t k = first; k < last && !counts; ++k) counts = t[k].kind == TokenKind::NumberToken || ask_reads_number_word(t[k]);
+    if (!counts) return false;
+    for (size_t k = last; k < t.size(); ++k)
+        if (t[k].kind == TokenKind::WordToken && ask_in_list(kReferringBack, t[k].text)) return true;
+    return false;
+}
+
 struct Asides {
     const MeaningWords& words;
     const AskIndex& index;
@@ -181,6 +195,7 @@ struct Asides {
             else if (quote(t[first])) ++first;
         }
         if (first >= last) return false;
+        if (counts_what_is_referred_to(t, first, last)) return false;
         PartVerdict v = ask_judge_context_part(words, index, t, first, last, capitals, &folded);
         if (!v.context) {
             if (v.wordy) staying.push_back({first, last});
