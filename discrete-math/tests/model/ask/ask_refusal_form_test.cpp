@@ -237,6 +237,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is 11111011 in 8-bit two's complement as a decimal?", R"({"bits":8})", "has no place"},
         {"What does 11110000 represent in 8-bit two's complement?", R"({"bits":8})", "'does'"},
         {"What is 1010 in 4-bit two's complement?", R"({"bits":4})", "does not give"},
+        // What a wording implies of a value ("from_base = 10") does not hold where an unread word says
+        // what the value is; beside other words left unread it stays.
+        {"Convert the Gray code 111 to binary.", R"({"digits":"111","to_base":2})", "has no place"},
+        {"Express 255 in base 2, please, for my CS lab.", R"({"digits":"255","from_base":10,"to_base":2})", "has no place"},
         // A text retold after a mark in other letters is not the one meant; words after a mark
         // that retell no text (another result) leave the text as it is.
         {"Decrypt KHOOR ZRUOG with shift 3. Oops, I meant khoor zruog.", R"({"shift":3,"mode":"decrypt"})",

@@ -843,6 +843,24 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                 reading.needs.push_back(in.name);
             return true;
         }
+        // A number no word of the question wrote and no span claims is one a documented
+        // wording implies ("from_base = 10" of "Convert 111 to binary"): where a word left
+        // unread says what another input's value is ("the Gray code 111"), what the wording
+        // implies of that value is not known to hold.
+        const auto value_named_unread = [&] {
+            for (size_t k = 1; k < t.size(); ++k)
+                if (claims[k].role == ClaimRole::Value && claims[k].input != in.name && t[k].kind == TokenKind::NumberToken &&
+                    t[k - 1].kind == TokenKind::WordToken && claims[k - 1].role == ClaimRole::Unclaimed &&
+                    !ask_is_stop_word(t[k - 1].text))
+                    return true;
+            return false;
+        };
+        if (at.empty() && number && in.written.empty() && !digits_written() && value_named_unread()) {
+            const InputDecl* decl = declared(procedure, in.name);
+            if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+                reading.needs.push_back(in.name);
+            return true;
+        }
         if (at.empty() && !digits_written()) return false;
         // A list a later part takes back and writes anew ("Edges: 1-2, 2-3, 3-1. Sorry, I meant
         // 1-2, 2-3.") is not the one meant, wherever the part that asks stands. A number there
