@@ -447,7 +447,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the sum of the first 10 Fibonacci numbers?", "'first' is not read", "a result of 'first'"},
         {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
         {"seventeen modulo four", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
-        {"What is 0x100 in decimal?", "the number '0x100' is not read", "the asked '0x100'"},
+        {"What is 0xFF in decimal?", "'0xFF'", "the asked '0xFF'"},
         {"what is the greatest common divisor of forty two and fifty six", "the number 'forty two'", "'forty' is"},
         // An ordinal where the capability takes an index is that index, not another result.
         {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},

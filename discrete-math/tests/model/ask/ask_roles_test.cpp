@@ -158,6 +158,9 @@ TEST(AskRoles, BasesAroundANumber) {
     const Asked table[] = {
         {"Convert 0x1F to binary.", "base_convert", "result", R"("11111")"},
         {"What is 0b1011 in hexadecimal?", "base_convert", "result", R"("B")"},
+        // Read as typed in the base the prefix names, where the number's decimal digits read nothing.
+        {"Convert 0b1011 to decimal.", "base_convert", "result", R"("11")"},
+        {"Convert 0o17 to decimal.", "base_convert", "result", R"("15")"},
         {"Encrypt HELLO with a Caesar shift of 0x3.", "caesar_cipher", "result", R"("KHOOR")"},
         // The prefix already writes the base: a second one for the same number is not read as decimal digits.
         {"Convert 0xFF from hex to decimal.", "base_convert", nullptr, nullptr, "'0xFF'"},

@@ -90,6 +90,22 @@ std::optional<Replied> reply_with_prefixed_numbers(const ModelPack& pack, const 
                                                    const QuestionTokens& tokens, const JsonValue& as_written) {
     const std::optional<QuestionTokens> numbers = ask_with_prefixed_numbers(tokens);
     if (!numbers) return std::nullopt;
+    const auto takes_text = [](const Procedure& p) {
+        return std::any_of(p.inputs.begin(), p.inputs.end(), [](const InputDecl& in) { return in.type == "text"; });
+    };
+    // The capability opened reads digits as text: they are read as typed, in the base the
+    // prefix names ("Convert 0xFF to decimal" is "Convert FF from base 16 to decimal"), where
+    // the question names no other base for them.
+    if (const Procedure* opened = ask_replied_procedure(pack, as_written); opened && takes_text(*opened)) {
+        const std::vector<NamedBase> bases = ask_named_bases(tokens);
+        const bool given_base = std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; });
+        const std::optional<QuestionTokens> digits = given_base || bases.size() > 1 ? std::nullopt : ask_with_prefixed_digits(tokens);
+        if (digits) {
+            Replied as_digits = ask_reply_to_question(pack, index, *digits);
+            if (ask_replied_procedure(pack, as_digits.reply) == opened && ask_reply_text(as_digits.reply, "outcome") == SOLVED)
+                return as_digits;
+        }
+    }
     Replied replied = ask_reply_to_question(pack, index, *numbers);
     const JsonValue& reply = replied.reply;
     const Procedure* p = ask_replied_procedure(pack, reply);

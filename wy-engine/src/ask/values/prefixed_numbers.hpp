@@ -19,4 +19,10 @@ namespace wy {
 // tokens hold none, or a prefixed number beyond 2^53 (no double holds it).
 std::optional<QuestionTokens> ask_with_prefixed_numbers(const QuestionTokens& tokens);
 
+// The tokens with each prefixed number as its digits and the base the prefix
+// names, for a reading that takes digits as text: "Convert 0xFF to decimal"
+// -> "Convert FF from base 16 to decimal". The digits span the word typed
+// after the 0 ("xFF"), the words of the base the 0. None where the tokens hold no prefixed number.
+std::optional<QuestionTokens> ask_with_prefixed_digits(const QuestionTokens& tokens);
+
 }  // namespace wy
