@@ -163,6 +163,10 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"how many models does p or q have", "logic_satisfiable", "models", "3"},
         {"find a falsifying assignment of (p -> q) -> (q -> p)", "logic_tautology", "counterexample", R"({"p":false,"q":true})"},
         {"Is p and not p a contradiction?", "logic_contradiction", "contradiction", "true"},
+        // "valid" of a formula is its truth under every assignment; "satisfiable" is another question.
+        {"Is (p -> q) -> p valid?", "logic_tautology", "tautology", "false"},
+        {"Is p -> (q -> p) valid?", "logic_tautology", "tautology", "true"},
+        {"Is (p -> q) -> p satisfiable?", "logic_satisfiable", "satisfiable", "true"},
         {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
         {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", nullptr, nullptr,

@@ -293,7 +293,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "path but,"},
         // A yes or no in the capability's own words is never said to be one it does not tell.
         {"Verify that (p | q) & ~p & ~q is unsatisfiable.", "unsatisfiable", "does not tell"},
-        {"Check whether (p -> q) -> p is valid.", "valid", "does not tell"},
+        {"Check whether (p -> q) -> p is valid.", "'Check'", "does not tell"},
         // A word that asks ("Show that", "Verify", "whether") is never called a thing asked about: a formula's
         // yes-or-no question it opens is answered, and a claim of a value is asked about in its words.
         {"Show that p & ~p is a contradiction.", "Contradiction test.", "asks about"},
