@@ -1,7 +1,8 @@
 // An edge list in a question is read whatever its vertices are named, as the
 // form's edge field reads it: numbers, letters or words joined by dashes or
 // arrows ("1-2, 2-3", "A-B, B-C", "Ann-Bob, Bob-Cid", "a->b") or set in round
-// brackets ("(1,2), (2,3)", "(a,b),(b,c)") or glued ("AB, BC"). A word with a
+// brackets ("(1,2), (2,3)", "(a,b),(b,c)"), glued ("AB, BC") or joined by "to"
+// ("A to B, B to C"). A word with a
 // dash that names no vertex of the run stays a word ("two-colourable").
 #include <gtest/gtest.h>
 
@@ -36,6 +37,13 @@ const Worded kNamed[] = {
      R"({"edges":[["P","Q"],["R","S"]]})", "count", "2"},
     // A pair left apart from the run leaves the edges unsure: none is read.
     {"Is the graph A-B, B-C or C-A a tree?", "is_tree", "{}", nullptr, nullptr},
+    // Pairs joined by "to", one after another; "from A to B" beside a run is no edge of it.
+    {"Is the graph with edges A to B, B to C, C to A bipartite?", "bipartite", R"({"edges":[["A","B"],["B","C"],["C","A"]]})",
+     "is_bipartite", "false"},
+    {"How many connected components does the graph with edges 1 to 2, 3 to 4 have?", "connected_components",
+     R"({"edges":[[1,2],[3,4]]})", "count", "2"},
+    {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count",
+     R"({"edges":[["A","B"],["B","C"],["C","A"]],"source":"A","target":"B","length":3})", "walks", "3"},
 };
 
 TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {

@@ -40,9 +40,9 @@ bool named_vertex(const QuestionTokens& t, size_t k) {
 }
 
 // How a pair joins its vertices: a dash, an arrow ("->", "→") for an arc,
-// brackets around the two ("(1,2)", "(a, b)"), or nothing between two capital
-// letters ("AB").
-enum class Join { None, Dash, Arrow, Tuple, Glued };
+// brackets around the two ("(1,2)", "(a, b)"), nothing between two capital
+// letters ("AB"), or the word "to" ("A to B", "1 to 2").
+enum class Join { None, Dash, Arrow, Tuple, Glued, To };
 
 struct Pair {
     size_t end = 0;     // the end of its tokens; 0 for none
@@ -115,11 +115,24 @@ Pair glued_pair_at(const QuestionTokens& t, size_t k) {
     return {k + 1, k, Join::Glued, quoted_name(r.substr(0, 1)), quoted_name(r.substr(1, 1)), true};
 }
 
+// "A to B", "1 to 2": two vertices with "to" between them, both numbers or both
+// short names that begin with a capital ("A", "B2"); a lower-case word is a word.
+Pair to_pair_at(const QuestionTokens& t, size_t k) {
+    if (k + 2 >= t.size() || t[k + 1].kind != TokenKind::WordToken || t[k + 1].text != "to" || !t[k + 2].space_before) return {};
+    const auto short_name = [&](size_t j) {
+        return named_vertex(t, j) && t[j].raw.size() <= 2 && t[j].raw[0] >= 'A' && t[j].raw[0] <= 'Z';
+    };
+    if (vertex(t, k) && vertex(t, k + 2)) return {k + 3, k + 2, Join::To, t[k].raw, t[k + 2].raw, false};
+    if (short_name(k) && short_name(k + 2)) return {k + 3, k + 2, Join::To, quoted_name(t[k].raw), quoted_name(t[k + 2].raw), true};
+    return {};
+}
+
 Pair pair_at(const QuestionTokens& t, size_t k) {
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
     if (!p.end) p = tuple_pair_at(t, k);
     if (!p.end) p = glued_pair_at(t, k);
+    if (!p.end) p = to_pair_at(t, k);
     if (!p.end) return {};
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
     const size_t end = p.end;
@@ -190,7 +203,8 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         if (k + 2 < out.size() && vertex(out, k) && (punct(out, k + 1, "-") || punct(out, k + 1, "\u2192")) &&
             !out[k + 1].space_before && (vertex(out, k + 2) || punct(out, k + 2, ">")))
             return std::nullopt;
-        if (const Pair p = pair_at(out, k); p.end && p.named && of_the_run(p)) return std::nullopt;
+        // "from A to B" beside a run is a walk's ends, no edge: only a run joins by "to".
+        if (const Pair p = pair_at(out, k); p.end && p.named && p.join != Join::To && of_the_run(p)) return std::nullopt;
     }
     for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
     return out;
