@@ -339,6 +339,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A value not read as its inputs already says they are not read: once.
         {"How many ways can 11k people be arranged?", "'11k' is not read as n or k", "are not read"},
         {"Next prime after 1k?", "'1k' is not read as n", "n is not read"},
+        // Vertices listed after a vertex and a colon may give the edges: never "does not give" them.
+        {"Graph: A: B, C; B: C. Is it connected?", "edges is not read", "does not give"},
         {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
         // A value a mark stands in or ends with, quoted whole.
         {"Encrypt m = 6\u03055 with the RSA public key e = 17 and n = 3233.", "'6\u03055' is not read as m", "'5'"},

@@ -895,9 +895,23 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         for (size_t k = 0; k < question.size() && !aside_value; ++k)
             aside_value = reading.claims[k].role == ClaimRole::Aside &&
                           (question[k].kind == TokenKind::NumberToken || question[k].kind == TokenKind::ListToken);
+    // Nor one that writes vertices listed after a vertex and a colon ("A: B, C; B: C"), as an
+    // adjacency list does, where the capability takes edges: they may give them.
+    bool adjacency_written = false;
+    if (procedure && std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [](const InputDecl& d) { return d.type == "edges"; }))
+        for (size_t k = 1; k + 2 < question.size() && !adjacency_written; ++k) {
+            const auto vertex_at = [&](size_t j) {
+                const QuestionToken& v = question[j];
+                return v.kind == TokenKind::NumberToken ||
+                       (v.kind == TokenKind::WordToken && v.raw.size() <= 2 && v.raw[0] >= 'A' && v.raw[0] <= 'Z');
+            };
+            adjacency_written = question[k].kind == TokenKind::PunctToken && question[k].raw == ":" && vertex_at(k - 1) &&
+                                vertex_at(k + 1) && question[k + 2].kind == TokenKind::PunctToken &&
+                                (question[k + 2].raw == "," || question[k + 2].raw == ";");
+        }
     if (!missing.empty() &&
         (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || vertex_name_unread || aside_value || reading.unread > 0))
+         own_words_unread || vertex_name_unread || aside_value || adjacency_written || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
