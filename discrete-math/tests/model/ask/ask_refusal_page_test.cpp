@@ -50,6 +50,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // A cipher's own name glued to the verb names it over the other ciphers' common "encrypt" and "key".
         {"Caesar-encrypt attack at dawn with key 13.", "caesar_cipher", R"({"mode":"encrypt"})", ""},
         {"Caesar-encrypt HELLO with key 13.", "caesar_cipher", R"({"mode":"encrypt"})", ""},
+        {"Caesar-shift the word ZEBRA forward by 2.", "caesar_cipher", R"({"shift":2})", ""},
         // A documented question written inside a longer one, with its own values.
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question says 'least x' beside a documented question"},
