@@ -397,6 +397,11 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
         }
         for (size_t more = 0; end + 1 < t.size() && (t[end].raw == "," || t[end].text == "and") && (more = edge_at(t, end + 1));)
             end += 1 + more;
+        // A path written as one chain ("1-2-3-4-5") is one stretch as typed, not its edges one by one.
+        while (end < t.size() && !t[end].space_before &&
+               (t[end].kind == TokenKind::NumberToken || t[end].raw == "-" || t[end].raw == "\u2013" ||
+                (t[end].kind == TokenKind::WordToken && ask_char_count(t[end].raw) <= 2)))
+            ++end;
         bool unread = false;
         for (size_t k = i; k < end; ++k) unread = unread || !reading.read[k];
         if (unread) {
@@ -839,7 +844,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (procedure && reading.claims.size() == question.size())
         for (const std::string& m : missing)
             for (const InputDecl& d : procedure->inputs) {
-                if (d.symbol != m || d.type != "text") continue;
+                if (d.symbol != m) continue;
+                // Any input the question names by its own name, unread ("with variables x, y, z"), may be given there.
+                for (size_t k = 0; d.type != "text" && k < question.size() && !own_words_unread; ++k)
+                    own_words_unread = question[k].kind == TokenKind::WordToken && reading.claims[k].role != ClaimRole::Value &&
+                                       ask_char_count(question[k].text) > 2 &&
+                                       ask_fold_word(question[k].text) == ask_fold_word(ask_lower(d.symbol));
+                if (d.type != "text") continue;
                 const WordSet words = ask_input_words(d.symbol, d.meaning);
                 const bool truth_values = says(d.meaning, "truth value");
                 for (size_t k = 0; k < question.size() && !own_words_unread; ++k) {

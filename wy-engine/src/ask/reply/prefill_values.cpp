@@ -775,15 +775,24 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
 }
 
 // Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
-// by every integer from 1 to 10"): read back over a range and the words that quantify it to "by" after
-// "divisible". It is no value of an input that is not itself what is divided by.
+// by every integer from 1 to 10", "leaves remainder 1 when divided by 2, 3, 4, 5 and 6"): read back over
+// a range or a list and the words that quantify it to "by" after "divisible". It is no value of an input
+// that is not itself what is divided by (a divisor, a modulus). A single value right after "by" is left
+// to the readings that place it: only a range or a list of them is taken here.
 bool prefill_divided_by(const QuestionTokens& t, size_t k, const InputDecl* decl) {
-    if (!decl || ask_lower(decl->meaning).find("divis") != std::string::npos) return false;
+    if (!decl) return false;
+    const std::string meaning = ask_lower(decl->meaning);
+    if (meaning.find("divis") != std::string::npos || meaning.find("modul") != std::string::npos) return false;
     static constexpr std::array<std::string_view, 14> kOver = {"all", "every", "each", "of", "the", "from", "to", "through",
                                                                "integers", "integer", "numbers", "number", "and", "-"};
     size_t j = k;
     while (j > 0 && (t[j - 1].kind == TokenKind::NumberToken || ask_in_list(kOver, t[j - 1].text))) --j;
-    return j >= 2 && j < k && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
+    const bool after_by = j >= 2 && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
+    if (!after_by) return false;
+    if (j < k) return true;
+    // "by 2, 3, 4": a list of numbers runs on from the value.
+    return k + 2 < t.size() && t[k].kind == TokenKind::NumberToken && (t[k + 1].text == "," || t[k + 1].text == "and") &&
+           t[k + 2].kind == TokenKind::NumberToken;
 }
 
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
