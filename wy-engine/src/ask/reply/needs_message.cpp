@@ -845,11 +845,18 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         for (const std::string& m : missing)
             for (const InputDecl& d : procedure->inputs) {
                 if (d.symbol != m) continue;
-                // Any input the question names by its own name, unread ("with variables x, y, z"), may be given there.
+                // Any input the question names by its own name, unread, with more written after it ("with
+                // variables x, y, z"), may be given there; a name that ends its sentence ("Decode the Prüfer
+                // sequence.") gives nothing.
+                const auto goes_on = [&](size_t k) {
+                    return k + 1 < question.size() &&
+                           !(question[k + 1].kind == TokenKind::PunctToken &&
+                             (question[k + 1].raw == "." || question[k + 1].raw == "?" || question[k + 1].raw == "!"));
+                };
                 for (size_t k = 0; d.type != "text" && k < question.size() && !own_words_unread; ++k)
                     own_words_unread = question[k].kind == TokenKind::WordToken && reading.claims[k].role != ClaimRole::Value &&
                                        ask_char_count(question[k].text) > 2 &&
-                                       ask_fold_word(question[k].text) == ask_fold_word(ask_lower(d.symbol));
+                                       ask_fold_word(question[k].text) == ask_fold_word(ask_lower(d.symbol)) && goes_on(k);
                 if (d.type != "text") continue;
                 const WordSet words = ask_input_words(d.symbol, d.meaning);
                 const bool truth_values = says(d.meaning, "truth value");
