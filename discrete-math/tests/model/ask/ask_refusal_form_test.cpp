@@ -305,6 +305,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"hi, I'm implementing RSA in python and need pow(5, 117, 19). what's the value?", "", "asks for the I'm"},
         // A path written as one chain is one stretch as typed, quoted once.
         {"What is the diameter of the path graph 1-2-3-4-5?", "'1-2-3-4-5' is not read as edges", "' and '"},
+        // A radix named in words may be a base input's: not read, never missing.
+        {"convert from hex to binary", "from_base and to_base are not read", "does not give digits, from_base"},
         // An input the question names by its own name, unread, is not read, never missing.
         {"Simplify f = \u03A3m(0, 2, 5, 7) with variables x, y, z.", "variables is not read", "does not give"},
         // A question the reader reads no word of is no first question to open on: the one it reads is asked.

@@ -17,6 +17,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -888,9 +889,23 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         for (size_t k = 0; k < question.size() && !aside_value; ++k)
             aside_value = reading.claims[k].role == ClaimRole::Aside &&
                           (question[k].kind == TokenKind::NumberToken || question[k].kind == TokenKind::ListToken);
-    if (!missing.empty() &&
-        (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || vertex_name_unread || aside_value || reading.unread > 0))
+    const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word ||
+                                number_written || own_words_unread || vertex_name_unread || aside_value || reading.unread > 0;
+    // A radix the question names in words ("to binary", "from hex") may be a radix input's: where the rest
+    // is missing, such an input is not read, never missing.
+    std::vector<std::string> bases_unread;
+    if (procedure && !may_be_written && std::any_of(question.begin(), question.end(), [](const QuestionToken& q) {
+            return q.kind == TokenKind::WordToken && ask_base_word(ask_fold_word(q.text)) != 0;
+        }))
+        std::erase_if(missing, [&](const std::string& m) {
+            const bool radix = std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& d) {
+                return d.symbol == m && d.kind == "number" && (says(d.meaning, "source base") || says(d.meaning, "target base"));
+            });
+            if (radix) bases_unread.push_back(m);
+            return radix;
+        });
+    if (!bases_unread.empty()) causes.push_back(listed(bases_unread) + (bases_unread.size() == 1 ? " is" : " are") + " not read");
+    if (!missing.empty() && may_be_written)
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
