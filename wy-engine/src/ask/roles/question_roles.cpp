@@ -159,6 +159,8 @@ bool number_compound(const RoleReader& r, size_t i) {
 bool noun_subject_pronoun(std::string_view word) {
     static constexpr std::array<std::string_view, 11> kSubjects = {"i",  "im",  "ive",  "we",    "you",   "youre",
                                                                    "youve", "he", "she", "they", "theyre"};
+    if (word.size() > 10) return false;  // longer than any of them with its apostrophe
+    if (word.find('\'') == std::string_view::npos && word.find("\u2019") == std::string_view::npos) return ask_in_list(kSubjects, word);
     std::string bare(word);
     for (std::string_view mark : {std::string_view("'"), std::string_view("\u2019")})
         for (size_t at = bare.find(mark); at != std::string::npos; at = bare.find(mark)) bare.erase(at, mark.size());
