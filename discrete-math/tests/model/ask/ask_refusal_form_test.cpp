@@ -234,6 +234,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
+        // A count asked by an input's own name is no value given for it; one the name stands by is.
+        {"how many bits do I need to store 1000?", "{}", "has no place"},
+        {"How many edges must be added to make the graph with edges 1-2, 3-4, 5-6 connected?",
+         R"({"edges":[[1,2],[3,4],[5,6]]})", "does not give"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},

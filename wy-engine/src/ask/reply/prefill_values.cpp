@@ -394,6 +394,14 @@ struct FormJudge {
     }
     const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
 
+    // Whether the question asks "how many" of the things the input is named for ("how many bits").
+    bool asks_count_of(const std::string& input) const {
+        const AskedNoun& noun = asked_noun();
+        if (noun.empty() || noun.first < 2 || noun.words.size() != 1) return false;
+        if (t[noun.first - 2].text != "how" || t[noun.first - 1].text != "many") return false;
+        return noun.head() == ask_fold_word(ask_lower(input));
+    }
+
     // Whether a text of the capability (its name, topic, keywords, documented
     // questions, or the meanings of its inputs and results) writes the word.
     bool capability_writes(std::string_view word) const {
@@ -606,6 +614,19 @@ struct FormJudge {
         };
         if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
+        // A count the question asks for by the input's own name ("how many bits do I need to store 1000?")
+        // is what it asks, not a value it gives: only a value the name stands by ("in 16 bits", "8-bit",
+        // "bits = 8", "with edges 1-2, 2-3", "edges: ...") is that input's.
+        if (asks_count_of(input)) {
+            const std::string name = ask_fold_word(ask_lower(input));
+            const auto names_at = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::WordToken && ask_fold_word(t[j].text) == name; };
+            const auto stands_by = [&](size_t k) {
+                return named(k) || names_at(k + 1) || (k > 0 && names_at(k - 1)) ||
+                       (k > 1 && t[k - 1].raw == ":" && names_at(k - 2)) ||
+                       (k + 2 < t.size() && t[k + 1].raw == "-" && !t[k + 1].space_before && names_at(k + 2));
+            };
+            if (std::none_of(at.begin(), at.end(), stands_by)) return false;
+        }
         // One that asks of something made of a value given before ("Is its
         // square prime?", "Is half of it prime?") asks of another number.
         if (sentence_makes_of_referent && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
