@@ -11,6 +11,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "ask/words/chat_spellings.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -599,6 +600,10 @@ QuestionTokens ask_tokenize(std::string_view text) {
         out.push_back(std::move(t));
     }
     join_abbreviations(out);
+    // A chat shortening ("calc", "inv") reads as the word it stands for; its raw text stays as typed.
+    for (QuestionToken& t : out)
+        if (t.kind == TokenKind::WordToken)
+            if (const std::string_view full = ask_chat_spelling_of(t.text); !full.empty()) t.text = std::string(full);
     if (written_number) ask_merge_written_numbers(out);
     // An ordinal's suffix is one mark of its number whatever letters its last
     // digits give it: "3rd", "21st" and "22nd" compare as "3th", "21th" and

@@ -147,6 +147,9 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Is 221 a prime? (worth 3 points on my quiz)", "Is 221 a prime?", "(worth 3 points on my quiz)"},
         {"Convert 255 into hex. (my dad claims he can do it in his head)", "Convert 255 into hex.",
          "(my dad claims he can do it in his head)"},
+        // the capability's name in brackets closing the question, as a label before it would be
+        {"Decrypt c = 2790 with d = 2753 and n = 3233 (RSA).", "Decrypt c = 2790 with d = 2753 and n = 3233.", "(RSA)"},
+        {"Is 221 a prime (primality)?", "Is 221 a prime?", "(primality)"},
         // what a thing of the asker's has is that thing's: the textbook's solutions
         {"Compute φ(1000). Please show the answer, my textbook has no solutions.", "Compute φ(1000).",
          "Please show the answer, my textbook has no solutions."},
@@ -181,6 +184,9 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Eulerian paths: Does the graph with edges 1-2, 2-3, 3-1 have an Eulerian circuit?", "Eulerian paths"},
         {"RSA decryption: Encrypt 65 with RSA, e = 17, n = 3233.", "RSA decryption"},
         {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
+        // ... in brackets closing the question too, and another capability's name there
+        {"gcd of 12 and 18 (lcm)", "(lcm)"},
+        {"Encrypt HELLO with shift 3 (Vigenere).", "Vigenere"},
         // Words of a keyword ("order does not matter") that are not one of its phrases.
         {"Order matters: how many ways to choose 4 of 10 people?", "Order matters"},
         {"Is 221 a prime? Next one.", "Next one."},

@@ -227,9 +227,17 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A range a number is divisible by is no range counted over.
         {"what is the smallest number divisible by all of 1 through 10", "{}", "does not give"},
         {"What is the least number divisible by every integer from 1 to 10?", "{}", "does not give"},
+        // ... nor is a list a number leaves a remainder "when divided by": those are what it is divided by.
+        {"A number leaves remainder 1 when divided by 2, 3, 4, 5 and 6 and is divisible by 7. Find the smallest such "
+         "number.",
+         "{}", "residues"},
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
+        // A count asked by an input's own name is no value given for it; one the name stands by is.
+        {"how many bits do I need to store 1000?", "{}", "has no place"},
+        {"How many edges must be added to make the graph with edges 1-2, 3-4, 5-6 connected?",
+         R"({"edges":[[1,2],[3,4],[5,6]]})", "does not give"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
@@ -309,6 +317,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"c=8, p=5, q=11, e=3 -> m?", "", "does not name a result"},
         // A vertex named by a letter no step read as one may give the start: it is not read, not missing.
         {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
+        // A letter after the word that names the asked result is no symbol the result is written as.
+        {"how many primes r there up to one hundred", "'r'", "written as the symbol"},
+        // A clause opened by a person's pronoun is no asked noun.
+        {"hi, I'm implementing RSA in python and need pow(5, 117, 19). what's the value?", "", "asks for the I'm"},
+        // A path written as one chain is one stretch as typed, quoted once.
+        {"What is the diameter of the path graph 1-2-3-4-5?", "'1-2-3-4-5' is not read as edges", "' and '"},
+        // A radix named in words may be a base input's: not read, never missing.
+        {"convert from hex to binary", "from_base and to_base are not read", "does not give digits, from_base"},
+        // An input the question names by its own name, unread, is not read, never missing.
+        {"Simplify f = \u03A3m(0, 2, 5, 7) with variables x, y, z.", "variables is not read", "does not give"},
         // A question the reader reads no word of is no first question to open on: the one it reads is asked.
         {"\u00BFCu\u00E1ntas formas hay de elegir 3 de 10? How many ways to choose 3 of 10?", "like Combinations C(n, k)",
          "second question"},

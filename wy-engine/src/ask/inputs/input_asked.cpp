@@ -65,6 +65,9 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
 }
 
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
+    // Whether an earlier head word is one of the capability's: the asked quantity is named by it, and a
+    // letter after it ("how many primes p are there", "how many primes r there") names it again or is chat.
+    bool named = false;
     for (const std::string& h : head) {
         std::string f = ask_fold_word(h);
         // A little word is judged as typed: folding takes "does" to "doe", no little word.
@@ -94,11 +97,14 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             for (size_t k = 0; own_symbol && k + 1 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h &&
                         s.tokens[k + 1].kind == TokenKind::NumberToken;
-            if (given) continue;
+            if (given || named) continue;
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;
         }
-        if (c.count(f)) continue;
+        if (c.count(f)) {
+            named = true;
+            continue;
+        }
         // The verb a documented question of the capability opens with ("Run BFS ...", "Write 100 in ...")
         // is its own word, no quantity asked.
         if (s.words->opening_words.count(f)) continue;

@@ -95,6 +95,26 @@ std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionT
     return TokenRange{0, colon + 1};
 }
 
+std::optional<TokenRange> ask_closing_topic_label(const AskIndex& index, const QuestionTokens& t) {
+    size_t end = t.size();
+    if (end > 0 && t[end - 1].kind == TokenKind::PunctToken && (t[end - 1].raw == "." || t[end - 1].raw == "?" || t[end - 1].raw == "!"))
+        --end;
+    if (end < 4 || t[end - 1].kind != TokenKind::PunctToken || t[end - 1].raw != ")") return std::nullopt;
+    size_t open = end - 1, words = 0;
+    while (open > 0 && t[open - 1].kind == TokenKind::WordToken) {
+        const QuestionToken& tok = t[open - 1];
+        if (++words > kLabelWords) return std::nullopt;
+        if (ask_in_capitals(tok.raw) && !index.word_weights.count(ask_fold_word(ask_without_apostrophes(tok.text))))
+            return std::nullopt;
+        if (content_word(tok) && meant(index, tok).empty()) return std::nullopt;
+        --open;
+    }
+    // The question stands before the bracket.
+    if (words == 0 || open < 3 || t[open - 1].kind != TokenKind::PunctToken || t[open - 1].raw != "(" || !t[open - 1].space_before)
+        return std::nullopt;
+    return TokenRange{open - 1, end};
+}
+
 bool ask_label_names(const AskIndex& index, const Procedure& p, const std::string& target, const QuestionTokens& t,
                      TokenRange label) {
     WordSet own = ask_word_set(ask_words(p.name));

@@ -23,6 +23,10 @@ namespace wy {
 // typed wrong. None otherwise.
 std::optional<TokenRange> ask_topic_label(const AskIndex& index, const QuestionTokens& tokens);
 
+// The same label closing the question in brackets, before its end mark: "Decrypt c = 2790 with d = 2753
+// and n = 3233 (RSA)." None otherwise.
+std::optional<TokenRange> ask_closing_topic_label(const AskIndex& index, const QuestionTokens& tokens);
+
 // Whether every word of the label is a word of the capability's name, key,
 // keywords or topic (or a typing error of one), and none is said only by a
 // result other than `target`, the one answered.

@@ -359,9 +359,11 @@ struct UnderLabel {
 
 std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
                                             const QuestionTokens& tokens) {
-    const std::optional<TokenRange> label = ask_topic_label(*index, tokens);
+    std::optional<TokenRange> label = ask_topic_label(*index, tokens);
+    if (!label) label = ask_closing_topic_label(*index, tokens);
     if (!label) return std::nullopt;
-    QuestionTokens rest(tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
+    QuestionTokens rest(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(label->first));
+    rest.insert(rest.end(), tokens.begin() + static_cast<std::ptrdiff_t>(label->last), tokens.end());
     for (size_t i = 0; i < rest.size(); ++i) rest[i].at = static_cast<uint16_t>(i);
     rest.front().space_before = true;
     UnderLabel under{ask_reply_to_question(pack, index, rest), *label};
@@ -371,7 +373,9 @@ std::optional<UnderLabel> reply_under_label(const ModelPack& pack, const std::sh
     if (target.empty()) target = p->primary;
     under.named = ask_label_names(*index, *p, target, tokens, *label);
     if (under.named) {
-        under.bare.left_aside.texts.insert(under.bare.left_aside.texts.begin(), ask_typed_part(tokens, label->first, label->last));
+        // An opening label is the first text set aside, a closing one the last.
+        const auto at = label->first == 0 ? under.bare.left_aside.texts.begin() : under.bare.left_aside.texts.end();
+        under.bare.left_aside.texts.insert(at, ask_typed_part(tokens, label->first, label->last));
         under.bare.left_aside.add_span(tokens, label->first, label->last);
     }
     return under;

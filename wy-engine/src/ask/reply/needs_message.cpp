@@ -17,6 +17,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -397,6 +398,11 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
         }
         for (size_t more = 0; end + 1 < t.size() && (t[end].raw == "," || t[end].text == "and") && (more = edge_at(t, end + 1));)
             end += 1 + more;
+        // A path written as one chain ("1-2-3-4-5") is one stretch as typed, not its edges one by one.
+        while (end < t.size() && !t[end].space_before &&
+               (t[end].kind == TokenKind::NumberToken || t[end].raw == "-" || t[end].raw == "\u2013" ||
+                (t[end].kind == TokenKind::WordToken && ask_char_count(t[end].raw) <= 2)))
+            ++end;
         bool unread = false;
         for (size_t k = i; k < end; ++k) unread = unread || !reading.read[k];
         if (unread) {
@@ -864,7 +870,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (procedure && reading.claims.size() == question.size())
         for (const std::string& m : missing)
             for (const InputDecl& d : procedure->inputs) {
-                if (d.symbol != m || d.type != "text") continue;
+                if (d.symbol != m) continue;
+                // Any input the question names by its own name, unread, with more written after it ("with
+                // variables x, y, z"), may be given there; a name that ends its sentence ("Decode the Prüfer
+                // sequence.") gives nothing.
+                const auto goes_on = [&](size_t k) {
+                    return k + 1 < question.size() &&
+                           !(question[k + 1].kind == TokenKind::PunctToken &&
+                             (question[k + 1].raw == "." || question[k + 1].raw == "?" || question[k + 1].raw == "!"));
+                };
+                for (size_t k = 0; d.type != "text" && k < question.size() && !own_words_unread; ++k)
+                    own_words_unread = question[k].kind == TokenKind::WordToken && reading.claims[k].role != ClaimRole::Value &&
+                                       ask_char_count(question[k].text) > 2 &&
+                                       ask_fold_word(question[k].text) == ask_fold_word(ask_lower(d.symbol)) && goes_on(k);
+                if (d.type != "text") continue;
                 const WordSet words = ask_input_words(d.symbol, d.meaning);
                 const bool truth_values = says(d.meaning, "truth value");
                 for (size_t k = 0; k < question.size() && !own_words_unread; ++k) {
@@ -909,9 +928,24 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                 vertex_at(k + 1) && question[k + 2].kind == TokenKind::PunctToken &&
                                 (question[k + 2].raw == "," || question[k + 2].raw == ";");
         }
-    if (!missing.empty() &&
-        (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || vertex_name_unread || aside_value || adjacency_written || reading.unread > 0))
+    const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word ||
+                                number_written || own_words_unread || vertex_name_unread || aside_value || adjacency_written ||
+                                reading.unread > 0;
+    // A radix the question names in words ("to binary", "from hex") may be a radix input's: where the rest
+    // is missing, such an input is not read, never missing.
+    std::vector<std::string> bases_unread;
+    if (procedure && !may_be_written && std::any_of(question.begin(), question.end(), [](const QuestionToken& q) {
+            return q.kind == TokenKind::WordToken && ask_base_word(ask_fold_word(q.text)) != 0;
+        }))
+        std::erase_if(missing, [&](const std::string& m) {
+            const bool radix = std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& d) {
+                return d.symbol == m && d.kind == "number" && (says(d.meaning, "source base") || says(d.meaning, "target base"));
+            });
+            if (radix) bases_unread.push_back(m);
+            return radix;
+        });
+    if (!bases_unread.empty()) causes.push_back(listed(bases_unread) + (bases_unread.size() == 1 ? " is" : " are") + " not read");
+    if (!missing.empty() && may_be_written)
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));

@@ -403,6 +403,14 @@ struct FormJudge {
     }
     const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
 
+    // Whether the question asks "how many" of the things the input is named for ("how many bits").
+    bool asks_count_of(const std::string& input) const {
+        const AskedNoun& noun = asked_noun();
+        if (noun.empty() || noun.first < 2 || noun.words.size() != 1) return false;
+        if (t[noun.first - 2].text != "how" || t[noun.first - 1].text != "many") return false;
+        return noun.head() == ask_fold_word(ask_lower(input));
+    }
+
     // Whether a text of the capability (its name, topic, keywords, documented
     // questions, or the meanings of its inputs and results) writes the word.
     bool capability_writes(std::string_view word) const {
@@ -615,6 +623,19 @@ struct FormJudge {
         };
         if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
+        // A count the question asks for by the input's own name ("how many bits do I need to store 1000?")
+        // is what it asks, not a value it gives: only a value the name stands by ("in 16 bits", "8-bit",
+        // "bits = 8", "with edges 1-2, 2-3", "edges: ...") is that input's.
+        if (asks_count_of(input)) {
+            const std::string name = ask_fold_word(ask_lower(input));
+            const auto names_at = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::WordToken && ask_fold_word(t[j].text) == name; };
+            const auto stands_by = [&](size_t k) {
+                return named(k) || names_at(k + 1) || (k > 0 && names_at(k - 1)) ||
+                       (k > 1 && t[k - 1].raw == ":" && names_at(k - 2)) ||
+                       (k + 2 < t.size() && t[k + 1].raw == "-" && !t[k + 1].space_before && names_at(k + 2));
+            };
+            if (std::none_of(at.begin(), at.end(), stands_by)) return false;
+        }
         // One that asks of something made of a value given before ("Is its
         // square prime?", "Is half of it prime?") asks of another number.
         if (sentence_makes_of_referent && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
@@ -784,15 +805,24 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
 }
 
 // Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
-// by every integer from 1 to 10"): read back over a range and the words that quantify it to "by" after
-// "divisible". It is no value of an input that is not itself what is divided by.
+// by every integer from 1 to 10", "leaves remainder 1 when divided by 2, 3, 4, 5 and 6"): read back over
+// a range or a list and the words that quantify it to "by" after "divisible". It is no value of an input
+// that is not itself what is divided by (a divisor, a modulus). A single value right after "by" is left
+// to the readings that place it: only a range or a list of them is taken here.
 bool prefill_divided_by(const QuestionTokens& t, size_t k, const InputDecl* decl) {
-    if (!decl || ask_lower(decl->meaning).find("divis") != std::string::npos) return false;
+    if (!decl) return false;
+    const std::string meaning = ask_lower(decl->meaning);
+    if (meaning.find("divis") != std::string::npos || meaning.find("modul") != std::string::npos) return false;
     static constexpr std::array<std::string_view, 14> kOver = {"all", "every", "each", "of", "the", "from", "to", "through",
                                                                "integers", "integer", "numbers", "number", "and", "-"};
     size_t j = k;
     while (j > 0 && (t[j - 1].kind == TokenKind::NumberToken || ask_in_list(kOver, t[j - 1].text))) --j;
-    return j >= 2 && j < k && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
+    const bool after_by = j >= 2 && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
+    if (!after_by) return false;
+    if (j < k) return true;
+    // "by 2, 3, 4": a list of numbers runs on from the value.
+    return k + 2 < t.size() && t[k].kind == TokenKind::NumberToken && (t[k + 1].text == "," || t[k + 1].text == "and") &&
+           t[k + 2].kind == TokenKind::NumberToken;
 }
 
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input

@@ -154,6 +154,19 @@ bool number_compound(const RoleReader& r, size_t i) {
            r.word(i + 2) && !r.t[i + 2].space_before;
 }
 
+// A person's pronoun as a clause's subject ("I'm implementing RSA", "we need"): it opens a clause, so no
+// noun phrase runs into or through it.
+bool noun_subject_pronoun(std::string_view word) {
+    static constexpr std::array<std::string_view, 11> kSubjects = {"i",  "im",  "ive",  "we",    "you",   "youre",
+                                                                   "youve", "he", "she", "they", "theyre"};
+    if (word.size() > 10) return false;  // longer than any of them with its apostrophe
+    if (word.find('\'') == std::string_view::npos && word.find("\u2019") == std::string_view::npos) return ask_in_list(kSubjects, word);
+    std::string bare(word);
+    for (std::string_view mark : {std::string_view("'"), std::string_view("\u2019")})
+        for (size_t at = bare.find(mark); at != std::string::npos; at = bare.find(mark)) bare.erase(at, mark.size());
+    return ask_in_list(kSubjects, bare);
+}
+
 // The noun phrase from i: lead words skipped, then words up to a word that
 // ends a phrase, a value or a sign. A possessive ("the graph's") names what
 // the noun is of: the noun starts again after it.
@@ -193,7 +206,7 @@ AskedNoun noun_at(const RoleReader& r, size_t i, bool things = false) {
             continue;
         }
         if (ask_in_list(PHRASE_END_WORDS, w) || ask_is_stop_word(w) || ask_in_list(kNounEnds, w) ||
-            ask_in_list(ASK_NEGATION_WORDS, w) || (w != "number" && ask_is_question_frame_word(w)))
+            ask_in_list(ASK_NEGATION_WORDS, w) || (w != "number" && ask_is_question_frame_word(w)) || noun_subject_pronoun(w))
             break;
         const std::string& raw = r.t[i].text;
         if (raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("\u2019s"))) {
