@@ -1497,17 +1497,27 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                                              [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
         const std::string folded = ask_fold_word(w);
         // Set beside the asked result and its values, with no word of its own between ("gcd(20, 28),
-        // the least ..."; not "... circuit or an Euler path", "... for an Euler path").
+        // the least ..."; not "... circuit or an Euler path", "... for an Euler path"): only
+        // words of the capability's names and extremes ("the lowest common multiple").
         bool beside = true;
         for (size_t k = from; k < i && beside; ++k)
             beside = a.t[k].kind == TokenKind::PunctToken
                          ? !sentence_end(a.t[k])
                          : ask_in_list(std::array<std::string_view, 6>{"the", "a", "an", "ok", "okay", "its"}, a.t[k].text) ||
-                               (claims[k].role == ClaimRole::Capability && k + 1 == i);
+                               claims[k].role == ClaimRole::Capability ||
+                               (claims[k].role == ClaimRole::Result && k > from) ||
+                               !ask_superlative_class(ask_fold_word(ask_lower(a.t[k].text))).empty();
+        // A result's words name its extremes in any of their words ("highest" of "greatest common divisor").
+        const std::string_view extreme = ask_superlative_class(folded);
+        const auto result_says = [&](const OutputDecl& o) {
+            WordSet words = ask_input_words(o.symbol, o.meaning);
+            ask_add_extremes(words);
+            return words.count(folded) > 0 || (!extreme.empty() && words.count(std::string(extreme)) > 0);
+        };
         if (beside && claims[i].role == ClaimRole::Capability && asked_decl != a.procedure->outputs.end() && ask_char_count(w) > 3 &&
-            !ask_is_stop_word(folded) && !ask_input_words(asked_decl->symbol, asked_decl->meaning).count(folded))
+            !ask_is_stop_word(folded) && !result_says(*asked_decl))
             for (const OutputDecl& o : a.procedure->outputs) {
-                if (o.symbol == *a.reading.target || !ask_input_words(o.symbol, o.meaning).count(folded) ||
+                if (o.symbol == *a.reading.target || !result_says(o) ||
                     std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                 [&](const InputDecl& in) { return in.symbol == o.symbol || ask_input_words(in.symbol, in.meaning).count(folded); }))
                     continue;
