@@ -11,6 +11,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
@@ -569,7 +570,17 @@ void applied_to_a_result(Account& a) {
                 }
                 const OutputDecl* o1 = output_of(first.word);
                 const OutputDecl* o2 = output_of(w);
-                if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i)) {
+                // A clause that asks anew between them ("the gcd of 30 and 45, and what is the lcm of
+                // 12 and 18") sets the second beside the first, not inside it.
+                const auto asks_anew = [&](size_t from, size_t to) {
+                    for (size_t k = from; k < to; ++k)
+                        if (a.word(k) && (a.t[k].text == "what" || a.t[k].text == "whats" || a.t[k].text == "how" ||
+                                          ask_word_class("linking_verbs").has(a.t[k].text) ||
+                                          ask_in_list(QUESTION_VERBS, a.t[k].text) || ask_is_request_verb(a.t[k].text)))
+                            return true;
+                    return false;
+                };
+                if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i) && !asks_anew(first.of + 1, i)) {
                     a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
                             text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
                     return;
