@@ -1451,6 +1451,51 @@ std::vector<TokenClaim> claims_of(const Account& a) {
 // ("50 vertices"). A symbol that only
 // names a result as such ("result", "value") names no other one. (Said as a
 // correction, "Sorry, lcm", the corrected result is answered: later_result.hpp.)
+// Words set off by a comma after the question's values, at its end, that are
+// whole another capability's name or keyword and none of this one's
+// ("lambda(36), the totient", "L(10), the Fibonacci number"): another function
+// is named beside the asked one, which the reading does not account for.
+void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    size_t values_end = 0;
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
+    // The call's closing bracket belongs to the values ("lambda(36), ...").
+    while (values_end > 0 && values_end < a.t.size() && a.t[values_end].kind == TokenKind::PunctToken &&
+           (a.t[values_end].raw == ")" || a.t[values_end].raw == "]"))
+        ++values_end;
+    if (values_end == 0 || values_end >= a.t.size() || a.t[values_end].kind != TokenKind::PunctToken || a.t[values_end].raw != ",")
+        return;
+    size_t end = a.t.size();
+    while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken && sentence_end(a.t[end - 1])) --end;
+    size_t first = values_end + 1;
+    WordSet said;
+    for (size_t k = first; k < end; ++k) {
+        if (!a.word(k)) return;
+        const std::string w = ask_lower(a.t[k].text);
+        if (said.empty() && (w == "the" || w == "a" || w == "an")) continue;
+        // A name only: no verb that asks ("..., find c"), no letter that may be a symbol.
+        if (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w)) return;
+        for (std::string& piece : ask_words(a.t[k].text)) {
+            if (ask_char_count(piece) < 3) return;
+            said.insert(std::move(piece));
+        }
+    }
+    if (said.empty()) return;
+    const auto whole = [&](const Procedure& q) {
+        if (ask_name_word_set(q.name) == said) return true;
+        return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
+            const std::vector<std::string> ws = ask_words(keyword);
+            return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
+        });
+    };
+    if (whole(*a.procedure) ||
+        std::none_of(a.pack.procedures.begin(), a.pack.procedures.end(),
+                     [&](const Procedure& q) { return q.key != a.procedure->key && whole(q); }))
+        return;
+    a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
+}
+
 void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
     // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
@@ -1781,6 +1826,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     }
     reading.claims = claims_of(a);
     result_named_after(a, reading.claims);
+    capability_named_beside(a, reading.claims);
     joined_other_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);

@@ -273,7 +273,23 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
                 if (!naming().count(w)) return false;
             named = named || !words.empty();
         }
-        return named;
+        if (!named) return false;
+        // Words that are whole another capability's name or keyword, and none of this one's,
+        // name that one ("L(10), the Fibonacci number"; "companion of Fibonacci" is Lucas's).
+        WordSet said;
+        for (size_t k = i; k < end; ++k)
+            if (tokens[k].kind == TokenKind::WordToken)
+                for (std::string& w : ask_words(tokens[k].text)) said.insert(std::move(w));
+        const auto whole = [&](const Procedure& q) {
+            if (ask_name_word_set(q.name) == said) return true;
+            return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
+                const std::vector<std::string> ws = ask_words(keyword);
+                return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
+            });
+        };
+        if (whole(*p)) return true;
+        return std::none_of(pack.procedures.begin(), pack.procedures.end(),
+                            [&](const Procedure& q) { return q.key != p->key && whole(q); });
     };
     // A part that asks, after "and", for another result the answer gives ("What is the gcd of 30 and
     // 45, and what is their lcm?", "..., and what is their sum?"): asked together, answered with it.
