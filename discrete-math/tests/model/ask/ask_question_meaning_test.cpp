@@ -61,6 +61,8 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is L(10), the Fibonacci number?", nullptr},
         {"What is lambda(36), the totient?", nullptr},
         {"What is lambda(36), the reduced totient?", "6.0"},
+        // A number's possessive names a thing of the model, not a person's: the part is the question's.
+        {"What is 255 in binary, the two's complement?", nullptr},
         {"How many integers from 1 to 1000 are divisible by 3, 5 and 7?", "9"},  // divisible by all three
         {"What is the Jacobi symbol (7/15), made positive?", "1"},
         {"People are indistinguishable. In how many ways can 5 people be arranged in a row?", "1"},
