@@ -1482,6 +1482,30 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
         }
     }
     if (said.empty()) return;
+    // Words all of one other result's ("sigma(12), the number of divisors"), not all of the
+    // asked one's: that result is named beside the asked one, which asks which.
+    if (a.reading.target && a.procedure->outputs.size() > 1) {
+        const auto covers = [&](const OutputDecl& o) {
+            WordSet words = ask_input_words(o.symbol, o.meaning);
+            ask_add_extremes(words);
+            return std::all_of(said.begin(), said.end(), [&](const std::string& w) {
+                const std::string_view extreme = ask_superlative_class(w);
+                return words.count(w) > 0 || (!extreme.empty() && words.count(std::string(extreme)) > 0);
+            });
+        };
+        const auto asked = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
+                                        [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+        if (asked != a.procedure->outputs.end() && !covers(*asked))
+            for (const OutputDecl& o : a.procedure->outputs) {
+                if (o.symbol == *a.reading.target || !covers(o) ||
+                    std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                [&](const InputDecl& in) { return in.symbol == o.symbol; }))
+                    continue;
+                a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
+                        "' names the " + o.symbol + " result");
+                return;
+            }
+    }
     const auto whole = [&](const Procedure& q) {
         if (ask_name_word_set(q.name) == said) return true;
         return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
