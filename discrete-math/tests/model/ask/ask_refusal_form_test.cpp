@@ -499,6 +499,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many divisors of 360 are greater than 10?", "", "a question of its own"},
         // Another capability's result is asked only where every asked word is that result's.
         {"What is the edge connectivity of the graph with edges a-b, b-c, c-a, c-d?", "", "a result of Tree test"},
+        // A remark in brackets of a result's meaning ("n itself when n is prime") names no result.
+        {"Is 91 prime?, other than itself?", "'other than itself", "names the smallest_prime_factor"},
         // A result asked in a clause of its own is not applied inside the first.
         {"What is the gcd of 30 and 45, and what is the lcm of 12 and 18?", "", "inside 'gcd of'"},
         // A quote closes the brackets it opens.
