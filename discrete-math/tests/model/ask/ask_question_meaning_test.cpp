@@ -61,6 +61,10 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is sigma(12), the number of divisors?", nullptr},
         {"What is sigma(12), the divisor sum?", "28.0"},
         {"What is 17 mod 5, the quotient?", nullptr},
+        // ... or in a name of the capability's that speaks of that result only.
+        {"What is tau(12), the sigma function?", nullptr},
+        {"What is sigma(12), the tau function?", nullptr},
+        {"What is sigma(12), the sigma function?", "28.0"},
         // Another capability named whole beside the asked one, in words this one's texts also write.
         {"What is L(10), the Fibonacci number?", nullptr},
         {"What is lambda(36), the totient?", nullptr},
