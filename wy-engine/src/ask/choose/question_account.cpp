@@ -21,6 +21,7 @@
 #include "ask/forms.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/choose/question_account.hpp"
+#include "ask/choose/result_a_name_speaks_of.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -1513,39 +1514,13 @@ void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) 
             return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
         });
     };
-    // A name of this capability's that speaks of one result only ("lcm(12, 18), the highest
-    // common factor"): its words that not every result says tie it to that result.
-    if (whole(*a.procedure) && a.reading.target && a.procedure->outputs.size() > 1) {
-        std::vector<WordSet> result_words;
-        for (const OutputDecl& o : a.procedure->outputs) {
-            result_words.push_back(ask_input_words(o.symbol, o.meaning));
-            ask_add_extremes(result_words.back());
+    // A name of this capability's that speaks of one result only ("tau(12), the sigma function").
+    if (whole(*a.procedure) && a.reading.target)
+        if (const std::optional<std::string> other = ask_result_a_name_speaks_of(*a.procedure, said, *a.reading.target)) {
+            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
+                    "' names the " + *other + " result");
+            return;
         }
-        const auto says = [&](const WordSet& words, const std::string& w) {
-            const std::string_view extreme = ask_superlative_class(w);
-            return words.count(w) > 0 || (!extreme.empty() && words.count(std::string(extreme)) > 0);
-        };
-        const auto relates = [&](size_t r) {
-            return std::any_of(said.begin(), said.end(), [&](const std::string& w) {
-                const bool everyone = std::all_of(result_words.begin(), result_words.end(), [&](const WordSet& ws) { return says(ws, w); });
-                return !everyone && !ask_is_stop_word(w) && says(result_words[r], w);
-            });
-        };
-        size_t asked = a.procedure->outputs.size();
-        for (size_t r = 0; r < a.procedure->outputs.size(); ++r)
-            if (a.procedure->outputs[r].symbol == *a.reading.target) asked = r;
-        if (asked < a.procedure->outputs.size() && !relates(asked))
-            for (size_t r = 0; r < a.procedure->outputs.size(); ++r) {
-                const OutputDecl& o = a.procedure->outputs[r];
-                if (r == asked || !relates(r) ||
-                    std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                [&](const InputDecl& in) { return in.symbol == o.symbol; }))
-                    continue;
-                a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
-                        "' names the " + o.symbol + " result");
-                return;
-            }
-    }
     if (whole(*a.procedure) ||
         std::none_of(a.pack.procedures.begin(), a.pack.procedures.end(),
                      [&](const Procedure& q) { return q.key != a.procedure->key && whole(q); }))

@@ -2,6 +2,7 @@
 // a label before a colon; each text left aside listed as typed.
 
 #include "ask/reply/framed_reply.hpp"
+#include "ask/choose/result_a_name_speaks_of.hpp"
 #include "ask/reply/prefill_values.hpp"
 
 #include <algorithm>
@@ -287,7 +288,13 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
                 return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
             });
         };
-        if (whole(*p)) return true;
+        // A name of this capability's that speaks of another result than the answered one only
+        // ("lcm(12, 18), the highest common factor") names that result, not the capability.
+        if (whole(*p)) {
+            std::string answered_result = ask_reply_text(bare, "target");
+            if (answered_result.empty()) answered_result = p->primary;
+            return !ask_result_a_name_speaks_of(*p, said, answered_result);
+        }
         return std::none_of(pack.procedures.begin(), pack.procedures.end(),
                             [&](const Procedure& q) { return q.key != p->key && whole(q); });
     };
