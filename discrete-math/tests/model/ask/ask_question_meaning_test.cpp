@@ -57,6 +57,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is gcd(12, 18), the lowest common multiple?", nullptr},
         {"What is lcm(12, 18), the largest common divisor?", nullptr},
         {"What is gcd(12, 18), the highest common factor?", "6.0"},
+        {"What is gcd(12, 18), the greatest common factor?", "6.0"},
         // Another result named beside the asked one in the words of that result's meaning.
         {"What is sigma(12), the number of divisors?", nullptr},
         {"What is sigma(12), the divisor sum?", "28.0"},
@@ -65,6 +66,7 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is tau(12), the sigma function?", nullptr},
         {"What is sigma(12), the tau function?", nullptr},
         {"What is sigma(12), the sigma function?", "28.0"},
+        {"What is lcm(12, 18), the highest common factor?", nullptr},
         // Another capability named whole beside the asked one, in words this one's texts also write.
         {"What is L(10), the Fibonacci number?", nullptr},
         {"What is lambda(36), the totient?", nullptr},
