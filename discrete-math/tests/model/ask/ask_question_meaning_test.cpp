@@ -53,6 +53,26 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"gcd(20, 28), the least common multiple", nullptr},
         {"What is lcm(4, 6), the greatest common divisor?", nullptr},
         {"gcd(20, 28), the greatest common divisor", "4.0"},
+        // ... in another wording of an extreme, or between words of the capability's names.
+        {"What is gcd(12, 18), the lowest common multiple?", nullptr},
+        {"What is lcm(12, 18), the largest common divisor?", nullptr},
+        {"What is gcd(12, 18), the highest common factor?", "6.0"},
+        {"What is gcd(12, 18), the greatest common factor?", "6.0"},
+        // Another result named beside the asked one in the words of that result's meaning.
+        {"What is sigma(12), the number of divisors?", nullptr},
+        {"What is sigma(12), the divisor sum?", "28.0"},
+        {"What is 17 mod 5, the quotient?", nullptr},
+        // ... or in a name of the capability's that speaks of that result only.
+        {"What is tau(12), the sigma function?", nullptr},
+        {"What is sigma(12), the tau function?", nullptr},
+        {"What is sigma(12), the sigma function?", "28.0"},
+        {"What is lcm(12, 18), the highest common factor?", nullptr},
+        // Another capability named whole beside the asked one, in words this one's texts also write.
+        {"What is L(10), the Fibonacci number?", nullptr},
+        {"What is lambda(36), the totient?", nullptr},
+        {"What is lambda(36), the reduced totient?", "6.0"},
+        // A number's possessive names a thing of the model, not a person's: the part is the question's.
+        {"What is 255 in binary, the two's complement?", nullptr},
         {"How many integers from 1 to 1000 are divisible by 3, 5 and 7?", "9"},  // divisible by all three
         {"What is the Jacobi symbol (7/15), made positive?", "1"},
         {"People are indistinguishable. In how many ways can 5 people be arranged in a row?", "1"},
@@ -98,6 +118,8 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
     // What stays answered: both results asked together, a correction, the
     // documented joining word, and a bare number of a capability that takes one.
     const char* kept[] = {"gcd(84, 36) and lcm", "Compute gcd(20, 28) and the lcm", "What is gcd(12, 18)? Sorry, lcm",
+                          "What is the gcd of 30 and 45, and what is their lcm?", "How many divisors does 36 have, and what is their sum?",
+                          "What is phi(36), the totient?",
                           "How many integers from 1 to 1000 are divisible by 3, 5 or 7?", "gcd of 12, 18 and 30",
                           "How many partitions of 7 are there?", "In how many ways can a committee of 6 be chosen from 10 men?"};
     for (const char* q : kept) EXPECT_TRUE(solved(ask_question(dm_model(), q))) << q;

@@ -530,6 +530,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // ... but a character named as such, or a piece named of a longer quote, stays as it is.
         {"Convert 3.75 to binary", "'.' is not a digit", "'3.75' is not"},
         {"What is $\\lcm(4,6)\\#$?", "'#' of 'lcm(4,6)\\#'", "'$"},
+        // A sentence that asks, its result owned by "their", is the question's, not a person's aside.
+        {"The numbers are 84 and 36. What is their gcd?", "Greatest common divisor", "no place here"},
+        // What "how many" opens is what is counted, never a question of its own.
+        {"How many divisors of 360 are greater than 10?", "", "a question of its own"},
+        // Another capability's result is asked only where every asked word is that result's.
+        {"What is the edge connectivity of the graph with edges a-b, b-c, c-a, c-d?", "", "a result of Tree test"},
+        // A remark in brackets of a result's meaning ("n itself when n is prime") names no result.
+        {"Is 91 prime?, other than itself?", "'other than itself", "names the smallest_prime_factor"},
+        // A result asked in a clause of its own is not applied inside the first.
+        {"What is the gcd of 30 and 45, and what is the lcm of 12 and 18?", "", "inside 'gcd of'"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

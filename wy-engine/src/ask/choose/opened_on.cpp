@@ -30,6 +30,13 @@ bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t las
     // The part right after the verb that asks and its article is what it asks:
     // "inverse of 3 modulo 11" of "Find the inverse of 3 modulo 11 and modulo 13".
     if (start < first) {
+        // "How many divisors of 360 are greater than 10?": what "how many" opens is what it counts.
+        if (start + 2 <= first && tokens[start].text == "how" &&
+            (tokens[start + 1].text == "many" || tokens[start + 1].text == "much")) {
+            size_t k = start + 2;
+            while (k < first && (tokens[k].text == "the" || tokens[k].text == "a" || tokens[k].text == "an")) ++k;
+            return k == first;
+        }
         const std::string& verb = tokens[start].text;
         if (tokens[start].kind != TokenKind::WordToken || verb == "what" || verb == "how" || verb == "which" ||
             !(ask_in_list(QUESTION_VERBS, verb) || ask_is_request_verb(verb)))

@@ -11,6 +11,7 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
@@ -20,6 +21,7 @@
 #include "ask/forms.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/choose/question_account.hpp"
+#include "ask/choose/result_a_name_speaks_of.hpp"
 #include "ask/roles/role_account.hpp"
 #include "ask/roles/role_check.hpp"
 #include "ask/words/superlative_words.hpp"
@@ -569,7 +571,17 @@ void applied_to_a_result(Account& a) {
                 }
                 const OutputDecl* o1 = output_of(first.word);
                 const OutputDecl* o2 = output_of(w);
-                if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i)) {
+                // A clause that asks anew between them ("the gcd of 30 and 45, and what is the lcm of
+                // 12 and 18") sets the second beside the first, not inside it.
+                const auto asks_anew = [&](size_t from, size_t to) {
+                    for (size_t k = from; k < to; ++k)
+                        if (a.word(k) && (a.t[k].text == "what" || a.t[k].text == "whats" || a.t[k].text == "how" ||
+                                          ask_word_class("linking_verbs").has(a.t[k].text) ||
+                                          ask_in_list(QUESTION_VERBS, a.t[k].text) || ask_is_request_verb(a.t[k].text)))
+                            return true;
+                    return false;
+                };
+                if (o1 && o2 && o1 != o2 && value_between(first.of + 1, i) && !asks_anew(first.of + 1, i)) {
                     a.doubt("'" + written(a.t, first.at, end) + "' applies '" + text_echo(a.t[i].raw) + "' inside '" +
                             text_echo(a.t[first.at].raw) + " of', which this reader does not work out");
                     return;
@@ -1440,6 +1452,82 @@ std::vector<TokenClaim> claims_of(const Account& a) {
 // ("50 vertices"). A symbol that only
 // names a result as such ("result", "value") names no other one. (Said as a
 // correction, "Sorry, lcm", the corrected result is answered: later_result.hpp.)
+// Words set off by a comma after the question's values, at its end, that are
+// whole another capability's name or keyword and none of this one's
+// ("lambda(36), the totient", "L(10), the Fibonacci number"): another function
+// is named beside the asked one, which the reading does not account for.
+void capability_named_beside(Account& a, const std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    size_t values_end = 0;
+    for (size_t i = 0; i < claims.size(); ++i)
+        if (claims[i].role == ClaimRole::Value || a.number(i) || a.t[i].kind == TokenKind::ListToken) values_end = i + 1;
+    // The call's closing bracket belongs to the values ("lambda(36), ...").
+    while (values_end > 0 && values_end < a.t.size() && a.t[values_end].kind == TokenKind::PunctToken &&
+           (a.t[values_end].raw == ")" || a.t[values_end].raw == "]"))
+        ++values_end;
+    if (values_end == 0 || values_end >= a.t.size() || a.t[values_end].kind != TokenKind::PunctToken || a.t[values_end].raw != ",")
+        return;
+    size_t end = a.t.size();
+    while (end > values_end && a.t[end - 1].kind == TokenKind::PunctToken && sentence_end(a.t[end - 1])) --end;
+    size_t first = values_end + 1;
+    WordSet said;
+    for (size_t k = first; k < end; ++k) {
+        if (!a.word(k)) return;
+        const std::string w = ask_lower(a.t[k].text);
+        if (said.empty() && (w == "the" || w == "a" || w == "an")) continue;
+        // A name only: no verb that asks ("..., find c"), no letter that may be a symbol.
+        if (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w)) return;
+        for (std::string& piece : ask_words(a.t[k].text)) {
+            if (ask_char_count(piece) < 3) return;
+            said.insert(std::move(piece));
+        }
+    }
+    if (said.empty()) return;
+    // Words all of one other result's ("sigma(12), the number of divisors"), not all of the
+    // asked one's: that result is named beside the asked one, which asks which.
+    if (a.reading.target && a.procedure->outputs.size() > 1) {
+        const auto covers = [&](const OutputDecl& o) {
+            WordSet words = ask_input_words(o.symbol, o.meaning);
+            ask_add_extremes(words);
+            return std::all_of(said.begin(), said.end(), [&](const std::string& w) {
+                const std::string_view extreme = ask_superlative_class(w);
+                return words.count(w) > 0 || (!extreme.empty() && words.count(std::string(extreme)) > 0);
+            });
+        };
+        const auto asked = std::find_if(a.procedure->outputs.begin(), a.procedure->outputs.end(),
+                                        [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
+        if (asked != a.procedure->outputs.end() && !covers(*asked))
+            for (const OutputDecl& o : a.procedure->outputs) {
+                if (o.symbol == *a.reading.target || !covers(o) ||
+                    std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                [&](const InputDecl& in) { return in.symbol == o.symbol; }))
+                    continue;
+                a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
+                        "' names the " + o.symbol + " result");
+                return;
+            }
+    }
+    const auto whole = [&](const Procedure& q) {
+        if (ask_name_word_set(q.name) == said) return true;
+        return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
+            const std::vector<std::string> ws = ask_words(keyword);
+            return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
+        });
+    };
+    // A name of this capability's that speaks of one result only ("tau(12), the sigma function").
+    if (whole(*a.procedure) && a.reading.target)
+        if (const std::optional<std::string> other = ask_result_a_name_speaks_of(*a.procedure, said, *a.reading.target)) {
+            a.doubt("the question asks for the " + *a.reading.target + " result, and '" + written(a.t, first, end) +
+                    "' names the " + *other + " result");
+            return;
+        }
+    if (whole(*a.procedure) ||
+        std::none_of(a.pack.procedures.begin(), a.pack.procedures.end(),
+                     [&](const Procedure& q) { return q.key != a.procedure->key && whole(q); }))
+        return;
+    a.doubt("the question says '" + written(a.t, first, end) + "', which this reading does not account for");
+}
+
 void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
     if (!a.procedure || !a.reading.target || a.procedure->outputs.size() < 2) return;
     // The asked result as named: its words, or its symbol however claimed ("How many edges ...").
@@ -1497,17 +1585,27 @@ void result_named_after(Account& a, const std::vector<TokenClaim>& claims) {
                                              [&](const OutputDecl& o) { return o.symbol == *a.reading.target; });
         const std::string folded = ask_fold_word(w);
         // Set beside the asked result and its values, with no word of its own between ("gcd(20, 28),
-        // the least ..."; not "... circuit or an Euler path", "... for an Euler path").
+        // the least ..."; not "... circuit or an Euler path", "... for an Euler path"): only
+        // words of the capability's names and extremes ("the lowest common multiple").
         bool beside = true;
         for (size_t k = from; k < i && beside; ++k)
             beside = a.t[k].kind == TokenKind::PunctToken
                          ? !sentence_end(a.t[k])
                          : ask_in_list(std::array<std::string_view, 6>{"the", "a", "an", "ok", "okay", "its"}, a.t[k].text) ||
-                               (claims[k].role == ClaimRole::Capability && k + 1 == i);
+                               claims[k].role == ClaimRole::Capability ||
+                               (claims[k].role == ClaimRole::Result && k > from) ||
+                               !ask_superlative_class(ask_fold_word(ask_lower(a.t[k].text))).empty();
+        // A result's words name its extremes in any of their words ("highest" of "greatest common divisor").
+        const std::string_view extreme = ask_superlative_class(folded);
+        const auto result_says = [&](const OutputDecl& o) {
+            WordSet words = ask_input_words(o.symbol, o.meaning);
+            ask_add_extremes(words);
+            return words.count(folded) > 0 || (!extreme.empty() && words.count(std::string(extreme)) > 0);
+        };
         if (beside && claims[i].role == ClaimRole::Capability && asked_decl != a.procedure->outputs.end() && ask_char_count(w) > 3 &&
-            !ask_is_stop_word(folded) && !ask_input_words(asked_decl->symbol, asked_decl->meaning).count(folded))
+            !ask_is_stop_word(folded) && !result_says(*asked_decl))
             for (const OutputDecl& o : a.procedure->outputs) {
-                if (o.symbol == *a.reading.target || !ask_input_words(o.symbol, o.meaning).count(folded) ||
+                if (o.symbol == *a.reading.target || !result_says(o) ||
                     std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                 [&](const InputDecl& in) { return in.symbol == o.symbol || ask_input_words(in.symbol, in.meaning).count(folded); }))
                     continue;
@@ -1760,6 +1858,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     }
     reading.claims = claims_of(a);
     result_named_after(a, reading.claims);
+    capability_named_beside(a, reading.claims);
     joined_other_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);

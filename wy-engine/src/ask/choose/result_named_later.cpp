@@ -125,9 +125,17 @@ std::vector<std::string> symbol_pieces(const std::string& symbol) {
 }
 
 // The words a result is named by: its meaning's and its symbol's, with the
-// extremes its words say ("maximum" for "max").
+// extremes its words say ("maximum" for "max"). A remark in brackets ("(n itself
+// when n is prime)") says what the result is in a case, not what names it.
 WordSet result_words(const OutputDecl& o) {
-    WordSet set = ask_word_set(ask_words(o.meaning));
+    std::string named;
+    int depth = 0;
+    for (char c : o.meaning) {
+        if (c == '(') ++depth;
+        else if (c == ')' && depth > 0) --depth;
+        else if (depth == 0) named += c;
+    }
+    WordSet set = ask_word_set(ask_words(named));
     for (std::string& p : symbol_pieces(o.symbol)) set.insert(std::move(p));
     set.insert(ask_fold_word(ask_lower(o.symbol)));
     ask_add_extremes(set);

@@ -139,6 +139,10 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
                                          [&](const OutputDecl& o) { return o.symbol == *asked; });
         if (output == sibling->outputs.end() || !named_whole(*output)) continue;
         const WordSet& words = theirs->output_words[static_cast<size_t>(output - sibling->outputs.begin())];
+        // Every asked word must be one of that result's: "edge connectivity" is no count of edges.
+        const std::vector<std::string>& asked_words = s.asked().asked;
+        if (std::any_of(asked_words.begin(), asked_words.end(), [&](const std::string& w) { return words.count(w) == 0; }))
+            continue;
         if (std::all_of(name_said.begin(), name_said.end(), [&](const std::string& w) { return words.count(w) > 0; }))
             return sibling->name;
     }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ask/inputs/input_reader.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 

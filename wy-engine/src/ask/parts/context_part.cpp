@@ -955,7 +955,10 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
                 break;
             }
             if (pieces[j].kind == Kind::Grammar) {
-                if (among(owners(), pieces[j].text) || pieces[j].text == kAnswerer) pieces[i].owner = pieces[j].text;
+                // "their" may point back to the question's own things ("The numbers are 84 and 36.
+                // What is their gcd?"): before a word of the model's texts it owns nothing of a person's.
+                const bool back = pieces[j].text == "their" && (pieces[i].kind == Kind::Model || pieces[i].kind == Kind::Topic);
+                if (!back && (among(owners(), pieces[j].text) || pieces[j].text == kAnswerer)) pieces[i].owner = pieces[j].text;
                 break;
             }
         }

@@ -2,6 +2,7 @@
 // subject, then what the clause's verb does and what its words speak of.
 #include "ask/parts/part_about.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -248,8 +249,15 @@ struct Reader {
         if (about_among({"my", "our", "his", "her", "their"}, q.text) && i + 1 < e && !grammar(i + 1))
             return {Subject::Other, i + 1};
         // "The book's answer ...", "My friend's result ...".
-        if (q.possessive && q.kind != PieceKind::Grammar) return {Subject::Other, i + 1};
-        if (i + 1 < e && about_among({"the", "a", "an"}, q.text) && p[i + 1].possessive) return {Subject::Other, i + 2};
+        // A number owns nothing: "(the) two's complement" is a thing of the question's, not a person's.
+        const auto number = [&](size_t k) {
+            const std::string& w = head(k);
+            return ask_word_class("number_words").has(w) ||
+                   (!w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        };
+        if (q.possessive && q.kind != PieceKind::Grammar && !number(i)) return {Subject::Other, i + 1};
+        if (i + 1 < e && about_among({"the", "a", "an"}, q.text) && p[i + 1].possessive && !number(i + 1))
+            return {Subject::Other, i + 2};
         // "Dr. Knuth asked", "Prof. Lee's worksheet": a person named, or what they have.
         if (q.name) {
             size_t k = i;

@@ -2,6 +2,7 @@
 // a label before a colon; each text left aside listed as typed.
 
 #include "ask/reply/framed_reply.hpp"
+#include "ask/choose/result_a_name_speaks_of.hpp"
 #include "ask/reply/prefill_values.hpp"
 
 #include <algorithm>
@@ -273,7 +274,60 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
                 if (!naming().count(w)) return false;
             named = named || !words.empty();
         }
-        return named;
+        if (!named) return false;
+        // Words that are whole another capability's name or keyword, and none of this one's,
+        // name that one ("L(10), the Fibonacci number"; "companion of Fibonacci" is Lucas's).
+        WordSet said;
+        for (size_t k = i; k < end; ++k)
+            if (tokens[k].kind == TokenKind::WordToken)
+                for (std::string& w : ask_words(tokens[k].text)) said.insert(std::move(w));
+        const auto whole = [&](const Procedure& q) {
+            if (ask_name_word_set(q.name) == said) return true;
+            return std::any_of(q.keywords.begin(), q.keywords.end(), [&](const std::string& keyword) {
+                const std::vector<std::string> ws = ask_words(keyword);
+                return !ws.empty() && WordSet(ws.begin(), ws.end()) == said;
+            });
+        };
+        // A name of this capability's that speaks of another result than the answered one only
+        // ("lcm(12, 18), the highest common factor") names that result, not the capability.
+        if (whole(*p)) {
+            std::string answered_result = ask_reply_text(bare, "target");
+            if (answered_result.empty()) answered_result = p->primary;
+            return !ask_result_a_name_speaks_of(*p, said, answered_result);
+        }
+        return std::none_of(pack.procedures.begin(), pack.procedures.end(),
+                            [&](const Procedure& q) { return q.key != p->key && whole(q); });
+    };
+    // A part that asks, after "and", for another result the answer gives ("What is the gcd of 30 and
+    // 45, and what is their lcm?", "..., and what is their sum?"): asked together, answered with it.
+    // Only the asking's own words and the result's name; any other word keeps it unread.
+    std::vector<char> result_word(tokens.size(), 0), together(tokens.size(), 0);
+    const auto asks_another_result = [&](size_t i, size_t end) {
+        static constexpr std::array<std::string_view, 10> kAsking = {"what", "is", "whats", "are", "the", "its",
+                                                                     "their", "also", "too", "of"};
+        size_t k = i;
+        while (k < end && tokens[k].kind == TokenKind::PunctToken && tokens[k].raw == ",") ++k;
+        if (k >= end || tokens[k].kind != TokenKind::WordToken || tokens[k].text != "and") return false;
+        std::vector<size_t> named;
+        for (++k; k < end; ++k) {
+            if (tokens[k].kind != TokenKind::WordToken) return false;
+            const std::string word = ask_without_apostrophes(tokens[k].text);
+            if (named.empty() && ask_in_list(kAsking, word)) continue;
+            named.push_back(k);
+        }
+        if (named.empty()) return false;
+        for (const OutputDecl& o : p->outputs) {
+            const WordSet words = ask_input_words(o.symbol, o.meaning);
+            if (std::all_of(named.begin(), named.end(), [&](size_t n) {
+                    const std::vector<std::string> ws = ask_words(tokens[n].text);
+                    return !ws.empty() && std::all_of(ws.begin(), ws.end(), [&](const std::string& w) { return words.count(w) > 0; });
+                })) {
+                for (size_t n : named) result_word[n] = 1;
+                for (size_t n = i; n < end; ++n) together[n] = 1;
+                return true;
+            }
+        }
+        return false;
     };
     std::vector<std::pair<size_t, size_t>> names;  // the parts that name the capability, by tokens
     size_t asking_first = std::min(ask_asked_span(tokens).first, tokens.size() - 1), asking_last = asking_first;
@@ -286,7 +340,7 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
         }
         size_t end = i;
         while (end < tokens.size() && stays[end]) ++end;
-        if (documented && names_capability(i, end)) {
+        if (documented && (names_capability(i, end) || asks_another_result(i, end))) {
             names.emplace_back(i, end);
             i = end;
             continue;
@@ -306,7 +360,10 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
             for (const auto& [first, last] : names)
                 for (size_t k = first; k < last; ++k) {
                     // Its words; a comma or an apostrophe is typography.
-                    const ClaimRole role = tokens[k].kind == TokenKind::PunctToken ? ClaimRole::Typography : ClaimRole::Capability;
+                    const ClaimRole role = tokens[k].kind == TokenKind::PunctToken ? ClaimRole::Typography
+                                           : result_word[k]                           ? ClaimRole::Result
+                                           : together[k]                              ? ClaimRole::Asking
+                                                                                      : ClaimRole::Capability;
                     JsonValue span = JsonValue::object();
                     span.set("role", JsonValue::string(std::string(ask_claim_role_name(role))));
                     span.set("begin", JsonValue::number(static_cast<int64_t>(tokens[k].begin)));
