@@ -503,10 +503,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find(c.not_says), std::string::npos) << message;
     }
-    // The question's own asking clause after a chat's head is the question.
-    const JsonValue r = ask_question(dm_model(), "alice (10:42 PM): how many divisors does 100 have?");
-    EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
-    EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
+    // The question's own asking clause after a chat's head is the question: the
+    // nick is no word of the question ("bob" of Diffie-Hellman), nor the stamp's numbers its values.
+    for (const char* question : {"alice (10:42 PM): how many divisors does 100 have?", "bob at 09:15: how many divisors does 100 have?"}) {
+        SCOPED_TRACE(question);
+        const JsonValue r = ask_question(dm_model(), question);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
+        EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
+    }
 }
 
 // Where `quote` stands in `question` as whole words: not inside a longer word.

@@ -12,6 +12,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
@@ -197,6 +198,8 @@ bool writes_value(const QuestionToken& t) {
     static constexpr std::array<std::string_view, 13> kValueSigns = {"-", "&", "|", "~", "^", ">", "<", "\u2192", "\u2227",
                                                                      "\u2228", "\u00AC", "\u2194", "!"};
     if (value(t)) return true;
+    // A base named in words ("octal", "hex") is the value of a base.
+    if (t.kind == TokenKind::WordToken && ask_base_word(t.text) != 0) return true;
     // An edge typed as one word ("a-b").
     if (t.kind == TokenKind::WordToken && t.raw.size() <= 9 && t.raw.find('-') != std::string::npos &&
         t.raw.find('-') > 0 && t.raw.find('-') + 1 < t.raw.size() && t.raw.find('-') <= 3)
