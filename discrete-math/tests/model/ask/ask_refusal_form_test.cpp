@@ -230,6 +230,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
+        // A value written with its result before the asked one is a worked example, not the asked value.
+        {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
+        // A base named in a correction takes the base back.
+        {"Convert 255 to binary. Sorry, to octal.", "{}", "names another result"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},

@@ -596,6 +596,13 @@ struct FormJudge {
         if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
         // A worksheet label's values ("Q3 (shift = 5):") are the label's, not the question's.
         if (label_end && at.back() < *label_end) return false;
+        // A value with its result written after it, where values follow ("Given that gcd(8, 12) = 4,
+        // what is gcd(30, 42)?", "e.g. 17 mod 5 = 2; now 200 mod 9"), is a worked example: the value
+        // asked of is another.
+        if (const size_t k = at.back(); k + 2 < t.size() && t[k + 1].kind == TokenKind::PunctToken && t[k + 1].raw == "=" &&
+                                        claims[k + 1].role == ClaimRole::Unclaimed && t[k + 2].kind == TokenKind::NumberToken &&
+                                        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(k + 3), t.end(), value_token))
+            return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
         // 4 records out of 10? And how many ways can all 10 be arranged?"),
