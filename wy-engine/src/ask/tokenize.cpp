@@ -572,6 +572,13 @@ QuestionTokens ask_tokenize(std::string_view text) {
             t.kind = TokenKind::WordToken;
             end = web_address_end(cs, p);
             if (end == p) end = word_end(cs, p);
+            // A language's name with its version ("C++", "C++20") is one word: its "+" adds nothing
+            // and its digits are no value of the question.
+            if (end == p + 1 && c >= U'A' && c <= U'Z' && end + 1 < cs.size() && cs[end] == U'+' && cs[end + 1] == U'+') {
+                size_t v = end + 2;
+                while (v < cs.size() && digit(cs[v])) ++v;
+                if (v >= cs.size() || !(ask_is_alphabetic(cs[v]) || cs[v] == U'+' || cs[v] == U'(')) end = v;
+            }
             // Letters glued to a number ("30th\u0301", "10k\u0303") are a suffix or a unit of that
             // value: a combining mark on them is no accent of a word but a mark of its own, which
             // some step must read, as on a digit.
