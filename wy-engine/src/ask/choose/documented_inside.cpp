@@ -232,6 +232,15 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
         return Opening{parts[1].form->key,
                        "'" + typed(parts[1]) + "' is said in place of '" + typed(parts[0]) + "', which this reader does not read",
                        clone_named_inputs(parts[1].inputs)};
+    // A later part after a word that takes back what was written before, of another form
+    // ("Solve x ≡ 1 (mod 3), x ≡ 3 (mod 5). Sorry, x ≡ 4 (mod 5)."), is no second question
+    // either: what it takes back is not read, so the correction is named as typed.
+    if (const std::optional<size_t> corrected = ask_values_corrected_at(tokens);
+        parts.size() >= 2 && corrected && parts[0].last <= *corrected && *corrected <= parts.back().first)
+        return Opening{parts[0].form->key,
+                       "the question says '" + ask_typed_part(tokens, *corrected, parts.back().last) +
+                           "', which this reading does not account for",
+                       {}};
     // Parts that each stand as the value of an unknown ("x ≡ 2 (mod 3) or x ≡
     // 3 (mod 5)") are conditions on it, no questions of their own: none of
     // their values is an input of the part's capability.
