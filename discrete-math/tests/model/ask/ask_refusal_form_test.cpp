@@ -175,6 +175,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A bound on the unknown of the equation written is no other input's value.
         {"Solve 3x \u2261 4 (mod 7) with x greater than 10.", "{}", "question of its own"},
         {"Number of divisors of 100 greater than 10", "{}", "question of its own"},
+        {"Convert 11111111 from binary to decimal. It is 8 bits.", "{}", "question of its own"},
         // A number said in another base that no step reads is not held in base ten; a base word before a noun is no base.
         {"Is 97 prime in octal?", "{}", "does not give"},
         {"Find the gcd of 12 and 18 in binary.", "{}", "does not give"},
