@@ -500,6 +500,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // ... but a character named as such, or a piece named of a longer quote, stays as it is.
         {"Convert 3.75 to binary", "'.' is not a digit", "'3.75' is not"},
         {"What is $\\lcm(4,6)\\#$?", "'#' of 'lcm(4,6)\\#'", "'$"},
+        // A word before the clause that asks is not read, not asked about.
+        {"The lab sheet mentions LOAD -97. What is the 8-bit two's complement of -97?", "'The lab sheet mentions LOAD -97.'",
+         "asks about 'LOAD'"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
