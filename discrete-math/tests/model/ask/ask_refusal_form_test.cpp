@@ -233,6 +233,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
         // A value written with its result before the asked one is a worked example, not the asked value.
         {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
+        // An input named twice in one list of settings holds neither value.
+        {"Find the RSA private key d for p = 11, p = 13 and e = 7.", R"({"e":7})", "has no place"},
         // A correction written in another form is no second question.
         {"Solve x \u2261 1 (mod 3), x \u2261 2 (mod 4), x \u2261 3 (mod 5). Sorry, x \u2261 4 (mod 5).", "{}", "two questions"},
         // A base named in a correction takes the base back.
