@@ -500,7 +500,12 @@ struct FormJudge {
             }
             return false;
         };
-        return (is_or(k + 1) && offered_after(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
+        // "12, or 5" and "after 100. Or after 200?": a comma or a sentence's end before the "or".
+        const auto apart = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::PunctToken && (t[j].raw == "," || t[j].raw == "." || t[j].raw == "?");
+        };
+        return (is_or(k + 1) && offered_after(k + 2)) || (apart(k + 1) && is_or(k + 2) && offered_after(k + 3)) ||
+               (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
     // Whether the number at k counts one of two kinds the question gives
