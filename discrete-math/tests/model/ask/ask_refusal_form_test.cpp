@@ -505,6 +505,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // ... but a character named as such, or a piece named of a longer quote, stays as it is.
         {"Convert 3.75 to binary", "'.' is not a digit", "'3.75' is not"},
         {"What is $\\lcm(4,6)\\#$?", "'#' of 'lcm(4,6)\\#'", "'$"},
+        // A number of hours after a bound's word says how long, and bounds no value.
+        {"After 2 hours I still can't: is 91 prime?", "'hours'", "the bound"},
         // A word before the clause that asks is not read, not asked about.
         {"The lab sheet mentions LOAD -97. What is the 8-bit two's complement of -97?", "'The lab sheet mentions LOAD -97.'",
          "asks about 'LOAD'"},
