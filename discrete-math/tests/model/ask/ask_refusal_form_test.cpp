@@ -238,6 +238,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A value offered with another after a comma or a sentence's end is not the one given.
         {"How many ways are there to choose 4 books from 12, or 5?", R"({"k":4})", "has no place"},
         {"Find the next prime after 100. Or after 200?", "{}", "could not be placed"},
+        // A choice taken back by its opposite is not left in the form.
+        {"Encrypt HELLO with a Caesar shift of 3. Wait, decrypt it.", R"({"message":"HELLO"})", "names another result"},
         // A correction written in another form is no second question.
         {"Solve x \u2261 1 (mod 3), x \u2261 2 (mod 4), x \u2261 3 (mod 5). Sorry, x \u2261 4 (mod 5).", "{}", "two questions"},
         // A base named in a correction takes the base back.

@@ -270,7 +270,14 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
         const bool text_after = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end(), [](const QuestionToken& t) {
             return writes_value(t) || (t.kind == TokenKind::WordToken && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw));
         });
-        if (corrects && (holds_value(tokens, first, tokens.size()) || text_after)) return first;
+        // So is a word opposite to one written before ("Encrypt HELLO ... Wait, decrypt it."): a choice made anew.
+        const auto opposite_after = [&] {
+            for (size_t i = first; i < last; ++i)
+                for (size_t j = 0; j < first && tokens[i].kind == TokenKind::WordToken; ++j)
+                    if (tokens[j].kind == TokenKind::WordToken && ask_opposite_words(tokens[j].text, tokens[i].text)) return true;
+            return false;
+        };
+        if (corrects && (holds_value(tokens, first, tokens.size()) || text_after || opposite_after())) return first;
     }
     return std::nullopt;
 }

@@ -64,7 +64,11 @@ bool written_only_before(const QuestionTokens& t, size_t at, const std::string& 
                (k.kind == TokenKind::PunctToken && ask_in_list(kTextSigns, k.raw)) ||
                (k.kind == TokenKind::WordToken && k.raw.find('-') != std::string::npos);
     });
-    if (!writes_text) return false;
+    // A choice taken back by its opposite ("Encrypt HELLO ... Wait, decrypt it.") is not the one meant.
+    const bool opposite = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [&](const QuestionToken& k) {
+        return k.kind == TokenKind::WordToken && ask_opposite_words(text, k.text);
+    });
+    if (!writes_text && !opposite) return false;
     const QuestionTokens before(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at));
     const QuestionTokens after(t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
     return !text.empty() && squeezed(before).find(text) != std::string::npos && squeezed(after).find(text) == std::string::npos;
