@@ -232,6 +232,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
         // A value written with its result before the asked one is a worked example, not the asked value.
+        {"We know P(5, 2) = 20. Compute P(7, 3).", "{}", "two questions"},
+        {"Example: 17 mod 5 = 2. What is 200 mod 9?", "{}", "two questions"},
         {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
         // An input named twice in one list of settings holds neither value.
         {"Find the RSA private key d for p = 11, p = 13 and e = 7.", R"({"e":7})", "has no place"},

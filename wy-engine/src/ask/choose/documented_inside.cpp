@@ -258,6 +258,19 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
                           ask_typed_part(tokens, condition_from(parts[i]), parts[i].last) + "'";
         return Opening{parts[0].form->key, "the conditions " + conditions + " are not read", {}};
     }
+    // A part with its result written after it ("We know P(5, 2) = 20. Compute P(7, 3).") is a
+    // worked example, no question: the one asked is the part without its result.
+    // Where the result's number ends, the "=" closing the part or standing right after it; 0 for none.
+    const auto stated = [&](const FormPart& p) -> size_t {
+        for (size_t e = p.last > p.first + 1 ? p.last - 1 : p.last; e <= p.last; ++e)
+            if (e + 1 < tokens.size() && tokens[e].raw == "=" && tokens[e + 1].kind == TokenKind::NumberToken) return e + 2;
+        return 0;
+    };
+    if (const size_t result_end = parts.size() == 2 && !stated(parts[1]) ? stated(parts[0]) : 0)
+        return Opening{parts[1].form->key,
+                       "the question says '" + ask_typed_part(tokens, parts[0].first, result_end) +
+                           "', which this reading does not account for",
+                       {}};
     std::string named;
     for (size_t i = 0; i < parts.size(); ++i)
         named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";
