@@ -237,6 +237,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
         // An input named twice in one list of settings holds neither value.
         {"Find the RSA private key d for p = 11, p = 13 and e = 7.", R"({"e":7})", "has no place"},
+        {"Let n = 10. How many partitions of n are there? (n = 12 in the book)", "{}", "has no place"},
         // A value offered with another after a comma or a sentence's end is not the one given.
         {"How many ways are there to choose 4 books from 12, or 5?", R"({"k":4})", "has no place"},
         {"Find the next prime after 100. Or after 200?", "{}", "could not be placed"},

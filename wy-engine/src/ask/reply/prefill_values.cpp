@@ -605,9 +605,11 @@ struct FormJudge {
         if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
         // A worksheet label's values ("Q3 (shift = 5):") are the label's, not the question's.
         if (label_end && at.back() < *label_end) return false;
-        // An input named twice with two values in one list of settings ("p = 11, p = 13 and e = 7")
-        // is given neither: which is meant the list does not say. A label's, a correction's or a
-        // qualifier's ("but with q = 59") stands apart from the list by words of its own.
+        // An input named twice with two values in one list of settings ("p = 11, p = 13 and e = 7"),
+        // or before the part that asks and again in a remark after it ("Let n = 10. How many
+        // partitions of n are there? (n = 12 in the book)"), is given neither: which is meant the
+        // question does not say. A label's, a correction's or a qualifier's ("but with q = 59")
+        // stands apart from the list by words of its own.
         const auto named_value = [&](size_t k) {
             return t[k].kind == TokenKind::NumberToken && k >= 2 && t[k - 1].raw == "=" && t[k - 2].raw == input;
         };
@@ -621,7 +623,9 @@ struct FormJudge {
         };
         for (size_t a : at)
             for (size_t b : at)
-                if (a < b && named_value(a) && named_value(b) && t[a].value != t[b].value && one_list(a, b)) return false;
+                if (a < b && named_value(a) && named_value(b) && t[a].value != t[b].value &&
+                    (one_list(a, b) || (a < part_first && b >= sentence_last && !(label_end && a < *label_end))))
+                    return false;
         // A value with its result written after it, where values follow ("Given that gcd(8, 12) = 4,
         // what is gcd(30, 42)?", "e.g. 17 mod 5 = 2; now 200 mod 9"), is a worked example: the value
         // asked of is another.
