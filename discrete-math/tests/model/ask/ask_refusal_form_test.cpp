@@ -247,6 +247,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Solve x \u2261 1 (mod 3), x \u2261 2 (mod 4), x \u2261 3 (mod 5). Sorry, x \u2261 4 (mod 5).", "{}", "two questions"},
         // A base named in a correction takes the base back.
         {"Convert 255 to binary. Sorry, to octal.", "{}", "names another result"},
+        {"Convert 255 to binary, sorry to octal.", "{}", "names another result"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
