@@ -514,6 +514,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A number of hours after a bound's word says how long, and bounds no value.
         {"After 2 hours I still can't: is 91 prime?", "'hours'", "the bound"},
         {"It's 3 am and I need phi(36).", "'need'", "the asked 'am'"},
+        {"It is 10:42 and I need phi(36).", "'10:42'", "the values 10"},
         // A word before the clause that asks is not read, not asked about.
         {"The lab sheet mentions LOAD -97. What is the 8-bit two's complement of -97?", "'The lab sheet mentions LOAD -97.'",
          "asks about 'LOAD'"},
