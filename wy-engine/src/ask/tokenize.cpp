@@ -422,6 +422,23 @@ size_t number_end(const Chars& cs, size_t p) {
     return i;
 }
 
+// Where a time of day written "10:42" or "9:05" ends, standing apart from what is around it
+// (not "1:2:3", not "x:10:42"); 0 where none starts at p.
+size_t clock_time_end(const Chars& cs, size_t p) {
+    if (p > 0 && !white(cs[p - 1]) && cs[p - 1] != U'(' && cs[p - 1] != U'[') return 0;
+    size_t h = p;
+    while (h < cs.size() && digit(cs[h]) && h - p < 3) ++h;
+    if (h == p || h - p > 2 || h + 2 >= cs.size() || cs[h] != U':' || !digit(cs[h + 1]) || !digit(cs[h + 2])) return 0;
+    const size_t e = h + 3;
+    if (e < cs.size() && (digit(cs[e]) || ask_is_alphabetic(cs[e]) || cs[e] == U':' || cs[e] == U'.' || cs[e] == U',')) {
+        // "10:42." and "10:42," end a clause; "10:42.5" and "1:2,3" are numbers.
+        if (!((cs[e] == U'.' || cs[e] == U',') && (e + 1 == cs.size() || white(cs[e + 1])))) return 0;
+    }
+    const int hours = (h - p == 2 ? (cs[p] - U'0') * 10 : 0) + (cs[h - 1] - U'0');
+    const int minutes = (cs[h + 1] - U'0') * 10 + (cs[h + 2] - U'0');
+    return hours <= 24 && minutes <= 59 ? e : 0;
+}
+
 // "_" before a digit writes a subscript ("ord_17(5)", "B_10"): the number is
 // a value of the question, so the "_" stands alone and the digits follow it.
 bool subscript_mark(const Chars& cs, size_t p) { return cs[p] == U'_' && p + 1 < cs.size() && digit(cs[p + 1]); }
@@ -563,6 +580,10 @@ QuestionTokens ask_tokenize(std::string_view text) {
         if (c == U'[' && find_list_end(cs, p, end)) {
             t.kind = TokenKind::ListToken;
             ++end;
+        } else if (const size_t clock = clock_time_end(cs, p)) {
+            // A time of day ("10:42") says when, and writes no number of the question.
+            t.kind = TokenKind::WordToken;
+            end = clock;
         } else if (sign_may_start_number(cs, p) || digit(c) ||
                    (c == U'.' && p + 1 < cs.size() && digit(cs[p + 1]))) {
             t.kind = TokenKind::NumberToken;
@@ -573,6 +594,13 @@ QuestionTokens ask_tokenize(std::string_view text) {
             t.kind = TokenKind::WordToken;
             end = web_address_end(cs, p);
             if (end == p) end = word_end(cs, p);
+            // A language's name with its version ("C++", "C++20") is one word: its "+" adds nothing
+            // and its digits are no value of the question.
+            if (end == p + 1 && c >= U'A' && c <= U'Z' && end + 1 < cs.size() && cs[end] == U'+' && cs[end + 1] == U'+') {
+                size_t v = end + 2;
+                while (v < cs.size() && digit(cs[v])) ++v;
+                if (v >= cs.size() || !(ask_is_alphabetic(cs[v]) || cs[v] == U'+' || cs[v] == U'(')) end = v;
+            }
             // Letters glued to a number ("30th\u0301", "10k\u0303") are a suffix or a unit of that
             // value: a combining mark on them is no accent of a word but a mark of its own, which
             // some step must read, as on a digit.

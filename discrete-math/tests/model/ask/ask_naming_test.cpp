@@ -93,6 +93,16 @@ TEST(AskNaming, ALaterPartNamingAnotherResultCorrectsItOrAsksWhich) {
     // The later part that was read is no part of the asker's, its end mark and all.
     const JsonValue r = ask_question(dm_model(), "List the divisors of 12. Actually, just tell me how many there are.");
     EXPECT_EQ(text_at(r, "left_aside").find("Actually"), std::string::npos) << text_at(r, "left_aside");
+    // A base named in place of another corrects a value: it names no other result, and the
+    // form keeps no base it takes back.
+    for (const char* question : {"Convert 255 to binary. Sorry, to octal.", "Convert 255 to hex. No wait, octal."}) {
+        SCOPED_TRACE(question);
+        const JsonValue b = ask_question(dm_model(), question);
+        EXPECT_EQ(text_at(b, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(b, "message").find("another result"), std::string::npos) << text_at(b, "message");
+        const JsonValue* inputs = b.find("inputs");
+        EXPECT_TRUE(inputs == nullptr || inputs->find("to_base") == nullptr);
+    }
 }
 
 TEST(AskNaming, AConditionOpensItsVariantOnEveryPath) {

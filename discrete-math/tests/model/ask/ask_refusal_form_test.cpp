@@ -175,6 +175,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A bound on the unknown of the equation written is no other input's value.
         {"Solve 3x \u2261 4 (mod 7) with x greater than 10.", "{}", "question of its own"},
         {"Number of divisors of 100 greater than 10", "{}", "question of its own"},
+        {"Convert 11111111 from binary to decimal. It is 8 bits.", "{}", "question of its own"},
         // A number said in another base that no step reads is not held in base ten; a base word before a noun is no base.
         {"Is 97 prime in octal?", "{}", "does not give"},
         {"Find the gcd of 12 and 18 in binary.", "{}", "does not give"},
@@ -238,6 +239,23 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"how many bits do I need to store 1000?", "{}", "has no place"},
         {"How many edges must be added to make the graph with edges 1-2, 3-4, 5-6 connected?",
          R"({"edges":[[1,2],[3,4],[5,6]]})", "does not give"},
+        // A value written with its result before the asked one is a worked example, not the asked value.
+        {"We know P(5, 2) = 20. Compute P(7, 3).", "{}", "two questions"},
+        {"Example: 17 mod 5 = 2. What is 200 mod 9?", "{}", "two questions"},
+        {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
+        // An input named twice in one list of settings holds neither value.
+        {"Find the RSA private key d for p = 11, p = 13 and e = 7.", R"({"e":7})", "has no place"},
+        {"Let n = 10. How many partitions of n are there? (n = 12 in the book)", "{}", "has no place"},
+        // A value offered with another after a comma or a sentence's end is not the one given.
+        {"How many ways are there to choose 4 books from 12, or 5?", R"({"k":4})", "has no place"},
+        {"Find the next prime after 100. Or after 200?", "{}", "could not be placed"},
+        // A choice taken back by its opposite is not left in the form.
+        {"Encrypt HELLO with a Caesar shift of 3. Wait, decrypt it.", R"({"message":"HELLO"})", "names another result"},
+        // A correction written in another form is no second question.
+        {"Solve x \u2261 1 (mod 3), x \u2261 2 (mod 4), x \u2261 3 (mod 5). Sorry, x \u2261 4 (mod 5).", "{}", "two questions"},
+        // A base named in a correction takes the base back.
+        {"Convert 255 to binary. Sorry, to octal.", "{}", "names another result"},
+        {"Convert 255 to binary, sorry to octal.", "{}", "names another result"},
         // A word of the sizes read is no mention of the total they sum to.
         {"How many ways can 7 students be split into groups of sizes 3, 2, 2?", R"({"counts":[3,2,2]})",
          "optional input total"},
@@ -540,6 +558,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 91 prime?, other than itself?", "'other than itself", "names the smallest_prime_factor"},
         // A result asked in a clause of its own is not applied inside the first.
         {"What is the gcd of 30 and 45, and what is the lcm of 12 and 18?", "", "inside 'gcd of'"},
+        // A number of hours after a bound's word says how long, and bounds no value.
+        {"After 2 hours I still can't: is 91 prime?", "'hours'", "the bound"},
+        {"It's 3 am and I need phi(36).", "'need'", "the asked 'am'"},
+        {"It is 10:42 and I need phi(36).", "'10:42'", "the values 10"},
+        // A word before the clause that asks is not read, not asked about.
+        {"The lab sheet mentions LOAD -97. What is the 8-bit two's complement of -97?", "'The lab sheet mentions LOAD -97.'",
+         "asks about 'LOAD'"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
@@ -550,10 +575,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
         EXPECT_EQ(message.find(c.not_says), std::string::npos) << message;
     }
-    // The question's own asking clause after a chat's head is the question.
-    const JsonValue r = ask_question(dm_model(), "alice (10:42 PM): how many divisors does 100 have?");
-    EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
-    EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
+    // The question's own asking clause after a chat's head is the question: the
+    // nick is no word of the question ("bob" of Diffie-Hellman), nor the stamp's numbers its values.
+    for (const char* question : {"alice (10:42 PM): how many divisors does 100 have?", "bob at 09:15: how many divisors does 100 have?"}) {
+        SCOPED_TRACE(question);
+        const JsonValue r = ask_question(dm_model(), question);
+        EXPECT_EQ(text_at(r, "outcome"), "SOLVED");
+        EXPECT_EQ(text_at(r, "capability"), "divisor_functions");
+    }
 }
 
 // A sentence counting the things a later word refers back to ("they", "them") is the

@@ -232,6 +232,15 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
         return Opening{parts[1].form->key,
                        "'" + typed(parts[1]) + "' is said in place of '" + typed(parts[0]) + "', which this reader does not read",
                        clone_named_inputs(parts[1].inputs)};
+    // A later part after a word that takes back what was written before, of another form
+    // ("Solve x ≡ 1 (mod 3), x ≡ 3 (mod 5). Sorry, x ≡ 4 (mod 5)."), is no second question
+    // either: what it takes back is not read, so the correction is named as typed.
+    if (const std::optional<size_t> corrected = ask_values_corrected_at(tokens);
+        parts.size() >= 2 && corrected && parts[0].last <= *corrected && *corrected <= parts.back().first)
+        return Opening{parts[0].form->key,
+                       "the question says '" + ask_typed_part(tokens, *corrected, parts.back().last) +
+                           "', which this reading does not account for",
+                       {}};
     // Parts that each stand as the value of an unknown ("x ≡ 2 (mod 3) or x ≡
     // 3 (mod 5)") are conditions on it, no questions of their own: none of
     // their values is an input of the part's capability.
@@ -249,6 +258,19 @@ std::optional<Opening> ask_opening_of_parts(const ModelPack& pack, const std::sh
                           ask_typed_part(tokens, condition_from(parts[i]), parts[i].last) + "'";
         return Opening{parts[0].form->key, "the conditions " + conditions + " are not read", {}};
     }
+    // A part with its result written after it ("We know P(5, 2) = 20. Compute P(7, 3).") is a
+    // worked example, no question: the one asked is the part without its result.
+    // Where the result's number ends, the "=" closing the part or standing right after it; 0 for none.
+    const auto stated = [&](const FormPart& p) -> size_t {
+        for (size_t e = p.last > p.first + 1 ? p.last - 1 : p.last; e <= p.last; ++e)
+            if (e + 1 < tokens.size() && tokens[e].raw == "=" && tokens[e + 1].kind == TokenKind::NumberToken) return e + 2;
+        return 0;
+    };
+    if (const size_t result_end = parts.size() == 2 && !stated(parts[1]) ? stated(parts[0]) : 0)
+        return Opening{parts[1].form->key,
+                       "the question says '" + ask_typed_part(tokens, parts[0].first, result_end) +
+                           "', which this reading does not account for",
+                       {}};
     std::string named;
     for (size_t i = 0; i < parts.size(); ++i)
         named += std::string(i == 0 ? "'" : i + 1 == parts.size() ? " and '" : ", '") + typed(parts[i]) + "'";

@@ -4,6 +4,8 @@
 #include "ask/choose/opened_on.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <utility>
@@ -49,9 +51,12 @@ bool ask_holds_the_asking(const QuestionTokens& tokens, size_t first, size_t las
     // asking clause: "Is 97 prime" of "Is 97 prime in base 8?", "Solve 3x ≡ 4
     // (mod 7)" of "... with x greater than 10". A notation that opens a terse
     // question is asked of ("phi(36) prime?").
+    // A verb that asks for the given to be made into another ("Convert 11111111 from binary to
+    // decimal", "Encrypt HELLO with ...") opens the asking clause as a question verb does.
+    static constexpr std::array<std::string_view, 5> kMakingVerbs = {"convert", "encrypt", "decrypt", "encode", "decode"};
     const std::string& w = tokens[start].text;
     if (tokens[start].kind != TokenKind::WordToken) return false;
-    if (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w) || ask_word_class("linking_verbs").has(w) ||
+    if (ask_in_list(QUESTION_VERBS, w) || ask_is_request_verb(w) || ask_in_list(kMakingVerbs, w) || ask_word_class("linking_verbs").has(w) ||
         ask_word_class("modal_words").has(w) || w == "does" || w == "did")
         return true;
     // Without a verb, the part that opens the question is what it asks where

@@ -30,6 +30,7 @@
 #include "ask/values/written_power.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
 
 namespace wy {
@@ -170,6 +171,10 @@ void read_bounds(Account& a) {
         const std::optional<WrittenBound>& bound = a.q.bounds[p];
         if (!bound) continue;
         const size_t first = std::min(bound->first, p), last = std::max(bound->last, number_end(a.t, p));
+        // A number of hours or days after the bound's word says how long or when ("After 2 hours
+        // I still can't"), no bound on a value.
+        if (last < a.t.size() && a.t[last].kind == TokenKind::WordToken && ask_word_class("duration_words").has(a.t[last].text))
+            continue;
         bool range = false;
         for (size_t k = bound->first; k < bound->last; ++k) range = range || a.number(k);
         // A bound written right before this one's words.

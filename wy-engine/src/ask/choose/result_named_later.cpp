@@ -12,6 +12,7 @@
 #include "ask/asked_phrase.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/reader_routines.hpp"
@@ -205,6 +206,8 @@ bool writes_value(const QuestionToken& t) {
     static constexpr std::array<std::string_view, 13> kValueSigns = {"-", "&", "|", "~", "^", ">", "<", "\u2192", "\u2227",
                                                                      "\u2228", "\u00AC", "\u2194", "!"};
     if (value(t)) return true;
+    // A base named in words ("octal", "hex") is the value of a base.
+    if (t.kind == TokenKind::WordToken && ask_base_word(t.text) != 0) return true;
     // An edge typed as one word ("a-b").
     if (t.kind == TokenKind::WordToken && t.raw.size() <= 9 && t.raw.find('-') != std::string::npos &&
         t.raw.find('-') > 0 && t.raw.find('-') + 1 < t.raw.size() && t.raw.find('-') <= 3)
@@ -275,7 +278,14 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
         const bool text_after = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end(), [](const QuestionToken& t) {
             return writes_value(t) || (t.kind == TokenKind::WordToken && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw));
         });
-        if (corrects && (holds_value(tokens, first, tokens.size()) || text_after)) return first;
+        // So is a word opposite to one written before ("Encrypt HELLO ... Wait, decrypt it."): a choice made anew.
+        const auto opposite_after = [&] {
+            for (size_t i = first; i < last; ++i)
+                for (size_t j = 0; j < first && tokens[i].kind == TokenKind::WordToken; ++j)
+                    if (tokens[j].kind == TokenKind::WordToken && ask_opposite_words(tokens[j].text, tokens[i].text)) return true;
+            return false;
+        };
+        if (corrects && (holds_value(tokens, first, tokens.size()) || text_after || opposite_after())) return first;
     }
     return std::nullopt;
 }

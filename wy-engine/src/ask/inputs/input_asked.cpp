@@ -80,6 +80,12 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                                             (s.tokens[k].raw.find('.') != std::string::npos ||
                                              (k + 1 < s.tokens.size() && s.tokens[k + 1].raw == "/" && !s.tokens[k + 1].space_before)));
         if (abbreviation && ask_char_count(f) < 3) continue;
+        // A unit of time after a number ("It's 3 am", "2 hours") says when or how long: no quantity asked.
+        bool duration = false;
+        for (size_t k = 1; k < s.tokens.size() && !duration; ++k)
+            duration = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == h &&
+                       s.tokens[k - 1].kind == TokenKind::NumberToken && ask_word_class("duration_words").has(h);
+        if (duration) continue;
         // A symbol is a letter, with an index or none ("x", "a1"); a word of
         // two letters ("Je", "Mi", "CF") is a word, judged as words are below.
         const bool symbol = ask_char_count(f) == 1 ||

@@ -286,6 +286,20 @@ void ask_doubt_asked_result(InputReaderState& s) {
         }
 }
 
+// Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in
+// it: its first writing there, as typed ("On page 212 of my book: What is ..."); none where
+// the clause writes it or no token shows it.
+std::optional<std::string> written_outside_asking(const QuestionTokens& t, const std::string& word) {
+    const auto [start, end] = ask_asked_span(t);
+    std::optional<std::string> outside;
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k].raw == word || (t[k].kind == TokenKind::WordToken && (t[k].text == word || ask_fold_word(t[k].text) == word))) {
+            if (k >= start && k < end) return std::nullopt;
+            if (!outside) outside = t[k].raw;
+        }
+    return outside;
+}
+
 void ask_doubt_unmentioned_words(InputReaderState& s) {
     std::optional<size_t> c = s.words->capability;
     if (!c) return;
@@ -317,6 +331,10 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
     else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether" ||
              word.text == "whose")
         s.doubt("the question says '" + text_echo(*found) + "', which this reading does not account for");
+    // Only a word of the clause that asks is something asked about; one before or after it
+    // ("On page 212 of my book: Convert ...") is only not read.
+    else if (const std::optional<std::string> typed = written_outside_asking(s.tokens, *found))
+        s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
     else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }
 

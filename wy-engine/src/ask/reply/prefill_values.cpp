@@ -64,7 +64,11 @@ bool written_only_before(const QuestionTokens& t, size_t at, const std::string& 
                (k.kind == TokenKind::PunctToken && ask_in_list(kTextSigns, k.raw)) ||
                (k.kind == TokenKind::WordToken && k.raw.find('-') != std::string::npos);
     });
-    if (!writes_text) return false;
+    // A choice taken back by its opposite ("Encrypt HELLO ... Wait, decrypt it.") is not the one meant.
+    const bool opposite = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [&](const QuestionToken& k) {
+        return k.kind == TokenKind::WordToken && ask_opposite_words(text, k.text);
+    });
+    if (!writes_text && !opposite) return false;
     const QuestionTokens before(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at));
     const QuestionTokens after(t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
     return !text.empty() && squeezed(before).find(text) != std::string::npos && squeezed(after).find(text) == std::string::npos;
@@ -517,7 +521,12 @@ struct FormJudge {
             }
             return false;
         };
-        return (is_or(k + 1) && offered_after(k + 2)) || (k >= 2 && is_or(k - 1) && unread_number(k - 2));
+        // "12, or 5" and "after 100. Or after 200?": a comma or a sentence's end before the "or".
+        const auto apart = [&](size_t j) {
+            return j < t.size() && t[j].kind == TokenKind::PunctToken && (t[j].raw == "," || t[j].raw == "." || t[j].raw == "?");
+        };
+        return (is_or(k + 1) && offered_after(k + 2)) || (apart(k + 1) && is_or(k + 2) && offered_after(k + 3)) ||
+               (k >= 2 && is_or(k - 1) && unread_number(k - 2));
     }
 
     // Whether the number at k counts one of two kinds the question gives
@@ -613,6 +622,34 @@ struct FormJudge {
         if (own_value && (at.back() < part_first || at.front() >= sentence_last)) return false;
         // A worksheet label's values ("Q3 (shift = 5):") are the label's, not the question's.
         if (label_end && at.back() < *label_end) return false;
+        // An input named twice with two values in one list of settings ("p = 11, p = 13 and e = 7"),
+        // or before the part that asks and again in a remark after it ("Let n = 10. How many
+        // partitions of n are there? (n = 12 in the book)"), is given neither: which is meant the
+        // question does not say. A label's, a correction's or a qualifier's ("but with q = 59")
+        // stands apart from the list by words of its own.
+        const auto named_value = [&](size_t k) {
+            return t[k].kind == TokenKind::NumberToken && k >= 2 && t[k - 1].raw == "=" && t[k - 2].raw == input;
+        };
+        const auto one_list = [&](size_t a, size_t b) {
+            for (size_t j = a + 1; j < b; ++j) {
+                const bool setting = t[j].raw == "=" || t[j].kind == TokenKind::NumberToken ||
+                                     (t[j].kind == TokenKind::WordToken && j + 1 < t.size() && t[j + 1].raw == "=");
+                if (!setting && t[j].raw != "," && t[j].raw != ";" && t[j].text != "and") return false;
+            }
+            return true;
+        };
+        for (size_t a : at)
+            for (size_t b : at)
+                if (a < b && named_value(a) && named_value(b) && t[a].value != t[b].value &&
+                    (one_list(a, b) || (a < part_first && b >= sentence_last && !(label_end && a < *label_end))))
+                    return false;
+        // A value with its result written after it, where values follow ("Given that gcd(8, 12) = 4,
+        // what is gcd(30, 42)?", "e.g. 17 mod 5 = 2; now 200 mod 9"), is a worked example: the value
+        // asked of is another.
+        if (const size_t k = at.back(); k + 2 < t.size() && t[k + 1].kind == TokenKind::PunctToken && t[k + 1].raw == "=" &&
+                                        claims[k + 1].role == ClaimRole::Unclaimed && t[k + 2].kind == TokenKind::NumberToken &&
+                                        std::any_of(t.begin() + static_cast<std::ptrdiff_t>(k + 3), t.end(), value_token))
+            return false;
         // A sentence that asks with values of its own takes none from another
         // ("There are 25 in the class. How many ways to choose 2 of 25?", "...
         // 4 records out of 10? And how many ways can all 10 be arranged?"),

@@ -256,6 +256,20 @@ size_t ask_chat_head(std::u32string_view s, size_t p) {
             while (back > q && head_blank(s[back - 1])) --back;
             if (h && back > q && Line(U"-\u2013\u2014|:>").find(s[back - 1]) != Line::npos) return h;
         }
+        // "bob at 09:15: ...", "bob 2024-03-01 | ...": a nick, a bare stamp and a
+        // separator that closes the head; without it the words are the message's, and a
+        // dash is left to them ("Compute 10:30 - 9:15" is a difference).
+        if (e - p >= 2 && e - p <= 24 && q < s.size() && !(s[q] == U'[' || s[q] == U'(')) {
+            size_t at = q;
+            if (const size_t w = head_letters_end(s, q); head_same_word(s, q, w, U"at") && w < s.size() && head_blank(s[w]))
+                at = head_after_blanks(s, w);
+            if (const size_t st = stamp(s, at, false)) {
+                const size_t sep = head_after_blanks(s, st);
+                if (sep < s.size() && Line(U"|:>").find(s[sep]) != Line::npos &&
+                    (sep + 1 >= s.size() || head_blank(s[sep + 1])))
+                    return head_after_blanks(s, sep + 1);
+            }
+        }
     }
     if (s[p] == U'[' || s[p] == U'(') {
         const char32_t close = s[p] == U'[' ? U']' : U')';

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "ask/words/contradiction_words.hpp"
+
 namespace wy {
 
 namespace {
@@ -15,11 +17,16 @@ constexpr std::array<std::string_view, 9> kTakingBack = {"sorry", "oops", "actua
 
 bool correcting_word_is(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
-// "Sorry for ...", "sorry if ...": an apology, which takes nothing back.
+// "Sorry for ...", "sorry if ...": an apology, which takes nothing back. "Sorry, to octal" and
+// "sorry to 256" name a value after "to": a correction.
 bool apologises_for(const QuestionTokens& t, size_t i) {
     static constexpr std::array<std::string_view, 5> kAfterApology = {"for", "if", "about", "to", "in"};
-    return correcting_word_is(t[i], "sorry") && i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
-           std::find(kAfterApology.begin(), kAfterApology.end(), t[i + 1].text) != kAfterApology.end();
+    if (!correcting_word_is(t[i], "sorry") || i + 1 >= t.size() || t[i + 1].kind != TokenKind::WordToken ||
+        std::find(kAfterApology.begin(), kAfterApology.end(), t[i + 1].text) == kAfterApology.end())
+        return false;
+    const bool names_value = i + 2 < t.size() && (t[i + 2].kind == TokenKind::NumberToken ||
+                                                  (t[i + 2].kind == TokenKind::WordToken && ask_base_word(t[i + 2].text) != 0));
+    return !(t[i + 1].text == "to" && names_value);
 }
 
 // "No, 97." and "a shift of 3, no, 4": "no" set off by a comma before the value

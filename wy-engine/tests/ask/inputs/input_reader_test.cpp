@@ -269,8 +269,11 @@ TEST(InputReader, WordsTheCapabilityDoesNotMention) {
                           "the question asks about 'rsa', which this capability does not mention"));
     EXPECT_FALSE(has_doubt(read("tally", "Rsa 3. What is the tally count?"),
                            "the question asks about 'rsa', which this capability does not mention"));
-    // In a question typed all in capitals no word is an acronym.
+    // In a question typed all in capitals no word is an acronym; one before the clause that asks
+    // is not read, quoted as typed, and not asked about.
     EXPECT_TRUE(has_doubt(read("tally", "ADDITION aside, what is the tally count of 3?"),
+                          "the question says 'ADDITION', which this reading does not account for"));
+    EXPECT_TRUE(has_doubt(read("tally", "What is the tally count of ADDITION 3?"),
                           "the question asks about 'addition', which this capability does not mention"));
     EXPECT_FALSE(has_doubt(read("tally", "ADDITION ASIDE, WHAT IS THE TALLY COUNT OF 3?"),
                            "the question asks about 'addition', which this capability does not mention"));

@@ -46,6 +46,12 @@ TEST(Tokenize, TypedTexts) {
         {"5.", "n:5 p:."},
         {"e-mail, don't and m²", "w:e-mail p:, w:don't w:and w:m²"},
         {"students'", "w:students p:'"},
+        // A language's name with its version is one word, its digits no number of the question.
+        {"in C++20: is 7 prime", "w:in w:C++20 p:: w:is n:7 w:prime"},
+        {"C++ or a++b", "w:C++ w:or w:a p:+ p:+ w:b"},
+        // A time of day is one word; digits joined by colons otherwise stay numbers.
+        {"At 10:42, is 7 prime", "w:At w:10:42 p:, w:is n:7 w:prime"},
+        {"1:2:3 and 10:75", "n:1 p:: n:2 p:: n:3 w:and n:10 p:: n:75"},
         {"( 3,4 )", "l:(3, 4)"},
         {"(3)", "p:( n:3 p:)"},
         {"(a, b)", "p:( w:a p:, w:b p:)"},

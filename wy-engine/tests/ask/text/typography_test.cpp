@@ -153,6 +153,8 @@ TEST(Typography, AWorksheetsAndAChatsFramingIsSetAsideInAnyStyle) {
         {"Mon 3 Mar, 10:42 - Is 97 prime?", "Is 97 prime?", "Mon 3 Mar, 10:42 -"},
         {"Yesterday at 9:41 PM Is 97 prime?", "Is 97 prime?", "Yesterday at 9:41 PM"},
         {"<Kai> Is 97 prime?", "Is 97 prime?", "<Kai>"},
+        {"bob at 09:15: is 91 prime?", "is 91 prime?", "bob at 09:15:"},  // a nick and a bare stamp, closed by its separator
+        {"kai 2024-03-01 | is 91 prime?", "is 91 prime?", "kai 2024-03-01 |"},
         {"On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote: Is 97 prime?", "Is 97 prime?",
          "On Mon, 3 Mar 2025 at 10:42, Bob <bob@x.org> wrote:"},
         {"Subject: Re: [hw3] Is 97 prime?", "Is 97 prime?", "Subject: Re: [hw3]"},
@@ -192,6 +194,8 @@ TEST(Typography, WhatCouldBeAValueStays) {
         {"F(A, B) = \u03A3m(1, 3)", "F(A, B) = \u03A3m(1, 3)", ""},  // a bracket closing one opened before
         {"What is 0.5 as a fraction?", "What is 0.5 as a fraction?", ""},
         {"10:42 simplified", "10:42 simplified", ""},   // a time alone, before no capital or separator
+        {"Compute 10:30 - 9:15", "Compute 10:30 - 9:15", ""},  // a dash after a word and a time is a difference
+        {"meet at 10:42 and is 91 prime?", "meet at 10:42 and is 91 prime?", ""},  // no separator closes a head
         {"2024 Is it prime?", "2024 Is it prime?", ""},  // a year alone is no date
         {"J. Smith wrote: is 97 prime?", "J. Smith wrote: is 97 prime?", ""},  // an initial, no list's letter
         {"gcd of [2]", "gcd of [2]", ""},
