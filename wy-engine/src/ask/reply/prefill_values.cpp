@@ -786,6 +786,23 @@ bool prefill_divided_by(const QuestionTokens& t, size_t k, const InputDecl* decl
     return j >= 2 && j < k && t[j - 1].text == "by" && (t[j - 2].text == "divisible" || t[j - 2].text == "divided");
 }
 
+// Whether the list at k is the stretch of numbers counted over ("How many integers in [1, 100] are
+// divisible by 3 or 7?"): two numbers in brackets right after "in", "within" or "over", with what they
+// are divided by written after them. It is no list of what a number is divided by.
+bool prefill_counted_over(const QuestionTokens& t, size_t k, const InputDecl* decl) {
+    if (!decl || ask_lower(decl->meaning).find("divis") == std::string::npos) return false;
+    if (k == 0 || t[k].kind != TokenKind::ListToken || t[k - 1].kind != TokenKind::WordToken) return false;
+    static constexpr std::array<std::string_view, 3> kOver = {"in", "within", "over"};
+    if (!ask_in_list(kOver, t[k - 1].text)) return false;
+    const std::string& raw = t[k].raw;
+    if (raw.empty() || (raw.front() != '[' && raw.front() != '(') || std::count(raw.begin(), raw.end(), ',') != 1 ||
+        raw.find('[', 1) != std::string::npos || raw.find('(', 1) != std::string::npos)
+        return false;
+    for (size_t j = k + 1; j + 1 < t.size(); ++j)
+        if (t[j].text == "by" && (t[j - 1].text == "divisible" || t[j - 1].text == "divided")) return true;
+    return false;
+}
+
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
 // ("maxterms 1, 3, 5, 7" read as minterms): the values are that word's.
 bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
@@ -855,7 +872,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
-                                              prefill_divided_by(t, at.front(), declared(procedure, in.name)));
+                                              prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
+                                              prefill_counted_over(t, at.front(), declared(procedure, in.name)));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
         const bool corrected_text = text && !at.empty() &&
