@@ -863,6 +863,21 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                     vertex_name_unread = ask_is_upper(utf8_decode_at(q.raw, at));
                 }
             }
+    // Nor edges where the question writes, unread, a mark between two short names ("A ~ B", "A \u21d2 B"):
+    // the names and the mark may write them.
+    bool joined_names_unread = false;
+    if (procedure && reading.claims.size() == question.size())
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs) {
+                if (d.symbol != m || d.type != "edges") continue;
+                const auto short_name = [&](size_t k) {
+                    return (question[k].kind == TokenKind::WordToken || question[k].kind == TokenKind::NumberToken) &&
+                           ask_char_count(question[k].raw) <= 3;
+                };
+                for (size_t k = 1; k + 1 < question.size() && !joined_names_unread; ++k)
+                    joined_names_unread = question[k].kind == TokenKind::PunctToken && reading.claims[k].role == ClaimRole::Unclaimed &&
+                                          short_name(k - 1) && short_name(k + 1);
+            }
     // Nor one that writes a value in a part it leaves aside ("The instrument prints 0x1F. What is that in
     // decimal?"): the asking part may mean that value.
     bool aside_value = false;
@@ -872,7 +887,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                           (question[k].kind == TokenKind::NumberToken || question[k].kind == TokenKind::ListToken);
     if (!missing.empty() &&
         (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || vertex_name_unread || aside_value || reading.unread > 0))
+         own_words_unread || vertex_name_unread || aside_value || joined_names_unread || reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
