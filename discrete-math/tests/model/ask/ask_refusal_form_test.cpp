@@ -227,6 +227,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A range a number is divisible by is no range counted over.
         {"what is the smallest number divisible by all of 1 through 10", "{}", "does not give"},
         {"What is the least number divisible by every integer from 1 to 10?", "{}", "does not give"},
+        // Two numbers in brackets counted over ("integers in [1, 100]") are no list of what they are divided by.
+        {"How many integers in [1, 100] are divisible by 3 or 7?", "{}", "not read as n"},
+        {"Count the integers in [1, 500] divisible by 4 or 6.", "{}", "not read as n"},
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
@@ -293,6 +296,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'This is going to sound silly'", "'This is going to sound silly.'"},
         // A result's symbol written as asked names that result.
         {"c=8, p=5, q=11, e=3 -> m?", "", "does not name a result"},
+        // Edges written with a mark no step reads between their ends ("A~B", "A \u21D2 B") are not read, not missing.
+        {"Is the graph with edges A~B, B~C, C~A bipartite?", "edges is not read", "does not give"},
+        {"Does the directed graph with edges A \u21D2 B, B \u21D2 C have a cycle?", "edges is not read", "does not give"},
+        // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
+        {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
+        {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
+        {"Is 97 (i.e. 91) prime?", "'i.e.' is not read", "asks whether it is"},
+        // A name glued into a call's ("EulerPhi[36]", "nextprime(100)") says the word in a form not read.
+        {"What is EulerPhi[36]?", "'EulerPhi[36]' is not read", "does not say"},
+        {"What is nextprime(100) - 1?", "'nextprime' is not read", "does not say"},
         // A vertex named by a letter no step read as one may give the start: it is not read, not missing.
         {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
         // A question the reader reads no word of is no first question to open on: the one it reads is asked.
