@@ -299,6 +299,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Edges written with a mark no step reads between their ends ("A~B", "A \u21D2 B") are not read, not missing.
         {"Is the graph with edges A~B, B~C, C~A bipartite?", "edges is not read", "does not give"},
         {"Does the directed graph with edges A \u21D2 B, B \u21D2 C have a cycle?", "edges is not read", "does not give"},
+        // A prime set as a superscript marks the value, raising it to no power; its quote is the text as typed.
+        {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of 'gcd(21,35)^{\\prime\\prime}' is not read",
+         "applies a power"},
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
