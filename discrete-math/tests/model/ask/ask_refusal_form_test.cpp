@@ -302,6 +302,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A prime set as a superscript marks the value, raising it to no power; its quote is the text as typed.
         {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of 'gcd(21,35)^{\\prime\\prime}' is not read",
          "applies a power"},
+        // A symbol set with "=" to a constant written as a sign is given, not asked, and may hold its input.
+        {"Evaluate p \u2227 q when p = \u22A4, q = \u22A5.", "", "written as the symbol"},
+        {"Evaluate p \u2192 q when p = \u22A4 and q = \u22A5.", "", "does not give"},
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},

@@ -863,6 +863,13 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                     vertex_name_unread = ask_is_upper(utf8_decode_at(q.raw, at));
                 }
             }
+    // Nor one whose symbol the question sets with "=" to a value no step read ("p = \u22A4"): it may give it.
+    bool symbol_set_unread = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k + 2 < question.size() && !symbol_set_unread; ++k)
+            symbol_set_unread = question[k].kind == TokenKind::WordToken && question[k + 1].raw == "=" &&
+                                reading.claims[k + 2].role == ClaimRole::Unclaimed &&
+                                std::find(missing.begin(), missing.end(), question[k].raw) != missing.end();
     // Nor edges where the question writes, unread, a mark between two short names ("A ~ B", "A \u21d2 B"):
     // the names and the mark may write them.
     bool joined_names_unread = false;
@@ -887,7 +894,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                           (question[k].kind == TokenKind::NumberToken || question[k].kind == TokenKind::ListToken);
     if (!missing.empty() &&
         (unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word || number_written ||
-         own_words_unread || vertex_name_unread || aside_value || joined_names_unread || reading.unread > 0))
+         own_words_unread || vertex_name_unread || aside_value || joined_names_unread || symbol_set_unread ||
+         reading.unread > 0))
         causes.push_back(listed(missing) + (missing.size() == 1 ? " is" : " are") + " not read");
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
