@@ -305,6 +305,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A symbol set with "=" to a constant written as a sign is given, not asked, and may hold its input.
         {"Evaluate p \u2227 q when p = \u22A4, q = \u22A5.", "", "written as the symbol"},
         {"Evaluate p \u2192 q when p = \u22A4 and q = \u22A5.", "", "does not give"},
+        // A run of numbers parted by points (a version, a range, a number grouped twice) is quoted whole, never
+        // as pieces that are no values the question writes.
+        {"Is 1.2.3 prime?", "'1.2.3' is not read as n", "the values"},
+        {"Is 3..7 prime?", "'3..7' is not read as n", "and '3..7'"},
+        {"Is 1.000.003 prime?", "'1.000.003' is not read as n", "the values"},
+        {"(v2.0) Is the graph with edges A-B, B-C, C-A bipartite?", "'v2.0'", "'v2'"},
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},

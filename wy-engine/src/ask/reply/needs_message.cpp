@@ -171,6 +171,19 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             return t[k].kind == TokenKind::WordToken ||
                    (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
         };
+        // A number glued after a value or a word by its point (".3" of "1.2.3", ".0" of "v2.0") is a piece
+        // of one written run, a version or a range's end: the run is quoted whole, never the piece.
+        const auto dotted_piece = [&](size_t k) {
+            return k > 0 && k < t.size() && t[k].kind == TokenKind::NumberToken && !t[k].space_before && t[k].raw.starts_with(".") &&
+                   (value(k - 1) || t[k - 1].kind == TokenKind::WordToken || t[k - 1].raw == ".");
+        };
+        bool piece_after = false, value_before = false;
+        for (size_t k = i + 1; k < t.size() && !t[k].space_before && !piece_after; ++k) piece_after = dotted_piece(k);
+        for (size_t k = i; dotted_piece(i) && k > 0 && !t[k].space_before && !value_before; --k)
+            value_before = value(k - 1) && !reading.read[k - 1];
+        // The run is said with the value it starts with, quoted whole; its later pieces are not said again.
+        if (value_before) continue;
+        if (!signed_number && (dotted_piece(i) || piece_after)) marked = true;
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
                    (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end) ||

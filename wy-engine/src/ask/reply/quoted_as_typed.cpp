@@ -160,7 +160,7 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
     };
     // A sign of arithmetic parts terms as a blank does ("x^2", "5+5"); a bracket after a name opens
     // its arguments ("lambda(36)"), a backslash the next command ("\\frac{2}{15}\\right"); digits
-    // go on over a group mark only as one number ("1.000" of "1.000.003" is its own reading).
+    // go on over a group mark only as one number ("1.000" of "1.000.003" is its own reading; "v2" of "v2.0" is no number).
     const auto sign = [&](size_t k) {
         static constexpr std::string_view kSigns = "+-/^=|";
         if (kSigns.find(typed[k]) != std::string_view::npos) return true;
@@ -176,7 +176,7 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
                             typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b);
     const bool cut_after = e < typed.size() && e > b && glued_byte(typed, e) && glued_byte(typed, e - 1) && typed[e] != ')' &&
                            typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) && !sign(e - 1) &&
-                           !(digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
+                           !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};
     size_t nb = b, ne = e;
     if (cut_before)
