@@ -227,10 +227,11 @@ Marked with_math_typeset(const Marked& m) {
 }
 
 // Before an emphasis opens: the start, a blank, an opening bracket or quote.
-bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/").find(c) != std::u32string_view::npos; }
-// After it closes: the end, a blank, a closing bracket or quote, a stop.
+// A tag's end is one too ("<b>**Is 97 prime?**</b>", "[spoiler]**...**[/spoiler]").
+bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/>]").find(c) != std::u32string_view::npos; }
+// After it closes: the end, a blank, a closing bracket or quote, a stop, a tag's start.
 bool closes_before(char32_t c) {
-    return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/").find(c) != std::u32string_view::npos;
+    return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/<[").find(c) != std::u32string_view::npos;
 }
 
 // A rule drawn with a run of four or more stars, equals signs or hashes
