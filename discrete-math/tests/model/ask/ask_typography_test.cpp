@@ -75,6 +75,9 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"[b]What is 3[sup]4[/sup] mod 7?[/b]", "mod_pow", "result", "4"},
         {"[quote=Sam][color=red]How many derangements of 5 objects are there?[/color][/quote]", "derangements",
          "derangements", "44"},
+        // Emphasis inside a tag, and a tag inside emphasis.
+        {"<b>**Is 221 a prime?**</b>", "is_prime", "is_prime", "false"},
+        {"[spoiler]**Encrypt `HELLO` with a Caesar shift of <b>3</b>.**[/spoiler]", "caesar_cipher", "result", "\"KHOOR\""},
         {"Compute C(\uFF15\uFF12, \uFF15).", "combinations", "combinations", "2598960"},
         {"Find the inverse of \u0663 modulo \u0661\u0661.", "mod_inverse", "inverse", "4"},
         {"Find the 8-bit two's complement of \u2010" "5.", "twos_complement", "bits_text", "\"11111011\""},
@@ -121,6 +124,9 @@ TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
         {"Compute lcm(\uFF14, \uFF16)\u2018 please.", "'\u2018' of 'lcm(\uFF14, \uFF16)\u2018'"},
         {"\u2019\u2019\u2019\u2019\u2019Is 97 prime?", "'\u2019\u2019\u2019\u2019\u2019'"},
         {"Is \uFF19\uFF17\u2032 prime?", "'\uFF19\uFF17\u2032'"},
+        // A run is quoted whole, ended where a bracket it would leave unpaired stands.
+        {"$\\text{**<b>Is 97 prime?</b>**}$", "'prime?</b>**'"},
+        {"What is np.lcm(4, 6)?", "'What is np.lcm'"},
     };
     for (const auto& c : cases) {
         const JsonValue r = ask_question(dm_model(), c.typed);

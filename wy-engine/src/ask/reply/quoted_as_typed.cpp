@@ -163,6 +163,8 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
     // go on over a group mark only as one number ("1.000" of "1.000.003" is its own reading; "v2" of "v2.0" is no number).
     const auto sign = [&](size_t k) {
         static constexpr std::string_view kSigns = "+-/^=|";
+        // The slash of a closing tag ("</b>") is markup, no sign.
+        if (typed[k] == '/' && k > 0 && typed[k - 1] == '<') return false;
         if (kSigns.find(typed[k]) != std::string_view::npos) return true;
         // Dashes part an edge's ends as the hyphen does ("A\u2013B").
         static constexpr std::string_view kWide[] = {"\u00D7", "\u00B7", "\u2212", "\u00F7", "\u2010", "\u2011", "\u2013", "\u2014"};
@@ -201,6 +203,18 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
         trimmed = (c == '(' && !pairs('(', ')')) || (c == '[' && !pairs('[', ']')) || (c == '{' && !pairs('{', '}')) ||
                   ((c == '\'' || c == '"' || c == '$') && count(c) % 2 == 1);
         if (trimmed) ++nb;
+    }
+    // A bracket the widened run leaves unpaired outside the quote ("{" of "$\text{<b>Is") ends the run there.
+    for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}, std::pair{'{', '}'}, std::pair{'<', '>'}}) {
+        std::vector<size_t> opened, unpaired_close;
+        for (size_t k = nb; k < ne; ++k) {
+            if (typed[k] == open) opened.push_back(k);
+            else if (typed[k] == close && !opened.empty()) opened.pop_back();
+            else if (typed[k] == close) unpaired_close.push_back(k);
+        }
+        if (!opened.empty() && opened.back() < b) nb = opened.back() + 1;
+        else if (!opened.empty() && opened.front() >= e) ne = opened.front();  // "np.lcm" of "np.lcm(4,"
+        if (!unpaired_close.empty() && unpaired_close.front() >= e) ne = unpaired_close.front();
     }
     // A span whose brackets do not pair ("4)**6", "nCr(2×7") is no whole either: the quote stays.
     const auto count_in = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
