@@ -311,6 +311,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 3..7 prime?", "'3..7' is not read as n", "and '3..7'"},
         {"Is 1.000.003 prime?", "'1.000.003' is not read as n", "the values"},
         {"(v2.0) Is the graph with edges A-B, B-C, C-A bipartite?", "'v2.0'", "'v2'"},
+        // A check on a span names the span as typed, and says nothing against the value the form holds.
+        {"[ID: 8841] How many derangements of 5 objects are there?", "'[ID: 8841]' is not a list of numbers",
+         "describe a result, not n"},
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},

@@ -1,5 +1,6 @@
 // The causes of a NEEDS_INPUT reply, most telling first.
 #include "ask/reply/needs_message.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -956,9 +957,26 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // The reader's own checks ("the question does not say 'next', which tells
     // this capability from ...") only where nothing the question writes or
     // leaves out says why.
+    // A check on a span is said of that span as typed ("'[ID: 8841]' is not a list of numbers"), and none
+    // is said against what the form holds ("the words around 5 describe a result, not n" where n is 5).
+    const auto of_span = [&](const std::string& d) -> std::optional<std::string> {
+        if (d == "a list that is not a list of numbers") {
+            for (size_t k = 0; k < question.size(); ++k)
+                if (question[k].kind == TokenKind::ListToken && k < reading.claims.size() && reading.claims[k].role != ClaimRole::Value)
+                    return ask_quoted(question[k].raw) + " is not a list of numbers";
+            return d;
+        }
+        if (const size_t at = d.find(" describe a result, not "); at != std::string::npos && d.rfind("the words around ", 0) == 0) {
+            const std::string input = d.substr(at + 24);
+            if (std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == input; }))
+                return std::nullopt;
+        }
+        return d;
+    };
     if (causes.empty())
         for (const std::string& d : reading.doubt)
-            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0))
+                if (const std::optional<std::string> c = of_span(d)) causes.push_back(*c);
     // Where nothing true and more telling can be said: what no step read.
     if (causes.empty())
         if (const std::vector<std::string> stretches = unclaimed_stretches(reading, question); !stretches.empty())
