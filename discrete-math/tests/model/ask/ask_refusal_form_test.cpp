@@ -230,6 +230,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // Two numbers in brackets counted over ("integers in [1, 100]") are no list of what they are divided by.
         {"How many integers in [1, 100] are divisible by 3 or 7?", "{}", "not read as n"},
         {"Count the integers in [1, 500] divisible by 4 or 6.", "{}", "not read as n"},
+        // A number a sign no step reads joins to another is no value of an input alone; a relation parts them.
+        {"Encrypt HELLO with a Caesar shift of 3 \u2295 1.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
+        {"Solve x^2 \u2261 10 (mod 13) and x \u2261 1 (mod 2).", R"({"a":10,"p":13})", "has no place"},
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
