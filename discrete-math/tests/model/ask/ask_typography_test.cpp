@@ -103,6 +103,10 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         {"- 17 mod 5", "mod_reduce", "remainder", "2"},
         {"What is (2)*(3)*(4) mod 5?", "mod_reduce", "remainder", "2"},  // 234 mod 5 without its products
         {"Is $\\overline{A} \\land B$ satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        // A digit typed after a raised power is none of it: no "1^00" nor "1^20" read as 1.
+        {"How many primes are there up to 1<sup>0</sup>0?", "prime_counting", "count", "0"},
+        {"How many primes are there up to 1\u20700?", "prime_counting", "count", "0"},
+        {"How many primes are there up to $1^{2}0$?", "prime_counting", "count", "0"},
         {"<!-- n = 91 --> Is n prime?", "is_prime", "is_prime", "false"},  // a comment shows nothing
         {"<img alt=\"Is 91 prime?\" src=\"q.png\"> Is n prime?", "is_prime", "is_prime", "false"},
     };

@@ -425,7 +425,9 @@ Marked without_tags(const Marked& m, const TagKind& kind) {
         const size_t close = closed_by[static_cast<size_t>(tag - tags.data())];
         if (!tag->closing && (tag->name == U"sup" || tag->name == U"sub") && close < tags.size()) {
             const std::u32string inner = t.substr(tag->end, tags[close].at - tag->end);
-            const bool alone = !inner.empty() && std::all_of(inner.begin(), inner.end(), typo_alnum);
+            // A digit typed right after the closing tag is none of the script ("1<sup>2</sup>0").
+            const bool run_on = tags[close].end < t.size() && t[tags[close].end] >= U'0' && t[tags[close].end] <= U'9';
+            const bool alone = !inner.empty() && std::all_of(inner.begin(), inner.end(), typo_alnum) && !run_on;
             // "12<sup>th</sup>" is the ordinal "12th".
             const bool ordinal = tag->name == U"sup" && (inner == U"st" || inner == U"nd" || inner == U"rd" || inner == U"th") &&
                                  !out.text.empty() && out.text.back() >= U'0' && out.text.back() <= U'9';
