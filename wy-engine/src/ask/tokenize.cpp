@@ -195,7 +195,11 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
         pos = next;
     }
     out += raised ? U'^' : U'_';
-    if (run.size() == 1) out += run;
+    // A digit typed right after the run is none of it ("F\u20830" is no "F_30"): the run keeps its brackets.
+    size_t peek = pos;
+    const char32_t after = pos < text.size() ? utf8_decode_at(text, peek) : U' ';
+    const bool run_on = (after >= U'0' && after <= U'9') || (after >= 0x660 && ask_is_numeric(after) && !plain(after));
+    if (run.size() == 1 && !run_on) out += run;
     else out += U'(' + run + U')';
     return true;
 }

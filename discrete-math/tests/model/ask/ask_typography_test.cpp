@@ -107,6 +107,7 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         {"How many primes are there up to 1<sup>0</sup>0?", "prime_counting", "count", "0"},
         {"How many primes are there up to 1\u20700?", "prime_counting", "count", "0"},
         {"How many primes are there up to $1^{2}0$?", "prime_counting", "count", "0"},
+        {"What is F\u20830?", "fibonacci", "fibonacci", "832040"},  // no "F_30"
         {"<!-- n = 91 --> Is n prime?", "is_prime", "is_prime", "false"},  // a comment shows nothing
         {"<img alt=\"Is 91 prime?\" src=\"q.png\"> Is n prime?", "is_prime", "is_prime", "false"},
     };
