@@ -108,6 +108,10 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         {"How many primes are there up to 1\u20700?", "prime_counting", "count", "0"},
         {"How many primes are there up to $1^{2}0$?", "prime_counting", "count", "0"},
         {"What is F\u20830?", "fibonacci", "fibonacci", "832040"},  // no "F_30"
+        // A struck-out value is taken back, never read.
+        {"Is <del>91</del> prime?", "is_prime", "is_prime", "false"},
+        {"Is [s]91[/s] prime?", "is_prime", "is_prime", "false"},
+        {"What is 17 mod <s>5</s>?", "mod_reduce", "remainder", "2"},
         {"<!-- n = 91 --> Is n prime?", "is_prime", "is_prime", "false"},  // a comment shows nothing
         {"<img alt=\"Is 91 prime?\" src=\"q.png\"> Is n prime?", "is_prime", "is_prime", "false"},
     };

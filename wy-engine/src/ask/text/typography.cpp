@@ -438,6 +438,12 @@ Marked without_tags(const Marked& m, const TagKind& kind) {
             i = tags[close].end;
             continue;
         }
+        // A struck-out stretch ("<s>91</s>", "[del]5[/del]") is what the writer took back: it is written as
+        // "~~" marks around it, which no step reads, never as text shown plain.
+        if (tag->name == U"s" || tag->name == U"del" || tag->name == U"strike") {
+            out.add(U'~', true, m.from[tag->at], m.to[tag->end - 1]);
+            out.add(U'~', true, m.from[tag->at], m.to[tag->end - 1]);
+        }
         if (block(tag->name)) out.add(U' ', false, m.from[tag->at], m.to[tag->end - 1]);
         i = tag->end;
     }
