@@ -312,6 +312,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // as pieces that are no values the question writes.
         {"Is 1.2.3 prime?", "'1.2.3' is not read as n", "the values"},
         {"Is 3..7 prime?", "'3..7' is not read as n", "and '3..7'"},
+        {"What is the 10\u2082th Catalan number?", "'10\u2082th' is not read as n", "and '10"},
+        // The same text typed in two places is two quotes.
+        {"Is the graph with adjacency list A: [B, C], B: [A], C: [A] connected?", "'[A]' and '[A]' are not read", "'[A]' is not read"},
         {"Is 1.000.003 prime?", "'1.000.003' is not read as n", "the values"},
         {"(v2.0) Is the graph with edges A-B, B-C, C-A bipartite?", "'v2.0'", "'v2'"},
         // A check on a span names the span as typed, and says nothing against the value the form holds.

@@ -234,6 +234,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
     QuestionTokens edge_tokens;
     std::vector<std::string> quoted;  // the quotes written so far, as typed
     size_t typed_up_to = 0;           // where in the typed text the last quote placed ends
+    size_t last_placed = std::string_view::npos;  // where the last quote was placed
     size_t i = 0;
     while (i < message.size()) {
         if (!opens_quote(message, i)) {
@@ -407,7 +408,21 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             i = next;
             continue;
         }
+        // Two pieces of one run quoted whole are the same quote ("'10₂th' and '10₂th' are not read"):
+        // it is said once.
+        const auto two_of_one = [&](const std::string& pair) {
+            if (quoted.empty() || quoted.back() != replaced || placed != last_placed || !out.ends_with(pair)) return false;
+            const std::string_view before = std::string_view(out).substr(0, out.size() - pair.size());
+            return (before.ends_with("but ") || before.ends_with("; ")) && message.substr(close + 1).starts_with(" are ");
+        };
+        if (const std::string pair = ask_quoted(replaced) + " and "; placed != std::string_view::npos && two_of_one(pair)) {
+            out.resize(out.size() - 5);
+            out += " is";
+            i = close + 5;
+            continue;
+        }
         quoted.push_back(replaced);
+        last_placed = placed;
         // In double marks where it holds a quote mark of its own ("lcm(4, 6)'").
         out += ask_quoted(replaced);
         i = close + 1;
