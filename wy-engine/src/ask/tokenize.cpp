@@ -69,16 +69,33 @@ std::optional<char32_t> superscript_digit(char32_t c) {
 
 // A superscript digit after a number or a bracket, or after another such
 // digit, written as "^" and the digit; a superscript minus there before such
-// a digit ("17⁻¹") as "^-". `pos` is past c. False for any other character.
-bool superscript_power(std::string_view text, size_t pos, char32_t c, bool& in_power, std::u32string& out) {
+// a digit ("17⁻¹") as "^-". `pos` is past c, moved past a run taken whole. False for any other character.
+bool superscript_power(std::string_view text, size_t& pos, char32_t c, bool& in_power, std::u32string& out) {
     const bool after_base = !out.empty() && ((out.back() >= U'0' && out.back() <= U'9') || out.back() == U')');
     if (std::optional<char32_t> d = superscript_digit(c); d && (in_power || after_base)) {
+        // A digit typed after the run is none of the power ("1\u20700" is no "1^00"): the power is
+        // written in brackets, its run taken whole.
+        if (!in_power) {
+            size_t end = pos, next = pos;
+            while (next < text.size() && superscript_digit(utf8_decode_at(text, next))) end = next;
+            next = end;
+            const char32_t after = end < text.size() ? utf8_decode_at(text, next) : U' ';
+            if ((after >= U'0' && after <= U'9') || (after >= 0x660 && ask_is_numeric(after) && !superscript_digit(after))) {
+                out += U"^(";
+                out += *d;
+                for (size_t k = pos; k < end;) out += *superscript_digit(utf8_decode_at(text, k));
+                out += U')';
+                pos = end;
+                return true;
+            }
+        }
         if (!in_power) out += U'^';
         out += *d;
         in_power = true;
         return true;
     }
-    if (c != 0x207B || !after_base || in_power || pos >= text.size() || !superscript_digit(utf8_decode_at(text, pos)))
+    size_t peek = pos;
+    if (c != 0x207B || !after_base || in_power || pos >= text.size() || !superscript_digit(utf8_decode_at(text, peek)))
         return false;
     out += U"^-";
     in_power = true;
@@ -179,7 +196,11 @@ bool script_run(std::string_view text, size_t& pos, char32_t c, Chars& out) {
         pos = next;
     }
     out += raised ? U'^' : U'_';
-    if (run.size() == 1) out += run;
+    // A digit typed right after the run is none of it ("F\u20830" is no "F_30"): the run keeps its brackets.
+    size_t peek = pos;
+    const char32_t after = pos < text.size() ? utf8_decode_at(text, peek) : U' ';
+    const bool run_on = (after >= U'0' && after <= U'9') || (after >= 0x660 && ask_is_numeric(after) && !plain(after));
+    if (run.size() == 1 && !run_on) out += run;
     else out += U'(' + run + U')';
     return true;
 }

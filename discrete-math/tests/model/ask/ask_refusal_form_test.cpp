@@ -232,6 +232,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"A number leaves remainder 1 when divided by 2, 3, 4, 5 and 6 and is divisible by 7. Find the smallest such "
          "number.",
          "{}", "residues"},
+        // Two numbers in brackets counted over ("integers in [1, 100]") are no list of what they are divided by.
+        {"How many integers in [1, 100] are divisible by 3 or 7?", "{}", "not read as n"},
+        {"Count the integers in [1, 500] divisible by 4 or 6.", "{}", "not read as n"},
+        // A number a sign no step reads joins to another is no value of an input alone; a relation parts them.
+        {"Encrypt HELLO with a Caesar shift of 3 \u2295 1.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
+        {"Solve x^2 \u2261 10 (mod 13) and x \u2261 1 (mod 2).", R"({"a":10,"p":13})", "has no place"},
         // The edges of a graph another one is made of ("the line graph of the graph ...") are not the asked graph's.
         {"Is the line graph of the graph with edges A-B, B-C, C-A bipartite?", "{}", "does not give"},
         {"What is the maximum degree of the line graph of the graph with edges 1-2, 1-3, 1-4?", "{}", "does not give"},
@@ -333,6 +339,34 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'This is going to sound silly'", "'This is going to sound silly.'"},
         // A result's symbol written as asked names that result.
         {"c=8, p=5, q=11, e=3 -> m?", "", "does not name a result"},
+        // Edges written with a mark no step reads between their ends ("A~B", "A \u21D2 B") are not read, not missing.
+        {"Is the graph with edges A~B, B~C, C~A bipartite?", "edges is not read", "does not give"},
+        {"Does the directed graph with edges A \u21D2 B, B \u21D2 C have a cycle?", "edges is not read", "does not give"},
+        // A prime set as a superscript marks the value, raising it to no power; its quote is the text as typed.
+        {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of 'gcd(21,35)^{\\prime\\prime}' is not read",
+         "applies a power"},
+        // A symbol set with "=" to a constant written as a sign is given, not asked, and may hold its input.
+        {"Evaluate p \u2227 q when p = \u22A4, q = \u22A5.", "", "written as the symbol"},
+        {"Evaluate p \u2192 q when p = \u22A4 and q = \u22A5.", "", "does not give"},
+        // A run of numbers parted by points (a version, a range, a number grouped twice) is quoted whole, never
+        // as pieces that are no values the question writes.
+        {"Is 1.2.3 prime?", "'1.2.3' is not read as n", "the values"},
+        {"Is 3..7 prime?", "'3..7' is not read as n", "and '3..7'"},
+        {"What is the 10\u2082th Catalan number?", "'10\u2082th' is not read as n", "and '10"},
+        // The same text typed in two places is two quotes.
+        {"Is the graph with adjacency list A: [B, C], B: [A], C: [A] connected?", "'[A]' and '[A]' are not read", "'[A]' is not read"},
+        {"Is 1.000.003 prime?", "'1.000.003' is not read as n", "the values"},
+        {"(v2.0) Is the graph with edges A-B, B-C, C-A bipartite?", "'v2.0'", "'v2'"},
+        // A check on a span names the span as typed, and says nothing against the value the form holds.
+        {"[ID: 8841] How many derangements of 5 objects are there?", "'[ID: 8841]' is not a list of numbers",
+         "describe a result, not n"},
+        // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
+        {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
+        {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
+        {"Is 97 (i.e. 91) prime?", "'i.e.' is not read", "asks whether it is"},
+        // A name glued into a call's ("EulerPhi[36]", "nextprime(100)") says the word in a form not read.
+        {"What is EulerPhi[36]?", "'EulerPhi[36]' is not read", "does not say"},
+        {"What is nextprime(100) - 1?", "'nextprime' is not read", "does not say"},
         // A vertex named by a letter no step read as one may give the start: it is not read, not missing.
         {"Run BFS starting at \u00C1 on the graph with edges A-B, B-C.", "source is not read", "does not give"},
         // A letter after the word that names the asked result is no symbol the result is written as.

@@ -75,6 +75,9 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"[b]What is 3[sup]4[/sup] mod 7?[/b]", "mod_pow", "result", "4"},
         {"[quote=Sam][color=red]How many derangements of 5 objects are there?[/color][/quote]", "derangements",
          "derangements", "44"},
+        // Emphasis inside a tag, and a tag inside emphasis.
+        {"<b>**Is 221 a prime?**</b>", "is_prime", "is_prime", "false"},
+        {"[spoiler]**Encrypt `HELLO` with a Caesar shift of <b>3</b>.**[/spoiler]", "caesar_cipher", "result", "\"KHOOR\""},
         {"Compute C(\uFF15\uFF12, \uFF15).", "combinations", "combinations", "2598960"},
         {"Find the inverse of \u0663 modulo \u0661\u0661.", "mod_inverse", "inverse", "4"},
         {"Find the 8-bit two's complement of \u2010" "5.", "twos_complement", "bits_text", "\"11111011\""},
@@ -100,6 +103,15 @@ TEST(AskTypography, NoLabelNumberOrSignIsLostToTypography) {
         {"- 17 mod 5", "mod_reduce", "remainder", "2"},
         {"What is (2)*(3)*(4) mod 5?", "mod_reduce", "remainder", "2"},  // 234 mod 5 without its products
         {"Is $\\overline{A} \\land B$ satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        // A digit typed after a raised power is none of it: no "1^00" nor "1^20" read as 1.
+        {"How many primes are there up to 1<sup>0</sup>0?", "prime_counting", "count", "0"},
+        {"How many primes are there up to 1\u20700?", "prime_counting", "count", "0"},
+        {"How many primes are there up to $1^{2}0$?", "prime_counting", "count", "0"},
+        {"What is F\u20830?", "fibonacci", "fibonacci", "832040"},  // no "F_30"
+        // A struck-out value is taken back, never read.
+        {"Is <del>91</del> prime?", "is_prime", "is_prime", "false"},
+        {"Is [s]91[/s] prime?", "is_prime", "is_prime", "false"},
+        {"What is 17 mod <s>5</s>?", "mod_reduce", "remainder", "2"},
         {"<!-- n = 91 --> Is n prime?", "is_prime", "is_prime", "false"},  // a comment shows nothing
         {"<img alt=\"Is 91 prime?\" src=\"q.png\"> Is n prime?", "is_prime", "is_prime", "false"},
     };
@@ -121,6 +133,9 @@ TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
         {"Compute lcm(\uFF14, \uFF16)\u2018 please.", "'\u2018' of 'lcm(\uFF14, \uFF16)\u2018'"},
         {"\u2019\u2019\u2019\u2019\u2019Is 97 prime?", "'\u2019\u2019\u2019\u2019\u2019'"},
         {"Is \uFF19\uFF17\u2032 prime?", "'\uFF19\uFF17\u2032'"},
+        // A run is quoted whole, ended where a bracket it would leave unpaired stands.
+        {"$\\text{**<b>Is 97 prime?</b>**}$", "'prime?</b>**'"},
+        {"What is np.lcm(4, 6)?", "'What is np.lcm'"},
     };
     for (const auto& c : cases) {
         const JsonValue r = ask_question(dm_model(), c.typed);

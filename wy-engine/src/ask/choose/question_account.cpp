@@ -28,6 +28,7 @@
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/values/written_power.hpp"
+#include "ask/text/quote_marks.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 #include "ask/word_classes.hpp"
@@ -1775,8 +1776,9 @@ void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
         while (from > 0 && !a.t[from].space_before) --from;
         while (to < a.t.size() && !a.t[to].space_before && !account_end_mark(a.t, to)) ++to;
         const std::string run = written(a.t, i, e);
-        if (from == i && to == e) a.doubt("'" + run + "' is not read");
-        else a.doubt("'" + run + "' of '" + written(a.t, from, to) + "' is not read");
+        // In double marks where the run holds a quote mark of its own ("^('')" of a superscript prime).
+        if (from == i && to == e) a.doubt(ask_quoted(run) + " is not read");
+        else a.doubt(ask_quoted(run) + " of " + ask_quoted(written(a.t, from, to)) + " is not read");
         i = e - 1;
     }
 }

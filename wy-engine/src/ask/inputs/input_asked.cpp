@@ -91,11 +91,15 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         const bool symbol = ask_char_count(f) == 1 ||
                             (ask_char_count(f) == 2 && std::any_of(f.begin(), f.end(), [](char c) { return (c >= '0' && c <= '9') || c == '_'; }));
         if (symbol) {
-            // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5") is no asked quantity.
+            // A symbol the question gives a value ("Encrypt m = 42 ...", "c = 5"), or a constant written as a
+            // sign ("when p = \u22A4"), is no asked quantity.
             bool given = false;
             for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].raw == "=" &&
-                        s.tokens[k + 2].kind == TokenKind::NumberToken;
+                        (s.tokens[k + 2].kind == TokenKind::NumberToken ||
+                         (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
+                          s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
+                          s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
             // Nor is an input's own symbol written right before its value, as a list of settings writes it
             // ("rsa p 5 q 11 e 3 whats d").
             const bool own_symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),

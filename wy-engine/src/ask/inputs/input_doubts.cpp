@@ -372,6 +372,17 @@ void ask_doubt_siblings(InputReaderState& s) {
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
         if (said_one || (of.capability && keyword_tells(s, own_keyword_stems(), of))) continue;
+        // A word that writes it glued to another, as a call's name does ("EulerPhi[36]", "nextprime(100)"),
+        // says it in a form no step read: that word is not read, not "not said".
+        for (const QuestionToken& k : s.tokens) {
+            if (k.kind != TokenKind::WordToken || k.text.size() <= telling.size() || telling.size() < 3) continue;
+            const size_t at = k.text.find(telling);
+            const bool camel = at != std::string::npos && at > 0 && at < k.raw.size() && k.raw[at] >= 'A' && k.raw[at] <= 'Z';
+            if (at == 0 || camel) {
+                s.doubt("'" + text_echo(k.raw) + "' is not read");
+                return;
+            }
+        }
         s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
         return;
     }

@@ -1,5 +1,6 @@
 // The causes of a NEEDS_INPUT reply, most telling first.
 #include "ask/reply/needs_message.hpp"
+#include "ask/text/quote_marks.hpp"
 
 #include <algorithm>
 #include <array>
@@ -172,6 +173,19 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             return t[k].kind == TokenKind::WordToken ||
                    (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
         };
+        // A number glued after a value or a word by its point (".3" of "1.2.3", ".0" of "v2.0") is a piece
+        // of one written run, a version or a range's end: the run is quoted whole, never the piece.
+        const auto dotted_piece = [&](size_t k) {
+            return k > 0 && k < t.size() && t[k].kind == TokenKind::NumberToken && !t[k].space_before && t[k].raw.starts_with(".") &&
+                   (value(k - 1) || t[k - 1].kind == TokenKind::WordToken || t[k - 1].raw == ".");
+        };
+        bool piece_after = false, value_before = false;
+        for (size_t k = i + 1; k < t.size() && !t[k].space_before && !piece_after; ++k) piece_after = dotted_piece(k);
+        for (size_t k = i; dotted_piece(i) && k > 0 && !t[k].space_before && !value_before; --k)
+            value_before = value(k - 1) && !reading.read[k - 1];
+        // The run is said with the value it starts with, quoted whole; its later pieces are not said again.
+        if (value_before) continue;
+        if (!signed_number && (dotted_piece(i) || piece_after)) marked = true;
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
                    (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end) ||
@@ -907,6 +921,28 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                     vertex_name_unread = ask_is_upper(utf8_decode_at(q.raw, at));
                 }
             }
+    // Nor one whose symbol the question sets with "=" to a value no step read ("p = \u22A4"): it may give it.
+    bool symbol_set_unread = false;
+    if (reading.claims.size() == question.size())
+        for (size_t k = 0; k + 2 < question.size() && !symbol_set_unread; ++k)
+            symbol_set_unread = question[k].kind == TokenKind::WordToken && question[k + 1].raw == "=" &&
+                                reading.claims[k + 2].role == ClaimRole::Unclaimed &&
+                                std::find(missing.begin(), missing.end(), question[k].raw) != missing.end();
+    // Nor edges where the question writes, unread, a mark between two short names ("A ~ B", "A \u21d2 B"):
+    // the names and the mark may write them.
+    bool joined_names_unread = false;
+    if (procedure && reading.claims.size() == question.size())
+        for (const std::string& m : missing)
+            for (const InputDecl& d : procedure->inputs) {
+                if (d.symbol != m || d.type != "edges") continue;
+                const auto short_name = [&](size_t k) {
+                    return (question[k].kind == TokenKind::WordToken || question[k].kind == TokenKind::NumberToken) &&
+                           ask_char_count(question[k].raw) <= 3;
+                };
+                for (size_t k = 1; k + 1 < question.size() && !joined_names_unread; ++k)
+                    joined_names_unread = question[k].kind == TokenKind::PunctToken && reading.claims[k].role == ClaimRole::Unclaimed &&
+                                          short_name(k - 1) && short_name(k + 1);
+            }
     // Nor one that writes a value in a part it leaves aside ("The instrument prints 0x1F. What is that in
     // decimal?"): the asking part may mean that value.
     bool aside_value = false;
@@ -930,7 +966,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         }
     const bool may_be_written = unheld || vertices || quoted_unread || call_unread || collection_unread || digits_in_word ||
                                 number_written || own_words_unread || vertex_name_unread || aside_value || adjacency_written ||
-                                reading.unread > 0;
+                                joined_names_unread || symbol_set_unread || reading.unread > 0;
     // A radix the question names in words ("to binary", "from hex") may be a radix input's: where the rest
     // is missing, such an input is not read, never missing.
     std::vector<std::string> bases_unread;
@@ -993,9 +1029,26 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // The reader's own checks ("the question does not say 'next', which tells
     // this capability from ...") only where nothing the question writes or
     // leaves out says why.
+    // A check on a span is said of that span as typed ("'[ID: 8841]' is not a list of numbers"), and none
+    // is said against what the form holds ("the words around 5 describe a result, not n" where n is 5).
+    const auto of_span = [&](const std::string& d) -> std::optional<std::string> {
+        if (d == "a list that is not a list of numbers") {
+            for (size_t k = 0; k < question.size(); ++k)
+                if (question[k].kind == TokenKind::ListToken && k < reading.claims.size() && reading.claims[k].role != ClaimRole::Value)
+                    return ask_quoted(question[k].raw) + " is not a list of numbers";
+            return d;
+        }
+        if (const size_t at = d.find(" describe a result, not "); at != std::string::npos && d.rfind("the words around ", 0) == 0) {
+            const std::string input = d.substr(at + 24);
+            if (std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == input; }))
+                return std::nullopt;
+        }
+        return d;
+    };
     if (causes.empty())
         for (const std::string& d : reading.doubt)
-            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0)) causes.push_back(d);
+            if (said(d) && !quotes_the_question(d, text) && !(first_of_all(d) && d.rfind("the question ", 0) == 0))
+                if (const std::optional<std::string> c = of_span(d)) causes.push_back(*c);
     // Where nothing true and more telling can be said: what no step read.
     if (causes.empty())
         if (const std::vector<std::string> stretches = unclaimed_stretches(reading, question); !stretches.empty())

@@ -841,6 +841,22 @@ bool prefill_acted_on(const QuestionTokens& t, const std::vector<TokenClaim>& cl
     return operation(j - 2) || another_of_its_kind;
 }
 
+// Whether the number at k is an operand of a sign no step read between it and another number no step
+// read ("a shift of 3 \u2295 1", "2 \u2218 7"): the value written is what the sign makes of both.
+bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    if (t[k].kind != TokenKind::NumberToken) return false;
+    const auto sign = [&](size_t j) {
+        // Stops, brackets and signs of a relation ("x^2 \u2261 10") part values; they make none of two.
+        static constexpr std::array<std::string_view, 21> kNoSign = {".", ",", ";", ":", "?", "!", ")", "]", "(", "[", "\"",
+                                                                     "=", "\u2261", "\u2262", "<", ">", "\u2264", "\u2265",
+                                                                     "\u2260", "==", "!="};
+        return j < t.size() && t[j].kind == TokenKind::PunctToken && claims[j].role == ClaimRole::Unclaimed &&
+               !ask_in_list(kNoSign, t[j].raw) && !ask_is_marks_token(t[j]);
+    };
+    const auto other = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed; };
+    return (sign(k + 1) && other(k + 2)) || (k >= 2 && sign(k - 1) && other(k - 2));
+}
+
 // Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
 // by every integer from 1 to 10", "leaves remainder 1 when divided by 2, 3, 4, 5 and 6"): read back over
 // a range or a list and the words that quantify it to "by" after "divisible". It is no value of an input
@@ -860,6 +876,23 @@ bool prefill_divided_by(const QuestionTokens& t, size_t k, const InputDecl* decl
     // "by 2, 3, 4": a list of numbers runs on from the value.
     return k + 2 < t.size() && t[k].kind == TokenKind::NumberToken && (t[k + 1].text == "," || t[k + 1].text == "and") &&
            t[k + 2].kind == TokenKind::NumberToken;
+}
+
+// Whether the list at k is the stretch of numbers counted over ("How many integers in [1, 100] are
+// divisible by 3 or 7?"): two numbers in brackets right after "in", "within" or "over", with what they
+// are divided by written after them. It is no list of what a number is divided by.
+bool prefill_counted_over(const QuestionTokens& t, size_t k, const InputDecl* decl) {
+    if (!decl || ask_lower(decl->meaning).find("divis") == std::string::npos) return false;
+    if (k == 0 || t[k].kind != TokenKind::ListToken || t[k - 1].kind != TokenKind::WordToken) return false;
+    static constexpr std::array<std::string_view, 3> kOver = {"in", "within", "over"};
+    if (!ask_in_list(kOver, t[k - 1].text)) return false;
+    const std::string& raw = t[k].raw;
+    if (raw.empty() || (raw.front() != '[' && raw.front() != '(') || std::count(raw.begin(), raw.end(), ',') != 1 ||
+        raw.find('[', 1) != std::string::npos || raw.find('(', 1) != std::string::npos)
+        return false;
+    for (size_t j = k + 1; j + 1 < t.size(); ++j)
+        if (t[j].text == "by" && (t[j - 1].text == "divisible" || t[j - 1].text == "divided")) return true;
+    return false;
 }
 
 // Whether the value at k follows, right after, a word no step read that names the opposite of the input
@@ -949,7 +982,9 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         // of the input: the question asks of what the word makes of it.
         const bool acted_on = !at.empty() && (prefill_acted_on(t, claims, at.front(), judge.input_words) ||
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
-                                              prefill_divided_by(t, at.front(), declared(procedure, in.name)));
+                                              prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
+                                              prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
+                                              (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
         const bool corrected_text = text && !at.empty() &&

@@ -160,9 +160,11 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
     };
     // A sign of arithmetic parts terms as a blank does ("x^2", "5+5"); a bracket after a name opens
     // its arguments ("lambda(36)"), a backslash the next command ("\\frac{2}{15}\\right"); digits
-    // go on over a group mark only as one number ("1.000" of "1.000.003" is its own reading).
+    // go on over a group mark only as one number ("1.000" of "1.000.003" is its own reading; "v2" of "v2.0" is no number).
     const auto sign = [&](size_t k) {
         static constexpr std::string_view kSigns = "+-/^=|";
+        // The slash of a closing tag ("</b>") is markup, no sign.
+        if (typed[k] == '/' && k > 0 && typed[k - 1] == '<') return false;
         if (kSigns.find(typed[k]) != std::string_view::npos) return true;
         // Dashes part an edge's ends as the hyphen does ("A\u2013B").
         static constexpr std::string_view kWide[] = {"\u00D7", "\u00B7", "\u2212", "\u00F7", "\u2010", "\u2011", "\u2013", "\u2014"};
@@ -176,7 +178,7 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
                             typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b);
     const bool cut_after = e < typed.size() && e > b && glued_byte(typed, e) && glued_byte(typed, e - 1) && typed[e] != ')' &&
                            typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) && !sign(e - 1) &&
-                           !(digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
+                           !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};
     size_t nb = b, ne = e;
     if (cut_before)
@@ -202,6 +204,18 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
                   ((c == '\'' || c == '"' || c == '$') && count(c) % 2 == 1);
         if (trimmed) ++nb;
     }
+    // A bracket the widened run leaves unpaired outside the quote ("{" of "$\text{<b>Is") ends the run there.
+    for (const auto& [open, close] : {std::pair{'(', ')'}, std::pair{'[', ']'}, std::pair{'{', '}'}, std::pair{'<', '>'}}) {
+        std::vector<size_t> opened, unpaired_close;
+        for (size_t k = nb; k < ne; ++k) {
+            if (typed[k] == open) opened.push_back(k);
+            else if (typed[k] == close && !opened.empty()) opened.pop_back();
+            else if (typed[k] == close) unpaired_close.push_back(k);
+        }
+        if (!opened.empty() && opened.back() < b) nb = opened.back() + 1;
+        else if (!opened.empty() && opened.front() >= e) ne = opened.front();  // "np.lcm" of "np.lcm(4,"
+        if (!unpaired_close.empty() && unpaired_close.front() >= e) ne = unpaired_close.front();
+    }
     // A span whose brackets do not pair ("4)**6", "nCr(2×7") is no whole either: the quote stays.
     const auto count_in = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
     if (count_in('(') != count_in(')') || count_in('[') != count_in(']') || count_in('{') != count_in('}') ||
@@ -220,6 +234,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
     QuestionTokens edge_tokens;
     std::vector<std::string> quoted;  // the quotes written so far, as typed
     size_t typed_up_to = 0;           // where in the typed text the last quote placed ends
+    size_t last_placed = std::string_view::npos;  // where the last quote was placed
     size_t i = 0;
     while (i < message.size()) {
         if (!opens_quote(message, i)) {
@@ -393,7 +408,21 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             i = next;
             continue;
         }
+        // Two pieces of one run quoted whole are the same quote ("'10₂th' and '10₂th' are not read"):
+        // it is said once.
+        const auto two_of_one = [&](const std::string& pair) {
+            if (quoted.empty() || quoted.back() != replaced || placed != last_placed || !out.ends_with(pair)) return false;
+            const std::string_view before = std::string_view(out).substr(0, out.size() - pair.size());
+            return (before.ends_with("but ") || before.ends_with("; ")) && message.substr(close + 1).starts_with(" are ");
+        };
+        if (const std::string pair = ask_quoted(replaced) + " and "; placed != std::string_view::npos && two_of_one(pair)) {
+            out.resize(out.size() - 5);
+            out += " is";
+            i = close + 5;
+            continue;
+        }
         quoted.push_back(replaced);
+        last_placed = placed;
         // In double marks where it holds a quote mark of its own ("lcm(4, 6)'").
         out += ask_quoted(replaced);
         i = close + 1;

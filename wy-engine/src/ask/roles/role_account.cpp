@@ -187,6 +187,11 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
         c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +
                 "', which this capability does not tell");
+    } else if (const size_t f = c.role.noun.first; f > 0 && f < c.t.size() && !c.t[f].space_before &&
+                                                   c.t[f - 1].kind != TokenKind::WordToken) {
+        // A noun typed glued to a number or a mark before it ("x" of "0x\u03052B", "wbr" of "9<wbr>7",
+        // "i.e." of "(i.e. 91)") is a piece of that run, no thing the question asks whether something is.
+        c.doubt("'" + noun_text(c) + "' is not read");
     } else if (const std::string noun = noun_text(c); noun.size() == 1 && noun[0] >= 'A' && noun[0] <= 'Z') {
         // A capital letter alone ("B" of "B: [A], C: [A]") names a vertex or a variable, no thing the
         // question asks whether something is: only that it is not read is known.

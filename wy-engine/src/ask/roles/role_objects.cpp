@@ -292,7 +292,9 @@ void check_qualifiers(Check& c) {
     if (std::any_of(n.words.begin(), n.words.end(), [](const std::string& w) { return quantifiers.has(w); })) return;
     // "Is 2x10 prime?": a first word glued to a number no step read is a piece
     // of that written number, which its own cause quotes whole, not a qualifier.
-    if (n.first > 0 && !c.t[n.first].space_before && c.t[n.first - 1].kind == TokenKind::NumberToken &&
+    // So is one glued to marks on such a number ("x2B" of "0\u0338x2B").
+    if (n.first > 0 && !c.t[n.first].space_before &&
+        (c.t[n.first - 1].kind == TokenKind::NumberToken || ask_is_marks_token(c.t[n.first - 1])) &&
         n.first - 1 < c.read.size() && !c.read[n.first - 1])
         return;
     // The words that qualify another in its name and keywords ("distinct" of "distinct arrangements";

@@ -552,7 +552,16 @@ private:
         const bool ordinal = mark == U'^' && (s.text == U"st" || s.text == U"nd" || s.text == U"rd" || s.text == U"th") &&
                              !out_.text.empty() && out_.text.back() >= U'0' && out_.text.back() <= U'9';
         if (!ordinal) put(mark);
-        put(ordinal ? s : grouped(s));
+        // A digit typed right after the script is none of it ("1^{2}0" is no "1^20"): the script keeps its brackets.
+        const bool run_on = p_ < in_.size() && in_[p_] >= U'0' && in_[p_] <= U'9';
+        if (ordinal || !run_on) put(ordinal ? s : grouped(s));
+        else {
+            TypesetText kept;
+            append_written(kept, U'(');
+            append_traced(kept, s);
+            append_written(kept, U')');
+            put(kept);
+        }
     }
 
     // A group in math: "{n \choose k}" is a binomial, "{}" nothing, any other

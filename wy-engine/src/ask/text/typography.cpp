@@ -227,10 +227,11 @@ Marked with_math_typeset(const Marked& m) {
 }
 
 // Before an emphasis opens: the start, a blank, an opening bracket or quote.
-bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/").find(c) != std::u32string_view::npos; }
-// After it closes: the end, a blank, a closing bracket or quote, a stop.
+// A tag's end is one too ("<b>**Is 97 prime?**</b>", "[spoiler]**...**[/spoiler]").
+bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/>]").find(c) != std::u32string_view::npos; }
+// After it closes: the end, a blank, a closing bracket or quote, a stop, a tag's start.
 bool closes_before(char32_t c) {
-    return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/").find(c) != std::u32string_view::npos;
+    return typo_blank(c) || std::u32string_view(U")]}\"'”’.,;:!?/<[").find(c) != std::u32string_view::npos;
 }
 
 // A rule drawn with a run of four or more stars, equals signs or hashes
@@ -424,7 +425,9 @@ Marked without_tags(const Marked& m, const TagKind& kind) {
         const size_t close = closed_by[static_cast<size_t>(tag - tags.data())];
         if (!tag->closing && (tag->name == U"sup" || tag->name == U"sub") && close < tags.size()) {
             const std::u32string inner = t.substr(tag->end, tags[close].at - tag->end);
-            const bool alone = !inner.empty() && std::all_of(inner.begin(), inner.end(), typo_alnum);
+            // A digit typed right after the closing tag is none of the script ("1<sup>2</sup>0").
+            const bool run_on = tags[close].end < t.size() && t[tags[close].end] >= U'0' && t[tags[close].end] <= U'9';
+            const bool alone = !inner.empty() && std::all_of(inner.begin(), inner.end(), typo_alnum) && !run_on;
             // "12<sup>th</sup>" is the ordinal "12th".
             const bool ordinal = tag->name == U"sup" && (inner == U"st" || inner == U"nd" || inner == U"rd" || inner == U"th") &&
                                  !out.text.empty() && out.text.back() >= U'0' && out.text.back() <= U'9';
@@ -434,6 +437,12 @@ Marked without_tags(const Marked& m, const TagKind& kind) {
             if (!alone) out.add(U')', true, m.from[tags[close].at], m.to[tags[close].end - 1]);
             i = tags[close].end;
             continue;
+        }
+        // A struck-out stretch ("<s>91</s>", "[del]5[/del]") is what the writer took back: it is written as
+        // "~~" marks around it, which no step reads, never as text shown plain.
+        if (tag->name == U"s" || tag->name == U"del" || tag->name == U"strike") {
+            out.add(U'~', true, m.from[tag->at], m.to[tag->end - 1]);
+            out.add(U'~', true, m.from[tag->at], m.to[tag->end - 1]);
         }
         if (block(tag->name)) out.add(U' ', false, m.from[tag->at], m.to[tag->end - 1]);
         i = tag->end;

@@ -46,6 +46,15 @@ size_t power_end(Tokens t, size_t k) {
     const size_t sign = value_power_sign(t, k);
     if (!sign) return k;
     const size_t e = k + sign;
+    // A prime set as a superscript ("^{\prime}" of typeset maths, "^'") marks the value; it raises it to no power.
+    const auto primes_only = [&](size_t from, size_t to) {
+        for (size_t j = from; j < to; ++j)
+            if (t[j].raw.empty() || t[j].raw.find_first_not_of('\'') != std::string::npos) return false;
+        return to > from;
+    };
+    if (e < t.size() && primes_only(e, e + 1)) return k;
+    if (value_punct(t, e, "("))
+        if (const std::optional<size_t> c = closing(t, e); c && primes_only(e + 1, *c)) return k;
     if (number(t, e) || word(t, e)) return e + 1;
     if ((value_punct(t, e, "-") || value_punct(t, e, "+")) && (number(t, e + 1) || word(t, e + 1))) return e + 2;
     if (value_punct(t, e, "(")) {

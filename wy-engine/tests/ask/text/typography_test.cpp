@@ -219,7 +219,7 @@ TEST(Typography, PageAndForumMarkupShowsWhatItMarks) {
         {"<a href=\"https://x.org/q/91\">Is 97 prime?</a>", "Is 97 prime?", ""},
         {"<!-- n = 91 --> Is 97 prime?", "Is 97 prime?", ""},
         {"<img alt=\"Is 91 prime?\" src=\"q91.png\">Is 97 prime?", "Is 97 prime?", ""},
-        {"Is <s>91</s> 97 prime?", "Is 91 97 prime?", ""},  // what is struck out stays, for the reading to ask about
+        {"Is <s>91</s> 97 prime?", "Is ~~91~~ 97 prime?", ""},  // what is struck out stays marked as such, for the reading to ask about
         {"[b]Is 97 prime?[/b]", "Is 97 prime?", ""},
         {"[color=red]Is[/color] [size=12]97[/size] [url=https://x.org/91]prime?[/url]", "Is 97 prime?", ""},
         {"What is 3[sup]4[/sup] mod 7?", "What is 3^4 mod 7?", ""},
