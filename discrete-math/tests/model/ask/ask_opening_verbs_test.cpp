@@ -273,6 +273,8 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         // a sentence that gives the value, then the question of it
         {"Graph: 1-2, 2-3, 3-4, 4-1, 2-4. Is it Eulerian?", "eulerian", "has_circuit", "false"},
         {"Here is a number: 561. Is it prime?", "is_prime", "is_prime", "false"},
+        // a demonstrative before the noun asks yes or no of it, as "the" does
+        {"Is this graph bipartite? Its edges are 1-2, 2-3, 3-4, 4-1.", "bipartite", "is_bipartite", "true"},
         {"Here is a number: 561. Is it composite?"},  // the yes or no says "prime", not "composite"
         {"List the partitions of 12."},  // the capability counts them
         {"Compute and list the partitions of 8."},  // a listing verb joined to another still lists

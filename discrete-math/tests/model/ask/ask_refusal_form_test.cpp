@@ -66,7 +66,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What is the smallest prime that divides 8633?", "{}", "does not give"},
         {"How many compositions of 8 are there (order matters)?", "{}", "does not give"},
         {"Bob's public key is n = 3233, e = 17. Alice wants to send the number 123. What ciphertext does she send?",
-         "{}", "has no place"},
+         R"({"e":17,"n":3233})", "has no place"},
         {"Count the odd partitions of 12.", R"({"n":12})", "does not give"},
         // One number of things arranged, no pool named: all of them are arranged, the part and the whole
         // alike, where a documented question writes one number for both; a pool named keeps the whole unread.
@@ -137,6 +137,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "How many ways?",
          "{}", "does not give"},
         {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        // A value given for a thing a label names is not the value of another the part that asks names
+        // by a label of that kind.
+        {"Let G be the graph with edges 1-2, 2-3, 3-4, 4-1. Let H be the graph with edges 1-2, 2-3, 3-1. Is H bipartite?",
+         "{}", "has no place"},
+        {"The first number is 60, the second is 84. What is the totient of the second number?", "{}", "has no place"},
+        {"Alice's number is 60 and Bob's is 84. What is phi of Bob's number?", "{}", "has no place"},
+        // A number that words no step read move by another is not the value meant.
+        {"A number is 6 more than 84. What is its totient?", "{}", "has no place"},
+        {"Is the number prime? The number is 2 more than 89.", "{}", "has no place"},
         // A coefficient glued to its variable is the value of a coefficient alone, with its sign.
         {"Solve x^2 - 5x + 6 = 0", "{}", "does not give"},
         {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "does not give"},

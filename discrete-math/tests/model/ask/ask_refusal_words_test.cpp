@@ -72,7 +72,17 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A result that counts things is said to be their number, not the things.
         {"List the partitions of 12.", "this capability gives the number of partitions", "gives its partitions"},
         // The words read around a value are on both sides of it.
-        {"The number 97 is prime?", "the words around 97 describe a result, not n", "words before"},
+        // Words that keep the number on the input all the same name a result as well, not in its stead.
+        {"The number 97 is prime?", "the words around 97 name a result as well as n", "words before"},
+        {"Diffie-Hellman: the public prime is 23, the generator is 5. Alice's secret is 6, Bob's secret is 15. Find the shared key.",
+         "name a result as well as p", "describe a result"},
+        // Edge lists are quoted as typed, however long the sentence; a name as typed, with its possessive.
+        {"Roads join Paris-Lyon, Lyon-Nice, Nice-Paris and Paris-Lille. Can a tour use every road exactly once and return "
+         "to its start?",
+         "'Roads join Paris-Lyon, Lyon-Nice, Nice-Paris and Paris-Lille", "[["},
+        {"Consider the graph with edges 1-2, 2-3, 3-1, 3-4. How many bridges does it have? What is its girth?",
+         "'Consider the graph with edges 1-2, 2-3, 3-1, 3-4.'", "[["},
+        {"Alice's number is 60 and Bob's is 84. What is phi of Alice's number?", "'Alice's'", "'alice'"},
         // The reader's own checks give way to what the question leaves out.
         {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
         // A value with letters glued to it is quoted whole as typed, never a piece of it.

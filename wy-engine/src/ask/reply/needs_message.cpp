@@ -1053,13 +1053,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (causes.empty())
         if (const std::vector<std::string> stretches = unclaimed_stretches(reading, question); !stretches.empty())
             causes.push_back("the question says " + listed(stretches) + ", which this reading does not account for");
+    // Words said to describe a result, not an input the form holds all the same ("the public prime is
+    // 23": p), name a result as well as that input, not in its stead.
+    const auto as_held = [&](const std::string& d) {
+        const size_t at = d.find(" describe a result, not ");
+        if (at == std::string::npos || d.rfind("the words around ", 0) != 0 || of_span(d)) return d;
+        return d.substr(0, at) + " name a result as well as " + d.substr(at + 24);
+    };
     if (causes.empty())
         for (const std::string& d : reading.doubt)
-            if (causes.empty() && said(d)) causes.push_back(d);
+            if (causes.empty() && said(d)) causes.push_back(as_held(d));
     // The last resort is still true of the question: where it names what it asks ("encrypt ... with the
     // affine cipher"), that the reading does not tie it to a result is said, not that it names none.
     if (causes.empty() && !reading.doubt.empty())
-        causes.push_back(said(reading.doubt.front()) || names_a_negation(reading.doubt.front()) ? reading.doubt.front()
+        causes.push_back(said(reading.doubt.front()) || names_a_negation(reading.doubt.front()) ? as_held(reading.doubt.front())
                                                      : std::string("this reading does not tie what the question asks to a result "
                                                                    "of this capability"));
     // A number in words is quoted whole: "the number 'forty'" goes where

@@ -857,6 +857,72 @@ bool prefill_operand_of_unread_sign(const QuestionTokens& t, const std::vector<T
     return (sign(k + 1) && other(k + 2)) || (k >= 2 && sign(k - 1) && other(k - 2));
 }
 
+// Whether the number at k is an offset or a factor that words no step read apply to another number
+// no step read ("6 more than 84", "2 less than 50", "3 times 12"): the value meant is what the words
+// make of both, not the number written first.
+bool prefill_applied_to_unread_number(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    static constexpr std::array<std::string_view, 10> kApplying = {"more", "less", "fewer", "greater", "larger",
+                                                                  "smaller", "bigger", "times", "plus", "minus"};
+    if (t[k].kind != TokenKind::NumberToken) return false;
+    size_t j = k + 1;
+    if (j >= t.size() || t[j].kind != TokenKind::WordToken || claims[j].role != ClaimRole::Unclaimed || !ask_in_list(kApplying, t[j].text))
+        return false;
+    const bool comparing = t[j].text != "times" && t[j].text != "plus" && t[j].text != "minus";
+    ++j;
+    if (j < t.size() && t[j].kind == TokenKind::WordToken && (t[j].text == "than" || t[j].text == "of")) ++j;
+    // A larger number before "less than" is bounded, not moved ("the largest prime factor of 13195 less than 29").
+    return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
+           !(comparing && t[k].value >= t[j].value);
+}
+
+// The word that tells apart things of one kind the question names, as compared: a capital letter
+// standing alone ("G", "H"; not the article "A" nor "I"), an ordinal word ("the second number") or a
+// name owning the thing ("Bob's number"). None for another word.
+std::optional<std::string> prefill_label_word(const QuestionToken& w) {
+    static constexpr std::array<std::string_view, 5> kOrdinals = {"first", "second", "third", "fourth", "last"};
+    if (w.kind != TokenKind::WordToken) return std::nullopt;
+    if (w.raw.size() == 1 && w.raw[0] > 'A' && w.raw[0] <= 'Z' && w.raw != "I") return w.raw;
+    if (ask_in_list(kOrdinals, w.text)) return w.text;
+    for (std::string_view own : {std::string_view("'s"), std::string_view("\u2019s")})
+        if (w.raw.size() > own.size() + 1 && w.raw[0] >= 'A' && w.raw[0] <= 'Z' && std::string_view(w.raw).ends_with(own))
+            return ask_lower(w.raw.substr(0, w.raw.size() - own.size()));
+    return std::nullopt;
+}
+
+// Whether the value at k is given in its own sentence for a thing a label no step read names ("Let G
+// be the graph with edges ...", "The first number is 60"), while the sentence that asks names another
+// by a label of that kind and not this one ("Is H bipartite?", "the totient of the second number"):
+// the value is not what the question gives for the thing it asks about.
+bool prefill_labelled_otherwise(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    size_t b = k;
+    while (b > 0 && !claim_sentence_end(t[b - 1])) --b;
+    size_t e = k;
+    while (e < t.size() && !claim_sentence_end(t[e])) ++e;
+    std::optional<std::string> label;
+    for (size_t j = b; j < k; ++j)
+        if (claims[j].role == ClaimRole::Unclaimed)
+            if (std::optional<std::string> l = prefill_label_word(t[j])) label = l;
+    if (!label) return false;
+    // The sentence that asks: the one holding the last word read as the capability or its result.
+    size_t ask = t.size();
+    for (size_t j = t.size(); j-- > 0;)
+        if (claims[j].role == ClaimRole::Capability || claims[j].role == ClaimRole::Result) {
+            ask = j;
+            break;
+        }
+    if (ask == t.size() || (ask >= b && ask <= e)) return false;
+    size_t ab = ask;
+    while (ab > 0 && !claim_sentence_end(t[ab - 1])) --ab;
+    bool other = false;
+    for (size_t j = ab; j < t.size() && !claim_sentence_end(t[j]); ++j)
+        if (claims[j].role == ClaimRole::Unclaimed)
+            if (const std::optional<std::string> l = prefill_label_word(t[j])) {
+                if (*l == *label) return false;
+                other = true;
+            }
+    return other;
+}
+
 // Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
 // by every integer from 1 to 10", "leaves remainder 1 when divided by 2, 3, 4, 5 and 6"): read back over
 // a range or a list and the words that quantify it to "by" after "divisible". It is no value of an input
@@ -984,7 +1050,9 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               prefill_named_opposite(t, claims, at.front(), in.name) ||
                                               prefill_divided_by(t, at.front(), declared(procedure, in.name)) ||
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
-                                              (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())));
+                                              (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
+                                              (number && at.size() == 1 && prefill_applied_to_unread_number(t, claims, at.front())) ||
+                                              prefill_labelled_otherwise(t, claims, at.front()));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
         const bool corrected_text = text && !at.empty() &&

@@ -29,6 +29,15 @@ std::string folded(std::string_view raw) {
 // one word in the form the reader folds it to (2: "color" of "colours"). The
 // end of the run, or `from`.
 size_t run_end(const QuestionTokens& tokens, size_t from, const std::string& quote, int compared) {
+    // A name quoted without the possessive it is typed with ("bob" of "Bob's"): the word as typed.
+    if (compared == 3) {
+        const std::string& raw = tokens[from].raw;
+        for (std::string_view own : {std::string_view("'s"), std::string_view("\u2019s")})
+            if (tokens[from].kind == TokenKind::WordToken && raw.size() > own.size() && std::string_view(raw).ends_with(own) &&
+                folded(std::string_view(raw).substr(0, raw.size() - own.size())) == quote)
+                return from + 1;
+        return from;
+    }
     // A word quoted in the form the reader compares it in ("color" of "colours").
     if (compared == 2)
         return tokens[from].kind == TokenKind::WordToken && ask_fold_word(tokens[from].text) == ask_fold_word(quote) ? from + 1 : from;
@@ -273,7 +282,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                             first = from, end = k + 1;
                     }
                 }
-                for (int compared = 0; compared < 3 && end == 0; ++compared)
+                for (int compared = 0; compared < 4 && end == 0; ++compared)
                     for (size_t from = 0; from < run_tokens.size() && end == 0; ++from) {
                         const size_t e = run_end(run_tokens, from, want, compared);
                         if (e > from && run_tokens[e - 1].end > run_tokens[from].begin && run_tokens[e - 1].end <= at.begin.size())
@@ -330,15 +339,19 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
             } else if (static const std::string kCut = "\u2026"; quote.size() > kCut.size() && quote.ends_with(kCut)) {
                 // A quote cut short ("'Krawędzie to [[1, 2], …'", a list shown as read): the run
                 // its start writes, shown as typed to the end of its sentence and cut again.
+                // An edge list in the start is written as the reader shows it ("[[1, 2], …"): the tokens
+                // with edge lists read as lists write it so.
                 const std::string start = folded(quote.substr(0, quote.size() - kCut.size()));
-                for (size_t from = 0; from < tokens.size() && replaced == quote; ++from) {
+                for (const QuestionTokens* run_tokens : {&tokens, static_cast<const QuestionTokens*>(&edge_tokens)})
+                for (size_t from = 0; from < run_tokens->size() && replaced == quote; ++from) {
+                    const QuestionTokens& cut_tokens = *run_tokens;
                     std::string written;
-                    for (size_t k = from; k < tokens.size(); ++k) {
-                        if (k > from && tokens[k].space_before) written += ' ';
-                        written += folded(tokens[k].raw);
+                    for (size_t k = from; k < cut_tokens.size(); ++k) {
+                        if (k > from && cut_tokens[k].space_before) written += ' ';
+                        written += folded(cut_tokens[k].raw);
                         if (written.size() >= start.size()) {
-                            if (written.compare(0, start.size(), start) == 0 && tokens[from].begin < at.begin.size()) {
-                                const size_t b = at.span(tokens[from].begin, tokens[from].end).first;
+                            if (written.compare(0, start.size(), start) == 0 && cut_tokens[from].begin < at.begin.size()) {
+                                const size_t b = at.span(cut_tokens[from].begin, cut_tokens[from].end).first;
                                 size_t e = b;
                                 while (e < typed.size() && !((typed[e] == '.' || typed[e] == '?' || typed[e] == '!') &&
                                                              (e + 1 == typed.size() || typed[e + 1] == ' ')))
