@@ -146,6 +146,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A number that words no step read move by another is not the value meant.
         {"A number is 6 more than 84. What is its totient?", "{}", "has no place"},
         {"Is the number prime? The number is 2 more than 89.", "{}", "has no place"},
+        // A value a later sentence does something to that no step reads may not be the one meant.
+        {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
         // A coefficient glued to its variable is the value of a coefficient alone, with its sign.
         {"Solve x^2 - 5x + 6 = 0", "{}", "does not give"},
         {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "does not give"},

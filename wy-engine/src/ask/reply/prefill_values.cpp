@@ -923,6 +923,31 @@ bool prefill_labelled_otherwise(const QuestionTokens& t, const std::vector<Token
     return other;
 }
 
+// Whether a later sentence that no step read names the input by its symbol again, after the value at k
+// was given it ("Let n = 50. Then n is doubled. What is phi(n)?"): what it does to the value is not
+// read, so the value given first may not be the one meant.
+bool prefill_named_again_unread(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k, const std::string& input) {
+    // A symbol of one letter, which no word of the language is written as ("a" is an article,
+    // "edges" a word as well as an input).
+    if (input.size() != 1 || input == "a" || input == "A" || input == "I") return false;
+    size_t j = k;
+    while (j < t.size() && !claim_sentence_end(t[j])) ++j;
+    while (j < t.size()) {
+        const size_t b = ++j;
+        while (j < t.size() && !claim_sentence_end(t[j])) ++j;
+        bool named = false, read = false, unread = false;
+        for (size_t w = b; w < j; ++w) {
+            named = named || (t[w].kind == TokenKind::WordToken && t[w].raw == input &&
+                              (claims[w].role == ClaimRole::Unclaimed || claims[w].role == ClaimRole::Asking));
+            unread = unread || (t[w].kind == TokenKind::WordToken && claims[w].role == ClaimRole::Unclaimed);
+            read = read || claims[w].role == ClaimRole::Capability || claims[w].role == ClaimRole::Result ||
+                   claims[w].role == ClaimRole::Value || claims[w].role == ClaimRole::Aside;
+        }
+        if (named && unread && !read) return true;
+    }
+    return false;
+}
+
 // Whether the value at k is what a number is divided by ("divisible by all of 1 through 10", "divisible
 // by every integer from 1 to 10", "leaves remainder 1 when divided by 2, 3, 4, 5 and 6"): read back over
 // a range or a list and the words that quantify it to "by" after "divisible". It is no value of an input
@@ -1052,7 +1077,8 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                                               prefill_counted_over(t, at.front(), declared(procedure, in.name)) ||
                                               (number && at.size() == 1 && prefill_operand_of_unread_sign(t, claims, at.front())) ||
                                               (number && at.size() == 1 && prefill_applied_to_unread_number(t, claims, at.front())) ||
-                                              prefill_labelled_otherwise(t, claims, at.front()));
+                                              prefill_labelled_otherwise(t, claims, at.front()) ||
+                                              prefill_named_again_unread(t, claims, at.back(), in.name));
         // A text a later part corrects ("Sorry, (A & B) | (A & ~B).") is not the one meant.
         const auto* typed_text = std::get_if<InputValue::Text>(&in.value.v);
         const bool corrected_text = text && !at.empty() &&
