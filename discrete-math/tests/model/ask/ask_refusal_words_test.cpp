@@ -83,6 +83,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Consider the graph with edges 1-2, 2-3, 3-1, 3-4. How many bridges does it have? What is its girth?",
          "'Consider the graph with edges 1-2, 2-3, 3-1, 3-4.'", "[["},
         {"Alice's number is 60 and Bob's is 84. What is phi of Alice's number?", "'Alice's'", "'alice'"},
+        // A participle said of the value is no result asked for.
+        {"Consider the graph with edges 1-2, 2-3, 3-4, 4-1. Is the same graph with the edge 1-3 added bipartite?",
+         "Bipartiteness test", "asks for the added"},
         // The reader's own checks give way to what the question leaves out.
         {"rsa decryption of c = 4, n = 33", "but the question does not give d. Check", "plaintext"},
         // A value with letters glued to it is quoted whole as typed, never a piece of it.

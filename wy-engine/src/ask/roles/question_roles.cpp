@@ -301,6 +301,9 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
     if (!r.sentence_end(k)) {
         const size_t value = k;
         while (!r.sentence_end(k) && !r.word(k)) ++k;
+        // "Is the graph with the edge 1-3 added bipartite?": a participle right after the value is said
+        // of it; the complement follows.
+        while (r.word(k) && r.word(k + 1) && !r.sentence_end(k + 1) && r.t[k].text.size() > 3 && r.t[k].text.ends_with("ed")) ++k;
         from = k;
         // "Is the totient of 36 prime?" asks it of the totient, not of 36.
         bool of = false;
