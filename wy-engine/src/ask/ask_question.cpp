@@ -151,7 +151,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     // The answer stands only on a whole account: what no step claimed makes it ask.
     // The reading's claims, before they become the account: read only where a SOLVED reply turns to ask.
     JsonValue claimed = JsonValue::object();
-    if (std::optional<JsonValue> account = ask_reply_account(replied.reply); account && ask_reply_text(replied.reply, "outcome") == SOLVED)
+    const bool story_aside = ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT && !replied.left_aside.spans.empty();
+    if (std::optional<JsonValue> account = ask_reply_account(replied.reply);
+        account && (ask_reply_text(replied.reply, "outcome") == SOLVED || story_aside))
         claimed.set("account", std::move(*account));
     const std::vector<std::string> unclaimed =
         ask_complete_account(replied.reply, question, plain.typed, shown, replied.left_aside.spans);
@@ -172,6 +174,26 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             if (const JsonValue* needs = claimed.find("needs"); needs && replied.reply.find("needs")) replied.reply.set("needs", *needs);
         }
     }
+    // A form read from the question with a story set aside holds only what the whole question gives: a
+    // count of the whole read from a smaller number, beside a larger one in the story, is not settled.
+    if (story_aside && ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT)
+        if (const Procedure* p = pack_find_procedure(pack.procedures, ask_reply_text(replied.reply, "capability"));
+            p && replied.reply.find("inputs") && claimed.find("account")) {
+                JsonValue judged = JsonValue::object();
+                judged.set("account", *claimed.find("account"));
+                judged.set("inputs", *replied.reply.find("inputs"));
+                if (const JsonValue* needs = replied.reply.find("needs")) judged.set("needs", *needs);
+                ask_keep_claimed_reply_inputs(*p, shown, judged);
+                if (*judged.find("inputs") != *replied.reply.find("inputs")) {
+                    replied.reply.set("inputs", *judged.find("inputs"));
+                    if (const JsonValue* request = replied.reply.find("request"); request && request->is_object()) {
+                        JsonValue changed = *request;
+                        changed.set("inputs", *judged.find("inputs"));
+                        replied.reply.set("request", std::move(changed));
+                    }
+                    if (const JsonValue* needs = judged.find("needs"); needs && replied.reply.find("needs")) replied.reply.set("needs", *needs);
+                }
+            }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
     if (ask_out_of_steps()) return out_of_steps();
     replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));

@@ -137,6 +137,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "How many ways?",
          "{}", "does not give"},
         {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
+        {"We have 20 students. How many ways to choose a committee of 3?", "{}", "does not give"},
+        {"A class has 13 girls and 12 boys. How many ways to choose a committee of 3?", "{}", "does not give"},
         // A value given for a thing a label names is not the value of another the part that asks names
         // by a label of that kind.
         {"Let G be the graph with edges 1-2, 2-3, 3-4, 4-1. Let H be the graph with edges 1-2, 2-3, 3-1. Is H bipartite?",

@@ -738,7 +738,7 @@ struct FormJudge {
 // read n = 4; "from a 4-element set to a 3-element set", read n = 3). The
 // larger number is likelier the whole; which is which the reading did not
 // settle, unless the input's name stands by its number ("n = 4 and 7 more").
-bool rival_unsettled(const Procedure& procedure, const Reading& reading, const QuestionTokens& t,
+bool rival_unsettled(const Procedure& procedure, const std::vector<std::string>& filled, const QuestionTokens& t,
                      const std::vector<TokenClaim>& claims, const std::string& input, const std::vector<size_t>& at) {
     const InputDecl* decl = declared(procedure, input);
     if (!decl || at.empty()) return false;
@@ -748,8 +748,7 @@ bool rival_unsettled(const Procedure& procedure, const Reading& reading, const Q
                        });
     if (!whole) return false;
     const bool rival = std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) {
-        return d.required && d.symbol != input && d.type == decl->type &&
-               std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; });
+        return d.required && d.symbol != input && d.type == decl->type && std::find(filled.begin(), filled.end(), d.symbol) == filled.end();
     });
     if (!rival) return false;
     // The input's name, or a word of its meaning that no other input's
@@ -790,8 +789,23 @@ bool rival_unsettled(const Procedure& procedure, const Reading& reading, const Q
     };
     double placed = 0;
     for (size_t k : at) placed = std::max(placed, t[k].value);
-    for (size_t k = first; k < last; ++k)
-        if (t[k].kind == TokenKind::NumberToken && claims[k].role == ClaimRole::Unclaimed && t[k].value > placed &&
+    // A part set aside as a story ("We have 20 students. How many ways to choose a committee of 3?") holds
+    // a number no step read, wherever it stands.
+    // Whether no token of the sentence holding k is claimed at all: a part set aside before the reading.
+    const auto sentence_unseen = [&](size_t k) {
+        size_t b = k, e = k;
+        while (b > 0 && !claim_sentence_end(t[b - 1])) --b;
+        while (e < t.size() && !claim_sentence_end(t[e])) ++e;
+        for (size_t j = b; j <= e && j < t.size(); ++j)
+            if (claims[j].role != ClaimRole::Unclaimed) return false;
+        return true;
+    };
+    const auto unread = [&](size_t k) {
+        return claims[k].role == ClaimRole::Aside ||
+               (claims[k].role == ClaimRole::Unclaimed && ((k >= first && k < last) || sentence_unseen(k)));
+    };
+    for (size_t k = 0; k < t.size(); ++k)
+        if (t[k].kind == TokenKind::NumberToken && unread(k) && t[k].value > placed &&
             std::find(at.begin(), at.end(), k) == at.end() && !range_end(k) &&
             (decl->type != "integer" || t[k].value == std::trunc(t[k].value)))
             return true;
@@ -1175,7 +1189,9 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
         const bool count_input = meaning.rfind("number", 0) == 0 || meaning.find("number of") != std::string::npos ||
                                  meaning.find("size") != std::string::npos || meaning.find("length") != std::string::npos;
         const bool a_count = number && !count_input && !at.empty() && judge.counts_things_beside_unread(at);
-        const bool unsettled = number && rival_unsettled(procedure, reading, t, claims, in.name, at);
+        std::vector<std::string> filled;
+        for (const NamedInput& f : reading.inputs) filled.push_back(f.name);
+        const bool unsettled = number && rival_unsettled(procedure, filled, t, claims, in.name, at);
         // The input's name written as a variable of the question's own, in a
         // term ("2n people ... for n = 4"): the value given it is that
         // variable's, not the input's (2n people are no n = 4 items).
@@ -1371,7 +1387,10 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
                                     text_retold_after(tokens, declared(procedure, name), value.as_string(), text_at, judge.input_words));
         const bool in_unread_base = (judge.unread_base && (value.is_number() || value.is_array()) && judge.digits_at(at)) ||
                                     (value.is_number() && judge.base_number_elsewhere(at, declared(procedure, name)));
-        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && judge.keeps(name, at, part)))
+        std::vector<std::string> filled;
+        for (const auto& [other, v] : inputs->members()) filled.push_back(other);
+        const bool unsettled = value.is_number() && rival_unsettled(procedure, filled, tokens, claims, name, at);
+        if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && judge.keeps(name, at, part)))
             kept.set(name, value);
         else taken_off.push_back(name);
     }
