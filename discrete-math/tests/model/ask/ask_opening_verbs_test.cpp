@@ -275,6 +275,7 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         {"Here is a number: 561. Is it prime?", "is_prime", "is_prime", "false"},
         // a demonstrative before the noun asks yes or no of it, as "the" does
         {"Is this graph bipartite? Its edges are 1-2, 2-3, 3-4, 4-1.", "bipartite", "is_bipartite", "true"},
+        {"Is this number prime? The number is 91.", "is_prime", "is_prime", "false"},
         {"Here is a number: 561. Is it composite?"},  // the yes or no says "prime", not "composite"
         {"List the partitions of 12."},  // the capability counts them
         {"Compute and list the partitions of 8."},  // a listing verb joined to another still lists

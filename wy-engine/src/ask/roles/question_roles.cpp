@@ -319,9 +319,10 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
             if (r.word(k) && (r.t[k].raw == "a" || r.t[k].raw == "an")) from = k;
         // "Is it prime?": after a pronoun standing for what was given, its complement.
         // "Is this graph bipartite?": a demonstrative before a noun and its complement determines that
-        // noun, as "the" does; the question asks yes or no of it.
+        // noun; the complement after it is what is asked of it.
         const bool determines = (r.is(i, "this") || r.is(i, "that")) && r.word(i + 1) && !r.sentence_end(i + 2) && r.word(i + 2);
-        if (!from && !determines && (r.is(i, "it") || r.is(i, "this") || r.is(i, "that")) && r.word(i + 1)) from = i + 1;
+        if (!from && determines) from = i + 2;
+        if (!from && (r.is(i, "it") || r.is(i, "this") || r.is(i, "that")) && r.word(i + 1)) from = i + 1;
     }
     role.form = AskedForm::Being;
     if (from) role.noun = noun_at(r, from);
