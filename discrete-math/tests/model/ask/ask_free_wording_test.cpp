@@ -134,6 +134,8 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
         // The name of the text given ("the message") is what the question gives, not what it asks.
         {"Encrypt the message MEET ME AT NOON using a Caesar cipher with shift 5.", "caesar_cipher", "result", "\"RJJYRJFYSTTS\""},
+        // A Caesar cipher's key is its shift.
+        {"Decrypt 'DWWDFN' using the Caesar cipher with key 3.", "caesar_cipher", "result", "\"ATTACK\""},
         {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message'"},
         {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
         {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},
