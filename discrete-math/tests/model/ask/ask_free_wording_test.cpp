@@ -37,12 +37,14 @@ const Worded kFreeWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", "4"},
 };
 
-// Chat shortens a word ("calc", "inv", "coeff", "eqn"): read as the word it stands for, on either path.
+// Chat shortens a word ("calc", "inv", "coeff", "eqn", "max"): read as the word it stands for, on either path.
 const Worded kChatShortened[] = {
     {"calc 7^222 mod 1001", "mod_pow", R"({"base":7,"exponent":222,"modulus":1001})", "result", "896"},
     {"mod inv of 17 mod 3120 pls", "mod_inverse", R"({"a":17,"m":3120})", "inverse", "2753"},
     {"calc the coeff of x^3 in (1+x)^10", "binomial_term", R"({"a":1,"b":1,"n":10,"k":3})", "coefficient", "120"},
     {"Pell eqn for d = 61", "pell_equation", R"({"d":61})", "x", "1766319049"},
+    {"In the graph with edges A-B, A-C, A-D, B-C, what's the max degree?", "graph_degrees",
+     R"({"edges":[["A","B"],["A","C"],["A","D"],["B","C"]]})", "max_degree", "3"},
 };
 
 // The value a documented wording refers back to with "it", written again
