@@ -279,6 +279,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "names another result"},
         {"Find the minimal CNF of (A | B) & (A | ~B | C). Sorry, I meant the DNF.", R"x({"formula":"(A | B) & (A | ~B | C)"})x",
          "has no place"},
+        // A value the asker's own sentence gives again, in brackets or not, is not known to be the one asked with.
+        {"RSA: n = 33, e = 3, encrypt m = 4. (My teacher used n = 55 last week.)", R"({"m":4,"e":3})", "has no place"},
+        {"RSA: n = 33, e = 3, encrypt m = 4. My teacher used n = 55 last week.", R"({"m":4,"e":3})", "has no place"},
         // A list glued to a name's "_" holds the name's indices, no list of the question's values.
         {"What is the degree sequence of K_{2,3}?", "{}", "[2, 3]"},
         // A value that an input left empty may take has a place: it is not read there.
