@@ -282,6 +282,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A value the asker's own sentence gives again, in brackets or not, is not known to be the one asked with.
         {"RSA: n = 33, e = 3, encrypt m = 4. (My teacher used n = 55 last week.)", R"({"m":4,"e":3})", "has no place"},
         {"RSA: n = 33, e = 3, encrypt m = 4. My teacher used n = 55 last week.", R"({"m":4,"e":3})", "has no place"},
+        {"RSA: n = 33, e = 3, encrypt m = 4. Last week the teacher used n = 55.", R"({"m":4,"e":3})", "has no place"},
         // A list glued to a name's "_" holds the name's indices, no list of the question's values.
         {"What is the degree sequence of K_{2,3}?", "{}", "[2, 3]"},
         // A value that an input left empty may take has a place: it is not read there.

@@ -640,10 +640,14 @@ struct FormJudge {
             }
             return true;
         };
+        // So is one named in the part that asks and again in a sentence after it that corrects nothing
+        // ("encrypt m = 4 with n = 33. Last week the teacher used n = 55.").
+        const auto corrected_between = [&](size_t a, size_t b) { return corrected && *corrected > a && *corrected <= b; };
         for (size_t a : at)
             for (size_t b : at)
                 if (a < b && named_value(a) && named_value(b) && t[a].value != t[b].value &&
-                    (one_list(a, b) || (a < part_first && b >= sentence_last && !(label_end && a < *label_end))))
+                    (one_list(a, b) || (a < part_first && b >= sentence_last && !(label_end && a < *label_end)) ||
+                     (a < sentence_last && b >= sentence_last && !corrected_between(a, b))))
                     return false;
         // A value with its result written after it, where values follow ("Given that gcd(8, 12) = 4,
         // what is gcd(30, 42)?", "e.g. 17 mod 5 = 2; now 200 mod 9"), is a worked example: the value
