@@ -37,12 +37,14 @@ const Worded kFreeWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", "4"},
 };
 
-// Chat shortens a word ("calc", "inv", "coeff", "eqn"): read as the word it stands for, on either path.
+// Chat shortens a word ("calc", "inv", "coeff", "eqn", "max"): read as the word it stands for, on either path.
 const Worded kChatShortened[] = {
     {"calc 7^222 mod 1001", "mod_pow", R"({"base":7,"exponent":222,"modulus":1001})", "result", "896"},
     {"mod inv of 17 mod 3120 pls", "mod_inverse", R"({"a":17,"m":3120})", "inverse", "2753"},
     {"calc the coeff of x^3 in (1+x)^10", "binomial_term", R"({"a":1,"b":1,"n":10,"k":3})", "coefficient", "120"},
     {"Pell eqn for d = 61", "pell_equation", R"({"d":61})", "x", "1766319049"},
+    {"In the graph with edges A-B, A-C, A-D, B-C, what's the max degree?", "graph_degrees",
+     R"({"edges":[["A","B"],["A","C"],["A","D"],["B","C"]]})", "max_degree", "3"},
 };
 
 // The value a documented wording refers back to with "it", written again
@@ -134,6 +136,8 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
         // The name of the text given ("the message") is what the question gives, not what it asks.
         {"Encrypt the message MEET ME AT NOON using a Caesar cipher with shift 5.", "caesar_cipher", "result", "\"RJJYRJFYSTTS\""},
+        // A Caesar cipher's key is its shift.
+        {"Decrypt 'DWWDFN' using the Caesar cipher with key 3.", "caesar_cipher", "result", "\"ATTACK\""},
         {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message'"},
         {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
         {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},

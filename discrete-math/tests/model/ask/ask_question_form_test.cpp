@@ -59,6 +59,28 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
     testing::expect_asked_or_refused(table);
 }
 
+// A having verb that opens the question puts its subject first: what is had
+// follows it, after an article; with none, nothing had is named.
+TEST(AskQuestionForm, AnOpeningHavingVerbAsksOfWhatFollowsItsSubject) {
+    const Asked table[] = {
+        {"Has the graph 1-2, 2-3, 3-4 a cycle?", "cycle_rank", "has_cycle", "false"},
+        {"Has the graph with edges 1-2, 2-3, 3-1 a cycle?", "cycle_rank", "has_cycle", "true"},
+        {"Has anyone got the gcd of 12 and 18?", "gcd_lcm", nullptr, nullptr, "'anyone got'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
+// A number after a list's comma with a word of a number input after it states
+// that input, not the list's last entry.
+TEST(AskQuestionForm, ANumberNamedAfterAListIsNotItsLastEntry) {
+    const Asked table[] = {
+        {"Minimize the function with minterms 1, 3, 5, 7, 4 variables", "minimal_sop_minterms", "expression", R"("~A & D")"},
+        {"minimal sum of products, minterms 0, 2, 5, 7, 3 variables", "minimal_sop_minterms", "expression",
+         R"("A & C | ~A & ~C")"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // An equals sign with only the question's end after it asks for the value of
 // what stands before it, as "is" would; a mark or a sum written before the
 // sign still asks.

@@ -292,6 +292,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "names another result"},
         {"Find the minimal CNF of (A | B) & (A | ~B | C). Sorry, I meant the DNF.", R"x({"formula":"(A | B) & (A | ~B | C)"})x",
          "has no place"},
+        // A value the asker's own sentence gives again, in brackets or not, is not known to be the one asked with.
+        {"RSA: n = 33, e = 3, encrypt m = 4. (My teacher used n = 55 last week.)", R"({"m":4,"e":3})", "has no place"},
+        {"RSA: n = 33, e = 3, encrypt m = 4. My teacher used n = 55 last week.", R"({"m":4,"e":3})", "has no place"},
+        {"RSA: n = 33, e = 3, encrypt m = 4. Last week the teacher used n = 55.", R"({"m":4,"e":3})", "has no place"},
+        // A list glued to a name's "_" holds the name's indices, no list of the question's values.
+        {"What is the degree sequence of K_{2,3}?", "{}", "[2, 3]"},
+        // A value that an input left empty may take has a place: it is not read there.
+        {"Minimal SOP for minterms 0,2,5,7 with 3 variables, don't cares 1", R"({"minterms":[0,2,5,7],"variables":3})",
+         "has no place"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -615,6 +624,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
+        // "whether" opens a question of one formula as often as a choice: formulas joined by a word only may be two.
+        {"Determine whether (p -> q) and (p and not q) is a contradiction.", "may be two formulas", "asks about two formulas"},
+        // A letter an operator joins to another operand is a term of a formula, not the symbol of what is asked;
+        // the unknown of a relation is.
+        {"p \u2295 q \u2261 (p \u2228 q) \u2227 \u00AC(p \u2227 q)?", "", "the symbol 'p'"},
+        {"x \u2261 2 mod 3, x \u2261 3 mod 5, x \u2261 2 mod 7; smallest x > 100", "the symbol 'x'", "does not give"},
+        {"find s and t with 35s + 15t = gcd(35, 15)", "the symbol 's'", "the question says 's'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -29,10 +29,11 @@ constexpr std::array<std::string_view, 5> kChoosing = {"which", "whether", "eith
 // Words that negate the word right after them.
 constexpr std::array<std::string_view, 5> kNegating = {"not", "no", "non", "never", "without"};
 
-bool chosen_among(const QuestionTokens& q, size_t at) {
+// The choosing word before the formula at `at` in its sentence, if any.
+std::string_view chosen_among(const QuestionTokens& q, size_t at) {
     for (size_t k = at; k-- > 0 && !meaning_sentence_end(q[k]);)
-        if (q[k].kind == TokenKind::WordToken && ask_in_list(kChoosing, q[k].text)) return true;
-    return false;
+        if (q[k].kind == TokenKind::WordToken && ask_in_list(kChoosing, q[k].text)) return q[k].text;
+    return {};
 }
 
 std::string listed(const std::vector<std::string>& parts) {
@@ -115,7 +116,9 @@ void written_formulas(const QuestionTokens& q, Visit visit) {
 void joined_formulas(const QuestionTokens& q, size_t formulas_taken, std::vector<std::string>& doubts) {
     struct Run {
         Joined joined;
-        bool chosen = false;
+        // The word that chooses among them ("which of A and B"); "whether" also opens a question
+        // of one formula ("whether (p -> q) and (p & ~q) is a contradiction"), so it only may.
+        std::string_view chosen;
     };
     std::vector<Run> runs;
     size_t written = 0;
@@ -132,11 +135,11 @@ void joined_formulas(const QuestionTokens& q, size_t formulas_taken, std::vector
                              "' among signs inside brackets, which may join two formulas rather than read as one");
             continue;
         }
-        if (j.parts.empty() || (!j.signs && !run.chosen) || written <= formulas_taken) continue;
+        if (j.parts.empty() || (!j.signs && run.chosen.empty()) || written <= formulas_taken) continue;
         const std::string count = j.parts.size() - 2 < kCounts.size() ? std::string(kCounts[j.parts.size() - 2])
                                                                        : std::to_string(j.parts.size());
         // "Which of A and B": two formulas, asked of one by one.
-        if (run.chosen) doubts.push_back("the question asks about " + count + " formulas, " + listed(j.parts) + ", not one");
+        if (!run.chosen.empty() && run.chosen != "whether") doubts.push_back("the question asks about " + count + " formulas, " + listed(j.parts) + ", not one");
         else doubts.push_back("'" + text_echo(j.whole) + "' may be " + count + " formulas, " + listed(j.parts) + ", rather than one");
     }
 }

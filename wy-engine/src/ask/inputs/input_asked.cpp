@@ -107,6 +107,21 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             for (size_t k = 0; own_symbol && k + 1 < s.tokens.size() && !given; ++k)
                 given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h &&
                         s.tokens[k + 1].kind == TokenKind::NumberToken;
+            // Nor is a letter an operator joins to another operand ("p ⊕ q ≡ ...", "p -> q"): a term of what
+            // the question writes, not the name of what it asks. A relation ("x ≡ 2 (mod 3)", "x > 10") states
+            // the unknown asked for.
+            static constexpr std::string_view kNoSign[] = {"?", ".", ",", ":", ";", "=", "(", ")", "[", "]", "!", "'", "\"",
+                                                           "\u2261", "<", ">", "\u2264", "\u2265", "\u2260", "~"};
+            if (!given) {
+                bool operand = false, alone = false;  // written before an operator, written elsewhere
+                for (size_t k = 0; k < s.tokens.size(); ++k) {
+                    if (s.tokens[k].kind != TokenKind::WordToken || s.tokens[k].raw != h) continue;
+                    const bool signed_after = k + 1 < s.tokens.size() && s.tokens[k + 1].kind == TokenKind::PunctToken &&
+                                              std::find(std::begin(kNoSign), std::end(kNoSign), s.tokens[k + 1].raw) == std::end(kNoSign);
+                    (signed_after ? operand : alone) = true;
+                }
+                given = operand && !alone;
+            }
             if (given || named) continue;
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;

@@ -33,9 +33,9 @@ bool fits(const InputDecl& in, const JsonValue& list) {
     return (in.type == "vector" && depth == 1) || (in.type == "matrix" && depth == 2);
 }
 
-// "1, 5, 9, 13 and 4 variables": the number after "and" is followed by a word
-// of a number input still to fill, so it states that input, not the list's last
-// member.
+// "1, 5, 9, 13 and 4 variables", "0, 2, 5, 7, 3 variables": the number after
+// "and" or a comma is followed by a word of a number input still to fill, so it
+// states that input, not the list's last member.
 bool names_number_input(const InputReaderState& s, size_t w) {
     if (w >= s.tokens.size() || s.tokens[w].kind != TokenKind::WordToken) return false;
     const std::string word = ask_fold_word(ask_without_apostrophes(s.tokens[w].text));
@@ -60,7 +60,7 @@ std::vector<size_t> number_run(const InputReaderState& s, size_t b) {
         }
         if ((!comma && !and_seen) || j >= t.size()) break;
         if (t[j].kind != TokenKind::NumberToken || s.used[j]) break;
-        if (and_seen && names_number_input(s, j + 1)) break;
+        if (names_number_input(s, j + 1)) break;
         if (run.size() >= kListRunLimit) break;
         run.push_back(j);
         a = j;
@@ -100,7 +100,12 @@ void ask_find_lists(InputReaderState& s) {
     for (const QuestionToken& tok : t) tuples += tok.kind == TokenKind::ListToken && tok.raw.rfind("(", 0) == 0;
     for (size_t b = 0; b < t.size(); ++b) {
         if (s.used[b]) continue;
-        if (t[b].kind == TokenKind::ListToken) {
+        if (t[b].kind == TokenKind::ListToken && b > 0 && !t[b].space_before && t[b - 1].kind == TokenKind::WordToken &&
+            t[b - 1].raw.ends_with('_')) {
+            // A list glued to a name's "_" ("K_{2,3}") is that name's indices: no list the question gives.
+            s.used[b] = true;
+            ++s.reading.unread;
+        } else if (t[b].kind == TokenKind::ListToken) {
             if (t[b].raw.rfind("(", 0) == 0 && tuples >= 2) s.doubt("points written as pairs are read only by a documented form");
             if (std::optional<JsonValue> list = ask_read_list_literal(t[b].raw)) s.lists.push_back({b, std::move(*list), {b}});
             else s.doubt("a list that is not a list of numbers");

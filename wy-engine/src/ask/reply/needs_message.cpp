@@ -986,9 +986,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     else if (!missing.empty())
         causes.push_back("the question does not give " + listed(missing));
     if (reading.unread > 0 && !values_placed) {
-        // "No place" only where no input takes a number: an optional one the
-        // reading left empty may ("the value 9" of "9 students split into
-        // groups of 2, 3 and 4" is the total).
+        // "No place" only where no input takes a number: one the reading left
+        // empty may ("the value 9" of "9 students split into groups of 2, 3
+        // and 4" is the total; "1" of "don't cares 1" is a list's entry).
         std::vector<std::string> open_numbers;
         // Dashes between numbers ("'1-2', '2-3'") may be the edges of a graph input.
         const bool dashed = unplaced.quoted && std::any_of(values.begin(), values.end(), [](const std::string& v) {
@@ -1000,7 +1000,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (procedure)
             for (const InputDecl& d : procedure->inputs)
                 // ... nor a text left empty that writes numbers ("p = 1, q = 0" of an assignment, digits).
-                if (((!d.required && d.type == "integer") ||
+                if (((d.kind == "number" && (d.type == "integer" || d.type == "vector")) ||
                      (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);

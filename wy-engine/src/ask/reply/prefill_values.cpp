@@ -355,6 +355,8 @@ std::optional<size_t> opening_label_end(const QuestionTokens& t) {
 
 bool asker_sentence(const QuestionTokens& t, size_t first) {
     static constexpr std::array<std::string_view, 9> kAsker = {"i", "im", "ive", "id", "ill", "my", "me", "we", "our"};
+    // A sentence in brackets is the asker's as much: "(My teacher used n = 55 last week.)".
+    while (first < t.size() && t[first].kind == TokenKind::PunctToken && (t[first].raw == "(" || t[first].raw == "[")) ++first;
     return first < t.size() && t[first].kind == TokenKind::WordToken && ask_in_list(kAsker, ask_without_apostrophes(t[first].text));
 }
 
@@ -638,10 +640,14 @@ struct FormJudge {
             }
             return true;
         };
+        // So is one named in the part that asks and again in a sentence after it that corrects nothing
+        // ("encrypt m = 4 with n = 33. Last week the teacher used n = 55.").
+        const auto corrected_between = [&](size_t a, size_t b) { return corrected && *corrected > a && *corrected <= b; };
         for (size_t a : at)
             for (size_t b : at)
                 if (a < b && named_value(a) && named_value(b) && t[a].value != t[b].value &&
-                    (one_list(a, b) || (a < part_first && b >= sentence_last && !(label_end && a < *label_end))))
+                    (one_list(a, b) || (a < part_first && b >= sentence_last && !(label_end && a < *label_end)) ||
+                     (a < sentence_last && b >= sentence_last && !corrected_between(a, b))))
                     return false;
         // A value with its result written after it, where values follow ("Given that gcd(8, 12) = 4,
         // what is gcd(30, 42)?", "e.g. 17 mod 5 = 2; now 200 mod 9"), is a worked example: the value
@@ -719,7 +725,9 @@ struct FormJudge {
                  : std::all_of(at.begin(), at.end(), said_of_asked)))
             return false;
         if (corrected && at.front() < *corrected) return false;
-        if (std::all_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
+        // A value the asker's own sentence claims too ("n = 33 ... My teacher used n = 55.") may be the one
+        // the form would hold: which the question gives is not known.
+        if (std::any_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
         for (size_t k : at)
             if (t[k].kind == TokenKind::NumberToken)
                 if (std::optional<std::string> part = partly_claimed(t, claims, written, k, input)) {

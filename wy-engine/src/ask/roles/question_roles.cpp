@@ -503,7 +503,19 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
         role.form = AskedForm::YesNo;
         return;
     }
-    if (w == "has" || w == "have") return read_statement(r, i, role);
+    if (w == "has" || w == "have") {
+        // "Has the graph 1-2, 2-3, 3-4 a cycle?": a having verb that opens the question puts its
+        // subject first; what it asks whether the subject has opens with the last article. With no
+        // article ("Has anyone got the gcd of 12 and 18?") what is had is not known.
+        size_t from = 0;
+        for (size_t k = i + 1; !r.sentence_end(k); ++k)
+            if (r.word(k) && (r.t[k].raw == "a" || r.t[k].raw == "an")) from = k;
+        role.form = from ? AskedForm::Having : AskedForm::YesNo;
+        if (!from) return;
+        role.noun = noun_at(r, from);
+        if (role.noun.empty()) role.form = AskedForm::YesNo;
+        return;
+    }
     // "The graph [[1, 2], [2, 3]] is connected?", "6x + 9y = 4 has integer
     // solutions?": a statement asked with its mark, no word asking, is the
     // yes or no of "is ...?" and "does ... have ...?".

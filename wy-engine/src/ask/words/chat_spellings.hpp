@@ -1,5 +1,5 @@
 #pragma once
-// Words as chat shortens them ("calc", "inv", "coeff", "eqn"): each stands
+// Words as chat shortens them ("calc", "inv", "coeff", "eqn", "max"): each stands
 // for one word of the language and no other, so the reader reads the word it
 // stands for. The token's raw text stays as typed, so every span and quote is
 // still the question's own. A shortening that may be a symbol or another word
