@@ -67,6 +67,11 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is sigma(12), the tau function?", nullptr},
         {"What is sigma(12), the sigma function?", "28.0"},
         {"What is lcm(12, 18), the highest common factor?", nullptr},
+        // ... or in its initials ("HCF" of "highest common factor").
+        {"What is lcm(12, 18), the HCF?", nullptr},
+        {"What is lcm(8, 12), the GCF?", nullptr},
+        {"What is gcd(12, 18), the HCF?", "6.0"},
+        {"What is gcd(8, 12), the GCF?", "4.0"},
         // Another capability named whole beside the asked one, in words this one's texts also write.
         {"What is L(10), the Fibonacci number?", nullptr},
         {"What is lambda(36), the totient?", nullptr},
