@@ -85,6 +85,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Is this number prime?", "is_prime", "{}", "the question does not give n"},
         // A name the best-scoring capability never writes: "phi" is the totient's.
         {"Which is larger, phi(36) or phi(40)?", "euler_phi", "{}", "the question asks about 'larger'"},
+        // No page of a capability that gives nothing of what is asked, where another gives it.
+        {"Take 360. How many divisors does it have?", "divisor_functions", "{}", "the question says 'Take 360.'"},
+        {"How many divisors does 12 kg have?", "divisor_functions", "{}", "the question says 'kg'"},
+        {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
     };

@@ -19,6 +19,7 @@
 #include "ask/words/spelling.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/roles/role_account.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -365,6 +366,28 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     return &readings.back();
 }
 
+// Whether the question asks, by its form and noun ("how many divisors"), for what no result of
+// the reading's capability gives.
+bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                         const QuestionTokens& tokens, const Reading& r) {
+    Reading copy = r;
+    std::vector<bool> read(tokens.size(), r.read.empty());
+    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
+    std::vector<std::string> doubts;
+    ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    return std::any_of(doubts.begin(), doubts.end(),
+                       [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
+}
+
+// Whether a reading's own doubts leave what the question asks among its results and words.
+bool holds_what_is_asked(const Reading& r) {
+    return std::none_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
+        return d.find("this capability gives") != std::string::npos ||
+               d.find("does not name a result this capability gives") != std::string::npos ||
+               d.find("is not a word of this capability") != std::string::npos;
+    });
+}
+
 }  // namespace
 
 std::string ask_debug_line(const Reading& r) {
@@ -439,6 +462,18 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                     best_reading = &r;
                     break;
                 }
+        // Nor on one that gives nothing of what it asks, where a rival gives it ("Take 360. How
+        // many divisors does it have?" asks a count of divisors, which the divisor functions give
+        // and the gcd does not): the first rival whose results and words hold what is asked is.
+        if (best_reading != named && gives_nothing_asked(pack, index, question, tokens, *best_reading)) {
+            const Reading& was = *best_reading;
+            for (const Reading& r : readings)
+                if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(r) &&
+                    !gives_nothing_asked(pack, index, question, tokens, r)) {
+                    best_reading = &r;
+                    break;
+                }
+        }
     }
     const Reading& best = *best_reading;
     if (complete.empty()) {
