@@ -89,6 +89,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Take 360. How many divisors does it have?", "divisor_functions", "{}", "the question says 'Take 360.'"},
         {"How many divisors does 12 kg have?", "divisor_functions", "{}", "the question says 'kg'"},
         {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
+        // ... nor of one named by a word it shares with the one that gives it, or that takes none of the values.
+        {"How many 3-digit codes can be formed from the digits 0-9? P.S. No digit may repeat.", "sequences_with_repetition", "{}",
+         "the word 'No' changes the meaning"},
+        {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
+         R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
     };

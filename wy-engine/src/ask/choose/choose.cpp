@@ -2,6 +2,7 @@
 // preference for complete formula readings, the debug trace, and the reply:
 // OUT_OF_SCOPE, the best reading's NEEDS_INPUT, an answer, or AMBIGUOUS.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
@@ -119,18 +120,25 @@ void make_ambiguous(JsonValue& reply, std::string message) {
     reply.set("message", JsonValue::string(std::move(message)));
 }
 
-// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]".
+// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]". One pair of numbers
+// alone, in a question that names no graph, is a range ("the digits 0-9").
 bool writes_graph(const QuestionTokens& t) {
+    static constexpr std::array<std::string_view, 9> kGraphWords = {"graph", "edge", "vertex", "vertice", "node",
+                                                                    "tree", "digraph", "dag", "arc"};
+    size_t number_pairs = 0;
+    bool graph_word = false;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
         if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
             t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
-            return true;
+            ++number_pairs;
+        if (t[i].kind == TokenKind::WordToken)
+            for (const std::string& w : ask_words(t[i].text)) graph_word = graph_word || ask_in_list(kGraphWords, w);
         if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
             ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
             return true;
     }
-    return false;
+    return number_pairs >= 2 || (number_pairs == 1 && graph_word);
 }
 
 bool takes_graph(const ModelPack& pack, const std::string& key) {
@@ -229,8 +237,14 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // A capability named by its own name, which the best reading's capability never writes,
     // outweighs one that is named only through a common keyword ("Caesar-encrypt HELLO" names
     // the Caesar cipher; "encrypt" names the affine cipher no more than any other).
-    const bool own_over_keyword =
-        top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight && !best_writes(first);
+    // Not where the best reading reads every value and the named one leaves some unread ("Is 3, 3, 3, 3
+    // the degree sequence of a bipartite graph?" writes degrees, which the bipartiteness test never takes).
+    const auto reads_less = [&](const NamedCapability& n) {
+        auto r = read(n.key);
+        return r != readings.end() && readings[0].unread == 0 && readings[0].needs.empty() && r->unread > 0;
+    };
+    const bool own_over_keyword = top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight &&
+                                  !best_writes(first) && !reads_less(first);
     const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword ||
                       (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
                       misread || (!top && !best_writes(first));
@@ -474,6 +488,15 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                     break;
                 }
         }
+        // A capability named by a word it shares with the best-scoring one ("digits" of "How many
+        // 3-digit codes ...?"), that gives nothing of what is asked, yields to that one where it gives it.
+        // A name typed wrong and read as meant ("derangments") is the question's own word for it.
+        else if (best_reading == named && named != &readings[0] &&
+                 std::none_of(named->doubt.begin(), named->doubt.end(),
+                              [](const std::string& d) { return d.find("' is read as '") != std::string::npos; }) &&
+                 gives_nothing_asked(pack, index, question, tokens, *named) &&
+                 fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
+            best_reading = &readings[0];
     }
     const Reading& best = *best_reading;
     if (complete.empty()) {
