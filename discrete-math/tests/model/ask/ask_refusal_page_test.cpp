@@ -45,6 +45,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
         {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
+        // The verb opening the clause says what is done, not the thing it acts on ("plaintext" is decryption's result).
+        {"Using RSA with modulus 3233 and exponent 17, encrypt the plaintext 42.", "rsa_encrypt", R"({"e":17,"n":3233})",
+         "the question asks about 'plaintext'"},
+        {"Using RSA with modulus 3233 and private exponent 2753, decrypt the ciphertext 2790.", "rsa_decrypt",
+         R"({"c":2790,"d":2753,"n":3233})", ""},
         // Named more: "RSA" and "encrypt" against "RSA".
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
         // A cipher's own name glued to the verb names it over the other ciphers' common "encrypt" and "key".

@@ -185,6 +185,52 @@ struct Fit {
     }
 };
 
+// The named capability whose one-word name is the verb opening a clause of the question (the
+// clause's first word, a determiner or a value after it), where `chosen` does not write that word
+// and is its sibling: the one of them the question names most.
+const NamedCapability* named_by_opening_verb(const ModelPack& pack, const QuestionTokens& tokens,
+                                             const std::vector<NamedCapability>& named, const NamedCapability& chosen) {
+    static constexpr std::array<std::string_view, 7> kDeterminers = {"the", "a", "an", "this", "that", "my", "each"};
+    const auto names_word = [&](const Procedure& p, const std::string& w) {
+        return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+            const std::vector<std::string> ws = ask_words(k);
+            return ws.size() == 1 && ws.front() == w;
+        });
+    };
+    // Siblings: their names share a word the question writes ("RSA" of "RSA encryption" and "RSA decryption").
+    WordSet said;
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken)
+            for (std::string& w : ask_words(t.text)) said.insert(std::move(w));
+    const auto shares_a_name = [&](const Procedure& a, const Procedure& b) {
+        const std::vector<std::string> of_a = ask_words(a.name), of_b = ask_words(b.name);
+        return std::any_of(of_a.begin(), of_a.end(), [&](const std::string& w) {
+            return said.count(w) > 0 && std::find(of_b.begin(), of_b.end(), w) != of_b.end();
+        });
+    };
+    const Procedure* was = pack_find_procedure(pack.procedures, chosen.key);
+    if (!was) return nullptr;
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::PunctToken &&
+                                      (tokens[k - 1].raw == "," || tokens[k - 1].raw == ":" || tokens[k - 1].raw == ";" ||
+                                       tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" || tokens[k - 1].raw == "!"));
+        if (!opens || tokens[k].kind != TokenKind::WordToken) continue;
+        const QuestionToken& next = tokens[k + 1];
+        if (!(next.kind == TokenKind::NumberToken || (next.kind == TokenKind::WordToken && ask_in_list(kDeterminers, next.text))))
+            continue;
+        const std::vector<std::string> ws = ask_words(tokens[k].text);
+        if (ws.size() != 1 || names_word(*was, ws.front())) continue;
+        const NamedCapability* best = nullptr;
+        for (const NamedCapability& n : named) {
+            const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+            if (!p || n.key == chosen.key || !names_word(*p, ws.front()) || !shares_a_name(*p, *was)) continue;
+            if (!best || n.cover > best->cover) best = &n;
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -305,6 +351,14 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
             auto r = read(chosen->key);
             chosen_reading = r == readings.end() ? nullptr : &*r;
         }
+    // The verb that opens a clause says what is done: a sibling named by it ("encrypt the plaintext
+    // 42", "decrypt the ciphertext 2790") opens over one named by the thing it acts on, which is the
+    // other's result ("plaintext" of decryption).
+    if (const NamedCapability* verb = named_by_opening_verb(pack, tokens, named, *chosen)) {
+        chosen = verb;
+        auto r = read(chosen->key);
+        chosen_reading = r == readings.end() ? nullptr : &*r;
+    }
     if (std::getenv("WY_ASK_DEBUG"))
         for (const NamedCapability& n : named)
             std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
