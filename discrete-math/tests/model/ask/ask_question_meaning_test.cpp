@@ -72,6 +72,10 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is lcm(8, 12), the GCF?", nullptr},
         {"What is gcd(12, 18), the HCF?", "6.0"},
         {"What is gcd(8, 12), the GCF?", "4.0"},
+        // "different" counts as "distinct" does, where the capability writes "distinct".
+        {"How many different arrangements of the letters of MISSISSIPPI are there?", "34650.0"},
+        {"How many different arrangements of the letters in the word BOOK are there?", "12.0"},
+        {"How many different partitions of 10 are there?", nullptr},  // not the partitions into distinct parts
         // Another capability named whole beside the asked one, in words this one's texts also write.
         {"What is L(10), the Fibonacci number?", nullptr},
         {"What is lambda(36), the totient?", nullptr},
