@@ -23,6 +23,7 @@
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/digit_runs.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/prefixed_numbers.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -184,6 +185,28 @@ std::optional<Replied> reply_with_prefixed_numbers(const ModelPack& pack, const 
     return replied;
 }
 
+// "Convert the hex number 1A3 to binary": a run of digits and letters read as the digits it
+// writes, where the capability the question opened reads digits as text and that answers it.
+std::optional<Replied> reply_with_digit_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                             const QuestionTokens& tokens, const JsonValue& as_written) {
+    const Procedure* opened = ask_replied_procedure(pack, as_written);
+    if (!opened || std::none_of(opened->inputs.begin(), opened->inputs.end(), [](const InputDecl& in) {
+            return in.type == "text" && ask_lower(in.meaning).find("digit") != std::string::npos;
+        }))
+        return std::nullopt;
+    // A base prefix first names the base of the digits after it ("0xFF" is "FF from base 16"), where
+    // the question names no other base for them ("0xFF from hex" names the base twice).
+    const std::vector<NamedBase> bases = ask_named_bases(tokens);
+    const bool given_base = std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; });
+    const std::optional<QuestionTokens> prefixed = given_base || bases.size() > 1 ? std::nullopt : ask_with_prefixed_digits(tokens);
+    const std::optional<QuestionTokens> runs = ask_with_digit_runs(prefixed ? *prefixed : tokens);
+    if (!runs) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *runs);
+    if (ask_replied_procedure(pack, replied.reply) != opened || ask_reply_text(replied.reply, "outcome") != SOLVED)
+        return std::nullopt;
+    return replied;
+}
+
 }  // namespace
 
 Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
@@ -195,6 +218,8 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
         if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_prefixed_numbers(pack, index, tokens, replied.reply)) return std::move(*numbers);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> digits = reply_with_digit_runs(pack, index, tokens, replied.reply)) return std::move(*digits);
     return replied;
 }
 
