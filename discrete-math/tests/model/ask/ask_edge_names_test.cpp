@@ -81,6 +81,11 @@ TEST(AskEdgeNames, DashesAreArcsOnlyWhereTheGraphIsSaidDirected) {
         }
     }
     testing::expect_read(kDirection);
+    // Asked for another cause, the form holds no arcs guessed from dashes either.
+    const testing::Worded other_cause[] = {
+        {"Is the graph with edges 1-2, 2-3 acyclic?", "directed_cycle", "{}", nullptr, nullptr},
+    };
+    testing::expect_read(other_cause);
 }
 
 // Pairs in round brackets with no list around them, or pairs of capital

@@ -89,15 +89,18 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
     };
     for (const InputDecl& in : p->inputs) {
         if (in.type != "edges" || !(inputs->find(in.symbol) || needed(in.symbol))) continue;
-        if (std::optional<std::string> dashed = edge_runs_dashed_undirected(tokens, *runs, in);
-            dashed && ask_reply_text(reply, "outcome") == SOLVED) {
-            Reading reading;
-            reading.key = p->key;
-            reading.doubt.push_back("the edges '" + *dashed +
-                                    "' are written with dashes, and the question does not say the graph is directed");
-            JsonValue asks = ask_asking_instead(*p, reply, reading, *runs);
+        if (std::optional<std::string> dashed = edge_runs_dashed_undirected(tokens, *runs, in)) {
+            // An answer would read each dash as an arc: the reply asks, saying so.
+            JsonValue asks = replied.reply;
+            if (ask_reply_text(reply, "outcome") == SOLVED) {
+                Reading reading;
+                reading.key = p->key;
+                reading.doubt.push_back("the edges '" + *dashed +
+                                        "' are written with dashes, and the question does not say the graph is directed");
+                asks = ask_asking_instead(*p, reply, reading, *runs);
+            }
             // Which way each arc goes is not given: the form holds no guess of it.
-            if (const JsonValue* held = asks.find("inputs"); held && held->is_object()) {
+            if (const JsonValue* held = asks.find("inputs"); held && held->is_object() && held->find(in.symbol)) {
                 JsonValue kept = JsonValue::object();
                 for (const auto& [name, value] : held->members())
                     if (name != in.symbol) kept.set(name, value);
