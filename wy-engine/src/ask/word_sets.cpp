@@ -5,6 +5,7 @@
 
 #include "ask/ask_index.hpp"
 #include "ask/question_memo.hpp"
+#include "ask/words/same_qualifier_words.hpp"
 
 namespace wy {
 
@@ -22,8 +23,9 @@ WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
 }
 
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
+    const std::string_view same = ask_same_qualifier(word);
     for (const WordField& f : capabilities[c].word_fields)
-        if (f.words.count(word)) return true;
+        if (f.words.count(word) || (!same.empty() && f.words.count(std::string(same)))) return true;
     return false;
 }
 

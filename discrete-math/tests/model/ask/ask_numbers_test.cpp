@@ -172,6 +172,27 @@ void expect_read_as_written(std::span<const Written> cases) {
     }
 }
 
+// Digits of a base above ten typed as one run ("1A3", "FF", "0xFF") are read as
+// the digits they write by a capability that reads digits as text, in the base
+// the question names; digits no base named takes, or a lone word, are not.
+TEST(AskNumbers, DigitsWithLettersReadInTheBaseNamed) {
+    const testing::AskedOrRefused cases[] = {
+        {"Convert the hex number 1A3 to binary.", "base_convert", "result", R"("110100011")"},
+        {"Convert FF from hex to decimal.", "base_convert", "result", R"("255")"},
+        {"convert 0xFF to decimal", "base_convert", "result", R"("255")"},
+        {"What is 0x1F in decimal?", "base_convert", "result", R"("31")"},
+        // A base named besides the prefix, or a word in capitals beside the run, leaves the digits unsure.
+        {"Convert 0xFF from hex to decimal.", "base_convert", nullptr, nullptr, "'0xFF'"},
+        {"Convert THE FF from base 16 to base 2.", "base_convert", nullptr, nullptr, ""},
+        {"Convert 7f from hex to decimal.", "base_convert", "result", R"("127")"},
+        {"Convert AB12 from base 12 to decimal.", "base_convert", "result", R"("18878")"},
+        {"Convert the hex number 1G3 to binary.", "base_convert", nullptr, nullptr, "'1G3' is not read as digits"},
+        {"Convert the octal number 1A3 to binary.", "base_convert", nullptr, nullptr, "'1A3' is not read as digits"},
+        {"Convert 1A3 to binary.", "base_convert", nullptr, nullptr, "'1A3' is not read as digits"},
+    };
+    testing::expect_asked_or_refused(cases);
+}
+
 TEST(AskNumbers, ReadAsWritten) {
     const Written cases[] = {
         // Digits in groups of three, with commas, blanks or underscores.

@@ -24,6 +24,7 @@
 #include "documented_answers.hpp"
 #include "model/dm_model.hpp"
 #include "worded.hpp"
+#include "worded.hpp"
 
 namespace wy::dm {
 namespace {
@@ -42,6 +43,21 @@ struct MeantAnswer {
     const char* q;
     const char* right;  // the answer's value where the reply answers; any other answer is wrong
 };
+
+// Words that ask no more than the result gives: "different" where the
+// capability counts "distinct" things, "all" before what a result lists. Said
+// of anything else they are not read, and the reply asks.
+TEST(AskQuestionMeaning, WordsThatAskNoMoreThanTheResultAreRead) {
+    const testing::AskedOrRefused cases[] = {
+        {"How many different arrangements of the letters of MISSISSIPPI are there?", "word_arrangements", "arrangements", "34650"},
+        {"How many different arrangements of the letters in the word BOOK are there?", "word_arrangements", "arrangements", "12"},
+        {"How many different partitions of 10 are there?", "integer_partitions", nullptr, nullptr, "different"},
+        {"Find all square roots of 10 modulo 13.", "sqrt_mod", "roots", "[6,7]"},
+        {"Find all square roots of 5 modulo 7.", "sqrt_mod", "roots", "[]"},
+        {"Find all primitive roots modulo 7.", "primitive_root", nullptr, nullptr, "primitive roots"},
+    };
+    testing::expect_asked_or_refused(cases);
+}
 
 // Questions of an adversarial round that were answered wrong: each asks now, or
 // answers what it means.
@@ -67,6 +83,11 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         {"What is sigma(12), the tau function?", nullptr},
         {"What is sigma(12), the sigma function?", "28.0"},
         {"What is lcm(12, 18), the highest common factor?", nullptr},
+        // ... or in its initials ("HCF" of "highest common factor").
+        {"What is lcm(12, 18), the HCF?", nullptr},
+        {"What is lcm(8, 12), the GCF?", nullptr},
+        {"What is gcd(12, 18), the HCF?", "6.0"},
+        {"What is gcd(8, 12), the GCF?", "4.0"},
         // Another capability named whole beside the asked one, in words this one's texts also write.
         {"What is L(10), the Fibonacci number?", nullptr},
         {"What is lambda(36), the totient?", nullptr},

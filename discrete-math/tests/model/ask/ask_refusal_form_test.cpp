@@ -433,7 +433,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Next prime after 1k?", "'1k' is not read as n", "n is not read"},
         // Vertices listed after a vertex and a colon may give the edges: never "does not give" them.
         {"Graph: A: B, C; B: C. Is it connected?", "edges is not read", "does not give"},
-        {"what is 0x1F in decimal", "'0x1F'", "'x1F'"},
+        {"what is 0x1G in decimal", "'0x1G'", "'x1G'"},  // no hexadecimal digits: "0x1F" is read
         // A value a mark stands in or ends with, quoted whole.
         {"Encrypt m = 6\u03055 with the RSA public key e = 17 and n = 3233.", "'6\u03055' is not read as m", "'5'"},
         {"Is the sequence 3', 3, 2, 2, 2 graphical?", "\"3'\" is not read as degrees", "the value 3"},
@@ -541,7 +541,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the sum of the first 10 Fibonacci numbers?", "'first' is not read", "a result of 'first'"},
         {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
         {"seventeen modulo four", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
-        {"What is 0xFF in decimal?", "'0xFF'", "the asked '0xFF'"},
+        {"What is 0xFG in decimal?", "'0xFG'", "the asked '0xFG'"},
         {"what is the greatest common divisor of forty two and fifty six", "the number 'forty two'", "'forty' is"},
         // An ordinal where the capability takes an index is that index, not another result.
         {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},

@@ -45,6 +45,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
         {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
+        // The verb opening the clause says what is done, not the thing it acts on ("plaintext" is decryption's result).
+        {"Using RSA with modulus 3233 and exponent 17, encrypt the plaintext 42.", "rsa_encrypt", R"({"e":17,"n":3233})",
+         "the question asks about 'plaintext'"},
+        {"Using RSA with modulus 3233 and private exponent 2753, decrypt the ciphertext 2790.", "rsa_decrypt",
+         R"({"c":2790,"d":2753,"n":3233})", ""},
         // Named more: "RSA" and "encrypt" against "RSA".
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
         // A cipher's own name glued to the verb names it over the other ciphers' common "encrypt" and "key".
@@ -85,6 +90,15 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Is this number prime?", "is_prime", "{}", "the question does not give n"},
         // A name the best-scoring capability never writes: "phi" is the totient's.
         {"Which is larger, phi(36) or phi(40)?", "euler_phi", "{}", "the question asks about 'larger'"},
+        // No page of a capability that gives nothing of what is asked, where another gives it.
+        {"Take 360. How many divisors does it have?", "divisor_functions", "{}", "the question says 'Take 360.'"},
+        {"How many divisors does 12 kg have?", "divisor_functions", "{}", "the question says 'kg'"},
+        {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
+        // ... nor of one named by a word it shares with the one that gives it, or that takes none of the values.
+        {"How many 3-digit codes can be formed from the digits 0-9? P.S. No digit may repeat.", "sequences_with_repetition", "{}",
+         "the word 'No' changes the meaning"},
+        {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
+         R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
     };

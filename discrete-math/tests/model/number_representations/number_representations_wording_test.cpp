@@ -109,11 +109,12 @@ TEST(NumberRepresentationsWording, ReadsCapabilityAndInputsAndAnswers) { testing
 
 TEST(NumberRepresentationsWording, NoneIsADocumentedQuestion) { testing::expect_none_documented(kRepresentationsWorded); }
 
-// Digits written with a prefix or as a word ("0x1F", "FF") are text the reader
-// does not take: the capability opens and asks for them, never guessing.
-TEST(NumberRepresentationsWording, DigitsNotWrittenAsANumberAreAskedFor) {
+// Digits written with a prefix or with letters ("0x1F", "FF") are read in the
+// base the prefix names; digits no base takes ("0x1G") are asked for, never guessed.
+TEST(NumberRepresentationsWording, DigitsNotWrittenAsANumberAreReadInTheirBase) {
     const Worded asked[] = {
-        {"what is 0x1F in decimal", "base_convert", "{}", nullptr, nullptr},
+        {"what is 0x1F in decimal", "base_convert", R"({"digits":"1F","from_base":16,"to_base":10})", "result", R"("31")"},
+        {"what is 0x1G in decimal", "base_convert", "{}", nullptr, nullptr},
     };
     testing::expect_read(asked);
 }

@@ -312,7 +312,7 @@ const Worded kNumberTheoryWorded[] = {
      R"({"digits":"100","from_base":10,"to_base":2})", "result", R"("1100100")"},
     {"convert 777 from base 8 to base 10", "base_convert",
      R"({"digits":"777","from_base":8,"to_base":10})", "result", R"("511")"},
-    {"convert FF from hex to decimal", "base_convert", R"({})", nullptr, nullptr},
+    {"convert FF from hex to decimal", "base_convert", R"({"digits":"FF","from_base":16,"to_base":10})", "result", R"("255")"},
     // twos_complement
     {"two's complement of -100 in 16 bits", "twos_complement",
      R"({"n":-100,"bits":16})", "bits_text", R"("1111111110011100")"},

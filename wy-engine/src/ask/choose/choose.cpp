@@ -2,6 +2,7 @@
 // preference for complete formula readings, the debug trace, and the reply:
 // OUT_OF_SCOPE, the best reading's NEEDS_INPUT, an answer, or AMBIGUOUS.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "ask/words/spelling.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/roles/role_account.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
 
@@ -118,18 +120,25 @@ void make_ambiguous(JsonValue& reply, std::string message) {
     reply.set("message", JsonValue::string(std::move(message)));
 }
 
-// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]".
+// An edge written as "1-2" or "A-B", or a list of pairs "[[1, 2], ...]". One pair of numbers
+// alone, in a question that names no graph, is a range ("the digits 0-9").
 bool writes_graph(const QuestionTokens& t) {
+    static constexpr std::array<std::string_view, 9> kGraphWords = {"graph", "edge", "vertex", "vertice", "node",
+                                                                    "tree", "digraph", "dag", "arc"};
+    size_t number_pairs = 0;
+    bool graph_word = false;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind == TokenKind::ListToken && (t[i].raw.rfind("[[", 0) == 0 || t[i].raw.rfind("[(", 0) == 0)) return true;
         if (i + 2 < t.size() && t[i].kind == TokenKind::NumberToken && t[i + 1].raw == "-" && !t[i + 1].space_before &&
             t[i + 2].kind == TokenKind::NumberToken && !t[i + 2].space_before)
-            return true;
+            ++number_pairs;
+        if (t[i].kind == TokenKind::WordToken)
+            for (const std::string& w : ask_words(t[i].text)) graph_word = graph_word || ask_in_list(kGraphWords, w);
         if (t[i].kind == TokenKind::WordToken && t[i].raw.size() == 3 && t[i].raw[1] == '-' && ask_is_upper(static_cast<unsigned char>(t[i].raw[0])) &&
             ask_is_upper(static_cast<unsigned char>(t[i].raw[2])))
             return true;
     }
-    return false;
+    return number_pairs >= 2 || (number_pairs == 1 && graph_word);
 }
 
 bool takes_graph(const ModelPack& pack, const std::string& key) {
@@ -175,6 +184,52 @@ struct Fit {
         return !wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
     }
 };
+
+// The named capability whose one-word name is the verb opening a clause of the question (the
+// clause's first word, a determiner or a value after it), where `chosen` does not write that word
+// and is its sibling: the one of them the question names most.
+const NamedCapability* named_by_opening_verb(const ModelPack& pack, const QuestionTokens& tokens,
+                                             const std::vector<NamedCapability>& named, const NamedCapability& chosen) {
+    static constexpr std::array<std::string_view, 7> kDeterminers = {"the", "a", "an", "this", "that", "my", "each"};
+    const auto names_word = [&](const Procedure& p, const std::string& w) {
+        return std::any_of(p.keywords.begin(), p.keywords.end(), [&](const std::string& k) {
+            const std::vector<std::string> ws = ask_words(k);
+            return ws.size() == 1 && ws.front() == w;
+        });
+    };
+    // Siblings: their names share a word the question writes ("RSA" of "RSA encryption" and "RSA decryption").
+    WordSet said;
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken)
+            for (std::string& w : ask_words(t.text)) said.insert(std::move(w));
+    const auto shares_a_name = [&](const Procedure& a, const Procedure& b) {
+        const std::vector<std::string> of_a = ask_words(a.name), of_b = ask_words(b.name);
+        return std::any_of(of_a.begin(), of_a.end(), [&](const std::string& w) {
+            return said.count(w) > 0 && std::find(of_b.begin(), of_b.end(), w) != of_b.end();
+        });
+    };
+    const Procedure* was = pack_find_procedure(pack.procedures, chosen.key);
+    if (!was) return nullptr;
+    for (size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const bool opens = k == 0 || (tokens[k - 1].kind == TokenKind::PunctToken &&
+                                      (tokens[k - 1].raw == "," || tokens[k - 1].raw == ":" || tokens[k - 1].raw == ";" ||
+                                       tokens[k - 1].raw == "." || tokens[k - 1].raw == "?" || tokens[k - 1].raw == "!"));
+        if (!opens || tokens[k].kind != TokenKind::WordToken) continue;
+        const QuestionToken& next = tokens[k + 1];
+        if (!(next.kind == TokenKind::NumberToken || (next.kind == TokenKind::WordToken && ask_in_list(kDeterminers, next.text))))
+            continue;
+        const std::vector<std::string> ws = ask_words(tokens[k].text);
+        if (ws.size() != 1 || names_word(*was, ws.front())) continue;
+        const NamedCapability* best = nullptr;
+        for (const NamedCapability& n : named) {
+            const Procedure* p = pack_find_procedure(pack.procedures, n.key);
+            if (!p || n.key == chosen.key || !names_word(*p, ws.front()) || !shares_a_name(*p, *was)) continue;
+            if (!best || n.cover > best->cover) best = &n;
+        }
+        if (best) return best;
+    }
+    return nullptr;
+}
 
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
@@ -228,8 +283,14 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // A capability named by its own name, which the best reading's capability never writes,
     // outweighs one that is named only through a common keyword ("Caesar-encrypt HELLO" names
     // the Caesar cipher; "encrypt" names the affine cipher no more than any other).
-    const bool own_over_keyword =
-        top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight && !best_writes(first);
+    // Not where the best reading reads every value and the named one leaves some unread ("Is 3, 3, 3, 3
+    // the degree sequence of a bipartite graph?" writes degrees, which the bipartiteness test never takes).
+    const auto reads_less = [&](const NamedCapability& n) {
+        auto r = read(n.key);
+        return r != readings.end() && readings[0].unread == 0 && readings[0].needs.empty() && r->unread > 0;
+    };
+    const bool own_over_keyword = top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight &&
+                                  !best_writes(first) && !reads_less(first);
     const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword ||
                       (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
                       misread || (!top && !best_writes(first));
@@ -290,6 +351,14 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
             auto r = read(chosen->key);
             chosen_reading = r == readings.end() ? nullptr : &*r;
         }
+    // The verb that opens a clause says what is done: a sibling named by it ("encrypt the plaintext
+    // 42", "decrypt the ciphertext 2790") opens over one named by the thing it acts on, which is the
+    // other's result ("plaintext" of decryption).
+    if (const NamedCapability* verb = named_by_opening_verb(pack, tokens, named, *chosen)) {
+        chosen = verb;
+        auto r = read(chosen->key);
+        chosen_reading = r == readings.end() ? nullptr : &*r;
+    }
     if (std::getenv("WY_ASK_DEBUG"))
         for (const NamedCapability& n : named)
             std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
@@ -363,6 +432,28 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     }
     readings.push_back(std::move(r));
     return &readings.back();
+}
+
+// Whether the question asks, by its form and noun ("how many divisors"), for what no result of
+// the reading's capability gives.
+bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                         const QuestionTokens& tokens, const Reading& r) {
+    Reading copy = r;
+    std::vector<bool> read(tokens.size(), r.read.empty());
+    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
+    std::vector<std::string> doubts;
+    ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    return std::any_of(doubts.begin(), doubts.end(),
+                       [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
+}
+
+// Whether a reading's own doubts leave what the question asks among its results and words.
+bool holds_what_is_asked(const Reading& r) {
+    return std::none_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
+        return d.find("this capability gives") != std::string::npos ||
+               d.find("does not name a result this capability gives") != std::string::npos ||
+               d.find("is not a word of this capability") != std::string::npos;
+    });
 }
 
 }  // namespace
@@ -439,6 +530,27 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                     best_reading = &r;
                     break;
                 }
+        // Nor on one that gives nothing of what it asks, where a rival gives it ("Take 360. How
+        // many divisors does it have?" asks a count of divisors, which the divisor functions give
+        // and the gcd does not): the first rival whose results and words hold what is asked is.
+        if (best_reading != named && gives_nothing_asked(pack, index, question, tokens, *best_reading)) {
+            const Reading& was = *best_reading;
+            for (const Reading& r : readings)
+                if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(r) &&
+                    !gives_nothing_asked(pack, index, question, tokens, r)) {
+                    best_reading = &r;
+                    break;
+                }
+        }
+        // A capability named by a word it shares with the best-scoring one ("digits" of "How many
+        // 3-digit codes ...?"), that gives nothing of what is asked, yields to that one where it gives it.
+        // A name typed wrong and read as meant ("derangments") is the question's own word for it.
+        else if (best_reading == named && named != &readings[0] &&
+                 std::none_of(named->doubt.begin(), named->doubt.end(),
+                              [](const std::string& d) { return d.find("' is read as '") != std::string::npos; }) &&
+                 gives_nothing_asked(pack, index, question, tokens, *named) &&
+                 fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
+            best_reading = &readings[0];
     }
     const Reading& best = *best_reading;
     if (complete.empty()) {

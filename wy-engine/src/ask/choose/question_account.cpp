@@ -9,6 +9,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "ask/words/same_qualifier_words.hpp"
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/word_classes.hpp"
@@ -684,6 +685,9 @@ void leftover_words(Account& a) {
         // "biggest" where the capability writes "maximum".
         const std::span<const std::string_view> same = ask_same_extreme(piece.folded);
         if (std::any_of(same.begin(), same.end(), [&](std::string_view w) { return a.own_word(std::string(w)); })) continue;
+        // "different" where the capability writes "distinct".
+        if (const std::string_view qualifier = ask_same_qualifier(piece.folded); !qualifier.empty() && a.own_word(std::string(qualifier)))
+            continue;
         if (a.own_word(piece.folded)) {
             const bool relation = std::find(RELATION_WORDS.begin(), RELATION_WORDS.end(), piece.text) != RELATION_WORDS.end();
             if (!relation || relates_a_value(a, piece.token, piece.text)) continue;
@@ -739,7 +743,9 @@ void telling_phrases(Account& a) {
     for (size_t i = 0; i + 1 < words.size(); ++i) {
         if (words[i].empty() || words[i + 1].empty() || (a.read[i] && a.read[i + 1])) continue;
         const bool qualified = ask_is_qualifier_word(words[i]) || (words[i] == "at" && ask_is_qualifier_word(words[i + 1]));
-        if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])))
+        const std::string_view same = ask_same_qualifier(words[i]);
+        if (qualified && !own.word_pairs.count(ask_word_pair(words[i], words[i + 1])) &&
+            (same.empty() || !own.word_pairs.count(ask_word_pair(std::string(same), words[i + 1]))))
             a.flagged[i] = a.flagged[i + 1] = true;
     }
     // A qualifier said of things with a copula ("the A's are distinguishable",

@@ -10,9 +10,25 @@
 
 namespace wy {
 
-std::optional<std::string> ask_result_a_name_speaks_of(const Procedure& procedure, const WordSet& said, const std::string& asked) {
+// A word that is the initials of one of the capability's names of several words ("hcf" of
+// "highest common factor") says what that name says.
+static WordSet speaks_of_spelled_out_initials(const Procedure& procedure, const WordSet& said) {
+    WordSet out = said;
+    for (const std::string& keyword : procedure.keywords) {
+        const std::vector<std::string> ws = ask_words(keyword);
+        if (ws.size() < 2) continue;
+        std::string initials;
+        for (const std::string& w : ws)
+            if (!w.empty()) initials += w.front();
+        if (said.count(initials)) out.insert(ws.begin(), ws.end());
+    }
+    return out;
+}
+
+std::optional<std::string> ask_result_a_name_speaks_of(const Procedure& procedure, const WordSet& said_as_typed, const std::string& asked) {
     const std::vector<OutputDecl>& outputs = procedure.outputs;
     if (outputs.size() < 2) return std::nullopt;
+    const WordSet said = speaks_of_spelled_out_initials(procedure, said_as_typed);
     std::vector<WordSet> words;
     for (const OutputDecl& o : outputs) {
         words.push_back(ask_input_words(o.symbol, o.meaning));

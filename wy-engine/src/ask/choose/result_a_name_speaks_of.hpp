@@ -10,6 +10,7 @@
 //   divisor_functions, asked count, {"sigma", "function"}      -> sum
 //   gcd_lcm, asked lcm, {"highest", "common", "factor"}         -> gcd
 //   gcd_lcm, asked gcd, {"highest", "common", "factor"}         -> none
+//   gcd_lcm, asked lcm, {"hcf"} (initials of a name)             -> gcd
 #include <optional>
 #include <string>
 

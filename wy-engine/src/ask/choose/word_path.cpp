@@ -124,6 +124,8 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
                     return tokens[at].kind == TokenKind::WordToken &&
                            measure->count(ask_fold_word(ask_without_apostrophes(tokens[at].text)));
                 });
+            if (const Procedure* p = pack_find_procedure(pack.procedures, within->form->key))
+                around_part = ask_around_without_all_of_a_list(*p, tokens, std::move(around_part));
             if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part))
                 return ask_answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
         }

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "ask/index_memo.hpp"
+#include "ask/word_sets.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/words/contradiction_words.hpp"
@@ -273,6 +274,26 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
         words += text_echo(typed);
     }
     return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
+}
+
+std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure, const QuestionTokens& tokens,
+                                                      std::vector<size_t> around) {
+    // The result listed: one whose meaning names the thing after "all" ("all square roots" of the roots).
+    const auto lists = [&](size_t at) {
+        size_t k = at + 1;
+        while (k < tokens.size() && tokens[k].kind == TokenKind::WordToken && ask_is_stop_word(tokens[k].text)) ++k;
+        if (k >= tokens.size() || tokens[k].kind != TokenKind::WordToken) return false;
+        const std::string thing = ask_fold_word(ask_without_apostrophes(tokens[k].text));
+        return std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& o) {
+            return o.kind == "list" && ask_input_words(o.symbol, o.meaning).count(thing) > 0;
+        });
+    };
+    std::vector<size_t> kept;
+    for (size_t at : around) {
+        const bool before_part = at + 1 < tokens.size() && std::find(around.begin(), around.end(), at + 1) == around.end();
+        if (!(before_part && tokens[at].kind == TokenKind::WordToken && tokens[at].text == "all" && lists(at))) kept.push_back(at);
+    }
+    return kept;
 }
 
 }  // namespace wy

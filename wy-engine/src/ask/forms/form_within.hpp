@@ -57,4 +57,10 @@ std::optional<size_t> ask_first_fixed_word(const FormEntry& form);
 // that the part opens its page without answering.
 std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around);
 
+// `around` without an "all" right before the part, where the result the part
+// asks for lists every one ("Find all square roots of 10 modulo 13"): it asks
+// for no more than that list.
+std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure, const QuestionTokens& tokens,
+                                                      std::vector<size_t> around);
+
 }  // namespace wy

@@ -4,6 +4,7 @@
 // words this procedure does not cover.
 #include <algorithm>
 
+#include "ask/words/same_qualifier_words.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
 #include "ask/inputs/input_reader.hpp"
@@ -134,6 +135,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // is its own word, no quantity asked.
         if (s.words->opening_words.count(f)) continue;
         if (std::string_view e = ask_superlative_class(f); !e.empty() && c.count(std::string(e))) continue;
+        if (std::string_view same = ask_same_qualifier(f); !same.empty() && c.count(std::string(same))) continue;
         // The name of a text the question gives right after it ("Encrypt the message MEET ME"): what it gives, not what it asks.
         if (ask_names_text_read(s, h)) continue;
         // So is the name of an input with a text typed in capitals right after it, read or not

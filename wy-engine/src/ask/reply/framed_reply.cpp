@@ -1,6 +1,7 @@
 // The reply to the question without what only frames it: parts of context, a greeting or thanks,
 // a label before a colon; each text left aside listed as typed.
 
+#include "ask/words/same_qualifier_words.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/choose/result_a_name_speaks_of.hpp"
 #include "ask/reply/prefill_values.hpp"
@@ -271,7 +272,8 @@ std::optional<Replied> naming_what_stays(const ModelPack& pack, const AskIndex& 
             const std::vector<std::string> words = ask_words(tokens[k].text);
             if (words.empty() && !ask_in_list(kArticles, tokens[k].text)) return false;
             for (const std::string& w : words)
-                if (!naming().count(w)) return false;
+                if (!naming().count(w) && !(ask_same_qualifier(w).size() && naming().count(std::string(ask_same_qualifier(w)))))
+                    return false;
             named = named || !words.empty();
         }
         if (!named) return false;

@@ -4,12 +4,15 @@
 #include "ask/reply/retyped_reply.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "ask/ask_index.hpp"
+#include "ask/asked_phrase.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
@@ -20,6 +23,7 @@
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/digit_runs.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/prefixed_numbers.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -29,6 +33,36 @@
 namespace wy {
 
 namespace {
+
+// A run of edges written with dashes ("a-b, c-d") read for an input of arcs
+// (its meaning writes them "u->v"), where the question neither writes an arrow
+// in it nor says its graph is directed: the run as typed. A dash joins two
+// vertices both ways; which way each arc goes the question does not say.
+std::optional<std::string> edge_runs_dashed_undirected(const QuestionTokens& tokens, const QuestionTokens& runs, const InputDecl& in) {
+    if (in.meaning.find("->") == std::string::npos) return std::nullopt;
+    static constexpr std::array<std::string_view, 5> kDirected = {"directed", "digraph", "dag", "arc", "oriented"};
+    for (const QuestionToken& t : tokens)
+        if (t.kind == TokenKind::WordToken)
+            for (const std::string& w : ask_words(t.text))
+                if (ask_in_list(kDirected, w)) return std::nullopt;
+    for (const QuestionToken& run : runs) {
+        if (run.kind != TokenKind::ListToken || run.end <= run.begin) continue;
+        std::string typed;
+        bool dash = false, arrow = false;
+        for (const QuestionToken& t : tokens) {
+            if (t.begin < run.begin || t.end > run.end || t.end <= t.begin) continue;
+            arrow = arrow || t.kind == TokenKind::ListToken;  // a list typed as one says its pairs' order
+            if (!typed.empty() && t.space_before) typed += ' ';
+            typed += t.raw;
+            for (std::string_view mark : {"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212"})
+                dash = dash || t.raw.find(mark) != std::string::npos;
+            for (std::string_view mark : {">", "\u2192", "\u27F6", "\u21D2"})
+                arrow = arrow || t.raw.find(mark) != std::string::npos;
+        }
+        if (dash && !arrow && !typed.empty()) return typed;
+    }
+    return std::nullopt;
+}
 
 // "the graph 1-2, 2-3, 3-1": the dashes join vertices where the reading is of
 // a capability that takes edges and reads the run as them; elsewhere they stay
@@ -53,8 +87,38 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
                    return n.is_string() && n.as_string() == symbol;
                });
     };
-    for (const InputDecl& in : p->inputs)
-        if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
+    for (const InputDecl& in : p->inputs) {
+        if (in.type != "edges" || !(inputs->find(in.symbol) || needed(in.symbol))) continue;
+        if (std::optional<std::string> dashed = edge_runs_dashed_undirected(tokens, *runs, in)) {
+            // An answer would read each dash as an arc: the reply asks, saying so.
+            JsonValue asks = replied.reply;
+            if (ask_reply_text(reply, "outcome") == SOLVED) {
+                Reading reading;
+                reading.key = p->key;
+                reading.doubt.push_back("the edges '" + *dashed +
+                                        "' are written with dashes, and the question does not say the graph is directed");
+                asks = ask_asking_instead(*p, reply, reading, *runs);
+            }
+            // Which way each arc goes is not given: the form holds no guess of it.
+            if (const JsonValue* held = asks.find("inputs"); held && held->is_object() && held->find(in.symbol)) {
+                JsonValue kept = JsonValue::object();
+                for (const auto& [name, value] : held->members())
+                    if (name != in.symbol) kept.set(name, value);
+                if (const JsonValue* request = asks.find("request"); request && request->is_object()) {
+                    JsonValue changed = *request;
+                    changed.set("inputs", kept);
+                    asks.set("request", std::move(changed));
+                }
+                asks.set("inputs", std::move(kept));
+                JsonValue needs = JsonValue::array();
+                if (const JsonValue* had = asks.find("needs"); had && had->is_array()) needs = *had;
+                if (in.required) needs.push_back(JsonValue::string(in.symbol));
+                asks.set("needs", std::move(needs));
+            }
+            return Replied{std::move(asks), replied.left_aside};
+        }
+        return replied;
+    }
     return std::nullopt;
 }
 
@@ -124,6 +188,28 @@ std::optional<Replied> reply_with_prefixed_numbers(const ModelPack& pack, const 
     return replied;
 }
 
+// "Convert the hex number 1A3 to binary": a run of digits and letters read as the digits it
+// writes, where the capability the question opened reads digits as text and that answers it.
+std::optional<Replied> reply_with_digit_runs(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
+                                             const QuestionTokens& tokens, const JsonValue& as_written) {
+    const Procedure* opened = ask_replied_procedure(pack, as_written);
+    if (!opened || std::none_of(opened->inputs.begin(), opened->inputs.end(), [](const InputDecl& in) {
+            return in.type == "text" && ask_lower(in.meaning).find("digit") != std::string::npos;
+        }))
+        return std::nullopt;
+    // A base prefix first names the base of the digits after it ("0xFF" is "FF from base 16"), where
+    // the question names no other base for them ("0xFF from hex" names the base twice).
+    const std::vector<NamedBase> bases = ask_named_bases(tokens);
+    const bool given_base = std::any_of(bases.begin(), bases.end(), [](const NamedBase& b) { return b.side == BaseSide::Given; });
+    const std::optional<QuestionTokens> prefixed = given_base || bases.size() > 1 ? std::nullopt : ask_with_prefixed_digits(tokens);
+    const std::optional<QuestionTokens> runs = ask_with_digit_runs(prefixed ? *prefixed : tokens);
+    if (!runs) return std::nullopt;
+    Replied replied = ask_reply_to_question(pack, index, *runs);
+    if (ask_replied_procedure(pack, replied.reply) != opened || ask_reply_text(replied.reply, "outcome") != SOLVED)
+        return std::nullopt;
+    return replied;
+}
+
 }  // namespace
 
 Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const AskIndex>& index,
@@ -135,6 +221,8 @@ Replied ask_reply_to_tokens(const ModelPack& pack, const std::shared_ptr<const A
         if (std::optional<Replied> numbers = reply_with_number_words(pack, index, tokens)) return std::move(*numbers);
     if (ask_reply_asks_the_user(replied.reply))
         if (std::optional<Replied> numbers = reply_with_prefixed_numbers(pack, index, tokens, replied.reply)) return std::move(*numbers);
+    if (ask_reply_asks_the_user(replied.reply))
+        if (std::optional<Replied> digits = reply_with_digit_runs(pack, index, tokens, replied.reply)) return std::move(*digits);
     return replied;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ask/words/same_qualifier_words.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/roles/role_check.hpp"
@@ -340,7 +341,11 @@ void check_qualifiers(Check& c) {
         // not the one it lacks: the first of the noun's words it never says is.
         const WordSet said = own_words(c);
         size_t lacking = i;
-        while (lacking < n.words.size() && said.count(n.words[lacking])) ++lacking;
+        const auto says_word = [&](const std::string& w) {
+            const std::string_view same = ask_same_qualifier(w);
+            return said.count(w) > 0 || (!same.empty() && said.count(std::string(same)) > 0);
+        };
+        while (lacking < n.words.size() && says_word(n.words[lacking])) ++lacking;
         if (lacking == n.words.size()) {
             c.doubt("the question asks for the " + noun_text(c) + ", which this reading does not read as a result of this capability");
             return;
