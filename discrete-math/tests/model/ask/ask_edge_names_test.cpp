@@ -51,43 +51,6 @@ TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {
     testing::expect_read(kNamed);
 }
 
-// Dashes join two vertices both ways: a capability of arcs reads them only where
-// the question says its graph is directed; otherwise it asks, its form holding
-// no guess of which way each arc goes. Arrows say it themselves.
-const Worded kDirection[] = {
-    {"How many strongly connected components does the graph with edges a-b, c-d have?", "strongly_connected", "{}",
-     nullptr, nullptr},
-    {"Find a topological sort of the graph with edges A-B, B-C.", "topological_sort", "{}", nullptr, nullptr},
-    {"Is the graph with edges 1-2, 2-3, 3-4 strongly connected?", "strongly_connected", "{}", nullptr, nullptr},
-    {"How many strongly connected components does the directed graph with edges a-b, c-d have?", "strongly_connected",
-     R"({"edges":[["a","b"],["c","d"]]})", "count", "4"},
-    {"How many strongly connected components does the graph with edges a->b, b->a, c->d have?", "strongly_connected",
-     R"({"edges":[["a","b"],["b","a"],["c","d"]]})", "count", "3"},
-    {"Topologically sort the DAG with edges 1-2, 2-3.", "topological_sort", R"({"edges":[[1,2],[2,3]]})", "order",
-     R"(["1","2","3"])"},
-    // Undirected capabilities read dashes as they always did.
-    {"How many connected components does the graph with edges a-b, c-d have?", "connected_components",
-     R"({"edges":[["a","b"],["c","d"]]})", "count", "2"},
-};
-
-TEST(AskEdgeNames, DashesAreArcsOnlyWhereTheGraphIsSaidDirected) {
-    for (const testing::Worded& w : kDirection) {
-        SCOPED_TRACE(w.question);
-        const JsonValue r = ask_question(dm_model(), w.question);
-        if (!w.output) {
-            const std::string message = testing::text_at(r, "message");
-            EXPECT_NE(message.find("are written with dashes, and the question does not say the graph is directed"),
-                      std::string::npos) << message;
-        }
-    }
-    testing::expect_read(kDirection);
-    // Asked for another cause, the form holds no arcs guessed from dashes either.
-    const testing::Worded other_cause[] = {
-        {"Is the graph with edges 1-2, 2-3 acyclic?", "directed_cycle", "{}", nullptr, nullptr},
-    };
-    testing::expect_read(other_cause);
-}
-
 // Pairs in round brackets with no list around them, or pairs of capital
 // letters, are the edge list they write; one pair alone is no list.
 const Worded kTuples[] = {

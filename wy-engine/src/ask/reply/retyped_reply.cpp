@@ -4,15 +4,12 @@
 #include "ask/reply/retyped_reply.hpp"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "ask/ask_index.hpp"
-#include "ask/asked_phrase.hpp"
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
@@ -33,36 +30,6 @@
 namespace wy {
 
 namespace {
-
-// A run of edges written with dashes ("a-b, c-d") read for an input of arcs
-// (its meaning writes them "u->v"), where the question neither writes an arrow
-// in it nor says its graph is directed: the run as typed. A dash joins two
-// vertices both ways; which way each arc goes the question does not say.
-std::optional<std::string> edge_runs_dashed_undirected(const QuestionTokens& tokens, const QuestionTokens& runs, const InputDecl& in) {
-    if (in.meaning.find("->") == std::string::npos) return std::nullopt;
-    static constexpr std::array<std::string_view, 5> kDirected = {"directed", "digraph", "dag", "arc", "oriented"};
-    for (const QuestionToken& t : tokens)
-        if (t.kind == TokenKind::WordToken)
-            for (const std::string& w : ask_words(t.text))
-                if (ask_in_list(kDirected, w)) return std::nullopt;
-    for (const QuestionToken& run : runs) {
-        if (run.kind != TokenKind::ListToken || run.end <= run.begin) continue;
-        std::string typed;
-        bool dash = false, arrow = false;
-        for (const QuestionToken& t : tokens) {
-            if (t.begin < run.begin || t.end > run.end || t.end <= t.begin) continue;
-            arrow = arrow || t.kind == TokenKind::ListToken;  // a list typed as one says its pairs' order
-            if (!typed.empty() && t.space_before) typed += ' ';
-            typed += t.raw;
-            for (std::string_view mark : {"-", "\u2010", "\u2011", "\u2012", "\u2013", "\u2014", "\u2212"})
-                dash = dash || t.raw.find(mark) != std::string::npos;
-            for (std::string_view mark : {">", "\u2192", "\u27F6", "\u21D2"})
-                arrow = arrow || t.raw.find(mark) != std::string::npos;
-        }
-        if (dash && !arrow && !typed.empty()) return typed;
-    }
-    return std::nullopt;
-}
 
 // "the graph 1-2, 2-3, 3-1": the dashes join vertices where the reading is of
 // a capability that takes edges and reads the run as them; elsewhere they stay
@@ -87,38 +54,8 @@ std::optional<Replied> reply_with_edge_runs(const ModelPack& pack, const std::sh
                    return n.is_string() && n.as_string() == symbol;
                });
     };
-    for (const InputDecl& in : p->inputs) {
-        if (in.type != "edges" || !(inputs->find(in.symbol) || needed(in.symbol))) continue;
-        if (std::optional<std::string> dashed = edge_runs_dashed_undirected(tokens, *runs, in)) {
-            // An answer would read each dash as an arc: the reply asks, saying so.
-            JsonValue asks = replied.reply;
-            if (ask_reply_text(reply, "outcome") == SOLVED) {
-                Reading reading;
-                reading.key = p->key;
-                reading.doubt.push_back("the edges '" + *dashed +
-                                        "' are written with dashes, and the question does not say the graph is directed");
-                asks = ask_asking_instead(*p, reply, reading, *runs);
-            }
-            // Which way each arc goes is not given: the form holds no guess of it.
-            if (const JsonValue* held = asks.find("inputs"); held && held->is_object() && held->find(in.symbol)) {
-                JsonValue kept = JsonValue::object();
-                for (const auto& [name, value] : held->members())
-                    if (name != in.symbol) kept.set(name, value);
-                if (const JsonValue* request = asks.find("request"); request && request->is_object()) {
-                    JsonValue changed = *request;
-                    changed.set("inputs", kept);
-                    asks.set("request", std::move(changed));
-                }
-                asks.set("inputs", std::move(kept));
-                JsonValue needs = JsonValue::array();
-                if (const JsonValue* had = asks.find("needs"); had && had->is_array()) needs = *had;
-                if (in.required) needs.push_back(JsonValue::string(in.symbol));
-                asks.set("needs", std::move(needs));
-            }
-            return Replied{std::move(asks), replied.left_aside};
-        }
-        return replied;
-    }
+    for (const InputDecl& in : p->inputs)
+        if (in.type == "edges" && (inputs->find(in.symbol) || needed(in.symbol))) return replied;
     return std::nullopt;
 }
 
