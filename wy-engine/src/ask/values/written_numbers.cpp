@@ -491,6 +491,8 @@ std::optional<long long> ordinal_word(std::string_view w) {
                                                               "sixtieth",  "seventieth", "eightieth", "ninetieth"};
     static constexpr std::array<std::string_view, 9> kSmall = {"first", "second", "third", "fourth", "fifth",
                                                                "sixth", "seventh", "eighth", "ninth"};
+    // Every ordinal word ends as "-th", "first", "second" or "third" do: most words are none.
+    if (w.empty() || (w.back() != 'h' && w.back() != 't' && w.back() != 'd')) return std::nullopt;
     for (size_t k = 3; k < kUnits.size(); ++k)
         if (w == kUnits[k]) return static_cast<long long>(k);
     for (size_t k = 0; k < kTens.size(); ++k) {
