@@ -16,6 +16,7 @@
 #include "ask/choose/changed_meaning.hpp"
 #include "ask/forms.hpp"
 #include "ask/forms/form_candidates.hpp"
+#include "ask/inputs/procedure_words.hpp"
 #include "ask/reader_routines.hpp"
 #include "ask/reading.hpp"
 #include "ask/roles/asked_output.hpp"
@@ -28,6 +29,13 @@
 namespace wy {
 
 namespace {
+
+// The result the tokens ask of the capability, compared with its words as the
+// index keeps them made: made again for every reply, they cost more than the reading.
+std::optional<std::string> form_asked_output(const ModelPack& pack, const AskIndex& index, const Procedure& p,
+                                             const QuestionTokens& tokens) {
+    return ask_asked_output(*ask_procedure_words(pack, index, p)->asked_output, tokens, ask_asked_of_question(tokens));
+}
 
 struct FormHit {
     const FormEntry* form;
@@ -126,7 +134,7 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
     const size_t closing = ask_harmless_closing(tokens, opening, tokens.size());
     const QuestionTokens asked(tokens.begin() + static_cast<std::ptrdiff_t>(opening),
                                tokens.end() - static_cast<std::ptrdiff_t>(closing));
-    if (p) reading.target = ask_asked_output(*p, asked.empty() ? tokens : asked);
+    if (p) reading.target = form_asked_output(pack, index, *p, asked.empty() ? tokens : asked);
     if (!skipped.empty()) {
         reading.read.assign(tokens.size(), true);
         for (size_t at : skipped)
@@ -142,7 +150,7 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
                 return t.kind == TokenKind::WordToken && ask_fold_word(t.text) == ask_fold_word(ask_lower(symbol));
             });
         };
-        if (std::optional<std::string> documented = p ? ask_asked_output(*p, form.tokens) : std::nullopt;
+        if (std::optional<std::string> documented = p ? form_asked_output(pack, index, *p, form.tokens) : std::nullopt;
             documented && reading.target && *documented != *reading.target &&
             !ask_measure_of_documented(pack, form, tokens) && !(names_too(*documented) && names_too(*reading.target)))
             reading.doubt.push_back("the question asks for the " + *reading.target + " result, the documented question "
@@ -173,7 +181,7 @@ std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& ind
         reading.needs.push_back(name);
         reading.doubt.push_back(std::move(why));
     }
-    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = ask_asked_output(*p, tokens);
+    if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = form_asked_output(pack, index, *p, tokens);
     return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
 }
 

@@ -175,7 +175,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         if (pronoun)
             s.doubt("the question says '" + text_echo(s.tokens[*pronoun - 1].raw + " " + s.tokens[*pronoun].raw) +
                     "', which this reading does not account for");
-        else if (ask_written_as_possessive(s.tokens, h)) s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
+        else if (ask_written_as_possessive(s.question->possessive_forms(), h)) s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         else if (std::optional<std::string> value = asked_value_doubt(h, false)) s.doubt(*value);
         // A word of no language the reader reads ("Mi amigo", "Je ne comprends")
         // is not known to be what is asked: it is only not read.
@@ -271,7 +271,7 @@ void ask_read_asked_quantity(InputReaderState& s) {
             // What it is of is the text read ("arrangements of BANANA"): the words after it say no more of what is asked.
             if (s.text_words.count(piece)) return;
             if (left_out(piece) || w.count(piece)) continue;
-            std::optional<std::string> value = ask_written_as_possessive(s.tokens, piece) ? std::nullopt : asked_value_doubt(piece, true);
+            std::optional<std::string> value = ask_written_as_possessive(s.question->possessive_forms(), piece) ? std::nullopt : asked_value_doubt(piece, true);
             if (value) s.doubt(*value);
             else s.doubt("the question asks about '" + text_echo(piece) + "', which this capability does not mention");
             return;

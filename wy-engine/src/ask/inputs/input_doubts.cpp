@@ -289,11 +289,13 @@ void ask_doubt_asked_result(InputReaderState& s) {
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in
 // it: its first writing there, as typed ("On page 212 of my book: What is ..."); none where
 // the clause writes it or no token shows it.
-std::optional<std::string> written_outside_asking(const QuestionTokens& t, const std::string& word) {
-    const auto [start, end] = ask_asked_span(t);
+std::optional<std::string> written_outside_asking(const InputQuestion& q, const std::string& word) {
+    const QuestionTokens& t = q.tokens();
+    const std::vector<std::string>& folded = q.folded_texts();
+    const auto [start, end] = q.asked().span;
     std::optional<std::string> outside;
     for (size_t k = 0; k < t.size(); ++k)
-        if (t[k].raw == word || (t[k].kind == TokenKind::WordToken && (t[k].text == word || ask_fold_word(t[k].text) == word))) {
+        if (t[k].raw == word || (t[k].kind == TokenKind::WordToken && (t[k].text == word || folded[k] == word))) {
             if (k >= start && k < end) return std::nullopt;
             if (!outside) outside = t[k].raw;
         }
@@ -324,7 +326,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2)) ||
                   ask_one_is_pronoun(s.tokens, k);
     }
-    if (!pronoun && !ask_written_as_possessive(s.tokens, *found) && (number_words.has(word.text) || ask_reads_number_word(word)))
+    if (!pronoun && !ask_written_as_possessive(s.question->possessive_forms(), *found) && (number_words.has(word.text) || ask_reads_number_word(word)))
         s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
     // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
     // nor is a relative pronoun ("the graph whose edges are ...").
@@ -333,7 +335,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         s.doubt("the question says '" + text_echo(*found) + "', which this reading does not account for");
     // Only a word of the clause that asks is something asked about; one before or after it
     // ("On page 212 of my book: Convert ...") is only not read.
-    else if (const std::optional<std::string> typed = written_outside_asking(s.tokens, *found))
+    else if (const std::optional<std::string> typed = written_outside_asking(*s.question, *found))
         s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
     else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }

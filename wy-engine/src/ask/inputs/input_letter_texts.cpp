@@ -158,9 +158,10 @@ namespace wy {
 
 bool ask_names_text_read(const InputReaderState& s, const std::string& word) {
     const QuestionTokens& t = s.tokens;
+    const std::vector<std::string>& folded = s.question->folded_texts();
     const std::string name = ask_fold_word(ask_lower(word));
     for (size_t k = 0; k + 1 < t.size(); ++k) {
-        if (t[k].kind != TokenKind::WordToken || ask_fold_word(t[k].text) != name || !s.text_words.count(ask_fold_word(t[k + 1].text)))
+        if (t[k].kind != TokenKind::WordToken || folded[k] != name || !s.text_words.count(folded[k + 1]))
             continue;
         for (const NamedInput& in : s.reading.inputs)
             if (ask_fold_word(ask_lower(in.name)) == name && std::holds_alternative<InputValue::Text>(in.value.v)) return true;

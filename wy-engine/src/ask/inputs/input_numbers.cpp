@@ -394,12 +394,15 @@ void ask_place_numbers(InputReaderState& s) {
     // part and the whole alike: all of them are taken.
     // A pool named without its number ("from a shelf", "out of the books") is another whole.
     static const WordClass& pool_words = ask_word_class("pool_words");
-    const bool pool_named = std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) {
-        return k.kind == TokenKind::WordToken && (pool_words.has(k.text) || k.text == "out");
-    });
+    // Looked for only where the rest holds: most capabilities have no such pair.
+    const auto pool_named = [&] {
+        return std::any_of(t.begin(), t.end(), [&](const QuestionToken& k) {
+            return k.kind == TokenKind::WordToken && (pool_words.has(k.text) || k.text == "out");
+        });
+    };
     std::optional<StatedNumber> lone;
     if (pair && s.words->one_number_for_both && written_numbers == 1 && numbers.size() == 1 && sides[0] == PoolSide::None &&
-        !pool_named && !s.filled(*pair->first) && !s.filled(*pair->second))
+        !pool_named() && !s.filled(*pair->first) && !s.filled(*pair->second))
         lone = numbers[0];
     const std::vector<const InputDecl*> inputs = ask_next_number_input(s);
     std::vector<const WordSet*> input_words;

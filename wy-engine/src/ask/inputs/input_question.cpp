@@ -142,6 +142,19 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
     return kept.emplace(std::move(out));
 }
 
+const std::vector<std::string>& InputQuestion::folded_texts() const {
+    if (folded_texts_) return *folded_texts_;
+    std::vector<std::string> out;
+    out.reserve(tokens_.size());
+    for (const QuestionToken& t : tokens_) out.push_back(ask_fold_word(t.text));
+    return folded_texts_.emplace(std::move(out));
+}
+
+const std::vector<PossessiveForms>& InputQuestion::possessive_forms() const {
+    if (!possessive_forms_) possessive_forms_ = ask_possessive_forms(tokens_);
+    return *possessive_forms_;
+}
+
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {
     thread_local std::shared_ptr<const InputQuestion> last;
     if (!last || !same_tokens(last->tokens(), tokens)) last = std::make_shared<const InputQuestion>(tokens);

@@ -19,6 +19,7 @@
 #include "ask/roles/asked_output.hpp"
 #include "ask/tokens.hpp"
 #include "ask/values/literals.hpp"
+#include "ask/values/written_numbers.hpp"
 
 namespace wy {
 
@@ -57,6 +58,9 @@ public:
     // asked noun's only where it names a result (`named`): "How many odd-degree
     // vertices ...", not "Euler tour of ...", which names none.
     const std::vector<std::string>& telling_stems(bool named) const;
+    // Each token's text folded (ask_fold_word), a word's or any other's.
+    const std::vector<std::string>& folded_texts() const;
+    const std::vector<PossessiveForms>& possessive_forms() const;  // ask_possessive_forms
 
 private:
     const QuestionTokens tokens_;
@@ -70,6 +74,8 @@ private:
     mutable std::map<size_t, std::optional<UnitAfter>> units_;
     mutable std::map<std::pair<size_t, size_t>, std::vector<ContextWord>> context_;
     mutable std::optional<std::vector<std::string>> telling_stems_[2];  // by `named`
+    mutable std::optional<std::vector<std::string>> folded_texts_;
+    mutable std::optional<std::vector<PossessiveForms>> possessive_forms_;
 };
 
 // The question of the tokens: the one this thread read last where its tokens

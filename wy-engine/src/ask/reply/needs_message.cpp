@@ -1088,6 +1088,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
     const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
     const std::vector<std::string> all_causes = causes;
+    // Each cause is held against every other: the words each quotes are cut once.
+    std::vector<std::optional<std::vector<std::string>>> all_quoted(all_causes.size());
     std::erase_if(causes, [&](const std::string& c) {
         const bool inside_stretch = says_stretch(c) || of_one_word(c);
         if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
@@ -1095,7 +1097,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
             if (other == c || (in_words(c) && !in_words(other))) return false;
             if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
-            const std::vector<std::string> whole = words_quoted(other);
+            std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
+            if (!kept) kept = words_quoted(other);
+            const std::vector<std::string>& whole = *kept;
             return whole.size() > part.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
         });
     });

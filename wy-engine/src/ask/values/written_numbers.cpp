@@ -331,17 +331,33 @@ bool ask_possessive_word(std::string_view raw) {
     return raw.size() > 2 && (raw.ends_with("'s") || raw.ends_with("\u2019s"));
 }
 
-bool ask_written_as_possessive(std::span<const QuestionToken> tokens, std::string_view word) {
-    bool possessive = false;
+std::vector<PossessiveForms> ask_possessive_forms(std::span<const QuestionToken> tokens) {
+    std::vector<PossessiveForms> out;
     for (const QuestionToken& t : tokens) {
         if (t.kind != TokenKind::WordToken) continue;
-        const bool marked = ask_possessive_word(t.raw);
-        const std::string stem = ask_lower(marked ? t.raw.substr(0, t.raw.size() - (t.raw.ends_with("'s") ? 2 : 4)) : t.raw);
-        if (stem != word && ask_fold_word(stem) != word && ask_fold_word(stem + "s") != word && stem + "s" != word) continue;
-        if (!marked) return false;
+        PossessiveForms f;
+        f.marked = ask_possessive_word(t.raw);
+        f.stem = ask_lower(f.marked ? t.raw.substr(0, t.raw.size() - (t.raw.ends_with("'s") ? 2 : 4)) : t.raw);
+        f.stem_s = f.stem + "s";
+        f.folded = ask_fold_word(f.stem);
+        f.folded_s = ask_fold_word(f.stem_s);
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+bool ask_written_as_possessive(const std::vector<PossessiveForms>& forms, std::string_view word) {
+    bool possessive = false;
+    for (const PossessiveForms& f : forms) {
+        if (f.stem != word && f.folded != word && f.folded_s != word && f.stem_s != word) continue;
+        if (!f.marked) return false;
         possessive = true;
     }
     return possessive;
+}
+
+bool ask_written_as_possessive(std::span<const QuestionToken> tokens, std::string_view word) {
+    return ask_written_as_possessive(ask_possessive_forms(tokens), word);
 }
 
 std::string ask_as_written(const QuestionToken& token) {
@@ -475,6 +491,8 @@ std::optional<long long> ordinal_word(std::string_view w) {
                                                               "sixtieth",  "seventieth", "eightieth", "ninetieth"};
     static constexpr std::array<std::string_view, 9> kSmall = {"first", "second", "third", "fourth", "fifth",
                                                                "sixth", "seventh", "eighth", "ninth"};
+    // Every ordinal word ends as "-th", "first", "second" or "third" do: most words are none.
+    if (w.empty() || (w.back() != 'h' && w.back() != 't' && w.back() != 'd')) return std::nullopt;
     for (size_t k = 3; k < kUnits.size(); ++k)
         if (w == kUnits[k]) return static_cast<long long>(k);
     for (size_t k = 0; k < kTens.size(); ++k) {

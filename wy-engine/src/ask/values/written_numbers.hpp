@@ -85,6 +85,14 @@ bool ask_possessive_word(std::string_view raw);
 // Whether the tokens write the (lower-case, folded or not) word only with a
 // possessive "'s": "one" of "Find the one's complement".
 bool ask_written_as_possessive(std::span<const QuestionToken> tokens, std::string_view word);
+// What each word token is compared as there: its stem without the "'s", lower-cased, with
+// and without an "s", each folded too. A reader asking of many words works them out once.
+struct PossessiveForms {
+    bool marked = false;  // written with the "'s"
+    std::string stem, stem_s, folded, folded_s;
+};
+std::vector<PossessiveForms> ask_possessive_forms(std::span<const QuestionToken> tokens);
+bool ask_written_as_possessive(const std::vector<PossessiveForms>& forms, std::string_view word);
 
 // The whole number in words that the word at i stands in, [first, end): a
 // count, an ordinal, a scale, a multiplier or a fraction with the words that
