@@ -343,7 +343,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is the graph with edges A~B, B~C, C~A bipartite?", "edges is not read", "does not give"},
         {"Does the directed graph with edges A \u21D2 B, B \u21D2 C have a cycle?", "edges is not read", "does not give"},
         // A prime set as a superscript marks the value, raising it to no power; its quote is the text as typed.
-        {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of 'gcd(21,35)^{\\prime\\prime}' is not read",
+        {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of '\\gcd(21,35)^{\\prime\\prime}' is not read",
          "applies a power"},
         // A symbol set with "=" to a constant written as a sign is given, not asked, and may hold its input.
         {"Evaluate p \u2227 q when p = \u22A4, q = \u22A5.", "", "written as the symbol"},
@@ -576,12 +576,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "[["},
         // A quote is the whole run typed without a blank that it stands in, not a piece of it.
         {"What is the *3*rd Catalan number?", "'*3*rd'", "'rd'"},
-        {"What is $\\gcd(21,35)\\%$?", "'gcd(21,35)\\%'", "'(21,35)"},
+        {"What is $\\gcd(21,35)\\%$?", "'\\gcd(21,35)\\%'", "'(21,35)"},
         {"[url]https://x.org/97[/url] Is 91 prime?", "'[url]https://x.org/97[/url]'", "'https://x.'"},
         {"Is '97' prime?", "'97'", "\"97'"},
         // ... but a character named as such, or a piece named of a longer quote, stays as it is.
         {"Convert 3.75 to binary", "'.' is not a digit", "'3.75' is not"},
-        {"What is $\\lcm(4,6)\\#$?", "'#' of 'lcm(4,6)\\#'", "'$"},
+        {"What is $\\lcm(4,6)\\#$?", "'#' of '\\lcm(4,6)\\#'", "'$"},
         // A sentence that asks, its result owned by "their", is the question's, not a person's aside.
         {"The numbers are 84 and 36. What is their gcd?", "Greatest common divisor", "no place here"},
         // What "how many" opens is what is counted, never a question of its own.
@@ -599,6 +599,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word before the clause that asks is not read, not asked about.
         {"The lab sheet mentions LOAD -97. What is the 8-bit two's complement of -97?", "'The lab sheet mentions LOAD -97.'",
          "asks about 'LOAD'"},
+        {"On page 212 of my book: Convert 255 to binary.", "the question says 'book'", "asks about"},
+        // A question that names no result of the capability says no word that would tell it from another.
+        {"Evaluate (p -> q) & r.", "does not name a result", "which tells this capability from"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

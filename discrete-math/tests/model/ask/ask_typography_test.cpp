@@ -136,6 +136,10 @@ TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
         // A run is quoted whole, ended where a bracket it would leave unpaired stands.
         {"$\\text{**<b>Is 97 prime?</b>**}$", "'prime?</b>**'"},
         {"What is np.lcm(4, 6)?", "'What is np.lcm'"},
+        // A command with its backslash; a prime that closes no quote with its letters; one run once.
+        {"What is the 5\\textsuperscript{th} Catalan number?", "'\\textsuperscript{th}'"},
+        {"Find the minimal DNF of AB' + AB.", "\"AB'\""},
+        {"What is the 1&#8201;0th Fibonacci number?", "but '1&#8201;0th' is not read"},
     };
     for (const auto& c : cases) {
         const JsonValue r = ask_question(dm_model(), c.typed);

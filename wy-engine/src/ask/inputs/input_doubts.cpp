@@ -12,6 +12,7 @@
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
@@ -290,7 +291,13 @@ void ask_doubt_asked_result(InputReaderState& s) {
 // it: its first writing there, as typed ("On page 212 of my book: What is ..."); none where
 // the clause writes it or no token shows it.
 std::optional<std::string> written_outside_asking(const QuestionTokens& t, const std::string& word) {
-    const auto [start, end] = ask_asked_span(t);
+    auto [start, end] = ask_asked_span(t);
+    // A clause after a colon that opens with a verb that asks or acts ("...: Convert 255 to binary.")
+    // is the one that asks, where no question word marks another.
+    for (size_t i = start; i + 1 < end; ++i)
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == ":" && t[i + 1].kind == TokenKind::WordToken &&
+            (ask_is_request_verb(t[i + 1].text) || ask_is_action_verb(t[i + 1].text)))
+            start = i + 1;
     std::optional<std::string> outside;
     for (size_t k = 0; k < t.size(); ++k)
         if (t[k].raw == word || (t[k].kind == TokenKind::WordToken && (t[k].text == word || ask_fold_word(t[k].text) == word))) {
@@ -383,7 +390,11 @@ void ask_doubt_siblings(InputReaderState& s) {
                 return;
             }
         }
-        s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
+        // Where the question names no result of this capability, which word would tell it from a
+        // sibling is no fact of the question ("Evaluate (p -> q) & r.").
+        if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") ==
+            s.reading.doubt.end())
+            s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
         return;
     }
 }

@@ -123,6 +123,10 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         {"| 3 | Is 97 prime? |", "Is 97 prime?", "3"},
         {"| Q12 | What is the next prime? |", "What is the next prime?", "Q12"},
         {"| n | 97 |", "n | 97", ""},
+        // So is a first cell holding only a label's word, bold or not; a lone "q" may be a column of a truth table.
+        {"| **Q** | <i>$3^{200} \\bmod 13$</i> |", "3^200 mod 13", "Q"},
+        {"| Question | is 97 prime? |", "is 97 prime?", "Question"},
+        {"| q | p -> q |", "q | p -> q", ""},
     });
 }
 
