@@ -602,6 +602,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"On page 212 of my book: Convert 255 to binary.", "the question says 'book'", "asks about"},
         // A question that names no result of the capability says no word that would tell it from another.
         {"Evaluate (p -> q) & r.", "does not name a result", "which tells this capability from"},
+        // A second question of the same capability joined by "and" is said to be one.
+        {"What is the gcd of 30 and 45, and what is the lcm of 12 and 18?", "'what is the lcm of 12 and 18' is a second question",
+         "could not be placed"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
