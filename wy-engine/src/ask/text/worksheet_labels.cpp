@@ -324,7 +324,13 @@ size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
     if (!id) {
         // Only a word and its colon: "Question:".
         if (closing) return 0;
-        return q == w && q < s.size() && s[q] == U':' && apart(s, q + 1) ? q + 1 : 0;
+        if (q == w && q < s.size() && s[q] == U':' && apart(s, q + 1)) return q + 1;
+        // A capital word alone, or with a prompt's ">", before a capital word that opens a question ("Q> Is 97
+        // prime?", "Q Is ..." where a summary's tags set "Q" apart): it heads the question as "Q:" does.
+        if (strict || !ask_is_upper(s[p]) || w >= s.size() || (!label_blank(s[w]) && s[w] != U'>')) return 0;
+        size_t e = w, n = after_blanks(s, w);
+        if (n < s.size() && s[n] == U'>' && apart(s, n + 1)) e = n + 1, n = after_blanks(s, e);
+        return n < s.size() && ask_is_upper(s[n]) && in_class(s, n, letters_end(s, n), "question_frame_words") ? e : 0;
     }
     size_t end = id;
     if (const size_t of = after_blanks(s, end), e = letters_end(s, of); same_word(s, of, e, U"of")) {
