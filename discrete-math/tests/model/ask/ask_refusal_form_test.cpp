@@ -213,6 +213,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A text, an edge or a formula a later part corrects is not left in the form, and names no result.
         {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD.", "{}", "names another result"},
         {"How many anagrams of BANANA are there? Sorry, I meant PAPAYA.", "{}", "names another result"},
+        // A text in capitals is corrected as typed: the key "KEY" by "key LEMON", "LEMON" by "LEMONS".
+        {"Encrypt HELLO WORLD with the Vigenere key KEY. Sorry, key LEMON.", "{}", "names another result"},
+        {"Encrypt HELLO with the Vigenere key LEMON. Sorry, key LEMONS.", "{}", "names another result"},
         {"Find the minimal DNF of (A & B) | (A & ~B & C). Sorry, (A & B) | (A & ~B).", "{}", "does not read whole"},
         {"How many connected components does the graph with edges A-B, C-D, D-E have? Sorry, edges A-B, B-C, D-E.", "{}",
          "names another result"},
