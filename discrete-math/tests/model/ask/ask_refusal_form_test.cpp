@@ -252,6 +252,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"We know P(5, 2) = 20. Compute P(7, 3).", "{}", "two questions"},
         {"Example: 17 mod 5 = 2. What is 200 mod 9?", "{}", "two questions"},
         {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
+        // A fraction given by name to a whole-number input is not read as it, and blamed on nothing else.
+        {"Find the RSA private key d for p = 61, q = 53 and e = 17.5.", R"({"p":61,"q":53})", "does not say"},
         // An input named twice in one list of settings holds neither value.
         {"Find the RSA private key d for p = 11, p = 13 and e = 7.", R"({"e":7})", "has no place"},
         {"Let n = 10. How many partitions of n are there? (n = 12 in the book)", "{}", "has no place"},
