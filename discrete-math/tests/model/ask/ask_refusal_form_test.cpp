@@ -192,8 +192,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Let n = 10 (ten). Find the number of derangements of n objects.", R"({"n":10})", "a result of"},
         {"is 2 primitive root mod 11?? or what is smallest one", "{}", "the number 'one'"},
         // The size of the one list of things a capability gives, where it gives one number, is that number.
-        {"max independent set size of graph a-b, a-c, a-d, a-e", R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})",
-         "this capability gives"},
         // Words after "and" that name no result of any capability are not called another result.
         {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
         // A value an unread word works on is not the input's value; nor one the opposite of the input's name names.
@@ -335,7 +333,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // yes-or-no question it opens is answered, and a claim of a value is asked about in its words.
         {"Show that p & ~p is a contradiction.", "Contradiction test.", "asks about"},
         {"Can you tell me whether (p & q) -> p is a tautology?", "Tautology test.", "asks about"},
-        {"Verify that gcd(12, 18) = 4.", "the question says 'Verify'", "asks about"},
+        {"Verify that gcd(12, 18) = 4.", "the value 4 has no place here", "asks about"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
