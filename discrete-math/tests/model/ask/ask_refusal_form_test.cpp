@@ -605,6 +605,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"On page 212 of my book: Convert 255 to binary.", "the question says 'book'", "asks about"},
         // A question that names no result of the capability says no word that would tell it from another.
         {"Evaluate (p -> q) & r.", "does not name a result", "which tells this capability from"},
+        // A compound of the capability's own words names no result asked for.
+        {"Caesar-encrypt attack at dawn with key 13.", "", "is not a word of this capability"},
         // A run typed with a tag no step reads bounds nothing.
         {"Is 9<foo>7 prime?", "'9<foo>7' is not read", "the bound"},
         // A second question of the same capability joined by "and" is said to be one.
