@@ -89,7 +89,7 @@ TEST(AskAccount, AMarkNoStepReadsMakesTheReplyAsk) {
         {"F(7)!", "'F(7)!'", "n", nullptr},
         {"How many primes below 100!", "'100!'", nullptr, "x"},
         // A spacing command of typeset maths leaves the mark on the call; a quote mark that closes no quote is read by none.
-        {"Evaluate $\\gcd(21,35)\\,!$.", "'gcd(21,35)\\,!'", "numbers", nullptr},
+        {"Evaluate $\\gcd(21,35)\\,!$.", "'\\gcd(21,35)\\,!'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u2019 please.", "'lcm(4, 6)\u2019'", "numbers", nullptr},
         {"Compute lcm(4, 6)\u00B4 please.", "'lcm(4, 6)\u00B4'", "numbers", nullptr},
         // A blank or a no-break space between a value or a call and its mark leaves it on them,

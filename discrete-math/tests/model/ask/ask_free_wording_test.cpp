@@ -35,6 +35,10 @@ const Worded kFreeWorded[] = {
     // A result asked by its own name is what its meaning defines ("largest distance").
     {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "graph_diameter",
      R"({"edges":[[1,2],[2,3],[3,4],[4,5]]})", "diameter", "4"},
+    // A phrase of the capability's own that a sibling's never writes tells them apart ("independent set", "always true").
+    {"max independent set size of graph a-b, a-c, a-d, a-e", "independence_number",
+     R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})", "independence_number", "4"},
+    {"Is p -> q always true?", "logic_tautology", R"({"formula":"p -> q"})", "tautology", "false"},
 };
 
 // Chat shortens a word ("calc", "inv", "coeff", "eqn", "max"): read as the word it stands for, on either path.

@@ -421,7 +421,7 @@ TEST(AskNumbers, ExponentsWrittenAsPowersAreTheirValue) {
 TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
     const Written cases[] = {
         {"What is $\\gcd(12, 18)^2$?", "gcd_lcm", nullptr, nullptr, nullptr, {},
-         "'gcd(12, 18)^2' applies a power to the value of gcd(12, 18), which this reader does not work out"},
+         "'\\gcd(12, 18)^2' applies a power to the value of gcd(12, 18), which this reader does not work out"},
         {"gcd(12, 18)\u00B2", "gcd_lcm", nullptr, nullptr, nullptr, {}, "applies a power to the value of gcd(12, 18)"},
         {"What is $F_{7}^{3}$?", "fibonacci", nullptr, nullptr, nullptr, {"343"},
          "'F_{7}^{3}' applies a power to the value of F_7"},

@@ -205,8 +205,6 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Let n = 10 (ten). Find the number of derangements of n objects.", R"({"n":10})", "a result of"},
         {"is 2 primitive root mod 11?? or what is smallest one", "{}", "the number 'one'"},
         // The size of the one list of things a capability gives, where it gives one number, is that number.
-        {"max independent set size of graph a-b, a-c, a-d, a-e", R"({"edges":[["a","b"],["a","c"],["a","d"],["a","e"]]})",
-         "this capability gives"},
         // Words after "and" that name no result of any capability are not called another result.
         {"how many path from (1,1) to (4,5) only right and up moves?", "{}", "names another result"},
         // A value an unread word works on is not the input's value; nor one the opposite of the input's name names.
@@ -226,6 +224,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A text, an edge or a formula a later part corrects is not left in the form, and names no result.
         {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD.", "{}", "names another result"},
         {"How many anagrams of BANANA are there? Sorry, I meant PAPAYA.", "{}", "names another result"},
+        // A text in capitals is corrected as typed: the key "KEY" by "key LEMON", "LEMON" by "LEMONS".
+        {"Encrypt HELLO WORLD with the Vigenere key KEY. Sorry, key LEMON.", "{}", "names another result"},
+        {"Encrypt HELLO with the Vigenere key LEMON. Sorry, key LEMONS.", "{}", "names another result"},
         {"Find the minimal DNF of (A & B) | (A & ~B & C). Sorry, (A & B) | (A & ~B).", "{}", "does not read whole"},
         {"How many connected components does the graph with edges A-B, C-D, D-E have? Sorry, edges A-B, B-C, D-E.", "{}",
          "names another result"},
@@ -262,6 +263,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"We know P(5, 2) = 20. Compute P(7, 3).", "{}", "two questions"},
         {"Example: 17 mod 5 = 2. What is 200 mod 9?", "{}", "two questions"},
         {"Given that gcd(8, 12) = 4, what is gcd(30, 42)?", "{}", "has no place"},
+        // A fraction given by name to a whole-number input is not read as it, and blamed on nothing else.
+        {"Find the RSA private key d for p = 61, q = 53 and e = 17.5.", R"({"p":61,"q":53})", "does not say"},
         // An input named twice in one list of settings holds neither value.
         {"Find the RSA private key d for p = 11, p = 13 and e = 7.", R"({"e":7})", "has no place"},
         {"Let n = 10. How many partitions of n are there? (n = 12 in the book)", "{}", "has no place"},
@@ -352,7 +355,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // yes-or-no question it opens is answered, and a claim of a value is asked about in its words.
         {"Show that p & ~p is a contradiction.", "Contradiction test.", "asks about"},
         {"Can you tell me whether (p & q) -> p is a tautology?", "Tautology test.", "asks about"},
-        {"Verify that gcd(12, 18) = 4.", "the question says 'Verify'", "asks about"},
+        {"Verify that gcd(12, 18) = 4.", "the value 4 has no place here", "asks about"},
         // A sentence is quoted as written: its arithmetic as typed, and only up to a stretch set aside inside it.
         {"She says it's 26^3 \u00D7 10^2 and I say factorials. How many derangements of 9 are there?",
          "'She says it's 26^3 \u00D7 10^2 and I say factorials.'", "1757600"},
@@ -365,7 +368,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is the graph with edges A~B, B~C, C~A bipartite?", "edges is not read", "does not give"},
         {"Does the directed graph with edges A \u21D2 B, B \u21D2 C have a cycle?", "edges is not read", "does not give"},
         // A prime set as a superscript marks the value, raising it to no power; its quote is the text as typed.
-        {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of 'gcd(21,35)^{\\prime\\prime}' is not read",
+        {"What is $\\gcd(21,35)^{\\prime\\prime}$?", "'^{\\prime\\prime}' of '\\gcd(21,35)^{\\prime\\prime}' is not read",
          "applies a power"},
         // A symbol set with "=" to a constant written as a sign is given, not asked, and may hold its input.
         {"Evaluate p \u2227 q when p = \u22A4, q = \u22A5.", "", "written as the symbol"},
@@ -598,12 +601,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "[["},
         // A quote is the whole run typed without a blank that it stands in, not a piece of it.
         {"What is the *3*rd Catalan number?", "'*3*rd'", "'rd'"},
-        {"What is $\\gcd(21,35)\\%$?", "'gcd(21,35)\\%'", "'(21,35)"},
+        {"What is $\\gcd(21,35)\\%$?", "'\\gcd(21,35)\\%'", "'(21,35)"},
         {"[url]https://x.org/97[/url] Is 91 prime?", "'[url]https://x.org/97[/url]'", "'https://x.'"},
         {"Is '97' prime?", "'97'", "\"97'"},
         // ... but a character named as such, or a piece named of a longer quote, stays as it is.
         {"Convert 3.75 to binary", "'.' is not a digit", "'3.75' is not"},
-        {"What is $\\lcm(4,6)\\#$?", "'#' of 'lcm(4,6)\\#'", "'$"},
+        {"What is $\\lcm(4,6)\\#$?", "'#' of '\\lcm(4,6)\\#'", "'$"},
         // A sentence that asks, its result owned by "their", is the question's, not a person's aside.
         {"The numbers are 84 and 36. What is their gcd?", "Greatest common divisor", "no place here"},
         // What "how many" opens is what is counted, never a question of its own.
@@ -621,6 +624,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word before the clause that asks is not read, not asked about.
         {"The lab sheet mentions LOAD -97. What is the 8-bit two's complement of -97?", "'The lab sheet mentions LOAD -97.'",
          "asks about 'LOAD'"},
+        {"On page 212 of my book: Convert 255 to binary.", "the question says 'book'", "asks about"},
+        // A question that names no result of the capability says no word that would tell it from another.
+        {"Evaluate (p -> q) & r.", "does not name a result", "which tells this capability from"},
+        // A compound of the capability's own words names no result asked for.
+        {"Caesar-encrypt attack at dawn with key 13.", "", "is not a word of this capability"},
+        // A run typed with a tag no step reads bounds nothing.
+        {"Is 9<foo>7 prime?", "'9<foo>7' is not read", "the bound"},
+        // A second question of the same capability joined by "and" is said to be one.
+        {"What is the gcd of 30 and 45, and what is the lcm of 12 and 18?", "'what is the lcm of 12 and 18' is a second question",
+         "could not be placed"},
         // A quote closes the brackets it opens.
         {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},

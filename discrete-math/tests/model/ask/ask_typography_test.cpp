@@ -73,6 +73,11 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"Reduce &#x2212;17 mod 5.", "mod_reduce", "remainder", "3"},
         {"Is p &and; &not;p a contradiction?", "logic_contradiction", "contradiction", "true"},
         {"[b]What is 3[sup]4[/sup] mod 7?[/b]", "mod_pow", "result", "4"},
+        // A bare "Q" heading the question, by a prompt's mark, a summary's tags or a table's cell, is no symbol q.
+        {"Q> Is 97 prime?", "is_prime", "is_prime", "true"},
+        {"<details><summary>Q</summary>> `Is p & ~p a contradiction?`", "logic_contradiction", "contradiction", "true"},
+        {"| **Q** | <i>$3^{200} \\bmod 13$</i> |", "mod_pow", "result", "9"},
+        {"Is 9<wbr>7 prime?", "is_prime", "is_prime", "true"},
         {"[quote=Sam][color=red]How many derangements of 5 objects are there?[/color][/quote]", "derangements",
          "derangements", "44"},
         // Emphasis inside a tag, and a tag inside emphasis.
@@ -136,6 +141,10 @@ TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
         // A run is quoted whole, ended where a bracket it would leave unpaired stands.
         {"$\\text{**<b>Is 97 prime?</b>**}$", "'prime?</b>**'"},
         {"What is np.lcm(4, 6)?", "'What is np.lcm'"},
+        // A command with its backslash; a prime that closes no quote with its letters; one run once.
+        {"What is the 5\\textsuperscript{th} Catalan number?", "'\\textsuperscript{th}'"},
+        {"Find the minimal DNF of AB' + AB.", "\"AB'\""},
+        {"What is the 1&#8201;0th Fibonacci number?", "but '1&#8201;0th' is not read"},
     };
     for (const auto& c : cases) {
         const JsonValue r = ask_question(dm_model(), c.typed);

@@ -183,10 +183,19 @@ void read_bounds(Account& a) {
         std::optional<WrittenBound> outer = bound->first < p ? ask_written_bound(a.t, bound->first) : std::nullopt;
         const bool stacked = outer && outer->last == bound->first && !any_read(a, outer->first, outer->last);
         const bool own = std::find(taken.begin(), taken.end(), p) != taken.end();
+        // A sign glued to a word on its far side as a tag is ("9<foo>7") bounds nothing: the run is only not read.
+        const auto unread = [&](size_t from, size_t to) {
+            const std::string typed = written(a.t, from, to);
+            bool tag = false;
+            for (size_t k = from > 2 ? from - 2 : 0; k < to && k + 2 < a.t.size() && !tag; ++k)
+                tag = (a.t[k].raw == "<" || a.t[k].raw == "</") && !a.t[k + 1].space_before && a.t[k + 1].kind == TokenKind::WordToken &&
+                      !a.t[k + 2].space_before && a.t[k + 2].raw == ">";
+            a.doubt(tag ? "'" + typed + "' is not read" : "the bound '" + typed + "' is not read");
+        };
         if (stacked)
-            a.doubt("the bound '" + written(a.t, outer->first, last) + "' is not read");
+            unread(outer->first, last);
         else if (!own && !range && !any_read(a, bound->first, bound->last))
-            a.doubt("the bound '" + written(a.t, first, last) + "' is not read");
+            unread(first, last);
     }
 }
 

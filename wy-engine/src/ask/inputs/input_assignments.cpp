@@ -114,7 +114,9 @@ std::optional<InputValue> number_value(InputReaderState& s, const InputDecl& in,
     bool misstated = !ask_double_is_exact(t[v].raw, t[v].value) ||
                      (std::trunc(t[v].value) == t[v].value && num_exact_whole(t[v].raw, whole) == ExactWhole::NotWhole);
     const bool literal = ask_integer_literal(t[v].raw).has_value();
-    std::optional<InputValue> value = ask_number_value(s, t[v], in.type == "integer" && (literal || misstated));
+    // A fraction given to an integer input ("e = 17.5") is no value of it: refused, as "phi(36.5)" is.
+    const bool fraction = std::trunc(t[v].value) != t[v].value;
+    std::optional<InputValue> value = ask_number_value(s, t[v], in.type == "integer" && (literal || misstated || fraction));
     refused = !value;
     return value;
 }

@@ -12,6 +12,7 @@
 #include "ask/ask.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/parts/context_part.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/words/superlative_words.hpp"
 #include "text/echo.hpp"
@@ -51,6 +52,13 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
             continue;
         }
         if (s.text_words.count(piece.text)) continue;
+        // "Show that ...", "Prove that ...": the verb asks for the yes or no of the statement after it.
+        if (ask_is_request_verb(piece.text) &&
+            std::any_of(s.tokens.begin(), s.tokens.end(), [&, k = size_t{0}](const QuestionToken& t) mutable {
+                const size_t at = k++;
+                return t.kind == TokenKind::WordToken && t.text == piece.text && at + 1 < s.tokens.size() && s.tokens[at + 1].text == "that";
+            }))
+            continue;
         bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
@@ -292,7 +300,13 @@ void ask_doubt_asked_result(InputReaderState& s) {
 std::optional<std::string> written_outside_asking(const InputQuestion& q, const std::string& word) {
     const QuestionTokens& t = q.tokens();
     const std::vector<std::string>& folded = q.folded_texts();
-    const auto [start, end] = q.asked().span;
+    auto [start, end] = q.asked().span;
+    // A clause after a colon that opens with a verb that asks or acts ("...: Convert 255 to binary.")
+    // is the one that asks, where no question word marks another.
+    for (size_t i = start; i + 1 < end; ++i)
+        if (t[i].kind == TokenKind::PunctToken && t[i].raw == ":" && t[i + 1].kind == TokenKind::WordToken &&
+            (ask_is_request_verb(t[i + 1].text) || ask_is_action_verb(t[i + 1].text)))
+            start = i + 1;
     std::optional<std::string> outside;
     for (size_t k = 0; k < t.size(); ++k)
         if (t[k].raw == word || (t[k].kind == TokenKind::WordToken && (t[k].text == word || folded[k] == word))) {
@@ -365,6 +379,9 @@ void ask_doubt_siblings(InputReaderState& s) {
     };
     const bool yes_no = (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) &&
                         gives_yes_no(s.procedure);
+    std::string question_words = " ";  // the question's words, each between blanks
+    for (const QuestionToken& k : s.tokens)
+        if (k.kind == TokenKind::WordToken) question_words += k.text + " ";
     for (size_t at : s.words->told_apart) {
         const ProcedureSibling& of = siblings[at];
         if (of.examined >= kSiblingLimit) return;
@@ -374,6 +391,13 @@ void ask_doubt_siblings(InputReaderState& s) {
         const std::string& telling = name[of.telling[0]];
         const bool said_one = std::any_of(of.telling.begin(), of.telling.end(), [&](size_t i) { return name_said[i]; });
         if (said_one || (of.capability && keyword_tells(s, own_keyword_stems(), of))) continue;
+        // A phrase of several words among this capability's keywords and not the sibling's, written whole
+        // ("always true" of the tautology test), tells them apart as a word would, where a result is asked.
+        if (sibling && s.reading.target && std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [&](const std::string& k) {
+                return k.find(' ') != std::string::npos && ask_lower(question_words).find(" " + ask_lower(k) + " ") != std::string::npos &&
+                       std::find(sibling->keywords.begin(), sibling->keywords.end(), k) == sibling->keywords.end();
+            }))
+            continue;
         // A word that writes it glued to another, as a call's name does ("EulerPhi[36]", "nextprime(100)"),
         // says it in a form no step read: that word is not read, not "not said".
         for (const QuestionToken& k : s.tokens) {
@@ -385,7 +409,11 @@ void ask_doubt_siblings(InputReaderState& s) {
                 return;
             }
         }
-        s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
+        // Where the question names no result of this capability, which word would tell it from a
+        // sibling is no fact of the question ("Evaluate (p -> q) & r.").
+        if (std::find(s.reading.doubt.begin(), s.reading.doubt.end(), "the question does not name a result this capability gives") ==
+            s.reading.doubt.end())
+            s.doubt("the question does not say '" + telling + "', which tells this capability from " + sibling->name);
         return;
     }
 }

@@ -55,7 +55,7 @@ std::string squeezed(const QuestionTokens& t) {
 
 // Whether `text` (lower case, no blanks) is written before the token `at` and not from there on:
 // a text a later part corrects ("Encrypt HELLO ... Sorry, I meant WORLD.").
-bool written_only_before(const QuestionTokens& t, size_t at, const std::string& text) {
+bool written_only_before(const QuestionTokens& t, size_t at, const std::string& text, bool in_capitals = false) {
     // Only where the correction writes a text itself (a word in capitals, a formula's or an edge's
     // sign): "Sorry, I meant 4." takes back a number, not the message.
     const bool writes_text = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [](const QuestionToken& k) {
@@ -71,6 +71,23 @@ bool written_only_before(const QuestionTokens& t, size_t at, const std::string& 
     if (!writes_text && !opposite) return false;
     const QuestionTokens before(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(at));
     const QuestionTokens after(t.begin() + static_cast<std::ptrdiff_t>(at), t.end());
+    // A text typed in capitals is found as typed: the key "KEY" is not the word "key" of "Sorry, key LEMON.".
+    // Whole tokens only: "LEMON" is not retold by "LEMONS".
+    if (in_capitals) {
+        std::string written;
+        std::vector<bool> boundary(1, true);  // whether a token starts or ends at each place of `written`
+        for (const QuestionToken& k : after) {
+            for (char c : k.raw)
+                if (c != ' ') written.push_back(c), boundary.push_back(false);
+            boundary.back() = true;
+        }
+        std::string upper = text;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        bool retold = false;
+        for (size_t at_ = written.find(upper); at_ != std::string::npos && !retold; at_ = written.find(upper, at_ + 1))
+            retold = boundary[at_] && boundary[at_ + upper.size()];
+        return !text.empty() && squeezed(before).find(text) != std::string::npos && !retold;
+    }
     return !text.empty() && squeezed(before).find(text) != std::string::npos && squeezed(after).find(text) == std::string::npos;
 }
 
@@ -1048,7 +1065,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             if (!typed || !judge.corrected) return false;
             std::string wanted = ask_lower(typed->text);
             std::erase(wanted, ' ');
-            return written_only_before(t, *judge.corrected, wanted);
+            return written_only_before(t, *judge.corrected, wanted, ask_in_capitals(typed->text));
         };
         if (at.empty() && text && text_only_before_correction()) {
             const InputDecl* decl = declared(procedure, in.name);

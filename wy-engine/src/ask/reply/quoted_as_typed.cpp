@@ -157,15 +157,17 @@ bool glued_byte(std::string_view s, size_t i) {
 // sentence's own marks at a widened end and the brackets and quote marks the
 // widened span leaves unpaired.
 std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) {
+    // A command is quoted with its backslash, as typed ("\textsuperscript{th}", not "textsuperscript{th}").
+    if (b > 0 && b < e && typed[b - 1] == '\\' && std::isalpha(static_cast<unsigned char>(typed[b])) != 0) --b;
     // A span set in brackets or in a pair of marks ("(base 16)", "$\frac{12}{4}$") is whole.
     if (b > 0 && e < typed.size()) {
         const char o = typed[b - 1], c = typed[e];
         if ((o == '(' && c == ')') || (o == '[' && c == ']') || (o == '{' && c == '}') || (o == c && (o == '$' || o == '"' || o == '\'')))
             return {b, e};
     }
-    // The backslash of a command is markup: its name starts the span ("gcd(21,35)\,!").
+    // A command's backslash starts the span ("\gcd(21,35)\,!").
     const auto command_name = [&](size_t k) {
-        return k > 0 && typed[k - 1] == '\\' && std::isalpha(static_cast<unsigned char>(typed[k])) != 0;
+        return typed[k] == '\\' && k + 1 < typed.size() && std::isalpha(static_cast<unsigned char>(typed[k + 1])) != 0;
     };
     // A sign of arithmetic parts terms as a blank does ("x^2", "5+5"); a bracket after a name opens
     // its arguments ("lambda(36)"), a backslash the next command ("\\frac{2}{15}\\right"); digits
@@ -196,17 +198,20 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
         while (ne < typed.size() && glued_byte(typed, ne)) ++ne;
     const auto count = [&](char c) { return std::count(typed.begin() + nb, typed.begin() + ne, c); };
     const auto pairs = [&](char open, char close) { return count(open) == count(close); };
+    // A quote mark the run leaves unpaired closes or opens a quote only where its pair stands outside
+    // the run; a lone one is typed as a prime ("AB'" of "AB' + AB").
+    const auto paired_outside = [&](char c, size_t from, size_t to) { return std::count(typed.begin() + from, typed.begin() + to, c) % 2 == 1; };
     for (bool trimmed = true; trimmed && ne > e;) {
         const char c = typed[ne - 1];
         trimmed = c == '.' || c == ',' || c == ';' || c == ':' || c == '?' ||
                   (c == '!' && !std::isdigit(static_cast<unsigned char>(typed[ne - 2]))) ||
                   (c == ')' && !pairs('(', ')')) || (c == ']' && !pairs('[', ']')) || (c == '}' && !pairs('{', '}')) ||
-                  ((c == '\'' || c == '"' || c == '$') && count(c) % 2 == 1);
+                  ((c == '"' || c == '$') && count(c) % 2 == 1) ||
+                  (c == '\'' && count(c) % 2 == 1 && paired_outside(c, 0, nb));
         if (trimmed) --ne;
     }
     // Typeset maths quoted without the marks that open and close it ("\gcd(21,35)\%" of "$\gcd(21,35)\%$").
     if (nb < b && ne > e && ne - nb >= 2 && typed[nb] == '$' && typed[ne - 1] == '$') ++nb, --ne;
-    if (nb < b && command_name(nb + 1)) ++nb;
     for (bool trimmed = true; trimmed && nb < b;) {
         const char c = typed[nb];
         trimmed = (c == '(' && !pairs('(', ')')) || (c == '[' && !pairs('[', ']')) || (c == '{' && !pairs('{', '}')) ||
@@ -401,6 +406,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                     std::tie(nb, ne) = whole_run(typed, nb, ne);
                 replaced = std::string(typed.substr(nb, ne - nb));
                 typed_up_to = ne;
+                placed = nb;  // the widened run's start: two pieces of one run are placed alike
             }
         // A later clause quoting again, and only, what an earlier one quoted (the "*" and the
         // "rd" of "*3*rd", both quoted whole) says nothing more: it is left out.

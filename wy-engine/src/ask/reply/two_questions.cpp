@@ -59,7 +59,15 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     QuestionTokens first(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(end));
     const JsonValue read = ask_reply_to_words(pack, index, first);
     const Procedure* p = ask_replied_procedure(pack, read);
-    if (!p || p->key == ask_reply_text(reply, "capability")) return std::nullopt;
+    if (!p) return std::nullopt;
+    // Where the first question's capability is already open, the reply still says the second question
+    // joined to it by "and" is not worked out with the first ("What is the gcd of 30 and 45, and what is the
+    // lcm of 12 and 18?"), unless it says so already.
+    if (p->key == ask_reply_text(reply, "capability")) {
+        const bool one_sentence = std::none_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*second),
+                                               [](const QuestionToken& t) { return t.kind == TokenKind::PunctToken && t.raw == "?"; });
+        if (!one_sentence || ask_reply_text(reply, "message").find(" questions, ") != std::string::npos) return std::nullopt;
+    }
     // A first question of which no word names the capability or a result of
     // it, and no value is read as an input's ("¿Cuántas formas hay de elegir
     // 3 de 10?", in a language the reader does not read), is no reading of
@@ -76,6 +84,11 @@ std::optional<JsonValue> ask_opened_on_first_question(const ModelPack& pack, con
     while (last > *second && tokens[last - 1].kind == TokenKind::PunctToken) --last;
     // The values the first question gives are its capability's.
     const std::vector<NamedInput> given = ask_reply_inputs(read);
+    // Where the capability was already open, the first question read alone must keep every value the
+    // whole question's reading placed: else the form would lose one.
+    if (p->key == ask_reply_text(reply, "capability"))
+        for (const NamedInput& had : ask_reply_inputs(reply))
+            if (std::none_of(given.begin(), given.end(), [&](const NamedInput& g) { return g.name == had.name; })) return std::nullopt;
     return ask_reply_opened_on(pack, *index, tokens, reply, p->key,
                            "'" + ask_typed_part(tokens, *second, last) +
                                "' is a second question, which this reader does not work out with the first",

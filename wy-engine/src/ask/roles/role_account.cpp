@@ -209,6 +209,23 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         // not known, only that the reading did not tie them.
         const WordSet own = own_words(c);
         const std::optional<size_t> primary = c.output(c.procedure.primary);
+        // The rest of the clause, as typed, one of the capability's own phrases for its yes or no ("is always
+        // true" of the tautology test): it asks that yes or no.
+        // Said of it, not named as a thing it is: "Is G a Hamiltonian circuit?" asks whether the list is one.
+        const size_t nf = c.role.noun.first;
+        const bool article = nf > 0 && nf <= c.t.size() && c.t[nf - 1].kind == TokenKind::WordToken &&
+                             (c.t[nf - 1].text == "a" || c.t[nf - 1].text == "an" || c.t[nf - 1].text == "the");
+        if (primary && c.boolean(*primary) && being && !article) {
+            std::string rest;
+            for (size_t k = c.role.noun.first;
+                 k < c.t.size() && !(c.t[k].kind == TokenKind::PunctToken && (c.t[k].raw == "?" || c.t[k].raw == "."));
+                 ++k)
+                rest += (rest.empty() ? "" : " ") + (c.t[k].kind == TokenKind::WordToken ? c.t[k].text : c.t[k].raw);
+            if (!rest.empty() && rest.find(' ') != std::string::npos &&
+                std::any_of(c.procedure.keywords.begin(), c.procedure.keywords.end(),
+                            [&](const std::string& k) { return ask_lower(k) == rest; }))
+                return c.retarget(*primary);
+        }
         const bool own_noun = primary && c.boolean(*primary) &&
                               std::all_of(c.role.noun.words.begin(), c.role.noun.words.end(),
                                           [&](const std::string& w) { return own.count(w) > 0; });

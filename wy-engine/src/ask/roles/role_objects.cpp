@@ -316,6 +316,15 @@ void check_qualifiers(Check& c) {
         const bool presents = ask_is_data_set_word(n.words[i + 1]) && n.words[i + 1] != "number";
         if (!modifier(n.words[i]) || presents || c.read_all(n.first + i, n.first + i + 2)) continue;
         if (own.count(n.words[i]) || ask_texts_write_pair(c.texts(), n.words[i], n.words[i + 1])) continue;
+        // A compound of the capability's own words ("Caesar-encrypt") names it and what it does, no result.
+        if (n.words[i].find('-') != std::string::npos) {
+            const WordSet said_words = own_words(c);
+            const std::vector<std::string> pieces = ask_fold_pieces(n.words[i], '-');
+            if (!pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) {
+                    return own.count(p) > 0 || said_words.count(p) > 0;
+                }))
+                continue;
+        }
         if (std::string_view e = ask_superlative_class(n.words[i]); !e.empty() && own.count(std::string(e))) continue;
         // An ordinal where the capability takes an index ("the sixth Bernoulli
         // number") writes that index, which is not read: the capability gives the

@@ -346,7 +346,7 @@ constexpr std::u32string_view kHtmlTags[] = {
     U"i",      U"img",    U"ins",     U"kbd",     U"label",  U"li",     U"main",   U"mark",       U"nav",  U"ol",      U"p",
     U"pre",    U"s",      U"samp",    U"section", U"small",  U"span",   U"strike", U"strong",     U"sub",  U"summary", U"sup",
     U"table",  U"tbody",  U"td",      U"tfoot",   U"th",     U"thead",  U"time",   U"tr",         U"tt",   U"u",       U"ul",
-    U"var",
+    U"var",    U"wbr",
 };
 // Tags of a block or a break stand for a blank, and need no closing tag; an image shows none of its text.
 constexpr std::u32string_view kHtmlBlocks[] = {
@@ -406,7 +406,8 @@ Marked without_tags(const Marked& m, const TagKind& kind) {
         size_t b = known_unclosed ? tags.size() : a + 1;
         while (b < tags.size() && !(tags[b].closing && !used[b] && tags[b].name == tags[a].name)) ++b;
         if (b == tags.size() && !known_unclosed) unclosed.push_back(tags[a].name);
-        if (b == tags.size() && !block(tags[a].name)) continue;
+        // A break opportunity ("9<wbr>7") needs no closing tag and shows nothing, not even a blank.
+        if (b == tags.size() && !block(tags[a].name) && tags[a].name != U"wbr") continue;
         used[a] = true;
         read[tags[a].at] = &tags[a];
         if (b < tags.size()) used[b] = true, read[tags[b].at] = &tags[b], closed_by[a] = b;

@@ -324,7 +324,13 @@ size_t label(Line s, size_t p, char32_t closing = 0, bool strict = false) {
     if (!id) {
         // Only a word and its colon: "Question:".
         if (closing) return 0;
-        return q == w && q < s.size() && s[q] == U':' && apart(s, q + 1) ? q + 1 : 0;
+        if (q == w && q < s.size() && s[q] == U':' && apart(s, q + 1)) return q + 1;
+        // A capital word alone, or with a prompt's ">", before a capital word that opens a question ("Q> Is 97
+        // prime?", "Q Is ..." where a summary's tags set "Q" apart): it heads the question as "Q:" does.
+        if (strict || !ask_is_upper(s[p]) || w >= s.size() || (!label_blank(s[w]) && s[w] != U'>')) return 0;
+        size_t e = w, n = after_blanks(s, w);
+        if (n < s.size() && s[n] == U'>' && apart(s, n + 1)) e = n + 1, n = after_blanks(s, e);
+        return n < s.size() && ask_is_upper(s[n]) && in_class(s, n, letters_end(s, n), "question_frame_words") ? e : 0;
     }
     size_t end = id;
     if (const size_t of = after_blanks(s, end), e = letters_end(s, of); same_word(s, of, e, U"of")) {
@@ -396,6 +402,15 @@ size_t table_numbering_cell(Line s, size_t p) {
     if (bar == Line::npos || bar == p || bar + 1 >= s.size() || !label_blank(s[bar + 1])) return 0;
     size_t end = bar;
     while (end > p && label_blank(s[end - 1])) --end;
+    const size_t next = after_blanks(s, bar + 1);
+    if (next >= s.size()) return 0;
+    // A cell holding only a label's word, bold or not ("| **Q** | ...", "| Question | ..."), heads the
+    // row as "Q:" heads a line. A lone "q" may be a truth table's column: only a capital "Q" heads a row.
+    size_t a = p, b = end;
+    while (a < b && (s[a] == U'*' || s[a] == U'_') && (s[b - 1] == U'*' || s[b - 1] == U'_')) ++a, --b;
+    if (const size_t w = letters_end(s, a); a < b && w == b && in_class(s, a, w, "worksheet_label_words") &&
+                                            (w - a > 1 || s[a] == U'Q'))
+        return s.find(U'|', next) != Line::npos || s.find(U' ', next) != Line::npos ? next : 0;
     size_t k = p;
     if (k < end && (s[k] == U'Q' || s[k] == U'q' || s[k] == U'#')) ++k;
     const size_t digits = k;
@@ -403,8 +418,7 @@ size_t table_numbering_cell(Line s, size_t p) {
     if (k == digits) return 0;
     if (k < end && (s[k] == U'.' || s[k] == U')')) ++k;
     if (k != end) return 0;
-    const size_t next = after_blanks(s, bar + 1);
-    return next < s.size() && ask_is_upper(s[next]) ? next : 0;
+    return ask_is_upper(s[next]) ? next : 0;
 }
 
 // Numbering inside a line ("Hola! (ii) Is ...", "Sam: b) Find ..."), before a

@@ -45,6 +45,9 @@ TEST(Typography, EmphasisAndCodeMarksAreReadAsWhatTheyMark) {
         {"```text\nIs 97 prime?\n```", "\nIs 97 prime?\n", ""},
         {"<b>Is 97 prime?</b>", "Is 97 prime?", ""},
         {"3<sup>100</sup> mod 7, 2<sup>n-1</sup>", "3^100 mod 7, 2^(n-1)", ""},
+        // A break opportunity shows nothing, not even a blank; a tag no page knows stays.
+        {"Is 9<wbr>7 prime? 1<WBR/>00", "Is 97 prime? 100", ""},
+        {"Is 9<foo>7 prime?", "Is 9<foo>7 prime?", ""},
         // Operators and parts of formulas are no emphasis, nor is a mark without its partner.
         {"p * q and a*b mod m", "p * q and a*b mod m", ""},
         {"What is 3**200 mod 13?", "What is 3**200 mod 13?", ""},
@@ -123,6 +126,10 @@ TEST(Typography, LabelsBulletsAndNumberingAreSetAside) {
         {"| 3 | Is 97 prime? |", "Is 97 prime?", "3"},
         {"| Q12 | What is the next prime? |", "What is the next prime?", "Q12"},
         {"| n | 97 |", "n | 97", ""},
+        // So is a first cell holding only a label's word, bold or not; a lone "q" may be a column of a truth table.
+        {"| **Q** | <i>$3^{200} \\bmod 13$</i> |", "3^200 mod 13", "Q"},
+        {"| Question | is 97 prime? |", "is 97 prime?", "Question"},
+        {"| q | p -> q |", "q | p -> q", ""},
     });
 }
 
