@@ -42,6 +42,21 @@
 
 namespace wy {
 
+namespace {
+
+// Gives the reply the inputs (and the needs) that `kept` holds, in its request too.
+void take_kept_inputs(JsonValue& reply, const JsonValue& kept) {
+    reply.set("inputs", *kept.find("inputs"));
+    if (const JsonValue* request = reply.find("request"); request && request->is_object()) {
+        JsonValue changed = *request;
+        changed.set("inputs", *kept.find("inputs"));
+        reply.set("request", std::move(changed));
+    }
+    if (const JsonValue* needs = kept.find("needs"); needs && reply.find("needs")) reply.set("needs", *needs);
+}
+
+}  // namespace
+
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     const AskSpellingBudget spelling;  // the dictionary's searches this question may start
     const AskQuestionScope scope;      // what its stages keep while it is read
@@ -165,13 +180,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             claimed.set("inputs", *replied.reply.find("inputs"));
             if (const JsonValue* needs = replied.reply.find("needs")) claimed.set("needs", *needs);
             ask_keep_claimed_reply_inputs(*p, shown, claimed);
-            replied.reply.set("inputs", *claimed.find("inputs"));
-            if (const JsonValue* request = replied.reply.find("request"); request && request->is_object()) {
-                JsonValue changed = *request;
-                changed.set("inputs", *claimed.find("inputs"));
-                replied.reply.set("request", std::move(changed));
-            }
-            if (const JsonValue* needs = claimed.find("needs"); needs && replied.reply.find("needs")) replied.reply.set("needs", *needs);
+            take_kept_inputs(replied.reply, claimed);
         }
     }
     // A form read from the question with a story set aside holds only what the whole question gives: a
@@ -184,15 +193,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                 judged.set("inputs", *replied.reply.find("inputs"));
                 if (const JsonValue* needs = replied.reply.find("needs")) judged.set("needs", *needs);
                 ask_keep_claimed_reply_inputs(*p, shown, judged);
-                if (*judged.find("inputs") != *replied.reply.find("inputs")) {
-                    replied.reply.set("inputs", *judged.find("inputs"));
-                    if (const JsonValue* request = replied.reply.find("request"); request && request->is_object()) {
-                        JsonValue changed = *request;
-                        changed.set("inputs", *judged.find("inputs"));
-                        replied.reply.set("request", std::move(changed));
-                    }
-                    if (const JsonValue* needs = judged.find("needs"); needs && replied.reply.find("needs")) replied.reply.set("needs", *needs);
-                }
+                if (*judged.find("inputs") != *replied.reply.find("inputs")) take_kept_inputs(replied.reply, judged);
             }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
     if (ask_out_of_steps()) return out_of_steps();
