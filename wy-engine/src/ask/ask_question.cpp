@@ -193,7 +193,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                 judged.set("inputs", *replied.reply.find("inputs"));
                 if (const JsonValue* needs = replied.reply.find("needs")) judged.set("needs", *needs);
                 ask_keep_claimed_reply_inputs(*p, shown, judged);
-                if (*judged.find("inputs") != *replied.reply.find("inputs")) take_kept_inputs(replied.reply, judged);
+                if (*judged.find("inputs") != *replied.reply.find("inputs")) {
+                    std::vector<std::string> taken_off;
+                    for (const auto& [name, value] : replied.reply.find("inputs")->members())
+                        if (!judged.find("inputs")->find(name)) taken_off.push_back(name);
+                    ask_reply_message_not_kept(replied.reply, taken_off);
+                    take_kept_inputs(replied.reply, judged);
+                }
             }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
     if (ask_out_of_steps()) return out_of_steps();

@@ -48,6 +48,14 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A text typed in capitals already is not told to be typed in capitals.
         {"Encrypt ATTACK-AT-DAWN with a Caesar shift of 3", "'ATTACK-AT-DAWN' does not read whole as the message: type it "
                                                            "between quotes", "capitals"},
+        // A word right before an unread text names that text: no thing asked about.
+        {"Encrypt the secret ATTACKATDAWN with the Vigen\u00e8re key LEMON.",
+         "message and key are not read from 'ATTACKATDAWN' and 'LEMON'", "'secret'"},
+        // A value a check takes off the form after it was read is said not to be kept, never not read.
+        {"We have 20 students. How many ways to choose a committee of 3?", "'3' is not kept as n", "n is not read"},
+        // A power whose exponent is read is no arithmetic left undone; one inside an exponent is.
+        {"What is 3^100 mod 7? Sorry, mod 11.", "the values 3, 7 and 11", "arithmetic"},
+        {"What is (2^10 - 1) mod 7?", "'2^10 - 1' is arithmetic", "the values 2"},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},
         {"is the statement (p | q) & ~p & ~q a contradiction", "'statement'", "'|'"},

@@ -169,17 +169,14 @@ Replied bare_unless_own_things(const ModelPack& pack, const QuestionTokens& toke
                 if (tokens[k].kind == TokenKind::NumberToken || tokens[k].kind == TokenKind::ListToken) return true;
             return false;
         })) {
-        const std::string message = ask_reply_message(bare);
-        static constexpr std::string_view kNotGiven = "the question does not give ";
-        if (const size_t at = message.find(kNotGiven); at != std::string::npos) {
-            const size_t from = at + kNotGiven.size();
-            const size_t end = std::min(message.find_first_of(".;", from), message.size());
-            const std::string missing = message.substr(from, end - from);
-            const bool several = missing.find(',') != std::string::npos || missing.find(" and ") != std::string::npos;
-            JsonValue said = bare;
-            said.set("message", JsonValue::string(message.substr(0, at) + missing + (several ? " are" : " is") + " not read" +
-                                                  message.substr(end)));
-            return {said, left_aside_texts(tokens, parts)};
+        if (!ask_reply_message_aside_values(bare)) {
+            const std::string message = ask_reply_message(bare);
+            const std::string said_so = ask_not_given_as_not_read(message);
+            if (said_so != message) {
+                JsonValue said = bare;
+                said.set("message", JsonValue::string(said_so));
+                return {said, left_aside_texts(tokens, parts)};
+            }
         }
     }
     return {bare, left_aside_texts(tokens, parts)};

@@ -151,6 +151,13 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         size_t end = i + 1;
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
+        // A power alone whose exponent the account claims ("100" of "3^100 mod 7") was read as one:
+        // no arithmetic left to work out, only its base left unread. Not so a power that is itself
+        // an exponent ("2^100" of "2^(2^100)").
+        const bool in_exponent = i > 0 && (t[i - 1].raw == "^" || (i >= 2 && t[i - 1].raw == "(" && t[i - 2].raw == "^"));
+        if (end == i + 3 && t[i + 1].raw == "^" && !in_exponent && reading.claims.size() == t.size() &&
+            reading.claims[i + 2].role == ClaimRole::Value && !(end < t.size() && arithmetic(t[end])))
+            end = i + 1;
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
         // A dash glued to a word before it is a hyphen ("base-7", "excess-3"): the value is 7, not -7.
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2)) &&
@@ -432,8 +439,9 @@ std::vector<std::string> unread_edges(const Reading& reading, const QuestionToke
 // Whether a cause says a value "is not read as" a list of inputs that names `input`
 // ("'11k' is not read as n or k"): saying the input is not read as well says it twice.
 bool names_as_input(const std::string& cause, const std::string& input) {
-    static constexpr std::string_view kAs = " not read as ";
-    const size_t at = cause.find(kAs);
+    static constexpr std::string_view kAs = " not read as ", kKept = " not kept as ";
+    size_t at = cause.find(kAs);
+    if (at == std::string::npos) at = cause.find(kKept);
     if (at == std::string::npos) return false;
     std::string_view rest = std::string_view(cause).substr(at + kAs.size());
     rest = rest.substr(0, std::min(rest.find(':'), rest.find(';')));
@@ -674,6 +682,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             if (first_of_all(d) && said(d) && most == !(d.rfind("the question ", 0) == 0) &&
                 (quotes_the_question(d, text) || d.rfind("the question ", 0) == 0))
                 causes.push_back(d);
+    // A value a later check took off the form is said not to be kept, first: it was read.
+    for (const std::string& d : reading.doubt)
+        if (d.find(" is not kept as ") != std::string::npos) causes.push_back(d);
     // A sentence beside the one that asks, which the reading does not account for, quoted whole.
     std::vector<char> in_sentence;
     const std::vector<std::string> sentences = unread_sentences(reading, question, in_sentence);
@@ -694,6 +705,12 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // What the question leaves out: never an input whose value it writes and
     // the reading did not read ("the word BANANA", "the formula p | q", "the value 17").
     std::vector<std::string> missing = reading.needs;
+    // An input a value is said not to be kept as is said: no other value is offered for it.
+    std::erase_if(missing, [&](const std::string& m) {
+        return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
+            return c.find(" is not kept as ") != std::string::npos && names_as_input(c, m);
+        });
+    });
     std::vector<std::string> letters, formulas, edges, numbers;
     for (const std::string& need : missing) {
         const InputDecl* in = nullptr;
@@ -727,9 +744,20 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 std::unordered_set<std::string> written;
                 for (const std::string& r : runs)
                     for (const std::string& w : ask_words(r)) written.insert(w);
+                // So is the one a word right before an unread text raised: it names that text ("the
+                // secret ATTACKATDAWN" is the message), no other thing asked about.
+                std::unordered_set<std::string> naming;
+                if (reading.claims.size() == question.size())
+                    for (size_t k = 1; k < question.size(); ++k)
+                        if (question[k - 1].kind == TokenKind::WordToken && reading.claims[k - 1].role == ClaimRole::Unclaimed &&
+                            reading.claims[k].role == ClaimRole::Unclaimed && question[k].kind == TokenKind::WordToken)
+                            if (const std::vector<std::string>& here = ask_words(question[k].raw); !here.empty() && written.count(here.front()) > 0)
+                                for (const std::string& w : ask_words(question[k - 1].raw)) naming.insert(w);
                 std::erase_if(causes, [&](const std::string& c) {
                     const std::vector<std::string> quoted = ask_words(first_quote(c));
-                    return std::any_of(quoted.begin(), quoted.end(), [&](const std::string& w) { return written.count(w) > 0; });
+                    const bool asks_about = c.rfind("the question asks about '", 0) == 0 || c.rfind("the asked '", 0) == 0;
+                    return std::any_of(quoted.begin(), quoted.end(),
+                                       [&](const std::string& w) { return written.count(w) > 0 || (asks_about && naming.count(w) > 0); });
                 });
                 not_read_as(runs, inputs, "");
                 edges_unread = edges_unread || kind == 2;
@@ -1148,6 +1176,8 @@ struct PendingMessage {
     const Procedure* procedure = nullptr;
     Reading reading;
     QuestionTokens question;
+    // A part left aside writes a value: what the rest does not give, it may.
+    bool aside_values = false;
 };
 
 // Per thread, for the question being read there (its serial); dropped with the next one.
@@ -1161,7 +1191,35 @@ thread_local PendingMessages t_pending;
 // character no message starts with, the question's serial and the message's place.
 constexpr std::string_view kPendingMark = "\x01" "needs message ";
 
+// The message the reply holds a mark for, where it is one of this question's.
+PendingMessage* pending_message(const JsonValue& reply) {
+    const std::string text = ask_reply_text(reply, "message");
+    if (!text.starts_with(kPendingMark)) return nullptr;
+    const size_t blank = text.find(' ', kPendingMark.size());
+    const uint64_t serial = std::strtoull(text.c_str() + kPendingMark.size(), nullptr, 10);
+    const size_t at = blank == std::string::npos ? SIZE_MAX : std::strtoull(text.c_str() + blank + 1, nullptr, 10);
+    if (serial != t_pending.serial || at >= t_pending.kept.size()) return nullptr;
+    return &t_pending.kept[at];
+}
+
 }  // namespace
+
+std::string ask_not_given_as_not_read(std::string message) {
+    static constexpr std::string_view kNotGiven = "the question does not give ";
+    const size_t at = message.find(kNotGiven);
+    if (at == std::string::npos) return message;
+    const size_t from = at + kNotGiven.size();
+    const size_t end = std::min(message.find_first_of(".;", from), message.size());
+    const std::string missing = message.substr(from, end - from);
+    const bool several = missing.find(',') != std::string::npos || missing.find(" and ") != std::string::npos;
+    return message.substr(0, at) + missing + (several ? " are" : " is") + " not read" + message.substr(end);
+}
+
+bool ask_reply_message_aside_values(const JsonValue& reply) {
+    PendingMessage* m = pending_message(reply);
+    if (m) m->aside_values = true;
+    return m != nullptr;
+}
 
 JsonValue ask_needs_message_member(std::string_view name, const Procedure* procedure, const Reading& reading,
                                    const QuestionTokens& question) {
@@ -1181,7 +1239,31 @@ std::string ask_reply_message(const JsonValue& reply) {
     const size_t at = blank == std::string::npos ? SIZE_MAX : std::strtoull(text.c_str() + blank + 1, nullptr, 10);
     if (serial != t_pending.serial || at >= t_pending.kept.size()) return text;
     const PendingMessage& m = t_pending.kept[at];
-    return ask_needs_message(m.name, m.procedure, m.reading, m.question);
+    std::string message = ask_needs_message(m.name, m.procedure, m.reading, m.question);
+    return m.aside_values ? ask_not_given_as_not_read(std::move(message)) : message;
+}
+
+void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::string>& names) {
+    PendingMessage* m = pending_message(reply);
+    if (!m) return;
+    Reading& reading = m->reading;
+    const QuestionTokens& question = m->question;
+    for (const std::string& name : names) {
+        const auto held = std::find_if(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == name; });
+        if (held == reading.inputs.end()) continue;
+        reading.inputs.erase(held);
+        if (std::find(reading.needs.begin(), reading.needs.end(), name) == reading.needs.end()) reading.needs.push_back(name);
+        // The span the reading claimed for it, as typed, is what was not kept.
+        std::vector<std::string> spans;
+        if (reading.claims.size() == question.size())
+            for (size_t k = 0; k < question.size(); ++k)
+                if (reading.claims[k].role == ClaimRole::Value && reading.claims[k].input == name) {
+                    if (k > 0 && reading.claims[k - 1].role == ClaimRole::Value && reading.claims[k - 1].input == name && !spans.empty())
+                        spans.back() += (question[k].space_before ? " " : "") + question[k].raw;
+                    else spans.push_back(question[k].raw);
+                }
+        if (spans.size() == 1) reading.doubt.insert(reading.doubt.begin(), ask_quoted(spans.front()) + " is not kept as " + name);
+    }
 }
 
 }  // namespace wy

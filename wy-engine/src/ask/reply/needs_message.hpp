@@ -43,4 +43,17 @@ JsonValue ask_needs_message_member(std::string_view name, const Procedure* proce
 // now ("" where it has none). Read within the question the reply was made for.
 std::string ask_reply_message(const JsonValue& reply);
 
+// A check after the reading took `names` off the reply's form: a message left
+// to be worked out says their values are not kept as them, never that the
+// question does not give them or that they were not read.
+// "the question does not give X" said as "X is not read", where a part left
+// aside writes a value that may be X.
+std::string ask_not_given_as_not_read(std::string message);
+
+// Marks a message the reply holds a mark for to be said so (false where it
+// is no such mark).
+bool ask_reply_message_aside_values(const JsonValue& reply);
+
+void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::string>& names);
+
 }  // namespace wy
