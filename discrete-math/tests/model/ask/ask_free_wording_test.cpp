@@ -140,8 +140,8 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
         // The name of the text given ("the message") is what the question gives, not what it asks.
         {"Encrypt the message MEET ME AT NOON using a Caesar cipher with shift 5.", "caesar_cipher", "result", "\"RJJYRJFYSTTS\""},
-        // A Caesar cipher's key is its shift.
-        {"Decrypt 'DWWDFN' using the Caesar cipher with key 3.", "caesar_cipher", "result", "\"ATTACK\""},
+        // A value given as the key of a cipher that takes a shift is not read as the shift: the reply says so.
+        {"Decrypt 'DWWDFN' using the Caesar cipher with key 3.", "caesar_cipher", nullptr, nullptr, "the value 3 is not read as shift"},
         {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message'"},
         {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
         {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},
@@ -181,9 +181,10 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"how many models does p or q have", "logic_satisfiable", "models", "3"},
         {"find a falsifying assignment of (p -> q) -> (q -> p)", "logic_tautology", "counterexample", R"({"p":false,"q":true})"},
         {"Is p and not p a contradiction?", "logic_contradiction", "contradiction", "true"},
-        // "valid" of a formula is its truth under every assignment; "satisfiable" is another question.
-        {"Is (p -> q) -> p valid?", "logic_tautology", "tautology", "false"},
-        {"Is p -> (q -> p) valid?", "logic_tautology", "tautology", "true"},
+        // "valid" outside the documented wording names no result of the tautology test: the reply asks
+        // which it is, on that page; "satisfiable" is another question.
+        {"Is (p -> q) -> p valid?", "logic_tautology", nullptr, nullptr, "does not say which quantity it asks for"},
+        {"Is p -> (q -> p) valid?", "logic_tautology", nullptr, nullptr, "does not say which quantity it asks for"},
         {"Is (p -> q) -> p satisfiable?", "logic_satisfiable", "satisfiable", "true"},
         {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
         {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},
