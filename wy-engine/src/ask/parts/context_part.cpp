@@ -585,12 +585,19 @@ private:
 };
 
 // Whether the word at j is, in any case, a text the question types in capitals elsewhere ("hello" of
-// "Encrypt HELLO ... Sorry I meant hello world."): a correction of that text.
-bool repeats_typed_text(const QuestionTokens& t, size_t j) {
-    for (size_t k = 0; k < t.size(); ++k)
-        if (k != j && t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) >= 2 && ask_in_capitals(t[k].raw) &&
-            ask_lower(t[k].raw) == ask_lower(t[j].raw))
-            return true;
+// "Encrypt HELLO ... Sorry I meant hello world."): a correction of that text. `capitals` keeps the
+// question's words in capitals, lower-cased by token, found on the first call for the whole clause.
+bool repeats_typed_text(const QuestionTokens& t, size_t j, std::optional<std::vector<std::pair<size_t, std::string>>>& capitals) {
+    if (!capitals) {
+        capitals.emplace();
+        for (size_t k = 0; k < t.size(); ++k)
+            if (t[k].kind == TokenKind::WordToken && ask_char_count(t[k].raw) >= 2 && ask_in_capitals(t[k].raw))
+                capitals->emplace_back(k, ask_lower(t[k].raw));
+    }
+    if (capitals->empty()) return false;
+    const std::string lower = ask_lower(t[j].raw);
+    for (const auto& [k, text] : *capitals)
+        if (k != j && text == lower) return true;
     return false;
 }
 
@@ -1066,12 +1073,13 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         if (!ask_corrects_at(t, i)) continue;
         // To the end of its clause: "I meant GOODBYE." is no sign-off after "I meant"; "Sorry, typo:"
         // stays the asker's apology before what follows it.
+        std::optional<std::vector<std::pair<size_t, std::string>>> typed_in_capitals;
         for (size_t j = i + 1; j < t.size() && !(t[j].kind == TokenKind::PunctToken &&
                                                  (t[j].raw == "." || t[j].raw == "?" || t[j].raw == "!" || t[j].raw == ";" ||
                                                   t[j].raw == ":"));
              ++j)
             if (t[j].kind == TokenKind::NumberToken || t[j].kind == TokenKind::ListToken ||
-                (!capitals && t[j].kind == TokenKind::WordToken && (ask_in_capitals(t[j].raw) || repeats_typed_text(t, j))))
+                (!capitals && t[j].kind == TokenKind::WordToken && (ask_in_capitals(t[j].raw) || repeats_typed_text(t, j, typed_in_capitals))))
                 return verdict;
         break;
     }
