@@ -421,7 +421,7 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     if (negation) r.doubt.push_back(*negation);
     // The question is accounted for as meant: "is 561 a prme number?" asks
     // whether 561 is a prime number, which the primality test tells.
-    ask_account_for_question(pack, index, chosen->typos.empty() ? question : QuestionFacts(meant), r);
+    ask_account_for_question(pack, index, chosen->typos.empty() ? question : *ask_question_facts(meant), r);
     // The one named first opens; what is asked of the other stays unread.
     if (later && r.complete())
         r.doubt.push_back("the question also asks about '" + ask_typed_part(tokens, later->first, later->last + 1) +
@@ -485,7 +485,8 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     // reading, however well it scores: it must not be chosen over one that
     // reads it all. (An incomplete reading stays so; the one the reply is
     // made of is accounted for there.)
-    const QuestionFacts question(tokens);
+    const std::shared_ptr<const QuestionFacts> facts = ask_question_facts(tokens);
+    const QuestionFacts& question = *facts;
     for (Reading& r : readings)
         if (r.complete()) ask_account_for_question(pack, index, question, r);
     keep_relation_readings(pack, readings);

@@ -181,7 +181,8 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         return false;
     };
     if (variants->members.empty() || !a_variant_word()) return std::nullopt;
-    const QuestionFacts question(tokens);
+    const std::shared_ptr<const QuestionFacts> facts = ask_question_facts(tokens);
+    const QuestionFacts& question = *facts;
 
     // What the asked capability's reading of the words leaves over.
     Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);

@@ -159,7 +159,7 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
             if (std::optional<std::string> extreme = extreme_read_over(*p, *reading.target, tokens, skipped))
                 reading.doubt.push_back(std::move(*extreme));
     }
-    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
+    return ask_answer_reading(pack, index, *ask_question_facts(tokens), std::move(reading), "form", JsonValue::array());
 }
 
 std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& index, TokenSpan core,
@@ -182,7 +182,7 @@ std::optional<JsonValue> ask_for_text(const ModelPack& pack, const AskIndex& ind
         reading.doubt.push_back(std::move(why));
     }
     if (const Procedure* p = pack_find_procedure(pack.procedures, reading.key)) reading.target = form_asked_output(pack, index, *p, tokens);
-    return ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(reading), "form", JsonValue::array());
+    return ask_answer_reading(pack, index, *ask_question_facts(tokens), std::move(reading), "form", JsonValue::array());
 }
 
 namespace {

@@ -84,7 +84,8 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
     if (!p || (key == ask_reply_text(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
     if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
-    const QuestionFacts question(tokens);
+    const std::shared_ptr<const QuestionFacts> facts = ask_question_facts(tokens);
+    const QuestionFacts& question = *facts;
     ask_account_for_question(pack, index, question, r);
     if (stops) {
         // The account claims the values given, not those the reading found.

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "ask/words/same_qualifier_words.hpp"
+#include "ask/question_memo.hpp"
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/word_classes.hpp"
@@ -1838,6 +1839,26 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
         }
     }
     unreadable = unreadable_tokens(t);
+}
+
+namespace {
+
+// Facts and the tokens they refer to, held together.
+struct FactsWithTokens {
+    explicit FactsWithTokens(const QuestionTokens& t) : tokens(t), facts(tokens) {}
+    QuestionTokens tokens;
+    QuestionFacts facts;
+};
+
+thread_local AskTokensMemo<std::shared_ptr<const FactsWithTokens>> t_question_facts;
+
+}  // namespace
+
+std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& tokens) {
+    // They depend on the tokens alone and touch no budget.
+    std::shared_ptr<const FactsWithTokens> kept =
+        t_question_facts.get(tokens, [&] { return std::make_shared<const FactsWithTokens>(tokens); });
+    return std::shared_ptr<const QuestionFacts>(kept, &kept->facts);
 }
 
 void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,

@@ -15,6 +15,7 @@
 //
 //   "What is the Fibonacci number after 55?"  fibonacci, n = 55 -> doubt: the question says 'after', ...
 //   "Fibonacci F_n for n = 0x10"              fibonacci, n = 0  -> doubt: the number '0x10' is not read
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,11 @@ struct QuestionFacts {
     QuestionRole role;                     // the form of the question and the noun it asks about
     WrittenValues values;                  // each value with its marks, and what applies to each call's value
 };
+
+// The facts of these tokens, worked out once while a question is read: its
+// readings are accounted for under the same tokens again and again. They refer
+// to a copy of the tokens kept with them.
+std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& tokens);
 
 // Once per reading (it marks the reading accounted): bound inputs read as
 // written, and a doubt for each thing the question says that the reading

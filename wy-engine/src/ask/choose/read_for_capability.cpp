@@ -76,7 +76,7 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
         if (std::optional<ContextAsides> asides = ask_context_asides(pack, *index, tokens))
             if (!ask_asides_speak_to(*asides, *procedure)) tokens = std::move(asides->bare);
         Reading reading = ask_read_for_capability(pack, *index, *procedure, tokens);
-        ask_account_for_question(pack, *index, QuestionFacts(tokens), reading);
+        ask_account_for_question(pack, *index, *ask_question_facts(tokens), reading);
         // Values placed word by word while others found no place may sit on the
         // wrong inputs ("4 chosen from 9" read as k = 9): then none is shown.
         if (reading.unread > 0) {
