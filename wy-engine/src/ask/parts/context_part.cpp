@@ -568,20 +568,20 @@ public:
     std::vector<std::pair<std::string, bool>> asked;
 
 private:
+    // Written outside when the question writes it more often than the part does: the
+    // question's count is kept from part to part, and a part is short.
     bool written(const std::string& word) {
-        if (!listed_) {
-            for (size_t k = 0; k < t_.size(); ++k)
-                if ((k < first_ || k >= last_) && t_[k].kind == TokenKind::WordToken) words_.insert(folded_.at(k));
-            listed_ = true;
-        }
-        return words_.count(word) > 0;
+        const size_t in_question = folded_.count(word);
+        if (in_question == 0) return false;
+        size_t in_part = 0;
+        for (size_t k = first_; k < last_ && k < t_.size(); ++k)
+            if (t_[k].kind == TokenKind::WordToken && folded_.at(k) == word) ++in_part;
+        return in_question > in_part;
     }
 
     const QuestionTokens& t_;
     size_t first_, last_;
     FoldedTokens& folded_;
-    bool listed_ = false;
-    std::unordered_set<std::string> words_;
 };
 
 // Whether the word at j is, in any case, a text the question types in capitals elsewhere ("hello" of
@@ -1104,6 +1104,16 @@ const std::string& FoldedTokens::at(size_t k) {
             if ((*tokens_)[i].kind == TokenKind::WordToken) folded_[i] = ask_fold_word(ask_without_apostrophes((*tokens_)[i].text));
     }
     return folded_[k];
+}
+
+size_t FoldedTokens::count(const std::string& folded) {
+    if (!counts_) {
+        counts_.emplace();
+        for (size_t i = 0; i < tokens_->size(); ++i)
+            if ((*tokens_)[i].kind == TokenKind::WordToken) ++(*counts_)[at(i)];
+    }
+    const auto it = counts_->find(folded);
+    return it == counts_->end() ? 0 : it->second;
 }
 
 const TypedAs& FoldedTokens::typed_as(const MeaningWords& words, const AskIndex& index, size_t k, bool apology) {

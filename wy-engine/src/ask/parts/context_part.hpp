@@ -31,6 +31,7 @@
 // question.
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -65,12 +66,15 @@ class FoldedTokens {
 public:
     explicit FoldedTokens(const QuestionTokens& tokens) : tokens_(&tokens) {}
     const std::string& at(size_t k);
+    // The word tokens whose fold is `folded`.
+    size_t count(const std::string& folded);
     // ask_asker_word_typed_as of token k.
     const TypedAs& typed_as(const MeaningWords& words, const AskIndex& index, size_t k, bool apology);
 
 private:
     const QuestionTokens* tokens_;
     std::vector<std::string> folded_;
+    std::optional<std::unordered_map<std::string, size_t>> counts_;
     std::vector<std::optional<TypedAs>> typed_[2];  // by `apology`
 };
 
