@@ -14,7 +14,9 @@ namespace wy {
 namespace {
 
 bool assignment_at(const QuestionTokens& t, size_t i) {
-    return i + 1 < t.size() && t[i].kind == TokenKind::WordToken && (t[i + 1].raw == "=" || t[i + 1].raw == ":");
+    if (i + 1 >= t.size() || t[i].kind != TokenKind::WordToken) return false;
+    const std::string& sign = t[i + 1].raw;  // read at every token: one character compared, no text
+    return sign.size() == 1 && (sign[0] == '=' || sign[0] == ':');
 }
 
 // A word value ends at punctuation or at "and". A text is free words, so "and"
