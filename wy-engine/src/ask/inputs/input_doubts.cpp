@@ -199,10 +199,12 @@ void ask_doubt_asked_result(InputReaderState& s) {
         if (yes_no && yes_no_result) return;
         // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
         const bool symbol_asked = [&] {
+            // The symbol first: most words are none, and the sign after one is read only then.
             for (size_t k = 0; k < s.tokens.size(); ++k)
-                if (s.tokens[k].kind == TokenKind::WordToken && (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "="))
+                if (s.tokens[k].kind == TokenKind::WordToken)
                     for (const OutputDecl& o : s.procedure.outputs)
-                        if (s.tokens[k].raw == o.symbol) return true;
+                        if (s.tokens[k].raw == o.symbol && (k + 1 >= s.tokens.size() || s.tokens[k + 1].raw != "="))
+                            return true;
             return false;
         }();
         if (!asks_for_the_capability(s) && !symbol_asked) {
@@ -379,9 +381,15 @@ void ask_doubt_siblings(InputReaderState& s) {
     };
     const bool yes_no = (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo) &&
                         gives_yes_no(s.procedure);
-    std::string question_words = " ";  // the question's words, each between blanks
-    for (const QuestionToken& k : s.tokens)
-        if (k.kind == TokenKind::WordToken) question_words += k.text + " ";
+    // The question's words, each between blanks, lower-cased: made on the first phrase looked for.
+    std::optional<std::string> question_words;
+    const auto lowered_words = [&]() -> const std::string& {
+        if (question_words) return *question_words;
+        std::string words = " ";
+        for (const QuestionToken& k : s.tokens)
+            if (k.kind == TokenKind::WordToken) words += k.text + " ";
+        return question_words.emplace(ask_lower(words));
+    };
     for (size_t at : s.words->told_apart) {
         const ProcedureSibling& of = siblings[at];
         if (of.examined >= kSiblingLimit) return;
@@ -394,7 +402,7 @@ void ask_doubt_siblings(InputReaderState& s) {
         // A phrase of several words among this capability's keywords and not the sibling's, written whole
         // ("always true" of the tautology test), tells them apart as a word would, where a result is asked.
         if (sibling && s.reading.target && std::any_of(s.procedure.keywords.begin(), s.procedure.keywords.end(), [&](const std::string& k) {
-                return k.find(' ') != std::string::npos && ask_lower(question_words).find(" " + ask_lower(k) + " ") != std::string::npos &&
+                return k.find(' ') != std::string::npos && lowered_words().find(" " + ask_lower(k) + " ") != std::string::npos &&
                        std::find(sibling->keywords.begin(), sibling->keywords.end(), k) == sibling->keywords.end();
             }))
             continue;
