@@ -216,7 +216,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
             bool same = true, any_left = false;
             for (size_t k = 0; k < n && same; ++k) {
                 same = !words[i + k].empty() && stems[i + k] == phrase.stems[k];
-                any_left = any_left || left(i + k);
+                any_left = any_left || (same && left(i + k));  // looked up only where the phrase goes on
             }
             if (!same || !any_left || negated(question, i, i + n - 1)) continue;
             if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *own) != phrase.capabilities.end()) continue;
