@@ -67,5 +67,25 @@ TEST(AskPartVerdicts, KeptVerdictsAreTheVerdictsJudgedAnew) {
     EXPECT_TRUE(outside_bears) << "no row has a part whose verdict the words outside change";
 }
 
+TEST(AskPartVerdicts, AWordIsWrittenElsewhereOnlyOutsideThePart) {
+    // Each row: a part about people, and whether it stays the asker's aside; it is
+    // the question's own where the rest of the question counts people.
+    const struct {
+        JudgedPart part;
+        bool aside;
+    } rows[] = {
+        {{"People are indistinguishable. In how many ways can 5 chairs be arranged in a row?", 0, 4}, true},
+        {{"People are indistinguishable. In how many ways can 5 people be arranged in a row?", 0, 4}, false},
+        // the part's word written twice inside it is still written nowhere else
+        {{"People, people are indistinguishable. In how many ways can 5 chairs be arranged in a row?", 0, 6}, true},
+        {{"People, people are indistinguishable. In how many ways can 5 people be arranged in a row?", 0, 6}, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(judge(row.part).context, row.aside) << row.part.question;
+        const AskQuestionScope question;  // judged again, with what the question keeps from part to part
+        EXPECT_EQ(judge(row.part).context, row.aside) << row.part.question;
+    }
+}
+
 }  // namespace
 }  // namespace wy::dm
