@@ -447,6 +447,21 @@ bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const Que
                        [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
 }
 
+// Whether the question's form asks what no result of the reading's capability tells: a count or a
+// thing it does not give, or a yes or no it does not tell ("Is it prime?" of the n-th prime).
+bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                         const QuestionTokens& tokens, const Reading& r) {
+    Reading copy = r;
+    std::vector<bool> read(tokens.size(), r.read.empty());
+    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
+    std::vector<std::string> doubts;
+    ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    return std::any_of(doubts.begin(), doubts.end(), [](const std::string& d) {
+        return d.find("; this capability gives ") != std::string::npos ||
+               (d.starts_with("the question asks whether ") && d.ends_with(", which this capability does not tell"));
+    });
+}
+
 // Whether a reading's own doubts leave what the question asks among its results and words.
 bool holds_what_is_asked(const Reading& r) {
     return std::none_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
@@ -575,7 +590,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         make_ambiguous(reply, "This question can be read by several capabilities (" + join(keys, ", ") + "): choose one.");
         return reply;
     }
-    if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score)
+    // A better-scoring reading that tells nothing of what the question's form asks ("Let n = 97. Is it
+    // prime?" of the n-th prime, a number where a yes or no is asked) is no rival to one that reads it all.
+    if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score || tells_nothing_asked(pack, index, question, tokens, best))
         return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
     JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));
     make_ambiguous(reply, "This could be " + ask_capability_name(pack, best.key).first + " or " +
