@@ -231,6 +231,20 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
     return nullptr;
 }
 
+// Where the last sentence, the one ending in the question's mark, begins: after the end mark of
+// the sentence before it. None where the question is one sentence or asks with no mark.
+std::optional<size_t> asking_sentence_start(const QuestionTokens& t) {
+    const auto is_end = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!");
+    };
+    size_t mark = t.size();
+    while (mark > 0 && !(t[mark - 1].kind == TokenKind::PunctToken && t[mark - 1].raw == "?")) --mark;
+    if (mark == 0) return std::nullopt;
+    for (size_t k = mark - 1; k-- > 0;)
+        if (is_end(k)) return k + 1;
+    return std::nullopt;
+}
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -359,6 +373,21 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         auto r = read(chosen->key);
         chosen_reading = r == readings.end() ? nullptr : &*r;
     }
+    // A capability named only in a sentence before the one that asks ("My locker combination is 7919.
+    // Is that prime?"), giving nothing of the kind that sentence asks, yields to one named where the
+    // question asks that gives it: a story's word does not outweigh the question's own.
+    // The sentences before it ask nothing themselves ("Construct the truth table of ... Is it a tautology?"
+    // asks twice).
+    const std::optional<size_t> asks_from = asking_sentence_start(tokens);
+    if (asks_from && chosen->last < *asks_from && !fit(chosen->key) &&
+        ask_question_form(QuestionTokens(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*asks_from))).form == AskedForm::None)
+        for (const NamedCapability& n : named)
+            if (n.last >= *asks_from && fit(n.key)) {
+                chosen = &n;
+                auto r = read(chosen->key);
+                chosen_reading = r == readings.end() ? nullptr : &*r;
+                break;
+            }
     if (std::getenv("WY_ASK_DEBUG"))
         for (const NamedCapability& n : named)
             std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
