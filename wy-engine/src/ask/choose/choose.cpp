@@ -305,7 +305,19 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     };
     const bool own_over_keyword = top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight &&
                                   !best_writes(first) && !reads_less(first);
-    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword ||
+    // A heavier name that holds every word the best reading's capability is named by names the question
+    // more closely ("coefficient of x" of the binomial expansion over the "coefficients" of Bezout).
+    const auto closer_name = [&] {
+        // Not where the best reading holds a value of the question ("minimal sop of a & b | ..." is read
+        // as a formula by the minimal sum of products, which the minterms' variant never takes).
+        if (!top || top == &first || first.weight <= top->weight || top->words.empty() || readings.empty() ||
+            !readings[0].inputs.empty() || reads_less(first))
+            return false;
+        return first.words.size() > top->words.size() && std::all_of(top->words.begin(), top->words.end(), [&](const std::string& w) {
+                   return ask_is_stop_word(w) || std::find(first.words.begin(), first.words.end(), w) != first.words.end();
+               });
+    };
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword || closer_name() ||
                       (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
                       misread || (!top && !best_writes(first));
     if (!more) return nullptr;
