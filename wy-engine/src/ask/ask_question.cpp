@@ -55,6 +55,28 @@ void take_kept_inputs(JsonValue& reply, const JsonValue& kept) {
     if (const JsonValue* needs = kept.find("needs"); needs && reply.find("needs")) reply.set("needs", *needs);
 }
 
+// The account's claims of values of inputs the form no longer holds: the span was read but is no
+// input's value now, so it is claimed by no step (the message says it was not kept).
+void unclaim_taken_off(JsonValue& reply, const std::vector<std::string>& taken_off) {
+    const JsonValue* account = reply.find("account");
+    if (!account || !account->is_array() || taken_off.empty()) return;
+    JsonValue changed = JsonValue::array();
+    for (const JsonValue& entry : account->items()) {
+        const JsonValue* input = entry.find("input");
+        const JsonValue* role = entry.find("role");
+        if (!input || !input->is_string() || !role || !role->is_string() || role->as_string() != "value" ||
+            std::find(taken_off.begin(), taken_off.end(), input->as_string()) == taken_off.end()) {
+            changed.push_back(entry);
+            continue;
+        }
+        JsonValue unclaimed = JsonValue::object();
+        unclaimed.set("text", *entry.find("text"));
+        unclaimed.set("role", JsonValue::string("unclaimed"));
+        changed.push_back(std::move(unclaimed));
+    }
+    reply.set("account", std::move(changed));
+}
+
 }  // namespace
 
 JsonValue ask_question(const ModelPack& pack, std::string_view question) {
@@ -199,6 +221,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                         if (!judged.find("inputs")->find(name)) taken_off.push_back(name);
                     ask_reply_message_not_kept(replied.reply, taken_off);
                     take_kept_inputs(replied.reply, judged);
+                    unclaim_taken_off(replied.reply, taken_off);
                 }
             }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));

@@ -273,6 +273,12 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
         // a sentence that gives the value, then the question of it
         {"Graph: 1-2, 2-3, 3-4, 4-1, 2-4. Is it Eulerian?", "eulerian", "has_circuit", "false"},
         {"Here is a number: 561. Is it prime?", "is_prime", "is_prime", "false"},
+        // an assignment of n scores the n-th prime higher, but a number answers no yes or no
+        {"Let n = 97. Is it prime?", "is_prime", "is_prime", "true"},
+        {"Let n be 561. Is it prime?", "is_prime", "is_prime", "false"},
+        // a letter given its value before stands for it, as "it" does
+        {"Let n = 91. Is n prime?", "is_prime", "is_prime", "false"},
+        {"Let n be 97. Is n prime?", "is_prime", "is_prime", "true"},
         // a demonstrative before the noun asks yes or no of it, as "the" does
         {"Is this graph bipartite? Its edges are 1-2, 2-3, 3-4, 4-1.", "bipartite", "is_bipartite", "true"},
         {"Is this number prime? The number is 91.", "is_prime", "is_prime", "false"},

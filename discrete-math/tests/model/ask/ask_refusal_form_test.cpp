@@ -135,10 +135,15 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many functions are there from a 4-element set to a 3-element set?", "{}", "does not give"},
         {"We have 20 students and need to choose a team of 4 for the math olympiad and one of them must be captain. "
          "How many ways?",
-         "{}", "does not give"},
+         R"({"k":4})", "does not give"},
         {"A club of 20 members picks a committee of 3. How many committees are possible?", R"({"k":3})", "does not give"},
-        {"We have 20 students. How many ways to choose a committee of 3?", "{}", "does not give"},
-        {"A class has 13 girls and 12 boys. How many ways to choose a committee of 3?", "{}", "does not give"},
+        {"We have 20 students. How many ways to choose a committee of 3?", R"({"k":3})", "does not give"},
+        {"A class has 13 girls and 12 boys. How many ways to choose a committee of 3?", R"({"k":3})", "does not give"},
+        {"We have 20 students. How many ways to choose a committee from 3 people?", "{}", "does not give"},
+        // A number glued to the unit it counts ("3-digit") sizes each thing: the noun after it is no
+        // count of symbols.
+        {"How many 3-digit numbers can be made from the digits 1 to 9 without repetition?", "{}", "'3' is"},
+        {"How many 4-digit numbers can be formed using the digits 1-9 with no repetition?", "{}", "does not give"},
         // A value given for a thing a label names is not the value of another the part that asks names
         // by a label of that kind.
         {"Let G be the graph with edges 1-2, 2-3, 3-4, 4-1. Let H be the graph with edges 1-2, 2-3, 3-1. Is H bipartite?",
@@ -311,6 +316,27 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
         EXPECT_EQ(text_at(r, "inputs"), c.inputs);
         EXPECT_EQ(text_at(r, "message").find(c.not_says), std::string::npos) << text_at(r, "message");
+    }
+}
+
+// The account, the form and the message are one record: a value taken off the form because a story
+// set aside holds a larger whole is said not to be kept, and the account claims it for no input.
+TEST(AskRefusalForm, ClaimsNoValueTheFormDoesNotHold) {
+    const struct {
+        const char* question;
+        const char* says;
+    } cases[] = {
+        {"We have 20 students. How many ways to choose a committee from 3 people?", "'3' is not kept as n"},
+        {"Our club has 50 members. How many ways to choose a committee from 7 volunteers?", "'7' is not kept as n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        EXPECT_EQ(text_at(r, "inputs"), "{}");
+        EXPECT_NE(text_at(r, "message").find(c.says), std::string::npos) << text_at(r, "message");
+        for (const JsonValue& claim : r.find("account")->items())
+            EXPECT_EQ(claim.find("input"), nullptr) << text_at(claim, "text") << " claimed for " << text_at(claim, "input");
     }
 }
 

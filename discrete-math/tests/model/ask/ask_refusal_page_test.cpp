@@ -45,6 +45,14 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         // Named alike by "Diophantine": the reading that places every value it reads.
         {"Solve the Diophantine equation 7x + 11y.", "linear_diophantine", R"({"a":7,"b":11})", ""},
         {"Find the gcd of 30.", "gcd_lcm", "{}", "the value 30 is not read as numbers"},  // not "does not give"
+        // A story's word ("combination", "PIN code") names no capability over the one the asking sentence names.
+        {"My locker combination is 7919. Is that prime?", "is_prime", "{}",
+         "the question says 'My locker combination is 7919.'"},
+        {"My PIN code is 1009. Is it prime?", "is_prime", "{}", "the question says 'My PIN code is 1009.'"},
+        {"The lottery number was 221. Is that prime?", "is_prime", R"({"n":221})", "the question says 'lottery'"},
+        // "coefficient of x" names the binomial expansion more closely than Bezout's "coefficients".
+        {"What is the coefficient of x^2 y^3 in (2x+3y)^5?", "binomial_term", "{}", "a, b, n and k are not read"},
+        {"coefficient of x^2 y^3 in (x + 2y)^5", "binomial_term", "{}", "a, b, n and k are not read"},
         // The verb opening the clause says what is done, not the thing it acts on ("plaintext" is decryption's result).
         {"Using RSA with modulus 3233 and exponent 17, encrypt the plaintext 42.", "rsa_encrypt", R"({"e":17,"n":3233})",
          "the question asks about 'plaintext'"},

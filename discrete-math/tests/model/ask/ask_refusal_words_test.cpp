@@ -52,7 +52,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Encrypt the secret ATTACKATDAWN with the Vigen\u00e8re key LEMON.",
          "message and key are not read from 'ATTACKATDAWN' and 'LEMON'", "'secret'"},
         // A value a check takes off the form after it was read is said not to be kept, never not read.
-        {"We have 20 students. How many ways to choose a committee of 3?", "'3' is not kept as n", "n is not read"},
+        {"We have 20 students. How many ways to choose a committee from 3 people?", "'3' is not kept as n", "n is not read"},
         // A power whose exponent is read is no arithmetic left undone; one inside an exponent is.
         {"What is 3^100 mod 7? Sorry, mod 11.", "the values 3, 7 and 11", "arithmetic"},
         {"What is (2^10 - 1) mod 7?", "'2^10 - 1' is arithmetic", "the values 2"},

@@ -231,6 +231,20 @@ const NamedCapability* named_by_opening_verb(const ModelPack& pack, const Questi
     return nullptr;
 }
 
+// Where the last sentence, the one ending in the question's mark, begins: after the end mark of
+// the sentence before it. None where the question is one sentence or asks with no mark.
+std::optional<size_t> asking_sentence_start(const QuestionTokens& t) {
+    const auto is_end = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!");
+    };
+    size_t mark = t.size();
+    while (mark > 0 && !(t[mark - 1].kind == TokenKind::PunctToken && t[mark - 1].raw == "?")) --mark;
+    if (mark == 0) return std::nullopt;
+    for (size_t k = mark - 1; k-- > 0;)
+        if (is_end(k)) return k + 1;
+    return std::nullopt;
+}
+
 // The reading of the capability the question names, where it names one
 // more than it names the best reading's: a word of a name typed wrong, a name
 // or key of two words or more written whole ("is prime"), or a name that
@@ -291,7 +305,19 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     };
     const bool own_over_keyword = top && top != &first && top->own == 0 && first.own > 0 && first.weight > top->weight &&
                                   !best_writes(first) && !reads_less(first);
-    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword ||
+    // A heavier name that holds every word the best reading's capability is named by names the question
+    // more closely ("coefficient of x" of the binomial expansion over the "coefficients" of Bezout).
+    const auto closer_name = [&] {
+        // Not where the best reading holds a value of the question ("minimal sop of a & b | ..." is read
+        // as a formula by the minimal sum of products, which the minterms' variant never takes).
+        if (!top || top == &first || first.weight <= top->weight || top->words.empty() || readings.empty() ||
+            !readings[0].inputs.empty() || reads_less(first))
+            return false;
+        return first.words.size() > top->words.size() && std::all_of(top->words.begin(), top->words.end(), [&](const std::string& w) {
+                   return ask_is_stop_word(w) || std::find(first.words.begin(), first.words.end(), w) != first.words.end();
+               });
+    };
+    const bool more = readings.empty() || !first.typos.empty() || first.own_words >= 2 || own_over_keyword || closer_name() ||
                       (top && top->weight == first.weight) || (first.symbol && (!top || top->weight < first.weight)) ||
                       misread || (!top && !best_writes(first));
     if (!more) return nullptr;
@@ -359,6 +385,21 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
         auto r = read(chosen->key);
         chosen_reading = r == readings.end() ? nullptr : &*r;
     }
+    // A capability named only in a sentence before the one that asks ("My locker combination is 7919.
+    // Is that prime?"), giving nothing of the kind that sentence asks, yields to one named where the
+    // question asks that gives it: a story's word does not outweigh the question's own.
+    // The sentences before it ask nothing themselves ("Construct the truth table of ... Is it a tautology?"
+    // asks twice).
+    const std::optional<size_t> asks_from = asking_sentence_start(tokens);
+    if (asks_from && chosen->last < *asks_from && !fit(chosen->key) &&
+        ask_question_form(QuestionTokens(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(*asks_from))).form == AskedForm::None)
+        for (const NamedCapability& n : named)
+            if (n.last >= *asks_from && fit(n.key)) {
+                chosen = &n;
+                auto r = read(chosen->key);
+                chosen_reading = r == readings.end() ? nullptr : &*r;
+                break;
+            }
     if (std::getenv("WY_ASK_DEBUG"))
         for (const NamedCapability& n : named)
             std::fprintf(stderr, "named %s weight %.3f cover %.3f own %.3f%s\n", n.key.c_str(), static_cast<double>(n.weight),
@@ -445,6 +486,21 @@ bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const Que
     ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
     return std::any_of(doubts.begin(), doubts.end(),
                        [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
+}
+
+// Whether the question's form asks what no result of the reading's capability tells: a count or a
+// thing it does not give, or a yes or no it does not tell ("Is it prime?" of the n-th prime).
+bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                         const QuestionTokens& tokens, const Reading& r) {
+    Reading copy = r;
+    std::vector<bool> read(tokens.size(), r.read.empty());
+    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
+    std::vector<std::string> doubts;
+    ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    return std::any_of(doubts.begin(), doubts.end(), [](const std::string& d) {
+        return d.find("; this capability gives ") != std::string::npos ||
+               (d.starts_with("the question asks whether ") && d.ends_with(", which this capability does not tell"));
+    });
 }
 
 // Whether a reading's own doubts leave what the question asks among its results and words.
@@ -576,7 +632,9 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         make_ambiguous(reply, "This question can be read by several capabilities (" + join(keys, ", ") + "): choose one.");
         return reply;
     }
-    if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score)
+    // A better-scoring reading that tells nothing of what the question's form asks ("Let n = 97. Is it
+    // prime?" of the n-th prime, a number where a yes or no is asked) is no rival to one that reads it all.
+    if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score || tells_nothing_asked(pack, index, question, tokens, best))
         return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
     JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));
     make_ambiguous(reply, "This could be " + ask_capability_name(pack, best.key).first + " or " +

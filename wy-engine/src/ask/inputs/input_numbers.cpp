@@ -167,6 +167,11 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
+    // "3-digit numbers": the number is glued to the word it counts ("digit"), and "numbers" after
+    // that compound names the things of that size, not the count an input's "number of ..." means.
+    if (span == 0 && p + 2 < t.size() && t[p + 1].raw == "-" && !t[p + 1].space_before &&
+        t[p + 2].kind == TokenKind::WordToken && !t[p + 2].space_before)
+        std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 0.5f && w.word == "number"; });
     // "number of ways to distribute 10": the "number" before the value counts
     // what follows its "of" (see ProcedureWords::number_input_words).
     for (size_t k = p; k-- > 0;) {

@@ -322,7 +322,16 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
         // noun; the complement after it is what is asked of it.
         const bool determines = (r.is(i, "this") || r.is(i, "that")) && r.word(i + 1) && !r.sentence_end(i + 2) && r.word(i + 2);
         if (!from && determines) from = i + 2;
-        if (!from && (r.is(i, "it") || r.is(i, "this") || r.is(i, "that")) && r.word(i + 1)) from = i + 1;
+        // So does a letter the question gave a value before ("Let n = 91. Is n prime?").
+        const auto assigned_letter = [&] {
+            if (!r.word(i) || ask_char_count(r.t[i].raw) != 1) return false;
+            for (size_t k = 0; k + 1 < i; ++k)
+                if (r.t[k].kind == TokenKind::WordToken && r.t[k].raw == r.t[i].raw &&
+                    (r.t[k + 1].raw == "=" || (r.t[k + 1].kind == TokenKind::WordToken && r.t[k + 1].text == "be")))
+                    return true;
+            return false;
+        };
+        if (!from && (r.is(i, "it") || r.is(i, "this") || r.is(i, "that") || assigned_letter()) && r.word(i + 1)) from = i + 1;
     }
     role.form = AskedForm::Being;
     if (from) role.noun = noun_at(r, from);

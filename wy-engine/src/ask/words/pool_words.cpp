@@ -55,10 +55,16 @@ bool pool(const QuestionTokens& t, size_t p) {
     return pool_word();
 }
 
-// "choose 5", "of size 4", "size 4", "a committee of 4" and "4-person committees" of committees counted.
+// "choose 5", "of size 4", "size 4", "choose a committee of 4", and "a committee of 4" and
+// "4-person committees" of committees counted.
 bool part(const QuestionTokens& t, size_t p, std::string_view counted) {
     if (pool_word_at(t, p - 1) && taking_verb(t[p - 1].text)) return true;
     if (pool_word_is(t, p - 1, "size") || (pool_word_is(t, p - 1, "of") && p >= 2 && pool_word_is(t, p - 2, "size"))) return true;
+    // "choose a committee of 3", "pick a team of 5": what the verb takes is a collection of that many,
+    // whatever the question counts (ways, not committees).
+    if (pool_word_is(t, p - 1, "of") && p >= 4 && pool_word_at(t, p - 2) && !ask_in_list(kArticles, t[p - 2].text) &&
+        pool_word_at(t, p - 3) && ask_in_list(kArticles, t[p - 3].text) && pool_word_at(t, p - 4) && taking_verb(t[p - 4].text))
+        return true;
     if (counted.empty()) return false;
     if (pool_word_is(t, p - 1, "of") && p >= 2 && pool_word_at(t, p - 2) && ask_fold_word(t[p - 2].text) == counted) return true;
     // "4-person committees": the number joined to a word that qualifies the counted noun after it.
