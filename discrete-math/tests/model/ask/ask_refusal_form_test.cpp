@@ -584,7 +584,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // What the asked noun is of, given with its value, is the given, not the asked quantity.
         {"Find a topological sort of the graph with edges A-B, B-C.", "", "the asked quantity is the input"},
         // A full stop that ends the sentence is not the value's.
-        {"What is the 100th prime? Sorry, the 101st.", "'101st'", "'101st.'"},
+        {"What is the 100th prime? Sorry, the 101st.", "'Sorry, the 101st.'", "'101st.'"},
         // The arguments of a call name the variables: the question gives them, unread.
         {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
         {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},
@@ -644,6 +644,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"p \u2295 q \u2261 (p \u2228 q) \u2227 \u00AC(p \u2227 q)?", "", "the symbol 'p'"},
         {"x \u2261 2 mod 3, x \u2261 3 mod 5, x \u2261 2 mod 7; smallest x > 100", "the symbol 'x'", "does not give"},
         {"find s and t with 35s + 15t = gcd(35, 15)", "the symbol 's'", "the question says 's'"},
+        // A formula in switching algebra's notation is quoted whole as the formula not read.
+        {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -226,6 +226,50 @@ Marked with_math_typeset(const Marked& m) {
     return out;
 }
 
+// LaTeX's "\begin{problem}" and "\end{problem}" around a question pasted from a
+// worksheet's source only frame it: each shows a break, no word. An environment
+// of typeset maths ("equation", "align", "pmatrix") writes what its content
+// means, and is left for the reading to account for.
+constexpr std::u32string_view kMathEnvironments[] = {
+    U"align",   U"aligned", U"array",  U"bmatrix", U"cases",   U"displaymath", U"eqnarray", U"equation", U"gather",
+    U"gathered", U"math",   U"matrix", U"multline", U"pmatrix", U"smallmatrix", U"split",   U"vmatrix",  U"Vmatrix",
+};
+
+Marked without_environment_marks(const Marked& m) {
+    if (!m.holds_any(U"\\")) return m;
+    const std::u32string& t = m.text;
+    // The end of "\begin{name}" or "\end{name}" opened at i, or 0.
+    auto mark_end = [&](size_t i) -> size_t {
+        if (!m.open(i, U'\\')) return 0;
+        size_t k = i + 1;
+        for (std::u32string_view w : {std::u32string_view(U"begin{"), std::u32string_view(U"end{")})
+            if (t.compare(k, w.size(), w) == 0) {
+                size_t e = k + w.size();
+                std::u32string name;
+                while (e < t.size() && ((t[e] >= U'a' && t[e] <= U'z') || (t[e] >= U'A' && t[e] <= U'Z'))) name += t[e++];
+                if (e < t.size() && t[e] == U'*') ++e;
+                if (name.empty() || e >= t.size() || t[e] != U'}') return 0;
+                if (std::find(std::begin(kMathEnvironments), std::end(kMathEnvironments), name) != std::end(kMathEnvironments))
+                    return 0;
+                return e + 1;
+            }
+        return 0;
+    };
+    Marked out;
+    bool any = false;
+    for (size_t i = 0; i < m.size();) {
+        if (const size_t e = mark_end(i)) {
+            out.add(U' ', false, m.from[i], m.to[e - 1]);
+            any = true;
+            i = e;
+            continue;
+        }
+        out.copy(m, i);
+        ++i;
+    }
+    return any ? out : m;
+}
+
 // Before an emphasis opens: the start, a blank, an opening bracket or quote.
 // A tag's end is one too ("<b>**Is 97 prime?**</b>", "[spoiler]**...**[/spoiler]").
 bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/>]").find(c) != std::u32string_view::npos; }
@@ -673,7 +717,7 @@ Marked composed_marks(Marked m) {
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_forum_tags(
-        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question))))))))));
+        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_environment_marks(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question)))))))))));
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
     out.text.reserve(shown.size());
