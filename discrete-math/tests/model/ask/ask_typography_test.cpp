@@ -90,6 +90,9 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"\\begin{problem} Is 97 prime? \\end{problem}", "is_prime", "is_prime", "true"},
         {"\\begin{exercise}Compute phi(36).\\end{exercise}", "euler_phi", "phi", "12"},
         {"\\begin{question*} What is gcd(12, 18)? \\end{question*}", "gcd_lcm", "gcd", "6"},
+        // A displayed formula's environment is typeset maths.
+        {"\\begin{equation} 3^{100} \\bmod 7 \\end{equation}", "mod_pow", "result", "4"},
+        {"\\begin{problem}Evaluate \\begin{align*} \\binom{9}{4} \\end{align*}\\end{problem}", "combinations", "combinations", "126"},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);
