@@ -655,6 +655,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A name the capability itself is known by names no other result ("the key" of the shift).
         {"Encrypt HELLO with a Caesar shift of 3 ok the key", "'the key'", "names another result"},
         {"Encrypt HELLO with a Caesar shift of 3 and the cipher", "'the cipher'", "names another result"},
+        // A yes or no closed by a name the capability is known by says which result it asks, "or not" with it.
+        {"Is p -> q valid or not?", "does not say 'tautology'", "which quantity"},
         // A formula in switching algebra's notation is quoted whole as the formula not read.
         {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
     };

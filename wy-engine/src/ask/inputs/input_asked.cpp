@@ -220,6 +220,10 @@ bool asks_yes_or_no(const InputReaderState& s) {
             primary && s.procedure.outputs[*primary].kind == "boolean") {
             size_t last = end;
             while (last > start && s.tokens[last - 1].kind == TokenKind::PunctToken) --last;
+            // "... valid or not?": the choice closing it asks the same yes or no.
+            if (last >= start + 3 && s.tokens[last - 1].kind == TokenKind::WordToken && s.tokens[last - 1].text == "not" &&
+                s.tokens[last - 2].kind == TokenKind::WordToken && s.tokens[last - 2].text == "or")
+                last -= 2;
             // Only a keyword that ends as the question's last word is read further: most end otherwise.
             const std::string& tail = last > start ? s.tokens[last - 1].text : std::string();
             const auto ends_as_tail = [&](const std::string& kw) {
