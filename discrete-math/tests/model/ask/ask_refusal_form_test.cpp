@@ -659,6 +659,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is p -> q valid or not?", "does not say 'tautology'", "which quantity"},
         // A formula in switching algebra's notation is quoted whole as the formula not read.
         {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
+        {"Simplify x'y'z + x'yz + xyz", "'x'y'z + x'yz + xyz' is not read as formula", "'xyz'"},
+        {"reduce xy + xy' + x'y to a minimal DNF", "\"xy + xy' + x'y\" is not read as formula", "asks about 'reduce'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

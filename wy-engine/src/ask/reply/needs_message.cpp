@@ -346,8 +346,16 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
         return j < t.size() && !t[j].space_before && (t[j].raw == "'" || t[j].raw == "\u2032");
     };
     const size_t next = prime_at(k + 1) ? k + 2 : k + 1;
-    if (!(letter || constant) || !((k > 0 && formula_joint(t[k - 1])) || (next < t.size() && formula_joint(t[next]))))
+    // In lower case ("x'y + xy") a product is one only beside the "+" of switching algebra: a short word
+    // beside another connective is as often a word of the sentence.
+    const auto plus_at = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::PunctToken && t[j].raw == "+"; };
+    const bool lower_product = t[k].kind == TokenKind::WordToken && t[k].raw.size() >= 2 && t[k].raw.size() <= 6 &&
+                               std::all_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; }) &&
+                               ((k > 0 && plus_at(k - 1)) || plus_at(next));
+    if (!(letter || constant || lower_product) ||
+        !((k > 0 && formula_joint(t[k - 1])) || (next < t.size() && formula_joint(t[next]))))
         return false;
+    variable = variable || lower_product;
     variable = variable || letter;
     return true;
 }
