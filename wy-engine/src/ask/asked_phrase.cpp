@@ -136,7 +136,12 @@ bool ask_statement_asked(const QuestionTokens& tokens, size_t start, size_t end)
         if (!verb) value = value || tokens[k].kind == TokenKind::NumberToken || tokens[k].kind == TokenKind::ListToken;
         if (!is_word(tokens[k])) continue;
         if (ask_in_list(QUESTION_VERBS, tokens[k].text)) return false;
-        verb = verb || (k > start && k + 1 < end && is_word(tokens[k + 1]) && ask_in_list(kStatingVerbs, tokens[k].text));
+        // "Number of 5-card hands that are all hearts?": a verb after "that" or "which" opens a
+        // clause of the subject's own, no statement of it.
+        const bool relative = k > start && is_word(tokens[k - 1]) &&
+                              (tokens[k - 1].text == "that" || tokens[k - 1].text == "which" || tokens[k - 1].text == "who");
+        verb = verb || (k > start && k + 1 < end && is_word(tokens[k + 1]) && !relative &&
+                        ask_in_list(kStatingVerbs, tokens[k].text));
     }
     return verb && value;
 }

@@ -181,10 +181,11 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"how many models does p or q have", "logic_satisfiable", "models", "3"},
         {"find a falsifying assignment of (p -> q) -> (q -> p)", "logic_tautology", "counterexample", R"({"p":false,"q":true})"},
         {"Is p and not p a contradiction?", "logic_contradiction", "contradiction", "true"},
-        // "valid" outside the documented wording names no result of the tautology test: the reply asks
-        // which it is, on that page; "satisfiable" is another question.
-        {"Is (p -> q) -> p valid?", "logic_tautology", nullptr, nullptr, "does not say which quantity it asks for"},
-        {"Is p -> (q -> p) valid?", "logic_tautology", nullptr, nullptr, "does not say which quantity it asks for"},
+        // "valid" closing the question is a name the tautology test is known by: its yes or no;
+        // "satisfiable" is another question.
+        {"Is (p -> q) -> p valid?", "logic_tautology", "tautology", "false"},
+        {"Is p -> (q -> p) valid?", "logic_tautology", "tautology", "true"},
+        {"Is (p -> q) -> p logically valid?", "logic_tautology", "tautology", "false"},
         {"Is (p -> q) -> p satisfiable?", "logic_satisfiable", "satisfiable", "true"},
         {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
         {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},

@@ -610,7 +610,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // What the asked noun is of, given with its value, is the given, not the asked quantity.
         {"Find a topological sort of the graph with edges A-B, B-C.", "", "the asked quantity is the input"},
         // A full stop that ends the sentence is not the value's.
-        {"What is the 100th prime? Sorry, the 101st.", "'101st'", "'101st.'"},
+        {"What is the 100th prime? Sorry, the 101st.", "'Sorry, the 101st.'", "'101st.'"},
         // The arguments of a call name the variables: the question gives them, unread.
         {"Minimize F(A,B) = sum of minterms 1, 2, 3.", "variables is not read", "does not give"},
         {"K-map: f(w,x,y,z) = \u2211m(1,3,5,7,9,11,13,15)", "variables is not read", "does not give"},
@@ -670,6 +670,23 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"p \u2295 q \u2261 (p \u2228 q) \u2227 \u00AC(p \u2227 q)?", "", "the symbol 'p'"},
         {"x \u2261 2 mod 3, x \u2261 3 mod 5, x \u2261 2 mod 7; smallest x > 100", "the symbol 'x'", "does not give"},
         {"find s and t with 35s + 15t = gcd(35, 15)", "the symbol 's'", "the question says 's'"},
+        // A word that works on a computed value says what is done to it, no thing the value is;
+        // the computed value is quoted as typed.
+        {"C(5,2) squared?", "'squared' works on the value of 'C(5,2)'", "whether"},
+        {"gcd(12, 18) halved?", "'halved' works on the value of 'gcd(12, 18)'", "whether"},
+        {"C(5,2) even?", "whether 'C(5,2)' is even", "C(5, 2)"},
+        // A clause of the counted things' own ("that are all hearts") is no yes or no asked.
+        {"Number of 5-card hands from 52 cards that are all hearts?", "'all hearts'", "whether it is"},
+        {"Number of 2-element subsets of a 6-set that are disjoint?", "'disjoint'", "whether it is"},
+        // A name the capability itself is known by names no other result ("the key" of the shift).
+        {"Encrypt HELLO with a Caesar shift of 3 ok the key", "'the key'", "names another result"},
+        {"Encrypt HELLO with a Caesar shift of 3 and the cipher", "'the cipher'", "names another result"},
+        // A yes or no closed by a name the capability is known by says which result it asks, "or not" with it.
+        {"Is p -> q valid or not?", "does not say 'tautology'", "which quantity"},
+        // A formula in switching algebra's notation is quoted whole as the formula not read.
+        {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
+        {"Simplify x'y'z + x'yz + xyz", "'x'y'z + x'yz + xyz' is not read as formula", "'xyz'"},
+        {"reduce xy + xy' + x'y to a minimal DNF", "\"xy + xy' + x'y\" is not read as formula", "asks about 'reduce'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -54,7 +54,9 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A value a check takes off the form after it was read is said not to be kept, never not read.
         {"We have 20 students. How many ways to choose a committee from 3 people?", "'3' is not kept as n", "n is not read"},
         // A power whose exponent is read is no arithmetic left undone; one inside an exponent is.
-        {"What is 3^100 mod 7? Sorry, mod 11.", "the values 3, 7 and 11", "arithmetic"},
+        // Nor is an input whose value is read said not to be: the correction is what is not accounted for.
+        {"What is 3^100 mod 7? Sorry, mod 11.", "'Sorry, mod 11.', which this reading does not account for", "arithmetic"},
+        {"What is 3^100 mod 7? Sorry, mod 11.", "base and modulus are not read from the values 3 and 7", "and exponent"},
         {"What is (2^10 - 1) mod 7?", "'2^10 - 1' is arithmetic", "the values 2"},
         {"Vigenere cipher encrypt THE QUICK BROWN FOX with key word LION",
          "message and key are not read from 'THE QUICK BROWN FOX' and 'LION'", "'quick'"},

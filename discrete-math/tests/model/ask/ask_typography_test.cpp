@@ -86,6 +86,13 @@ TEST(AskTypography, AQuestionIsReadAsItShows) {
         {"Compute C(\uFF15\uFF12, \uFF15).", "combinations", "combinations", "2598960"},
         {"Find the inverse of \u0663 modulo \u0661\u0661.", "mod_inverse", "inverse", "4"},
         {"Find the 8-bit two's complement of \u2010" "5.", "twos_complement", "bits_text", "\"11111011\""},
+        // A worksheet's LaTeX environment framing the question, starred or glued to it.
+        {"\\begin{problem} Is 97 prime? \\end{problem}", "is_prime", "is_prime", "true"},
+        {"\\begin{exercise}Compute phi(36).\\end{exercise}", "euler_phi", "phi", "12"},
+        {"\\begin{question*} What is gcd(12, 18)? \\end{question*}", "gcd_lcm", "gcd", "6"},
+        // A displayed formula's environment is typeset maths.
+        {"\\begin{equation} 3^{100} \\bmod 7 \\end{equation}", "mod_pow", "result", "4"},
+        {"\\begin{problem}Evaluate \\begin{align*} \\binom{9}{4} \\end{align*}\\end{problem}", "combinations", "combinations", "126"},
     };
     for (const TypedMark& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -143,7 +150,7 @@ TEST(AskTypography, AnUnreadMarkIsQuotedAsTyped) {
         {"What is np.lcm(4, 6)?", "'What is np.lcm'"},
         // A command with its backslash; a prime that closes no quote with its letters; one run once.
         {"What is the 5\\textsuperscript{th} Catalan number?", "'\\textsuperscript{th}'"},
-        {"Find the minimal DNF of AB' + AB.", "\"AB'\""},
+        {"Find the minimal DNF of AB' + AB.", "\"AB' + AB\" is not read as formula"},
         {"What is the 1&#8201;0th Fibonacci number?", "but '1&#8201;0th' is not read"},
     };
     for (const auto& c : cases) {

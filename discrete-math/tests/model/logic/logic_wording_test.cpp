@@ -75,7 +75,7 @@ const Worded kLogicWorded[] = {
     {"is (p -> q) -> (~q -> ~p) a tautology", "logic_tautology", R"j({"formula":"(p -> q) -> (~q -> ~p)"})j", "tautology", R"(true)"},
     {"prove that p | ~p is a tautology", "logic_tautology", R"({"formula":"p | ~p"})", "tautology", R"(true)"},
     {"is p or not p always true", "logic_tautology", R"({"formula":"p or not p"})", "tautology", R"(true)"},
-    {"is (p & q) -> p valid", "logic_tautology", R"({"formula":"(p & q) -> p"})", nullptr, nullptr},
+    {"is (p & q) -> p valid", "logic_tautology", R"({"formula":"(p & q) -> p"})", "tautology", R"(true)"},
     {"is p -> p a tautology?", "logic_tautology", R"({"formula":"p -> p"})", "tautology", R"(true)"},
     {"check whether the formula (a -> b) | (b -> a) is valid", "logic_tautology", R"j({"formula":"(a -> b) | (b -> a)"})j", nullptr, nullptr},
     {"is ~(p & ~p) true for every assignment", "logic_tautology", R"j({"formula":"~(p & ~p)"})j", "tautology", R"(true)"},

@@ -1698,6 +1698,11 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
             if (std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                             [&](const InputDecl& in) { return ask_input_words(in.symbol, in.meaning).count(w) > 0; }))
                 continue;
+            // Nor a word this capability is itself known by ("the key" of the Caesar shift): it may
+            // name the given, not another result.
+            if (std::any_of(a.procedure->keywords.begin(), a.procedure->keywords.end(),
+                            [&](const std::string& kw) { return ask_name_word_set(kw).count(w) > 0; }))
+                continue;
             for (const Procedure& p : a.pack.procedures) {
                 names_a_result = names_a_result || ask_name_word_set(p.name).count(w) > 0;
                 for (const OutputDecl& o : p.outputs)

@@ -4,6 +4,7 @@
 // words this procedure does not cover.
 #include <algorithm>
 
+#include "ask/words/contradiction_words.hpp"
 #include "ask/words/same_qualifier_words.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/forms.hpp"
@@ -212,6 +213,51 @@ bool asks_yes_or_no(const InputReaderState& s) {
                         ask_fold_word(meaning[k + 1].text) == role.noun.head())
                         target = o.symbol;
             }
+    // Or the words that close the question are, whole, a name the capability's own yes or no is known
+    // by ("Is (p -> q) -> p valid?", "... logically valid?" of the tautology test): it asks that yes or no.
+    if (!target)
+        if (const std::optional<size_t> primary = output_at(s.procedure, s.procedure.primary);
+            primary && s.procedure.outputs[*primary].kind == "boolean") {
+            size_t last = end;
+            while (last > start && s.tokens[last - 1].kind == TokenKind::PunctToken) --last;
+            // "... valid or not?": the choice closing it asks the same yes or no.
+            if (last >= start + 3 && s.tokens[last - 1].kind == TokenKind::WordToken && s.tokens[last - 1].text == "not" &&
+                s.tokens[last - 2].kind == TokenKind::WordToken && s.tokens[last - 2].text == "or")
+                last -= 2;
+            // Only a keyword that ends as the question's last word is read further: most end otherwise.
+            const std::string& tail = last > start ? s.tokens[last - 1].text : std::string();
+            const auto ends_as_tail = [&](const std::string& kw) {
+                if (tail.empty() || kw.size() < tail.size()) return false;
+                for (size_t j = 0; j < tail.size(); ++j) {
+                    const char c = kw[kw.size() - tail.size() + j];
+                    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != tail[j]) return false;
+                }
+                return true;
+            };
+            for (const std::string& kw : s.procedure.keywords) {
+                if (target || !ends_as_tail(kw)) continue;
+                const std::vector<std::string> words = ask_words(kw);
+                if (words.empty() || words.size() >= last - start) continue;
+                bool same = true;
+                for (size_t j = 0; j < words.size() && same; ++j) {
+                    const QuestionToken& w = s.tokens[last - words.size() + j];
+                    same = w.kind == TokenKind::WordToken && ask_lower(w.text) == ask_lower(words[j]);
+                }
+                if (!same) continue;
+                // A name of the yes or no's opposite ("composite" of "true when n is prime") says the
+                // other answer; after an article ("p & a contradiction") the name is a noun, and what
+                // stands before it may be no formula as written.
+                const QuestionToken& before = s.tokens[last - words.size() - 1];
+                const bool article = before.kind == TokenKind::WordToken &&
+                                     (before.text == "a" || before.text == "an" || before.text == "the");
+                const OutputDecl& yes_no = s.procedure.outputs[*primary];
+                const WordSet said = ask_input_words(yes_no.symbol, yes_no.meaning);
+                const bool opposite = std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                    return std::any_of(said.begin(), said.end(), [&](const std::string& o) { return ask_opposite_words(w, o); });
+                });
+                if (!article && !opposite) target = s.procedure.primary;
+            }
+        }
     bool true_or_false = target && std::any_of(s.procedure.outputs.begin(), s.procedure.outputs.end(),
                                                [&](const OutputDecl& o) { return o.symbol == *target && o.kind == "boolean"; });
     if (!true_or_false) return false;

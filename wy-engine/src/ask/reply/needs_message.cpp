@@ -23,6 +23,7 @@
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
 #include "ask/values/written_values.hpp"
+#include "ask/words/correcting_words.hpp"
 #include "json/json.hpp"
 #include "text/echo.hpp"
 #include "text/utf8.hpp"
@@ -30,6 +31,18 @@
 namespace wy {
 
 namespace {
+
+// The inputs a value's claim names: one ("n"), or several that share it ("n, k" of "C(5,2)").
+std::vector<std::string> claimed_input_names(const std::string& input) {
+    std::vector<std::string> out;
+    for (size_t from = 0; from < input.size();) {
+        size_t to = input.find(", ", from);
+        if (to == std::string::npos) to = input.size();
+        if (to > from) out.push_back(input.substr(from, to - from));
+        from = to + 2;
+    }
+    return out;
+}
 
 std::string listed(const std::vector<std::string>& items, std::string_view last = " and ") {
     std::string out;
@@ -293,7 +306,8 @@ bool capitals_word(const QuestionToken& t) {
 // "->"), or a bracket.
 bool formula_joint(const QuestionToken& t) {
     static constexpr std::string_view kWords[] = {"and", "or", "not", "xor", "implies", "iff"};
-    static constexpr std::string_view kSigns[] = {"(", ")", "~", "&", "|", "^", "-", "<", ">", "!", "\u00AC", "\u2227",
+    // "+" is the "or" of switching algebra ("AB' + AB").
+    static constexpr std::string_view kSigns[] = {"(", ")", "~", "&", "|", "^", "-", "<", ">", "!", "+", "\u00AC", "\u2227",
                                                   "\u2228", "\u2192", "\u2194", "\u2295"};
     if (t.kind == TokenKind::WordToken) return std::find(std::begin(kWords), std::end(kWords), t.text) != std::end(kWords);
     return t.kind == TokenKind::PunctToken && std::find(std::begin(kSigns), std::end(kSigns), t.raw) != std::end(kSigns);
@@ -307,13 +321,41 @@ bool formula_piece(const QuestionTokens& t, size_t k, bool& connective, bool& va
         return true;
     }
     // A letter with a combining mark ("p\u0305") or a prime glued to it ("p\u2032") is one letter as typed.
-    const bool letter = t[k].kind == TokenKind::WordToken && ask_char_count(ask_without_marks(t[k].raw)) == 1;
-    if (t[k].raw == "\u2032" && k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::WordToken) return true;
+    // So is a product of letters as switching algebra writes it, capitals side by side, each maybe
+    // primed ("AB", "A'B"): "AND" and "OR" are connectives, read above.
+    const auto product = [](std::string_view raw) {
+        return raw.size() >= 2 && raw.size() <= 6 && raw[0] >= 'A' && raw[0] <= 'Z' &&
+               std::all_of(raw.begin(), raw.end(), [](char c) { return (c >= 'A' && c <= 'Z') || c == '\''; });
+    };
+    const bool letter = t[k].kind == TokenKind::WordToken &&
+                        (ask_char_count(ask_without_marks(t[k].raw)) == 1 || product(t[k].raw));
+    // A prime typed as an apostrophe ("AB'") is one too, where no apostrophe before it opens a quote
+    // that it would close ("'p | q'").
+    const auto opens_quote = [&] {
+        for (size_t j = 0; j < k; ++j)
+            if (t[j].raw == "'" && (j == 0 || t[j].space_before) && j + 1 < t.size() && !t[j + 1].space_before) return true;
+        return false;
+    };
+    if ((t[k].raw == "\u2032" || (t[k].raw == "'" && !opens_quote())) && k > 0 && !t[k].space_before &&
+        t[k - 1].kind == TokenKind::WordToken)
+        return true;
     // A truth constant written beside a connective ("p | 1", "p \u2228 \u22a4") is of the formula as typed.
     const bool constant = (t[k].kind == TokenKind::NumberToken && (t[k].raw == "0" || t[k].raw == "1")) ||
                           t[k].raw == "\u22a4" || t[k].raw == "\u22a5";
-    if (!(letter || constant) || !((k > 0 && formula_joint(t[k - 1])) || (k + 1 < t.size() && formula_joint(t[k + 1]))))
+    const auto prime_at = [&](size_t j) {
+        return j < t.size() && !t[j].space_before && (t[j].raw == "'" || t[j].raw == "\u2032");
+    };
+    const size_t next = prime_at(k + 1) ? k + 2 : k + 1;
+    // In lower case ("x'y + xy") a product is one only beside the "+" of switching algebra: a short word
+    // beside another connective is as often a word of the sentence.
+    const auto plus_at = [&](size_t j) { return j < t.size() && t[j].kind == TokenKind::PunctToken && t[j].raw == "+"; };
+    const bool lower_product = t[k].kind == TokenKind::WordToken && t[k].raw.size() >= 2 && t[k].raw.size() <= 6 &&
+                               std::all_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '\''; }) &&
+                               ((k > 0 && plus_at(k - 1)) || plus_at(next));
+    if (!(letter || constant || lower_product) ||
+        !((k > 0 && formula_joint(t[k - 1])) || (next < t.size() && formula_joint(t[next]))))
         return false;
+    variable = variable || lower_product;
     variable = variable || letter;
     return true;
 }
@@ -531,8 +573,20 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
         if (last < t.size()) ++last;
         while (last < t.size() && t[last].kind == TokenKind::PunctToken && !t[last].space_before) ++last;
         bool unclaimed = false, valued = false;
+        // A sentence that takes back what was asked ("Sorry, mod 11."): a number of it no step read
+        // counts as a word does, though its words are claimed as the correction and a result's name.
+        bool correction = first < last && ask_corrects_at(t, first);
+        // Unless a cause quotes a stretch of it already ("'17 mod 6' is said in place of ...", "'101st'").
+        if (correction) {
+            std::string typed;
+            for (size_t k = first; k < last; ++k) typed += (k > first && t[k].space_before ? " " : "") + t[k].raw;
+            for (const std::string& d : reading.doubt)
+                if (const std::string q = first_quote(d); q.size() > 2 && typed.find(q.substr(1, q.size() - 2)) != std::string::npos)
+                    correction = false;
+        }
         for (size_t k = first; k < last; ++k) {
-            unclaimed = unclaimed || (t[k].kind == TokenKind::WordToken && reading.claims[k].role == ClaimRole::Unclaimed);
+            unclaimed = unclaimed || ((t[k].kind == TokenKind::WordToken || (correction && t[k].kind == TokenKind::NumberToken)) &&
+                                      reading.claims[k].role == ClaimRole::Unclaimed);
             valued = valued || reading.claims[k].role == ClaimRole::Value;
         }
         // A sentence a value is read from is accounted for in part: its words
@@ -705,6 +759,18 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // What the question leaves out: never an input whose value it writes and
     // the reading did not read ("the word BANANA", "the formula p | q", "the value 17").
     std::vector<std::string> missing = reading.needs;
+    // Nor one the account claims a value for ("100" of "3^100 mod 7? Sorry, mod 11." as the exponent):
+    // the value was read, though the form was left empty for another reason the causes say.
+    // Only a number read whole is known to be the input's: a formula's or a list's claim may hold a piece of it.
+    std::vector<std::string> claimed;
+    for (size_t k = 0; k < reading.claims.size() && k < question.size(); ++k)
+        if (reading.claims[k].role == ClaimRole::Value && question[k].kind == TokenKind::NumberToken)
+            for (const std::string& name : claimed_input_names(reading.claims[k].input)) claimed.push_back(name);
+    std::erase_if(missing, [&](const std::string& m) {
+        return std::find(claimed.begin(), claimed.end(), m) != claimed.end() && procedure &&
+               std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
+                           [&](const InputDecl& d) { return d.symbol == m && d.kind == "number" && d.type == "integer"; });
+    });
     // An input a value is said not to be kept as is said: no other value is offered for it.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {

@@ -264,6 +264,8 @@ void read_statement(const RoleReader& r, size_t i, QuestionRole& role) {
     size_t values = 0;
     for (size_t k = i; !r.sentence_end(k); ++k) {
         if (r.value(k)) ++values;
+        // "The graph that has edges 1-2, 2-3 is connected?": the verb of a clause of the subject's own is none of the statement's.
+        if (k > i && (r.is(k - 1, "that") || r.is(k - 1, "which") || r.is(k - 1, "who"))) continue;
         if (r.is(k, "is") || r.is(k, "are")) {
             role.form = AskedForm::Being;
             role.noun = noun_at(r, k + 1);

@@ -132,9 +132,18 @@ void check_count(Check& c, std::optional<size_t> target) {
 void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     const std::string& head = c.role.noun.head();
     // "isqrt(1000) a perfect square?" asks it of 31, which no result of the capability is about.
+    // "C(5,2) squared?", "gcd(12, 18) doubled?": one word that works on a value ("squared", "halved")
+    // says what is done to it, no thing it is; asking whether it is one would be untrue.
+    const bool works_on_value = c.role.noun.last == c.role.noun.first + 1 && c.role.noun.first < c.t.size() &&
+                                c.t[c.role.noun.first].kind == TokenKind::WordToken &&
+                                (ask_word_class("operation_words").has(c.t[c.role.noun.first].text) ||
+                                 (c.t[c.role.noun.first].text.size() > 4 && c.t[c.role.noun.first].text.ends_with("ed")));
     if (being && c.role.computed_subject) {
         const auto [first, last] = *c.role.computed_subject;
-        return c.doubt("the question asks whether " + written(c.t, first, last) + " is " + noun_with_article(c, "") +
+        if (works_on_value && c.role.noun.first == last)
+            return c.doubt("'" + noun_text(c) + "' works on the value of '" + written(c.t, first, last) +
+                           "', which this reader does not work out");
+        return c.doubt("the question asks whether '" + written(c.t, first, last) + "' is " + noun_with_article(c, "") +
                        ", which this capability does not tell");
     }
     auto fits = [&](size_t o) {
@@ -197,6 +206,10 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         // question asks whether something is: only that it is not read is known.
         c.doubt("'" + noun_text(c) + "' is not read");
     } else {
+        // "5! squared?": a participle of an operation says what is done to a value, no thing it is.
+        if (works_on_value && c.t[c.role.noun.first].text.ends_with("ed") &&
+            ask_word_class("operation_words").has(c.t[c.role.noun.first].text))
+            return c.doubt("'" + noun_text(c) + "' is not read");
         const std::string subject =
             c.role.subject_number ? written(c.t, *c.role.subject_number, *c.role.subject_number + 1) : std::string("it");
         // "Is 2 times 97 prime?": a word of an operation after the number writes

@@ -226,6 +226,80 @@ Marked with_math_typeset(const Marked& m) {
     return out;
 }
 
+// LaTeX's "\begin{problem}" and "\end{problem}" around a question pasted from a
+// worksheet's source only frame it: each shows a break, no word. A displayed
+// formula's environment ("equation", "align") is typeset maths, as "\[...\]"
+// is; one that lays out a matrix or cases ("pmatrix", "cases") writes what its
+// content means, and is left for the reading to account for.
+constexpr std::u32string_view kDisplayedMath[] = {U"align", U"displaymath", U"eqnarray", U"equation", U"gather", U"math",
+                                                   U"multline"};
+constexpr std::u32string_view kLaidOutMath[] = {U"aligned", U"array",       U"bmatrix", U"cases",   U"gathered",
+                                                U"matrix",  U"smallmatrix", U"split",   U"vmatrix", U"Vmatrix", U"pmatrix"};
+
+struct EnvironmentMark {
+    size_t end = 0;  // 0: none at i
+    bool closing = false, displayed = false;
+    std::u32string name;  // with its star
+};
+
+EnvironmentMark environment_mark_at(const Marked& m, size_t i) {
+    EnvironmentMark out;
+    if (!m.open(i, U'\\')) return out;
+    const std::u32string& t = m.text;
+    for (std::u32string_view w : {std::u32string_view(U"begin{"), std::u32string_view(U"end{")}) {
+        if (t.compare(i + 1, w.size(), w) != 0) continue;
+        size_t e = i + 1 + w.size();
+        std::u32string name;
+        while (e < t.size() && ((t[e] >= U'a' && t[e] <= U'z') || (t[e] >= U'A' && t[e] <= U'Z'))) name += t[e++];
+        const auto listed = [&](std::span<const std::u32string_view> names) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        if (name.empty() || listed(kLaidOutMath)) return out;
+        out.displayed = listed(kDisplayedMath);
+        if (e < t.size() && t[e] == U'*') name += t[e++];
+        if (e >= t.size() || t[e] != U'}') return out;
+        out.end = e + 1;
+        out.closing = w[0] == U'e';
+        out.name = std::move(name);
+        return out;
+    }
+    return out;
+}
+
+Marked without_environment_marks(const Marked& m) {
+    if (!m.holds_any(U"\\")) return m;
+    Marked out;
+    bool any = false;
+    for (size_t i = 0; i < m.size();) {
+        const EnvironmentMark mark = environment_mark_at(m, i);
+        if (!mark.end) {
+            out.copy(m, i);
+            ++i;
+            continue;
+        }
+        any = true;
+        if (mark.displayed) {
+            // Typeset as "\[...\]" is, where the environment is closed: an opening alone stays as typed.
+            bool closed = mark.closing;
+            for (size_t k = mark.end; k < m.size() && !closed; ++k) {
+                const EnvironmentMark other = environment_mark_at(m, k);
+                closed = other.end && other.closing && other.name == mark.name;
+            }
+            if (!closed) {
+                for (size_t k = i; k < mark.end; ++k) out.copy(m, k);
+                i = mark.end;
+                continue;
+            }
+            out.add(U'\\', false, m.from[i], m.to[mark.end - 1]);
+            out.add(mark.closing ? U']' : U'[', false, m.from[i], m.to[mark.end - 1]);
+        } else {
+            out.add(U' ', false, m.from[i], m.to[mark.end - 1]);
+        }
+        i = mark.end;
+    }
+    return any ? out : m;
+}
+
 // Before an emphasis opens: the start, a blank, an opening bracket or quote.
 // A tag's end is one too ("<b>**Is 97 prime?**</b>", "[spoiler]**...**[/spoiler]").
 bool opens_after(char32_t c) { return typo_blank(c) || std::u32string_view(U"([{\"'“‘/>]").find(c) != std::u32string_view::npos; }
@@ -673,7 +747,7 @@ Marked composed_marks(Marked m) {
 PlainQuestion ask_plain_typography(std::string_view question) {
     PlainQuestion out;
     const Marked read = without_forum_tags(
-        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question))))))))));
+        without_html_tags(without_emphasis(without_rules(with_math_typeset(without_environment_marks(without_code_marks(without_link_targets(with_entities_read(without_html_comments(visible(question)))))))))));
     std::vector<std::u32string> aside;
     const Marked shown = composed_marks(without_enclosing_quotes(without_labels_set_aside(with_text_typeset(read), aside)));
     out.text.reserve(shown.size());
