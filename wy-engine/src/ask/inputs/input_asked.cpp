@@ -191,6 +191,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // is not known to be what is asked: it is only not read.
         else if (!ask_is_word_of_language(h) && ask_spell_dictionary())
             s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+        // A word before or after the clause that asks ("Agent 007 says: encrypt ...") is no word asked:
+        // it is only not read.
+        else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, f))
+            s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }
