@@ -222,7 +222,9 @@ bool ask_writes_connective(const QuestionTokens& tokens, size_t i) {
                                                                 "\u00AC", "\u2295", "\u22BB", "\u22A4", "\u22A5"};
     if (i >= tokens.size()) return false;
     const QuestionToken& t = tokens[i];
-    if (std::any_of(kSigns.begin(), kSigns.end(), [&](std::string_view s) { return t.raw.find(s) != std::string::npos; }))
+    // Every logic sign is outside ASCII: a token typed in ASCII is looked up no further.
+    const bool wide = std::any_of(t.raw.begin(), t.raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (wide && std::any_of(kSigns.begin(), kSigns.end(), [&](std::string_view s) { return t.raw.find(s) != std::string::npos; }))
         return true;
     if (t.kind != TokenKind::WordToken) return false;
     if (t.text == "implies" || t.text == "iff" || t.text == "xor") return true;
