@@ -138,7 +138,7 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         {"Affine cipher, a = 17, b = 20, encrypt SECRET", "affine_cipher", "result", "\"OKCXKF\""},
         // A word in capitals right after the input's name is its value, "KEY" too; one given by "=" ends
         // where the question's small words go on.
-        {"Vigen\u00E8re with key KEY: encrypt HELLOWORLD", "vigenere_cipher", "result", "\"RIJVSUYVJN\""},
+        {"Vigenère with key KEY: encrypt HELLOWORLD", "vigenere_cipher", "result", "\"RIJVSUYVJN\""},
         {"caesar shift 7 of message = ZEBRA, mode = encrypt", "caesar_cipher", "result", "\"GLIYH\""},
         {"encrypt message = HELLO with a shift of 3", "caesar_cipher", nullptr, nullptr, "does not tie"},
         {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message' is what this capability takes"},
