@@ -136,13 +136,18 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         {"Encrypt ZEBRA with a shift of 2.", "caesar_cipher", "result", "\"BGDTC\""},
         {"Decrypt LXFOPVEFRNHR with the Vigenère key LEMON.", "vigenere_cipher", "result", "\"ATTACKATDAWN\""},
         {"Affine cipher, a = 17, b = 20, encrypt SECRET", "affine_cipher", "result", "\"OKCXKF\""},
+        // A word in capitals right after the input's name is its value, "KEY" too; one given by "=" ends
+        // where the question's small words go on.
+        {"Vigenère with key KEY: encrypt HELLOWORLD", "vigenere_cipher", "result", "\"RIJVSUYVJN\""},
+        {"caesar shift 7 of message = ZEBRA, mode = encrypt", "caesar_cipher", "result", "\"GLIYH\""},
+        {"encrypt message = HELLO with a shift of 3", "caesar_cipher", nullptr, nullptr, "does not tie"},
+        {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message' is what this capability takes"},
         {"In how many ways can the letters of ALGEBRA be arranged?", "word_arrangements", "arrangements", "2520"},
         {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},
         // The name of the text given ("the message") is what the question gives, not what it asks.
         {"Encrypt the message MEET ME AT NOON using a Caesar cipher with shift 5.", "caesar_cipher", "result", "\"RJJYRJFYSTTS\""},
         // A value given as the key of a cipher that takes a shift is not read as the shift: the reply says so.
         {"Decrypt 'DWWDFN' using the Caesar cipher with key 3.", "caesar_cipher", nullptr, nullptr, "the value 3 is not read as shift"},
-        {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message'"},
         {"IMPORTANT: encrypt hello with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'IMPORTANT' is not read as message"},
         {"Encrypt hello with a Caesar shift of 3 ASAP.", "caesar_cipher", nullptr, nullptr, "'ASAP' is not read as message"},
         {"Encrypt my PIN 1234 with a Caesar shift of 3.", "caesar_cipher", nullptr, nullptr, "'PIN' is not read as message"},
@@ -187,6 +192,8 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is p -> (q -> p) valid?", "logic_tautology", "tautology", "true"},
         {"Is (p -> q) -> p logically valid?", "logic_tautology", "tautology", "false"},
         {"Is (p -> q) -> p satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        // A variable "a" inside the formula read is no article of a thing asked ("a xor b").
+        {"Is the formula a xor b satisfiable?", "logic_satisfiable", "satisfiable", "true"},
         {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
         {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", nullptr, nullptr,

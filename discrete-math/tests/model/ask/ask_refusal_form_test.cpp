@@ -300,6 +300,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          "names another result"},
         {"Find the minimal CNF of (A | B) & (A | ~B | C). Sorry, I meant the DNF.", R"x({"formula":"(A | B) & (A | ~B | C)"})x",
          "has no place"},
+        // A formula retyped after the correction, in logic signs or in words, takes the first off the form.
+        {"Is p \u2192 q a tautology? Oops, I meant p \u2192 p.", "{}", "has no place"},
+        {"Is p & q satisfiable? Sorry, I meant p and not p.", "{}", "has no place"},
+        // A documented question cut from a list ("10 choose 2" of "10 choose 2,3,5") is no question of its own.
+        {"multinomial coefficient 10 choose 2,3,5", R"({"counts":[2,3,5]})", "a question of its own"},
         // A value the asker's own sentence gives again, in brackets or not, is not known to be the one asked with.
         {"RSA: n = 33, e = 3, encrypt m = 4. (My teacher used n = 55 last week.)", R"({"m":4,"e":3})", "has no place"},
         {"RSA: n = 33, e = 3, encrypt m = 4. My teacher used n = 55 last week.", R"({"m":4,"e":3})", "has no place"},
@@ -687,6 +692,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
         {"Simplify x'y'z + x'yz + xyz", "'x'y'z + x'yz + xyz' is not read as formula", "'xyz'"},
         {"reduce xy + xy' + x'y to a minimal DNF", "\"xy + xy' + x'y\" is not read as formula", "asks about 'reduce'"},
+        // A text input's own name is no foreign word; one before the clause that asks is only not read.
+        {"Encrypt my message with Caesar cipher", "does not give message", "is not a word of this capability"},
+        {"Agent 007 says: encrypt DOG with a Caesar shift of 1.", "the question says 'Agent'", "the asked 'Agent'"},
+        // A clause names as many values as it quotes.
+        {"Alice's DH secret is 3, Bob's is 7, using prime 17 and base 3. Shared key?", "the value 7 is not read", "the values 7"},
+        // "or not" closing the question negates no word before it: "satisfiable" still tells the capability.
+        {"is (a -> b) & a & ~b satisfiable or not", "", "which tells this capability from"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -158,7 +158,7 @@ const Worded kCombinatoricsWorded[] = {
      R"({"word":"SUCCESS"})", "arrangements", "420"},
     {"In how many distinct ways can the letters of the word MATHEMATICS be arranged?", "word_arrangements",
      R"({"word":"MATHEMATICS"})", nullptr, nullptr},
-    {"anagrams of word = BALLOON", "word_arrangements", R"({"word":"BALLOON"})", nullptr, nullptr},
+    {"anagrams of word = BALLOON", "word_arrangements", R"({"word":"BALLOON"})", "arrangements", R"(1260)"},
     {"arrangements of the letters of MISSISSIPPI", "word_arrangements", R"({"word":"MISSISSIPPI"})", "arrangements", R"(34650)"},
     {"How many different words can be formed from the letters of PARALLEL?", "word_arrangements",
      R"({"word":"PARALLEL"})", nullptr, nullptr},

@@ -70,6 +70,19 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
         placed = true;
     }
     if (!placed) return std::nullopt;
+    // A part whose last value runs on into a list ("10 choose 2,3,5" of a multinomial) is cut from that
+    // list: no question of its own.
+    {
+        size_t last = tokens.size();
+        for (size_t i = tokens.size(); i-- > 0;)
+            if (!outside[i]) {
+                last = i;
+                break;
+            }
+        if (last + 2 < tokens.size() && tokens[last].kind == TokenKind::NumberToken && tokens[last + 1].kind == TokenKind::PunctToken &&
+            tokens[last + 1].raw == "," && tokens[last + 2].kind == TokenKind::NumberToken)
+            return std::nullopt;
+    }
     std::string text;
     for (size_t k = 0; k < pieces.size(); ++k) {
         if (k > 0 && (spaced[k] || k == value_at || k == value_at + 1)) text += ' ';

@@ -215,6 +215,32 @@ bool writes_value(const QuestionToken& t) {
     return t.kind == TokenKind::PunctToken && ask_in_list(kValueSigns, t.raw);
 }
 
+}  // namespace
+
+bool ask_writes_connective(const QuestionTokens& tokens, size_t i) {
+    static constexpr std::array<std::string_view, 11> kSigns = {"\u2192", "\u21D2", "\u2194", "\u21D4", "\u2227", "\u2228",
+                                                                "\u00AC", "\u2295", "\u22BB", "\u22A4", "\u22A5"};
+    if (i >= tokens.size()) return false;
+    const QuestionToken& t = tokens[i];
+    // Every logic sign is outside ASCII: a token typed in ASCII is looked up no further.
+    const bool wide = std::any_of(t.raw.begin(), t.raw.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (wide && std::any_of(kSigns.begin(), kSigns.end(), [&](std::string_view s) { return t.raw.find(s) != std::string::npos; }))
+        return true;
+    if (t.kind != TokenKind::WordToken) return false;
+    if (t.text == "implies" || t.text == "iff" || t.text == "xor") return true;
+    const auto variable = [&](size_t k) {
+        return k < tokens.size() && ((tokens[k].kind == TokenKind::WordToken && ask_char_count(tokens[k].raw) == 1 &&
+                                      tokens[k].text != "a" && tokens[k].text != "i") ||
+                                     (tokens[k].kind == TokenKind::PunctToken && (tokens[k].raw == "(" || tokens[k].raw == ")")));
+    };
+    if (t.text == "not") return variable(i + 1);
+    if (t.text == "and" || t.text == "or")
+        return i > 0 && variable(i - 1) && (variable(i + 1) || (i + 1 < tokens.size() && tokens[i + 1].text == "not"));
+    return false;
+}
+
+namespace {
+
 bool holds_value(const QuestionTokens& tokens, size_t first, size_t last) {
     return std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.begin() + static_cast<std::ptrdiff_t>(last), value);
 }
@@ -275,9 +301,10 @@ std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
             corrects = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
         // A text typed in capitals after it ("Sorry, I meant WORLD."), an edge or a formula is a value given
         // in place of one too; an acronym of three letters ("Sorry, the LCM") names a result.
-        const bool text_after = std::any_of(tokens.begin() + static_cast<std::ptrdiff_t>(first), tokens.end(), [](const QuestionToken& t) {
-            return writes_value(t) || (t.kind == TokenKind::WordToken && ask_char_count(t.raw) >= 4 && ask_in_capitals(t.raw));
-        });
+        bool text_after = false;
+        for (size_t i = first; i < tokens.size() && !text_after; ++i)
+            text_after = writes_value(tokens[i]) || ask_writes_connective(tokens, i) ||
+                         (tokens[i].kind == TokenKind::WordToken && ask_char_count(tokens[i].raw) >= 4 && ask_in_capitals(tokens[i].raw));
         // So is a word opposite to one written before ("Encrypt HELLO ... Wait, decrypt it."): a choice made anew.
         const auto opposite_after = [&] {
             for (size_t i = first; i < last; ++i)

@@ -33,6 +33,11 @@ struct LaterResult {
 // gcd(12, 18) Sorry, lcm"); none where the question is one part.
 std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens);
 
+// Whether the token at `i` writes a connective of a formula: a logic sign ("→", "∧"), a word only a
+// formula writes ("implies", "iff", "xor"), or "not", "and", "or" on a variable of one letter
+// ("p and not p"); "and" and "or" between numbers join values, not formulas.
+bool ask_writes_connective(const QuestionTokens& tokens, size_t i);
+
 // Where a later part takes back values the question gave and writes others
 // ("What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40."): the
 // first token of the part that corrects, where a value follows in it or after

@@ -145,6 +145,16 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         const bool names_text_input = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
             return ask_fold_word(ask_lower(in.symbol)) == f || ask_input_words(in.symbol, in.meaning).count(f) > 0;
         });
+        // A text input's own name is a word of this capability: acted on ("Encrypt my message with ..."),
+        // that its text is not given is said of the input; asked for ("What is the message?"), it names
+        // what the capability takes, not what it gives.
+        if (std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+                return in.type == "text" && ask_fold_word(ask_lower(in.symbol)) == f;
+            })) {
+            if (s.asked().form == AskedForm::Rewrite) continue;
+            s.doubt("the asked '" + text_echo(f) + "' is what this capability takes, not a result it gives");
+            return;
+        }
         if (names_text_input)
             for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
                 if (s.tokens[k].kind == TokenKind::WordToken && ask_fold_word(s.tokens[k].text) == f &&
@@ -182,6 +192,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // is not known to be what is asked: it is only not read.
         else if (!ask_is_word_of_language(h) && ask_spell_dictionary())
             s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+        // A word before or after the clause that asks ("Agent 007 says: encrypt ...") is no word asked:
+        // it is only not read.
+        else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, f))
+            s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }

@@ -26,6 +26,12 @@ bool ends_word_value(const QuestionTokens& t, size_t v, const InputDecl& in) {
     if (v + 1 >= t.size()) return true;
     const std::string& next = t[v + 1].raw;
     if (next == "!" || next == "," || next == "." || next == ";" || next == "?") return true;
+    // A text typed in capitals ends where the question's own small words go on ("message = HELLO with
+    // a shift of 3").
+    if (in.type == "text" && t[v].kind == TokenKind::WordToken && ask_char_count(t[v].raw) >= 2 && ask_in_capitals(t[v].raw) &&
+        t[v + 1].kind == TokenKind::WordToken && t[v + 1].text != "and" && ask_is_stop_word(t[v + 1].text) &&
+        t[v + 1].raw == t[v + 1].text)
+        return true;
     if (t[v + 1].text != "and") return false;
     return in.type == "choice" || assignment_at(t, v + 2);
 }
@@ -146,6 +152,11 @@ void ask_read_assignments(InputReaderState& s) {
                             (i == 0 || (t[i].space_before && t[i - 1].kind != TokenKind::NumberToken && t[i - 1].raw != "^" &&
                                         t[i - 1].raw != "*" && t[i - 1].raw != "+" && t[i - 1].raw != "-" && t[i - 1].raw != "/"));
         const InputDecl* in = named_input(s.procedure, t[i], equals);
+        // A word right after the input's own name is its value ("with key KEY: encrypt ..."), no
+        // name the words after it are given to.
+        if (in && in->type == "text" && i > 0 && t[i - 1].kind == TokenKind::WordToken &&
+            named_input(s.procedure, t[i - 1], false) == in)
+            continue;
         if (!in) {
             bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;
             if (value_token && (s.index.input_names.count(t[i].text) || names_a_result(s.procedure, t[i], equals))) {
@@ -182,6 +193,8 @@ void ask_read_assignments(InputReaderState& s) {
         }
         if (!value) continue;
         if (s.filled(*in)) s.doubt(in->symbol + " is given twice");
+        // A word read as a text's value is what the question gives, no word it asks about.
+        if (t[v].kind == TokenKind::WordToken) s.text_words.insert(ask_fold_word(t[v].text));
         s.store(in->symbol, std::move(*value), v, extra_to);
         for (size_t k = i; k <= extra_to && k < t.size(); ++k) s.used[k] = true;
     }

@@ -299,7 +299,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in
 // it: its first writing there, as typed ("On page 212 of my book: What is ..."); none where
 // the clause writes it or no token shows it.
-std::optional<std::string> written_outside_asking(const InputQuestion& q, const std::string& word) {
+std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word) {
     const QuestionTokens& t = q.tokens();
     const std::vector<std::string>& folded = q.folded_texts();
     auto [start, end] = q.asked().span;
@@ -351,7 +351,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         s.doubt("the question says '" + text_echo(*found) + "', which this reading does not account for");
     // Only a word of the clause that asks is something asked about; one before or after it
     // ("On page 212 of my book: Convert ...") is only not read.
-    else if (const std::optional<std::string> typed = written_outside_asking(*s.question, *found))
+    else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, *found))
         s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
     else s.doubt("the question asks about '" + text_echo(*found) + "', which this capability does not mention");
 }

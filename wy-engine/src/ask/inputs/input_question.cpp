@@ -121,8 +121,14 @@ const std::vector<std::string>& InputQuestion::telling_stems(bool named) const {
     const QuestionTokens& t = tokens_;
     constexpr size_t kNegationReach = 3;
     std::vector<bool> negation(t.size());
+    // One that closes its clause ("satisfiable or not?") offers the other answer and negates no word.
+    const auto closes_clause = [&](size_t k) {
+        return k + 1 >= t.size() || (t[k + 1].kind == TokenKind::PunctToken &&
+                                     (t[k + 1].raw == "?" || t[k + 1].raw == "." || t[k + 1].raw == "!" || t[k + 1].raw == ","));
+    };
     for (size_t k = 0; k < t.size(); ++k)
-        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text));
+        negation[k] = t[k].kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text)) &&
+                      !closes_clause(k);
     const auto negated = [&](size_t at) {
         for (size_t k = at >= kNegationReach ? at - kNegationReach : 0; k < t.size() && k <= at + kNegationReach; ++k)
             if (negation[k]) return true;

@@ -97,6 +97,9 @@ void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON: texts of 
 void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typed whole
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
 void ask_doubt_unmentioned_words(InputReaderState& s);
+// Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in it:
+// its first writing there, as typed; none where the clause writes it or no token shows it.
+std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word);
 void ask_doubt_siblings(InputReaderState& s);
 void ask_read_asked_quantity(InputReaderState& s); // the bonus and the asked words
 

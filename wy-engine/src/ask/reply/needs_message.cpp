@@ -141,7 +141,8 @@ bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
 
 // The unplaced values written as the causes name them: "the value 12", or
 // quoted where one is glued to a mark ("'4\u03053'").
-std::string unplaced_noun(const Unplaced& u) { return u.quoted ? "" : u.values.size() == 1 ? "the value " : "the values "; }
+// `count`: how many values the clause names, which may be fewer than those left unplaced.
+std::string unplaced_noun(const Unplaced& u, size_t count) { return u.quoted ? "" : count == 1 ? "the value " : "the values "; }
 
 // `quoted`: the tokens of stretches a cause quotes whole, whose values are not named again.
 // A bracket or a stop: a quoted stretch ends short of it.
@@ -848,7 +849,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                [&](const InputDecl& d) { return d.symbol == m && d.type == "vector"; });
         });
         if (!list_inputs.empty() && numbers_listed && !unplaced.values.empty() && unplaced.values.size() <= 3) {
-            not_read_as(unplaced.values, list_inputs, unplaced_noun(unplaced));
+            not_read_as(unplaced.values, list_inputs, unplaced_noun(unplaced, unplaced.values.size()));
             values_said = true;
         } else if (!lists.empty() && !list_inputs.empty()) {
             not_read_as(lists, list_inputs, "");
@@ -885,7 +886,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     if (!takers.empty()) takers.insert(takers.end(), numbers.begin(), numbers.end());
     const std::vector<std::string>& value_takers = takers.empty() ? numbers : takers;
     const bool values_placed = values_said || (!numbers.empty() && !values.empty() && values.size() <= 3);
-    if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced));
+    if (values_placed && !values_said) not_read_as(values, value_takers, unplaced_noun(unplaced, values.size()));
     // An input an earlier cause names ("... as the assignment", "'- 10' is not read as n: ...") is not said again.
     std::erase_if(missing, [&](const std::string& m) {
         return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) {
@@ -1113,10 +1114,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         });
         if (values_written > 0 && values.empty()) {
         } else if (!values.empty() && values.size() <= 3 && !open_numbers.empty())
-            causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
+            causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " is" : " are") + " not read as " +
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
-            causes.push_back(unplaced_noun(unplaced) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
+            causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
         else if (unplaced.expressions.empty() && unplaced.pairs.empty())
             causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
     }

@@ -58,12 +58,14 @@ std::string squeezed(const QuestionTokens& t) {
 bool written_only_before(const QuestionTokens& t, size_t at, const std::string& text, bool in_capitals = false) {
     // Only where the correction writes a text itself (a word in capitals, a formula's or an edge's
     // sign): "Sorry, I meant 4." takes back a number, not the message.
-    const bool writes_text = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [](const QuestionToken& k) {
+    bool writes_text = false;
+    for (size_t i = at; i < t.size() && !writes_text; ++i) {
         static constexpr std::array<std::string_view, 6> kTextSigns = {"&", "|", "~", "^", ">", "-"};
-        return (k.kind == TokenKind::WordToken && ask_char_count(k.raw) >= 4 && ask_in_capitals(k.raw)) ||
-               (k.kind == TokenKind::PunctToken && ask_in_list(kTextSigns, k.raw)) ||
-               (k.kind == TokenKind::WordToken && k.raw.find('-') != std::string::npos);
-    });
+        const QuestionToken& k = t[i];
+        writes_text = (k.kind == TokenKind::WordToken && ask_char_count(k.raw) >= 4 && ask_in_capitals(k.raw)) ||
+                      (k.kind == TokenKind::PunctToken && ask_in_list(kTextSigns, k.raw)) || ask_writes_connective(t, i) ||
+                      (k.kind == TokenKind::WordToken && k.raw.find('-') != std::string::npos);
+    }
     // A choice taken back by its opposite ("Encrypt HELLO ... Wait, decrypt it.") is not the one meant.
     const bool opposite = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(at), t.end(), [&](const QuestionToken& k) {
         return k.kind == TokenKind::WordToken && ask_opposite_words(text, k.text);

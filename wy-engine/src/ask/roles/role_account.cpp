@@ -299,6 +299,20 @@ void ask_account_for_roles(const ModelPack& pack, const AskIndex& index, const Q
     if (role.form == AskedForm::Rewrite) return roles::rewritten(c, c.output(reading.target));
     if (role.form == AskedForm::Solve) return roles::solved(c, c.output(reading.target));
     if (role.noun.empty()) return;
+    // A noun every token of which the reading took into a text input's value ("a xor b" of "Is the
+    // formula a xor b satisfiable?", its "a" a variable, no article) is a piece of what the question
+    // gives, no thing it asks whether something is.
+    const auto inside_text_value = [&](const QuestionToken& k) {
+        return std::any_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) {
+            return std::holds_alternative<InputValue::Text>(in.value.v) &&
+                   std::any_of(in.written.begin(), in.written.end(),
+                               [&](const auto& w) { return k.begin < k.end && w.first <= k.begin && k.end <= w.second; });
+        });
+    };
+    if (role.noun.first < role.noun.last && role.noun.last <= tokens.size() &&
+        std::all_of(tokens.begin() + static_cast<std::ptrdiff_t>(role.noun.first),
+                    tokens.begin() + static_cast<std::ptrdiff_t>(role.noun.last), inside_text_value))
+        return;
     const std::optional<size_t> target = c.output(reading.target);
     switch (role.form) {
         case AskedForm::Count: roles::check_count(c, target); break;
