@@ -1465,6 +1465,32 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     return claims;
 }
 
+// A list set apart by commas alone ("divisible by 3, 5, 7") reads as an
+// enumeration, as "and" would join it; where the capability's documented
+// questions join its entries by "or" and never by "and", the list does not say
+// which is meant. A list a word before it quantifies ("any of 3, 5, 7", "at
+// least one of 3, 5, 7") says it there, which other steps judge.
+void list_without_joiner(Account& a, const std::vector<TokenClaim>& claims) {
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        const std::optional<std::vector<double>> entries = json ? list_numbers(json->value) : std::nullopt;
+        if (!entries) continue;
+        for (size_t i = 0; i < a.t.size(); ++i) {
+            const auto run = entries_run(a.t, i, *entries);
+            if (!run || !std::all_of(run->first.begin(), run->first.end(), [&](size_t k) {
+                    return claims[k].role == ClaimRole::Value && claims[k].input == in.name;
+                }))
+                continue;
+            if (!run->second.empty() || a.t[run->first.back() - 1].raw != "," || (i > 0 && a.word(i - 1) && a.t[i - 1].text == "of"))
+                break;
+            const std::vector<std::string> joiners = documented_joiners(a.index, a.reading.key);
+            if (!joiners.empty() && std::find(joiners.begin(), joiners.end(), "and") == joiners.end())
+                a.doubt("the question lists '" + written(a.t, i, run->first.back() + 1) + "' without 'and' or 'or', which this reading does not account for");
+            break;
+        }
+    }
+}
+
 // A result of the capability named by its symbol after the asked one and the
 // values ("Compute gcd(20, 28) ok lcm", "Which edges of [...] are bridges,
 // count"): which one is asked is not said, whatever word stands between, but
@@ -1881,6 +1907,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     reading.claims = claims_of(a);
     result_named_after(a, reading.claims);
     capability_named_beside(a, reading.claims);
+    list_without_joiner(a, reading.claims);
     joined_other_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
