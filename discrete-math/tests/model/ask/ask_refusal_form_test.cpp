@@ -301,6 +301,16 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"RSA: n = 33, e = 3, encrypt m = 4. Last week the teacher used n = 55.", R"({"m":4,"e":3})", "has no place"},
         // A list glued to a name's "_" holds the name's indices, no list of the question's values.
         {"What is the degree sequence of K_{2,3}?", "{}", "[2, 3]"},
+        // What a wording implies of a value ("lower = 0" of boxes that may stay empty) does not hold
+        // where a negation no step read may turn it around.
+        {"How many ways can 10 identical candies be given to 3 children with no child left empty-handed?",
+         R"({"total":10,"variables":3})", "has no place"},
+        // A value with a multiplier written before it, read in part.
+        {"Caesar shift HELLO by twice 3.", R"({"message":"HELLO"})", "has no place"},
+        // Letters standing alone may write the formula no step read.
+        {"How many rows of the truth table of p and/or q are true?", "{}", "does not give"},
+        // A list joined by commas alone, where the documented questions join it by "or", is the question's.
+        {"How many integers from 1 to 1000 are divisible by 3, 5, 7?", R"({"n":1000,"divisors":[3,5,7]})", "not read"},
         // A value that an input left empty may take has a place: it is not read there.
         {"Minimal SOP for minterms 0,2,5,7 with 3 variables, don't cares 1", R"({"minterms":[0,2,5,7],"variables":3})",
          "has no place"},

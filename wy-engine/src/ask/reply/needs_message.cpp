@@ -928,12 +928,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 if (d.type != "text") continue;
                 const WordSet words = ask_input_words(d.symbol, d.meaning);
                 const bool truth_values = says(d.meaning, "truth value");
+                const bool formula = says(d.meaning, "formula");
                 for (size_t k = 0; k < question.size() && !own_words_unread; ++k) {
                     if (question[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value) continue;
                     const std::string& w = question[k].text;
                     own_words_unread = (reading.claims[k].role == ClaimRole::Unclaimed && ask_char_count(w) > 2 &&
                                         words.count(ask_fold_word(w)) > 0) ||
-                                       (truth_values && (w == "true" || w == "false"));
+                                       (truth_values && (w == "true" || w == "false")) ||
+                                       // "of p and/or q": a letter standing alone, no step's value, is a variable of the formula.
+                                       (formula && ask_char_count(w) == 1 && w != "a" && w != "i" && k + 1 < question.size() &&
+                                        question[k + 1].kind == TokenKind::WordToken);
                 }
             }
     // Nor a vertex where the question writes, unread, a name of one letter ("starting at \u00C1"): it may give it.
