@@ -334,6 +334,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
         {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
+        // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its
+        // clause ends with, turns nothing asked.
+        {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
+        {"Is 91 prime, yes or no?", "'yes or no'", "changes the meaning"},
         // "one" closing the asked clause after its verb stands for a thing named before: quoted, no number.
         {"367 people, 366 possible birthdays: at least how many share one?", "'share one'", "the number 'one'"},
         // A negation in the reason someone gives for a claim turns nothing asked; one on the claim itself does.

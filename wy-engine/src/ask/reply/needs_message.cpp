@@ -571,18 +571,20 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
 // clause ends) is words no step read: "Can't sleep, so here goes."
 // Nor does one that declines another result than the one asked ("Is 91
 // prime? No need to factor it.").
-bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
-    const std::optional<size_t> at = ask_negation_token(t);
-    if (!at || reading.claims.size() != t.size()) return true;
+bool negation_bears_at(const Procedure* procedure, const Reading& reading, const QuestionTokens& t, size_t negation) {
+    const std::optional<size_t> at = negation;
+    const auto clause_end = [&](size_t k) {
+        return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
+    };
+    // That its clause ends right after it needs no account of the rest ("..., yes or no?").
+    if (clause_end(*at + 1) && *at > 0 && t[*at - 1].kind == TokenKind::WordToken && t[*at - 1].text == "or") return false;
+    if (reading.claims.size() != t.size()) return true;
     if (procedure) {
         const std::string answered = reading.target ? *reading.target : procedure->primary;
         if (const std::optional<LaterResult> declined = ask_result_declined_later(*procedure, t, answered);
             declined && declined->first <= *at && *at < declined->last)
             return false;
     }
-    const auto clause_end = [&](size_t k) {
-        return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
-    };
     if (clause_end(*at + 1)) return false;
     const size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
     size_t first = asked, last = asked;
@@ -608,6 +610,9 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
         reason = t[k].kind == TokenKind::WordToken && ask_in_list(kReasons, ask_without_apostrophes(t[k].text)) && k > first;
     }
     if (first <= *at && *at < last && !asked_later && !framing && !reason) return true;
+    bool framed_here = false;
+    for (size_t k = *at + 1; k + 1 < t.size() && !message_sentence_end(t[k]) && !framed_here; ++k)
+        framed_here = t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
     // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
     // grammar the reading took in passing ("what the" of "can't remember what
     // the original word was") reads nothing the negation could turn.
@@ -615,10 +620,23 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
     for (size_t k = *at + 1; !clause_end(k) && t[k].raw != ")" && words < 2; ++k) {
         const bool grammar = t[k].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[k].text));
         const ClaimRole role = reading.claims[k].role;
-        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && grammar)) return true;
+        // In a framing its own sentence turns from, a word taken only as asking reads nothing either ("I don't know why, but").
+        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && (grammar || framed_here)))
+            return true;
         if (t[k].kind == TokenKind::WordToken && !grammar) ++words;
     }
     return words == 0;
+}
+
+// Whether the question's first negating word no step read as part of a value
+// may bear on it; one read with a value ("not p or q" of a formula) is read.
+bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
+    const std::vector<size_t> negations = ask_negation_tokens(t);
+    if (negations.empty()) return true;
+    for (size_t k : negations)
+        if (reading.claims.size() != t.size() || reading.claims[k].role != ClaimRole::Value)
+            return negation_bears_at(procedure, reading, t, k);
+    return false;
 }
 
 bool names_a_negation(const std::string& doubt) {
