@@ -338,6 +338,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // clause ends with, turns nothing asked.
         {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
         {"Is 91 prime, yes or no?", "'yes or no'", "changes the meaning"},
+        // A count asked names no result that is one of the things counted.
+        {"How many primes less than 31 end in 3?", "'end'", "a result of Previous prime"},
         // "one" closing the asked clause after its verb stands for a thing named before: quoted, no number.
         {"367 people, 366 possible birthdays: at least how many share one?", "'share one'", "the number 'one'"},
         // A negation in the reason someone gives for a claim turns nothing asked; one on the claim itself does.
