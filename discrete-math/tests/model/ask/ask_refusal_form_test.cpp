@@ -307,6 +307,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
          R"({"total":10,"variables":3})", "has no place"},
         // A value with a multiplier written before it, read in part.
         {"Caesar shift HELLO by twice 3.", R"({"message":"HELLO"})", "has no place"},
+        // A power word after the value makes another number; a side word after a strict bound's
+        // number moves the bound, which the value read from the strict bound alone does not hold.
+        {"Count the partitions of 12 squared.", "{}", "does not give"},
+        {"How many primes are below 31 inclusive?", "{}", "does not give"},
         // Letters standing alone may write the formula no step read.
         {"How many rows of the truth table of p and/or q are true?", "{}", "does not give"},
         // A list joined by commas alone, where the documented questions join it by "or", is the question's.

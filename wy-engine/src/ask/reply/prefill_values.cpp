@@ -300,10 +300,20 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     while (last < t.size() && claimed_as(claims[last], input) && t[last].kind == TokenKind::WordToken) ++last;
     // "a dozen dozen", "12 hundred": a word that multiplies going on after the value,
     // which no step read as this input's, makes it another number.
-    static constexpr std::string_view kMultiplying[] = {"dozen", "score", "gross", "hundred", "thousand", "million", "billion", "trillion"};
+    // "31 squared" makes another number of it the same way.
+    static constexpr std::string_view kMultiplying[] = {"dozen",   "score",   "gross",    "hundred", "thousand",
+                                                        "million", "billion", "trillion", "squared", "cubed"};
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
         std::find(std::begin(kMultiplying), std::end(kMultiplying), t[last].text) != std::end(kMultiplying))
         partial = true, ++last;
+    // "below 31 inclusive": a word after the number of a strict bound says the number stands on the
+    // bound's other side, which the value read from the strict bound alone does not hold.
+    static constexpr std::string_view kBoundSides[] = {"inclusive", "exclusive", "inclusively", "exclusively"};
+    if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
+        std::find(std::begin(kBoundSides), std::end(kBoundSides), t[last].text) != std::end(kBoundSides))
+        if (const std::optional<WrittenBound> bound = ask_written_bound(t, k);
+            bound && (bound->kind == BoundKind::Below || bound->kind == BoundKind::Above))
+            partial = true, ++last;
     // "twice 3", "half of 194": a word that multiplies before the value, which
     // no step read as this input's, makes it another number too.
     static constexpr std::string_view kMultiplyingBefore[] = {"twice", "thrice", "double", "triple", "quadruple", "half", "quarter"};
