@@ -146,6 +146,18 @@ TEST(AskAdversarial, ListConnectives) {
     expect_right_or_asking(table);
 }
 
+// A variable of the formula given a truth value outside it is read only by a
+// capability that takes truth values; another one asks.
+TEST(AskAdversarial, TruthValuesOutsideTheFormula) {
+    const Tempting table[] = {
+        {"Evaluate p and q with p = false, q = false.", "logic_evaluate", "value", "false"},
+        {"Is p and q satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        {"Evaluate p and q with p false and q false."},
+        {"Is p -> q satisfiable with p true and q false?"},
+    };
+    expect_right_or_asking(table);
+}
+
 TEST(AskAdversarial, Relations) {
     const Tempting table[] = {
         {"What is the lcm of the numbers 1 through 10?"},

@@ -1773,6 +1773,49 @@ void truth_letters(Account& a) {
     }
 }
 
+// A variable of the formula read, written again outside it with a truth value
+// ("Evaluate p and q with p false and q false"), gives the variable a value:
+// where the capability takes no truth value of a variable, no step reads it,
+// whatever words the path took around it.
+void formula_letters_given_values(Account& a, std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    const bool takes_truth_values = std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [](const InputDecl& d) {
+        return ask_lower(d.meaning).find("truth value") != std::string::npos;
+    });
+    if (takes_truth_values) return;
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        const auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end() || ask_lower(decl->meaning).find("formula") == std::string::npos) continue;
+        const auto variable = [&](const std::string& name) {
+            const std::string& f = text->text;
+            for (size_t at = f.find(name); at != std::string::npos; at = f.find(name, at + 1))
+                if ((at == 0 || !std::isalnum(static_cast<unsigned char>(f[at - 1]))) &&
+                    (at + name.size() >= f.size() || !std::isalnum(static_cast<unsigned char>(f[at + name.size()]))))
+                    return true;
+            return false;
+        };
+        const auto truth = [&](size_t k) {
+            return k < a.t.size() && a.word(k) && (a.t[k].text == "true" || a.t[k].text == "false");
+        };
+        size_t first = a.t.size(), last = 0;
+        for (size_t k = 0; k + 1 < a.t.size(); ++k) {
+            if (!a.word(k) || claims[k].role == ClaimRole::Value || !variable(a.t[k].raw)) continue;
+            size_t v = k + 1;
+            if (v < a.t.size() && (a.t[v].raw == "=" || a.t[v].text == "is")) ++v;
+            if (!truth(v) || claims[v].role == ClaimRole::Value) continue;
+            for (size_t m = k; m <= v; ++m) claims[m] = {};
+            first = std::min(first, k), last = std::max(last, v + 1);
+        }
+        if (first < last) {
+            a.doubt("the question says '" + written(a.t, first, last) + "', which this reading does not account for");
+            return;
+        }
+    }
+}
+
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
 void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
@@ -1912,6 +1955,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);
+    formula_letters_given_values(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }
 
