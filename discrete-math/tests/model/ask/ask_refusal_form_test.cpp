@@ -342,6 +342,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // clause ends with, turns nothing asked.
         {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
         {"Is 91 prime, yes or no?", "'yes or no'", "changes the meaning"},
+        // The stretch a count runs over is no list an input takes.
+        {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "not read", "'[1, 200]' is not read as"},
         // A count asked names no result that is one of the things counted.
         {"How many primes less than 31 end in 3?", "'end'", "a result of Previous prime"},
         // "one" closing the asked clause after its verb stands for a thing named before: quoted, no number.

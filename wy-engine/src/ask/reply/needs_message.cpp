@@ -639,6 +639,14 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
     return false;
 }
 
+// Whether the list at i is the stretch of numbers counted over ("the integers in [1, 200]"): two
+// entries in brackets right after "in", "within" or "over". It is no list an input takes.
+bool stretch_counted_over(const QuestionTokens& t, size_t i) {
+    if (i == 0 || t[i - 1].kind != TokenKind::WordToken) return false;
+    const std::string& before = t[i - 1].text;
+    return (before == "in" || before == "within" || before == "over") && std::count(t[i].raw.begin(), t[i].raw.end(), ',') == 1;
+}
+
 bool names_a_negation(const std::string& doubt) {
     return doubt.rfind("the word '", 0) == 0 && doubt.ends_with("' changes the meaning in a way this reader does not read");
 }
@@ -792,7 +800,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             // As typed in brackets: not a list another step made of edges written with dashes.
             if (question[i].kind == TokenKind::ListToken && reading.claims[i].role != ClaimRole::Value &&
                 (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
-                question[i].end - question[i].begin == question[i].raw.size())
+                question[i].end - question[i].begin == question[i].raw.size() && !stretch_counted_over(question, i))
                 lists.push_back("'" + text_echo(question[i].raw) + "'");
         // Numbers written apart ("the lcm of 12 and 24") may be a list of numbers too.
         const bool numbers_listed = std::all_of(list_inputs.begin(), list_inputs.end(), [&](const std::string& m) {
