@@ -128,6 +128,36 @@ TEST(AskAdversarial, Qualifiers) {
     expect_right_or_asking(table);
 }
 
+// A list set apart by commas alone reads as an enumeration: where the
+// documented questions join its entries by "or", it does not say which is
+// meant; a word before the list that quantifies it, or the documented joining
+// word, does.
+TEST(AskAdversarial, ListConnectives) {
+    const Tempting table[] = {
+        {"How many integers from 1 to 1000 are divisible by 3, 5 or 7?", "inclusion_exclusion", "divisible_by_any", "543"},
+        {"How many integers from 1 to 1000 are divisible by at least one of 3, 5, 7?", "inclusion_exclusion",
+         "divisible_by_any", "543"},
+        {"What is the gcd of 12, 18, 30?", "gcd_lcm", "gcd", "6"},
+        {"Find x with x = 2 mod 3, x = 3 mod 5, x = 2 mod 7.", "crt", "x", "23"},
+        {"How many integers from 1 to 1000 are divisible by 3, 5, 7?"},
+        {"How many integers from 1 to 1000 are divisible by 3, 5 and 7?"},
+        {"How many integers from 1 to 100 are divisible by 3 but not 5?"},
+    };
+    expect_right_or_asking(table);
+}
+
+// A variable of the formula given a truth value outside it is read only by a
+// capability that takes truth values; another one asks.
+TEST(AskAdversarial, TruthValuesOutsideTheFormula) {
+    const Tempting table[] = {
+        {"Evaluate p and q with p = false, q = false.", "logic_evaluate", "value", "false"},
+        {"Is p and q satisfiable?", "logic_satisfiable", "satisfiable", "true"},
+        {"Evaluate p and q with p false and q false."},
+        {"Is p -> q satisfiable with p true and q false?"},
+    };
+    expect_right_or_asking(table);
+}
+
 TEST(AskAdversarial, Relations) {
     const Tempting table[] = {
         {"What is the lcm of the numbers 1 through 10?"},

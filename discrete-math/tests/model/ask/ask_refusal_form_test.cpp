@@ -311,6 +311,20 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"RSA: n = 33, e = 3, encrypt m = 4. Last week the teacher used n = 55.", R"({"m":4,"e":3})", "has no place"},
         // A list glued to a name's "_" holds the name's indices, no list of the question's values.
         {"What is the degree sequence of K_{2,3}?", "{}", "[2, 3]"},
+        // What a wording implies of a value ("lower = 0" of boxes that may stay empty) does not hold
+        // where a negation no step read may turn it around.
+        {"How many ways can 10 identical candies be given to 3 children with no child left empty-handed?",
+         R"({"total":10,"variables":3})", "has no place"},
+        // A value with a multiplier written before it, read in part.
+        {"Caesar shift HELLO by twice 3.", R"({"message":"HELLO"})", "has no place"},
+        // A power word after the value makes another number; a side word after a strict bound's
+        // number moves the bound, which the value read from the strict bound alone does not hold.
+        {"Count the partitions of 12 squared.", "{}", "does not give"},
+        {"How many primes are below 31 inclusive?", "{}", "does not give"},
+        // Letters standing alone may write the formula no step read.
+        {"How many rows of the truth table of p and/or q are true?", "{}", "does not give"},
+        // A list joined by commas alone, where the documented questions join it by "or", is the question's.
+        {"How many integers from 1 to 1000 are divisible by 3, 5, 7?", R"({"n":1000,"divisors":[3,5,7]})", "not read"},
         // A value that an input left empty may take has a place: it is not read there.
         {"Minimal SOP for minterms 0,2,5,7 with 3 variables, don't cares 1", R"({"minterms":[0,2,5,7],"variables":3})",
          "has no place"},
@@ -355,6 +369,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Can't sleep, so here goes. What is 2\u00B9\u2070 mod 9", "'Can't sleep, so here goes.'", "changes the meaning"},
         {"Is 91 prime? No need to factor it.", "'No need to factor it.'", "names the smallest_prime_factor"},
         {"Is 91 prime? Don't factor it.", "'Don't factor it.'", "changes the meaning"},
+        // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its
+        // clause ends with, turns nothing asked.
+        {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
+        {"Is 91 prime, yes or no?", "'yes or no'", "changes the meaning"},
+        // The stretch a count runs over is no list an input takes.
+        {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "not read", "'[1, 200]' is not read as"},
+        // A count asked names no result that is one of the things counted.
+        {"How many primes less than 31 end in 3?", "'end'", "a result of Previous prime"},
         // "one" closing the asked clause after its verb stands for a thing named before: quoted, no number.
         {"367 people, 366 possible birthdays: at least how many share one?", "'share one'", "the number 'one'"},
         // A negation in the reason someone gives for a claim turns nothing asked; one on the claim itself does.

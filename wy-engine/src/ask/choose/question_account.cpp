@@ -1466,6 +1466,32 @@ std::vector<TokenClaim> claims_of(const Account& a) {
     return claims;
 }
 
+// A list set apart by commas alone ("divisible by 3, 5, 7") reads as an
+// enumeration, as "and" would join it; where the capability's documented
+// questions join its entries by "or" and never by "and", the list does not say
+// which is meant. A list a word before it quantifies ("any of 3, 5, 7", "at
+// least one of 3, 5, 7") says it there, which other steps judge.
+void list_without_joiner(Account& a, const std::vector<TokenClaim>& claims) {
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        const std::optional<std::vector<double>> entries = json ? list_numbers(json->value) : std::nullopt;
+        if (!entries) continue;
+        for (size_t i = 0; i < a.t.size(); ++i) {
+            const auto run = entries_run(a.t, i, *entries);
+            if (!run || !std::all_of(run->first.begin(), run->first.end(), [&](size_t k) {
+                    return claims[k].role == ClaimRole::Value && claims[k].input == in.name;
+                }))
+                continue;
+            if (!run->second.empty() || a.t[run->first.back() - 1].raw != "," || (i > 0 && a.word(i - 1) && a.t[i - 1].text == "of"))
+                break;
+            const std::vector<std::string> joiners = documented_joiners(a.index, a.reading.key);
+            if (!joiners.empty() && std::find(joiners.begin(), joiners.end(), "and") == joiners.end())
+                a.doubt("the question lists '" + written(a.t, i, run->first.back() + 1) + "' without 'and' or 'or', which this reading does not account for");
+            break;
+        }
+    }
+}
+
 // A result of the capability named by its symbol after the asked one and the
 // values ("Compute gcd(20, 28) ok lcm", "Which edges of [...] are bridges,
 // count"): which one is asked is not said, whatever word stands between, but
@@ -1753,6 +1779,49 @@ void truth_letters(Account& a) {
     }
 }
 
+// A variable of the formula read, written again outside it with a truth value
+// ("Evaluate p and q with p false and q false"), gives the variable a value:
+// where the capability takes no truth value of a variable, no step reads it,
+// whatever words the path took around it.
+void formula_letters_given_values(Account& a, std::vector<TokenClaim>& claims) {
+    if (!a.procedure) return;
+    const bool takes_truth_values = std::any_of(a.procedure->inputs.begin(), a.procedure->inputs.end(), [](const InputDecl& d) {
+        return ask_lower(d.meaning).find("truth value") != std::string::npos;
+    });
+    if (takes_truth_values) return;
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
+        if (!text) continue;
+        const auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
+                                       [&](const InputDecl& d) { return d.symbol == in.name; });
+        if (decl == a.procedure->inputs.end() || ask_lower(decl->meaning).find("formula") == std::string::npos) continue;
+        const auto variable = [&](const std::string& name) {
+            const std::string& f = text->text;
+            for (size_t at = f.find(name); at != std::string::npos; at = f.find(name, at + 1))
+                if ((at == 0 || !std::isalnum(static_cast<unsigned char>(f[at - 1]))) &&
+                    (at + name.size() >= f.size() || !std::isalnum(static_cast<unsigned char>(f[at + name.size()]))))
+                    return true;
+            return false;
+        };
+        const auto truth = [&](size_t k) {
+            return k < a.t.size() && a.word(k) && (a.t[k].text == "true" || a.t[k].text == "false");
+        };
+        size_t first = a.t.size(), last = 0;
+        for (size_t k = 0; k + 1 < a.t.size(); ++k) {
+            if (!a.word(k) || claims[k].role == ClaimRole::Value || !variable(a.t[k].raw)) continue;
+            size_t v = k + 1;
+            if (v < a.t.size() && (a.t[v].raw == "=" || a.t[v].text == "is")) ++v;
+            if (!truth(v) || claims[v].role == ClaimRole::Value) continue;
+            for (size_t m = k; m <= v; ++m) claims[m] = {};
+            first = std::min(first, k), last = std::max(last, v + 1);
+        }
+        if (first < last) {
+            a.doubt("the question says '" + written(a.t, first, last) + "', which this reading does not account for");
+            return;
+        }
+    }
+}
+
 // A value with a mark no step read ("100!", "6²" read as 6) is not the value
 // written: it is not left in the form, where the user would take it as read.
 void values_with_unread_marks(Account& a, std::vector<TokenClaim>& claims) {
@@ -1907,10 +1976,12 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     reading.claims = claims_of(a);
     result_named_after(a, reading.claims);
     capability_named_beside(a, reading.claims);
+    list_without_joiner(a, reading.claims);
     joined_other_result(a, reading.claims);
     unclaimed_tokens(a, reading.claims);
     values_with_unread_marks(a, reading.claims);
     truth_letters(a);
+    formula_letters_given_values(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }
 

@@ -146,6 +146,14 @@ std::optional<std::string> sibling_result_asked(const InputReaderState& s) {
         const auto output = std::find_if(sibling->outputs.begin(), sibling->outputs.end(),
                                          [&](const OutputDecl& o) { return o.symbol == *asked; });
         if (output == sibling->outputs.end() || !named_whole(*output)) continue;
+        // "How many primes ...": a count asked is no result that is one of the things counted
+        // (the previous prime), only one that counts them.
+        if (s.asked().form == AskedForm::Count) {
+            const std::string meaning = ask_lower(output->meaning);
+            if (meaning.find("number of") == std::string::npos && meaning.find("count") == std::string::npos &&
+                output->symbol != "count")
+                continue;
+        }
         const WordSet& words = theirs->output_words[static_cast<size_t>(output - sibling->outputs.begin())];
         // Every asked word must be one of that result's: "edge connectivity" is no count of edges.
         const std::vector<std::string>& asked_words = s.asked().asked;

@@ -626,18 +626,20 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
 // clause ends) is words no step read: "Can't sleep, so here goes."
 // Nor does one that declines another result than the one asked ("Is 91
 // prime? No need to factor it.").
-bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
-    const std::optional<size_t> at = ask_negation_token(t);
-    if (!at || reading.claims.size() != t.size()) return true;
+bool negation_bears_at(const Procedure* procedure, const Reading& reading, const QuestionTokens& t, size_t negation) {
+    const std::optional<size_t> at = negation;
+    const auto clause_end = [&](size_t k) {
+        return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
+    };
+    // That its clause ends right after it needs no account of the rest ("..., yes or no?").
+    if (clause_end(*at + 1) && *at > 0 && t[*at - 1].kind == TokenKind::WordToken && t[*at - 1].text == "or") return false;
+    if (reading.claims.size() != t.size()) return true;
     if (procedure) {
         const std::string answered = reading.target ? *reading.target : procedure->primary;
         if (const std::optional<LaterResult> declined = ask_result_declined_later(*procedure, t, answered);
             declined && declined->first <= *at && *at < declined->last)
             return false;
     }
-    const auto clause_end = [&](size_t k) {
-        return k >= t.size() || (t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == "," || t[k].raw == ":"));
-    };
     if (clause_end(*at + 1)) return false;
     const size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
     size_t first = asked, last = asked;
@@ -663,6 +665,9 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
         reason = t[k].kind == TokenKind::WordToken && ask_in_list(kReasons, ask_without_apostrophes(t[k].text)) && k > first;
     }
     if (first <= *at && *at < last && !asked_later && !framing && !reason) return true;
+    bool framed_here = false;
+    for (size_t k = *at + 1; k + 1 < t.size() && !message_sentence_end(t[k]) && !framed_here; ++k)
+        framed_here = t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
     // A closing bracket ends its aside ("(the orcs aren't picky)"); a word of
     // grammar the reading took in passing ("what the" of "can't remember what
     // the original word was") reads nothing the negation could turn.
@@ -670,10 +675,31 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
     for (size_t k = *at + 1; !clause_end(k) && t[k].raw != ")" && words < 2; ++k) {
         const bool grammar = t[k].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[k].text));
         const ClaimRole role = reading.claims[k].role;
-        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && grammar)) return true;
+        // In a framing its own sentence turns from, a word taken only as asking reads nothing either ("I don't know why, but").
+        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && (grammar || framed_here)))
+            return true;
         if (t[k].kind == TokenKind::WordToken && !grammar) ++words;
     }
     return words == 0;
+}
+
+// Whether the question's first negating word no step read as part of a value
+// may bear on it; one read with a value ("not p or q" of a formula) is read.
+bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
+    const std::vector<size_t> negations = ask_negation_tokens(t);
+    if (negations.empty()) return true;
+    for (size_t k : negations)
+        if (reading.claims.size() != t.size() || reading.claims[k].role != ClaimRole::Value)
+            return negation_bears_at(procedure, reading, t, k);
+    return false;
+}
+
+// Whether the list at i is the stretch of numbers counted over ("the integers in [1, 200]"): two
+// entries in brackets right after "in", "within" or "over". It is no list an input takes.
+bool stretch_counted_over(const QuestionTokens& t, size_t i) {
+    if (i == 0 || t[i - 1].kind != TokenKind::WordToken) return false;
+    const std::string& before = t[i - 1].text;
+    return (before == "in" || before == "within" || before == "over") && std::count(t[i].raw.begin(), t[i].raw.end(), ',') == 1;
 }
 
 bool names_a_negation(const std::string& doubt) {
@@ -841,7 +867,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             // As typed in brackets: not a list another step made of edges written with dashes.
             if (question[i].kind == TokenKind::ListToken && reading.claims[i].role != ClaimRole::Value &&
                 (question[i].raw.front() == '[' || question[i].raw.front() == '(') &&
-                question[i].end - question[i].begin == question[i].raw.size())
+                question[i].end - question[i].begin == question[i].raw.size() && !stretch_counted_over(question, i))
                 lists.push_back("'" + text_echo(question[i].raw) + "'");
         // Numbers written apart ("the lcm of 12 and 24") may be a list of numbers too.
         const bool numbers_listed = std::all_of(list_inputs.begin(), list_inputs.end(), [&](const std::string& m) {
@@ -995,12 +1021,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 if (d.type != "text") continue;
                 const WordSet words = ask_input_words(d.symbol, d.meaning);
                 const bool truth_values = says(d.meaning, "truth value");
+                const bool formula = says(d.meaning, "formula");
                 for (size_t k = 0; k < question.size() && !own_words_unread; ++k) {
                     if (question[k].kind != TokenKind::WordToken || reading.claims[k].role == ClaimRole::Value) continue;
                     const std::string& w = question[k].text;
                     own_words_unread = (reading.claims[k].role == ClaimRole::Unclaimed && ask_char_count(w) > 2 &&
                                         words.count(ask_fold_word(w)) > 0) ||
-                                       (truth_values && (w == "true" || w == "false"));
+                                       (truth_values && (w == "true" || w == "false")) ||
+                                       // "of p and/or q": a letter standing alone, no step's value, is a variable of the formula.
+                                       (formula && ask_char_count(w) == 1 && w != "a" && w != "i" && k + 1 < question.size() &&
+                                        question[k + 1].kind == TokenKind::WordToken);
                 }
             }
     // Nor a vertex where the question writes, unread, a name of one letter ("starting at \u00C1"): it may give it.

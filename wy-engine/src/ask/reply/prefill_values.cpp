@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ask/account.hpp"
+#include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/choose/result_named_later.hpp"
 #include "ask/values/written_values.hpp"
@@ -301,10 +302,28 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     while (last < t.size() && claimed_as(claims[last], input) && t[last].kind == TokenKind::WordToken) ++last;
     // "a dozen dozen", "12 hundred": a word that multiplies going on after the value,
     // which no step read as this input's, makes it another number.
-    static constexpr std::string_view kMultiplying[] = {"dozen", "score", "gross", "hundred", "thousand", "million", "billion", "trillion"};
+    // "31 squared" makes another number of it the same way.
+    static constexpr std::string_view kMultiplying[] = {"dozen",   "score",   "gross",    "hundred", "thousand",
+                                                        "million", "billion", "trillion", "squared", "cubed"};
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
         std::find(std::begin(kMultiplying), std::end(kMultiplying), t[last].text) != std::end(kMultiplying))
         partial = true, ++last;
+    // "below 31 inclusive": a word after the number of a strict bound says the number stands on the
+    // bound's other side, which the value read from the strict bound alone does not hold.
+    static constexpr std::string_view kBoundSides[] = {"inclusive", "exclusive", "inclusively", "exclusively"};
+    if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
+        std::find(std::begin(kBoundSides), std::end(kBoundSides), t[last].text) != std::end(kBoundSides))
+        if (const std::optional<WrittenBound> bound = ask_written_bound(t, k);
+            bound && (bound->kind == BoundKind::Below || bound->kind == BoundKind::Above))
+            partial = true, ++last;
+    // "twice 3", "half of 194": a word that multiplies before the value, which
+    // no step read as this input's, makes it another number too.
+    static constexpr std::string_view kMultiplyingBefore[] = {"twice", "thrice", "double", "triple", "quadruple", "half", "quarter"};
+    size_t before = first;
+    if (before > 1 && t[before - 1].kind == TokenKind::WordToken && t[before - 1].text == "of") --before;
+    if (before > 0 && t[before - 1].kind == TokenKind::WordToken && !claimed_as(claims[before - 1], input) &&
+        std::find(std::begin(kMultiplyingBefore), std::end(kMultiplyingBefore), t[before - 1].text) != std::end(kMultiplyingBefore))
+        partial = true, first = before - 1;
     // "10k", "0x100", "3rd": a word glued to the number, other than the
     // variable of a term ("7x + 11y").
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !t[last].space_before && !claimed_as(claims[last], input)) {
@@ -1087,7 +1106,21 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
                     return true;
             return false;
         };
-        if (at.empty() && number && in.written.empty() && !digits_written() && value_named_unread()) {
+        // Nor, for an optional input, where a negation no step read stands in the
+        // question ("... 3 distinct boxes with no box empty"): what the wording
+        // implies of such an input is a setting ("lower = 0"), which the negation
+        // may turn around. What it implies of a required one names the things
+        // themselves ("n = 10" of digits), which a negation of a setting leaves.
+        const auto negation_unread = [&] {
+            const InputDecl* decl = declared(procedure, in.name);
+            if (!decl || decl->required) return false;
+            for (size_t k = 0; k < t.size(); ++k)
+                if (claims[k].role == ClaimRole::Unclaimed && t[k].kind == TokenKind::WordToken &&
+                    ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(t[k].text)))
+                    return true;
+            return false;
+        };
+        if (at.empty() && number && in.written.empty() && !digits_written() && (value_named_unread() || negation_unread())) {
             const InputDecl* decl = declared(procedure, in.name);
             if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
                 reading.needs.push_back(in.name);
