@@ -709,7 +709,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Encrypt HELLO with a Caesar shift of 3 ok the key", "'the key'", "names another result"},
         {"Encrypt HELLO with a Caesar shift of 3 and the cipher", "'the cipher'", "names another result"},
         // A yes or no closed by a name the capability is known by says which result it asks, "or not" with it.
-        {"Is p -> q valid or not?", "does not say 'tautology'", "which quantity"},
+        {"Is p -> q valid or not?", "the question says 'not'", "which quantity"},
         // A formula in switching algebra's notation is quoted whole as the formula not read.
         {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
         {"Simplify x'y'z + x'yz + xyz", "'x'y'z + x'yz + xyz' is not read as formula", "'xyz'"},
