@@ -267,6 +267,12 @@ std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens) {
 }
 
 std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
+    // Only a part with a word that corrects takes a value back: a question with
+    // none anywhere, as most are, is not split into parts for it.
+    bool corrects_anywhere = false;
+    for (size_t i = 0; i < tokens.size() && !corrects_anywhere; ++i)
+        corrects_anywhere = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
+    if (!corrects_anywhere) return std::nullopt;
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;
