@@ -151,6 +151,9 @@ std::string ask_fold_word(std::string_view word) {
     // question after question writes the same words: each word's fold is kept,
     // per thread, for the words met last.
     thread_local std::unordered_map<std::string, std::string, FoldedWordHash, std::equal_to<>> kept;
+    // A word of fewer than four ASCII letters folds to itself: no look-up.
+    if (word.size() < 4 && std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(word);
     if (auto it = kept.find(word); it != kept.end()) return it->second;
     if (kept.size() >= kFoldsKept) kept.clear();
     return kept.emplace(word, folded_word(word)).first->second;

@@ -201,7 +201,8 @@ void read_bounds(Account& a) {
 }
 
 bool sentence_end(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "?" || t.raw == "!" || t.raw == "." || t.raw == ";");
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken && (r == "?" || r == "!" || r == "." || r == ";");
 }
 
 bool has_foreign_digit(std::string_view raw) {

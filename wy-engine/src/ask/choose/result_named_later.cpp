@@ -25,7 +25,8 @@ namespace {
 bool word_is(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
 bool later_sentence_end(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken && (r == "." || r == "?" || r == "!" || r == ";");
 }
 
 bool value(const QuestionToken& t) { return t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken; }
@@ -35,8 +36,8 @@ bool correcting(const QuestionTokens& t, size_t i) { return ask_corrects_at(t, i
 // "I" after another word, with no mark between: a clause of the asker's
 // begins ("... find the shared secret I need the A").
 bool first_person(const QuestionTokens& t, size_t i) {
-    return i > 0 && t[i].kind == TokenKind::WordToken && (t[i].raw == "I" || t[i].raw.rfind("I'", 0) == 0) &&
-           !(t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == "'");
+    return i > 0 && t[i].kind == TokenKind::WordToken && (std::string_view(t[i].raw) == "I" || t[i].raw.rfind("I'", 0) == 0) &&
+           !(t[i - 1].kind == TokenKind::PunctToken && std::string_view(t[i - 1].raw) == "'");
 }
 
 // A word in [from, to) that is more than grammar or politeness ("I" of "I meant" is not).
@@ -292,6 +293,12 @@ std::optional<size_t> ask_later_parts_start(const QuestionTokens& tokens) {
 }
 
 std::optional<size_t> ask_values_corrected_at(const QuestionTokens& tokens) {
+    // Only a part with a word that corrects takes a value back: a question with
+    // none anywhere, as most are, is not split into parts for it.
+    bool corrects_anywhere = false;
+    for (size_t i = 0; i < tokens.size() && !corrects_anywhere; ++i)
+        corrects_anywhere = correcting(tokens, i) || word_is(tokens[i], "wrong") || word_is(tokens[i], "typo");
+    if (!corrects_anywhere) return std::nullopt;
     const std::vector<std::pair<size_t, size_t>> parts = parts_of(tokens);
     for (size_t k = asking_part(tokens, parts) + 1; k < parts.size(); ++k) {
         const size_t first = parts[k].first, last = parts[k].second;

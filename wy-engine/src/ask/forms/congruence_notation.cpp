@@ -20,7 +20,8 @@ namespace wy {
 namespace {
 
 bool modulus_word(const QuestionToken& t) {
-    return t.kind == TokenKind::WordToken && (t.text == "mod" || t.text == "modulo");
+    const std::string_view w = t.text;
+    return t.kind == TokenKind::WordToken && (w == "mod" || w == "modulo");
 }
 
 bool punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }

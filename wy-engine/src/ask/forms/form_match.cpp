@@ -272,7 +272,7 @@ std::string ask_strip_white_space(std::string_view text) {
 bool named_symbol_case_differs(const FormEntry& entry, size_t i, const QuestionToken& q, bool capitals) {
     const QuestionToken& f = entry.tokens[i];
     return !capitals && f.kind == TokenKind::WordToken && q.kind == TokenKind::WordToken && i + 1 < entry.tokens.size() &&
-           entry.tokens[i + 1].raw == "=" && f.raw != q.raw && f.text == q.text;
+           f.text == q.text && f.raw != q.raw && std::string_view(entry.tokens[i + 1].raw) == "=";
 }
 
 namespace {

@@ -24,7 +24,8 @@ namespace wy {
 namespace {
 
 bool end_mark(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "!" || t.raw == "?" || t.raw == ";" || t.raw == "\u2026");
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken && (r == "." || r == "!" || r == "?" || r == ";" || r == "\u2026");
 }
 
 bool aside_punct(const QuestionToken& t, std::string_view raw) { return t.kind == TokenKind::PunctToken && t.raw == raw; }
@@ -144,8 +145,9 @@ bool presents_question(const QuestionTokens& t, size_t first, size_t last) {
 }
 
 bool quote(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "\"" || t.raw == "\u201C" || t.raw == "\u201D" || t.raw == "'" ||
-                                               t.raw == "\u2018" || t.raw == "\u2019");
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken && (r == "\"" || r == "\u201C" || r == "\u201D" || r == "'" || r == "\u2018" ||
+                                               r == "\u2019");
 }
 
 // Whether the part counts things ("I have 7 books.") that a word after it refers back to

@@ -270,7 +270,8 @@ bool claimed_as(const TokenClaim& c, const std::string& input) {
 }
 
 bool claim_sentence_end(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "." || t.raw == "?" || t.raw == "!" || t.raw == ";");
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken && (r == "." || r == "?" || r == "!" || r == ";");
 }
 
 // A sign that joins the terms of an expression: the letter glued to a

@@ -536,7 +536,8 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
 }
 
 bool ask_reads_number_word(const QuestionToken& w) {
-    if (w.kind != TokenKind::WordToken || w.text == "a" || w.text == "one" || w.text == "zero") return false;
+    const std::string_view text = w.text;  // compared in place, with no call per fixed word
+    if (w.kind != TokenKind::WordToken || text == "a" || text == "one" || text == "zero") return false;
     return count_word(w).has_value() || ordinal_word(w.text).has_value();
 }
 

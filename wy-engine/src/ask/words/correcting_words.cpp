@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ask/words/contradiction_words.hpp"
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr std::array<std::string_view, 9> kTakingBack = {"sorry", "oops", "actually", "meant", "correction",
                                                          "rather", "instead", "wait", "scratch"};
+// The shortest and the longest of them, in bytes: a word of another length is none of them.
+constexpr std::pair<size_t, size_t> kTakingBackSizes = [] {
+    std::pair<size_t, size_t> sizes{kTakingBack[0].size(), kTakingBack[0].size()};
+    for (std::string_view w : kTakingBack) sizes = {std::min(sizes.first, w.size()), std::max(sizes.second, w.size())};
+    return sizes;
+}();
 
 bool correcting_word_is(const QuestionToken& t, std::string_view w) { return t.kind == TokenKind::WordToken && t.text == w; }
 
@@ -58,8 +65,13 @@ bool ask_corrects_at(const QuestionTokens& t, size_t i) {
     if (correcting_word_is(t[i], "mean") && i > 0 && t[i - 1].kind == TokenKind::WordToken && t[i - 1].raw == "I") return true;
     if (t[i].kind != TokenKind::WordToken) return false;
     if (says_no_to_value(t, i)) return true;
-    const std::string w = ask_without_apostrophes(t[i].text);
-    return std::find(kTakingBack.begin(), kTakingBack.end(), w) != kTakingBack.end() &&
+    // Most words have no apostrophe and none of the length of a word that takes back: no copy, no search.
+    const std::string& text = t[i].text;
+    const bool plain = text.find('\'') == std::string::npos;
+    if (plain && (text.size() < kTakingBackSizes.first || text.size() > kTakingBackSizes.second)) return false;
+    const std::string w = plain ? std::string() : ask_without_apostrophes(text);
+    const std::string_view word = plain ? std::string_view(text) : std::string_view(w);
+    return std::find(kTakingBack.begin(), kTakingBack.end(), word) != kTakingBack.end() &&
            !ask_sets_apart_at(t, i) && !apologises_for(t, i);
 }
 

@@ -28,8 +28,8 @@ bool opening_mark(const QuestionToken& t) {
 }
 
 bool closing_mark(const QuestionToken& t) {
-    return t.kind == TokenKind::PunctToken && (t.raw == "," || t.raw == "!" || t.raw == "." || t.raw == "?" ||
-                                               t.raw == "-" || t.raw == ";");
+    const std::string_view r = t.raw;
+    return t.kind == TokenKind::PunctToken && (r == "," || r == "!" || r == "." || r == "?" || r == "-" || r == ";");
 }
 
 // A request for help that stands before a question with its own mark, or 0.
