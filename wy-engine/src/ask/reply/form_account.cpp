@@ -190,8 +190,9 @@ void ask_account_as_the_form(const ModelPack& pack, JsonValue& reply) {
     }
     // A text the form holds that a step read inside a word of asking ("encrypt" of "Caesar-encrypt") is
     // claimed there as its input's value.
-    for (const auto& [name, value] : inputs->members()) {
+    for (const auto& [input_name, value] : inputs->members()) {
         if (!value.is_string() || value.as_string().size() < 2) continue;
+        const std::string& name = input_name;
         const auto claims = [&](const JsonValue& span) {
             const JsonValue* input = span.find("input");
             if (!input || !input->is_string()) return false;
