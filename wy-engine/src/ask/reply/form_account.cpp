@@ -88,8 +88,10 @@ std::string form_account_folded(std::string_view text) {
 bool form_account_documented(const Procedure* procedure, const std::string& text) {
     if (!procedure) return false;
     const std::string folded = form_account_folded(text);
+    std::string d;
     const auto writes = [&](const std::string& documented) {
-        const std::string d = form_account_folded(documented);
+        d.assign(documented);
+        for (char& c : d) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         for (size_t at = d.find(folded); at != std::string::npos; at = d.find(folded, at + 1)) {
             const size_t end = at + folded.size();
             if ((at == 0 || !std::isalnum(static_cast<unsigned char>(d[at - 1]))) &&
@@ -172,10 +174,12 @@ void ask_account_as_the_form(const ModelPack& pack, JsonValue& reply) {
                                                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
             return sign && sign_end < first && form_account_documented(procedure, typed.substr(from, last - from));
         };
-        const std::optional<std::pair<size_t, size_t>> numbers =
-            role->as_string() != "asking" || (std::any_of(typed.begin(), typed.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
-                                                form_account_documented(procedure, typed))
-                ? std::nullopt : form_account_numbers(typed, own);
+        // Most spans of asking write no number: the documented wording is searched only for those that do.
+        const auto none = [](size_t, size_t) { return false; };
+        const bool words = std::any_of(typed.begin(), typed.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        std::optional<std::pair<size_t, size_t>> numbers =
+            role->as_string() == "asking" ? form_account_numbers(typed, none) : std::nullopt;
+        if (numbers) numbers = words && form_account_documented(procedure, typed) ? std::nullopt : form_account_numbers(typed, own);
         if (!numbers) {
             changed.push_back(span);
             continue;
