@@ -22,6 +22,7 @@
 #include "ask/question_memo.hpp"
 #include "ask/reading.hpp"
 #include "ask/reply/asker_sentence.hpp"
+#include "ask/reply/form_account.hpp"
 #include "ask/reply/framed_reply.hpp"
 #include "ask/reply/later_result.hpp"
 #include "ask/reply/needs_message.hpp"
@@ -226,6 +227,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
     if (ask_out_of_steps()) return out_of_steps();
+    // Whichever step above took a value off the form, the account says so.
+    ask_account_as_the_form(pack, replied.reply);
     replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     return std::move(replied.reply);
 }

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -259,6 +261,128 @@ TEST(AskAccount, EachValueIsClaimedWhereItsStepReadIt) {
          {"How many|asking", "partitions|result", "of|asking", "2 gross|value:n", "are there|asking", "?|end"}},
     };
     expect_spans(cases, true);
+}
+
+// Where a reply asks, its form and its account hold one record: a fault of the
+// form (a value it holds that no span claims for that input) or of the account
+// (a span claimed for an input the form holds no such value for), of a question
+// as typed. A number in bare digits is the form's value or the one next to it
+// (a bound: "less than 31" holds 30).
+std::string form_account_fault(const JsonValue& r, const std::string& typed) {
+    const JsonValue* inputs = r.find("inputs");
+    const JsonValue* account = r.find("account");
+    if (!inputs || !inputs->is_object() || !account || !account->is_array()) return "no form or no account";
+    const auto names = [](const JsonValue& span) {
+        std::vector<std::string> out;
+        std::string all = text_at(span, "input");
+        for (size_t at; (at = all.find(", ")) != std::string::npos; all.erase(0, at + 2)) out.push_back(all.substr(0, at));
+        out.push_back(all);
+        return out;
+    };
+    std::vector<std::string> claimed;
+    for (const JsonValue& span : account->items()) {
+        if (text_at(span, "role") != "value") continue;
+        const std::string text = text_at(span, "text");
+        for (const std::string& name : names(span)) {
+            claimed.push_back(name);
+            const JsonValue* held = inputs->find(name);
+            if (!held) return "'" + text + "' is claimed for " + name + ", which the form does not hold";
+            const bool digits = !text.empty() && text.size() < 16 && std::all_of(text.begin(), text.end(), ::isdigit);
+            if (digits && held->is_number() && std::regex_match(held->number_text(), std::regex("[0-9]{1,15}")) &&
+                std::llabs(std::stoll(text) - std::stoll(held->number_text())) > 1)
+                return "'" + text + "' is claimed for " + name + ", which the form holds as " + held->number_text();
+        }
+    }
+    for (const auto& [name, value] : inputs->members()) {
+        // A number read from words ("binary" as base 2) is no span of digits to claim.
+        const bool written = value.is_array() || (value.is_number() && std::regex_search(typed, std::regex("(^|[^0-9A-Za-z_.])" +
+                                                                                                           value.number_text() +
+                                                                                                           "($|[^0-9])")));
+        if (written && std::find(claimed.begin(), claimed.end(), name) == claimed.end())
+            return "the form holds " + name + ", which no span claims";
+    }
+    return "";
+}
+
+TEST(AskAccount, AReplyThatAsksClaimsWhatItsFormHolds) {
+    // A value taken off the form, or never the asked one, is claimed by no input, and a number the
+    // question gives is no word of asking; a text the form holds is claimed where it stands.
+    const struct {
+        const char* q;
+        const char* span;  // "text|role" of the account
+    } cases[] = {
+        {"Encrypt HELLO with a Caesar shift of 3. Sorry, I meant WORLD.", "HELLO|unclaimed"},
+        {"Convert 255 to binary. Sorry, to octal.", "255|unclaimed"},
+        {"How many primes less than 31 end in 3?", "3|unclaimed"},
+        {"How many primes less than 31 end in 3?", "31|value:x"},
+        {"Q8 (n = 12): Bell numbers: n = 9", "12|unclaimed"},
+        {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "3 and 5|unclaimed"},
+        {"Diffie-Hellman with p = 23, g = 5, A = 8, b = 15: shared secret?", "8|unclaimed"},
+        {"Find the RSA private key d for p = 61, q = 53 and e = 17.5.", "17.5|unclaimed"},
+        {"Encrypt the message 42 using the public key (e, n) = (7, 187).", "7, 187|unclaimed"},
+        {"Caesar-encrypt attack at dawn with key 13.", "encrypt|value:mode"},
+        // A number the documented wording writes after the same sign is the wording's own.
+        {"Solve x^2 - 13y^2 = 1 today.", "y^2 = 1|asking"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q);
+        const JsonValue r = ask_question(dm_model(), c.q);
+        EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+        const std::vector<std::string> spans = spans_of(r);
+        std::string all;
+        for (const std::string& span : spans) all += "[" + span + "] ";
+        EXPECT_NE(std::find(spans.begin(), spans.end(), c.span), spans.end()) << all;
+        EXPECT_EQ(form_account_fault(r, c.q), "");
+    }
+    // Documented questions given a story's number, a label's, a correction, or a value with a mark
+    // in place of one of theirs: every reply that asks holds one record, and no digit of the part
+    // added is claimed as a word of asking.
+    const char* const before[] = {"I love the number 7. ", "Q8 (n = 12): ", "My lucky number is 13. ", "Question 4 (10 points): "};
+    const char* const after[] = {" Sorry, typo: I meant 24 and 40.", " Actually I meant 5.", " (see example 13)"};
+    const char* const marked[] = {"10k", "0x100", "3rd", "a dozen and a half", "4\u03053", "12'"};
+    static const std::regex number(R"((^|[\s(,=])(\d+)(?=[\s),.?]|$))");
+    const std::vector<testing::DocumentedAnswer>& documented = testing::documented_answers();
+    ASSERT_FALSE(documented.empty());
+    testing::Draws draws(91);
+    for (int round = 0; round < 300; ++round) {
+        const std::string& q = documented[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(documented.size()) - 1))].question;
+        std::string typed;
+        size_t from = 0, to = 0;  // the part added
+        switch (draws.integer(0, 2)) {
+            case 0: {
+                const std::string b = before[draws.integer(0, static_cast<int64_t>(std::size(before)) - 1)];
+                typed = b + q, to = b.size();
+                break;
+            }
+            case 1: {
+                const std::string a = after[draws.integer(0, static_cast<int64_t>(std::size(after)) - 1)];
+                typed = q + a, from = q.size(), to = typed.size();
+                break;
+            }
+            default: {
+                std::vector<std::pair<size_t, size_t>> spots;
+                for (std::sregex_iterator it(q.begin(), q.end(), number), end; it != end; ++it)
+                    spots.push_back({static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2))});
+                if (spots.empty()) continue;
+                const auto [at, length] = spots[static_cast<size_t>(draws.integer(0, static_cast<int64_t>(spots.size()) - 1))];
+                const std::string put = marked[draws.integer(0, static_cast<int64_t>(std::size(marked)) - 1)];
+                typed = q.substr(0, at) + put + q.substr(at + length);
+            }
+        }
+        const JsonValue r = ask_question(dm_model(), typed);
+        if (text_at(r, "outcome") != "NEEDS_INPUT") continue;
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(form_account_fault(r, typed), "") << text_at(r, "inputs");
+        size_t at = 0;
+        for (const JsonValue& span : r.find("account")->items()) {
+            const std::string text = text_at(span, "text");
+            const size_t found = typed.find(text, at);
+            if (found == std::string::npos) continue;
+            at = found + text.size();
+            if (found >= from && at <= to && text_at(span, "role") == "asking")
+                EXPECT_FALSE(std::regex_search(text, std::regex("[0-9]"))) << "'" << text << "' claimed as asking";
+        }
+    }
 }
 
 }  // namespace
