@@ -177,7 +177,11 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end) k = next + 1;
             else break;
         }
-        if (pairs < 2) {
+        // A run after a comma is the tail of a list whose first pairs are written otherwise ("{AB, BC,
+        // CA}" with its first pair glued to the brace, "A-B, BC, CA"): none of it is read, for the
+        // pairs after would be read as the whole list.
+        const bool tail = i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == ",";
+        if (pairs < 2 || tail) {
             out.push_back(t[i]);
             ++i;
             continue;
