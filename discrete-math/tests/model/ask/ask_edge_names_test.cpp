@@ -72,6 +72,11 @@ const Worded kTuples[] = {
     {"Is the graph with edge set E = {AB, BC, CA, CD} bipartite?", "bipartite", "{}", nullptr, nullptr},
     {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D} have?", "graph_triangles", "{}", nullptr, nullptr},
     {"Is the graph with edges A-B, BC, CA, CD bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // Pairs going on after the "and" that joins a list's last one are a second graph: neither is read.
+    {"Compare the graphs with edges A-B, B-C, C-A and A-B, B-C, C-D, D-A: which one is bipartite?", "bipartite", "{}",
+     nullptr, nullptr},
+    {"Is the graph with edges A-B, B-C, C-A and C-D bipartite?", "bipartite",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "is_bipartite", "false"},
 };
 
 TEST(AskEdgeNames, ReadPairsInBracketsAsEdges) {
