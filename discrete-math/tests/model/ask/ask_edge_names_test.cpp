@@ -67,6 +67,16 @@ const Worded kTuples[] = {
     {"What are the degrees of the vertices in the graph with edges AB, BC, CA, CD?", "graph_degrees",
      R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "degree_sequence", "[3,2,2,1]"},
     {"Is the graph AB, BC, CA a tree?", "is_tree", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "is_tree", "false"},
+    // A list whose first pair is not read ("{AB" glued to its brace, a dash among glued pairs) is read
+    // not at all: its later pairs are no edge list of their own.
+    {"Is the graph with edge set E = {AB, BC, CA, CD} bipartite?", "bipartite", "{}", nullptr, nullptr},
+    {"How many triangles does the graph with edges {A-B, B-C, C-A, C-D} have?", "graph_triangles", "{}", nullptr, nullptr},
+    {"Is the graph with edges A-B, BC, CA, CD bipartite?", "bipartite", "{}", nullptr, nullptr},
+    // Pairs going on after the "and" that joins a list's last one are a second graph: neither is read.
+    {"Compare the graphs with edges A-B, B-C, C-A and A-B, B-C, C-D, D-A: which one is bipartite?", "bipartite", "{}",
+     nullptr, nullptr},
+    {"Is the graph with edges A-B, B-C, C-A and C-D bipartite?", "bipartite",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "is_bipartite", "false"},
 };
 
 TEST(AskEdgeNames, ReadPairsInBracketsAsEdges) {

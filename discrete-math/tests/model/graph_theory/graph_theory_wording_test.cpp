@@ -297,7 +297,15 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "has_circuit", R"(true)"},
     {"how many odd degree vertices does [[1,2],[1,3],[1,4]] have", "eulerian",
      R"({"edges":[[1,2],[1,3],[1,4]]})", "odd_vertices", R"(4)"},
-    {"Euler tour of A-B, B-C, C-A", "eulerian", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", nullptr, nullptr},
+    {"Euler tour of A-B, B-C, C-A", "eulerian", R"({"edges":[["A","B"],["B","C"],["C","A"]]})", "has_circuit", R"(true)"},
+    // A trail is a path, a tour a circuit, whatever word says Euler's: on a graph with two odd
+    // vertices the two answers differ.
+    {"Does the graph with edges A-B, B-C, C-A, C-D have an Eulerian trail?", "eulerian",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "has_path", R"(true)"},
+    {"Does the graph with edges A-B, B-C, C-A, C-D have an Euler trail?", "eulerian",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "has_path", R"(true)"},
+    {"Does the graph with edges A-B, B-C, C-A, C-D have an Eulerian tour?", "eulerian",
+     R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "has_circuit", R"(false)"},
     {"is the graph with edges [[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]] eulerian?", "eulerian",
      R"({"edges":[[1,2],[2,3],[3,1],[3,4],[4,5],[5,3]]})", "has_circuit", R"(true)"},
     {"Is there an Euler tour in [[1,2],[2,3],[3,4],[4,1]]?", "eulerian",

@@ -77,6 +77,10 @@ const Worded kLogicWorded[] = {
     {"is p or not p always true", "logic_tautology", R"({"formula":"p or not p"})", "tautology", R"(true)"},
     {"is (p & q) -> p valid", "logic_tautology", R"({"formula":"(p & q) -> p"})", "tautology", R"(true)"},
     {"is p -> p a tautology?", "logic_tautology", R"({"formula":"p -> p"})", "tautology", R"(true)"},
+    // Every sign of the formula language reads, the double arrows too.
+    {"Is p ⇔ q a tautology?", "logic_tautology", R"({"formula":"p ⇔ q"})", "tautology", R"(false)"},
+    {"Is (p ⇒ q) ⇔ (¬q ⇒ ¬p) a tautology?", "logic_tautology",
+     R"j({"formula":"(p ⇒ q) ⇔ (¬q ⇒ ¬p)"})j", "tautology", R"(true)"},
     {"check whether the formula (a -> b) | (b -> a) is valid", "logic_tautology", R"j({"formula":"(a -> b) | (b -> a)"})j", nullptr, nullptr},
     {"is ~(p & ~p) true for every assignment", "logic_tautology", R"j({"formula":"~(p & ~p)"})j", "tautology", R"(true)"},
     {"tautology? p | q | ~q", "logic_tautology", R"({"formula":"p | q | ~q"})", "tautology", R"(true)"},

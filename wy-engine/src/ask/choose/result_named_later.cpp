@@ -204,8 +204,8 @@ PartSays part_says(const QuestionTokens& tokens, size_t first, size_t last) {
 
 // A value, or a sign that writes one: an edge ("A-B"), a formula's operator ("(A & B) | C").
 bool writes_value(const QuestionToken& t) {
-    static constexpr std::array<std::string_view, 13> kValueSigns = {"-", "&", "|", "~", "^", ">", "<", "\u2192", "\u2227",
-                                                                     "\u2228", "\u00AC", "\u2194", "!"};
+    static constexpr std::array<std::string_view, 16> kValueSigns = {"-", "&", "|", "~", "^", ">", "<", "\u2192", "\u2227",
+                                                                     "\u2228", "\u00AC", "\u2194", "!", "\u21D2", "\u21D4", "\u2295"};
     if (value(t)) return true;
     // A base named in words ("octal", "hex") is the value of a base.
     if (t.kind == TokenKind::WordToken && ask_base_word(t.text) != 0) return true;

@@ -61,8 +61,8 @@ QuestionTokens ask_yes_no_as_question(QuestionTokens&& tokens) {
     while (formula_end < tokens.size() && !word(tokens[formula_end], "is") &&
            (tokens[formula_end].kind == TokenKind::PunctToken ||
             (tokens[formula_end].kind == TokenKind::WordToken && tokens[formula_end].text.size() == 1))) {
-        static constexpr std::array<std::string_view, 10> kSigns = {"&", "|", "~", "->", ">", "\u2227", "\u2228", "\u00AC",
-                                                                   "\u2192", "\u2194"};
+        static constexpr std::array<std::string_view, 12> kSigns = {"&", "|", "~", "->", ">", "\u2227", "\u2228", "\u00AC",
+                                                                   "\u2192", "\u2194", "\u21D2", "\u21D4"};
         for (std::string_view s : kSigns) sign = sign || tokens[formula_end].raw == s;
         ++formula_end;
     }

@@ -309,7 +309,7 @@ bool formula_joint(const QuestionToken& t) {
     static constexpr std::string_view kWords[] = {"and", "or", "not", "xor", "implies", "iff"};
     // "+" is the "or" of switching algebra ("AB' + AB").
     static constexpr std::string_view kSigns[] = {"(", ")", "~", "&", "|", "^", "-", "<", ">", "!", "+", "\u00AC", "\u2227",
-                                                  "\u2228", "\u2192", "\u2194", "\u2295"};
+                                                  "\u2228", "\u2192", "\u2194", "\u2295", "\u21D2", "\u21D4"};
     if (t.kind == TokenKind::WordToken) return std::find(std::begin(kWords), std::end(kWords), t.text) != std::end(kWords);
     return t.kind == TokenKind::PunctToken && std::find(std::begin(kSigns), std::end(kSigns), t.raw) != std::end(kSigns);
 }

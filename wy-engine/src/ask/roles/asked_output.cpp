@@ -53,6 +53,18 @@ bool says_none(std::string_view meaning) {
     return false;
 }
 
+WordSet named_by_words(const OutputDecl& o) {
+    std::string outside;
+    int depth = 0;
+    for (char c : o.meaning) {
+        depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
+        if (depth == 0 && c != ')') outside += c;
+    }
+    WordSet set = ask_word_set(ask_words(outside));
+    for (std::string& p : symbol_pieces(o.symbol)) set.insert(std::move(p));
+    return set;
+}
+
 // Made on first need, then kept.
 template <class T, class Make>
 const T& made(std::optional<T>& kept, Make make) {
@@ -92,10 +104,13 @@ struct AskedOutputWords {
             return made(last_head_, [&] { return last_head_word_folded(decl->meaning); });
         }
         bool says_none() const { return made(says_none_, [&] { return wy::says_none(decl->meaning); }); }
+        // The words that name the result: its symbol's pieces and its meaning's words outside its
+        // remarks in brackets ("unsatisfiable" of "(none if unsatisfiable)" names no satisfying assignment).
+        const WordSet& named_by() const { return made(named_by_, [&] { return wy::named_by_words(*decl); }); }
 
     private:
         mutable std::optional<std::vector<std::string>> meaning_words_, symbol_pieces_;
-        mutable std::optional<WordSet> meaning_set_, meaning_and_symbol_, words_;
+        mutable std::optional<WordSet> meaning_set_, meaning_and_symbol_, words_, named_by_;
         mutable std::optional<std::optional<std::string>> last_head_;
         mutable std::optional<bool> says_none_;
     };
@@ -251,11 +266,12 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
                                          const AskedOfQuestion& question) {
     auto [start, end] = question.span;
     WordSet q;
+    std::vector<const std::string*> in_order;  // the words kept, in the order the clause says them
     for (size_t i = start; i < end && i < tokens.size(); ++i) {
         // Among several results a given's name picks none; a capability's one result is the answer anyway.
         if (tokens[i].kind != TokenKind::WordToken || (outputs.size() > 1 && names_a_given(p, tokens, i, question))) continue;
         const std::string& w = question.bare(tokens, i);
-        if (!left_out(w)) q.insert(w);
+        if (!left_out(w)) q.insert(w), in_order.push_back(&w);
     }
     if (outputs.empty()) return std::nullopt;
     std::vector<std::pair<size_t, const AskedOutputWords::Output*>> scores;
@@ -265,8 +281,22 @@ std::optional<std::string> by_span_words(const Procedure& p, const Outputs& outp
         for (auto& [score, o] : scores) score = ask_common_count(q, o->words());
     if (scores.size() == 1) return scores[0].first > 0 ? std::optional(scores[0].second->decl->symbol) : std::nullopt;
     std::stable_sort(scores.begin(), scores.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    if (scores[0].first == 0 || scores[0].first == scores[1].first) return std::nullopt;
-    return scores[0].second->decl->symbol;
+    if (scores[0].first == 0) return std::nullopt;
+    if (scores[0].first != scores[1].first) return scores[0].second->decl->symbol;
+    // Results of one kind that hold as many of the words ("Does G have an Eulerian trail?": whether an
+    // Euler circuit exists, "it is Eulerian", or an Euler trail): a noun phrase ends on the thing it
+    // names (an Eulerian trail is a trail), so where the clause ends on one, the one result that names
+    // its last word is the one named. Results of other kinds tied (a yes or no, and the assignment
+    // that shows it) leave the question to the other rules.
+    // A letter ends no noun phrase: it is a variable ("... ≡ ¬p ∨ q").
+    if (in_order.empty() || ask_char_count(*in_order.back()) < 2) return std::nullopt;
+    const AskedOutputWords::Output* holder = nullptr;
+    size_t holders = 0;
+    for (size_t j = 0; j < scores.size() && scores[j].first == scores[0].first; ++j) {
+        if (scores[j].second->decl->kind != scores[0].second->decl->kind) return std::nullopt;
+        if (scores[j].second->named_by().count(*in_order.back())) holder = scores[j].second, ++holders;
+    }
+    return holders == 1 ? std::optional(holder->decl->symbol) : std::nullopt;
 }
 
 // The one result that the asked clause's words other than the asked ones name.
@@ -398,6 +428,7 @@ std::shared_ptr<const AskedOutputWords> ask_asked_output_words(const Procedure& 
         o.symbol_pieces();
         o.last_head();
         o.says_none();
+        o.named_by();
     }
     words->name_last_head();
     words->own();

@@ -159,6 +159,7 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         Join join = Join::None;
         bool named = false;
         std::vector<std::string> ends;
+        bool anded = false, two_lists = false;  // an "and" passed; a list going on after it
         for (size_t k = i;;) {
             const Pair p = pair_at(t, k);
             // One run joins its pairs one way (dashes, or arrows), and names its vertices one way.
@@ -171,13 +172,24 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             ++pairs;
             end = p.end;
             const size_t next = p.end;
-            if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1;
+            if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1, two_lists = two_lists || anded;
             else if (punct(t, next, ",") && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2).end)
-                k = next + 2;
-            else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end) k = next + 1;
+                k = next + 2, two_lists = two_lists || anded, anded = true;
+            else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end)
+                k = next + 1, two_lists = two_lists || anded, anded = true;
             else break;
         }
-        if (pairs < 2) {
+        // "A-B, B-C, C-A and A-B, C-D": pairs going on after the "and" that joins a list's last pair
+        // are a second list, two graphs, not one: neither is read.
+        if (two_lists) {
+            for (; i < end; ++i) out.push_back(t[i]);
+            continue;
+        }
+        // A run after a comma is the tail of a list whose first pairs are written otherwise ("{AB, BC,
+        // CA}" with its first pair glued to the brace, "A-B, BC, CA"): none of it is read, for the
+        // pairs after would be read as the whole list.
+        const bool tail = i > 0 && t[i - 1].kind == TokenKind::PunctToken && t[i - 1].raw == ",";
+        if (pairs < 2 || tail) {
             out.push_back(t[i]);
             ++i;
             continue;

@@ -26,8 +26,8 @@ constexpr std::array<std::string_view, 7> kBinaryWords = {"and", "or", "xor", "i
 constexpr std::array<std::string_view, 4> kConstants = {"true", "false", "top", "bottom"};
 // Signs of one character that join two formulas; "->", "<->", "=>" and "<=>"
 // come as two or three tokens.
-constexpr std::array<std::string_view, 9> kBinarySigns = {"&", "|", "^", "\u2227", "\u2228", "\u2192", "\u2194",
-                                                          "\u2295", "\u21D2"};
+constexpr std::array<std::string_view, 10> kBinarySigns = {"&", "|", "^", "\u2227", "\u2228", "\u2192", "\u2194",
+                                                           "\u2295", "\u21D2", "\u21D4"};
 constexpr std::array<std::string_view, 3> kNotSigns = {"~", "!", "\u00AC"};
 
 // A variable: one letter, maybe with up to two digits ("p", "A", "x1").
