@@ -1363,4 +1363,12 @@ void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::s
     }
 }
 
+void ask_reply_message_says(const JsonValue& reply, const std::vector<std::string>& clauses) {
+    PendingMessage* m = pending_message(reply);
+    if (!m) return;
+    for (auto c = clauses.rbegin(); c != clauses.rend(); ++c)
+        if (std::find(m->reading.doubt.begin(), m->reading.doubt.end(), *c) == m->reading.doubt.end())
+            m->reading.doubt.insert(m->reading.doubt.begin(), *c);
+}
+
 }  // namespace wy
