@@ -720,6 +720,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A text input's own name is no foreign word; one before the clause that asks is only not read.
         {"Encrypt my message with Caesar cipher", "does not give message", "is not a word of this capability"},
         {"Agent 007 says: encrypt DOG with a Caesar shift of 1.", "the question says 'Agent'", "the asked 'Agent'"},
+        // A word between two numbers writes an operation on them, no thing the first number is.
+        {"is 10 choose 2, 5 prime", "asks a yes or no of '10 choose 2, 5 prime'", "whether 10 is"},
+        {"Is 10 choose 3 even?", "asks a yes or no of '10 choose 3 even'", "whether 10 is"},
         // Bases offered as alternatives are named as offered, each as typed.
         {"Convert 100 to hex or binary.", "offers 'hex' and 'binary' as to_base", "does not give"},
         {"Convert 255 to binary, octal or hex", "offers 'binary', 'octal' and 'hex' as to_base", "does not give"},
