@@ -723,6 +723,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word between two numbers writes an operation on them, no thing the first number is.
         {"is 10 choose 2, 5 prime", "asks a yes or no of '10 choose 2, 5 prime'", "whether 10 is"},
         {"Is 10 choose 3 even?", "asks a yes or no of '10 choose 3 even'", "whether 10 is"},
+        // A word that multiplies a value is no number written in words: the value is quoted with it.
+        {"Caesar shift HELLO by twice 3.", "'twice 3' is not read as shift", "the number 'twice'"},
+        {"How many partitions of twice 7?", "'twice 7' is not read", "written in words"},
+        {"Encrypt HELLO with a Caesar shift of 3 twice.", "'twice' is not read", "the number 'twice'"},
         // Bases offered as alternatives are named as offered, each as typed.
         {"Convert 100 to hex or binary.", "offers 'hex' and 'binary' as to_base", "does not give"},
         {"Convert 255 to binary, octal or hex", "offers 'binary', 'octal' and 'hex' as to_base", "does not give"},

@@ -495,6 +495,14 @@ void unreadable_numbers(Account& a) {
     }
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
+        // "twice 7", "half 100": a word that multiplies the number after it, no number of its own;
+        // quoted with it.
+        if (const size_t n = piece.token + 1; (piece.text == "twice" || piece.text == "half" || piece.text == "quarter") &&
+                                              n < a.t.size() && a.t[n].kind == TokenKind::NumberToken) {
+            a.doubt("'" + written(a.t, piece.token, n + 1) + "' is not read");
+            a.read[piece.token] = a.read[n] = true;
+            continue;
+        }
         const auto [first, end] = ask_number_words_span(a.t, piece.token);
         a.doubt("the number '" + written(a.t, first, end) + "' is written in words, and this reading does not read it");
         for (size_t k = first; k < end; ++k) a.read[k] = true;

@@ -1212,6 +1212,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // of "'Mi amigo'") is that stretch's: said once, by the stretch.
     const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
     const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
+    // A word that multiplies a value ("twice 7", "half of 100") is no number written in words: only
+    // that it is not read is known, and a cause quoting the value with it says so whole.
+    for (std::string& c : causes) {
+        static constexpr std::string_view kMultiplying[] = {"twice", "thrice", "double", "triple", "half", "quarter"};
+        if (!in_words(c)) continue;
+        const std::string quoted = first_quote(c);  // with its marks
+        if (quoted.size() > 2 && std::find(std::begin(kMultiplying), std::end(kMultiplying),
+                                           ask_lower(quoted.substr(1, quoted.size() - 2))) != std::end(kMultiplying))
+            c = quoted + " is not read";
+    }
     const std::vector<std::string> all_causes = causes;
     // Each cause is held against every other: the words each quotes are cut once.
     std::vector<std::optional<std::vector<std::string>>> all_quoted(all_causes.size());
@@ -1220,7 +1230,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
         const std::vector<std::string> part = words_quoted(c);
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
-            if (other == c || (in_words(c) && !in_words(other))) return false;
+            // ... or a value quoted whole as not read as an input ("'twice 3' is not read as shift"):
+            // the word is that value's, not a number of its own.
+            const bool value_unread = other.rfind("'", 0) == 0 && other.find("' is not read as ") != std::string::npos;
+            if (other == c || (in_words(c) && !in_words(other) && !value_unread)) return false;
             if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
             std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
             if (!kept) kept = words_quoted(other);
