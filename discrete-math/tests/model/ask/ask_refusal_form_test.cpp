@@ -727,6 +727,12 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Caesar shift HELLO by twice 3.", "'twice 3' is not read as shift", "the number 'twice'"},
         {"How many partitions of twice 7?", "'twice 7' is not read", "written in words"},
         {"Encrypt HELLO with a Caesar shift of 3 twice.", "'twice' is not read", "the number 'twice'"},
+        // Values no input holds are named by the stretches the account leaves unclaimed, each quoted whole.
+        {"S(5,2) stirling", "'S(5,2)' is not read as n or k", "could not be placed"},
+        {"What is the coefficient of x^3 y^2 in (x + 2y)^5?", "'x^3 y^2' and '(x + 2y)^5' are not read", "could not be placed"},
+        {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "'{1,2}, {2,3}, {3,4}, {4,5}' is not read",
+         "could not be placed"},
+        {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "'1-2, 2-3, 3-1'", "could not be placed"},
         // Bases offered as alternatives are named as offered, each as typed.
         {"Convert 100 to hex or binary.", "offers 'hex' and 'binary' as to_base", "does not give"},
         {"Convert 255 to binary, octal or hex", "offers 'binary', 'octal' and 'hex' as to_base", "does not give"},
