@@ -202,8 +202,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             p && replied.reply.find("inputs")) {
             claimed.set("inputs", *replied.reply.find("inputs"));
             if (const JsonValue* needs = replied.reply.find("needs")) claimed.set("needs", *needs);
-            ask_keep_claimed_reply_inputs(*p, shown, claimed);
+            const std::vector<std::string> notes = ask_keep_claimed_reply_inputs(*p, shown, claimed);
             take_kept_inputs(replied.reply, claimed);
+            ask_reply_message_says(replied.reply, notes);
         }
     }
     // A form read from the question with a story set aside holds only what the whole question gives: a
@@ -215,8 +216,9 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                 judged.set("account", *claimed.find("account"));
                 judged.set("inputs", *replied.reply.find("inputs"));
                 if (const JsonValue* needs = replied.reply.find("needs")) judged.set("needs", *needs);
-                ask_keep_claimed_reply_inputs(*p, shown, judged);
+                const std::vector<std::string> notes = ask_keep_claimed_reply_inputs(*p, shown, judged);
                 if (*judged.find("inputs") != *replied.reply.find("inputs")) {
+                    ask_reply_message_says(replied.reply, notes);
                     std::vector<std::string> taken_off;
                     for (const auto& [name, value] : replied.reply.find("inputs")->members())
                         if (!judged.find("inputs")->find(name)) taken_off.push_back(name);

@@ -196,6 +196,15 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is the formula a xor b satisfiable?", "logic_satisfiable", "satisfiable", "true"},
         {"Is p -> q a tautology or is q -> p a tautology?", "logic_tautology", nullptr, nullptr, "does not read whole"},
         {"Is p -> q not a tautology?", nullptr, nullptr, nullptr, "not'"},
+        // A choice of both answers closing the yes or no asks it; the formula's own "not" is the formula's.
+        {"Is p -> q equivalent to not p or q, or not?", "logic_equivalence", "equivalent", "true"},
+        {"Is p or not p a tautology, or not?", "logic_tautology", "tautology", "true"},
+        {"Is p -> q valid or not?", "logic_tautology", "tautology", "false"},
+        {"Is 91 prime, yes or no?", "is_prime", "is_prime", "false"},
+        {"Is 97 prime? Yes or no?", "is_prime", "is_prime", "true"},
+        {"Is p and not p satisfiable, true or false?", "logic_satisfiable", "satisfiable", "false"},
+        // Closing a question that asks no yes or no, it is no choice of answers.
+        {"How many primes are below 100, yes or no?", "prime_counting", nullptr, nullptr, "'yes or no'"},
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", nullptr, nullptr,
          "not read as assignment"},
     };

@@ -97,6 +97,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many solutions does x1 + x2 + x3 = 10 have with x1 at least 3 and x2 at most 2?", "{}", "does not give"},
         {"How many solutions to a + b + c = 9 with a at most 2?", "{}", "does not give"},
         {"Choose 2 out of 5 or maybe 6 flavours.", R"({"k":2})", "has no place"},
+        // Bases offered by their words, as the documented wording or in a list: neither is the base given.
+        {"Convert 255 to binary or octal", R"({"digits":"255"})", "does not give"},
+        {"Convert 255 to binary, octal or hex", R"({"digits":"255"})", "does not give"},
         // A list the question goes on past with an ellipsis is not the list it writes.
         {"What is the least common multiple of 1, 2, 3, ..., 10?", "{}", "has no place"},
         // A list the question writes on from with a value not read as it is not the list it writes.
@@ -372,7 +375,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A negation in a framing its sentence turns from with ", but", or closing a "yes or no" its
         // clause ends with, turns nothing asked.
         {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
-        {"Is 91 prime, yes or no?", "'yes or no'", "changes the meaning"},
+        {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
         // The stretch a count runs over is no list an input takes.
         {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "not read", "'[1, 200]' is not read as"},
         // A count asked names no result that is one of the things counted.
@@ -709,7 +712,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Encrypt HELLO with a Caesar shift of 3 ok the key", "'the key'", "names another result"},
         {"Encrypt HELLO with a Caesar shift of 3 and the cipher", "'the cipher'", "names another result"},
         // A yes or no closed by a name the capability is known by says which result it asks, "or not" with it.
-        {"Is p -> q valid or not?", "the question says 'not'", "which quantity"},
+        {"Is p -> q valid or not?", "", "which quantity"},
         // A formula in switching algebra's notation is quoted whole as the formula not read.
         {"Simplify A'B + AB", "'A'B + AB' is not read as formula", "asks about"},
         {"Simplify x'y'z + x'yz + xyz", "'x'y'z + x'yz + xyz' is not read as formula", "'xyz'"},
@@ -717,6 +720,22 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A text input's own name is no foreign word; one before the clause that asks is only not read.
         {"Encrypt my message with Caesar cipher", "does not give message", "is not a word of this capability"},
         {"Agent 007 says: encrypt DOG with a Caesar shift of 1.", "the question says 'Agent'", "the asked 'Agent'"},
+        // A word between two numbers writes an operation on them, no thing the first number is.
+        {"is 10 choose 2, 5 prime", "asks a yes or no of '10 choose 2, 5 prime'", "whether 10 is"},
+        {"Is 10 choose 3 even?", "asks a yes or no of '10 choose 3 even'", "whether 10 is"},
+        // A word that multiplies a value is no number written in words: the value is quoted with it.
+        {"Caesar shift HELLO by twice 3.", "'twice 3' is not read as shift", "the number 'twice'"},
+        {"How many partitions of twice 7?", "'twice 7' is not read", "written in words"},
+        {"Encrypt HELLO with a Caesar shift of 3 twice.", "'twice' is not read", "the number 'twice'"},
+        // Values no input holds are named by the stretches the account leaves unclaimed, each quoted whole.
+        {"S(5,2) stirling", "'S(5,2)' is not read as n or k", "could not be placed"},
+        {"What is the coefficient of x^3 y^2 in (x + 2y)^5?", "'x^3 y^2' and '(x + 2y)^5' are not read", "could not be placed"},
+        {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "'{1,2}, {2,3}, {3,4}, {4,5}' is not read",
+         "could not be placed"},
+        {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "'1-2, 2-3, 3-1'", "could not be placed"},
+        // Bases offered as alternatives are named as offered, each as typed.
+        {"Convert 100 to hex or binary.", "offers 'hex' and 'binary' as to_base", "does not give"},
+        {"Convert 255 to binary, octal or hex", "offers 'binary', 'octal' and 'hex' as to_base", "does not give"},
         // A clause names as many values as it quotes.
         {"Alice's DH secret is 3, Bob's is 7, using prime 17 and base 3. Shared key?", "the value 7 is not read", "the values 7"},
         // "or not" closing the question negates no word before it: "satisfiable" still tells the capability.

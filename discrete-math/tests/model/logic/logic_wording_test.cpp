@@ -56,7 +56,8 @@ const Worded kLogicWorded[] = {
     {"can p & q & ~r be satisfied, is it satisfiable", "logic_satisfiable", R"({"formula":"p & q & ~r"})", nullptr, nullptr},
     {"check satisfiability of (a | b) & ~a", "logic_satisfiable", R"({"formula":"(a | b) & ~a"})", nullptr, nullptr},
     {"is the formula p & ~p satisfiable", "logic_satisfiable", R"({"formula":"p & ~p"})", "satisfiable", R"(false)"},
-    {"is (a -> b) & a & ~b satisfiable or not", "logic_satisfiable", R"({"formula":"(a -> b) & a & ~b"})", nullptr, nullptr},
+    // "or not" closing the yes or no asks it.
+    {"is (a -> b) & a & ~b satisfiable or not", "logic_satisfiable", R"({"formula":"(a -> b) & a & ~b"})", "satisfiable", R"(false)"},
     {"satisfiability of p & q", "logic_satisfiable", R"({"formula":"p & q"})", "satisfiable", R"(true)"},
     {"is there an assignment that makes p and not p true", "logic_satisfiable", R"({"formula":"p and not p"})", nullptr, nullptr},
     {"can p & ~q ever be true?", "logic_satisfiable", R"({"formula":"p & ~q"})", nullptr, nullptr},

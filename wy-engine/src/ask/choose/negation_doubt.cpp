@@ -3,7 +3,9 @@
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/words/harmless_words.hpp"
 
 namespace wy {
 
@@ -50,7 +52,12 @@ std::vector<std::string> negation_token_pieces(const QuestionToken& t) {
 }
 
 std::optional<NegationAt> first_negation(const QuestionTokens& tokens, size_t from = 0) {
-    for (size_t p = from; p < tokens.size(); ++p) {
+    // "... or not?" closing a yes or no offers the other answer: it negates nothing.
+    const AskedForm form = ask_question_form(tokens).form;
+    const size_t choice_from = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo
+                                   ? tokens.size() - ask_closing_answer_choice(tokens, 0, tokens.size())
+                                   : tokens.size();
+    for (size_t p = from; p < choice_from; ++p) {
         const std::vector<std::string> pieces = negation_token_pieces(tokens[p]);
         for (size_t i = 0; i < pieces.size(); ++i) {
             const std::string& piece = pieces[i];

@@ -496,6 +496,14 @@ void unreadable_numbers(Account& a) {
     }
     for (const QuestionFacts::Piece& piece : a.q.pieces) {
         if (!piece.number_word || a.read[piece.token] || a.own_word(piece.folded)) continue;
+        // "twice 7", "half 100": a word that multiplies the number after it, no number of its own;
+        // quoted with it.
+        if (const size_t n = piece.token + 1; (piece.text == "twice" || piece.text == "half" || piece.text == "quarter") &&
+                                              n < a.t.size() && a.t[n].kind == TokenKind::NumberToken) {
+            a.doubt("'" + written(a.t, piece.token, n + 1) + "' is not read");
+            a.read[piece.token] = a.read[n] = true;
+            continue;
+        }
         const auto [first, end] = ask_number_words_span(a.t, piece.token);
         a.doubt("the number '" + written(a.t, first, end) + "' is written in words, and this reading does not read it");
         for (size_t k = first; k < end; ++k) a.read[k] = true;
@@ -1887,12 +1895,18 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
     // it, are harmless whatever their words ("Good afternoon, ...").
     const size_t opening = ask_harmless_opening(t, 0, t.size());
     const size_t closing_from = t.size() - ask_harmless_closing(t, opening, t.size());
+    // A choice of the two answers closing a yes or no ("Is 91 prime, yes or no?", "... or not?")
+    // asks that yes or no: it negates no word and asks nothing else.
+    const bool yes_or_no = role.form == AskedForm::Being || role.form == AskedForm::Having || role.form == AskedForm::YesNo;
+    const size_t choice_from = yes_or_no ? closing_from - ask_closing_answer_choice(t, opening, closing_from) : closing_from;
+    answer_choice = {choice_from, closing_from};
     // The verb that opens the asking ("Count ...") is its form, which the roles judge.
     const std::optional<size_t> asking_verb = ask_asking_verb(t, role);
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
         const std::string text = ask_without_apostrophes(t[i].text);
         const bool framing = i < opening || i >= closing_from || i == asking_verb;
+        const bool choice = i >= choice_from && i < closing_from;
         for (size_t from = 0; from <= text.size();) {
             size_t at = text.find('-', from);
             if (at == std::string::npos) at = text.size();
@@ -1905,8 +1919,8 @@ QuestionFacts::QuestionFacts(const QuestionTokens& t)
             // "rather" takes back only as "or rather" or "rather than" ("a rather unusual question" does not).
             const bool toned = piece.text == "rather" && !(i > 0 && t[i - 1].text == "or") &&
                                !(i + 1 < t.size() && t[i + 1].text == "than");
-            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned;
-            piece.harmless = framing || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
+            piece.negation = negations.count(piece.text) && !(piece.text == "dont" && dont_care(t, i)) && !toned && !choice;
+            piece.harmless = framing || choice || ask_is_harmless_word(piece.text) || ask_is_question_frame_word(piece.text) ||
                              ask_is_harmless_word(piece.folded) || ask_is_question_frame_word(piece.folded);
             piece.number_word = number_words.count(piece.text) > 0 && !ask_one_is_pronoun(t, i);
             piece.data = data_word(piece.folded);
@@ -1951,6 +1965,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     a.read.assign(tokens.size(), reading.read.empty());
     for (size_t i = 0; i < reading.read.size() && i < tokens.size(); ++i) a.read[i] = reading.read[i];
     a.flagged.assign(tokens.size(), false);
+    for (size_t k = question.answer_choice.first; k < question.answer_choice.second && k < tokens.size(); ++k) a.read[k] = true;
 
     a.restates.assign(tokens.size(), tokens.size());
     restated_values(a);

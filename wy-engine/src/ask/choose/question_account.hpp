@@ -71,6 +71,9 @@ struct QuestionFacts {
     std::optional<std::string> asked_of;   // X of "what is the X of Y", folded
     QuestionRole role;                     // the form of the question and the noun it asks about
     WrittenValues values;                  // each value with its marks, and what applies to each call's value
+    // The choice of both answers closing a yes or no ("..., yes or no?", "... or not?"): it asks that
+    // yes or no, and is read so. Tokens [first, last); empty where there is none.
+    std::pair<size_t, size_t> answer_choice{0, 0};
 };
 
 // The facts of these tokens, worked out once while a question is read: its

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ask/forms.hpp"
+#include "ask/roles/question_roles.hpp"
 #include "ask/step_budget.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/values/literals.hpp"
@@ -212,6 +213,11 @@ std::pair<size_t, size_t> ask_question_core(const QuestionTokens& tokens, size_t
             }
     }
     size_t end = count - ask_harmless_closing(tokens, start, count);
+    // A choice of both answers closing a yes or no ("Is 91 prime, yes or no?", "Is F equivalent
+    // to G, or not?") asks that yes or no: no slot's value runs on into it.
+    if (const AskedForm form = ask_question_form(tokens).form;
+        form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo)
+        end -= ask_closing_answer_choice(tokens, start, end);
     auto final_marks = [&] {
         while (end > start) {
             const QuestionToken& t = tokens[end - 1];

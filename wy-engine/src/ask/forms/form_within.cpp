@@ -231,9 +231,14 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
             return b.side == BaseSide::Unknown && std::find(around.begin(), around.end(), b.first) == around.end();
         });
     };
+    // A choice of both answers closing a yes or no ("Is 91 prime, yes or no?") asks that yes or no.
+    const AskedForm form = ask_question_form(tokens).form;
+    const size_t choice_from = form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo
+                                   ? tokens.size() - ask_closing_answer_choice(tokens, 0, tokens.size())
+                                   : tokens.size();
     for (size_t i : around) {
         const QuestionToken& t = tokens[i];
-        if (asking && i == *asking) continue;
+        if ((asking && i == *asking) || i >= choice_from) continue;
         if (t.kind == TokenKind::NumberToken || t.kind == TokenKind::ListToken) return std::nullopt;
         if (t.kind == TokenKind::PunctToken) {
             if (!marks.count(t.raw)) return std::nullopt;

@@ -491,7 +491,11 @@ std::optional<ContextAsides> ask_context_asides(const ModelPack& pack, const Ask
         s = e;
     }
     // A part that stays is named only once it holds some word no part left aside holds.
+    // A choice of both answers closing the question ("..., yes or no?") is no part: it
+    // asks the question's own yes or no, which its reading judges.
+    const size_t choice_from = t.size() - ask_closing_answer_choice(t, 0, t.size());
     std::erase_if(a.staying, [&](const TokenRange& r) {
+        if (r.first >= choice_from) return true;
         for (size_t k = r.first; k < r.last; ++k)
             if (!a.aside[k] && t[k].kind == TokenKind::WordToken) return false;
         return true;

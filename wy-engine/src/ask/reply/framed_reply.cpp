@@ -192,8 +192,9 @@ JsonValue ask_asking_instead(const Procedure& p, const JsonValue& answered, cons
     asks.set("needs", JsonValue::array());
     // The form holds what the account claims as values, not what the answered
     // wording implied ("from_base = 10" of "Convert 777 to binary").
-    ask_keep_claimed_reply_inputs(p, tokens, asks);
+    const std::vector<std::string> notes = ask_keep_claimed_reply_inputs(p, tokens, asks);
     asks.set("message", ask_needs_message_member(p.name, &p, reading, tokens));
+    ask_reply_message_says(asks, notes);
     return asks;
 }
 

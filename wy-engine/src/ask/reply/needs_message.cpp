@@ -111,6 +111,65 @@ bool arithmetic(const QuestionToken& t) {
            (t.raw == "+" || t.raw == "-" || t.raw == "*" || t.raw == "/" || t.raw == "^" || t.raw == "\u00D7");
 }
 
+// The stretches of the question the account leaves unclaimed that write a
+// number or a list, each widened to the run typed without a blank around it
+// and to the brackets it opens or closes ("^3" of "x^3", "+ 2" of
+// "(x + 2y)^5"), quoted as typed; stretches that meet are one. Empty where
+// the reading holds no claims.
+bool message_sentence_end(const QuestionToken& t);
+bool stretch_counted_over(const QuestionTokens& t, size_t i);
+
+std::vector<std::string> unclaimed_value_spans(const Reading& reading, const QuestionTokens& t) {
+    std::vector<std::string> out;
+    if (reading.claims.size() != t.size()) return out;
+    std::vector<std::pair<size_t, size_t>> spans;
+    for (size_t i = 0; i < t.size();) {
+        if (reading.claims[i].role != ClaimRole::Unclaimed) {
+            ++i;
+            continue;
+        }
+        size_t e = i;
+        bool value = false;
+        while (e < t.size() && reading.claims[e].role == ClaimRole::Unclaimed) {
+            value = value || t[e].kind == TokenKind::NumberToken || t[e].kind == TokenKind::ListToken;
+            ++e;
+        }
+        const size_t run_end = e;  // the next run starts past it, whatever the widening does
+        if (value) {
+            size_t b = i;
+            while (b > 0 && !t[b].space_before && !message_sentence_end(t[b - 1])) --b;
+            while (e < t.size() && !t[e].space_before && !message_sentence_end(t[e])) ++e;
+            // Widened to balance its brackets, each step bounded by the question's length.
+            for (size_t steps = 0; steps < t.size(); ++steps) {
+                int depth = 0;
+                for (size_t k = b; k < e; ++k) depth += (t[k].raw == "(") - (t[k].raw == ")");
+                if (depth < 0 && b > 0) --b;
+                else if (depth > 0 && e < t.size()) ++e;
+                else break;
+            }
+            // Marks that only join or point at it ("= A-B, ...", "(2,2,2) ->", "3-1:") are no part of it.
+            const auto joining = [&](size_t k) {
+                return t[k].kind == TokenKind::PunctToken && t[k].raw != "(" && t[k].raw != ")" && t[k].raw != "[" &&
+                       t[k].raw != "]" && t[k].raw != "{" && t[k].raw != "}";
+            };
+            while (b < e && joining(b)) ++b;
+            while (e > b && joining(e - 1)) --e;
+            // Stretches a comma alone stands between ("1-2, 2-3") are one list.
+            const bool meets = !spans.empty() && (b <= spans.back().second ||
+                                                  (b == spans.back().second + 1 && t[b - 1].raw == ","));
+            if (b < e && meets) spans.back().second = std::max(spans.back().second, e);
+            else if (b < e) spans.emplace_back(b, e);
+        }
+        i = run_end;
+    }
+    for (const auto& [b, e] : spans) {
+        std::string text;
+        for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + t[k].raw;
+        out.push_back(ask_quoted(text_echo(text)));
+    }
+    return out;
+}
+
 // The numbers and lists of the question the reading placed on no input, as
 // written: arithmetic on numbers whole ("2^61 - 1"), so that the cause can say so.
 // A value glued to a combining mark ("4\u03053") is written with it: the
@@ -1148,8 +1207,33 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                              listed(open_numbers, " or "));
         else if (!values.empty() && values.size() <= 3 && !(dashed && takes_edges))
             causes.push_back(unplaced_noun(unplaced, values.size()) + listed(values) + (values.size() == 1 ? " has" : " have") + " no place here");
-        else if (unplaced.expressions.empty() && unplaced.pairs.empty())
-            causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+        else if (unplaced.expressions.empty() && unplaced.pairs.empty()) {
+            // The stretches the account leaves unclaimed that write a value, quoted whole as typed
+            // ("'S(5,2)'", "'(x + 2y)^5'"), where it holds them; a count only where it does not.
+            std::vector<std::string> spans = unclaimed_value_spans(reading, question);
+            const bool held = !spans.empty();
+            // The stretch a count runs over ("in [1, 200]") is no value an input takes: only not read.
+            std::vector<std::string> over;
+            for (size_t k = 0; k < question.size(); ++k)
+                if (question[k].kind == TokenKind::ListToken && stretch_counted_over(question, k))
+                    std::erase_if(spans, [&](const std::string& q) {
+                        const bool is = q == ask_quoted(text_echo(question[k].raw));
+                        if (is) over.push_back(q);
+                        return is;
+                    });
+            if (!over.empty()) causes.push_back(listed(over) + (over.size() == 1 ? " is" : " are") + " not read");
+            // A stretch another cause quotes already is said there.
+            std::erase_if(spans, [&](const std::string& q) {
+                const std::string inner = q.size() > 2 ? q.substr(1, q.size() - 2) : q;
+                return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) { return c.find(inner) != std::string::npos; });
+            });
+            if (spans.empty() && !held) causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+            else if (spans.empty()) {
+            }
+            else if (!open_numbers.empty())
+                causes.push_back(listed(spans) + (spans.size() == 1 ? " is" : " are") + " not read as " + listed(open_numbers, " or "));
+            else causes.push_back(listed(spans) + (spans.size() == 1 ? " is" : " are") + " not read");
+        }
     }
     // The reader's own checks ("the question does not say 'next', which tells
     // this capability from ...") only where nothing the question writes or
@@ -1212,6 +1296,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // of "'Mi amigo'") is that stretch's: said once, by the stretch.
     const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
     const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
+    // A word that multiplies a value ("twice 7", "half of 100") is no number written in words: only
+    // that it is not read is known, and a cause quoting the value with it says so whole.
+    for (std::string& c : causes) {
+        static constexpr std::string_view kMultiplying[] = {"twice", "thrice", "double", "triple", "half", "quarter"};
+        if (!in_words(c)) continue;
+        const std::string quoted = first_quote(c);  // with its marks
+        if (quoted.size() > 2 && std::find(std::begin(kMultiplying), std::end(kMultiplying),
+                                           ask_lower(quoted.substr(1, quoted.size() - 2))) != std::end(kMultiplying))
+            c = quoted + " is not read";
+    }
     const std::vector<std::string> all_causes = causes;
     // Each cause is held against every other: the words each quotes are cut once.
     std::vector<std::optional<std::vector<std::string>>> all_quoted(all_causes.size());
@@ -1220,7 +1314,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
         const std::vector<std::string> part = words_quoted(c);
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
-            if (other == c || (in_words(c) && !in_words(other))) return false;
+            // ... or a value quoted whole as not read as an input ("'twice 3' is not read as shift"):
+            // the word is that value's, not a number of its own.
+            const bool value_unread = other.rfind("'", 0) == 0 && other.find("' is not read as ") != std::string::npos;
+            if (other == c || (in_words(c) && !in_words(other) && !value_unread)) return false;
             if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
             std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
             if (!kept) kept = words_quoted(other);
@@ -1361,6 +1458,14 @@ void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::s
                 }
         if (spans.size() == 1) reading.doubt.insert(reading.doubt.begin(), ask_quoted(spans.front()) + " is not kept as " + name);
     }
+}
+
+void ask_reply_message_says(const JsonValue& reply, const std::vector<std::string>& clauses) {
+    PendingMessage* m = pending_message(reply);
+    if (!m) return;
+    for (auto c = clauses.rbegin(); c != clauses.rend(); ++c)
+        if (std::find(m->reading.doubt.begin(), m->reading.doubt.end(), *c) == m->reading.doubt.end())
+            m->reading.doubt.insert(m->reading.doubt.begin(), *c);
 }
 
 }  // namespace wy

@@ -56,4 +56,8 @@ bool ask_reply_message_aside_values(const JsonValue& reply);
 
 void ask_reply_message_not_kept(const JsonValue& reply, const std::vector<std::string>& names);
 
+// A check that took values off the reply's form for a reason it states: a
+// message left to be worked out says these clauses first.
+void ask_reply_message_says(const JsonValue& reply, const std::vector<std::string>& clauses);
+
 }  // namespace wy

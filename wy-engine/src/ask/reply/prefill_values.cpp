@@ -1054,6 +1054,49 @@ bool prefill_named_opposite(const QuestionTokens& t, const std::vector<TokenClai
     return ask_opposite_openings(ask_fold_word(t[k - 1].text), ask_fold_word(ask_lower(input)));
 }
 
+
+// The bases a question offers as alternatives, one of them `base` ("binary or
+// octal", "base 2 or base 8", "binary, octal or hex"), each quoted as typed
+// ("'binary' and 'octal'"); none where the base stands alone or joined by
+// "and" (both are asked). `at`: the tokens claimed as the input's; the run
+// is bounded by the bases the question names.
+std::optional<std::string> offered_bases(const QuestionTokens& t, const std::vector<TokenClaim>& claims, long long base,
+                                        const std::vector<size_t>& at) {
+    const std::vector<NamedBase> bases = ask_named_bases(t);
+    const auto joins = [&](size_t from, size_t to, bool& by_or) {
+        if (to <= from || to - from > 2) return false;
+        for (size_t k = from; k < to; ++k) {
+            if (t[k].kind == TokenKind::WordToken && t[k].text == "or" && claims[k].role != ClaimRole::Value) by_or = true;
+            else if (!(t[k].kind == TokenKind::PunctToken && t[k].raw == ",")) return false;
+        }
+        return true;
+    };
+    for (size_t first = 0; first < bases.size();) {
+        size_t last = first + 1;
+        bool by_or = false;
+        while (last < bases.size() && joins(bases[last - 1].last, bases[last].first, by_or)) ++last;
+        // The base claimed as the input's where a span is, else the one of its value.
+        bool holds = false, other = false;
+        for (size_t b = first; b < last; ++b) {
+            const bool claimed = std::any_of(at.begin(), at.end(), [&](size_t k) { return k >= bases[b].first && k < bases[b].last; });
+            holds = holds || (at.empty() ? bases[b].base == base : claimed);
+            other = other || bases[b].base != base;
+        }
+        if (by_or && holds && other) {
+            std::string quoted;
+            for (size_t b = first; b < last; ++b) {
+                if (b > first) quoted += b + 1 == last ? " and " : ", ";
+                std::string typed;
+                for (size_t k = bases[b].first; k < bases[b].last; ++k)
+                    typed += (k > bases[b].first && t[k].space_before ? " " : "") + t[k].raw;
+                quoted += "'" + text_echo(typed) + "'";
+            }
+            return quoted;
+        }
+        first = last;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t, Reading& reading) {
@@ -1126,6 +1169,18 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
                 reading.needs.push_back(in.name);
             return true;
+        }
+        // A base read from a word that the question offers with another for the
+        // same input ("to binary or octal", "binary, octal or hex") is no value
+        // it gives: which of them is meant it does not say.
+        if (number) {
+            if (std::optional<std::string> offered = offered_bases(t, claims, static_cast<long long>(number_of(in.value).value), at)) {
+                partly.push_back("the question offers " + *offered + " as " + in.name + ", not one value");
+                const InputDecl* decl = declared(procedure, in.name);
+                if (decl && decl->required && std::find(reading.needs.begin(), reading.needs.end(), in.name) == reading.needs.end())
+                    reading.needs.push_back(in.name);
+                return true;
+            }
         }
         if (at.empty() && !digits_written()) return false;
         // A list a later part takes back and writes anew ("Edges: 1-2, 2-3, 3-1. Sorry, I meant
@@ -1400,10 +1455,11 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
     for (std::string& p : partly) reading.doubt.insert(reading.doubt.begin(), std::move(p));
 }
 
-void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply) {
+std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply) {
+    std::vector<std::string> notes;
     const std::optional<JsonValue> account = ask_reply_account(reply);
     const JsonValue* inputs = reply.find("inputs");
-    if (!account || !account->is_array() || !inputs || !inputs->is_object() || tokens.empty()) return;
+    if (!account || !account->is_array() || !inputs || !inputs->is_object() || tokens.empty()) return notes;
     // The claims by token, from the reply's spans of the text the tokens were cut from.
     std::vector<TokenClaim> claims(tokens.size());
     for (const JsonValue& span : account->items()) {
@@ -1451,11 +1507,17 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
         std::vector<std::string> filled;
         for (const auto& [other, v] : inputs->members()) filled.push_back(other);
         const bool unsettled = value.is_number() && rival_unsettled(procedure, filled, tokens, claims, name, at);
+        if (const std::optional<std::string> offered =
+                value.is_number() ? offered_bases(tokens, claims, std::atoll(value.number_text().c_str()), at) : std::nullopt) {
+            notes.push_back("the question offers " + *offered + " as " + name + ", not one value");
+            taken_off.push_back(name);
+            continue;
+        }
         if (value.is_bool() || text_written || (!at.empty() && !value.is_string() && !in_unread_base && !unsettled && judge.keeps(name, at, part)))
             kept.set(name, value);
         else taken_off.push_back(name);
     }
-    if (taken_off.empty()) return;
+    if (taken_off.empty()) return notes;
     reply.set("inputs", kept);
     if (const JsonValue* request = reply.find("request"); request && request->is_object()) {
         JsonValue changed = *request;
@@ -1467,6 +1529,7 @@ void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTok
     for (const std::string& name : taken_off)
         if (const InputDecl* decl = declared(procedure, name); decl && decl->required) needs.push_back(JsonValue::string(name));
     reply.set("needs", std::move(needs));
+    return notes;
 }
 
 }  // namespace wy

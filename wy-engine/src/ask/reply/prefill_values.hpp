@@ -40,7 +40,9 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
 // the reading's claims, by bytes): its "inputs" (and its request's) keep only
 // the values claimed whole, and texts the question writes; a value only the
 // answered wording implied ("from_base = 10" of "Convert 777 to binary") is
-// taken off, a required one added to "needs".
-void ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply);
+// taken off, a required one added to "needs". Returns what the message is to
+// say of a value taken off where more than "not kept" is known ("the question
+// offers 'binary' and 'octal' as to_base, not one value").
+std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedure, const QuestionTokens& tokens, JsonValue& reply);
 
 }  // namespace wy

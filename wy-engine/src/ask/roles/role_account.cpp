@@ -191,7 +191,18 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
         const std::string& w = c.t[k].text;
         return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w;
     };
-    if (c.role.subject_number && (ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1) || counts_noun_after())) {
+    // So is a word set between two numbers ("10 choose 2", "7 over 2") of a capability that tells no
+    // yes or no: it writes an operation on them, and what is asked of is what it makes, no number that
+    // the word is.
+    const auto between_numbers = [&] {
+        const size_t k = *c.role.subject_number + 1;
+        bool tells = false;
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o) tells = tells || c.boolean(o);
+        return !tells && c.role.noun.first == k && k + 1 < c.t.size() && c.t[k].kind == TokenKind::WordToken &&
+               c.t[k + 1].kind == TokenKind::NumberToken;
+    };
+    if (c.role.subject_number &&
+        (ask_ordinal_suffix_at(c.t, *c.role.subject_number + 1) || counts_noun_after() || between_numbers())) {
         size_t end = *c.role.subject_number;
         while (end < c.t.size() && !(c.t[end].kind == TokenKind::PunctToken && (c.t[end].raw == "?" || c.t[end].raw == "."))) ++end;
         c.doubt("the question asks a yes or no of '" + written(c.t, *c.role.subject_number, end) +

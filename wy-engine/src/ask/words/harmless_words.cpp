@@ -2,12 +2,14 @@
 // classes harmless_words, harmless_chat_spellings and question_frame_words),
 // and the openings and closings they make ("Hi! ...", "... Thanks a lot!").
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 #include <vector>
 
 #include <unicode/uchar.h>
 
 #include "ask/words/harmless_words.hpp"
+
 #include "ask/word_classes.hpp"
 
 namespace wy {
@@ -139,6 +141,30 @@ size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t e
         while (e > start + 1 && tokens[e - 1].kind == TokenKind::PunctToken && tokens[e - 1].raw == ",") --e;
     }
     return end - e;
+}
+
+size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, size_t end) {
+    static constexpr std::array<std::array<std::string_view, 3>, 4> kChoices = {{
+        {"yes", "or", "no"}, {"true", "or", "false"}, {"or", "not", ""}, {"or", "no", ""},
+    }};
+    // The marks that close it, a combining mark typed on one of them too ("?\u0301").
+    const auto closing = [&](size_t k) {
+        return closing_mark(tokens[k]) || (ask_is_marks_token(tokens[k]) && !tokens[k].space_before && k > start &&
+                                           closing_mark(tokens[k - 1]));
+    };
+    size_t last = end;
+    while (last > start && closing(last - 1)) --last;
+    for (const auto& choice : kChoices) {
+        const size_t n = choice[2].empty() ? 2 : 3;
+        if (last < start + n + 1) continue;
+        bool same = true;
+        for (size_t j = 0; j < n && same; ++j) same = word_at(tokens, last - n + j, end, choice[j]);
+        if (!same) continue;
+        size_t first = last - n;
+        while (first > start + 1 && closing_mark(tokens[first - 1])) --first;
+        return end - first;
+    }
+    return 0;
 }
 
 bool ask_is_harmless_symbol(char32_t c) {

@@ -28,6 +28,12 @@ size_t ask_harmless_opening(const QuestionTokens& tokens, size_t start, size_t e
 // punctuation around them (". Thanks a lot!", " please"), or 0.
 size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t end);
 
+// The tokens a choice of the two answers takes at the end of [start, end)
+// ("..., yes or no?", "... or not?", "? True or false?"), with the marks
+// around it, or 0. It offers both answers of a yes or no and negates no word;
+// whether the question asks a yes or no is its caller's to know.
+size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, size_t end);
+
 // An emoji or another symbol that is no operator, digit or unit sign: it is
 // read as a blank.
 bool ask_is_harmless_symbol(char32_t c);
