@@ -404,6 +404,9 @@ TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
         {"(n = 4) How many derangements are there?", "n = 4. How many derangements are there?"},
         {"x = 100 - How many primes are there up to x?", "x = 100. How many primes are there up to x?"},
         {"n = 6: What is the Bell number?", "n = 6. What is the Bell number?"},
+        // A yes or no asked of them after the colon, in capitals or not.
+        {"n = 97: Is it prime?", "n = 97. Is it prime?"},
+        {"n = 97: is it prime?", "n = 97. Is it prime?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set_before);
