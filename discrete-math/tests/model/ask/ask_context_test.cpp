@@ -393,6 +393,30 @@ const testing::Worded kBesideAskerSentence[] = {
     {"I love 5. Find the inverse of 3 mod 11.", "mod_inverse", R"({"a":3,"m":11})", "inverse", "4"},
 };
 
+// Values set before the question, closed by a colon, a bracket or a dash, are the question's own:
+// the capital after them opens the question that asks of them, read as after a full stop.
+TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
+    const struct {
+        const char* set_before;
+        const char* sentences;
+    } cases[] = {
+        {"n = 4: How many derangements are there?", "n = 4. How many derangements are there?"},
+        {"(n = 4) How many derangements are there?", "n = 4. How many derangements are there?"},
+        {"x = 100 - How many primes are there up to x?", "x = 100. How many primes are there up to x?"},
+        {"n = 6: What is the Bell number?", "n = 6. What is the Bell number?"},
+        // A yes or no asked of them after the colon, in capitals or not.
+        {"n = 97: Is it prime?", "n = 97. Is it prime?"},
+        {"n = 97: is it prime?", "n = 97. Is it prime?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set_before);
+        const JsonValue sentences = ask_question(dm_model(), c.sentences);
+        ASSERT_TRUE(solved(sentences)) << text_at(sentences, "message");
+        const JsonValue r = ask_question(dm_model(), c.set_before);
+        EXPECT_TRUE(same_reading(r, sentences)) << text_at(r, "message");
+    }
+}
+
 TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {
     testing::expect_read(kBesideAskerSentence);
     for (const JsonValue& r : {ask_question(dm_model(), "I love the number 7. What is phi(36)?")})

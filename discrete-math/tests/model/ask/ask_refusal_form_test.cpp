@@ -115,6 +115,11 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A worksheet label's values are the label's, even where the part that asks writes none.
         {"Q3 (shift = 5): Encrypt HELLO with a Caesar cipher.", R"({"message":"HELLO","mode":"encrypt"})", "has no place"},
         {"Q8 (n = 12): What is the Catalan number?", "{}", "has no place"},
+        // ... and so are those of a label standing whole in brackets, with no colon after it.
+        {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},
+        {"(Exercise 7, n = 4) How many derangements of 5 letters are there?", "{}", "has no place"},
+        // A remark after the sentence that asks, naming another capability, gives that sentence no value.
+        {"Is 561 prime? (Carmichael numbers like 1105 fool Fermat tests.)", "{}", "has no place"},
         // A later part that calls a value given wrong takes it back: the form does not hold it.
         {"Find the Pr\u00FCfer code of the tree with edges 1-2, 2-3, 3-4. Sorry, 4 is wrong, it's 5: edges 1-2, 2-3, 3-5.",
          "{}", "has no place"},
@@ -156,6 +161,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A number that words no step read move by another is not the value meant.
         {"A number is 6 more than 84. What is its totient?", "{}", "has no place"},
         {"Is the number prime? The number is 2 more than 89.", "{}", "has no place"},
+        {"What is the smallest prime factor of 91 plus one?", "{}", "has no place"},
+        {"What is the totient of 100 times two?", "{}", "has no place"},
         // A value a later sentence does something to that no step reads may not be the one meant.
         {"Let n = 50. Then n is doubled. What is phi(n)?", "{}", "has no place"},
         // A coefficient glued to its variable is the value of a coefficient alone, with its sign.

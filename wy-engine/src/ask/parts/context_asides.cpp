@@ -74,6 +74,27 @@ bool request_opening(const QuestionTokens& t, size_t first, size_t colon) {
     return request;
 }
 
+// "n = 4:", "(p = 11, q = 13)", "x = 100 -": an opening that only sets values, names each given its
+// number, closed by a mark before the sentence that asks of them.
+bool settings_opening(const QuestionTokens& t, size_t first, size_t close) {
+    if (close <= first || !(aside_punct(t[close], ":") || aside_punct(t[close], ")") || aside_punct(t[close], "-"))) return false;
+    size_t k = first;
+    if (aside_punct(t[k], "(")) {
+        if (!aside_punct(t[close], ")")) return false;
+        ++k;
+    }
+    else if (aside_punct(t[close], ")")) return false;
+    bool set = false;
+    while (k < close) {
+        if (k + 2 >= close + 1 || t[k].kind != TokenKind::WordToken || !aside_punct(t[k + 1], "=") || t[k + 2].kind != TokenKind::NumberToken)
+            return false;
+        set = true;
+        k += 3;
+        if (k < close && (aside_punct(t[k], ",") || aside_punct(t[k], ";") || (t[k].kind == TokenKind::WordToken && t[k].text == "and"))) ++k;
+    }
+    return set;
+}
+
 // "Another one for you:", "Next one:", "One more question:", "Here's a quick
 // one.": the exchange presenting the question that follows, in words that
 // only say a question comes (an ordinal of the asking, "one", a question
@@ -331,8 +352,10 @@ void sentence_asides(Asides& a, const QuestionTokens& t, size_t s, size_t body_e
             // first one's mark asks something of its own, and stays.
             // "Tell me: What is phi(36)?", "Compute the following: Is ...": after an
             // opening that only asks, the capital opens the question itself.
+            // "n = 4: How many derangements ...": after values set, the capital opens the question
+            // that asks of them.
             const bool opened = s + ask_harmless_opening(t, s, body_end) >= c ||
-                                (aside_punct(t[c - 1], ":") && request_opening(t, s, c - 1));
+                                (aside_punct(t[c - 1], ":") && request_opening(t, s, c - 1)) || settings_opening(t, s, c - 1);
             if (opens_question(t[c]) && opened) continue;
             if (opens_question(t[c])) {
                 a.staying.push_back({c, e});

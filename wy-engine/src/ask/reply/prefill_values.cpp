@@ -372,9 +372,13 @@ namespace {
 // number, then what it says in brackets; none where no colon closes it at once.
 std::optional<size_t> opening_label_end(const QuestionTokens& t) {
     static constexpr std::string_view kItems[] = {"q", "question", "problem", "exercise", "task", "ex", "part"};
-    if (t.empty() || t[0].kind != TokenKind::WordToken) return std::nullopt;
-    size_t k = 1;
-    const std::string& head = t[0].text;
+    // A label may stand whole in brackets, its closing bracket ending it as a colon would:
+    // "(Exercise 7, n = 4) How many ...", "[Q3, shift = 5] Encrypt ...".
+    const bool bracketed = !t.empty() && (t[0].raw == "(" || t[0].raw == "[");
+    const size_t open = bracketed ? 1 : 0;
+    if (t.size() <= open || t[open].kind != TokenKind::WordToken) return std::nullopt;
+    size_t k = open + 1;
+    const std::string& head = t[open].text;
     const size_t letters = static_cast<size_t>(std::find_if(head.begin(), head.end(), [](char c) { return c >= '0' && c <= '9'; }) - head.begin());
     const bool glued = letters > 0 && letters <= 2 && letters < head.size();  // "Q3", "P2b"
     if (!glued) {
@@ -383,6 +387,12 @@ std::optional<size_t> opening_label_end(const QuestionTokens& t) {
             return std::nullopt;
         ++k;
         while (k < t.size() && !t[k].space_before && t[k].raw != ":" && t[k].raw != "(") ++k;  // "3b", "4.2"
+    }
+    if (bracketed) {
+        const std::string_view close = t[0].raw == "(" ? ")" : "]";
+        while (k < t.size() && t[k].raw != close && t[k].raw != std::string(close) + ":" && t[k].raw != "(" && t[k].raw != "[") ++k;
+        // Only a label that the question goes on after is one.
+        return k + 1 < t.size() && (t[k].raw == close || t[k].raw == std::string(close) + ":") ? std::optional<size_t>(k + 1) : std::nullopt;
     }
     if (k < t.size() && t[k].raw == "(") {
         while (k < t.size() && t[k].raw != ")" && t[k].raw != "):") ++k;
@@ -499,9 +509,24 @@ struct FormJudge {
         // the result or the capability) to the end of that sentence.
         size_t asked = std::min(ask_asked_span(t).first, t.size() - 1);
         if (!ask_in_list(QUESTION_VERBS, t[asked].text)) {
-            asked = t.size() - 1;
-            for (size_t k = 0; k < t.size(); ++k)
-                if (claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability) asked = k;
+            // A sentence closed by a question mark asks: the last that names the result or the
+            // capability, or else the last of them where a later remark names them ("Is 561
+            // prime? (Carmichael numbers like 1105 fool Fermat tests.)").
+            const auto questioned = [&](size_t k) {
+                while (k < t.size() && !claim_sentence_end(t[k])) ++k;
+                return k < t.size() && t[k].raw.find('?') != std::string::npos;
+            };
+            std::optional<size_t> named, named_in_question, question_end;
+            for (size_t k = 0; k < t.size(); ++k) {
+                if (claims[k].role == ClaimRole::Result || claims[k].role == ClaimRole::Capability) {
+                    named = k;
+                    if (questioned(k)) named_in_question = k;
+                }
+                if (t[k].raw.find('?') != std::string::npos && claim_sentence_end(t[k]) && k > 0) question_end = k - 1;
+            }
+            asked = named_in_question ? *named_in_question
+                  : named && question_end && *question_end < *named ? *question_end
+                  : named ? *named : t.size() - 1;
         }
         part_first = asked;
         part_last = asked;
@@ -931,6 +956,11 @@ bool prefill_applied_to_unread_number(const QuestionTokens& t, const std::vector
     const bool comparing = t[j].text != "times" && t[j].text != "plus" && t[j].text != "minus";
     ++j;
     if (j < t.size() && t[j].kind == TokenKind::WordToken && (t[j].text == "than" || t[j].text == "of")) ++j;
+    // A sum or a product is made of the number whatever reads the other ("91 plus one" with "one"
+    // taken for a word of asking): only a number in digits no step read is compared.
+    if (!comparing && j < t.size() && t[j].kind == TokenKind::WordToken &&
+        (ask_reads_number_word(t[j]) || t[j].text == "one" || t[j].text == "zero"))
+        return true;
     // A larger number before "less than" is bounded, not moved ("the largest prime factor of 13195 less than 29").
     return j < t.size() && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
            !(comparing && t[k].value >= t[j].value);
