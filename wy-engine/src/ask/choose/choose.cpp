@@ -475,15 +475,22 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     return &readings.back();
 }
 
-// Whether the question asks, by its form and noun ("how many divisors"), for what no result of
-// the reading's capability gives.
-bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
-                         const QuestionTokens& tokens, const Reading& r) {
+// The doubts the account of the question's roles raises against a reading, worked out on a copy.
+std::vector<std::string> role_doubts(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                                     const QuestionTokens& tokens, const Reading& r) {
     Reading copy = r;
     std::vector<bool> read(tokens.size(), r.read.empty());
     for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
     std::vector<std::string> doubts;
     ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    return doubts;
+}
+
+// Whether the question asks, by its form and noun ("how many divisors"), for what no result of
+// the reading's capability gives.
+bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                         const QuestionTokens& tokens, const Reading& r) {
+    const std::vector<std::string> doubts = role_doubts(pack, index, question, tokens, r);
     return std::any_of(doubts.begin(), doubts.end(),
                        [](const std::string& d) { return d.find("; this capability gives ") != std::string::npos; });
 }
@@ -492,11 +499,7 @@ bool gives_nothing_asked(const ModelPack& pack, const AskIndex& index, const Que
 // thing it does not give, or a yes or no it does not tell ("Is it prime?" of the n-th prime).
 bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                          const QuestionTokens& tokens, const Reading& r) {
-    Reading copy = r;
-    std::vector<bool> read(tokens.size(), r.read.empty());
-    for (size_t i = 0; i < r.read.size() && i < tokens.size(); ++i) read[i] = r.read[i];
-    std::vector<std::string> doubts;
-    ask_account_for_roles(pack, index, question.role, tokens, read, copy, doubts);
+    const std::vector<std::string> doubts = role_doubts(pack, index, question, tokens, r);
     return std::any_of(doubts.begin(), doubts.end(), [](const std::string& d) {
         return d.find("; this capability gives ") != std::string::npos ||
                (d.starts_with("the question asks whether ") && d.ends_with(", which this capability does not tell"));

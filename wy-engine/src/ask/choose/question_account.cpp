@@ -1754,20 +1754,29 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
     }
 }
 
-// A capital T or F in a formula whose other letters are lower case ("p | T")
-// is written as the truth constants of textbooks are; the formula language
-// reads it as a variable. Which one is meant the question does not tell.
-void truth_letters(Account& a) {
-    if (!a.procedure) return;
+// The reading's text inputs that hold a formula, by their declared meaning.
+std::vector<const std::string*> formula_texts(const Account& a) {
+    std::vector<const std::string*> out;
     for (const NamedInput& in : a.reading.inputs) {
         const auto* text = std::get_if<InputValue::Text>(&in.value.v);
         if (!text) continue;
         const auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
                                        [&](const InputDecl& d) { return d.symbol == in.name; });
-        if (decl == a.procedure->inputs.end() || ask_lower(decl->meaning).find("formula") == std::string::npos) continue;
+        if (decl != a.procedure->inputs.end() && ask_lower(decl->meaning).find("formula") != std::string::npos)
+            out.push_back(&text->text);
+    }
+    return out;
+}
+
+// A capital T or F in a formula whose other letters are lower case ("p | T")
+// is written as the truth constants of textbooks are; the formula language
+// reads it as a variable. Which one is meant the question does not tell.
+void truth_letters(Account& a) {
+    if (!a.procedure) return;
+    for (const std::string* formula : formula_texts(a)) {
         std::string constant;
         bool lower = false;
-        const std::string& f = text->text;
+        const std::string& f = *formula;
         for (size_t i = 0; i < f.size();) {
             if (!std::isalpha(static_cast<unsigned char>(f[i]))) {
                 ++i;
@@ -1798,14 +1807,9 @@ void formula_letters_given_values(Account& a, std::vector<TokenClaim>& claims) {
         return ask_lower(d.meaning).find("truth value") != std::string::npos;
     });
     if (takes_truth_values) return;
-    for (const NamedInput& in : a.reading.inputs) {
-        const auto* text = std::get_if<InputValue::Text>(&in.value.v);
-        if (!text) continue;
-        const auto decl = std::find_if(a.procedure->inputs.begin(), a.procedure->inputs.end(),
-                                       [&](const InputDecl& d) { return d.symbol == in.name; });
-        if (decl == a.procedure->inputs.end() || ask_lower(decl->meaning).find("formula") == std::string::npos) continue;
+    for (const std::string* formula : formula_texts(a)) {
         const auto variable = [&](const std::string& name) {
-            const std::string& f = text->text;
+            const std::string& f = *formula;
             for (size_t at = f.find(name); at != std::string::npos; at = f.find(name, at + 1))
                 if ((at == 0 || !std::isalnum(static_cast<unsigned char>(f[at - 1]))) &&
                     (at + name.size() >= f.size() || !std::isalnum(static_cast<unsigned char>(f[at + name.size()]))))
