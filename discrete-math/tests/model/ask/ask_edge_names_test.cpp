@@ -85,7 +85,9 @@ TEST(AskEdgeNames, ReadPairsInBracketsAsEdges) {
 }
 
 // A vertex of the graph named where a search or a walk starts or ends is read
-// whatever its name; a name no vertex has, or one cued twice, is not.
+// whatever its name; a name no vertex has, or one cued twice, is not. A
+// vertex named where no input takes it (the far end "to E" of a search from
+// A) is asked about, never dropped while the rest is answered.
 const Worded kEnds[] = {
     {"Give the DFS order from A in the graph with edges A-B, A-C, B-D, C-D, D-E.", "dfs_order",
      R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]],"source":"A"})", "order",
@@ -96,6 +98,15 @@ const Worded kEnds[] = {
      nullptr},
     {"BFS order from A in the graph with edges A-B, A-C, B-D, C-D, D-E. Actually, from B.", "bfs_order",
      R"({"edges":[["A","B"],["A","C"],["B","D"],["C","D"],["D","E"]]})", nullptr, nullptr},
+    {"What are the distances from A in the graph with edges A-B, B-C, C-D, D-E, A-C?", "bfs_order",
+     R"({"edges":[["A","B"],["B","C"],["C","D"],["D","E"],["A","C"]],"source":"A"})", "distances",
+     R"({"A":0,"B":1,"C":1,"D":2,"E":3})"},
+    {"What is the distance from A to E in the graph with edges A-B, B-C, C-D, D-E, A-C?", "bfs_order",
+     R"({"edges":[["A","B"],["B","C"],["C","D"],["D","E"],["A","C"]],"source":"A"})", nullptr, nullptr},
+    {"What is the length of the shortest path from A to E in the graph with edges A-B, B-C, C-D, D-E, A-C?",
+     "bfs_order", R"({"edges":[["A","B"],["B","C"],["C","D"],["D","E"],["A","C"]],"source":"A"})", nullptr, nullptr},
+    {"What is the degree of vertex A in the graph with edges A-B, A-C, A-D?", "graph_degrees",
+     R"({"edges":[["A","B"],["A","C"],["A","D"]]})", nullptr, nullptr},
 };
 
 TEST(AskEdgeNames, ReadTheVertexASearchStartsFrom) { testing::expect_read(kEnds); }

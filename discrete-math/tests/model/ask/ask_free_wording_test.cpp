@@ -205,8 +205,6 @@ TEST(AskFreeWording, FormulasTypedWhole) {
         {"Is p and not p satisfiable, true or false?", "logic_satisfiable", "satisfiable", "false"},
         // Closing a question that asks no yes or no, it is no choice of answers.
         {"How many primes are below 100, yes or no?", "prime_counting", nullptr, nullptr, "'yes or no'"},
-        {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", "logic_evaluate", nullptr, nullptr,
-         "not read as assignment"},
     };
     testing::expect_asked_or_refused(table);
 }

@@ -42,7 +42,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"how many combinations with repetition of 4 from 11k", "{}", "does not give"},
         {"number of solutions in positive integers of a + b + c = 13xd", R"({"variables":3,"lower":1})", "does not give"},
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
-        {"I love the number 7. Find the minterms of A & ~B | C for it.", "{}", "has no place"},
+        {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
         // What a web address writes names a page, not a value of the question.
         {"See https://example.com/n=12 Is 13 prime?", R"({"n":13})", "'//example"},
@@ -338,6 +338,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A value that an input left empty may take has a place: it is not read there.
         {"Minimal SOP for minterms 0,2,5,7 with 3 variables, don't cares 1", R"({"minterms":[0,2,5,7],"variables":3})",
          "has no place"},
+        // Truth values given to a formula's letters are the formula's, whatever other capability
+        // has inputs of the same names (an RSA key's p and q).
+        {"Let p = 0, q = 1. Evaluate p \u2295 q.", "{\"formula\":\"p \u2295 q\",\"assignment\":\"p = 0, q = 1\"}", "RSA"},
+        {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})",
+         "not read"},
+        {"Evaluate p & q & r when p = 1, q = 1, but then set r = 0.", R"({"formula":"p & q & r"})", "RSA"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -18,6 +18,7 @@
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/words/spelling.hpp"
+#include "ask/values/typed_text.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/roles/role_account.hpp"
@@ -146,14 +147,25 @@ bool takes_graph(const ModelPack& pack, const std::string& key) {
     return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) { return in.kind == "graph"; });
 }
 
+bool takes_formula(const ModelPack& pack, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
+               return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
+           });
+}
+
 // Whether a capability takes what the question writes and gives what it
-// asks: a question that writes a graph asks of one that takes a graph; "how
-// many" of one that gives a number, "is it ..." of one that gives a yes or no.
+// asks: a question that writes a graph asks of one that takes a graph, one
+// that writes a formula with a logic connective ("p \u2295 q") of one that
+// takes a formula; "how many" of one that gives a number, "is it ..." of one
+// that gives a yes or no.
 struct Fit {
     const ModelPack& pack;
     bool graph;
+    bool formula;
     const char* wanted;
-    Fit(const ModelPack& p, const QuestionTokens& tokens) : pack(p), graph(writes_graph(tokens)), wanted(nullptr) {
+    Fit(const ModelPack& p, const QuestionTokens& tokens)
+        : pack(p), graph(writes_graph(tokens)), formula(!ask_formula_variables(tokens).empty()), wanted(nullptr) {
         const AskedForm form = ask_question_form(tokens).form;
         if (form == AskedForm::Count) wanted = "number";
         if (form == AskedForm::Being || form == AskedForm::Having || form == AskedForm::YesNo || asks_each(tokens))
@@ -181,6 +193,7 @@ struct Fit {
         const Procedure* p = pack_find_procedure(pack.procedures, key);
         if (!p) return true;
         if (graph && !takes_graph(pack, key)) return false;
+        if (formula && !takes_formula(pack, key)) return false;
         return !wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; });
     }
 };
@@ -584,12 +597,13 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
         // its form ("Is 233 a Fibonacci number?") still names that capability.
         Fit fit(pack, tokens);
         fit.wanted = nullptr;
-        if (!fit(best_reading->key))
+        // Of those, the first that leaves fewest of its values unread.
+        if (!fit(best_reading->key)) {
+            const Reading* fitting = nullptr;
             for (const Reading& r : readings)
-                if (fit(r.key)) {
-                    best_reading = &r;
-                    break;
-                }
+                if (fit(r.key) && (!fitting || r.unread < fitting->unread)) fitting = &r;
+            if (fitting) best_reading = fitting;
+        }
         // Nor on one that gives nothing of what it asks, where a rival gives it ("Take 360. How
         // many divisors does it have?" asks a count of divisors, which the divisor functions give
         // and the gcd does not): the first rival whose results and words hold what is asked is.

@@ -1133,6 +1133,38 @@ std::optional<std::vector<double>> list_numbers(const JsonValue& list) {
     return out;
 }
 
+// A vertex of a pair list the reading holds ("E" of edges A-B, ..., D-E),
+// named again apart from the list ("the distance from A to E"): no input takes
+// that mention, so no step read it, whatever the list holds.
+bool names_listed_vertex(const Account& a, const QuestionToken& t) {
+    const auto names = [&](const JsonValue& e) {
+        if (e.is_string()) return e.as_string() == t.raw;
+        return t.kind == TokenKind::NumberToken && e.is_number() && ask_json_number_value(e) == t.value;
+    };
+    for (const NamedInput& in : a.reading.inputs) {
+        const auto* json = std::get_if<InputValue::Json>(&in.value.v);
+        if (!json || !json->value.is_array()) continue;
+        for (const JsonValue& pair : json->value.items())
+            if (pair.is_array() && pair.items().size() == 2 && std::any_of(pair.items().begin(), pair.items().end(), names))
+                return true;
+    }
+    return false;
+}
+
+// A vertex name standing apart from any pair ("to E", "degree of A"): not
+// glued to an edge's mark ("A->B"), nor one of a run that lists the graph's
+// vertices ("vertices A, B, C").
+bool vertex_named_apart(const Account& a, size_t i) {
+    const QuestionToken& t = a.t[i];
+    if (i > 0 && !t.space_before) return false;
+    if (i + 1 < a.t.size() && !a.t[i + 1].space_before && a.t[i + 1].raw != "," && !sentence_end(a.t[i + 1])) return false;
+    if (!names_listed_vertex(a, t)) return false;
+    const auto listed = [&](size_t comma, size_t other) {
+        return comma < a.t.size() && other < a.t.size() && a.t[comma].raw == "," && names_listed_vertex(a, a.t[other]);
+    };
+    return !listed(i + 1, i + 2) && !(i >= 2 && listed(i - 1, i - 2));
+}
+
 bool list_joiner(const QuestionToken& t) { return t.kind == TokenKind::WordToken && (t.text == "and" || t.text == "or"); }
 
 // The entries of `entries` written one after the other from token i, set apart
@@ -1403,6 +1435,8 @@ std::vector<TokenClaim> claims_of(const Account& a) {
         }
     }
     // An edge list written as a run of pairs ("A-B, B-C") is its input's, marks and all.
+    // A number apart from that run ("from 1 to 4") is none of its entries.
+    WordSet pairs_run_of;
     for (const NamedInput& in : a.reading.inputs) {
         if (!in.written.empty()) continue;  // its step recorded where it is written
         const auto* json = std::get_if<InputValue::Json>(&in.value.v);
@@ -1411,6 +1445,7 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             if (const std::optional<size_t> end = pairs_run_end(a.t, i, json->value)) {
                 for (size_t k = i; k < *end; ++k)
                     if (value_of[k].empty() && !a.flagged[k]) value_of[k] = in.name;
+                pairs_run_of.insert(in.name);
                 break;
             }
     }
@@ -1431,6 +1466,12 @@ std::vector<TokenClaim> claims_of(const Account& a) {
                 }
                 if (negation[i] && !a.read[i]) break;
                 const std::string w = ask_fold_word(ask_without_apostrophes(t.text));
+                // "A" of "from A to D" names the vertex; "a", a sentence's opening "A" and the
+                // "A" of "IS IT A TREE" before a word of its own are the article.
+                const bool article =
+                    ask_is_stop_word(w) && (t.raw == t.text || i == 0 || sentence_end(a.t[i - 1]) ||
+                                            (i + 1 < a.t.size() && a.word(i + 1) && !ask_is_stop_word(ask_fold_word(a.t[i + 1].text))));
+                if (!article && vertex_named_apart(a, i)) break;
                 // "partitions of seven items": the number counts items, which an
                 // input of a bare number ("the integer n") does not take.
                 if (i > 0 && claims[i - 1].role == ClaimRole::Value && a.procedure && names_counted_things(w) &&
@@ -1446,8 +1487,9 @@ std::vector<TokenClaim> claims_of(const Account& a) {
             case TokenKind::ListToken:
                 if (std::string in = input_written(a, t); !in.empty()) c = {ClaimRole::Value, std::move(in)};
                 else if (const std::string by = bound_written(a, t); !by.empty()) c = {ClaimRole::Value, by};
-                else if (const std::string entry = path[i] ? entry_written(a, t) : std::string(); !entry.empty())
-                    c = {ClaimRole::Value, entry};
+                else if (const std::string entry = path[i] ? entry_written(a, t) : std::string(); !entry.empty()) {
+                    if (!pairs_run_of.count(entry)) c = {ClaimRole::Value, entry};
+                }
                 else if (path[i]) c.role = ClaimRole::Asking;  // a number the documented wording writes itself
                 break;
             case TokenKind::PunctToken:

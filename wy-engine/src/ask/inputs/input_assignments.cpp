@@ -3,6 +3,7 @@
 // placing it, so that no later step places it on a wrong input.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/typed_text.hpp"
@@ -144,6 +145,11 @@ bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
 void ask_read_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     if (t.size() < 3) return;
+    // A capability that takes no formula reads none of a written formula's variables as its inputs.
+    const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
+        return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
+    });
+    std::optional<WordSet> formula_variables;
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
         if (!assignment_at(t, i)) continue;
         const size_t v = i + 2;
@@ -152,6 +158,11 @@ void ask_read_assignments(InputReaderState& s) {
                             (i == 0 || (t[i].space_before && t[i - 1].kind != TokenKind::NumberToken && t[i - 1].raw != "^" &&
                                         t[i - 1].raw != "*" && t[i - 1].raw != "+" && t[i - 1].raw != "-" && t[i - 1].raw != "/"));
         const InputDecl* in = named_input(s.procedure, t[i], equals);
+        const auto formula_variable = [&] {
+            if (!formula_variables) formula_variables = ask_formula_variables(t);
+            return formula_variables->count(t[i].raw) > 0;
+        };
+        if (in && !takes_formula && formula_variable()) in = nullptr;
         // A word right after the input's own name is its value ("with key KEY: encrypt ..."), no
         // name the words after it are given to.
         if (in && in->type == "text" && i > 0 && t[i - 1].kind == TokenKind::WordToken &&
@@ -159,7 +170,9 @@ void ask_read_assignments(InputReaderState& s) {
             continue;
         if (!in) {
             bool value_token = t[v].kind == TokenKind::NumberToken || t[v].kind == TokenKind::ListToken;
-            if (value_token && (s.index.input_names.count(t[i].text) || names_a_result(s.procedure, t[i], equals))) {
+            // A truth value given to a formula's variable is the formula's, whatever input shares its name.
+            if (value_token && (s.index.input_names.count(t[i].text) || names_a_result(s.procedure, t[i], equals)) &&
+                !(takes_formula && formula_variable())) {
                 s.used[v] = true;
                 ++s.reading.unread;
             }

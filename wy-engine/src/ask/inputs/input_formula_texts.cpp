@@ -49,6 +49,15 @@ size_t truth_values_end(const QuestionTokens& t, const std::vector<bool>& used, 
 
 }  // namespace
 
+bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p) {
+    const QuestionTokens& t = s.tokens;
+    if (p < 2 || p >= t.size() || (t[p].raw != "0" && t[p].raw != "1") || t[p - 1].raw != "=" || t[p - 2].kind != TokenKind::WordToken)
+        return false;
+    return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), formula_input) &&
+           std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), truth_values_input) &&
+           ask_formula_variables(t).count(t[p - 2].raw) > 0;
+}
+
 void ask_read_formula_texts(InputReaderState& s) {
     const InputDecl* open = nullptr;
     size_t formulas = 0;

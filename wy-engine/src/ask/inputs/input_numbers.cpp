@@ -347,7 +347,8 @@ void ask_place_numbers(InputReaderState& s) {
     // Where no input takes an exponent, "2^31 - 1" is the number it writes.
     const bool exponent_input = s.words->takes_an_exponent;
     for (size_t p = 0; p < t.size(); ++p) {
-        if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p)) continue;
+        if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
+            continue;
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {

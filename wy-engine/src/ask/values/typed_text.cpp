@@ -162,6 +162,30 @@ std::optional<size_t> digit_run_end(TokenSpan q, size_t j) {
 
 bool ask_is_formula(TokenSpan tokens) { return !tokens.empty() && FormulaReader(tokens).whole(); }
 
+WordSet ask_formula_variables(const QuestionTokens& t) {
+    static constexpr std::array<std::string_view, 15> kConnectives = {
+        "&", "|", "~", "!", "\u00AC", "\u2227", "\u2228", "\u2192", "\u2194", "\u2295", "\u21D2", "\u21D4", "->", "<->", "=>"};
+    WordSet variables;
+    for (size_t k = 0; k < t.size();) {
+        if (!ask_continues_text(FormText::Shape::Formula, t[k])) {
+            ++k;
+            continue;
+        }
+        size_t end = k;
+        bool connective = false;
+        for (; end < t.size() && ask_continues_text(FormText::Shape::Formula, t[end]); ++end)
+            connective = connective || (t[end].kind == TokenKind::PunctToken && ask_in_list(kConnectives, t[end].raw));
+        // A formula of one letter joined to itself ("D&D") is a name, not a formula written.
+        WordSet letters;
+        if (connective && end - k >= 3 && ask_is_formula(TokenSpan(t.data() + k, end - k)))
+            for (size_t m = k; m < end; ++m)
+                if (variable(t[m])) letters.insert(t[m].raw);
+        if (letters.size() >= 2) variables.insert(letters.begin(), letters.end());
+        k = end;
+    }
+    return variables;
+}
+
 bool ask_continues_text(FormText::Shape shape, const QuestionToken& token) {
     switch (shape) {
         case FormText::Shape::Capitals: return capitals_word(token);

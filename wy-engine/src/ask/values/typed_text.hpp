@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "ask/forms.hpp"
+#include "ask/reader_routines.hpp"
 
 namespace wy {
 
@@ -60,5 +61,9 @@ std::optional<TextsNotReadWhole> ask_texts_not_read_whole(const FormEntry& entry
 // A well-formed formula of propositional logic over one-letter variables
 // (operators ~ ! & | ^ -> <-> => <=> and their words, parentheses).
 bool ask_is_formula(TokenSpan tokens);
+
+// The variables of every formula the question writes with a logic connective
+// ("p \u2295 q", "p & q & r"); none where it writes no such formula.
+WordSet ask_formula_variables(const QuestionTokens& t);
 
 }  // namespace wy
