@@ -4,14 +4,15 @@
 // strlen and a loop over the characters, and the reader makes such
 // comparisons by the million on every question. Comparing as string views
 // checks the lengths first, inline, where the word's length is known as it is
-// written. The answer is the standard comparison's; being no template, this
-// one is picked over it wherever code in namespace wy compares so.
+// written (so always inlined: out of line, the length is strlen's again). The
+// answer is the standard comparison's; being no template, this one is picked
+// over it wherever code in namespace wy compares so.
 #include <string>
 #include <string_view>
 
 namespace wy {
 
-inline bool operator==(const std::string& s, const char* word) noexcept {
+[[gnu::always_inline]] inline bool operator==(const std::string& s, const char* word) noexcept {
     return std::string_view(s) == std::string_view(word);
 }
 
