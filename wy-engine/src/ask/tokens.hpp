@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ask/word_equals.hpp"
+
 namespace wy {
 
 enum class TokenKind : uint8_t { WordToken, NumberToken, ListToken, PunctToken };

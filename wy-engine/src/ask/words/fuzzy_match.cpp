@@ -1,7 +1,6 @@
 // Fuzzy word matching for the search box: exact, prefix, then a bounded
 // Levenshtein distance over at most 40 code points of each word.
 #include <algorithm>
-#include <bit>
 #include <memory>
 #include <mutex>
 
@@ -102,7 +101,7 @@ MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view wo
             for (uint32_t k : vocabulary.of_length[length]) {
                 const FuzzyVocabulary::Word& w = vocabulary.words[k];
                 if (begins(w.text)) continue;
-                if (static_cast<size_t>(std::popcount(letters ^ w.letters)) > 2 * allowed) continue;
+                if (ask_letters_apart(letters, w.letters) > 2 * allowed) continue;
                 size_t d = bounded_distance(a, w.points, allowed, prev, cur);
                 if (d <= allowed) out.push_back({std::string(w.text), d <= 1 ? kNear : kFar});
             }

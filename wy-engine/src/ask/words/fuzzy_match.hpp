@@ -6,6 +6,7 @@
 //
 //   "prime" against "primes": prefix 0.7;  "primes" against "prime": distance 1, 0.65
 //   "gcd" against "gdc": no match (three characters never match by distance)
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,17 @@ inline constexpr size_t ASK_FUZZY_LETTERS = 40;
 // whose sets differ in more than 2d bits are more than d such errors apart.
 // Letters that share a bit only make two sets look nearer.
 uint64_t ask_letter_set(std::u32string_view points);
+
+// The bits two letter sets do not share. Counted here rather than by
+// std::popcount, which the build's target (no popcnt instruction) makes a call
+// into libgcc for each of the hundreds of thousands of words a search weighs.
+inline size_t ask_letters_apart(uint64_t a, uint64_t b) {
+    uint64_t x = a ^ b;
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<size_t>((x * 0x0101010101010101ULL) >> 56);
+}
 
 // A vocabulary with what the distance reads of each word worked out once:
 // its first 40 code points and the set of letters among them.

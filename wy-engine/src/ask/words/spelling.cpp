@@ -5,7 +5,6 @@
 #include <hunspell.hxx>
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -152,7 +151,7 @@ struct Spelt {
     // Whether the word is at most `most` typing errors from `other`.
     bool within_errors(const Spelt& other, size_t most) const {
         return lengths_within(points, other.points, most) &&
-               static_cast<size_t>(std::popcount(letters ^ other.letters)) <= 2 * most &&
+               ask_letters_apart(letters, other.letters) <= 2 * most &&
                ask_typing_errors(points, other.points, most) <= most;
     }
 };
@@ -245,7 +244,7 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
     const AskerSpelling& asker = asker_words();
     asker.each_within(plain.size(), most, [&](uint32_t k) {
         const Spelt& w = asker.words[k];
-        if (static_cast<size_t>(std::popcount(typed_plain.letters ^ w.letters)) > 2 * most) return;
+        if (ask_letters_apart(typed_plain.letters, w.letters) > 2 * most) return;
         if (const size_t errors = ask_typing_errors(plain, w.points, most); errors <= most)
             near.emplace_back(errors, std::string(listed[k]));
     });
@@ -262,7 +261,7 @@ std::vector<std::string> words_nearby(const AskIndex& index, std::string_view ty
             const std::string_view word = w.text;
             if (word.size() + most + 4 < lower.size() || word.size() > lower.size() + most + 4) continue;
             if (length < ASK_FUZZY_LETTERS) {
-                if (static_cast<size_t>(std::popcount(folded.letters ^ w.letters)) > 2 * most ||
+                if (ask_letters_apart(folded.letters, w.letters) > 2 * most ||
                     ask_typing_errors(folded.points, w.points, most) > most)
                     continue;
             } else if (ask_typing_errors(folded.points, whole_code_points(word, room), most) > most) {

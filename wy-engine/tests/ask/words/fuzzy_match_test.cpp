@@ -100,5 +100,21 @@ TEST(FuzzyMatch, EveryWordWithinTheDistanceIsFoundOnASeededWalk) {
     }
 }
 
+TEST(FuzzyMatch, LettersApartCountsEveryBitTheSetsDoNotShare) {
+    // The top bit, every bit, and letters 128 codes apart ("a", "á"), which share a bit.
+    struct Case { uint64_t a, b; size_t apart; };
+    const Case cases[] = {
+        {0, 0, 0},
+        {1, uint64_t{1} << 63, 2},
+        {~uint64_t{0}, 0, 64},
+        {0xF0F0F0F0F0F0F0F0ULL, 0x0F0F0F0F0F0F0F0FULL, 64},
+        {0x8000000000000001ULL, 0x8000000000000001ULL, 0},
+        {ask_letter_set(U"prime"), ask_letter_set(U"primes"), 1},
+        {ask_letter_set(U"graph"), ask_letter_set(U"grahp"), 0},
+        {ask_letter_set(U"a"), ask_letter_set(U"\u00e1"), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ask_letters_apart(c.a, c.b), c.apart) << std::hex << c.a << " " << c.b;
+}
+
 }  // namespace
 }  // namespace wy
