@@ -757,6 +757,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'ways to'"},
         {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "'a dozen'"},
         {"Hardy and Ramanujan famously worked on p(200). What is it?", "'Hardy and Ramanujan famously worked'", "'Hardy'"},
+        // A negation that takes back what came before it turns nothing asked; one after it still does.
+        {"What day of the week... no wait, just: what is 100 mod 7?", "'no wait, just'", "changes the meaning"},
+        {"Is it prime, no wait, is 91 not prime?", "changes the meaning", "the value 91"},
         // "or not" closing the question negates no word before it: "satisfiable" still tells the capability.
         {"is (a -> b) & a & ~b satisfiable or not", "", "which tells this capability from"},
     };

@@ -749,9 +749,13 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
 bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
     const std::vector<size_t> negations = ask_negation_tokens(t);
     if (negations.empty()) return true;
-    for (size_t k : negations)
+    for (size_t k : negations) {
+        // A negation that takes back what was said before it ("... no wait, just: what is 100 mod 7?")
+        // turns nothing the question then asks: what it took back is no part of the reading.
+        if (ask_corrects_at(t, k) || (k + 1 < t.size() && ask_corrects_at(t, k + 1))) continue;
         if (reading.claims.size() != t.size() || reading.claims[k].role != ClaimRole::Value)
             return negation_bears_at(procedure, reading, t, k);
+    }
     return false;
 }
 
