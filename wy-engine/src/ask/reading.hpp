@@ -48,6 +48,10 @@ struct Reading {
     std::vector<WrittenBound> bounds;
     // Each token's claim once the reading is accounted for (account.hpp).
     std::vector<TokenClaim> claims;
+    // The stretches of words a documented question was read beside, [first,
+    // last) of the tokens, where a doubt says so: the message quotes of them
+    // only what the account leaves unclaimed.
+    std::vector<std::pair<size_t, size_t>> beside;
 
     bool complete() const { return needs.empty() && doubt.empty() && unread == 0; }
 };

@@ -305,7 +305,7 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
         const char* named;
     } cases[] = {
         // an operation on the answer: a clause after a comma, a follow-up on "that", after a colon
-        {"How many anagrams of BANANA are there, minus one?", "word_arrangements", "minus one"},
+        {"How many anagrams of BANANA are there, minus one?", "word_arrangements", "minus"},
         {"What is phi(36)? Then take the square of that.", "euler_phi", "Then take the square of that."},
         {"What is phi(36): doubled.", "euler_phi", "doubled"},
         // an order, in brackets
@@ -339,8 +339,8 @@ TEST(AskContext, APartThatActsIsNamedNotLeftAside) {
          "Then take the square of that."},
         {"- List the divisors of 36 (largest first).", "divisor_functions", "(largest first)"},
         // run on after a question typed without its mark
-        {"derangements of 6 letters Skip the first letter.", "derangements", "Skip the first letter"},
-        {"Catalan(9) I need it in base three.", "catalan", "base three"},
+        {"derangements of 6 letters Skip the first letter.", "derangements", "Skip the first"},
+        {"Catalan(9) I need it in base three.", "catalan", "base"},
         // a second question typed on after the first one's missing mark
         {"What is C(10,3) How about C(10,4)?", "combinations", "How about C(10,4)?"},
         {"Catalan(4) Is the result prime?", "catalan", "Is the result prime?"},

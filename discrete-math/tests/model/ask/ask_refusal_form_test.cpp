@@ -512,7 +512,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Encrypt HELLO with a Caesar shift of 3%.", "'3%' is not read as shift", "the value 3"},
         // What the capability says only negated is named from the negation to the word, no further.
         {"Encrypt ATTACK AT DAWN with the Vigen\u00E8re cipher and the key LEMON, keeping the spaces.",
-         "'keeping the spaces'", "without spaces or"},
+         "'keeping'", "without spaces or"},
         // A quote that holds a quote mark of its own, quoted whole; the head of an arrow bounds nothing.
         {"Decode the Pr\u00FCfer sequence [4', 4, 4, 5].", "\"[4', 4, 4, 5]\" is not read as sequence", ", 4, 4, 5]'"},
         {"Find a topological sort of the directed graph with edges 1->2, 1->3, 3->4 without the edge 1->3.", "'without'",
@@ -521,7 +521,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the maximum degree of the graph with edges 1-2, 1-3, 1-4, 2-3? The edges are weighted.",
          "'The edges are weighted.'", "names the edges result"},
         // "ok" sets apart what follows: the asked noun ends before it.
-        {"ElGamal encryption with p = 23, g = 5, x = 6, k = 3 and m = 10: find c1 ok h", "'c1 ok h'", "the c1 ok,"},
+        {"ElGamal encryption with p = 23, g = 5, x = 6, k = 3 and m = 10: find c1 ok h", "", "the c1 ok,"},
         // A piece of a word joined by dashes, quoted as the whole word typed.
         {"How many bridges does the K\u00F6nigsberg-style graph with edges A-B, B-C, C-A, C-D have?",
          "'K\u00F6nigsberg-style'", "'konigsberg'"},
@@ -548,7 +548,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A later part that says the other extreme names no result the capability gives.
         {"Is 91 prime? And its largest prime factor?", "names another result", "smallest_prime_factor"},
         // Words that name an input of the capability name no other result.
-        {"How many lattice paths from (0,0) to (5,3) using right and up steps?", "'right and up steps'",
+        {"How many lattice paths from (0,0) to (5,3) using right and up steps?", "'up steps'",
          "names another result"},
         // A yes or no a result's meaning says in its first word is told by that result.
         {"Is there an assignment making (x ∨ y) ∧ ¬x true?", "tells only as", "does not tell"},
@@ -704,7 +704,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the gcd of 30 and 45, and what is the lcm of 12 and 18?", "'what is the lcm of 12 and 18' is a second question",
          "could not be placed"},
         // A quote closes the brackets it opens.
-        {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "'phi(n)'", "'phi(n'"},
+        {"With RSA p = 61, q = 53, e = 17, what is phi(n)?", "", "'phi(n'"},
         {"Find the minimal DNF of (A & B) | (A & ~B) | (C & D & E & F & G & H & I).", "& H & I)'", "& H &'"},
         // "whether" opens a question of one formula as often as a choice: formulas joined by a word only may be two.
         {"Determine whether (p -> q) and (p and not q) is a contradiction.", "may be two formulas", "asks about two formulas"},
@@ -751,6 +751,21 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Convert 255 to binary, octal or hex", "offers 'binary', 'octal' and 'hex' as to_base", "does not give"},
         // A clause names as many values as it quotes.
         {"Alice's DH secret is 3, Bob's is 7, using prime 17 and base 3. Shared key?", "the value 7 is not read", "the values 7"},
+        // Words beside a documented question are quoted only where the account leaves them unread, each stretch whole
+        // (a number in words, grammar between two unread runs); where it claims them all, none is quoted.
+        {"Convert 777 octal to hex", "worded around a documented question", "'Convert'"},
+        {"Is 5 a quadratic residue mod 19? Give the Legendre symbol.", "", "'Legendre symbol'"},
+        {"How many necklaces with 6 beads in 2 colours (rotations count as same)?", "worded around a documented question",
+         "'rotations count as same'"},
+        {"What is half of phi(100)?", "'half'", "beside a documented question"},
+        {"How many ways to choose 3 from 10 with order?", "'order'", "'ways to'"},
+        {"How many ways to choose 3 of 10 people if Ann and Bob refuse to serve together?", "'if Ann and Bob refuse to serve together'",
+         "'ways to'"},
+        {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "'a dozen'"},
+        {"Hardy and Ramanujan famously worked on p(200). What is it?", "'Hardy and Ramanujan famously worked'", "'Hardy'"},
+        // A negation that takes back what came before it turns nothing asked; one after it still does.
+        {"What day of the week... no wait, just: what is 100 mod 7?", "'no wait, just'", "changes the meaning"},
+        {"Is it prime, no wait, is 91 not prime?", "changes the meaning", "the value 91"},
         // "or not" closing the question negates no word before it: "satisfiable" still tells the capability.
         {"is (a -> b) & a & ~b satisfiable or not", "", "which tells this capability from"},
     };

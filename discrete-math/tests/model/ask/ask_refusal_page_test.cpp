@@ -66,7 +66,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Caesar-shift the word ZEBRA forward by 2.", "caesar_cipher", R"({"shift":2})", ""},
         // A documented question written inside a longer one, with its own values.
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
-         "the question says 'least x' beside a documented question"},
+         "the question is worded around a documented question"},
         // A value written as arithmetic is not the number meant: not left in the form.
         {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.

@@ -121,9 +121,10 @@ std::optional<WordSet> ask_measure_of_documented(const ModelPack& pack, const Fo
 
 JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
                                   const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
-                                  const std::vector<size_t>& skipped, std::optional<std::string> doubt) {
+                                  const std::vector<size_t>& skipped, std::optional<std::string> doubt,
+                                  std::vector<std::pair<size_t, size_t>> beside) {
     Reading reading;
-    if (doubt) reading.doubt.push_back(std::move(*doubt));
+    if (doubt) reading.doubt.push_back(std::move(*doubt)), reading.beside = std::move(beside);
     reading.key = form.key;
     reading.inputs = clone_named_inputs(inputs);
     reading.target = form.target;

@@ -25,7 +25,8 @@ std::optional<WordSet> ask_measure_of_documented(const ModelPack& pack, const Fo
 // them (filler words); a form matched word for word read them all.
 JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, const FormEntry& form,
                                   const std::vector<NamedInput>& inputs, const QuestionTokens& tokens,
-                                  const std::vector<size_t>& skipped = {}, std::optional<std::string> doubt = {});
+                                  const std::vector<size_t>& skipped = {}, std::optional<std::string> doubt = {},
+                                  std::vector<std::pair<size_t, size_t>> beside = {});
 
 // A question in the words of a documented one but for its text, which does not
 // read whole as typed ("Encrypt HELLO the WORLD with a Caesar shift of 3."): it

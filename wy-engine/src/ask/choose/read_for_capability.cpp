@@ -48,13 +48,15 @@ Reading ask_read_for_capability(const ModelPack& pack, const AskIndex& index, co
     if (with_fillers)
         if (std::optional<FormReading> form = ask_read_with_fillers(pack, index, core); form && form->form->key == procedure.key)
             return form_reading(procedure, form->inputs, tokens, form->skipped);
-    if (std::optional<FormWithin> within = ask_form_within(index, core, tokens.size(), {procedure.key}))
+    if (std::optional<FormWithin> within = ask_form_within(index, core, tokens.size(), {procedure.key})) {
+        std::vector<std::pair<size_t, size_t>> beside;
         if (std::optional<std::optional<std::string>> around =
-                ask_words_around(tokens, ask_around_without_all_of_a_list(procedure, tokens, within->skipped))) {
+                ask_words_around(tokens, ask_around_without_all_of_a_list(procedure, tokens, within->skipped), &beside)) {
             Reading r = form_reading(procedure, within->inputs, tokens, within->skipped);
-            if (*around) r.doubt.push_back(std::move(**around));
+            if (*around) r.doubt.push_back(std::move(**around)), r.beside = std::move(beside);
             return r;
         }
+    }
     return ask_read_inputs(pack, index, procedure, tokens);
 }
 

@@ -126,8 +126,10 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
                 });
             if (const Procedure* p = pack_find_procedure(pack.procedures, within->form->key))
                 around_part = ask_around_without_all_of_a_list(*p, tokens, std::move(around_part));
-            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part))
-                return ask_answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around);
+            std::vector<std::pair<size_t, size_t>> beside;
+            if (std::optional<std::optional<std::string>> around = ask_words_around(tokens, around_part, &beside))
+                return ask_answer_form_reading(pack, *index, *within->form, within->inputs, tokens, within->skipped, *around,
+                                               std::move(beside));
         }
     // "C(10,3) even?": the notation alone is a documented question; its
     // capability is the one to open, asking about the predicate it does not

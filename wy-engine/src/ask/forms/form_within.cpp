@@ -217,7 +217,22 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     return parts;
 }
 
-std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around) {
+std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
+                                                 const std::vector<std::pair<size_t, size_t>>& stretches) {
+    if (stretches.empty()) return std::nullopt;
+    std::string words;
+    for (size_t k = 0; k < stretches.size(); ++k) {
+        if (k > 0) words += k + 1 == stretches.size() ? "' and '" : "', '";
+        std::string typed;
+        for (size_t i = stretches[k].first; i < stretches[k].second && i < tokens.size(); ++i)
+            typed += (i > stretches[k].first && tokens[i].space_before ? " " : "") + tokens[i].raw;
+        words += text_echo(typed);
+    }
+    return "the question says '" + words + "' beside a documented question, which this reading does not account for";
+}
+
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around,
+                                                           std::vector<std::pair<size_t, size_t>>* stretches_out) {
     // Brackets too: the compared core writes "(mod 7)" as "mod 7".
     static const std::unordered_set<std::string_view> marks = {",", ":", ".", "?", "!", ";", "'", "\"", "(", ")"};
     std::vector<size_t> telling;
@@ -270,15 +285,8 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
         if (joined) stretches.back().second = i + 1;
         else stretches.emplace_back(i, i + 1);
     }
-    std::string words;
-    for (size_t k = 0; k < stretches.size(); ++k) {
-        if (k > 0) words += k + 1 == stretches.size() ? "' and '" : "', '";
-        std::string typed;
-        for (size_t i = stretches[k].first; i < stretches[k].second; ++i)
-            typed += (i > stretches[k].first && tokens[i].space_before ? " " : "") + tokens[i].raw;
-        words += text_echo(typed);
-    }
-    return std::optional<std::string>("the question says '" + words + "' beside a documented question, which this reading does not account for");
+    if (stretches_out) *stretches_out = stretches;
+    return ask_beside_documented(tokens, stretches);
 }
 
 std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure, const QuestionTokens& tokens,

@@ -55,7 +55,14 @@ std::optional<size_t> ask_first_fixed_word(const FormEntry& form);
 // politeness, and for the verb that opens the asking ("Count", "List"), whose
 // form of asking the reading's roles judge; else a doubt quoting them, so
 // that the part opens its page without answering.
-std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around);
+// `stretches`, where given, gets the stretches the doubt quotes.
+std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around,
+                                                           std::vector<std::pair<size_t, size_t>>* stretches = nullptr);
+
+// The doubt quoting these stretches of the question ([first, last) of its
+// tokens) as typed, said beside a documented question; none for no stretch.
+std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
+                                                 const std::vector<std::pair<size_t, size_t>>& stretches);
 
 // `around` without an "all" right before the part, where the result the part
 // asks for lists every one ("Find all square roots of 10 modulo 13"): it asks

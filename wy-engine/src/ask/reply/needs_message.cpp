@@ -15,10 +15,12 @@
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/result_named_later.hpp"
 #include "ask/forms.hpp"
+#include "ask/forms/form_within.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/words/contradiction_words.hpp"
+#include "ask/words/harmless_words.hpp"
 #include "ask/words/pool_words.hpp"
 #include "ask/values/edge_runs.hpp"
 #include "ask/values/written_numbers.hpp"
@@ -747,9 +749,13 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
 bool negation_bears(const Procedure* procedure, const Reading& reading, const QuestionTokens& t) {
     const std::vector<size_t> negations = ask_negation_tokens(t);
     if (negations.empty()) return true;
-    for (size_t k : negations)
+    for (size_t k : negations) {
+        // A negation that takes back what was said before it ("... no wait, just: what is 100 mod 7?")
+        // turns nothing the question then asks: what it took back is no part of the reading.
+        if (ask_corrects_at(t, k) || (k + 1 < t.size() && ask_corrects_at(t, k + 1))) continue;
         if (reading.claims.size() != t.size() || reading.claims[k].role != ClaimRole::Value)
             return negation_bears_at(procedure, reading, t, k);
+    }
     return false;
 }
 
@@ -788,10 +794,66 @@ std::vector<std::string> unclaimed_stretches(const Reading& reading, const Quest
     return out;
 }
 
+// The reading with its doubt about the words a documented question was read
+// beside made from the account: of those stretches only the runs no step
+// claimed are quoted, each whole as typed. Where the account claims them all
+// the doubt goes (`all_claimed` set): the words are read, only not answered
+// through the documented question, which the message says where it has
+// nothing else to say.
+Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, bool& all_claimed) {
+    Reading out = reading;
+    const std::optional<std::string> said = ask_beside_documented(t, reading.beside);
+    const auto doubt = said ? std::find(out.doubt.begin(), out.doubt.end(), *said) : out.doubt.end();
+    out.beside.clear();
+    if (doubt == out.doubt.end() || reading.claims.size() != t.size()) return out;
+    // Grammar between two such runs ("Hardy and Ramanujan", "yes or no") keeps them one
+    // quote; a word read for what it says (a capability's or result's name, "ways to") ends one.
+    const auto grammar = [&](size_t k) {
+        const ClaimRole role = reading.claims[k].role;
+        if (role != ClaimRole::Asking && role != ClaimRole::Typography) return false;
+        if (t[k].kind == TokenKind::PunctToken) return true;
+        const std::string w = ask_without_apostrophes(t[k].text);
+        return t[k].kind == TokenKind::WordToken &&
+               (ask_is_stop_word(t[k].text) || ask_is_harmless_word(w) || ask_is_question_frame_word(w));
+    };
+    // A condition is claimed as one, not read into the answer: it is unread as much as a word no step claimed.
+    const auto unread_claim = [](ClaimRole role) { return role == ClaimRole::Unclaimed || role == ClaimRole::Condition; };
+    std::vector<std::pair<size_t, size_t>> unread;
+    for (auto [first, last] : reading.beside) {
+        const size_t before = unread.size();
+        for (size_t i = first; i < last && i < t.size();) {
+            size_t e = i;
+            bool word = false;
+            while (e < last && e < t.size() && unread_claim(reading.claims[e].role))
+                word = word || t[e].kind != TokenKind::PunctToken, ++e;
+            if (word) {
+                // A number in words is quoted whole ("a dozen and a half"), however its words are claimed.
+                const size_t run_end = e;
+                for (size_t k = i; k < run_end; ++k) {
+                    const auto [at, end] = ask_number_words_span(t, k);
+                    if (at < end) i = std::min(i, at), e = std::max(e, std::min(end, t.size()));
+                }
+                bool joined = unread.size() > before;
+                for (size_t k = joined ? unread.back().second : i; joined && k < i; ++k) joined = grammar(k);
+                if (joined) unread.back().second = e;
+                else unread.emplace_back(i, e);
+            }
+            i = std::max(e, i + 1);
+        }
+    }
+    if (std::optional<std::string> left = ask_beside_documented(t, unread)) *doubt = std::move(*left);
+    else out.doubt.erase(doubt), all_claimed = true;
+    return out;
+}
+
 }  // namespace
 
-std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& reading,
+std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& given,
                               const QuestionTokens& question) {
+    bool beside_claimed = false;
+    const std::optional<Reading> accounted =
+        given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
+    const Reading& reading = accounted ? *accounted : given;
     const std::string text = question_text(question);
     std::vector<std::string> causes;
     // A negation that bears on nothing the reading asks or takes is not said
@@ -1278,6 +1340,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         causes.push_back(said(reading.doubt.front()) || names_a_negation(reading.doubt.front()) ? as_held(reading.doubt.front())
                                                      : std::string("this reading does not tie what the question asks to a result "
                                                                    "of this capability"));
+    if (causes.empty() && beside_claimed)
+        causes.push_back("the question is worded around a documented question in a way this reading does not answer");
     // A number in words is quoted whole: "the number 'forty'" goes where
     // another cause quotes "the number 'forty two'"; so does a bare "'x100'
     // is not read" where another quotes "'0x100'".
