@@ -306,6 +306,26 @@ TEST(AskOpeningVerbs, EachShapeIsAnsweredAsItsBareQuestionOrAsks) {
     }
 }
 
+// A verb that opens a capability's own name ("Evaluate a propositional formula") names that
+// capability: a complete reading of another one the question does not name is no answer to it.
+TEST(AskOpeningVerbs, AVerbOpeningACapabilitysNameIsNotPassedOver) {
+    const struct {
+        const char* question;
+        const char* outcome;
+        const char* capability;
+    } cases[] = {
+        {"Evaluate the formula p & q.", "AMBIGUOUS", "logic_evaluate"},  // no assignment: not its satisfiability
+        {"Evaluate the formula p | ~p.", "AMBIGUOUS", "logic_evaluate"},
+        {"Evaluate gcd(12, 18).", "SOLVED", "gcd_lcm"},  // no capability's name opens with it here
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        EXPECT_EQ(text_at(r, "outcome"), c.outcome) << text_at(r, "message");
+        EXPECT_EQ(text_at(r, "capability"), c.capability);
+    }
+}
+
 TEST(AskOpeningVerbs, AnOrdinaryOpeningOrStatementOrderNeverChangesTheAnswer) {
     const std::vector<testing::DocumentedAnswer>& all = testing::documented_answers();
     ASSERT_FALSE(all.empty());

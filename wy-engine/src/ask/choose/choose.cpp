@@ -528,7 +528,31 @@ bool holds_what_is_asked(const Reading& r) {
     });
 }
 
+// Whether the question opens with the word a capability's name opens with ("Evaluate the formula
+// p & q." of "Evaluate a propositional formula"), a word `other` is neither named nor keyed by. The
+// word may be one that asks anywhere else ("evaluate"), so it is compared as written, not as a word
+// of meaning.
+bool opens_with_name_of(const ModelPack& pack, const QuestionTokens& tokens, const Reading& named, const Reading& other) {
+    if (tokens.empty() || tokens[0].kind != TokenKind::WordToken) return false;
+    const Procedure* p = pack_find_procedure(pack.procedures, named.key);
+    const Procedure* o = pack_find_procedure(pack.procedures, other.key);
+    if (!p || !o) return false;
+    const std::string name = ask_lower(p->name);
+    const std::string verb = name.substr(0, name.find(' '));
+    if (verb.empty() || verb != tokens[0].text) return false;
+    const auto writes = [&](const std::string& text) {
+        const std::string lower = ask_lower(text);
+        for (size_t at = lower.find(verb); at != std::string::npos; at = lower.find(verb, at + 1))
+            if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
+                (at + verb.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + verb.size()]))))
+                return true;
+        return false;
+    };
+    return !writes(o->name) && std::none_of(o->keywords.begin(), o->keywords.end(), writes);
+}
+
 }  // namespace
+
 
 std::string ask_debug_line(const Reading& r) {
     std::string key = r.key;
@@ -651,7 +675,10 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     }
     // A better-scoring reading that tells nothing of what the question's form asks ("Let n = 97. Is it
     // prime?" of the n-th prime, a number where a yes or no is asked) is no rival to one that reads it all.
-    if (best.key == first.key || first.score * ASK_AMBIGUITY_RATIO > best.score || tells_nothing_asked(pack, index, question, tokens, best))
+    // One the question opens by naming is not passed over for one it does not name: it asks which.
+    if (best.key == first.key ||
+        ((first.score * ASK_AMBIGUITY_RATIO > best.score || tells_nothing_asked(pack, index, question, tokens, best)) &&
+         !opens_with_name_of(pack, tokens, best, first)))
         return ask_answer_reading(pack, index, question, first, "reader", JsonValue::array());
     JsonValue reply = ask_answer_reading(pack, index, question, best, "reader", ask_alternatives_json(pack, {first.key}));
     make_ambiguous(reply, "This could be " + ask_capability_name(pack, best.key).first + " or " +
