@@ -2,6 +2,7 @@
 // matcher. The classes come from ICU's character database; the decimal reader
 // checks the question grammar first, so a text such as "inf" or "1_0" never
 // reaches the engine's reader.
+#include <cctype>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -110,6 +111,16 @@ size_t ask_char_count(std::string_view text) {
     size_t n = 0;
     for (char ch : text) n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     return n;
+}
+
+bool ask_writes_whole(std::string_view text, std::string_view word) {
+    if (word.empty()) return false;
+    const auto inside = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !inside(text[at - 1])) && (end == text.size() || !inside(text[end]))) return true;
+    }
+    return false;
 }
 
 std::string ask_without_apostrophes(std::string_view text) {

@@ -96,6 +96,10 @@ std::string ask_lower(std::string_view text);
 // Characters (Unicode scalar values) of a text: bytes that are not continuation bytes.
 size_t ask_char_count(std::string_view text);
 
+// Whether `text` writes `word` whole: not inside a longer run of ASCII letters
+// or digits ("p" of "p & q", not of "up").
+bool ask_writes_whole(std::string_view text, std::string_view word);
+
 // The text without any "'".
 std::string ask_without_apostrophes(std::string_view text);
 

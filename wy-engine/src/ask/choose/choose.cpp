@@ -540,14 +540,7 @@ bool opens_with_name_of(const ModelPack& pack, const QuestionTokens& tokens, con
     const std::string name = ask_lower(p->name);
     const std::string verb = name.substr(0, name.find(' '));
     if (verb.empty() || verb != tokens[0].text) return false;
-    const auto writes = [&](const std::string& text) {
-        const std::string lower = ask_lower(text);
-        for (size_t at = lower.find(verb); at != std::string::npos; at = lower.find(verb, at + 1))
-            if ((at == 0 || !std::isalpha(static_cast<unsigned char>(lower[at - 1]))) &&
-                (at + verb.size() == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[at + verb.size()]))))
-                return true;
-        return false;
-    };
+    const auto writes = [&](const std::string& text) { return ask_writes_whole(ask_lower(text), verb); };
     return !writes(o->name) && std::none_of(o->keywords.begin(), o->keywords.end(), writes);
 }
 

@@ -1850,14 +1850,7 @@ void formula_letters_given_values(Account& a, std::vector<TokenClaim>& claims) {
     });
     if (takes_truth_values) return;
     for (const std::string* formula : formula_texts(a)) {
-        const auto variable = [&](const std::string& name) {
-            const std::string& f = *formula;
-            for (size_t at = f.find(name); at != std::string::npos; at = f.find(name, at + 1))
-                if ((at == 0 || !std::isalnum(static_cast<unsigned char>(f[at - 1]))) &&
-                    (at + name.size() >= f.size() || !std::isalnum(static_cast<unsigned char>(f[at + name.size()]))))
-                    return true;
-            return false;
-        };
+        const auto variable = [&](const std::string& name) { return ask_writes_whole(*formula, name); };
         const auto truth = [&](size_t k) {
             return k < a.t.size() && a.word(k) && (a.t[k].text == "true" || a.t[k].text == "false");
         };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ask/reply_outcome.hpp"
+#include "ask/tokens.hpp"
 
 namespace wy {
 
@@ -76,6 +77,8 @@ std::optional<std::pair<size_t, size_t>> form_account_numbers(const std::string&
     return out;
 }
 
+// ASCII letters lower-cased only: the documented texts are searched for every span that writes a
+// number, and a full Unicode mapping of each would cost more than the question.
 std::string form_account_folded(std::string_view text) {
     std::string out;
     for (char c : text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -88,18 +91,7 @@ std::string form_account_folded(std::string_view text) {
 bool form_account_documented(const Procedure* procedure, const std::string& text) {
     if (!procedure) return false;
     const std::string folded = form_account_folded(text);
-    std::string d;
-    const auto writes = [&](const std::string& documented) {
-        d.assign(documented);
-        for (char& c : d) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (size_t at = d.find(folded); at != std::string::npos; at = d.find(folded, at + 1)) {
-            const size_t end = at + folded.size();
-            if ((at == 0 || !std::isalnum(static_cast<unsigned char>(d[at - 1]))) &&
-                (end == d.size() || !std::isalnum(static_cast<unsigned char>(d[end]))))
-                return true;
-        }
-        return false;
-    };
+    const auto writes = [&](const std::string& documented) { return ask_writes_whole(form_account_folded(documented), folded); };
     return std::any_of(procedure->questions.begin(), procedure->questions.end(), writes) ||
            std::any_of(procedure->templates.begin(), procedure->templates.end(), writes);
 }
