@@ -446,6 +446,12 @@ TEST(AskNumbers, MarksBelongToTheValueOrCallTheyAreWrittenOn) {
         {"Is five hundred and twenty-one prime?", "is_prime", R"({"n":521})", "is_prime", "true", {"500"}},
         {"What is phi of four score and seven?", "euler_phi", R"({"n":87})", "phi", "56", {"80"}},
         {"the lcm of one hundred and two hundred", "gcd_lcm", R"({"numbers":[100,200]})", "lcm", "200", {"102"}},
+        // A ten and a unit written apart are one number, as with their hyphen; never two, nor a ten and a list.
+        {"Is ninety seven prime?", "is_prime", R"({"n":97})", "is_prime", "true", {"90", "7"}},
+        {"what is the greatest common divisor of forty two and fifty six", "gcd_lcm", R"({"numbers":[42,56]})", "gcd",
+         "14", {"40", "6"}},
+        {"Is twenty, five prime?", "is_prime", R"({})", nullptr, nullptr, {"25"}, "the number 'twenty' is written in words"},
+        {"gcd of 12 and twenty four", "gcd_lcm", R"({})", nullptr, nullptr, {"24"}, "'twenty four' is written in words"},
         // One end of a range is no value written alone; where no input holds it, the range is not read.
         {"How many ways to choose 6 numbers from the numbers 1 to 49?", "combinations", R"({"k":6})", nullptr, nullptr, {"1"},
          "the range '1 to 49' is not read"},

@@ -614,7 +614,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
         {"seventeen modulo four", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
         {"What is 0xFG in decimal?", "'0xFG'", "the asked '0xFG'"},
-        {"what is the greatest common divisor of forty two and fifty six", "the number 'forty two'", "'forty' is"},
+        {"What is the twenty fifth prime?", "the number 'twenty fifth'", "'twenty' is"},
         // An ordinal where the capability takes an index is that index, not another result.
         {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},
         // A variable's letter names no other capability's result.

@@ -604,23 +604,36 @@ std::optional<QuestionTokens> ask_with_number_words(const QuestionTokens& t) {
             out.push_back(w);
             continue;
         }
+        // "twenty five": a ten and a unit written apart are one number, as "twenty-five" is.
+        const std::optional<int> unit =
+            *n >= 20 && *n % 10 == 0 && i + 1 < t.size() && t[i + 1].space_before && t[i + 1].text != "a"
+                ? count_word(t[i + 1])
+                : std::nullopt;
+        const bool ten_and_unit = unit && *unit < 10;
+        const size_t last = ten_and_unit ? i + 1 : i;
         // "minus three", "two thousand": a sign or a scale reads otherwise. An
         // "a" after the number is its article of what follows ("is twenty a prime").
         if (i > 0 && (t[i - 1].text == "minus" || t[i - 1].text == "negative")) return std::nullopt;
-        if (i + 1 < t.size() && t[i + 1].kind == TokenKind::WordToken &&
-            (scale_of(t[i + 1]) || t[i + 1].text.ends_with("th") || t[i + 1].text.ends_with("ths") ||
-             (count_word(t[i + 1]) && t[i + 1].text != "a")))
+        if (last + 1 < t.size() && t[last + 1].kind == TokenKind::WordToken &&
+            (scale_of(t[last + 1]) || t[last + 1].text.ends_with("th") || t[last + 1].text.ends_with("ths") ||
+             (count_word(t[last + 1]) && t[last + 1].text != "a")))
             return std::nullopt;
         // "12, eighteen and 24": digits and words mixed in one list leave it unsure how it was meant.
         auto digits = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
         auto joiner = [&](size_t k) { return k < t.size() && (t[k].raw == "," || t[k].text == "and" || t[k].text == "or"); };
-        if ((i >= 2 && joiner(i - 1) && digits(i - 2)) || (joiner(i + 1) && digits(i + 2))) return std::nullopt;
+        if ((i >= 2 && joiner(i - 1) && digits(i - 2)) || (joiner(last + 1) && digits(last + 2))) return std::nullopt;
         QuestionToken m = w;
         m.kind = TokenKind::NumberToken;
-        m.raw = std::to_string(*n);
-        m.value = *n;
+        const int value = ten_and_unit ? *n + *unit : *n;
+        m.raw = std::to_string(value);
+        m.value = value;
+        if (ten_and_unit) {
+            m.text = w.text + " " + t[i + 1].text;
+            m.end = t[i + 1].end;
+        }
         out.push_back(std::move(m));
         any = true;
+        i = last;
     }
     if (!any) return std::nullopt;
     for (size_t k = 0; k < out.size(); ++k) out[k].at = static_cast<uint16_t>(k);
