@@ -407,6 +407,10 @@ TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
         // A yes or no asked of them after the colon, in capitals or not.
         {"n = 97: Is it prime?", "n = 97. Is it prime?"},
         {"n = 97: is it prime?", "n = 97. Is it prime?"},
+        // ... after a comma or a semicolon too.
+        {"n = 91, is it prime?", "n = 91. Is it prime?"},
+        {"n = 15; is it prime?", "n = 15. Is it prime?"},
+        {"x = 100, how many primes are there up to x?", "x = 100. How many primes are there up to x?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set_before);

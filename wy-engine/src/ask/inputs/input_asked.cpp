@@ -208,8 +208,9 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
 bool asks_yes_or_no(const InputReaderState& s) {
     auto [start, end] = ask_question_core(s.tokens, s.tokens.size());
     // The sentence that asks, after one that gives its value ("Here is a number: 561. Is it prime?").
-    // So is a clause opened by its verb after a colon that closes values set ("n = 5: is it prime?");
-    // a label's words before a colon ("Eulerian paths: Does ...") stay the question's.
+    // So is a clause opened by its verb after a colon, a comma or a semicolon that closes values set
+    // ("n = 5: is it prime?", "n = 5, is it prime?"); a label's words before a colon ("Eulerian paths:
+    // Does ...") stay the question's.
     const auto asks_from = [&](size_t k) {
         const QuestionToken& w = s.tokens[k];
         return w.kind == TokenKind::WordToken && (w.text == "is" || w.text == "are" || w.text == "does" || w.text == "can");
@@ -218,7 +219,7 @@ bool asks_yes_or_no(const InputReaderState& s) {
     for (size_t k = start; k + 1 < end; ++k) {
         set = set || (s.tokens[k].kind == TokenKind::PunctToken && s.tokens[k].raw == "=");
         if (s.tokens[k].kind == TokenKind::PunctToken &&
-            (s.tokens[k].raw == "." || s.tokens[k].raw == "!" || (s.tokens[k].raw == ":" && set && asks_from(k + 1)))) {
+            (s.tokens[k].raw == "." || s.tokens[k].raw == "!" || ((s.tokens[k].raw == ":" || s.tokens[k].raw == "," || s.tokens[k].raw == ";") && set && asks_from(k + 1)))) {
             start = k + 1;
             set = false;
         }

@@ -645,15 +645,19 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         if (!asks) break;
     }
     // "The graph [[1, 2], [2, 3]]: is it connected?": a clause that gives,
-    // then after a colon the one that asks.
+    // then after a colon the one that asks; so after a comma that closes a
+    // value set ("n = 5, is it prime?").
+    bool set = false;
     for (size_t c = from; c + 1 < end; ++c) {
         if (tokens[c].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[c].text)) break;
-        if (tokens[c].kind != TokenKind::PunctToken || tokens[c].raw != ":") continue;
+        set = set || (tokens[c].kind == TokenKind::PunctToken && tokens[c].raw == "=");
+        if (tokens[c].kind != TokenKind::PunctToken || !(tokens[c].raw == ":" || (tokens[c].raw == "," && set))) continue;
         static constexpr std::array<std::string_view, 10> kAsking = {"is", "are", "does", "do", "can", "could", "has", "have", "was", "will"};
         const QuestionToken& next = tokens[c + 1];
-        if (next.kind == TokenKind::WordToken && (ask_in_list(QUESTION_VERBS, next.text) || ask_in_list(kAsking, next.text)))
-            from = c + 1;
-        break;
+        const bool asks = next.kind == TokenKind::WordToken && (ask_in_list(QUESTION_VERBS, next.text) || ask_in_list(kAsking, next.text));
+        if (asks) from = c + 1;
+        // A comma between values set ("p = 23, g = 5, is ...") goes on to the next.
+        if (asks || tokens[c].raw == ":") break;
     }
     // "Is it true that 91 is prime?": the clause after "that" is what is asked, as "check whether" opens it.
     if (from + 4 < end && word_at(tokens, from, "is") && word_at(tokens, from + 1, "it") &&
