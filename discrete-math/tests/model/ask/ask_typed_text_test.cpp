@@ -72,6 +72,13 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          "equivalent", "true"},
         {"Evaluate (p -> q) & ~r & s when p = true, q = false, r = false, s = true.", "logic_evaluate", "assignment",
          "p = true, q = false, r = false, s = true", "value", "false"},
+        // Truth values given in words: "p is true", as the capability reads them.
+        {"Evaluate (p | q) -> r when p is true, q is false and r is false", "logic_evaluate", "assignment",
+         "p is true, q is false and r is false", "value", "false"},
+        {"Evaluate p & ~q if p is true and q is false.", "logic_evaluate", "assignment", "p is true and q is false",
+         "value", "true"},
+        // A word that is no truth value ("not") leaves the assignment unread.
+        {"Evaluate p -> q when p is true and q is not false", "logic_evaluate", "assignment", nullptr, nullptr, nullptr},
         // In a question typed in capitals the case says nothing.
         {"ENCRYPT ATTACK AT DAWN WITH THE VIGENERE CIPHER AND THE KEY LEMON", "vigenere_cipher", "message",
          "ATTACK AT DAWN", "result", R"("LXFOPVEFRNHR")"},

@@ -116,10 +116,15 @@ bool truth_value(const QuestionToken& t) {
     return t.kind == TokenKind::WordToken && (ask_in_list(kConstants, t.text) || t.raw == "T" || t.raw == "F");
 }
 
-// Truth values given to variables: "p = true, q = 0 and r = F".
+// What gives a variable its truth value: "=", ":" or "is" ("p is true").
+bool assigns_value(const QuestionToken& t) {
+    return punct(t, "=") || punct(t, ":") || (t.kind == TokenKind::WordToken && t.text == "is");
+}
+
+// Truth values given to variables: "p = true, q = 0 and r = F", "p is true and q is false".
 bool assignment(TokenSpan t) {
     for (size_t i = 0;;) {
-        if (i + 3 > t.size() || !variable(t[i]) || !punct(t[i + 1], "=") || !truth_value(t[i + 2])) return false;
+        if (i + 3 > t.size() || !variable(t[i]) || !assigns_value(t[i + 1]) || !truth_value(t[i + 2])) return false;
         i += 3;
         if (i == t.size()) return true;
         if (punct(t[i], ",")) ++i;
@@ -129,7 +134,7 @@ bool assignment(TokenSpan t) {
 }
 
 bool assignment_token(const QuestionToken& t) {
-    return variable(t) || truth_value(t) || punct(t, "=") || punct(t, ",") ||
+    return variable(t) || truth_value(t) || assigns_value(t) || punct(t, ",") ||
            (t.kind == TokenKind::WordToken && t.text == "and");
 }
 
@@ -190,7 +195,7 @@ bool ask_continues_text(FormText::Shape shape, const QuestionToken& token) {
     switch (shape) {
         case FormText::Shape::Capitals: return capitals_word(token);
         case FormText::Shape::Formula: return formula_token(token);
-        case FormText::Shape::Assignment: return variable(token) || truth_value(token) || punct(token, "=");
+        case FormText::Shape::Assignment: return variable(token) || truth_value(token) || assigns_value(token);
         case FormText::Shape::Digits: return digits_piece(token);
         case FormText::Shape::Verbatim: return false;
     }
