@@ -70,6 +70,11 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          "(p -> q) & (q -> r) & (r -> s)", "values", R"("1101000100000001")"},
         {"Is p -> (q -> r) logically equivalent to (p & q) -> r?", "logic_equivalence", "formula1", "p -> (q -> r)",
          "equivalent", "true"},
+        // Two formulas joined by the one "and" outside brackets that leaves each whole; where another
+        // "and" could split them too, neither is read.
+        {"Are p -> q and ~q -> ~p equivalent?", "logic_equivalence", "formula2", "~q -> ~p", "equivalent", "true"},
+        {"Are ~(p & q) and ~p & ~q equivalent?", "logic_equivalence", "formula1", "~(p & q)", "equivalent", "false"},
+        {"Are p and q and q and p equivalent?", "logic_equivalence", "formula1", nullptr, nullptr, nullptr},
         {"Evaluate (p -> q) & ~r & s when p = true, q = false, r = false, s = true.", "logic_evaluate", "assignment",
          "p = true, q = false, r = false, s = true", "value", "false"},
         // Truth values given in words: "p is true", as the capability reads them.

@@ -6,6 +6,7 @@
 // which one is meant is not told: none is read.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "ask/inputs/input_reader.hpp"
@@ -58,12 +59,11 @@ bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p) {
            ask_formula_variables(t).count(t[p - 2].raw) > 0;
 }
 
-void ask_read_formula_texts(InputReaderState& s) {
-    const InputDecl* open = nullptr;
-    size_t formulas = 0;
-    for (const InputDecl& in : s.procedure.inputs)
-        if (formula_input(in)) ++formulas, open = s.filled(in) ? nullptr : &in;
-    if (formulas != 1 || !open) return;
+namespace {
+
+// The runs of the question's unread tokens that are each a whole formula; none
+// where connectives write no formula whole (which formula is meant is not told).
+std::optional<std::vector<std::pair<size_t, size_t>>> formula_runs(const InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     constexpr size_t kLongest = 80;  // tokens a formula of a question may span
     std::vector<std::pair<size_t, size_t>> runs;
@@ -92,11 +92,58 @@ void ask_read_formula_texts(InputReaderState& s) {
                          "&", "|", "^", ">", "~", "!", "\u00AC", "\u2227", "\u2228", "\u2192", "\u2194", "\u2295", "\u21D2", "\u21D4"};
                      return x.kind == TokenKind::PunctToken && ask_in_list(kConnectives, x.raw);
                  }))
-            return;  // connectives that write no formula whole: which formula is meant is not told
+            return std::nullopt;  // connectives that write no formula whole: which formula is meant is not told
         k = end;
     }
-    if (runs.size() != 1) return;
-    const auto [first, last] = runs[0];
+    return runs;
+}
+
+// Two formulas joined by "and" ("Are p -> q and ~q -> ~p equivalent?"), for a
+// capability of two formulas: the one "and" outside brackets whose both sides
+// are whole formulas splits the run. Where another "and" stands outside
+// brackets ("p and q and q and p"), where the split falls is not told.
+std::optional<size_t> joining_and(const QuestionTokens& t, size_t first, size_t last) {
+    std::optional<size_t> at;
+    int depth = 0;
+    for (size_t k = first; k < last; ++k) {
+        if (t[k].kind == TokenKind::PunctToken) depth += t[k].raw == "(" ? 1 : t[k].raw == ")" ? -1 : 0;
+        if (depth != 0 || t[k].kind != TokenKind::WordToken || t[k].text != "and") continue;
+        if (at) return std::nullopt;
+        at = k;
+    }
+    if (!at || *at == first || *at + 1 == last || !ask_is_formula(TokenSpan(t.data() + first, *at - first)) ||
+        !ask_is_formula(TokenSpan(t.data() + *at + 1, last - *at - 1)))
+        return std::nullopt;
+    return at;
+}
+
+void read_two_formulas(InputReaderState& s, const InputDecl& one, const InputDecl& two) {
+    const std::optional<std::vector<std::pair<size_t, size_t>>> runs = formula_runs(s);
+    if (!runs || runs->size() != 1) return;
+    const QuestionTokens& t = s.tokens;
+    const auto [first, last] = (*runs)[0];
+    const std::optional<size_t> at = joining_and(t, first, last);
+    if (!at) return;
+    const TokenSpan all(t.data(), t.size());
+    s.store(one.symbol, InputValue::text(ask_typed_text(all, first, *at)), first, *at - 1);
+    s.store(two.symbol, InputValue::text(ask_typed_text(all, *at + 1, last)), *at + 1, last - 1);
+    for (size_t k = first; k < last; ++k) s.used[k] = true, s.text_words.insert(ask_fold_word(t[k].text));
+}
+
+}  // namespace
+
+void ask_read_formula_texts(InputReaderState& s) {
+    const InputDecl* open = nullptr;
+    std::vector<const InputDecl*> formulas;
+    for (const InputDecl& in : s.procedure.inputs)
+        if (formula_input(in)) formulas.push_back(&in), open = s.filled(in) ? nullptr : &in;
+    if (formulas.size() == 2 && !s.filled(*formulas[0]) && !s.filled(*formulas[1]))
+        return read_two_formulas(s, *formulas[0], *formulas[1]);
+    if (formulas.size() != 1 || !open) return;
+    const QuestionTokens& t = s.tokens;
+    const std::optional<std::vector<std::pair<size_t, size_t>>> runs = formula_runs(s);
+    if (!runs || runs->size() != 1) return;
+    const auto [first, last] = (*runs)[0];
     s.store(open->symbol, InputValue::text(ask_typed_text(TokenSpan(t.data(), t.size()), first, last)), first, last - 1);
     for (size_t k = first; k < last; ++k) s.used[k] = true, s.text_words.insert(ask_fold_word(t[k].text));
     // The truth values its variables are given, written as one run ("for p = 1, q = 0 and r = 1").
