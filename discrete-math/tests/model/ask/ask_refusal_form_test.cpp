@@ -149,9 +149,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"A class has 13 girls and 12 boys. How many ways to choose a committee of 3?", R"({"k":3})", "does not give"},
         {"We have 20 students. How many ways to choose a committee from 3 people?", "{}", "does not give"},
         // A number glued to the unit it counts ("3-digit") sizes each thing: the noun after it is no
-        // count of symbols.
-        {"How many 3-digit numbers can be made from the digits 1 to 9 without repetition?", "{}", "'3' is"},
-        {"How many 4-digit numbers can be formed using the digits 1-9 with no repetition?", "{}", "does not give"},
+        // count of symbols, but it is the number arranged.
+        {"How many 3-digit numbers can be made from the digits 1 to 9 without repetition?", R"({"k":3})", "'3' is"},
+        {"How many 4-digit numbers can be formed using the digits 1-9 with no repetition?", R"({"k":4})", "does not give"},
         // A value given for a thing a label names is not the value of another the part that asks names
         // by a label of that kind.
         {"Let G be the graph with edges 1-2, 2-3, 3-4, 4-1. Let H be the graph with edges 1-2, 2-3, 3-1. Is H bipartite?",
@@ -608,7 +608,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the 10k-th prime?", "'10k-th'", "the value 10"},
         {"Is 2x10 prime?", "'2x10'", "x10 prime"},
         // A value, its place among values or a name of one letter is no result the question asks for.
-        {"permutations of eleven items taken 3 at a time with repetition", "the number 'eleven' is written in words",
+        {"permutations of eleven items taken 3 at a time with repetition", "'with repetition' is a word of this capability",
          "a result of 'eleven'"},
         {"What is the sum of the first 10 Fibonacci numbers?", "'first' is not read", "a result of 'first'"},
         {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},

@@ -107,6 +107,21 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the word 'No' changes the meaning"},
         {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
          R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
+        // A condition that rules out what a capability's own name says ("without repetition" of sequences
+        // with repetition) opens the variant that counts without it.
+        {"How many 3-digit codes can be made from the digits 0-9 without repetition?", "permutations", R"({"k":3})",
+         "the word 'without' changes the meaning"},
+        {"How many 2-digit numbers can be made from 1 to 5 without repeating digits?", "permutations", R"({"k":2})",
+         "the word 'without' changes the meaning"},
+        {"How many 4-letter strings can be made from 26 letters without repetition?", "permutations", R"({"n":26,"k":4})",
+         "the word 'without' changes the meaning"},
+        // ... but "choose" already counts without repetition: the condition names no other.
+        {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
+        // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect
+        // square") opens the one whose result names it.
+        {"Let m = 28. Is m perfect?", "divisor_functions", "{}", "the question says 'Let m = 28.'"},
+        {"Let n = 28. Is n perfect?", "divisor_functions", R"({"n":28})", "this reading does not tie"},
+        {"Let x = 6. Is x a perfect number?", "divisor_functions", "{}", "the question says 'Let x = 6.'"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
     };

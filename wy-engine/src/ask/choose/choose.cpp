@@ -519,6 +519,18 @@ bool tells_nothing_asked(const ModelPack& pack, const AskIndex& index, const Que
     });
 }
 
+// Whether the question asks a yes or no that the reading's capability does not tell, or says only
+// inside another result's phrase ("Is m perfect?" of "true when n is a perfect square").
+bool tells_no_yes_or_no_asked(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
+                              const QuestionTokens& tokens, const Reading& r) {
+    const std::vector<std::string> doubts = role_doubts(pack, index, question, tokens, r);
+    return std::any_of(doubts.begin(), doubts.end(), [](const std::string& d) {
+        return d.starts_with("the question asks whether ") &&
+               (d.find(", which this capability tells only as ") != std::string::npos ||
+                d.ends_with(", which this capability does not tell"));
+    });
+}
+
 // Whether a reading's own doubts leave what the question asks among its results and words.
 bool holds_what_is_asked(const Reading& r) {
     return std::none_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
@@ -629,6 +641,22 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             for (const Reading& r : readings)
                 if (&r != &was && r.score * ASK_RIVAL_RATIO >= was.score && fit(r.key) && holds_what_is_asked(r) &&
                     !gives_nothing_asked(pack, index, question, tokens, r)) {
+                    best_reading = &r;
+                    break;
+                }
+        }
+        // Nor on one that does not tell the yes or no asked, or says its word only inside another
+        // result's phrase ("Let m = 28. Is m perfect?" of perfect squares), where a rival's results
+        // tell it with nothing against them and it reads as much: that rival is what is asked, however
+        // the scores stand.
+        else if (best_reading != named && tells_no_yes_or_no_asked(pack, index, question, tokens, *best_reading)) {
+            const Reading& was = *best_reading;
+            for (Reading& r : readings)
+                if (&r != &was && fit(r.key) && r.unread <= was.unread && role_doubts(pack, index, question, tokens, r).empty()) {
+                    // The asked word is what it tells of: that no result is named is not so.
+                    std::erase_if(r.doubt, [](const std::string& d) {
+                        return d == "the question does not name a result this capability gives";
+                    });
                     best_reading = &r;
                     break;
                 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "ask/roles/question_roles.hpp"
@@ -193,6 +194,9 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     };
     std::map<size_t, float> named;                  // capability -> how much the condition names it
     std::map<size_t, std::pair<size_t, size_t>> at;  // capability -> the tokens that name it
+    // Capabilities named by a phrase that writes its own negation ("without repetition"): the asked
+    // capability counts with what the phrase rules out, so its words name no more than the things counted.
+    std::set<size_t> by_negation;
     const auto name = [&](size_t c, float weight, size_t first, size_t last) {
         named[c] += weight;
         auto [it, added] = at.try_emplace(c, first, last);
@@ -218,11 +222,22 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
                 same = !words[i + k].empty() && stems[i + k] == phrase.stems[k];
                 any_left = any_left || (same && left(i + k));  // looked up only where the phrase goes on
             }
-            if (!same || !any_left || negated(question, i, i + n - 1)) continue;
+            // A phrase that writes its own negation ("without repetition") is said as it stands, where
+            // the asked capability's texts say what it rules out ("Sequences with repetition"); of
+            // one that says nothing of it ("7 choose 3 without repetition") it names no other.
+            const bool own_negation =
+                same && std::any_of(question.pieces.begin(), question.pieces.end(),
+                                    [&](const QuestionFacts::Piece& q) { return q.negation && q.token == i; }) &&
+                std::all_of(phrase.stems.begin() + 1, phrase.stems.end(),
+                            [&](const std::string& stem) { return ask_is_stop_word(stem) || index.said_stems[*own].count(stem) > 0; });
+            if (!same || !any_left || (!own_negation && negated(question, i, i + n - 1))) continue;
             if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *own) != phrase.capabilities.end()) continue;
             float weight = 0;
             for (const std::string& w : phrase.words) weight += condition_weight(index, w);
-            for (size_t c : phrase.capabilities) name(c, weight, i, i + n - 1);
+            for (size_t c : phrase.capabilities) {
+                name(c, weight, i, i + n - 1);
+                if (own_negation) by_negation.insert(c);
+            }
         }
     }
     // A word of a name, or a keyword of one word, in any of its forms.
@@ -256,7 +271,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     float chosen_weight = 0;
     for (const auto& [c, weight] : named) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        if (!p || !variant[c] || weight <= chosen_weight || !says_the_rest(c)) continue;
+        if (!p || !variant[c] || weight <= chosen_weight || (!by_negation.count(c) && !says_the_rest(c))) continue;
         const auto [first, last] = at[c];
         chosen = ConditionCapability{p->key, roles::written(question.tokens, first, last + 1)};
         chosen_weight = weight;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "ask/ask.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/question_memo.hpp"
 #include "ask/words/spelling.hpp"
@@ -119,7 +120,12 @@ Names build_names(const ModelPack& pack) {
             const bool says_nothing = std::all_of(words.begin(), words.end(), [](const std::string& w) {
                 return ask_char_count(w) < 2 || stop(w);
             });
-            if (words.empty() || says_nothing) continue;
+            // A keyword led by a negation ("without repetition") is a condition on what is counted, which
+            // the conditions read; it names no capability over one the question names by its own words.
+            const bool a_condition = k >= own && !words.empty() &&
+                                     std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), words.front()) !=
+                                         ASK_NEGATION_WORDS.end();
+            if (words.empty() || says_nothing || a_condition) continue;
             for (const std::string& first : {words.front(), std::string(ask_char_count(words.front()) == 1 ? "#" : "")}) {
                 if (first.empty()) continue;
                 std::vector<Name>& bucket = names.by_first_word[first];

@@ -154,18 +154,26 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     if (target && fits(*target)) return;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (fits(o)) return c.retarget(o);
-    if (as_documented(c, being ? AskedForm::Being : AskedForm::Having, target, [&](size_t o) { return c.boolean(o); }))
+    // A result that names what the subject is among its values ("perfect, abundant or deficient").
+    const auto names_among_values = [&]() -> std::optional<size_t> {
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            if (c.procedure.outputs[o].kind == "text" && being && contains(ask_words(c.procedure.outputs[o].meaning), head))
+                return o;
+        return std::nullopt;
+    };
+    if (as_documented(c, being ? AskedForm::Being : AskedForm::Having, target, [&](size_t o) { return c.boolean(o); })) {
+        // Their yes or no, where no result says it, is the result that names it among its values.
+        if (!c.reading.target)
+            if (const std::optional<size_t> o = names_among_values()) c.retarget(*o);
         return;
+    }
     // A yes-or-no of another kind: only "is a X" of a result that says "has a X" is known to differ.
     std::optional<size_t> has = target && c.boolean(*target) ? target : std::nullopt;
     for (size_t o = 0; o < c.procedure.outputs.size() && being && !has; ++o)
         if (c.boolean(o) && contains(c.roles.outputs[o].having, head)) has = o;
     if (being && has && contains(c.roles.outputs[*has].having, head))
         return c.doubt("the question asks whether it is " + noun_with_article(c, "") + "; this capability gives " + gives(c, has));
-    // A result that names what the subject is among its values ("perfect, abundant or deficient").
-    for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
-        if (c.procedure.outputs[o].kind == "text" && being && contains(ask_words(c.procedure.outputs[o].meaning), head))
-            return c.retarget(o);
+    if (const std::optional<size_t> o = names_among_values()) return c.retarget(*o);
     // A yes or no of one word that a result's meaning says ("Can p & ~q ever be true?" of "true when some
     // assignment satisfies the formula"): that result tells of it, maybe not the yes or no asked; said so.
     // So does one word before a participle that opens a clause of its own ("Is there an assignment
