@@ -189,6 +189,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "has no place"},
         // One entry of a list written whole is not the list's value.
         {"In how many ways can 10 cents be made from 1, 5 and 10 cent coins?", "{}", "has no place"},
+        // A value given by the input's name beside another number the sentence that asks leaves unread,
+        // which no other input could take: which is meant is not told, and the other has a place.
+        {"Given n = 10 in the example, compute the derangements of 6.", "{}", "has no place"},
+        {"Using n = 20, how many derangements of 4 letters?", "{}", "has no place"},
+        {"With n = 10, what is phi(36)?", "{}", "has no place"},
+        // ... but the same value written twice is one value.
+        {"What is phi(36) for n = 36?", R"({"n":36})", "has no place"},
         // A remark after the asking sentence names no value where that sentence writes its own.
         {"How many partitions of 10 are there? (n = 12 was last week's)", "{}", "has no place"},
         // Two values of one noun, one left unread: which the input holds is not told.
