@@ -118,6 +118,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ... and so are those of a label standing whole in brackets, with no colon after it.
         {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},
         {"(Exercise 7, n = 4) How many derangements of 5 letters are there?", "{}", "has no place"},
+        // The item a label names is no result the question asks for.
+        {"Exercise 3.14 (n = 7): derangements of 5?", "{}", "asks for the Exercise"},
+        {"Problem 3 (n = 7): derangements of 5?", "{}", "asks for the Problem"},
         // A remark after the sentence that asks, naming another capability, gives that sentence no value.
         {"Is 561 prime? (Carmichael numbers like 1105 fool Fermat tests.)", "{}", "has no place"},
         // A later part that calls a value given wrong takes it back: the form does not hold it.
