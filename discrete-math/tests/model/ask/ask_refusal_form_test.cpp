@@ -608,6 +608,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.
         {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
+        // A value given by a name and taken off the form is among the values the inputs are not read from.
+        {"DH key exchange p=47 g=5 secret keys 7 and 11", "not read from the values 5, 7 and 11", "from the values 7 and 11"},
+        {"Given n = 10 in the example, compute the derangements of 6.", "the values 10 and 6 are not read as n", "has no place"},
         // A sentence the reading does not account for is quoted whole, its values not named again.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "'I meant 24 and 40.'", "numbers is not read"},
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},

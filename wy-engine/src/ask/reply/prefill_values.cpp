@@ -1506,7 +1506,19 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             reading.needs.push_back(in.name);
         return true;
     });
-    for (size_t k : cleared) claims[k] = {};
+    // A number given by a name ("g=5") taken off the form is no longer read as the input's: the message
+    // names it among the values not read, beside the inputs that may take it, so that an input it
+    // names is never said to be read from other values alone.
+    std::sort(cleared.begin(), cleared.end());
+    cleared.erase(std::unique(cleared.begin(), cleared.end()), cleared.end());
+    for (size_t k : cleared) {
+        claims[k] = {};
+        const bool by_name = k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken;
+        if (by_name && k < reading.read.size() && reading.read[k] && t[k].kind == TokenKind::NumberToken) {
+            reading.read[k] = false;
+            ++reading.unread;
+        }
+    }
     for (std::string& p : partly) reading.doubt.insert(reading.doubt.begin(), std::move(p));
 }
 
