@@ -118,6 +118,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ... and so are those of a label standing whole in brackets, with no colon after it.
         {"(Problem 5, n = 8) What is the Bell number?", "{}", "has no place"},
         {"(Exercise 7, n = 4) How many derangements of 5 letters are there?", "{}", "has no place"},
+        // The item a label names is no result the question asks for.
+        {"Exercise 3.14 (n = 7): derangements of 5?", "{}", "asks for the Exercise"},
+        {"Problem 3 (n = 7): derangements of 5?", "{}", "asks for the Problem"},
         // A remark after the sentence that asks, naming another capability, gives that sentence no value.
         {"Is 561 prime? (Carmichael numbers like 1105 fool Fermat tests.)", "{}", "has no place"},
         // A later part that calls a value given wrong takes it back: the form does not hold it.
@@ -189,6 +192,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q6 Encrypt CRYPTO using E(x) = (11x + 4) mod 26.", "{}", "has no place"},
         // One entry of a list written whole is not the list's value.
         {"In how many ways can 10 cents be made from 1, 5 and 10 cent coins?", "{}", "has no place"},
+        // A value given by the input's name beside another number the sentence that asks leaves unread,
+        // which no other input could take: which is meant is not told, and the other has a place.
+        {"Given n = 10 in the example, compute the derangements of 6.", "{}", "has no place"},
+        {"Using n = 20, how many derangements of 4 letters?", "{}", "has no place"},
+        {"With n = 10, what is phi(36)?", "{}", "has no place"},
+        // ... but the same value written twice is one value.
+        {"What is phi(36) for n = 36?", R"({"n":36})", "has no place"},
         // A remark after the asking sentence names no value where that sentence writes its own.
         {"How many partitions of 10 are there? (n = 12 was last week's)", "{}", "has no place"},
         // Two values of one noun, one left unread: which the input holds is not told.
@@ -598,6 +608,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
         // A text that holds a quote mark is quoted in double marks.
         {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
+        // A value given by a name and taken off the form is among the values the inputs are not read from.
+        {"DH key exchange p=47 g=5 secret keys 7 and 11", "not read from the values 5, 7 and 11", "from the values 7 and 11"},
+        {"Given n = 10 in the example, compute the derangements of 6.", "the values 10 and 6 are not read as n", "has no place"},
         // A sentence the reading does not account for is quoted whole, its values not named again.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "'I meant 24 and 40.'", "numbers is not read"},
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},

@@ -867,7 +867,17 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const bool names_result = std::any_of(reading.claims.begin(), reading.claims.end(), [](const TokenClaim& c) {
         return c.role == ClaimRole::Capability || c.role == ClaimRole::Result;
     });
+    // Nor is the name of a worksheet's or a book's item ("Exercise 3.14 (n = 7): derangements of 5?")
+    // said to be a result the question asks for: it labels the question.
+    static const WordClass& label_words = ask_word_class("worksheet_label_words");
+    const auto asks_for_label = [&](const std::string& d) {
+        static constexpr std::string_view kAsksFor = "the question asks for the ";
+        if (!d.starts_with(kAsksFor)) return false;
+        const size_t end = d.find_first_of(" ;", kAsksFor.size());
+        return end != std::string::npos && d[end] == ';' && label_words.has(ask_lower(d.substr(kAsksFor.size(), end - kAsksFor.size())));
+    };
     const auto said = [&](const std::string& d) {
+        if (asks_for_label(d)) return false;
         if (names_result && (d == "the question does not name a result this capability gives" ||
                              d == "the question does not say which quantity it asks for"))
             return false;

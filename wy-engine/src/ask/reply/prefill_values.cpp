@@ -457,6 +457,25 @@ struct FormJudge {
         return *asked_noun_read;
     }
     const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
+    std::vector<std::string> filled;       // the inputs the reading holds a value for
+
+    // Whether the sentence that asks writes another number no step read, outside
+    // the values claimed at `at` and any opening label, that no number input of
+    // the capability other than `input` is left empty to take: it is offered
+    // for `input` as much as the value read there.
+    bool unread_rival_for(const std::string& input, const std::vector<size_t>& at) const {
+        if (!procedure) return false;
+        const bool other_open = std::any_of(procedure->inputs.begin(), procedure->inputs.end(), [&](const InputDecl& d) {
+            return d.symbol != input && d.kind == "number" && std::find(filled.begin(), filled.end(), d.symbol) == filled.end();
+        });
+        if (other_open) return false;
+        for (size_t j = sentence_first; j < sentence_last && j < t.size(); ++j)
+            if (t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
+                std::find(at.begin(), at.end(), j) == at.end() && !(label_end && j < *label_end) &&
+                std::none_of(at.begin(), at.end(), [&](size_t k) { return t[k].value == t[j].value; }))
+                return true;
+        return false;
+    }
 
     // Whether the question asks "how many" of the things the input is named for ("how many bits").
     bool asks_count_of(const std::string& input) const {
@@ -730,6 +749,11 @@ struct FormJudge {
         };
         if (sentence_values && std::all_of(at.begin(), at.end(), outside) && std::none_of(at.begin(), at.end(), named))
             return false;
+        // A single number given by its name in the sentence that asks beside another number no step read
+        // that only this input could take ("Given n = 10 in the example, find the derangements of 6", "Using
+        // n = 20, how many derangements of 4 letters?"): both are offered for it, and which is meant the
+        // question does not say.
+        if (scalar && std::any_of(at.begin(), at.end(), named) && unread_rival_for(input, at)) return false;
         // A count the question asks for by the input's own name ("how many bits do I need to store 1000?")
         // is what it asks, not a value it gives: only a value the name stands by ("in 16 bits", "8-bit",
         // "bits = 8", "with edges 1-2, 2-3", "edges: ...") is that input's.
@@ -1135,6 +1159,7 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
     FormJudge judging(t, claims);
     for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
     judging.procedure = &procedure;
+    for (const NamedInput& in : reading.inputs) judging.filled.push_back(in.name);
     const FormJudge& judge = judging;
     std::vector<std::string> partly;  // "'10k' is not read as n"
     std::vector<size_t> cleared;
@@ -1481,7 +1506,19 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             reading.needs.push_back(in.name);
         return true;
     });
-    for (size_t k : cleared) claims[k] = {};
+    // A number given by a name ("g=5") taken off the form is no longer read as the input's: the message
+    // names it among the values not read, beside the inputs that may take it, so that an input it
+    // names is never said to be read from other values alone.
+    std::sort(cleared.begin(), cleared.end());
+    cleared.erase(std::unique(cleared.begin(), cleared.end()), cleared.end());
+    for (size_t k : cleared) {
+        claims[k] = {};
+        const bool by_name = k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken;
+        if (by_name && k < reading.read.size() && reading.read[k] && t[k].kind == TokenKind::NumberToken) {
+            reading.read[k] = false;
+            ++reading.unread;
+        }
+    }
     for (std::string& p : partly) reading.doubt.insert(reading.doubt.begin(), std::move(p));
 }
 
@@ -1510,6 +1547,7 @@ std::vector<std::string> ask_keep_claimed_reply_inputs(const Procedure& procedur
     FormJudge judging(tokens, claims);
     for (const InputDecl& in : procedure.inputs) judging.input_words.merge(ask_input_words(in.symbol, in.meaning));
     judging.procedure = &procedure;
+    for (const auto& [name, value] : inputs->members()) judging.filled.push_back(name);
     const FormJudge& judge = judging;
     const std::string written = squeezed(tokens);
     JsonValue kept = JsonValue::object();
