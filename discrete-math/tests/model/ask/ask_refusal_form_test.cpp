@@ -774,6 +774,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // follows is no question of its own.
         {"What is 17 mod 5 in base 2?", "'in base 2' of '17 mod 5'", "question of its own"},
         {"What is 100 mod 7 in base 3?", "'in base 3' of '100 mod 7'", "'7 in base 3'"},
+        {"What is 10 choose 3 in base 2?", "'in base 2' of '10 choose 3'", "question of its own"},
+        {"What is 3\u2074 mod 5 in base 2?", "'in base 2' of '3\u2074 mod 5'", "'81 mod 5'"},
         // Truth values offered are said of a formula: they are no formulas of their own.
         {"Which rows of the truth table of p -> q are true or false?", "'true or false'", "formulas"},
     };

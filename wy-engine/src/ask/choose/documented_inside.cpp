@@ -25,6 +25,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/written_power.hpp"
 
 namespace wy {
 
@@ -43,7 +44,7 @@ WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
 // A sign of arithmetic between two values: "+", "mod", "^".
 bool arithmetic_sign(const QuestionToken& t) {
     static const std::unordered_set<std::string_view> signs = {"+", "-", "*", "/", "^", "%", "\u00d7", "\u00b7", "\u00f7",
-                                                               "\u2212", "mod", "modulo", "plus", "minus", "times"};
+                                                               "\u2212", "mod", "modulo", "plus", "minus", "times", "choose"};
     return (t.kind == TokenKind::PunctToken || t.kind == TokenKind::WordToken) && signs.count(t.text.empty() ? t.raw : t.text);
 }
 
@@ -146,10 +147,14 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
         size_t clause = from + 1;
         while (clause < to && (tokens[clause].kind == TokenKind::NumberToken || arithmetic_sign(tokens[clause])))
             ++clause;
-        if (clause < to)
+        // The operation as written: a power worked out ("3^4" read as 81) is quoted as its power.
+        std::string written;
+        for (size_t k = *operation; k < clause; ++k)
+            written += (k > *operation && tokens[k].space_before ? " " : "") +
+                       (ask_is_written_power(tokens[k]) ? tokens[k].text : tokens[k].raw);
+        if (const std::string said = ask_typed_part(tokens, clause, to); !said.empty())
             return Outer{chosen->key, std::nullopt,
-                         "the question says '" + ask_typed_part(tokens, clause, to) + "' of '" +
-                             ask_typed_part(tokens, *operation, clause) + "', which this reading does not account for"};
+                         "the question says '" + said + "' of '" + written + "', which this reading does not account for"};
     }
     const JsonValue read = ask_reply_to_words(pack, shared, around);
     const JsonValue* inputs = read.find("inputs");
