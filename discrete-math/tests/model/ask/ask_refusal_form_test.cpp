@@ -776,6 +776,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is 100 mod 7 in base 3?", "'in base 3' of '100 mod 7'", "'7 in base 3'"},
         {"What is 10 choose 3 in base 2?", "'in base 2' of '10 choose 3'", "question of its own"},
         {"What is 3\u2074 mod 5 in base 2?", "'in base 2' of '3\u2074 mod 5'", "'81 mod 5'"},
+        // A capability's own refusal quotes the value it was given, not the question around it.
+        {"Convert 19 from octal to decimal.", "'9' is not a digit in base 8", "'19'"},
         // Truth values offered are said of a formula: they are no formulas of their own.
         {"Which rows of the truth table of p -> q are true or false?", "'true or false'", "formulas"},
     };
