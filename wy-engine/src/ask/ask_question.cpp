@@ -231,7 +231,13 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
     if (ask_out_of_steps()) return out_of_steps();
     // Whichever step above took a value off the form, the account says so.
     ask_account_as_the_form(pack, replied.reply);
-    replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
+    // A capability's own refusal of the values it was given ("'9' is not a digit in base 8" of "19")
+    // quotes those values, not the question: it is kept as the capability wrote it.
+    const std::string name = ask_reply_text(replied.reply, "name");
+    const bool capability_refused = ask_reply_text(replied.reply, "outcome") == INVALID_INPUT && !name.empty() &&
+                                    ask_reply_message(replied.reply).rfind(name + ": ", 0) == 0;
+    if (!capability_refused)
+        replied.reply.set("message", JsonValue::string(ask_quotes_as_typed(ask_reply_message(replied.reply), question, plain.typed, shown)));
     return std::move(replied.reply);
 }
 

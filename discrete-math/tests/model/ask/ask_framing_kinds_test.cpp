@@ -181,7 +181,7 @@ TEST(AskFramingKinds, TheSameShapesThatActStay) {
         {"Proper divisors: sigma(60)", "Proper divisors"},
         // a result of the capability other than the one its question asks
         {"Eulerian circuits: Does the graph with edges 1-2, 2-3, 3-4 have an Eulerian path?", "Eulerian circuits"},
-        {"Eulerian paths: Does the graph with edges 1-2, 2-3, 3-1 have an Eulerian circuit?", "worded around a documented question"},
+        {"Eulerian paths: Does the graph with edges 1-2, 2-3, 3-1 have an Eulerian circuit?", "'Eulerian paths' around a documented question"},
         {"RSA decryption: Encrypt 65 with RSA, e = 17, n = 3233.", "RSA decryption"},
         {"CNF: Find the minimal sum of products of (p & q) | (~p & q) | (p & ~q).", "CNF"},
         // ... in brackets closing the question too, and another capability's name there

@@ -189,6 +189,11 @@ TEST(AskNumbers, DigitsWithLettersReadInTheBaseNamed) {
         {"Convert the hex number 1G3 to binary.", "base_convert", nullptr, nullptr, "'1G3' is not read as digits"},
         {"Convert the octal number 1A3 to binary.", "base_convert", nullptr, nullptr, "'1A3' is not read as digits"},
         {"Convert 1A3 to binary.", "base_convert", nullptr, nullptr, "'1A3' is not read as digits"},
+        // A number written with an exponent is digits only in a base named that has its letter; else whether
+        // it is 1000 or those digits is asked, the number quoted as typed.
+        {"Convert 1e3 from hexadecimal to binary.", "base_convert", "result", R"("111100011")"},
+        {"Convert 1e3 to binary", "base_convert", nullptr, nullptr, "1e3 is not read as digits"},
+        {"Convert 2E2 to hexadecimal.", "base_convert", nullptr, nullptr, "2E2 is not read as digits"},
     };
     testing::expect_asked_or_refused(cases);
 }

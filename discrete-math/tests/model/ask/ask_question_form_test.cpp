@@ -81,6 +81,17 @@ TEST(AskQuestionForm, ANumberNamedAfterAListIsNotItsLastEntry) {
     testing::expect_asked_or_refused(table);
 }
 
+// Results the asked noun names alike are told apart by what the question says
+// of the things: the rows that are true are the minterms, not the value on
+// every row, nor their count.
+TEST(AskQuestionForm, WhatIsSaidOfTheThingsTellsResultsNamedAlike) {
+    const Asked table[] = {
+        {"Which rows of the truth table of p -> q are true?", "truth_table", "minterms", "[0,1,3]"},
+        {"Which rows are true in the truth table of (p & q) -> r?", "truth_table", "minterms", "[0,1,2,3,4,5,7]"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // An equals sign with only the question's end after it asks for the value of
 // what stands before it, as "is" would; a mark or a sum written before the
 // sign still asks.

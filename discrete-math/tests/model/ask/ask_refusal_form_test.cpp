@@ -765,11 +765,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A clause names as many values as it quotes.
         {"Alice's DH secret is 3, Bob's is 7, using prime 17 and base 3. Shared key?", "the value 7 is not read", "the values 7"},
         // Words beside a documented question are quoted only where the account leaves them unread, each stretch whole
-        // (a number in words, grammar between two unread runs); where it claims them all, none is quoted.
+        // (a number in words, grammar between two unread runs); where it claims them all, they are quoted as read but
+        // not answered, save words of asking or of the capability's name alone.
         {"Convert 777 octal to hex", "worded around a documented question", "'Convert'"},
         {"Is 5 a quadratic residue mod 19? Give the Legendre symbol.", "", "'Legendre symbol'"},
-        {"How many necklaces with 6 beads in 2 colours (rotations count as same)?", "worded around a documented question",
-         "'rotations count as same'"},
+        {"How many necklaces with 6 beads in 2 colours (rotations count as same)?",
+         "'rotations count as same' around a documented question, which this reading does not answer", "not account for"},
+        {"RSA with primes 17 and 11 and public exponent 7, what is d?", "'d' around a documented question", "worded around"},
         {"What is half of phi(100)?", "'half'", "beside a documented question"},
         {"How many ways to choose 3 from 10 with order?", "'order'", "'ways to'"},
         {"How many ways to choose 3 of 10 people if Ann and Bob refuse to serve together?", "'if Ann and Bob refuse to serve together'",
@@ -781,6 +783,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is it prime, no wait, is 91 not prime?", "changes the meaning", "the value 91"},
         // "or not" closing the question negates no word before it: "satisfiable" still tells the capability.
         {"is (a -> b) & a & ~b satisfiable or not", "", "which tells this capability from"},
+        // A clause after an operation is said of the whole operation, which is quoted whole; the operand it
+        // follows is no question of its own.
+        {"What is 17 mod 5 in base 2?", "'in base 2' of '17 mod 5'", "question of its own"},
+        {"What is 100 mod 7 in base 3?", "'in base 3' of '100 mod 7'", "'7 in base 3'"},
+        {"What is 10 choose 3 in base 2?", "'in base 2' of '10 choose 3'", "question of its own"},
+        {"What is 3\u2074 mod 5 in base 2?", "'in base 2' of '3\u2074 mod 5'", "'81 mod 5'"},
+        // A capability's own refusal quotes the value it was given, not the question around it.
+        {"Convert 19 from octal to decimal.", "'9' is not a digit in base 8", "'19'"},
+        // Truth values offered are said of a formula: they are no formulas of their own.
+        {"Which rows of the truth table of p -> q are true or false?", "'true or false'", "formulas"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -11,6 +11,7 @@
 #include "ask/choose/question_account.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"
+#include "text/utf8.hpp"
 
 namespace wy {
 
@@ -136,6 +137,12 @@ void joined_formulas(const QuestionTokens& q, size_t formulas_taken, std::vector
             continue;
         }
         if (j.parts.empty() || (!j.signs && run.chosen.empty()) || written <= formulas_taken) continue;
+        // Truth values offered ("are true or false") are what is said of a formula, no formulas.
+        if (std::all_of(j.parts.begin(), j.parts.end(), [](const std::string& part) {
+                const std::string w = ask_lower(trim_white_space(part));
+                return w == "true" || w == "false";
+            }))
+            continue;
         const std::string count = j.parts.size() - 2 < kCounts.size() ? std::string(kCounts[j.parts.size() - 2])
                                                                        : std::to_string(j.parts.size());
         // "Which of A and B": two formulas, asked of one by one.

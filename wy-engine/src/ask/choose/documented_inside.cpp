@@ -25,6 +25,7 @@
 #include "ask/reading.hpp"
 #include "ask/reply_outcome.hpp"
 #include "ask/tokens.hpp"
+#include "ask/values/written_power.hpp"
 
 namespace wy {
 
@@ -38,6 +39,23 @@ WordSet name_and_key_words(const ModelPack& pack, const std::string& key) {
     for (const std::string& w : ask_words(p->name)) out.insert(ask_fold_word(w));
     for (const std::string& w : ask_fold_pieces(key, '_')) out.insert(ask_fold_word(w));
     return out;
+}
+
+// A sign of arithmetic between two values: "+", "mod", "^".
+bool arithmetic_sign(const QuestionToken& t) {
+    static const std::unordered_set<std::string_view> signs = {"+", "-", "*", "/", "^", "%", "\u00d7", "\u00b7", "\u00f7",
+                                                               "\u2212", "mod", "modulo", "plus", "minus", "times", "choose"};
+    return (t.kind == TokenKind::PunctToken || t.kind == TokenKind::WordToken) && signs.count(t.text.empty() ? t.raw : t.text);
+}
+
+// Where the operation whose right operand is the value at `at` begins ("17" of "17 mod 5"): a
+// value, then signs and values, up to `at`; none where no sign and value stand right before it.
+std::optional<size_t> operation_ending_at(const QuestionTokens& t, size_t at) {
+    if (at >= t.size() || t[at].kind != TokenKind::NumberToken) return std::nullopt;
+    size_t begin = at;
+    while (begin >= 2 && arithmetic_sign(t[begin - 1]) && t[begin - 2].kind == TokenKind::NumberToken) begin -= 2;
+    if (begin == at) return std::nullopt;
+    return begin;
 }
 
 }  // namespace
@@ -122,7 +140,22 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
                                         const std::string w = ask_fold_word(t.text);
                                         return !own.count(w) && (c == index.capabilities.size() || !ask_capability_says(index, c, w));
                                     });
-    if (!nested) return Outer{chosen->key, std::nullopt};
+    if (!nested) return Outer{chosen->key, std::nullopt, std::nullopt};
+    // "17 mod 5 in base 2": the part opens on the operand of an operation written before it, so
+    // what follows its value is said of the whole operation, not a question of its own.
+    if (const std::optional<size_t> operation = operation_ending_at(tokens, from)) {
+        size_t clause = from + 1;
+        while (clause < to && (tokens[clause].kind == TokenKind::NumberToken || arithmetic_sign(tokens[clause])))
+            ++clause;
+        // The operation as written: a power worked out ("3^4" read as 81) is quoted as its power.
+        std::string written;
+        for (size_t k = *operation; k < clause; ++k)
+            written += (k > *operation && tokens[k].space_before ? " " : "") +
+                       (ask_is_written_power(tokens[k]) ? tokens[k].text : tokens[k].raw);
+        if (const std::string said = ask_typed_part(tokens, clause, to); !said.empty())
+            return Outer{chosen->key, std::nullopt,
+                         "the question says '" + said + "' of '" + written + "', which this reading does not account for"};
+    }
     const JsonValue read = ask_reply_to_words(pack, shared, around);
     const JsonValue* inputs = read.find("inputs");
     if (ask_reply_text(read, "capability") != chosen->key || !inputs || !inputs->is_object() || inputs->members().empty())

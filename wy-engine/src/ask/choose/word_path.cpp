@@ -102,7 +102,10 @@ JsonValue ask_reply_to_words(const ModelPack& pack, const std::shared_ptr<const 
             // number prime?") is the outer one's: its page opens, the part a value it does not read.
             if (std::optional<Outer> outer = ask_named_around(pack, index, tokens, *within)) {
                 // The part in the words of the capability the reply is on already is its wording.
-                if (outer->key == ask_reply_text(reply, "capability") && !outer->inner) return reply;
+                if (outer->key == ask_reply_text(reply, "capability") && !outer->inner && !outer->stops) return reply;
+                if (outer->stops)
+                    if (std::optional<JsonValue> opened = ask_reply_opened_on(pack, *index, tokens, reply, outer->key, outer->stops))
+                        return std::move(*opened);
                 // The part that holds the question's own asking clause is no question of its own.
                 bool asking = false;
                 for (size_t k = 0; k < tokens.size() && !asking; ++k)

@@ -3,6 +3,7 @@
 // range of a question and the JSON conversion and equality of input values.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "ask/forms.hpp"
@@ -117,6 +118,15 @@ std::optional<InputValue> float_input(std::string_view raw, double x) {
     return InputValue::floating(x);
 }
 
+// "1e3", "2.5E-4": a number token whose text writes its value with an exponent (read as digits
+// of a base above ten, its value is none).
+bool written_with_exponent(const QuestionToken& q) {
+    if (q.kind != TokenKind::NumberToken || !std::isfinite(q.value)) return false;
+    const size_t e = q.raw.find_first_of("eE");
+    return e != std::string::npos && e > 0 && std::isdigit(static_cast<unsigned char>(q.raw[e - 1])) &&
+           q.raw.find_first_not_of("0123456789+-.eE") == std::string::npos;
+}
+
 std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, const QuestionToken& q) {
     const double num = q.value;
     switch (how.kind) {
@@ -126,7 +136,10 @@ std::optional<InputValue> read_slot(const SlotHow& how, const QuestionToken& f, 
             return float_input(q.raw, num / 100);
         case SlotHow::Kind::NumberUnitText: {
             // A text takes a number's digits, but a power as written: "7^3" are no
-            // digits in base 8, whatever 7^3 is in base 10.
+            // digits in base 8, whatever 7^3 is in base 10. A number written with an
+            // exponent ("1e3") writes no digits of its own: whether it is 1000 or
+            // the digits "1e3" of a base that has them is not the form's to say.
+            if (written_with_exponent(q)) return std::nullopt;
             std::string text = ask_is_written_power(q) ? q.text : q.raw;
             if (how.negated) {
                 size_t signs = std::min(text.find_first_not_of('+'), text.size());

@@ -797,10 +797,10 @@ std::vector<std::string> unclaimed_stretches(const Reading& reading, const Quest
 // The reading with its doubt about the words a documented question was read
 // beside made from the account: of those stretches only the runs no step
 // claimed are quoted, each whole as typed. Where the account claims them all
-// the doubt goes (`all_claimed` set): the words are read, only not answered
-// through the documented question, which the message says where it has
-// nothing else to say.
-Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, bool& all_claimed) {
+// the doubt goes (`claimed_beside` set to what the message then says): the
+// words are read, only not answered through the documented question, which the
+// message says, quoting them, where it has nothing else to say.
+Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, std::optional<std::string>& claimed_beside) {
     Reading out = reading;
     const std::optional<std::string> said = ask_beside_documented(t, reading.beside);
     const auto doubt = said ? std::find(out.doubt.begin(), out.doubt.end(), *said) : out.doubt.end();
@@ -841,8 +841,32 @@ Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, boo
             i = std::max(e, i + 1);
         }
     }
-    if (std::optional<std::string> left = ask_beside_documented(t, unread)) *doubt = std::move(*left);
-    else out.doubt.erase(doubt), all_claimed = true;
+    if (std::optional<std::string> left = ask_beside_documented(t, unread)) {
+        *doubt = std::move(*left);
+        return out;
+    }
+    out.doubt.erase(doubt);
+    // The words beside, read but not answered through the documented question, quoted whole without
+    // the marks that part them from it ("d" of "RSA with ... exponent 7, what is d?"); a stretch of
+    // words of asking or of the capability's name alone ("Convert") says nothing the documented
+    // question does not.
+    std::vector<std::pair<size_t, size_t>> beside;
+    for (auto [first, last] : reading.beside) {
+        last = std::min(last, t.size());
+        while (first < last && t[first].kind == TokenKind::PunctToken) ++first;
+        while (last > first && t[last - 1].kind == TokenKind::PunctToken) --last;
+        bool telling = false;
+        for (size_t k = first; k < last; ++k) {
+            const ClaimRole role = reading.claims[k].role;
+            telling = telling || (role != ClaimRole::Asking && role != ClaimRole::Typography && role != ClaimRole::End &&
+                                  role != ClaimRole::Capability);
+        }
+        if (telling) beside.emplace_back(first, last);
+    }
+    if (const std::optional<std::string> quoted = ask_beside_documented(t, beside); quoted && quoted->rfind("the question says '", 0) == 0)
+        claimed_beside = "the question says " + quoted->substr(18, quoted->find("' beside a documented question") - 17) +
+                         " around a documented question, which this reading does not answer";
+    else claimed_beside = "the question is worded around a documented question in a way this reading does not answer";
     return out;
 }
 
@@ -850,7 +874,7 @@ Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, boo
 
 std::string ask_needs_message(std::string_view name, const Procedure* procedure, const Reading& given,
                               const QuestionTokens& question) {
-    bool beside_claimed = false;
+    std::optional<std::string> beside_claimed;
     const std::optional<Reading> accounted =
         given.beside.empty() ? std::nullopt : std::optional<Reading>(beside_as_accounted(given, question, beside_claimed));
     const Reading& reading = accounted ? *accounted : given;
@@ -1350,8 +1374,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         causes.push_back(said(reading.doubt.front()) || names_a_negation(reading.doubt.front()) ? as_held(reading.doubt.front())
                                                      : std::string("this reading does not tie what the question asks to a result "
                                                                    "of this capability"));
-    if (causes.empty() && beside_claimed)
-        causes.push_back("the question is worded around a documented question in a way this reading does not answer");
+    if (causes.empty() && beside_claimed) causes.push_back(*beside_claimed);
     // A number in words is quoted whole: "the number 'forty'" goes where
     // another cause quotes "the number 'forty two'"; so does a bare "'x100'
     // is not read" where another quotes "'0x100'".

@@ -25,6 +25,7 @@ std::optional<size_t> named_result(const Check& c) {
     std::optional<size_t> best;
     size_t best_score = 0;
     bool tie = false;
+    std::vector<size_t> scores(c.procedure.outputs.size(), 0);
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
         if (c.boolean(o) || a_count(c, o) || !names(c, o)) continue;
         const WordSet words = result_words(c, o);
@@ -37,10 +38,28 @@ std::optional<size_t> named_result(const Check& c) {
         size_t score = pieces == c.role.noun.words;
         for (const std::string& w : c.role.noun.words) score += words.count(w);
         for (const std::string& w : c.role.noun.of) score += 2 * words.count(w);
+        scores[o] = score;
         if (score > best_score) best = o, best_score = score, tie = false;
         else if (score == best_score) tie = true;
     }
-    return tie ? std::nullopt : best;
+    if (!tie || !best) return tie ? std::nullopt : best;
+    // Results the noun names alike are told apart by what the question says of the things
+    // ("which rows ... are true" of the true rows' indices, beside the value on every row): the one
+    // result whose words hold most of the question's other words.
+    std::optional<size_t> told;
+    size_t told_score = 0;
+    bool told_tie = false;
+    for (size_t o = 0; o < c.procedure.outputs.size(); ++o) {
+        if (c.boolean(o) || a_count(c, o) || !names(c, o) || scores[o] != best_score) continue;
+        const WordSet words = result_words(c, o);
+        size_t score = 0;
+        for (const std::string& w : words)
+            score += c.said.count(w) && !ask_is_stop_word(w) &&
+                     std::find(c.role.noun.words.begin(), c.role.noun.words.end(), w) == c.role.noun.words.end();
+        if (score > told_score) told = o, told_score = score, told_tie = false;
+        else if (score == told_score) told_tie = true;
+    }
+    return told_tie ? std::nullopt : told;
 }
 
 

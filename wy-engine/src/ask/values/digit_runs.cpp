@@ -42,7 +42,10 @@ std::optional<QuestionTokens> ask_with_digit_runs(const QuestionTokens& t) {
             return k < t.size() && t[k].kind == TokenKind::WordToken &&
                    std::none_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return c >= 'a' && c <= 'z'; });
         };
-        if (end == i || !digit_run_is_digits(run) || (end == i + 1 && t[i].kind == TokenKind::NumberToken) ||
+        // A number alone is no run, unless it holds a letter: "1e3", read as 1000, is digits too.
+        const bool number_alone = end == i + 1 && t[i].kind == TokenKind::NumberToken &&
+                                  std::none_of(t[i].raw.begin(), t[i].raw.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
+        if (end == i || !digit_run_is_digits(run) || number_alone ||
             (i > 0 && capitals_beside(i - 1)) || capitals_beside(end)) {
             out.push_back(t[i]);
             ++i;

@@ -11,6 +11,7 @@
 //   "Convert FF from hex"    -> "FF" one number token
 //   "Convert A to binary"    -> none (one letter is a word)
 //   "Convert GG to binary"   -> none (no run of digits)
+//   "Convert 1e3 from hex"   -> "1e3" one number token of no value (not 1000)
 #include <optional>
 
 #include "ask/tokens.hpp"
