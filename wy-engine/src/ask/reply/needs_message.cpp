@@ -200,6 +200,20 @@ bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
     return k + 1 == t.size() || t[k + 1].space_before || t[k + 1].kind == TokenKind::PunctToken;
 }
 
+// A mark glued after a value that makes another value of it: a factorial ("12!")
+// or a numeral of another script ("36\u00BD"). The value written is the number
+// with it; its digits alone are no value the question gives.
+bool value_glued_operation(const QuestionTokens& t, size_t k) {
+    if (k == 0 || k >= t.size() || t[k].space_before) return false;
+    if (t[k].raw == "!") return ask_factorial_at(t, k) || (t[k - 1].raw == "!" && k >= 2 && ask_factorial_at(t, k - 1));
+    if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) return false;
+    for (size_t pos = 0; pos < t[k].raw.size();) {
+        const char32_t c = utf8_decode_at(t[k].raw, pos);
+        if (c >= 0x80 && ask_is_numeric(c)) return true;
+    }
+    return false;
+}
+
 // The unplaced values written as the causes name them: "the value 12", or
 // quoted where one is glued to a mark ("'4\u03053'").
 // `count`: how many values the clause names, which may be fewer than those left unplaced.
@@ -270,10 +284,11 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         if (!signed_number && (dotted_piece(i) || piece_after)) marked = true;
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
-                   (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end) ||
-                    (marked && value(end) && !reading.read[end])))
+                   (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || value_glued_operation(t, end) ||
+                    glued_word(end) || (marked && value(end) && !reading.read[end])))
             {
-                marked = marked || value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end);
+                marked = marked || value_glued_mark(t[end]) || value_glued_quote_mark(t, end) ||
+                         value_glued_operation(t, end) || glued_word(end);
                 // A full stop glued to the last word ends the sentence ("the 101st."): not the value's.
                 const bool last = end + 1 == t.size() || t[end + 1].space_before;
                 text += last && t[end].raw.size() > 1 && t[end].raw.ends_with(".") ? t[end].raw.substr(0, t[end].raw.size() - 1) : t[end].raw;
