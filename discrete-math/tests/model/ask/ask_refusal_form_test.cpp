@@ -49,6 +49,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Source: https://example.com/q?n=12 Is 13 prime?", R"({"n":13})", "'//example"},
         {"Use the Chinese remainder theorem with residues [2, 3k, 2] and moduli [3, 5, 7].", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
+        // The interval a count runs over is no list an input takes.
+        {"How many integers from [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
         // A vulgar fraction glued to digits makes another value: the digits alone are not prefilled.
         {"What is phi(36\u00BD)?", "{}", "does not give"},
         {"Find the RSA private key d for p = 11, q = 13 and e = 7\u00BD.", R"({"p":11,"q":13})", "does not give"},
