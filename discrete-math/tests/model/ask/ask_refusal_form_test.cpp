@@ -400,6 +400,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 5!! prime?", "the number '5!!' is not read", "'5!' is"},
         {"Is 97\u00BD prime?", "the number '97\u00BD' is not read", "the value 97"},
         {"What is 2^10! mod 9?", "'2^10!'", "1024"},
+        // A sign is quoted with the value it is written in, never alone.
+        {"Is 9\u00B77 prime?", "'9\u00B77' is arithmetic", "about '\u00B7'"},
+        {"What is 17 + 2 mod 5?", "'17 + 2' is arithmetic", "about '+'"},
         // The stretch a count runs over is no list an input takes.
         {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "not read", "'[1, 200]' is not read as"},
         // A count asked names no result that is one of the things counted.

@@ -1374,7 +1374,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // accounted for ("'Wie'" of "'Wie viele Halsketten mit'", "the asked 'Mi'"
     // of "'Mi amigo'") is that stretch's: said once, by the stretch.
     const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
+    // So is a sign quoted alone as asked about inside a value another cause quotes whole ("'\u00B7'" of
+    // "'9\u00B7 7' is arithmetic"): the sign is that value's.
     const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
+    const auto asks_about_sign = [&](const std::string& c) {
+        if (c.rfind("the question asks about '", 0) != 0) return false;
+        const std::vector<QuestionToken> q = ask_tokenize(first_quote(c));
+        size_t signs = 0, others = 0;
+        for (const QuestionToken& t : q) {
+            if (t.raw == "'") continue;
+            (t.kind == TokenKind::PunctToken ? signs : others) += 1;
+        }
+        return signs == 1 && others == 0;
+    };
     // A word that multiplies a value ("twice 7", "half of 100") is no number written in words: only
     // that it is not read is known, and a cause quoting the value with it says so whole.
     for (std::string& c : causes) {
@@ -1389,7 +1401,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // Each cause is held against every other: the words each quotes are cut once.
     std::vector<std::optional<std::vector<std::string>>> all_quoted(all_causes.size());
     std::erase_if(causes, [&](const std::string& c) {
-        const bool inside_stretch = says_stretch(c) || of_one_word(c);
+        const bool sign = asks_about_sign(c);
+        const bool inside_stretch = says_stretch(c) || of_one_word(c) || sign;
         if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
         const std::vector<std::string> part = words_quoted(c);
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
@@ -1397,7 +1410,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             // the word is that value's, not a number of its own.
             const bool value_unread = other.rfind("'", 0) == 0 && other.find("' is not read as ") != std::string::npos;
             if (other == c || (in_words(c) && !in_words(other) && !value_unread)) return false;
-            if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
+            if (!in_words(c) && !bare_unread(c) && !sign && !says_stretch(other)) return false;
             std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
             if (!kept) kept = words_quoted(other);
             const std::vector<std::string>& whole = *kept;
