@@ -400,6 +400,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 5!! prime?", "the number '5!!' is not read", "'5!' is"},
         {"Is 97\u00BD prime?", "the number '97\u00BD' is not read", "the value 97"},
         {"What is 2^10! mod 9?", "'2^10!'", "1024"},
+        // A base written as a subscript is quoted with its digits: the question gives no value 2 of its own.
+        {"Is 97\u2082 prime?", "'97\u2082' is not read as n", "the values 97 and 2"},
+        {"Convert 123_8 to base 10.", "'123_8'", "the values 123, 8"},
         // A sign is quoted with the value it is written in, never alone.
         {"Is 9\u00B77 prime?", "'9\u00B77' is arithmetic", "about '\u00B7'"},
         {"What is 17 + 2 mod 5?", "'17 + 2' is arithmetic", "about '+'"},

@@ -200,12 +200,14 @@ bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
     return k + 1 == t.size() || t[k + 1].space_before || t[k + 1].kind == TokenKind::PunctToken;
 }
 
-// A mark glued after a value that makes another value of it: a factorial ("12!")
-// or a numeral of another script ("36\u00BD"). The value written is the number
+// A mark glued after a value that makes another value of it: a factorial ("12!"),
+// a subscript base or a numeral of another script ("36\u00BD"). The value written is the number
 // with it; its digits alone are no value the question gives.
 bool value_glued_operation(const QuestionTokens& t, size_t k) {
     if (k == 0 || k >= t.size() || t[k].space_before) return false;
     if (t[k].raw == "!") return ask_factorial_at(t, k) || (t[k - 1].raw == "!" && k >= 2 && ask_factorial_at(t, k - 1));
+    // A base written as a subscript ("101_2", "97\u2082"): the digits are read in it.
+    if (t[k].raw == "_") return k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::NumberToken;
     if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) return false;
     for (size_t pos = 0; pos < t[k].raw.size();) {
         const char32_t c = utf8_decode_at(t[k].raw, pos);
