@@ -257,8 +257,23 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // Digits a combining mark stands between ("6\u03055"): the value written begins
         // at the digits before the mark, though a step read those alone.
         bool marked = false;
+        // Digits a comma is glued between ("1,5", "9\u201A7"): one written run, a decimal comma or a list
+        // typed without blanks, quoted whole; never one of its numbers alone.
+        // A run in brackets ("{1,2,3,4}") is a set or a list, quoted with its brackets where it is said.
+        const auto is_comma = [&](size_t k) { return t[k].raw == "," || t[k].raw == "\u201A"; };
+        size_t run_first = i;
+        while (run_first >= 2 && !t[run_first].space_before && is_comma(run_first - 1) && !t[run_first - 1].space_before &&
+               value(run_first - 2))
+            run_first -= 2;
+        const bool bracketed = run_first > 0 && !t[run_first].space_before &&
+                               (t[run_first - 1].raw == "{" || t[run_first - 1].raw == "(" || t[run_first - 1].raw == "[");
+        const auto glued_comma = [&](size_t k) {
+            return !bracketed && k > 0 && k + 1 < t.size() && is_comma(k) && !t[k].space_before && !t[k + 1].space_before &&
+                   value(k - 1) && value(k + 1);
+        };
         if (!signed_number)
-            for (size_t b = i; b >= 2 && !t[b].space_before && value_glued_mark(t[b - 1]) && !t[b - 1].space_before && value(b - 2);
+            for (size_t b = i; b >= 2 && !t[b].space_before && (value_glued_mark(t[b - 1]) || glued_comma(b - 1)) &&
+                               !t[b - 1].space_before && value(b - 2);
                  b -= 2) {
                 text = ask_as_written(t[b - 2]) + t[b - 1].raw + text;
                 marked = true;
@@ -287,10 +302,10 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
                    (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || value_glued_operation(t, end) ||
-                    glued_word(end) || (marked && value(end) && !reading.read[end])))
+                    glued_comma(end) || glued_word(end) || (marked && value(end) && !reading.read[end])))
             {
                 marked = marked || value_glued_mark(t[end]) || value_glued_quote_mark(t, end) ||
-                         value_glued_operation(t, end) || glued_word(end);
+                         value_glued_operation(t, end) || glued_comma(end) || glued_word(end);
                 // A full stop glued to the last word ends the sentence ("the 101st."): not the value's.
                 const bool last = end + 1 == t.size() || t[end + 1].space_before;
                 text += last && t[end].raw.size() > 1 && t[end].raw.ends_with(".") ? t[end].raw.substr(0, t[end].raw.size() - 1) : t[end].raw;
