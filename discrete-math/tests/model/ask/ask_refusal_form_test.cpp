@@ -406,6 +406,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Digits a comma is glued between are one run as typed, never one of its numbers alone.
         {"How many primes below 1,5?", "'1,5' is not read as x", "the value 5"},
         {"Is 9\u201A7 prime?", "'9\u201A7' is not read as n", "the values 9 and 7"},
+        // An ordinal's suffix glued on by an apostrophe is quoted with its value.
+        {"What is the 10\u2019th prime?", "'10\u2019th' is not read as n", "the value 10"},
         // A sign is quoted with the value it is written in, never alone.
         {"Is 9\u00B77 prime?", "'9\u00B77' is arithmetic", "about '\u00B7'"},
         {"What is 17 + 2 mod 5?", "'17 + 2' is arithmetic", "about '+'"},

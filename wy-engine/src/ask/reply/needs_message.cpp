@@ -282,9 +282,11 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // A combining mark after the value is on it, with the unread digits glued after the mark;
         // so are letters glued to it ("10k", "10k-th"): the value written is the whole stretch,
         // not the digits alone.
+        // So is a word glued on by an apostrophe ("10\u2019th").
         const auto glued_word = [&](size_t k) {
+            const bool joins = t[k].raw == "-" || t[k].raw == "'" || t[k].raw == "\u2019";
             return t[k].kind == TokenKind::WordToken ||
-                   (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
+                   (joins && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
         };
         // A number glued after a value or a word by its point (".3" of "1.2.3", ".0" of "v2.0") is a piece
         // of one written run, a version or a range's end: the run is quoted whole, never the piece.
