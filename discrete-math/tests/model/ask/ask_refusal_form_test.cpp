@@ -406,6 +406,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // Digits a comma is glued between are one run as typed, never one of its numbers alone.
         {"How many primes below 1,5?", "'1,5' is not read as x", "the value 5"},
         {"Is 9\u201A7 prime?", "'9\u201A7' is not read as n", "the values 9 and 7"},
+        // A value a sign joins to a call works on the call's value: the arithmetic is quoted whole.
+        {"What is gcd(12, 18)\u00B72?", "'gcd(12, 18)\u00B72' is arithmetic", "has no place"},
+        {"What is C(10, 3) + 1?", "'C(10, 3) + 1' is arithmetic", "the value 1"},
         // An ordinal's suffix glued on by an apostrophe is quoted with its value.
         {"What is the 10\u2019th prime?", "'10\u2019th' is not read as n", "the value 10"},
         // A sign is quoted with the value it is written in, never alone.

@@ -235,10 +235,33 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
     auto value = [&](size_t k) {
         return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
     };
+    std::optional<WrittenValues> written;  // the calls, worked out only where a value stands beside one
     for (size_t i = 0; i < t.size(); ++i) {
         // A value the account claims as an input's is placed, whatever step read it.
         const bool claimed = i < reading.claims.size() && reading.claims[i].role == ClaimRole::Value;
         if (!value(i) || reading.read[i] || claimed || (i < quoted.size() && quoted[i])) continue;
+        // A value a sign joins to a call ("gcd(12, 18)\u00B72", "2 + gcd(12, 18)") works on the call's
+        // value: the arithmetic is quoted whole, the value no number of its own.
+        const bool call_before = i >= 2 && arithmetic(t[i - 1]) && t[i - 2].raw.ends_with(")");
+        const bool call_after = i + 2 < t.size() && arithmetic(t[i + 1]) && t[i + 2].kind == TokenKind::WordToken;
+        if ((call_before || call_after) && !ask_subscript_index_at(t, i)) {
+            if (!written) written = ask_written_values(t);
+            const WrittenCall* call = nullptr;
+            for (const WrittenCall& c : written->calls)
+                if ((call_before && c.last == i - 1) || (call_after && c.first == i + 2)) call = &c;
+            // A call whose name no step read ("nextprime(100) - 1") is said as that name, not read.
+            const auto named = [&](size_t k) {
+                return k < reading.claims.size() && (reading.claims[k].role == ClaimRole::Capability ||
+                                                     reading.claims[k].role == ClaimRole::Result);
+            };
+            if (call && named(call->name)) {
+                const size_t b = call_before ? call->first : i, e = call_before ? i + 1 : call->last;
+                std::string text;
+                for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+                out.expressions.push_back(text_echo(text));
+                continue;
+            }
+        }
         size_t end = i + 1;
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
