@@ -102,7 +102,7 @@ TEST(AskQuestionForm, EqualsSignAtTheEndAsksTheValueBeforeIt) {
         {"C(100, 3) = ?", "combinations", "combinations", "161700"},
         {"gcd(12, 18) =", "gcd_lcm", "gcd", "6"},
         {"the totient of 48 = ??", "euler_phi", "phi", "16"},
-        {"phi(48) + 1 = ?", "euler_phi", nullptr, nullptr, "'+'"},
+        {"phi(48) + 1 = ?", "euler_phi", nullptr, nullptr, "'phi(48) + 1' is arithmetic"},
         {"gcd(12, 18)^2 = ?", "gcd_lcm", nullptr, nullptr, "gcd(12, 18)^2"},
         {"phi(48)! = ?", "euler_phi", nullptr, nullptr, "phi(48)!"},
     };

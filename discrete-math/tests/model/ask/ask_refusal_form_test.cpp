@@ -49,6 +49,12 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Source: https://example.com/q?n=12 Is 13 prime?", R"({"n":13})", "'//example"},
         {"Use the Chinese remainder theorem with residues [2, 3k, 2] and moduli [3, 5, 7].", "{}", "does not give"},
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
+        // The interval a count runs over is no list an input takes.
+        {"How many integers from [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
+        // A vulgar fraction glued to digits makes another value: the digits alone are not prefilled.
+        {"What is phi(36\u00BD)?", "{}", "does not give"},
+        {"Find the RSA private key d for p = 11, q = 13 and e = 7\u00BD.", R"({"p":11,"q":13})", "does not give"},
+        {"Encrypt HELLO with a Caesar shift of 5\u00BD.", R"({"message":"HELLO","mode":"encrypt"})", "does not give"},
         // A question of something made of a value given before asks of another number.
         {"Here is a number: 561. Is its square prime?", "{}", "has no place"},
         {"Here is a number: 561. Is half of it prime?", "{}", "has no place"},
@@ -399,6 +405,25 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // clause ends with, turns nothing asked.
         {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
         {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
+        // A number with a factorial or a fraction glued to it is quoted whole as typed, never its digits alone.
+        {"Is 12! prime?", "the number '12!' is not read", "the value 12"},
+        {"Is 5!! prime?", "the number '5!!' is not read", "'5!' is"},
+        {"Is 97\u00BD prime?", "the number '97\u00BD' is not read", "the value 97"},
+        {"What is 2^10! mod 9?", "'2^10!'", "1024"},
+        // A base written as a subscript is quoted with its digits: the question gives no value 2 of its own.
+        {"Is 97\u2082 prime?", "'97\u2082' is not read as n", "the values 97 and 2"},
+        {"Convert 123_8 to base 10.", "'123_8'", "the values 123, 8"},
+        // Digits a comma is glued between are one run as typed, never one of its numbers alone.
+        {"How many primes below 1,5?", "'1,5' is not read as x", "the value 5"},
+        {"Is 9\u201A7 prime?", "'9\u201A7' is not read as n", "the values 9 and 7"},
+        // A value a sign joins to a call works on the call's value: the arithmetic is quoted whole.
+        {"What is gcd(12, 18)\u00B72?", "'gcd(12, 18)\u00B72' is arithmetic", "has no place"},
+        {"What is C(10, 3) + 1?", "'C(10, 3) + 1' is arithmetic", "the value 1"},
+        // An ordinal's suffix glued on by an apostrophe is quoted with its value.
+        {"What is the 10\u2019th prime?", "'10\u2019th' is not read as n", "the value 10"},
+        // A sign is quoted with the value it is written in, never alone.
+        {"Is 9\u00B77 prime?", "'9\u00B77' is arithmetic", "about '\u00B7'"},
+        {"What is 17 + 2 mod 5?", "'17 + 2' is arithmetic", "about '+'"},
         // The stretch a count runs over is no list an input takes.
         {"Count the integers in [1, 200] that are divisible by 2, 3 and 5.", "not read", "'[1, 200]' is not read as"},
         // A count asked names no result that is one of the things counted.

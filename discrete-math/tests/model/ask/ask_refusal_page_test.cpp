@@ -68,10 +68,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",
          "the question is worded around a documented question"},
         // A value written as arithmetic is not the number meant: not left in the form.
-        {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "the question asks about '*'"},
+        {"Is 12 * 7 + 1 a prime number?", "is_prime", "{}", "'12 * 7 + 1' is arithmetic"},
         // Arithmetic beside "mod" stands for the one number it writes: its remainder, or a power's.
-        {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "the question asks about '\u00D7'"},
-        {"3^100 + 2 mod 5", "mod_reduce", "{}", "the question asks about '+'"},
+        {"What is 8 \u00D7 9 mod 7?", "mod_reduce", "{}", "'8 \u00D7 9' is arithmetic"},
+        {"3^100 + 2 mod 5", "mod_reduce", "{}", "the number '3^100 + 2' is not read"},
         {"What is 2^(2^100) mod 7?", "mod_pow", "{}", "'2^100' is arithmetic"},
         {"What is 2^2^2^2^2^2 mod 7?", "mod_pow", "{}", "'2^2^2^2^2^2' is arithmetic"},  // a tower never worked out
         // A question asked of another one written inside it is the outer one's; the inner is not worked out,

@@ -477,7 +477,7 @@ void unreadable_numbers(Account& a) {
                                                             [](bool r) { return r; }) &&
                 !a.reading.read.empty())
                 continue;
-            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+            a.doubt("the number '" + ask_written_text(a.t, u.first, u.last) + "' is not read");
             // Nor is it left in the form for the user to take as read.
             const double written_value = a.t[u.token].value;
             take_off_inputs(a, [&](const NamedInput& in) { return account_number_of(in.value) == written_value; });
@@ -490,7 +490,13 @@ void unreadable_numbers(Account& a) {
             if (ask_char_count(w) > 1 && a.own_word(w)) continue;
             a.doubt("the entry '" + written(a.t, u.first, u.last) + "' of the list is not a number");
         } else {
-            a.doubt("the number '" + written(a.t, u.first, u.last) + "' is not read");
+            a.doubt("the number '" + ask_written_text(a.t, u.first, u.last) + "' is not read");
+            // The digits a numeral of another script is glued after ("36" of "36½") are no value of
+            // their own: a step that took them alone leaves nothing of them in the form.
+            if (u.first < u.token && a.t[u.first].kind == TokenKind::NumberToken && has_foreign_digit(a.t[u.token].raw)) {
+                const double digits = a.t[u.first].value;
+                take_off_inputs(a, [&](const NamedInput& in) { return account_number_of(in.value) == digits; });
+            }
         }
         a.read[u.token] = true;
     }

@@ -92,6 +92,22 @@ bool place_by_words(InputReaderState& s, const std::vector<const InputDecl*>& in
 
 }  // namespace
 
+namespace {
+
+// Two entries in square brackets, the lower first, right after "from": the interval a count runs
+// over ("the integers from [1, 100]").
+bool stretch_counted_from(const QuestionTokens& t, size_t i) {
+    if (i == 0 || t[i - 1].kind != TokenKind::WordToken || !t[i].raw.starts_with('[')) return false;
+    if (t[i - 1].text != "from") return false;
+    const std::optional<JsonValue> list = ask_read_list_literal(t[i].raw);
+    if (!list || !list->is_array() || list->items().size() != 2) return false;
+    const JsonValue& low = list->items()[0];
+    const JsonValue& high = list->items()[1];
+    return low.is_number() && high.is_number() && std::stod(low.number_text()) < std::stod(high.number_text());
+}
+
+}  // namespace
+
 void ask_find_lists(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     bool has_list_input = false;
@@ -103,6 +119,10 @@ void ask_find_lists(InputReaderState& s) {
         if (t[b].kind == TokenKind::ListToken && b > 0 && !t[b].space_before && t[b - 1].kind == TokenKind::WordToken &&
             t[b - 1].raw.ends_with('_')) {
             // A list glued to a name's "_" ("K_{2,3}") is that name's indices: no list the question gives.
+            s.used[b] = true;
+            ++s.reading.unread;
+        } else if (t[b].kind == TokenKind::ListToken && stretch_counted_from(t, b)) {
+            // "the integers from [1, 100]": the ends of the numbers counted over, no list an input takes.
             s.used[b] = true;
             ++s.reading.unread;
         } else if (t[b].kind == TokenKind::ListToken) {

@@ -200,6 +200,22 @@ bool value_glued_quote_mark(const QuestionTokens& t, size_t k) {
     return k + 1 == t.size() || t[k + 1].space_before || t[k + 1].kind == TokenKind::PunctToken;
 }
 
+// A mark glued after a value that makes another value of it: a factorial ("12!"),
+// a subscript base or a numeral of another script ("36\u00BD"). The value written is the number
+// with it; its digits alone are no value the question gives.
+bool value_glued_operation(const QuestionTokens& t, size_t k) {
+    if (k == 0 || k >= t.size() || t[k].space_before) return false;
+    if (t[k].raw == "!") return ask_factorial_at(t, k) || (t[k - 1].raw == "!" && k >= 2 && ask_factorial_at(t, k - 1));
+    // A base written as a subscript ("101_2", "97\u2082"): the digits are read in it.
+    if (t[k].raw == "_") return k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::NumberToken;
+    if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) return false;
+    for (size_t pos = 0; pos < t[k].raw.size();) {
+        const char32_t c = utf8_decode_at(t[k].raw, pos);
+        if (c >= 0x80 && ask_is_numeric(c)) return true;
+    }
+    return false;
+}
+
 // The unplaced values written as the causes name them: "the value 12", or
 // quoted where one is glued to a mark ("'4\u03053'").
 // `count`: how many values the clause names, which may be fewer than those left unplaced.
@@ -219,10 +235,33 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
     auto value = [&](size_t k) {
         return k < t.size() && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken);
     };
+    std::optional<WrittenValues> written;  // the calls, worked out only where a value stands beside one
     for (size_t i = 0; i < t.size(); ++i) {
         // A value the account claims as an input's is placed, whatever step read it.
         const bool claimed = i < reading.claims.size() && reading.claims[i].role == ClaimRole::Value;
         if (!value(i) || reading.read[i] || claimed || (i < quoted.size() && quoted[i])) continue;
+        // A value a sign joins to a call ("gcd(12, 18)\u00B72", "2 + gcd(12, 18)") works on the call's
+        // value: the arithmetic is quoted whole, the value no number of its own.
+        const bool call_before = i >= 2 && arithmetic(t[i - 1]) && t[i - 2].raw.ends_with(")");
+        const bool call_after = i + 2 < t.size() && arithmetic(t[i + 1]) && t[i + 2].kind == TokenKind::WordToken;
+        if ((call_before || call_after) && !ask_subscript_index_at(t, i)) {
+            if (!written) written = ask_written_values(t);
+            const WrittenCall* call = nullptr;
+            for (const WrittenCall& c : written->calls)
+                if ((call_before && c.last == i - 1) || (call_after && c.first == i + 2)) call = &c;
+            // A call whose name no step read ("nextprime(100) - 1") is said as that name, not read.
+            const auto named = [&](size_t k) {
+                return k < reading.claims.size() && (reading.claims[k].role == ClaimRole::Capability ||
+                                                     reading.claims[k].role == ClaimRole::Result);
+            };
+            if (call && named(call->name)) {
+                const size_t b = call_before ? call->first : i, e = call_before ? i + 1 : call->last;
+                std::string text;
+                for (size_t k = b; k < e; ++k) text += (k > b && t[k].space_before ? " " : "") + ask_as_written(t[k]);
+                out.expressions.push_back(text_echo(text));
+                continue;
+            }
+        }
         size_t end = i + 1;
         // "F_7^3": the power is on F_7's value; its subscript 7 is a value alone.
         while (!ask_subscript_index_at(t, i) && end + 1 < t.size() && arithmetic(t[end]) && value(end + 1)) end += 2;
@@ -241,8 +280,23 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // Digits a combining mark stands between ("6\u03055"): the value written begins
         // at the digits before the mark, though a step read those alone.
         bool marked = false;
+        // Digits a comma is glued between ("1,5", "9\u201A7"): one written run, a decimal comma or a list
+        // typed without blanks, quoted whole; never one of its numbers alone.
+        // A run in brackets ("{1,2,3,4}") is a set or a list, quoted with its brackets where it is said.
+        const auto is_comma = [&](size_t k) { return t[k].raw == "," || t[k].raw == "\u201A"; };
+        size_t run_first = i;
+        while (run_first >= 2 && !t[run_first].space_before && is_comma(run_first - 1) && !t[run_first - 1].space_before &&
+               value(run_first - 2))
+            run_first -= 2;
+        const bool bracketed = run_first > 0 && !t[run_first].space_before &&
+                               (t[run_first - 1].raw == "{" || t[run_first - 1].raw == "(" || t[run_first - 1].raw == "[");
+        const auto glued_comma = [&](size_t k) {
+            return !bracketed && k > 0 && k + 1 < t.size() && is_comma(k) && !t[k].space_before && !t[k + 1].space_before &&
+                   value(k - 1) && value(k + 1);
+        };
         if (!signed_number)
-            for (size_t b = i; b >= 2 && !t[b].space_before && value_glued_mark(t[b - 1]) && !t[b - 1].space_before && value(b - 2);
+            for (size_t b = i; b >= 2 && !t[b].space_before && (value_glued_mark(t[b - 1]) || glued_comma(b - 1)) &&
+                               !t[b - 1].space_before && value(b - 2);
                  b -= 2) {
                 text = ask_as_written(t[b - 2]) + t[b - 1].raw + text;
                 marked = true;
@@ -251,9 +305,11 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         // A combining mark after the value is on it, with the unread digits glued after the mark;
         // so are letters glued to it ("10k", "10k-th"): the value written is the whole stretch,
         // not the digits alone.
+        // So is a word glued on by an apostrophe ("10\u2019th").
         const auto glued_word = [&](size_t k) {
+            const bool joins = t[k].raw == "-" || t[k].raw == "'" || t[k].raw == "\u2019";
             return t[k].kind == TokenKind::WordToken ||
-                   (t[k].raw == "-" && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
+                   (joins && k + 1 < t.size() && !t[k + 1].space_before && t[k + 1].kind == TokenKind::WordToken);
         };
         // A number glued after a value or a word by its point (".3" of "1.2.3", ".0" of "v2.0") is a piece
         // of one written run, a version or a range's end: the run is quoted whole, never the piece.
@@ -270,10 +326,11 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
         if (!signed_number && (dotted_piece(i) || piece_after)) marked = true;
         if (end == i + 1 && !signed_number)
             while (end < t.size() && !t[end].space_before &&
-                   (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end) ||
-                    (marked && value(end) && !reading.read[end])))
+                   (value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || value_glued_operation(t, end) ||
+                    glued_comma(end) || glued_word(end) || (marked && value(end) && !reading.read[end])))
             {
-                marked = marked || value_glued_mark(t[end]) || value_glued_quote_mark(t, end) || glued_word(end);
+                marked = marked || value_glued_mark(t[end]) || value_glued_quote_mark(t, end) ||
+                         value_glued_operation(t, end) || glued_comma(end) || glued_word(end);
                 // A full stop glued to the last word ends the sentence ("the 101st."): not the value's.
                 const bool last = end + 1 == t.size() || t[end + 1].space_before;
                 text += last && t[end].raw.size() > 1 && t[end].raw.ends_with(".") ? t[end].raw.substr(0, t[end].raw.size() - 1) : t[end].raw;
@@ -1392,7 +1449,19 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // accounted for ("'Wie'" of "'Wie viele Halsketten mit'", "the asked 'Mi'"
     // of "'Mi amigo'") is that stretch's: said once, by the stretch.
     const auto says_stretch = [](const std::string& c) { return c.rfind("the question says '", 0) == 0; };
+    // So is a sign quoted alone as asked about inside a value another cause quotes whole ("'\u00B7'" of
+    // "'9\u00B7 7' is arithmetic"): the sign is that value's.
     const auto of_one_word = [](const std::string& c) { return c.rfind("the asked '", 0) == 0; };
+    const auto asks_about_sign = [&](const std::string& c) {
+        if (c.rfind("the question asks about '", 0) != 0) return false;
+        const std::vector<QuestionToken> q = ask_tokenize(first_quote(c));
+        size_t signs = 0, others = 0;
+        for (const QuestionToken& t : q) {
+            if (t.raw == "'") continue;
+            (t.kind == TokenKind::PunctToken ? signs : others) += 1;
+        }
+        return signs == 1 && others == 0;
+    };
     // A word that multiplies a value ("twice 7", "half of 100") is no number written in words: only
     // that it is not read is known, and a cause quoting the value with it says so whole.
     for (std::string& c : causes) {
@@ -1407,7 +1476,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     // Each cause is held against every other: the words each quotes are cut once.
     std::vector<std::optional<std::vector<std::string>>> all_quoted(all_causes.size());
     std::erase_if(causes, [&](const std::string& c) {
-        const bool inside_stretch = says_stretch(c) || of_one_word(c);
+        const bool sign = asks_about_sign(c);
+        const bool inside_stretch = says_stretch(c) || of_one_word(c) || sign;
         if (!in_words(c) && !bare_unread(c) && !inside_stretch) return false;
         const std::vector<std::string> part = words_quoted(c);
         return !part.empty() && std::any_of(all_causes.begin(), all_causes.end(), [&](const std::string& other) {
@@ -1415,7 +1485,7 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             // the word is that value's, not a number of its own.
             const bool value_unread = other.rfind("'", 0) == 0 && other.find("' is not read as ") != std::string::npos;
             if (other == c || (in_words(c) && !in_words(other) && !value_unread)) return false;
-            if (!in_words(c) && !bare_unread(c) && !says_stretch(other)) return false;
+            if (!in_words(c) && !bare_unread(c) && !sign && !says_stretch(other)) return false;
             std::optional<std::vector<std::string>>& kept = all_quoted[static_cast<size_t>(&other - all_causes.data())];
             if (!kept) kept = words_quoted(other);
             const std::vector<std::string>& whole = *kept;
