@@ -2,6 +2,9 @@
 #include "ask/word_sets.hpp"
 
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 
 #include "ask/ask_index.hpp"
 #include "ask/question_memo.hpp"
@@ -9,7 +12,11 @@
 
 namespace wy {
 
-WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
+namespace {
+
+constexpr size_t kInputWordsKept = 4096;  // symbols and meanings whose words are kept per thread
+
+WordSet input_words_of(std::string_view symbol, std::string_view meaning) {
     WordSet set = ask_word_set(ask_words(meaning));
     std::string lower = ask_lower(symbol);
     size_t start = 0;
@@ -22,6 +29,25 @@ WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
     }
 }
 
+}  // namespace
+
+WordSet ask_input_words(std::string_view symbol, std::string_view meaning) {
+    // The readers ask the words of the model's own inputs and results on every
+    // reading of every capability: each symbol's and meaning's words are kept,
+    // per thread, for the ones met last.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    thread_local std::unordered_map<std::string, WordSet, Hash, std::equal_to<>> kept;
+    std::string key = std::to_string(symbol.size());  // the symbol's length first: no two pairs share a key
+    key.push_back(':');
+    key.append(symbol).append(meaning);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    if (kept.size() >= kInputWordsKept) kept.clear();
+    return kept.emplace(std::move(key), input_words_of(symbol, meaning)).first->second;
+}
+
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word) {
     const std::string_view same = ask_same_qualifier(word);
     for (const WordField& f : capabilities[c].word_fields)
@@ -32,17 +58,19 @@ bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, siz
 namespace {
 
 // Each reading of a question and each capability's account of it asks for the same tokens' words.
-thread_local AskTokensMemo<WordSet> t_question_word_sets;
+thread_local AskTokensMemo<std::shared_ptr<const WordSet>> t_question_word_sets;
 
 }  // namespace
 
-WordSet ask_question_word_set(const QuestionTokens& tokens) {
+std::shared_ptr<const WordSet> ask_question_word_set_shared(const QuestionTokens& tokens) {
     return t_question_word_sets.get(tokens, [&] {
-        WordSet set;
-        for (const std::string& w : ask_word_pieces(tokens)) set.insert(ask_fold_word(w));
-        return set;
+        auto set = std::make_shared<WordSet>();
+        for (const std::string& w : ask_word_pieces(tokens)) set->insert(ask_fold_word(w));
+        return std::shared_ptr<const WordSet>(std::move(set));
     });
 }
+
+WordSet ask_question_word_set(const QuestionTokens& tokens) { return *ask_question_word_set_shared(tokens); }
 
 std::string ask_word_stem(std::string_view folded) {
     std::string w(folded);

@@ -7,6 +7,7 @@
 //   ask_input_words("n_items", "number of items")  -> {"number", "item", "n"}
 //   ask_word_stem("flipping")                      -> "flip"
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@ WordSet ask_input_words(std::string_view symbol, std::string_view meaning);
 bool ask_capability_has_word(const std::vector<AskCapability>& capabilities, size_t c, const std::string& word);
 // Every word piece of the question, folded.
 WordSet ask_question_word_set(const QuestionTokens& tokens);
+// The same set, shared with the other readers of the same tokens: no copy made.
+std::shared_ptr<const WordSet> ask_question_word_set_shared(const QuestionTokens& tokens);
 
 // The word without the endings of its forms ("flipping", "flips" and
 // "flipped" are "flip"; "rotate" and "rotated" are "rotat"), so a condition

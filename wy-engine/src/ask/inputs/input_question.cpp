@@ -44,7 +44,7 @@ const std::vector<std::string>& InputQuestion::word_pieces() const {
 }
 
 const WordSet& InputQuestion::words() const {
-    if (!words_) words_ = ask_question_word_set(tokens_);
+    if (!words_) words_ = ask_question_word_set_shared(tokens_);
     return *words_;
 }
 

@@ -65,7 +65,7 @@ public:
 private:
     const QuestionTokens tokens_;
     mutable std::optional<std::vector<std::string>> word_pieces_;
-    mutable std::optional<WordSet> words_;
+    mutable std::shared_ptr<const WordSet> words_;  // shared with the other readings of the same tokens
     mutable std::optional<AskedOfQuestion> asked_;
     mutable std::optional<bool> typed_in_capitals_;
     mutable std::optional<AskedQuantity> asked_quantity_;

@@ -1146,22 +1146,23 @@ PartVerdict part_verdict(const MeaningWords& words, const AskIndex& index, const
     for (size_t i = first; i < last && !apology; ++i)
         apology = t[i].kind == TokenKind::WordToken && ask_asker_word_class(ask_without_apostrophes(t[i].text)) == AskerWord::Exchange;
     if (!apology && !opening_unknown) return verdict;
-    QuestionTokens mended = t;  // the whole question, so that the part is judged where it stands
+    // The whole question, so that the part is judged where it stands; copied
+    // only once a word of the part is mended, as few parts have one.
+    std::optional<QuestionTokens> mended;
     std::vector<std::pair<std::string, std::vector<std::string>>> suggested_topic_words;
-    bool changed = false;
     for (size_t i = first; i < last; ++i) {
         if (t[i].kind != TokenKind::WordToken) continue;
         const TypedAs& typed = outside.typed_as(words, index, i, apology);
         if (typed.meant.empty()) continue;
         const std::string& meant = typed.meant;
-        mended[i].text = meant;
-        mended[i].raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
-        changed = true;
+        if (!mended) mended = t;
+        (*mended)[i].text = meant;
+        (*mended)[i].raw = starts_upper(t[i].raw) ? std::string(1, static_cast<char>(meant[0] - 'a' + 'A')) + meant.substr(1) : meant;
         suggested_topic_words.insert(suggested_topic_words.end(), typed.topic_words.begin(), typed.topic_words.end());
     }
-    if (!changed) return verdict;
+    if (!mended) return verdict;
     // The words outside the part are the same in the question mended inside it.
-    PartVerdict again = judge_part(words, index, mended, first, last, capitals, outside_words);
+    PartVerdict again = judge_part(words, index, *mended, first, last, capitals, outside_words);
     if (!again.context) return verdict;
     for (auto& w : suggested_topic_words) again.topic_words.push_back(std::move(w));
     return again;
