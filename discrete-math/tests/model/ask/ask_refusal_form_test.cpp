@@ -631,6 +631,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is p \u2228 \u00acp\u2032 a tautology?", "'p \u2228 \u00acp\u2032' is not read", "\u00acp' is"},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
+        // A call by the capability's key names it, whatever its inputs are named: no word is left unsaid.
+        {"nth_prime(n=25, k=3)", "", "does not name a result"},
+        {"is_prime(n=97, m=3)", "", "does not say 'primality'"},
+        // The asker's "I" opening an aside is no formula: the two formulas asked of stay two.
+        {"Are (p -> q) and (~p | q) equivalent? I bet 10 dollars they are not.", "'I bet 10 dollars they are not.'",
+         "rather than one"},
+        {"I think (p -> q) and (~p | q) are equivalent. Are they?", "'think'", "rather than one"},
         // A text that holds a quote mark is quoted in double marks.
         {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
         // A value given by a name and taken off the form is among the values the inputs are not read from.

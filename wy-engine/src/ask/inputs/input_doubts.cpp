@@ -95,6 +95,17 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
                        [&](const std::string* stem) { return !s.index.said_stems[*sibling].count(*stem); });
 }
 
+// A call whose name is the capability's key ("nth_prime(n=25)", "is_prime(97)"):
+// the question names the capability as its documented call does, whatever it
+// writes inside the brackets.
+bool calls_the_capability(const InputReaderState& s) {
+    for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
+        if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == s.procedure.key && s.tokens[k + 1].raw == "(" &&
+            !s.tokens[k + 1].space_before)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 // Whether the asked words are all the capability's own (its name, topic and
@@ -205,6 +216,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
             return o.symbol == s.procedure.primary && o.kind == "boolean";
         });
         if (yes_no && yes_no_result) return;
+        if (calls_the_capability(s)) return;
         // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
         const bool symbol_asked = [&] {
             // The symbol first: most words are none, and the sign after one is read only then.
@@ -369,7 +381,7 @@ void ask_doubt_siblings(InputReaderState& s) {
     if (siblings.size() < 2) return;
     const WordSet& said = s.said_with_acronyms();
     const std::optional<size_t> own_at = s.words->capability;
-    if (!own_at) return;
+    if (!own_at || calls_the_capability(s)) return;
     const std::vector<std::string>& name = s.words->name_words_ascending;
     std::vector<bool> name_said(name.size());
     for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);
