@@ -646,6 +646,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A sentence the reading does not account for is quoted whole, its values not named again.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "'I meant 24 and 40.'", "numbers is not read"},
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},
+        // Numbers in words a comma is glued between are two entries, each quoted alone and said once.
+        {"Stirling number of the first kind s(seven,three)?", "the number 'seven' is written in words", "'seven,three'"},
+        {"What is C(ten,three)?", "the number 'three' is written in words", "'ten,three'"},
+        {"Stirling number of the first kind s(seven,3)?", "the number 'seven' is written in words", "'seven,3'"},
         // A number in words is quoted whole.
         {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "'half'"},
         // Letters glued to a value are written with it: the value is the whole stretch.

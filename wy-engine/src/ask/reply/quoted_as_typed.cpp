@@ -185,10 +185,16 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
         return false;
     };
     const auto digit = [&](size_t k) { return std::isdigit(static_cast<unsigned char>(typed[k])) != 0; };
+    // A comma glued to a word parts two entries ("seven,three" of "s(seven,three)"): no decimal comma
+    // joins letters, so the quote is one entry, not the run of them.
+    const auto letter = [&](size_t k) { return k < typed.size() && std::isalpha(static_cast<unsigned char>(typed[k])) != 0; };
+    const auto parting_comma = [&](size_t k) { return typed[k] == ',' && ((k > 0 && letter(k - 1)) || letter(k + 1)); };
     const bool cut_before = b > 0 && b < e && glued_byte(typed, b - 1) && glued_byte(typed, b) && typed[b - 1] != '(' &&
-                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b);
+                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b) &&
+                            !parting_comma(b - 1);
     const bool cut_after = e < typed.size() && e > b && glued_byte(typed, e) && glued_byte(typed, e - 1) && typed[e] != ')' &&
                            typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) && !sign(e - 1) &&
+                           !parting_comma(e) &&
                            !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};
     size_t nb = b, ne = e;
