@@ -631,6 +631,11 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is p \u2228 \u00acp\u2032 a tautology?", "'p \u2228 \u00acp\u2032' is not read", "\u00acp' is"},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
+        // An operation asked, then written in a base: the operation's capability opens, the base said of it.
+        {"Compute 45 mod 8 in hexadecimal.", "like Remainder modulo m (Euclidean division), but the question says 'in hexadecimal' of '45 mod 8'",
+         "the asked 'mod'"},
+        {"What is 7 mod 3 in octal?", "'in octal' of '7 mod 3'", "not a word of this capability"},
+        {"What is 100 mod 7 in binary?", "'in binary' of '100 mod 7'", "Two's complement"},
         // A call by the capability's key names it, whatever its inputs are named: no word is left unsaid.
         {"nth_prime(n=25, k=3)", "", "does not name a result"},
         {"is_prime(n=97, m=3)", "", "does not say 'primality'"},
