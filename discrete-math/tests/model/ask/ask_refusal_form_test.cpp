@@ -631,6 +631,15 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is p \u2228 \u00acp\u2032 a tautology?", "'p \u2228 \u00acp\u2032' is not read", "\u00acp' is"},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
+        // Values a message names bare are named as typed: a power or a sign as written, a subscript's digits
+        // as typed, a run of numbers and signs whole; a value typed inside another's run is named with it.
+        {"Compute 2\u00B3 \u00D7 3\u00B2 and factor it.", "the value 2\u00B3 \u00D7 3\u00B2 is not read as n", "2^3"},
+        {"What is 3\u2074 mod 5 in base 2?", "the values 3\u2074, 5 and 2", "3^4"},
+        {"Is 2\u2074\u207A\u00B9 prime?", "the value 2\u2074\u207A\u00B9 is not read as n", "2^4"},
+        {"\u2081\u2080C\u2083", "the values \u2081\u2080 and \u2083", "the values 10 and 3"},
+        {"What is the Catalan number C_\u22127?", "the value \u22127 is not read as n", "the value 7"},
+        {"What is (1101)\u2082 in base 10?", "the values (1101)\u2082 and 10", "1101, "},
+        {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "base-7,"},
         // An operation asked, then written in a base: the operation's capability opens, the base said of it.
         {"Compute 45 mod 8 in hexadecimal.", "like Remainder modulo m (Euclidean division), but the question says 'in hexadecimal' of '45 mod 8'",
          "the asked 'mod'"},
