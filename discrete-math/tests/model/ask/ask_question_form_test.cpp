@@ -26,6 +26,27 @@ using testing::text_at;
 
 using Asked = testing::AskedOrRefused;
 
+// A call named by the capability's key, its inputs given by name, is as whole a
+// question as the call with its inputs in order: it answers where every span is
+// read, and otherwise names what is not.
+TEST(AskQuestionForm, ACallByTheCapabilityKeyWithNamedInputsAnswers) {
+    const Asked table[] = {
+        {"nth_prime(n=25)", "nth_prime", "prime", "97"},
+        {"nth_prime(n = 25)", "nth_prime", "prime", "97"},
+        {"is_prime(n=97)", "is_prime", "is_prime", "true"},
+        {"next_prime(n=100)", "next_prime", "prime", "101"},
+        {"euler_phi(n=36)", "euler_phi", "phi", "12"},
+        {"mod_pow(modulus=7, base=3, exponent=100)", "mod_pow", "result", "4"},  // by name, in any order
+        {"gcd_lcm(numbers=[12, 18])", "gcd_lcm", "gcd", "6"},
+        // What the call is put to, or a name no input has, is still said.
+        {"Is nth_prime(n=25) even?", "nth_prime", nullptr, nullptr, "even"},
+        {"nth_prime(k=25)", "nth_prime", nullptr, nullptr, "'nth_prime(k=25)' is not read as n"},
+        {"mod_pow(a=3, e=100, m=7)", "mod_pow", nullptr, nullptr, "is not read as base, exponent or modulus"},
+        {"next_prime(n=100)!", "next_prime", nullptr, nullptr, "applies a factorial"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 // A notation then a predicate and "?" asks the predicate of the notation's
 // value: the primality test says it of a number typed, no capability says it
 // of the value a function computes.

@@ -631,6 +631,27 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is p \u2228 \u00acp\u2032 a tautology?", "'p \u2228 \u00acp\u2032' is not read", "\u00acp' is"},
         // "How many" asks for a count: the count result is not said to be unsaid.
         {"How many integers from 1 to 1000 are divisible by none of 3, 5 and 7?", "", "'count'"},
+        // Values a message names bare are named as typed: a power or a sign as written, a subscript's digits
+        // as typed, a run of numbers and signs whole; a value typed inside another's run is named with it.
+        {"Compute 2\u00B3 \u00D7 3\u00B2 and factor it.", "the value 2\u00B3 \u00D7 3\u00B2 is not read as n", "2^3"},
+        {"What is 3\u2074 mod 5 in base 2?", "the values 3\u2074, 5 and 2", "3^4"},
+        {"Is 2\u2074\u207A\u00B9 prime?", "the value 2\u2074\u207A\u00B9 is not read as n", "2^4"},
+        {"\u2081\u2080C\u2083", "the values \u2081\u2080 and \u2083", "the values 10 and 3"},
+        {"What is the Catalan number C_\u22127?", "the value \u22127 is not read as n", "the value 7"},
+        {"What is (1101)\u2082 in base 10?", "the values (1101)\u2082 and 10", "1101, "},
+        {"Convert the base-7 number 666 into base 2.", "the values 7, 666 and 2", "base-7,"},
+        // An operation asked, then written in a base: the operation's capability opens, the base said of it.
+        {"Compute 45 mod 8 in hexadecimal.", "like Remainder modulo m (Euclidean division), but the question says 'in hexadecimal' of '45 mod 8'",
+         "the asked 'mod'"},
+        {"What is 7 mod 3 in octal?", "'in octal' of '7 mod 3'", "not a word of this capability"},
+        {"What is 100 mod 7 in binary?", "'in binary' of '100 mod 7'", "Two's complement"},
+        // A call by the capability's key names it, whatever its inputs are named: no word is left unsaid.
+        {"nth_prime(n=25, k=3)", "", "does not name a result"},
+        {"is_prime(n=97, m=3)", "", "does not say 'primality'"},
+        // The asker's "I" opening an aside is no formula: the two formulas asked of stay two.
+        {"Are (p -> q) and (~p | q) equivalent? I bet 10 dollars they are not.", "'I bet 10 dollars they are not.'",
+         "rather than one"},
+        {"I think (p -> q) and (~p | q) are equivalent. Are they?", "'think'", "rather than one"},
         // A text that holds a quote mark is quoted in double marks.
         {"Compute lcm(4, 6)' please.", "\"lcm(4, 6)'\"", "'''"},
         // A value given by a name and taken off the form is among the values the inputs are not read from.
@@ -639,6 +660,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A sentence the reading does not account for is quoted whole, its values not named again.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "'I meant 24 and 40.'", "numbers is not read"},
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "the values 24 and 36 are not read", "values 24, 36"},
+        // Numbers in words a comma is glued between are two entries, each quoted alone and said once.
+        {"Stirling number of the first kind s(seven,three)?", "the number 'seven' is written in words", "'seven,three'"},
+        {"What is C(ten,three)?", "the number 'three' is written in words", "'ten,three'"},
+        {"Stirling number of the first kind s(seven,3)?", "the number 'seven' is written in words", "'seven,3'"},
         // A number in words is quoted whole.
         {"Count the integer partitions of a dozen and a half.", "'a dozen and a half'", "'half'"},
         // Letters glued to a value are written with it: the value is the whole stretch.

@@ -93,6 +93,17 @@ Joined joined_at(const QuestionTokens& q, size_t from, size_t to) {
     return j;
 }
 
+// "I" opening a clause of the asker's ("I bet 10 dollars ...", "..., I think"): a
+// pronoun then a word in lower case, at a sentence's or clause's start, is no
+// formula of one variable.
+bool asker_pronoun(const QuestionTokens& q, size_t from, size_t to) {
+    if (to != from + 1 || q[from].kind != TokenKind::WordToken || q[from].raw != "I") return false;
+    const bool opens = from == 0 || meaning_sentence_end(q[from - 1]) || q[from - 1].raw == ",";
+    const bool word_after = from + 1 < q.size() && q[from + 1].kind == TokenKind::WordToken && q[from + 1].space_before &&
+                            !q[from + 1].raw.empty() && q[from + 1].raw[0] >= 'a' && q[from + 1].raw[0] <= 'z';
+    return opens && word_after;
+}
+
 // The longest formula the question writes from each place on, in order.
 template <class Visit>
 void written_formulas(const QuestionTokens& q, Visit visit) {
@@ -101,7 +112,7 @@ void written_formulas(const QuestionTokens& q, Visit visit) {
         while (run < q.size() && ask_continues_text(FormText::Shape::Formula, q[run])) ++run;
         size_t end = run;
         while (end > i && !ask_is_formula(TokenSpan(q.data() + i, end - i))) --end;
-        if (end > i) visit(i, end);
+        if (end > i && !asker_pronoun(q, i, end)) visit(i, end);
         i = std::max(end, i + 1);
     }
 }

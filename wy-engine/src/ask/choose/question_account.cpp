@@ -724,6 +724,10 @@ void leftover_words(Account& a) {
             for (const InputDecl& in : a.procedure->inputs) symbol = symbol || ask_lower(in.symbol) == piece.text;
             for (const OutputDecl& o : a.procedure->outputs)
                 symbol = symbol || ask_lower(o.symbol) == ask_without_apostrophes(a.t[piece.token].text);
+            // The capability's key as a call's name ("mod_pow(base=3, ...)") names the capability.
+            const size_t next = piece.token + 1;
+            symbol = symbol || (a.t[piece.token].text == a.procedure->key && next < a.t.size() && a.t[next].raw == "(" &&
+                                !a.t[next].space_before);
         }
         if (!symbol) a.flagged[piece.token] = true;
     }

@@ -123,8 +123,29 @@ bool same_reading(const std::vector<NamedInput>& a, const std::vector<NamedInput
 std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core, size_t count,
                                           const std::vector<std::string_view>& keys) {
     std::optional<FormWithin> best;
-    size_t best_length = 0;
+    size_t best_length = 0, best_start = 0;
     bool disagree = false;
+    // Two parts of one length chained on the value they share ("45 mod 8" and "8 in hexadecimal"
+    // of "45 mod 8 in hexadecimal"): the later one is said of the earlier one's result, whose
+    // operation the words around it name; it is the part, not a second reading of it.
+    const auto outside_part = [&](size_t s, size_t n) {
+        size_t lo = count, hi = 0;
+        for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
+        std::vector<size_t> skipped;
+        for (size_t i = 0; i < count; ++i)
+            if (i < lo || i > hi) skipped.push_back(i);
+        return skipped;
+    };
+    // The earlier part is an operation: the shared value is its right operand ("mod 8"), not the
+    // value of a name ("totient of 74"), which the later part may be said of alone.
+    const auto chained_after = [&](size_t later, size_t earlier, size_t n) {
+        static constexpr std::string_view kSigns[] = {"+", "-", "*", "/", "^", "%", "\u00d7", "\u00b7", "\u00f7", "\u2212",
+                                                      "mod", "modulo", "plus", "minus", "times", "choose"};
+        if (n < 2 || earlier + n - 1 != later || core[later].kind != TokenKind::NumberToken) return false;
+        const QuestionToken& sign = core[later - 1];
+        const std::string_view written = sign.kind == TokenKind::WordToken ? std::string_view(sign.text) : std::string_view(sign.raw);
+        return std::find(std::begin(kSigns), std::end(kSigns), written) != std::end(kSigns);
+    };
     const WordPlaces at_word = word_places(core);
     const FormsWithin& memo = forms_within(index);
     // The forms of the capabilities wanted that the question's words allow, in the index's order.
@@ -144,15 +165,17 @@ std::optional<FormWithin> ask_form_within(const AskIndex& index, TokenSpan core,
                 // The words the compared notation folded into the part ("less than or equal to" of its
                 // "≤ 250", "the whole number" of its 97) stand between its first and last token as typed:
                 // they are the part's, whatever follows it.
-                size_t lo = count, hi = 0;
-                for (size_t k = s; k < s + n; ++k) lo = std::min<size_t>(lo, core[k].at), hi = std::max<size_t>(hi, core[k].at);
-                std::vector<size_t> skipped;
-                for (size_t i = 0; i < count; ++i)
-                    if (i < lo || i > hi) skipped.push_back(i);
-                best = FormWithin{&form, std::move(inputs), std::move(skipped)};
+                best = FormWithin{&form, std::move(inputs), outside_part(s, n)};
                 best_length = n;
+                best_start = s;
                 disagree = false;
             } else if (form.key != best->form->key || !same_reading(inputs, best->inputs)) {
+                if (chained_after(best_start, s, n)) return false;
+                if (chained_after(s, best_start, n) && !disagree) {
+                    best = FormWithin{&form, std::move(inputs), outside_part(s, n)};
+                    best_start = s;
+                    return false;
+                }
                 disagree = true;
             }
             return false;

@@ -128,7 +128,8 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             s.doubt("the asked quantity is written as the symbol '" + f + "'");
             return;
         }
-        if (c.count(f)) {
+        // So does the capability's key written as a call's name ("mod_pow(base=3, ...)").
+        if (c.count(f) || (h == s.procedure.key && ask_calls_the_capability(s))) {
             named = true;
             continue;
         }

@@ -52,6 +52,8 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
             continue;
         }
         if (s.text_words.count(piece.text)) continue;
+        // A piece of the capability's key, written as the call's name ("pow" of "mod_pow(base=3, ...)").
+        if (("_" + s.procedure.key + "_").find("_" + piece.text + "_") != std::string::npos && ask_calls_the_capability(s)) continue;
         // "Show that ...", "Prove that ...": the verb asks for the yes or no of the statement after it.
         if (ask_is_request_verb(piece.text) &&
             std::any_of(s.tokens.begin(), s.tokens.end(), [&, k = size_t{0}](const QuestionToken& t) mutable {
@@ -96,6 +98,17 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
 }
 
 }  // namespace
+
+// A call whose name is the capability's key ("nth_prime(n=25)", "is_prime(97)"):
+// the question names the capability as its documented call does, whatever it
+// writes inside the brackets.
+bool ask_calls_the_capability(const InputReaderState& s) {
+    for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
+        if (s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].text == s.procedure.key && s.tokens[k + 1].raw == "(" &&
+            !s.tokens[k + 1].space_before)
+            return true;
+    return false;
+}
 
 // Whether the asked words are all the capability's own (its name, topic and
 // keywords: "K-map", "minimal SOP") or the text it reads: such a question asks for what the
@@ -205,6 +218,7 @@ void ask_doubt_asked_result(InputReaderState& s) {
             return o.symbol == s.procedure.primary && o.kind == "boolean";
         });
         if (yes_no && yes_no_result) return;
+        if (ask_calls_the_capability(s)) return;
         // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
         const bool symbol_asked = [&] {
             // The symbol first: most words are none, and the sign after one is read only then.
@@ -369,7 +383,7 @@ void ask_doubt_siblings(InputReaderState& s) {
     if (siblings.size() < 2) return;
     const WordSet& said = s.said_with_acronyms();
     const std::optional<size_t> own_at = s.words->capability;
-    if (!own_at) return;
+    if (!own_at || ask_calls_the_capability(s)) return;
     const std::vector<std::string>& name = s.words->name_words_ascending;
     std::vector<bool> name_said(name.size());
     for (size_t i = 0; i < name.size(); ++i) name_said[i] = says(said, name[i]);

@@ -100,6 +100,8 @@ void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typ
 // the formula's truth value, which the formula's reading takes, no number.
 bool ask_gives_formula_truth_value(const InputReaderState& s, size_t p);
 void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualifying words
+// Whether the question writes a call named by the capability's key ("nth_prime(n=25)"): it names the capability.
+bool ask_calls_the_capability(const InputReaderState& s);
 void ask_doubt_unmentioned_words(InputReaderState& s);
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in it:
 // its first writing there, as typed; none where the clause writes it or no token shows it.

@@ -273,9 +273,11 @@ Unplaced unplaced_values(const Reading& reading, const QuestionTokens& t, const 
             reading.claims[i + 2].role == ClaimRole::Value && !(end < t.size() && arithmetic(t[end])))
             end = i + 1;
         // A minus sign glued to the number and after no value is the number's own ("5/-11").
-        // A dash glued to a word before it is a hyphen ("base-7", "excess-3"): the value is 7, not -7.
+        // A dash glued to a word before it is a hyphen ("base-7", "excess-3"): the value is 7, not -7;
+        // not after a subscript's mark ("C_-7"), which opens the value.
         const bool signed_number = i > 0 && t[i - 1].raw == "-" && !t[i].space_before && (i < 2 || !value(i - 2)) &&
-                                   !(i >= 2 && !t[i - 1].space_before && t[i - 2].kind == TokenKind::WordToken);
+                                   !(i >= 2 && !t[i - 1].space_before && t[i - 2].kind == TokenKind::WordToken &&
+                                     !t[i - 2].raw.ends_with("_"));
         std::string text = signed_number ? "-" : "";
         // Digits a combining mark stands between ("6\u03055"): the value written begins
         // at the digits before the mark, though a step read those alone.

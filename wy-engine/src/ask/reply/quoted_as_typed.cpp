@@ -185,10 +185,16 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
         return false;
     };
     const auto digit = [&](size_t k) { return std::isdigit(static_cast<unsigned char>(typed[k])) != 0; };
+    // A comma glued to a word parts two entries ("seven,three" of "s(seven,three)"): no decimal comma
+    // joins letters, so the quote is one entry, not the run of them.
+    const auto letter = [&](size_t k) { return k < typed.size() && std::isalpha(static_cast<unsigned char>(typed[k])) != 0; };
+    const auto parting_comma = [&](size_t k) { return typed[k] == ',' && ((k > 0 && letter(k - 1)) || letter(k + 1)); };
     const bool cut_before = b > 0 && b < e && glued_byte(typed, b - 1) && glued_byte(typed, b) && typed[b - 1] != '(' &&
-                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b);
+                            typed[b - 1] != '[' && typed[b - 1] != '{' && !command_name(b) && !sign(b - 1) && !sign(b) &&
+                            !parting_comma(b - 1);
     const bool cut_after = e < typed.size() && e > b && glued_byte(typed, e) && glued_byte(typed, e - 1) && typed[e] != ')' &&
                            typed[e] != ']' && typed[e] != '}' && typed[e] != '(' && typed[e] != '\\' && !sign(e) && !sign(e - 1) &&
+                           !parting_comma(e) &&
                            !(digit(b) && digit(e - 1) && (typed[e] == '.' || typed[e] == ',') && e + 1 < typed.size() && digit(e + 1));
     if (!cut_before && !cut_after) return {b, e};
     size_t nb = b, ne = e;
@@ -239,8 +245,147 @@ std::pair<size_t, size_t> whole_run(std::string_view typed, size_t b, size_t e) 
 }
 }  // namespace
 
+namespace {
+
+// The values a message names bare ("the value 2^3 * 3^2 is not read as n", "not read from the values
+// 3^4, 5 and 2"), as the question typed them ("2\u00B3 \u00D7 3\u00B2", "3\u2074"): each is put back as its
+// quote would be, and one typed run that two of them stand in is named once.
+std::string quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
+                            const QuestionTokens& tokens, bool whole_runs);
+
+// Whether `value` is typed as it is named, with no letter or digit glued on either side ("7" of
+// "base-7" is; "10" of "\u2081\u2080C\u2083" and "2^3" of "2\u00B3" are not).
+bool typed_alone(std::string_view typed, std::string_view value) {
+    const auto alnum = [&](size_t k) { return std::isalnum(static_cast<unsigned char>(typed[k])) != 0; };
+    for (size_t at = typed.find(value); at != std::string_view::npos; at = typed.find(value, at + 1))
+        if ((at == 0 || !alnum(at - 1)) && (at + value.size() == typed.size() || !alnum(at + value.size()))) return true;
+    return false;
+}
+
+// Whether a typed run holds only numerals, blanks, marks of ASCII and signs of arithmetic.
+bool numbers_and_signs(std::string_view run) {
+    static constexpr char32_t kSigns[] = {0xD7, 0xB7, 0xF7, 0x2212, 0x2044, 0x207A, 0x207B, 0x207D, 0x207E, 0x208A, 0x208B, 0x208D, 0x208E};
+    for (size_t pos = 0; pos < run.size();) {
+        const char32_t c = utf8_decode_at(run, pos);
+        if (c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0
+                     : !ask_is_numeric(c) && std::find(std::begin(kSigns), std::end(kSigns), c) == std::end(kSigns))
+            return false;
+    }
+    return true;
+}
+
+std::string bare_values_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
+                                 const QuestionTokens& tokens) {
+    static constexpr std::string_view kOpen[] = {"the value ", "the values "};
+    static constexpr std::string_view kEnds[] = {" is ", " are ", " has ", " have ", ";", ", which", ". "};
+    std::string out;
+    size_t from = 0;
+    while (from < message.size()) {
+        size_t open = std::string_view::npos;
+        std::string_view phrase;
+        for (std::string_view o : kOpen)
+            if (const size_t k = message.find(o, from); k != std::string_view::npos && (k < open || (k == open && o.size() > phrase.size())))
+                open = k, phrase = o;
+        if (open == std::string_view::npos) break;
+        const size_t list = open + phrase.size();
+        size_t end = message.size() - (message.ends_with(".") ? 1 : 0);
+        for (std::string_view e : kEnds)
+            if (const size_t k = message.find(e, list); k != std::string_view::npos) end = std::min(end, k);
+        const std::string_view named = end > list ? message.substr(list, end - list) : std::string_view();
+        out.append(message.substr(from, list - from));
+        from = list;
+        if (named.empty() || named.find('\'') != std::string_view::npos || named.find('"') != std::string_view::npos) continue;
+        // The values, parted by ", " and " and " outside brackets.
+        std::vector<std::string> values;
+        int depth = 0;
+        size_t piece = 0;
+        for (size_t k = 0; k <= named.size(); ++k) {
+            if (k < named.size()) {
+                const char c = named[k];
+                depth += (c == '(' || c == '[' || c == '{') ? 1 : (c == ')' || c == ']' || c == '}') ? -1 : 0;
+            }
+            const size_t gap = k == named.size()                                  ? 0
+                               : depth == 0 && named.substr(k).starts_with(", ")   ? 2
+                               : depth == 0 && named.substr(k).starts_with(" and ") ? 5
+                                                                                   : std::string_view::npos;
+            if (gap == std::string_view::npos) continue;
+            values.emplace_back(named.substr(piece, k - piece));
+            if (k == named.size()) break;
+            piece = k + gap;
+            k = piece - 1;
+        }
+        bool changed = false;
+        std::vector<std::string> typed_values;
+        std::vector<bool> widened;
+        for (const std::string& v : values) {
+            std::string as_typed = v;
+            bool whole = false;
+            if (!v.empty() && !typed_alone(typed, v)) {
+                const auto typed_quote = [&](bool whole_runs) -> std::string {
+                    const std::string quoted = quotes_as_typed("'" + v + "'", typed, at, tokens, whole_runs);
+                    if (quoted.size() > 2 && quoted.front() == '\'' && quoted.back() == '\'' && quoted != "'" + v + "'")
+                        return quoted.substr(1, quoted.size() - 2);
+                    return v;
+                };
+                // The typed run the value stands in is the value where it writes only numbers and signs
+                // ("2\u2074\u207A\u00B9", "(1101)\u2082"); a run with a letter is a name or a call ("\u03C3\u2082",
+                // "\u2081\u2080C\u2083"), of which the value is the digits typed.
+                const std::string run = typed_quote(true);
+                whole = run != v && numbers_and_signs(run);
+                as_typed = whole ? run : typed_quote(false);
+            }
+            changed = changed || as_typed != v;
+            if (std::find(typed_values.begin(), typed_values.end(), as_typed) == typed_values.end())
+                typed_values.push_back(as_typed), widened.push_back(whole);
+        }
+        // A value typed inside another's run ("1101" of "(1101)\u2082") is named with that run.
+        for (size_t k = typed_values.size(); k-- > 0;) {
+            const bool inside = std::any_of(typed_values.begin(), typed_values.end(), [&](const std::string& w) {
+                return &w != &typed_values[k] && widened[static_cast<size_t>(&w - typed_values.data())] &&
+                       typed_alone(w, typed_values[k]);
+            });
+            if (inside) {
+                typed_values.erase(typed_values.begin() + static_cast<std::ptrdiff_t>(k));
+                widened.erase(widened.begin() + static_cast<std::ptrdiff_t>(k));
+                changed = true;
+            }
+        }
+        if (!changed) continue;
+        std::string joined;
+        for (size_t k = 0; k < typed_values.size(); ++k)
+            joined += (k == 0 ? "" : k + 1 == typed_values.size() ? " and " : ", ") + typed_values[k];
+        // Two values that stand in one typed run are that one value.
+        if (values.size() > 1 && typed_values.size() == 1) {
+            out.resize(out.size() - phrase.size());
+            out += "the value ";
+            out += joined;
+            from = end;
+            if (message.substr(end).starts_with(" are ")) out += " is ", from += 5;
+            else if (message.substr(end).starts_with(" have ")) out += " has ", from += 6;
+            continue;
+        }
+        out += joined;
+        from = end;
+    }
+    out.append(message.substr(std::min(from, message.size())));
+    return out;
+}
+
+}  // namespace
+
 std::string ask_quotes_as_typed(std::string_view message, std::string_view typed, const TypedPlaces& at,
                                 const QuestionTokens& tokens) {
+    return quotes_as_typed(message, typed, at, tokens, true);
+}
+
+namespace {
+
+std::string quotes_as_typed(std::string_view typed_message, std::string_view typed, const TypedPlaces& at,
+                            const QuestionTokens& tokens, bool whole_runs) {
+    const std::string with_values = typed_message.find("the value") == std::string_view::npos
+                                        ? std::string(typed_message)
+                                        : bare_values_as_typed(typed_message, typed, at, tokens);
+    const std::string_view message = with_values;
     if (message.find('\'') == std::string_view::npos) return std::string(message);
     std::string out;
     // The tokens with edge lists read as lists, made once where a quote needs them.
@@ -338,7 +483,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                     ++e;
                 }
                 if (e > b && e <= typed.size()) {
-                    std::tie(b, e) = whole_words(typed, b, e);
+                    if (whole_runs) std::tie(b, e) = whole_words(typed, b, e);
                     replaced = std::string(typed.substr(b, e - b));
                 }
             } else if (static const std::string kCut = "\u2026"; quote.size() > kCut.size() && quote.ends_with(kCut)) {
@@ -401,7 +546,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
                 const std::string_view after = message.substr(close + 1);
                 // So is a character a message says is no digit ("'.' is not a digit" of "3.75").
                 // A quote cut short ("…") already runs to its sentence's end.
-                if (!after.starts_with(" of '") && !after.starts_with(" of \"") && !after.starts_with(" is not a digit") &&
+                if (whole_runs && !after.starts_with(" of '") && !after.starts_with(" of \"") && !after.starts_with(" is not a digit") &&
                     !quote.ends_with("\u2026"))
                     std::tie(nb, ne) = whole_run(typed, nb, ne);
                 replaced = std::string(typed.substr(nb, ne - nb));
@@ -448,5 +593,7 @@ std::string ask_quotes_as_typed(std::string_view message, std::string_view typed
     }
     return out;
 }
+
+}  // namespace
 
 }  // namespace wy
