@@ -35,6 +35,13 @@ const std::array<std::string_view, 27> ASK_NEGATION_WORDS = {
 
 namespace {
 
+// Whether a word carries a superscript digit or minus ("number²", "phi⁻¹").
+bool choose_word_has_superscript(std::string_view raw) {
+    static constexpr std::string_view kMarks[] = {"\u00B9", "\u00B2", "\u00B3", "\u2070", "\u2074", "\u2075", "\u2076",
+                                                  "\u2077", "\u2078", "\u2079", "\u207B"};
+    return std::any_of(std::begin(kMarks), std::end(kMarks), [&](std::string_view m) { return raw.find(m) != std::string_view::npos; });
+}
+
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(separator) : "") + parts[i];
@@ -428,6 +435,9 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // "convert") is that word, not one typed wrong; another word of the language
     // ("compositions" near "decomposition") is itself, never read as the model's.
     const auto kept_as_typed = [&](const TypedWrong& typo) {
+        // A power written on the word ("number²", "phi²") acts on what the word
+        // names: the word with it is no typing of the word without it.
+        if (choose_word_has_superscript(tokens[typo.token].raw)) return true;
         const std::string typed_lower = ask_lower(tokens[typo.token].raw);
         const bool form_of_meant = typed_lower.starts_with(typo.meant) || typo.meant.starts_with(typed_lower) ||
                                    ask_fold_word(typed_lower) == ask_fold_word(typo.meant);
