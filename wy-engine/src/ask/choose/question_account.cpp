@@ -2058,4 +2058,6 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }
 
+bool ask_input_counts_things(const Procedure& p, const std::string& name) { return input_counts_things(p, name); }
+
 }  // namespace wy
