@@ -161,6 +161,14 @@ bool takes_formula(const ModelPack& pack, const std::string& key) {
            });
 }
 
+// Whether a capability takes no number: each of its inputs is a text, a choice or a truth value.
+bool takes_no_number(const ModelPack& pack, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    return p && std::all_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
+               return in.type == "text" || in.type == "choice" || in.type == "boolean";
+           });
+}
+
 // Whether a capability takes what the question writes and gives what it
 // asks: a question that writes a graph asks of one that takes a graph, one
 // that writes a formula with a logic connective ("p \u2295 q") of one that
@@ -642,6 +650,20 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             for (const Reading& r : readings)
                 if (fit(r.key) && (!fitting || r.unread < fitting->unread)) fitting = &r;
             if (fitting) best_reading = fitting;
+        }
+        // Nor on one that takes no number and none of what the question gives,
+        // where the question writes numbers it leaves unread ("How many ways can
+        // 5 distinct books be arranged?" of the arrangements of a word's
+        // letters): the first rival that reads more of them is.
+        else if (best_reading != named && best_reading->unread > 0 && best_reading->inputs.empty() &&
+                 takes_no_number(pack, best_reading->key) &&
+                 std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == TokenKind::NumberToken; })) {
+            const Reading& was = *best_reading;
+            for (const Reading& r : readings)
+                if (&r != &was && r.unread < was.unread && !r.inputs.empty() && fit(r.key) && !takes_no_number(pack, r.key)) {
+                    best_reading = &r;
+                    break;
+                }
         }
         // Nor on one that gives nothing of what it asks, where a rival gives it ("Take 360. How
         // many divisors does it have?" asks a count of divisors, which the divisor functions give
