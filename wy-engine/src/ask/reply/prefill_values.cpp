@@ -469,7 +469,9 @@ struct FormJudge {
     // that no step read joined in a row by commas, "and" or "or" ("3, 5 or 7").
     // Where another input of the capability takes a list, the row may be that one's.
     bool unread_list_beside(const std::string& input, size_t list) const {
-        if (!procedure) return false;
+        // A row of numbers is a rival only to a list of numbers, not to edges ("Are 1 and 2 adjacent in 1-2, 2-3?").
+        const InputDecl* own = procedure ? declared(*procedure, input) : nullptr;
+        if (!own || own->type != "vector") return false;
         if (std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
                         [&](const InputDecl& d) { return d.symbol != input && d.type == "vector"; }))
             return false;
