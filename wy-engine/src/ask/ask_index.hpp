@@ -120,7 +120,11 @@ bool ask_is_qualifier_word(std::string_view word);
 // for any other token, which no pair spans.
 std::vector<std::string> ask_pair_words(const QuestionTokens& tokens);
 
-// "distinct parts": the key of a pair of words in AskCapability::word_pairs.
+// A mark that ends a clause: a sentence's end, a comma, a semicolon or a colon.
+bool ask_ends_clause(const QuestionToken& t);
+
+// "distinct parts": the key of a pair of words in AskCapability::word_pairs;
+// a qualifier that ends its clause is kept with an empty second word.
 std::string ask_word_pair(std::string_view first, std::string_view second);
 
 // ln(1 + N / 15) in single precision: a word at least this heavy occurs in at

@@ -153,10 +153,17 @@ void add_own_words(AskCapability& c, const QuestionTokens& tokens, TellingPairs&
         auto stop = folded_stop_words.find(t.text);
         if (stop != folded_stop_words.end()) c.stop_words.insert(stop->second);
     }
-    for (size_t i = 0; i + 1 < tokens.size(); ++i) {
+    for (size_t i = 0; i < tokens.size(); ++i) {
         const QuestionToken& a = tokens[i];
+        if (a.kind != TokenKind::WordToken || !telling.may_begin(a.text)) continue;
+        // A qualifier that ends its clause ("Are 1 and 2 adjacent?") is kept with
+        // an empty second word: it says something of the things by itself.
+        if (i + 1 == tokens.size() || ask_ends_clause(tokens[i + 1])) {
+            if (ask_is_qualifier_word(telling.fold(a.text))) c.word_pairs.insert(ask_word_pair(telling.fold(a.text), ""));
+            continue;
+        }
         const QuestionToken& b = tokens[i + 1];
-        if (a.kind != TokenKind::WordToken || b.kind == TokenKind::PunctToken || !telling.may_begin(a.text)) continue;
+        if (b.kind == TokenKind::PunctToken) continue;
         static const std::string number = "#";
         const std::string& first = telling.fold(a.text);
         const std::string& second = b.kind == TokenKind::WordToken ? telling.fold(b.text) : number;
@@ -215,6 +222,11 @@ std::vector<std::string> ask_pair_words(const QuestionTokens& tokens) {
         else out.emplace_back();
     }
     return out;
+}
+
+bool ask_ends_clause(const QuestionToken& t) {
+    static constexpr std::string_view kClauseEnds[] = {".", "!", "?", ",", ";", ":"};
+    return t.kind == TokenKind::PunctToken && std::find(std::begin(kClauseEnds), std::end(kClauseEnds), t.raw) != std::end(kClauseEnds);
 }
 
 std::string ask_word_pair(std::string_view first, std::string_view second) {

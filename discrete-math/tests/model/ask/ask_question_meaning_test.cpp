@@ -123,6 +123,10 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         // A qualifier said of the counted things with a copula tells what is counted.
         {"How many anagrams of BANANA are there? The A's are distinguishable.", nullptr},
         {"How many anagrams of BANANA are there? The letters are distinguishable.", nullptr},
+        // ... and so does one that ends its clause with nothing it qualifies.
+        {"In how many ways can a committee of 6 be chosen from 14 people? Made distinct.", "2162160.0"},
+        {"In how many ways can a committee of 6 be chosen from 14 people? Distinct.", "2162160.0"},
+        {"How many prime factors does 360 have? Distinct.", "3"},
         // A capital T or F among lower-case variables may be a truth constant.
         {"Is p | T a tautology?", nullptr},
         {"Is p | F satisfiable?", nullptr},

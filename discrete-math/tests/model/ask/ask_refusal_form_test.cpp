@@ -51,6 +51,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"What's the number of ways to tile a 2x10 board with dominoes?", "{}", "does not give"},
         // The interval a count runs over is no list an input takes.
         {"How many integers from [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
+        {"How many integers [1, 100] are divisible by 3 or 5?", "{}", "has no place"},
+        {"How many numbers (1, 50] are divisible by 4, 6 or 9?", "{}", "has no place"},
+        // ... but a row of numbers is no rival to the edges a graph is given by.
+        {"Are vertices 1 and 2 adjacent in the graph 1-2, 2-3?", R"({"edges":[[1,2],[2,3]]})", "does not give edges"},
+        // A count of things is no bare number: the integer partitions of 7 are no partitions of 7 items.
+        {"How many partitions of 7 items are there?", "{}", "has no place"},
+        {"How many partitions of seven items are there?", "{}", "has no place"},
+        {"How many partitions of 7 people are there?", "{}", "has no place"},
         // A vulgar fraction glued to digits makes another value: the digits alone are not prefilled.
         {"What is phi(36\u00BD)?", "{}", "does not give"},
         {"Find the RSA private key d for p = 11, q = 13 and e = 7\u00BD.", R"({"p":11,"q":13})", "does not give"},

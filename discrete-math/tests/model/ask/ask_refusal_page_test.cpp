@@ -122,6 +122,10 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Let m = 28. Is m perfect?", "divisor_functions", "{}", "the question says 'Let m = 28.'"},
         {"Let n = 28. Is n perfect?", "divisor_functions", R"({"n":28})", "this reading does not tie"},
         {"Let x = 6. Is x a perfect number?", "divisor_functions", "{}", "the question says 'Let x = 6.'"},
+        // Numbers written and left unread: no page of a capability that takes none of them, where one reads them.
+        {"How many ways can 5 distinct books be arranged?", "permutations", R"({"n":5})", "the question does not give k"},
+        {"How many ways can 7 distinct letters be arranged?", "permutations", R"({"n":7})", "the question says 'distinct letters'"},
+        {"In how many ways can 6 distinct objects be arranged in a row?", "permutations", R"({"n":6})", "the question does not give k"},
         // A graph written: no page of a capability that takes none.
         {"What is the average degree of 1-3, 1-5, 2-3?", "graph_degrees", R"({"edges":[[1,3],[1,5],[2,3]]})", "the question asks for the average degree"},
     };

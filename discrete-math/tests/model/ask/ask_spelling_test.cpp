@@ -58,6 +58,19 @@ TEST(AskSpelling, WordsOfTheLanguageAreNotReadAsModelWords) {
     }
 }
 
+// A power written on a word acts on what the word names ("the 10th Catalan
+// number²" is a square): the word with it is never read as the word without it.
+TEST(AskSpelling, AWordWithAPowerOnItIsNoTypingOfTheWord) {
+    const char* cases[] = {"What is the 10th Catalan number²?", "What is the 5th Bell number³?", "What is phi²(36)?",
+                           "What is the 10th Fibonacci number⁻¹?"};
+    for (const char* q : cases) {
+        SCOPED_TRACE(q);
+        const JsonValue r = ask_question(dm_model(), q);
+        EXPECT_FALSE(testing::solved(r));
+        EXPECT_EQ(read_as_part(text_at(r, "message")), "") << text_at(r, "message");
+    }
+}
+
 // A head word the dictionary does not know ("Je" of "Je ne comprends") is not
 // said to be what the question asks: only that it is not read.
 TEST(AskSpelling, AWordOfNoLanguageReadIsNoAskedWord) {

@@ -35,6 +35,13 @@ const std::array<std::string_view, 27> ASK_NEGATION_WORDS = {
 
 namespace {
 
+// Whether a word carries a superscript digit or minus ("number²", "phi⁻¹").
+bool choose_word_has_superscript(std::string_view raw) {
+    static constexpr std::string_view kMarks[] = {"\u00B9", "\u00B2", "\u00B3", "\u2070", "\u2074", "\u2075", "\u2076",
+                                                  "\u2077", "\u2078", "\u2079", "\u207B"};
+    return std::any_of(std::begin(kMarks), std::end(kMarks), [&](std::string_view m) { return raw.find(m) != std::string_view::npos; });
+}
+
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
     for (size_t i = 0; i < parts.size(); ++i) out += (i ? std::string(separator) : "") + parts[i];
@@ -151,6 +158,14 @@ bool takes_formula(const ModelPack& pack, const std::string& key) {
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     return p && std::any_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
                return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
+           });
+}
+
+// Whether a capability takes no number: each of its inputs is a text, a choice or a truth value.
+bool takes_no_number(const ModelPack& pack, const std::string& key) {
+    const Procedure* p = pack_find_procedure(pack.procedures, key);
+    return p && std::all_of(p->inputs.begin(), p->inputs.end(), [](const InputDecl& in) {
+               return in.type == "text" || in.type == "choice" || in.type == "boolean";
            });
 }
 
@@ -428,6 +443,9 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
     // "convert") is that word, not one typed wrong; another word of the language
     // ("compositions" near "decomposition") is itself, never read as the model's.
     const auto kept_as_typed = [&](const TypedWrong& typo) {
+        // A power written on the word ("number²", "phi²") acts on what the word
+        // names: the word with it is no typing of the word without it.
+        if (choose_word_has_superscript(tokens[typo.token].raw)) return true;
         const std::string typed_lower = ask_lower(tokens[typo.token].raw);
         const bool form_of_meant = typed_lower.starts_with(typo.meant) || typo.meant.starts_with(typed_lower) ||
                                    ask_fold_word(typed_lower) == ask_fold_word(typo.meant);
@@ -632,6 +650,20 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
             for (const Reading& r : readings)
                 if (fit(r.key) && (!fitting || r.unread < fitting->unread)) fitting = &r;
             if (fitting) best_reading = fitting;
+        }
+        // Nor on one that takes no number and none of what the question gives,
+        // where the question writes numbers it leaves unread ("How many ways can
+        // 5 distinct books be arranged?" of the arrangements of a word's
+        // letters): the first rival that reads more of them is.
+        else if (best_reading != named && best_reading->unread > 0 && best_reading->inputs.empty() &&
+                 takes_no_number(pack, best_reading->key) &&
+                 std::any_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) { return t.kind == TokenKind::NumberToken; })) {
+            const Reading& was = *best_reading;
+            for (const Reading& r : readings)
+                if (&r != &was && r.unread < was.unread && !r.inputs.empty() && fit(r.key) && !takes_no_number(pack, r.key)) {
+                    best_reading = &r;
+                    break;
+                }
         }
         // Nor on one that gives nothing of what it asks, where a rival gives it ("Take 360. How
         // many divisors does it have?" asks a count of divisors, which the divisor functions give

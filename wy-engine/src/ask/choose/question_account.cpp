@@ -777,6 +777,18 @@ void telling_phrases(Account& a) {
             (same.empty() || !own.word_pairs.count(ask_word_pair(std::string(same), words[i + 1]))))
             a.flagged[i] = a.flagged[i + 1] = true;
     }
+    // A qualifier that ends its clause ("Made distinct.", "Order matters, all
+    // distinct.") says something of the counted things or of the result with no
+    // word it qualifies: the reading accounts for it only where the
+    // capability's own texts end a clause with it too.
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i].empty() || a.read[i] || !ask_is_qualifier_word(words[i]) || (i > 0 && words[i - 1] == "at")) continue;
+        if (i + 1 < words.size() && !ask_ends_clause(a.t[i + 1])) continue;
+        const std::string_view same = ask_same_qualifier(words[i]);
+        if (!own.word_pairs.count(ask_word_pair(words[i], "")) &&
+            (same.empty() || !own.word_pairs.count(ask_word_pair(std::string(same), ""))))
+            a.flagged[i] = true;
+    }
     // A qualifier said of things with a copula ("the A's are distinguishable",
     // "the boxes are identical") tells what is counted as the pair before it
     // does after it, unless the capability's own texts write it so.
@@ -2049,5 +2061,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     formula_letters_given_values(a, reading.claims);
     for (std::string& d : a.doubts) reading.doubt.push_back(std::move(d));
 }
+
+bool ask_input_counts_things(const Procedure& p, const std::string& name) { return input_counts_things(p, name); }
 
 }  // namespace wy

@@ -88,4 +88,8 @@ std::shared_ptr<const QuestionFacts> ask_question_facts(const QuestionTokens& to
 void ask_account_for_question(const ModelPack& pack, const AskIndex& index, const QuestionFacts& question,
                               Reading& reading);
 
+// Whether the input's value counts things: its meaning says a number, size or
+// count of them ("number of distinct items"), not a bare number ("the integer n").
+bool ask_input_counts_things(const Procedure& p, const std::string& name);
+
 }  // namespace wy

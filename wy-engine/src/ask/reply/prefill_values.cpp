@@ -12,6 +12,7 @@
 #include "ask/account.hpp"
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/choose/question_account.hpp"
 #include "ask/choose/result_named_later.hpp"
 #include "ask/values/written_values.hpp"
 #include "ask/words/bound_words.hpp"
@@ -287,7 +288,8 @@ bool claim_term_sign(const QuestionTokens& t, size_t k) {
 // suffix of its written value claimed otherwise, or a number in words going
 // on after it ("a dozen and a half"). Its span as written.
 std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::vector<TokenClaim>& claims,
-                                          const WrittenValues& written, size_t k, const std::string& input) {
+                                          const WrittenValues& written, size_t k, const std::string& input,
+                                          bool input_counts_things) {
     size_t first = k, last = k + 1;
     bool partial = false;
     for (const WrittenValue& v : written.values)
@@ -342,11 +344,15 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     // "from 10 couples": a plural right after the number that no step read
     // says what it counts, which the input may not count; the number alone
     // is not what the question gives for it. Things of no kind ("7 things")
-    // are what any count counts.
+    // are what any count counts, but no bare number ("partitions of 7
+    // items" are not those of the integer 7).
     static constexpr std::array<std::string_view, 5> kAnyThings = {"thing", "object", "element", "item", "member"};
+    static constexpr std::array<std::string_view, 4> kPluralsAsWritten = {"people", "men", "women", "children"};
     if (!partial && last < t.size() && t[last].kind == TokenKind::WordToken && t[last].space_before &&
-        claims[last].role == ClaimRole::Unclaimed && ask_fold_word(t[last].text) != t[last].text &&
-        !ask_in_list(kAnyThings, ask_fold_word(t[last].text)) && std::isalpha(static_cast<unsigned char>(t[last].raw[0])))
+        claims[last].role == ClaimRole::Unclaimed &&
+        (ask_fold_word(t[last].text) != t[last].text || ask_in_list(kPluralsAsWritten, t[last].text)) &&
+        (!input_counts_things || !ask_in_list(kAnyThings, ask_fold_word(t[last].text))) &&
+        std::isalpha(static_cast<unsigned char>(t[last].raw[0])))
         partial = true, ++last;
     // "and a half": a number in words after "and" goes on with this one.
     size_t next = last;
@@ -458,6 +464,26 @@ struct FormJudge {
     }
     const Procedure* procedure = nullptr;  // the capability whose form is judged, where known
     std::vector<std::string> filled;       // the inputs the reading holds a value for
+
+    // Whether the sentence that asks writes, apart from the list at `list`, two numbers or more
+    // that no step read joined in a row by commas, "and" or "or" ("3, 5 or 7").
+    // Where another input of the capability takes a list, the row may be that one's.
+    bool unread_list_beside(const std::string& input, size_t list) const {
+        // A row of numbers is a rival only to a list of numbers, not to edges ("Are 1 and 2 adjacent in 1-2, 2-3?").
+        const InputDecl* own = procedure ? declared(*procedure, input) : nullptr;
+        if (!own || own->type != "vector") return false;
+        if (std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
+                        [&](const InputDecl& d) { return d.symbol != input && d.type == "vector"; }))
+            return false;
+        const auto unread_number = [&](size_t j) {
+            return j < t.size() && j != list && t[j].kind == TokenKind::NumberToken && claims[j].role == ClaimRole::Unclaimed &&
+                   !(label_end && j < *label_end);
+        };
+        for (size_t j = sentence_first; j + 2 < sentence_last && j + 2 < t.size(); ++j)
+            if (unread_number(j) && (t[j + 1].raw == "," || t[j + 1].text == "or" || t[j + 1].text == "and") && unread_number(j + 2))
+                return true;
+        return false;
+    }
 
     // Whether the sentence that asks writes another number no step read, outside
     // the values claimed at `at` and any opening label, that no number input of
@@ -754,6 +780,10 @@ struct FormJudge {
         // n = 20, how many derangements of 4 letters?"): both are offered for it, and which is meant the
         // question does not say.
         if (scalar && std::any_of(at.begin(), at.end(), named) && unread_rival_for(input, at)) return false;
+        // A list read whole ("[1, 100]") where the sentence that asks writes values of its own in a
+        // row no step read ("divisible by 3 or 5"): both are lists offered for the input, and which
+        // is meant the question does not say.
+        if (at.size() == 1 && t[at.front()].kind == TokenKind::ListToken && unread_list_beside(input, at.front())) return false;
         // A count the question asks for by the input's own name ("how many bits do I need to store 1000?")
         // is what it asks, not a value it gives: only a value the name stands by ("in 16 bits", "8-bit",
         // "bits = 8", "with edges 1-2, 2-3", "edges: ...") is that input's.
@@ -817,8 +847,9 @@ struct FormJudge {
         // the form would hold: which the question gives is not known.
         if (std::any_of(at.begin(), at.end(), [&](size_t k) { return asker[k]; })) return false;
         for (size_t k : at)
-            if (t[k].kind == TokenKind::NumberToken)
-                if (std::optional<std::string> part = partly_claimed(t, claims, written, k, input)) {
+            if (t[k].kind == TokenKind::NumberToken || ask_reads_number_word(t[k]))
+                if (std::optional<std::string> part =
+                        partly_claimed(t, claims, written, k, input, !procedure || ask_input_counts_things(*procedure, input))) {
                     partly = *part;
                     return false;
                 }
