@@ -10,6 +10,7 @@
 
 #include "ask/words/bound_words.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/words/pool_words.hpp"
@@ -349,6 +350,11 @@ void ask_place_numbers(InputReaderState& s) {
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
             continue;
+        // A value a word of exception takes out ("of 360, excluding the factor 2") is none of the inputs'.
+        if (ask_excepted_value(t, p)) {
+            ++s.reading.unread;
+            continue;
+        }
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {
