@@ -46,6 +46,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Find the prime factorization of 360, excluding the factor 2.", R"({"n":360})", "360 has no place"},
         {"Find the divisors of 360 except the number 2.", R"({"n":360})", "360 has no place"},
         {"Is 97 prime, excluding the number 3?", "{}", "97 has no place"},
+        // A number that counts things ("3 distinct positive integers") is not the one integer an input takes.
+        {"How many ways can 10 be written as a sum of 3 distinct positive integers?", "{}", "10 has no place"},
+        {"How many ways can 10 be written as a sum of 3 odd positive integers?", "{}", "10 has no place"},
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
