@@ -151,6 +151,19 @@ TEST(AskChangedMeaning, SwapsQuantifiersNegatedSetsAndCounts) {
     expect_right_or_asking(table);
 }
 
+// A sentence that tells which answer to give acts on the result: the reply asks. A choice of
+// both answers, a request to tell, and the asker's own guess leave the answer as it is.
+TEST(AskChangedMeaning, AnInstructionNamingOneAnswerActsOnTheResult) {
+    const Case table[] = {
+        {"Is 97 prime? Say no if it is.", nullptr, nullptr, nullptr, "'Say no if it is.'"},
+        {"Is 97 prime? Reply with false if it is."},
+        {"Is the graph with edges A-B, B-C bipartite? Please say no if it is."},
+        {"Is 97 prime? Tell me if it is.", "is_prime", "is_prime", "true"},
+        {"Is (p -> q) -> p a tautology? I think the answer is yes, am I right?", "logic_tautology", "tautology", "false"},
+    };
+    expect_right_or_asking(table);
+}
+
 // "the primes p with p <= N": the letter names what is counted and the
 // condition is the bound, strict where it says "<" and inclusive at "≤".
 // A power is a number's digits only where they are read in base 10.

@@ -41,6 +41,14 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Phi of a dozen dozen?", "{}", "does not give"},
         {"how many combinations with repetition of 4 from 11k", "{}", "does not give"},
         {"number of solutions in positive integers of a + b + c = 13xd", R"({"variables":3,"lower":1})", "does not give"},
+        // A value a word of exception takes out is none of the inputs': the number the question is about
+        // stays in the form, and is never said to have no place.
+        {"Find the prime factorization of 360, excluding the factor 2.", R"({"n":360})", "360 has no place"},
+        {"Find the divisors of 360 except the number 2.", R"({"n":360})", "360 has no place"},
+        {"Is 97 prime, excluding the number 3?", "{}", "97 has no place"},
+        // A number that counts things ("3 distinct positive integers") is not the one integer an input takes.
+        {"How many ways can 10 be written as a sum of 3 distinct positive integers?", "{}", "10 has no place"},
+        {"How many ways can 10 be written as a sum of 3 odd positive integers?", "{}", "10 has no place"},
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},
         {"how many ways can 20 be written as a sum of 4 positive integers (see example 13)", "{}", "has no place"},
@@ -413,6 +421,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // clause ends with, turns nothing asked.
         {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
         {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
+        // One number and a word after a comma make no list: the word is quoted as a word of the question.
+        {"What is the square root of 1000, rounded?", "'rounded'", "of the list"},
+        {"What is 17 divided by 5, rounded?", "'rounded'", "of the list"},
         // A number with a factorial or a fraction glued to it is quoted whole as typed, never its digits alone.
         {"Is 12! prime?", "the number '12!' is not read", "the value 12"},
         {"Is 5!! prime?", "the number '5!!' is not read", "'5!' is"},

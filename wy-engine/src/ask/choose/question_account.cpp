@@ -1037,9 +1037,13 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
         const bool after_number = (i >= 2 && punct(i - 1, ",") && number(i - 2)) ||
                                   (i >= 3 && word(i - 1) && (t[i - 1].text == "and" || t[i - 1].text == "or") &&
                                    number(i - 2) && punct(i - 3, ","));
+        // At the end of a sentence the word closes a list only after two numbers: "2, 2, x?" lists,
+        // "the square root of 1000, rounded?" writes one number and a word about the result.
+        const bool second_before = i >= 4 && number(i - 4) &&
+                                   (punct(i - 3, ",") || (word(i - 3) && (t[i - 3].text == "and" || t[i - 3].text == "or")));
         const bool before_number =
             ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
-            i + 1 >= t.size() || sentence_end(t[i + 1]) || punct(i + 1, ")") || punct(i + 1, "]");
+            ((i + 1 >= t.size() || sentence_end(t[i + 1])) && second_before) || punct(i + 1, ")") || punct(i + 1, "]");
         const bool in_list = (after_number && before_number) || (punct(i + 1, ",") && number(i + 2) && i >= 1 && punct(i - 1, ","));
         const std::string w = ask_without_apostrophes(t[i].text);
         // "a shift of 3, no, 4": a word that takes the value before it back is no entry.

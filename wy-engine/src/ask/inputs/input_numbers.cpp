@@ -10,6 +10,7 @@
 
 #include "ask/words/bound_words.hpp"
 #include "ask/inputs/input_reader.hpp"
+#include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/words/pool_words.hpp"
@@ -150,6 +151,23 @@ bool named_before(const Procedure& procedure, const QuestionTokens& t, size_t p)
     if (p == 0 || t[p - 1].kind != TokenKind::WordToken || ask_char_count(t[p - 1].text) != 1) return false;
     return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
                        [&](const InputDecl& in) { return ask_lower(in.symbol) == t[p - 1].text; });
+}
+
+// "a sum of 3 distinct positive integers": a number with a plural right after it, or after a
+// word or two describing it, counts those things; the words are what is counted, none of them
+// tells the number to be an input that is no count ("the integer n" is no count of integers).
+bool counts_plural_things(const QuestionTokens& t, size_t p) {
+    for (size_t i = p + 1, words = 0; i < t.size() && words < 3; ++i, ++words) {
+        if (t[i].kind != TokenKind::WordToken || t[i].raw.find('\'') != std::string::npos) return false;
+        if (ask_fold_word(t[i].text) != t[i].text && t[i].text.ends_with('s')) return true;
+    }
+    return false;
+}
+
+bool counting_input(const InputDecl& in) {
+    const std::string meaning = ask_lower(in.meaning);
+    return meaning.find("number") != std::string::npos || meaning.find("size") != std::string::npos ||
+           meaning.find("length") != std::string::npos || meaning.find("count") != std::string::npos;
 }
 
 StatedNumber stated_number(const InputReaderState& s, size_t p) {
@@ -349,6 +367,11 @@ void ask_place_numbers(InputReaderState& s) {
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p].kind != TokenKind::NumberToken || s.used[p] || ask_family_index_at(t, p) || ask_gives_formula_truth_value(s, p))
             continue;
+        // A value a word of exception takes out ("of 360, excluding the factor 2") is none of the inputs'.
+        if (ask_excepted_value(t, p)) {
+            ++s.reading.unread;
+            continue;
+        }
         if (std::optional<WrittenPower> power = exponent_input ? std::nullopt : ask_written_power(t, p)) {
             for (size_t k = p + 1; k <= power->last; ++k) s.used[k] = true;
             if (!power->value) {
@@ -422,8 +445,14 @@ void ask_place_numbers(InputReaderState& s) {
             if (pair && ((sides[r] == PoolSide::Pool && inputs[c] == pair->first) ||
                          (sides[r] == PoolSide::Part && inputs[c] == pair->second)))
                 continue;
-            if (compatible(s, numbers[r], *inputs[c]))
+            if (!compatible(s, numbers[r], *inputs[c])) continue;
+            if (numbers[r].written || counting_input(*inputs[c]) || !counts_plural_things(t, numbers[r].position)) {
                 m[r][c] = ask_context_score(numbers[r].context, *input_words[c], s.index.word_weights);
+                continue;
+            }
+            std::vector<ContextWord> before = numbers[r].context;
+            std::erase_if(before, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
+            m[r][c] = ask_context_score(before, *input_words[c], s.index.word_weights);
         }
     Assignment a = ask_assign(m, kNumberMargin);
 

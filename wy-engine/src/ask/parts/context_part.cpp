@@ -601,12 +601,39 @@ bool repeats_typed_text(const QuestionTokens& t, size_t j, std::optional<std::ve
     return false;
 }
 
+// "Say no if it is.", "Reply with false.": a part that tells which answer to give names one
+// answer of a yes or no, and so acts on the result, turning it or fixing it; it is the
+// question's, never set aside. A choice of both ("Answer yes or no.") asks the question's own.
+bool ties_reply_to_one_answer(const QuestionTokens& t, size_t first, size_t last) {
+    static constexpr std::string_view kReplying[] = {"say", "reply", "answer", "respond", "write", "output", "return", "print"};
+    static constexpr std::pair<std::string_view, std::string_view> kAnswers[] = {{"yes", "no"}, {"true", "false"}};
+    // The verb tells the one answering only where it opens the part ("Please say no if ..."):
+    // "I think the answer is yes" names the asker's guess, which the reply may well contradict.
+    size_t opening = first;
+    while (opening < last && t[opening].kind == TokenKind::WordToken &&
+           among({"please", "just", "kindly", "then", "and", "so"}, t[opening].text))
+        ++opening;
+    if (opening >= last || t[opening].kind != TokenKind::WordToken || !among(kReplying, t[opening].text)) return false;
+    for (size_t i = opening + 1; i < last; ++i) {
+        if (t[i].kind != TokenKind::WordToken) continue;
+        for (const auto& [one, other] : kAnswers) {
+            if (t[i].text != one && t[i].text != other) continue;
+            const std::string_view opposite = t[i].text == one ? other : one;
+            const bool both = std::any_of(t.begin() + static_cast<std::ptrdiff_t>(first), t.begin() + static_cast<std::ptrdiff_t>(last),
+                                          [&](const QuestionToken& k) { return k.kind == TokenKind::WordToken && k.text == opposite; });
+            if (!both) return true;
+        }
+    }
+    return false;
+}
+
 PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const QuestionTokens& t, size_t first,
                        size_t last, bool capitals, OutsideOfPart& outside) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     PartVerdict verdict;
     // Out of steps, the part stays in the question.
     if (!ask_spend_steps((last - first) * kJudgedWordSteps)) return verdict;
+    if (ties_reply_to_one_answer(t, first, last)) return verdict;
     Part part{words, index, {}, {}, {}, {}, {}};
     part.written_elsewhere = [&](const std::string& w) { return !ask_is_stop_word(w) && outside.has(w); };
     std::vector<Piece>& pieces = part.pieces;
