@@ -72,13 +72,16 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
     return std::nullopt;
 }
 
-// Whether the question says the word; the verb says its gerund: "Count the
-// primes" says "counting", "encode" says "encoding".
+// Whether the question says the word; the verb says its gerund and its noun
+// of action: "Count the primes" says "counting", "encode" says "encoding",
+// "Decrypt c = ..." says "decryption", "factorize" says "factorization".
 bool says(const WordSet& said, const std::string& w) {
     if (said.count(w)) return true;
-    if (w.size() < 7 || !w.ends_with("ing")) return false;
-    const std::string verb = w.substr(0, w.size() - 3);
-    return said.count(verb) > 0 || said.count(verb + "e") > 0;
+    if (w.size() < 7) return false;
+    const auto verb_said = [&](const std::string& verb) { return said.count(verb) > 0 || said.count(verb + "e") > 0; };
+    if (w.ends_with("ing")) return verb_said(w.substr(0, w.size() - 3));
+    if (w.ends_with("ation") && verb_said(w.substr(0, w.size() - 5))) return true;
+    return w.ends_with("ion") && verb_said(w.substr(0, w.size() - 3));
 }
 
 // A word of the capability's keywords that the sibling's texts never write:
@@ -106,9 +109,19 @@ bool asks_for_the_capability(const InputReaderState& s) {
     if (head.empty()) return false;
     const WordSet& own = s.words->own_words;
     size_t said = 0;
+    // The symbol of an input the question gives a value ("Decrypt c = 2790 with ...") names what the
+    // verb acts on, not another quantity asked: the verb alone says what is asked.
+    const auto given_symbol = [&](const std::string& piece) {
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                           [&](const InputDecl& in) {
+                               return ask_lower(in.symbol) == piece &&
+                                      std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                                  [&](const NamedInput& r) { return r.name == in.symbol; });
+                           });
+    };
     for (const std::string& h : head)
         for (const std::string& piece : ask_words(h)) {
-            if (ask_is_data_set_word(piece)) continue;
+            if (ask_is_data_set_word(piece) || given_symbol(piece)) continue;
             // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
             if (!own.count(piece) && !s.text_words.count(piece) && !ask_names_text_read(s, piece)) return false;
             ++said;
