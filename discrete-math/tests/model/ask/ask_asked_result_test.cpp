@@ -132,12 +132,18 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Decrypt c = 2790 with n = 3233 and d = 2753", "rsa_decrypt", "m", "65", "65.0"},
         {"Decrypt c = 2790, n = 3233, d = 2753", "rsa_decrypt", "m", "65", "65.0"},
         {"elgamal encrypt m=4 p=23 g=5 x=3 k=7", "elgamal_encrypt", "c2", "10", "10.0"},
+        // Givens first, then the request: the clause after them asks, and a request verb with the
+        // capability's name asks for what the name says it gives.
+        {"Let d = 61. Solve Pell's equation.", "pell_equation", "x", "1766319049", "1766319049.0"},
+        {"Given d = 2, solve Pell's equation.", "pell_equation", "x", "3", "3.0"},
     };
     expect_asked(table);
     // A name after the verb that no value is given to is asked, not read as the given.
     const testing::AskedOrRefused asked[] = {
         {"Decrypt c = 2790 with n = 3233", "rsa_decrypt", nullptr, nullptr, "does not give d"},
         {"Decrypt c = 2790 with n = 3233 and d = 2753 and sign it", "rsa_decrypt", nullptr, nullptr, "'sign'"},
+        {"Let d = 61. Find the second solution of Pell's equation.", "pell_equation", nullptr, nullptr, "'second'"},
+        {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
     };
     testing::expect_asked_or_refused(asked);
 }

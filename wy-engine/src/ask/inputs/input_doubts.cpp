@@ -309,8 +309,19 @@ void ask_doubt_asked_result(InputReaderState& s) {
     });
     if (named_term && !extreme_of_its_own) return;
     if (!names_a_result(s) || asks_for_any_one(s)) return;
+    // "Solve Pell's equation": a request verb and the capability's name, nothing else, asks for what
+    // the capability is named for; a qualifier its name holds ("(fundamental solution)") is said by it.
+    const std::vector<std::string>& head = s.asked().head;
+    const bool by_name = head.size() >= 2 && ask_is_request_verb(head[0]) &&
+                         std::all_of(head.begin() + 1, head.end(), [&](const std::string& h) {
+                             const std::vector<std::string> pieces = ask_words(h);
+                             return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) {
+                                 return s.words->name_words.count(w) > 0;
+                             });
+                         });
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
+            if (by_name && s.words->name_words.count(*w)) continue;
             // The qualifier is the capability's word, not the question's: said as a word, never quoted.
             s.doubt("this capability gives " + output->meaning + "; the question does not say " + *w);
             return;
