@@ -136,6 +136,9 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         // capability's name asks for what the name says it gives.
         {"Let d = 61. Solve Pell's equation.", "pell_equation", "x", "1766319049", "1766319049.0"},
         {"Given d = 2, solve Pell's equation.", "pell_equation", "x", "3", "3.0"},
+        // A documented question with its own result asked after it by that result's symbol.
+        {"RSA with primes 17 and 11 and public exponent 7, what is d?", "rsa_keygen", "d", "23", "23.0"},
+        {"Given that x ≡ 1 (mod 2) and x ≡ 2 (mod 3), find x.", "crt", "x", "5", "5.0"},
     };
     expect_asked(table);
     // A name after the verb that no value is given to is asked, not read as the given.
@@ -144,6 +147,7 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
         {"Decrypt c = 2790 with n = 3233 and d = 2753 and sign it", "rsa_decrypt", nullptr, nullptr, "'sign'"},
         {"Let d = 61. Find the second solution of Pell's equation.", "pell_equation", nullptr, nullptr, "'second'"},
         {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
+        {"RSA with primes 17 and 11 and public exponent 7, what is d mod 5?", "rsa_keygen", nullptr, nullptr, "'d'"},
     };
     testing::expect_asked_or_refused(asked);
 }
