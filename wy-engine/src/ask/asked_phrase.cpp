@@ -88,6 +88,9 @@ constexpr std::array<std::string_view, 22> kRequestOpeningWords = {
     "id", "let", "lets", "so", "ok", "okay", "now", "just",
 };
 
+// Words a question opens with to give what it asks about ("Let d = 61.", "Given n = 5, ...").
+constexpr std::array<std::string_view, 5> kGivingStarts = {"let", "given", "suppose", "assume", "consider"};
+
 }  // namespace
 
 size_t ask_request_opening_end(const QuestionTokens& tokens, size_t i, size_t end, bool words_alone) {
@@ -161,6 +164,17 @@ std::pair<size_t, size_t> ask_asked_span(const QuestionTokens& tokens) {
                 (tokens[i].raw == "." || tokens[i].raw == "!" || tokens[i].raw == ";" || tokens[i].raw == ":") &&
                 tokens.back().kind == TokenKind::PunctToken && tokens.back().raw == "?")
                 start = i + 1;
+    // "Let d = 61. Solve Pell's equation.", "Given d = 2, solve ...": a question that opens by giving
+    // asks in the clause after the givens, the first that opens with a word no value is given to.
+    if (!verb && start == 0 && !tokens.empty() && is_word(tokens[0]) && ask_in_list(kGivingStarts, tokens[0].text))
+        for (size_t i = 1; i + 1 < tokens.size(); ++i)
+            if (tokens[i].kind == TokenKind::PunctToken &&
+                (tokens[i].raw == "." || tokens[i].raw == ";" || tokens[i].raw == ":" || tokens[i].raw == ",") &&
+                is_word(tokens[i + 1]) && !ask_in_list(NOT_ASKING_STARTS, tokens[i + 1].text) &&
+                !(i + 2 < tokens.size() && tokens[i + 2].kind == TokenKind::PunctToken && tokens[i + 2].raw == "=")) {
+                start = i + 1;
+                break;
+            }
     // "Work out the sum of ...", "Hi! I need the circuit rank of ...": the opening asks nothing itself.
     if (!verb)
         start = ask_request_opening_end(tokens, start + ask_harmless_opening(tokens, start, tokens.size()), tokens.size(), false);

@@ -127,8 +127,29 @@ TEST(AskAskedResult, AGivenNameAsksForNoResult) {
          "65", "65.0"},
         {"Use the extended Euclidean algorithm on a = 240 and b = 46.", "extended_gcd", "gcd", "2", "2.0"},
         {"number of combinations with repetition, n = 6 types, k = 4", "multisets", "multisets", "126", "126.0"},
+        // The verb naming the capability's act on a named given input asks for what it makes:
+        // the name after the verb is the given, and "decrypt" says "decryption".
+        {"Decrypt c = 2790 with n = 3233 and d = 2753", "rsa_decrypt", "m", "65", "65.0"},
+        {"Decrypt c = 2790, n = 3233, d = 2753", "rsa_decrypt", "m", "65", "65.0"},
+        {"elgamal encrypt m=4 p=23 g=5 x=3 k=7", "elgamal_encrypt", "c2", "10", "10.0"},
+        // Givens first, then the request: the clause after them asks, and a request verb with the
+        // capability's name asks for what the name says it gives.
+        {"Let d = 61. Solve Pell's equation.", "pell_equation", "x", "1766319049", "1766319049.0"},
+        {"Given d = 2, solve Pell's equation.", "pell_equation", "x", "3", "3.0"},
+        // A documented question with its own result asked after it by that result's symbol.
+        {"RSA with primes 17 and 11 and public exponent 7, what is d?", "rsa_keygen", "d", "23", "23.0"},
+        {"Given that x ≡ 1 (mod 2) and x ≡ 2 (mod 3), find x.", "crt", "x", "5", "5.0"},
     };
     expect_asked(table);
+    // A name after the verb that no value is given to is asked, not read as the given.
+    const testing::AskedOrRefused asked[] = {
+        {"Decrypt c = 2790 with n = 3233", "rsa_decrypt", nullptr, nullptr, "does not give d"},
+        {"Decrypt c = 2790 with n = 3233 and d = 2753 and sign it", "rsa_decrypt", nullptr, nullptr, "'sign'"},
+        {"Let d = 61. Find the second solution of Pell's equation.", "pell_equation", nullptr, nullptr, "'second'"},
+        {"Let d = 61. Solve Pell's equation and give all solutions.", "pell_equation", nullptr, nullptr, "'all'"},
+        {"RSA with primes 17 and 11 and public exponent 7, what is d mod 5?", "rsa_keygen", nullptr, nullptr, "'d'"},
+    };
+    testing::expect_asked_or_refused(asked);
 }
 
 const Procedure* procedure_of(const JsonValue& reply) {

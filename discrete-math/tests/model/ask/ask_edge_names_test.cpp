@@ -44,6 +44,12 @@ const Worded kNamed[] = {
      R"({"edges":[[1,2],[3,4]]})", "count", "2"},
     {"count walks of length 3 from A to B in A-B, B-C, C-A", "walks_count",
      R"({"edges":[["A","B"],["B","C"],["C","A"]],"source":"A","target":"B","length":3})", "walks", "3"},
+    // Dashed pairs set apart by blanks alone are a run as well; a run is set apart one way.
+    {"How many edges in the graph 1-2 2-3 3-1?", "graph_degrees", R"({"edges":[[1,2],[2,3],[3,1]]})", "edges", "3"},
+    {"Cut edges of 1-2 2-3 3-1 3-4 4-5?", "bridges", R"({"edges":[[1,2],[2,3],[3,1],[3,4],[4,5]]})", "count", "2"},
+    {"biggest clique in a-b b-c c-d d-a ?", "clique_number", R"({"edges":[["a","b"],["b","c"],["c","d"],["d","a"]]})",
+     "clique_number", "2"},
+    {"Is the graph 1-2 2-3, 3-1 bipartite?", "bipartite", "{}", nullptr, nullptr},
 };
 
 TEST(AskEdgeNames, ReadWhateverTheVerticesAreNamed) {

@@ -148,7 +148,8 @@ TEST(AskFramingKinds, EachKindKeepsTheReadingAndIsNamed) {
         {"Convert 255 into hex. (my dad claims he can do it in his head)", "Convert 255 into hex.",
          "(my dad claims he can do it in his head)"},
         // the capability's name in brackets closing the question, as a label before it would be
-        {"Decrypt c = 2790 with d = 2753 and n = 3233 (RSA).", "Decrypt c = 2790 with d = 2753 and n = 3233.", "(RSA)"},
+        {"Decrypt the ciphertext 2790 with d = 2753 and n = 3233 (RSA).", "Decrypt the ciphertext 2790 with d = 2753 and n = 3233.",
+         "(RSA)"},
         {"Is 221 a prime (primality)?", "Is 221 a prime?", "(primality)"},
         // what a thing of the asker's has is that thing's: the textbook's solutions
         {"Compute φ(1000). Please show the answer, my textbook has no solutions.", "Compute φ(1000).",

@@ -140,7 +140,8 @@ TEST(AskFreeWording, TextsInCapitalsWhereATextStands) {
         // where the question's small words go on.
         {"Vigenère with key KEY: encrypt HELLOWORLD", "vigenere_cipher", "result", "\"RIJVSUYVJN\""},
         {"caesar shift 7 of message = ZEBRA, mode = encrypt", "caesar_cipher", "result", "\"GLIYH\""},
-        {"encrypt message = HELLO with a shift of 3", "caesar_cipher", nullptr, nullptr, "does not tie"},
+        // The verb with the input named and given asks for what the verb makes of it.
+        {"encrypt message = HELLO with a shift of 3", "caesar_cipher", "result", "\"KHOOR\""},
         {"What is the message?", nullptr, nullptr, nullptr, "the asked 'message' is what this capability takes"},
         {"In how many ways can the letters of ALGEBRA be arranged?", "word_arrangements", "arrangements", "2520"},
         {"How many ways can the letters of the word BOOK be arranged?", "word_arrangements", "arrangements", "12"},

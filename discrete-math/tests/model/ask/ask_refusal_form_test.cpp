@@ -840,7 +840,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 5 a quadratic residue mod 19? Give the Legendre symbol.", "", "'Legendre symbol'"},
         {"How many necklaces with 6 beads in 2 colours (rotations count as same)?",
          "'rotations count as same' around a documented question, which this reading does not answer", "not account for"},
-        {"RSA with primes 17 and 11 and public exponent 7, what is d?", "'d' around a documented question", "worded around"},
+        {"RSA with primes 17 and 11 and public exponent 7, what is D?", "'D' around a documented question", "worded around"},
         {"What is half of phi(100)?", "'half'", "beside a documented question"},
         {"How many ways to choose 3 from 10 with order?", "'order'", "'ways to'"},
         {"How many ways to choose 3 of 10 people if Ann and Bob refuse to serve together?", "'if Ann and Bob refuse to serve together'",

@@ -663,16 +663,16 @@ const Worded kCryptographyWorded[] = {
     // Further everyday wordings: a message written after "message =" and followed by more words
     // stays to type; every RSA, Diffie-Hellman and ElGamal question that states all its numbers is
     // answered, and one that leaves a number out asks for it.
-    {"encrypt message = HELLO with a shift of 3", "caesar_cipher", R"({"message":"HELLO","shift":3,"mode":"encrypt"})", nullptr, nullptr},
+    {"encrypt message = HELLO with a shift of 3", "caesar_cipher", R"({"message":"HELLO","shift":3,"mode":"encrypt"})", "result", R"("KHOOR")"},
     {"caesar cipher of ATTACK AT DAWN with shift 13", "caesar_cipher", R"({"message":"ATTACK AT DAWN","shift":13})", nullptr, nullptr},
-    {"decrypt message = KHOOR with caesar shift 3", "caesar_cipher", R"({"message":"KHOOR","shift":3,"mode":"decrypt"})", nullptr, nullptr},
+    {"decrypt message = KHOOR with caesar shift 3", "caesar_cipher", R"({"message":"KHOOR","shift":3,"mode":"decrypt"})", "result", R"("HELLO")"},
     {"shift each letter of message = abc by 5", "caesar_cipher", R"({})", nullptr, nullptr},
     {"rot13 of message = hello", "caesar_cipher", R"({"message":"hello"})", nullptr, nullptr},
     {"affine cipher encrypt message = HELLO with a = 5 and b = 8", "affine_cipher", R"({"message":"HELLO","a":5,"b":8,"mode":"encrypt"})", nullptr, nullptr},
-    {"decrypt message = RCLLA with the affine cipher a = 5, b = 8", "affine_cipher", R"({"message":"RCLLA","a":5,"b":8,"mode":"decrypt"})", nullptr, nullptr},
+    {"decrypt message = RCLLA with the affine cipher a = 5, b = 8", "affine_cipher", R"({"message":"RCLLA","a":5,"b":8,"mode":"decrypt"})", "result", R"("HELLO")"},
     {"affine encryption of MATH with key (7, 3)", "affine_cipher", R"({"message":"MATH"})", nullptr, nullptr},
     {"vigenere encrypt message = ATTACKATDAWN with key = LEMON", "vigenere_cipher", R"({"message":"ATTACKATDAWN","key":"LEMON","mode":"encrypt"})", nullptr, nullptr},
-    {"decrypt message = LXFOPV with vigenere key = LEMON", "vigenere_cipher", R"({"message":"LXFOPV","key":"LEMON","mode":"decrypt"})", nullptr, nullptr},
+    {"decrypt message = LXFOPV with vigenere key = LEMON", "vigenere_cipher", R"({"message":"LXFOPV","key":"LEMON","mode":"decrypt"})", "result", R"("ATTACK")"},
     {"vigenère cipher of HELLO with keyword KEY", "vigenere_cipher", R"({"message":"HELLO","key":"KEY"})", nullptr, nullptr},
     {"RSA key generation with p = 61, q = 53, e = 17", "rsa_keygen",
      R"({"p":61,"q":53,"e":17})", "d", R"(2753)"},

@@ -297,6 +297,12 @@ const Worded kNumberTheoryWorded[] = {
     {"fundamental solution of the Pell equation x^2 - 3y^2 = 1", "pell_equation", R"({"d":3})", "x", R"(2)"},
     {"Pell's equation for d = 13", "pell_equation", R"({"d":13})", "x", R"(649)"},
     {"x^2 - 11y^2 = 1 in positive integers", "pell_equation", R"({"d":11})", "x", R"(10)"},
+    // The coefficient and the raised variable are one product with a blank between them or none;
+    // the equation's other shapes stay unread.
+    {"Find the fundamental solution of x^2 - 61 y^2 = 1.", "pell_equation", R"({"d":61})", "x", R"(1766319049)"},
+    {"Smallest positive solution of x^2 - 2 y^2 = 1?", "pell_equation", R"({"d":2})", "y", R"(2)"},
+    {"Find the fundamental solution of x^2 - 61 y^2 = -1.", "pell_equation", R"({})", nullptr, nullptr},
+    {"Find the fundamental solution of x^2 + 61 y^2 = 1.", "pell_equation", R"({})", nullptr, nullptr},
     // base_convert
     {"convert 255 to binary", "base_convert",
      R"({"digits":"255","from_base":10,"to_base":2})", "result", R"("11111111")"},

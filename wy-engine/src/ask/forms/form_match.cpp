@@ -358,9 +358,13 @@ std::optional<std::vector<NamedInput>> ask_match_form_words(const FormEntry& ent
         // A word glued to the number before it ("12a", "0x10", "9P5") is read
         // with it: it meets only a form that glues the two as well. After a
         // power the word is the next factor ("x^3y^4").
+        // A coefficient and the variable raised after it ("61 y^2", "61y^2") are one product, blank or none.
         const bool exponent = i > 1 && tokens[i - 2].kind == TokenKind::PunctToken && tokens[i - 2].raw == "^";
+        const bool raised_variable = ask_char_count(q.text) == 1 && f.text == q.text && i + 1 < tokens.size() &&
+                                     tokens[i + 1].kind == TokenKind::PunctToken && tokens[i + 1].raw == "^" &&
+                                     !tokens[i + 1].space_before;
         if (i > 0 && q.kind == TokenKind::WordToken && tokens[i - 1].kind == TokenKind::NumberToken && !exponent &&
-            f.space_before != q.space_before)
+            !raised_variable && f.space_before != q.space_before)
             return std::nullopt;
         bool element_slots = false;
         const bool slot = slot_at(i, [&](const SlotHow& how) {

@@ -312,6 +312,26 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
     return ask_beside_documented(tokens, stretches);
 }
 
+std::vector<size_t> ask_around_without_asked_symbol(const Procedure& procedure, const QuestionTokens& tokens,
+                                                    std::vector<size_t> around) {
+    const std::string& symbol = procedure.primary;
+    if (symbol.empty() || std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& in) { return in.symbol == symbol; }))
+        return around;
+    const auto asked_at = [&](size_t at) {
+        if (tokens[at].kind != TokenKind::WordToken || tokens[at].raw != symbol || at == 0) return false;
+        // Given a value, it is no asked result.
+        if (at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::PunctToken && tokens[at + 1].raw != "?" &&
+            tokens[at + 1].raw != "." && tokens[at + 1].raw != "!")
+            return false;
+        const QuestionToken& before = tokens[at - 1];
+        return before.kind == TokenKind::WordToken && std::find(around.begin(), around.end(), at - 1) != around.end() &&
+               (before.text == "is" || before.text == "find" || before.text == "compute" || before.text == "calculate" ||
+                before.text == "determine" || before.text == "give");
+    };
+    std::erase_if(around, asked_at);
+    return around;
+}
+
 std::vector<size_t> ask_around_without_all_of_a_list(const Procedure& procedure, const QuestionTokens& tokens,
                                                       std::vector<size_t> around) {
     // The result listed: one whose meaning names the thing after "all" ("all square roots" of the roots).

@@ -64,6 +64,13 @@ std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens&
 std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
                                                  const std::vector<std::pair<size_t, size_t>>& stretches);
 
+// `around` without the symbol of the result the part answers, asked as such
+// ("RSA with primes 17 and 11 and public exponent 7, what is d?"): a symbol no
+// value is given to, no input's, after a word of asking. It asks for no more
+// than the part's own answer.
+std::vector<size_t> ask_around_without_asked_symbol(const Procedure& procedure, const QuestionTokens& tokens,
+                                                    std::vector<size_t> around);
+
 // `around` without an "all" right before the part, where the result the part
 // asks for lists every one ("Find all square roots of 10 modulo 13"): it asks
 // for no more than that list.

@@ -74,13 +74,16 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
     return std::nullopt;
 }
 
-// Whether the question says the word; the verb says its gerund: "Count the
-// primes" says "counting", "encode" says "encoding".
+// Whether the question says the word; the verb says its gerund and its noun
+// of action: "Count the primes" says "counting", "encode" says "encoding",
+// "Decrypt c = ..." says "decryption", "factorize" says "factorization".
 bool says(const WordSet& said, const std::string& w) {
     if (said.count(w)) return true;
-    if (w.size() < 7 || !w.ends_with("ing")) return false;
-    const std::string verb = w.substr(0, w.size() - 3);
-    return said.count(verb) > 0 || said.count(verb + "e") > 0;
+    if (w.size() < 7) return false;
+    const auto verb_said = [&](const std::string& verb) { return said.count(verb) > 0 || said.count(verb + "e") > 0; };
+    if (w.ends_with("ing")) return verb_said(w.substr(0, w.size() - 3));
+    if (w.ends_with("ation") && verb_said(w.substr(0, w.size() - 5))) return true;
+    return w.ends_with("ion") && verb_said(w.substr(0, w.size() - 3));
 }
 
 // A word of the capability's keywords that the sibling's texts never write:
@@ -119,9 +122,19 @@ bool asks_for_the_capability(const InputReaderState& s) {
     if (head.empty()) return false;
     const WordSet& own = s.words->own_words;
     size_t said = 0;
+    // The symbol of an input the question gives a value ("Decrypt c = 2790 with ...") names what the
+    // verb acts on, not another quantity asked: the verb alone says what is asked.
+    const auto given_symbol = [&](const std::string& piece) {
+        return std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
+                           [&](const InputDecl& in) {
+                               return ask_lower(in.symbol) == piece &&
+                                      std::any_of(s.reading.inputs.begin(), s.reading.inputs.end(),
+                                                  [&](const NamedInput& r) { return r.name == in.symbol; });
+                           });
+    };
     for (const std::string& h : head)
         for (const std::string& piece : ask_words(h)) {
-            if (ask_is_data_set_word(piece)) continue;
+            if (ask_is_data_set_word(piece) || given_symbol(piece)) continue;
             // The text it acts on ("Encrypt ZEBRA ...") asks for what the capability makes of it.
             if (!own.count(piece) && !s.text_words.count(piece) && !ask_names_text_read(s, piece)) return false;
             ++said;
@@ -310,8 +323,19 @@ void ask_doubt_asked_result(InputReaderState& s) {
     });
     if (named_term && !extreme_of_its_own) return;
     if (!names_a_result(s) || asks_for_any_one(s)) return;
+    // "Solve Pell's equation": a request verb and the capability's name, nothing else, asks for what
+    // the capability is named for; a qualifier its name holds ("(fundamental solution)") is said by it.
+    const std::vector<std::string>& head = s.asked().head;
+    const bool by_name = head.size() >= 2 && ask_is_request_verb(head[0]) &&
+                         std::all_of(head.begin() + 1, head.end(), [&](const std::string& h) {
+                             const std::vector<std::string> pieces = ask_words(h);
+                             return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [&](const std::string& w) {
+                                 return s.words->name_words.count(w) > 0;
+                             });
+                         });
     for (const std::vector<std::string>& pieces : qualifiers)
         if (std::optional<std::string> w = ask_next_unsaid_word(pieces, said)) {
+            if (by_name && s.words->name_words.count(*w)) continue;
             // The qualifier is the capability's word, not the question's: said as a word, never quoted.
             s.doubt("this capability gives " + output->meaning + "; the question does not say " + *w);
             return;

@@ -160,6 +160,9 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         bool named = false;
         std::vector<std::string> ends;
         bool anded = false, two_lists = false;  // an "and" passed; a list going on after it
+        // "1-2 2-3 3-1": pairs joined by a dash or an arrow, set apart by blanks alone; a run is set
+        // apart one way, blanks or commas.
+        bool spaced = false, commas = false;
         for (size_t k = i;;) {
             const Pair p = pair_at(t, k);
             // One run joins its pairs one way (dashes, or arrows), and names its vertices one way.
@@ -172,11 +175,17 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
             ++pairs;
             end = p.end;
             const size_t next = p.end;
-            if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1, two_lists = two_lists || anded;
+            const bool dashed = p.join == Join::Dash || p.join == Join::Arrow;
+            if (spaced) {
+                if (next < t.size() && t[next].space_before && pair_at(t, next).end) k = next;
+                else break;
+            } else if (punct(t, next, ",") && pair_at(t, next + 1).end) k = next + 1, two_lists = two_lists || anded, commas = true;
             else if (punct(t, next, ",") && next + 1 < t.size() && t[next + 1].text == "and" && pair_at(t, next + 2).end)
-                k = next + 2, two_lists = two_lists || anded, anded = true;
+                k = next + 2, two_lists = two_lists || anded, anded = true, commas = true;
             else if (next < t.size() && t[next].text == "and" && pair_at(t, next + 1).end)
                 k = next + 1, two_lists = two_lists || anded, anded = true;
+            else if (!commas && !anded && dashed && next < t.size() && t[next].space_before && pair_at(t, next).end)
+                k = next, spaced = true;
             else break;
         }
         // "A-B, B-C, C-A and A-B, C-D": pairs going on after the "and" that joins a list's last pair

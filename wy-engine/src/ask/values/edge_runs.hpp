@@ -10,6 +10,7 @@
 // words ("A-B, B-C", "Alice-Bob, Bob-Carol"), a name in quotes in the list.
 //
 //   "the graph 1-2, 2-3, 3-1"  -> "the graph [[1, 2], [2, 3], [3, 1]]"
+//   "the graph 1-2 2-3 3-1"    -> "the graph [[1, 2], [2, 3], [3, 1]]" (blanks alone set dashed pairs apart)
 //   "the graph A-B, B-C, C-A"  -> "the graph [["A", "B"], ["B", "C"], ["C", "A"]]"
 //   "what is 7-3?"             -> none (one pair is a difference)
 //   "the digraph 1->2, 2->3"   -> "the digraph [[1, 2], [2, 3]]"
