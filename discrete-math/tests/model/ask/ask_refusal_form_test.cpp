@@ -276,7 +276,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // ... nor is a list a number leaves a remainder "when divided by": those are what it is divided by.
         {"A number leaves remainder 1 when divided by 2, 3, 4, 5 and 6 and is divisible by 7. Find the smallest such "
          "number.",
-         "{}", "residues"},
+         "{}", "as residues"},
         // Two numbers in brackets counted over ("integers in [1, 100]") are no list of what they are divided by.
         {"How many integers in [1, 100] are divisible by 3 or 7?", "{}", "not read as n"},
         {"Count the integers in [1, 500] divisible by 4 or 6.", "{}", "not read as n"},

@@ -56,7 +56,10 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
     QuestionToken word;
     word.kind = TokenKind::WordToken;
     word.text = folded;
-    if (!ask_possessive_word(piece) && (numbers.has(folded) || (ask_reads_number_word(word) && !of_word)))
+    // A plural of a number word ("the red ones") is a pronoun or a noun, no number.
+    const std::string typed = ask_lower(piece);
+    const bool plural = ask_plural_of_number_word(typed);
+    if (!ask_possessive_word(piece) && !plural && (numbers.has(folded) || (ask_reads_number_word(word) && !of_word)))
         return "the number '" + text_echo(piece) + "' is written in words, and this reading does not read it";
     if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
     if (!of_word) return std::nullopt;
@@ -196,6 +199,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // it is only not read.
         else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, f))
             s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
+        // "Encrypt hello world with ...": the object of a verb that acts on what is given is what the
+        // question gives, no thing it asks for; that it is not read is all that is known.
+        else if (s.asked().form == AskedForm::Rewrite)
+            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }

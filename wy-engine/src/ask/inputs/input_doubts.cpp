@@ -350,7 +350,16 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2)) ||
                   ask_one_is_pronoun(s.tokens, k);
     }
-    if (!pronoun && !ask_written_as_possessive(s.question->possessive_forms(), *found) && (number_words.has(word.text) || ask_reads_number_word(word)))
+    // A plural of a number word ("particular ones", "the red ones") is a pronoun or a noun, no number:
+    // the word is compared folded, so what is typed tells.
+    bool plural = false, singular = false;
+    for (const QuestionToken& t : s.tokens) {
+        if (t.kind != TokenKind::WordToken || ask_fold_word(t.text) != word.text) continue;
+        (ask_plural_of_number_word(ask_lower(t.text)) ? plural : singular) = true;
+    }
+    plural = plural && !singular;
+    if (!pronoun && !plural && !ask_written_as_possessive(s.question->possessive_forms(), *found) &&
+        (number_words.has(word.text) || ask_reads_number_word(word)))
         s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
     // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
     // nor is a relative pronoun ("the graph whose edges are ...").
