@@ -3,6 +3,7 @@
 // doubts when the question asks for an input, writes a symbol, or asks about
 // words this procedure does not cover.
 #include <algorithm>
+#include <array>
 
 #include "ask/words/contradiction_words.hpp"
 #include "ask/words/same_qualifier_words.hpp"
@@ -67,6 +68,19 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
                          (placing.has(folded) && (folded.ends_with("st") || folded.ends_with("nd") || folded.ends_with("th")));
     if (ordinal || ask_char_count(piece) <= 2) return "'" + text_echo(piece) + "' is not read";
     return std::nullopt;
+}
+
+// "My daughter is 9 and she needs ...": a word written only after a person's possessive names
+// someone or something of the asker's story, no thing asked for.
+bool owned_by_a_person(const QuestionTokens& t, const std::string& word) {
+    static constexpr std::array<std::string_view, 6> kPersons = {"my", "our", "his", "her", "their", "your"};
+    bool owned = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (t[k].kind != TokenKind::WordToken || t[k].text != ask_lower(word)) continue;
+        if (k == 0 || t[k - 1].kind != TokenKind::WordToken || !ask_in_list(kPersons, t[k - 1].text)) return false;
+        owned = true;
+    }
+    return owned;
 }
 
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
@@ -201,7 +215,7 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
         // "Encrypt hello world with ...": the object of a verb that acts on what is given is what the
         // question gives, no thing it asks for; that it is not read is all that is known.
-        else if (s.asked().form == AskedForm::Rewrite)
+        else if (s.asked().form == AskedForm::Rewrite || owned_by_a_person(s.tokens, h))
             s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
