@@ -131,6 +131,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is K_{3,3} bipartite?", "'K_{3,3}' is not read", "does not tell"},
         // A number after "with" is a part of the subject, not what is asked of.
         {"Is the star with center 1 and leaves 2,3,4,5 a tree?", "Check", "whether 1 is"},
+        // A number in words is quoted whole, never its last word.
+        {"Is twenty one prime? My lucky number is 7.", "the number 'twenty one'", "the number 'one'"},
         // Someone of the asker's story is no thing asked for.
         {"My daughter is 9 and she needs the least common multiple of 8 and 12 for tomorrow.", "'daughter'",
          "the asked 'daughter'"},
