@@ -133,6 +133,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is the star with center 1 and leaves 2,3,4,5 a tree?", "Check", "whether 1 is"},
         // A number in words is quoted whole, never its last word.
         {"Is twenty one prime? My lucky number is 7.", "the number 'twenty one'", "the number 'one'"},
+        // A letter given a truth value in words is no asked quantity.
+        {"If p is T and q is F, what is p -> q?", "Check", "the asked quantity is written as the symbol 'p'"},
         // Someone of the asker's story is no thing asked for.
         {"My daughter is 9 and she needs the least common multiple of 8 and 12 for tomorrow.", "'daughter'",
          "the asked 'daughter'"},

@@ -119,6 +119,12 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
+            // Nor is a letter given a truth value in words ("If p is T and q is F, what is p -> q?").
+            for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].kind == TokenKind::WordToken &&
+                        s.tokens[k + 1].text == "is" && s.tokens[k + 2].kind == TokenKind::WordToken &&
+                        (s.tokens[k + 2].text == "true" || s.tokens[k + 2].text == "false" || s.tokens[k + 2].raw == "T" ||
+                         s.tokens[k + 2].raw == "F");
             // Nor is an input's own symbol written right before its value, as a list of settings writes it
             // ("rsa p 5 q 11 e 3 whats d").
             const bool own_symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
