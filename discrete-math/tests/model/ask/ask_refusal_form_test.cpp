@@ -289,10 +289,13 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // A range a number is divisible by is no range counted over.
         {"what is the smallest number divisible by all of 1 through 10", "{}", "does not give"},
         {"What is the least number divisible by every integer from 1 to 10?", "{}", "does not give"},
+        // A number the asker tells of is no value of a part that asks with its own, in words or digits.
+        {"Is seventeen prime? My lucky number is 7.", "{}", "has no place"},
+        {"What is the gcd of twelve and eighteen? My son is 9.", "{}", "has no place"},
         // ... nor is a list a number leaves a remainder "when divided by": those are what it is divided by.
         {"A number leaves remainder 1 when divided by 2, 3, 4, 5 and 6 and is divisible by 7. Find the smallest such "
          "number.",
-         "{}", "residues"},
+         "{}", "as residues"},
         // Two numbers in brackets counted over ("integers in [1, 100]") are no list of what they are divided by.
         {"How many integers in [1, 100] are divisible by 3 or 7?", "{}", "not read as n"},
         {"Count the integers in [1, 500] divisible by 4 or 6.", "{}", "not read as n"},

@@ -119,6 +119,27 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "'which fills two pages.'", "asks for the fills"},
         {"Mi amigo me mandó PHHW PH DIWHU FODVV con desplazamiento 3. Decrypt it with shift 3 please.", "'Mi amigo'",
          "the asked 'Mi'"},
+        // A negation in a sentence about the asker, before the one read, bears on nothing asked.
+        {"I'm 42 years old and still can't do this: what is phi(36)?", "'still can't'", "changes the meaning"},
+        // A sentence left unread is quoted whole, however long.
+        {"In the picture, vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3. Is it bipartite?",
+         "'vertices 1, 2, 3 form a triangle and vertex 4 hangs off vertex 3.'", "\u2026"},
+        // A plural of a number word is a pronoun, no number.
+        {"How many ways can 7 different books be arranged on a shelf if 2 particular ones must be together?", "particular",
+         "the number 'ones'"},
+        // A yes or no the capability tells, asked of a notation it does not read: the notation is not read.
+        {"Is K_{3,3} bipartite?", "'K_{3,3}' is not read", "does not tell"},
+        // A number after "with" is a part of the subject, not what is asked of.
+        {"Is the star with center 1 and leaves 2,3,4,5 a tree?", "Check", "whether 1 is"},
+        // A number in words is quoted whole, never its last word.
+        {"Is twenty one prime? My lucky number is 7.", "the number 'twenty one'", "the number 'one'"},
+        // A letter given a truth value in words is no asked quantity.
+        {"If p is T and q is F, what is p -> q?", "Check", "the asked quantity is written as the symbol 'p'"},
+        // Someone of the asker's story is no thing asked for.
+        {"My daughter is 9 and she needs the least common multiple of 8 and 12 for tomorrow.", "'daughter'",
+         "the asked 'daughter'"},
+        // What a verb acts on is given, not asked.
+        {"Encrypt hello world with Caesar shift 13", "'hello'", "the asked 'hello'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

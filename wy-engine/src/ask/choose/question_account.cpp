@@ -682,6 +682,23 @@ bool pool_of_groups(const Account& a, size_t i) {
     return counts_things_at(a, i - 1);
 }
 
+// "I'm 42 and still can't do this: what is phi(36)?": a sentence before the one that asks,
+// with nothing of it read and no word of the capability, is about the asker, not what is asked;
+// a negation there changes nothing read. Its words are left for the account to quote.
+bool aside_before_reading(const Account& a, size_t token) {
+    const auto closes = [&](size_t k) {
+        return a.t[k].kind == TokenKind::PunctToken &&
+               (a.t[k].raw == "." || a.t[k].raw == "?" || a.t[k].raw == "!" || a.t[k].raw == ":" || a.t[k].raw == ";");
+    };
+    size_t first = token, end = token;
+    while (first > 0 && !closes(first - 1)) --first;
+    while (end < a.t.size() && !closes(end)) ++end;
+    if (end >= a.t.size()) return false;
+    for (size_t k = first; k < end; ++k)
+        if (a.read[k] || (a.word(k) && a.own_word(ask_fold_word(a.t[k].text)))) return false;
+    return end < ask_asked_span(a.t).first;
+}
+
 void leftover_words(Account& a) {
     bool negation = std::any_of(a.reading.doubt.begin(), a.reading.doubt.end(), [](const std::string& d) {
         return d.ends_with("changes the meaning in a way this reader does not read");
@@ -693,7 +710,7 @@ void leftover_words(Account& a) {
             continue;
         }
         if (a.read[piece.token]) continue;
-        if (piece.negation) {
+        if (piece.negation && !aside_before_reading(a, piece.token)) {
             if (!negation)
                 a.doubt("the word '" + piece.text + "' changes the meaning in a way this reader does not read");
             negation = true;

@@ -3,6 +3,7 @@
 // doubts when the question asks for an input, writes a symbol, or asks about
 // words this procedure does not cover.
 #include <algorithm>
+#include <array>
 
 #include "ask/words/contradiction_words.hpp"
 #include "ask/words/same_qualifier_words.hpp"
@@ -56,7 +57,10 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
     QuestionToken word;
     word.kind = TokenKind::WordToken;
     word.text = folded;
-    if (!ask_possessive_word(piece) && (numbers.has(folded) || (ask_reads_number_word(word) && !of_word)))
+    // A plural of a number word ("the red ones") is a pronoun or a noun, no number.
+    const std::string typed = ask_lower(piece);
+    const bool plural = ask_plural_of_number_word(typed);
+    if (!ask_possessive_word(piece) && !plural && (numbers.has(folded) || (ask_reads_number_word(word) && !of_word)))
         return "the number '" + text_echo(piece) + "' is written in words, and this reading does not read it";
     if (std::any_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; })) return "'" + text_echo(piece) + "' is not read";
     if (!of_word) return std::nullopt;
@@ -64,6 +68,19 @@ std::optional<std::string> asked_value_doubt(const std::string& piece, bool of_w
                          (placing.has(folded) && (folded.ends_with("st") || folded.ends_with("nd") || folded.ends_with("th")));
     if (ordinal || ask_char_count(piece) <= 2) return "'" + text_echo(piece) + "' is not read";
     return std::nullopt;
+}
+
+// "My daughter is 9 and she needs ...": a word written only after a person's possessive names
+// someone or something of the asker's story, no thing asked for.
+bool owned_by_a_person(const QuestionTokens& t, const std::string& word) {
+    static constexpr std::array<std::string_view, 6> kPersons = {"my", "our", "his", "her", "their", "your"};
+    bool owned = false;
+    for (size_t k = 0; k < t.size(); ++k) {
+        if (t[k].kind != TokenKind::WordToken || t[k].text != ask_lower(word)) continue;
+        if (k == 0 || t[k - 1].kind != TokenKind::WordToken || !ask_in_list(kPersons, t[k - 1].text)) return false;
+        owned = true;
+    }
+    return owned;
 }
 
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
@@ -102,6 +119,12 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
                          (s.tokens[k + 2].kind == TokenKind::PunctToken && s.tokens[k + 2].raw != "?" &&
                           s.tokens[k + 2].raw != "." && s.tokens[k + 2].raw != "=" && s.tokens[k + 2].raw != "," &&
                           s.tokens[k + 2].raw != "(" && s.tokens[k + 2].raw != "["));
+            // Nor is a letter given a truth value in words ("If p is T and q is F, what is p -> q?").
+            for (size_t k = 0; k + 2 < s.tokens.size() && !given; ++k)
+                given = s.tokens[k].kind == TokenKind::WordToken && s.tokens[k].raw == h && s.tokens[k + 1].kind == TokenKind::WordToken &&
+                        s.tokens[k + 1].text == "is" && s.tokens[k + 2].kind == TokenKind::WordToken &&
+                        (s.tokens[k + 2].text == "true" || s.tokens[k + 2].text == "false" || s.tokens[k + 2].raw == "T" ||
+                         s.tokens[k + 2].raw == "F");
             // Nor is an input's own symbol written right before its value, as a list of settings writes it
             // ("rsa p 5 q 11 e 3 whats d").
             const bool own_symbol = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(),
@@ -197,6 +220,10 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // it is only not read.
         else if (const std::optional<std::string> typed = ask_written_outside_asking(*s.question, f))
             s.doubt("the question says '" + text_echo(*typed) + "', which this reading does not account for");
+        // "Encrypt hello world with ...": the object of a verb that acts on what is given is what the
+        // question gives, no thing it asks for; that it is not read is all that is known.
+        else if (s.asked().form == AskedForm::Rewrite || owned_by_a_person(s.tokens, h))
+            s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }

@@ -388,8 +388,32 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2)) ||
                   ask_one_is_pronoun(s.tokens, k);
     }
-    if (!pronoun && !ask_written_as_possessive(s.question->possessive_forms(), *found) && (number_words.has(word.text) || ask_reads_number_word(word)))
-        s.doubt("the number '" + text_echo(*found) + "' is written in words, and this reading does not read it");
+    // A plural of a number word ("particular ones", "the red ones") is a pronoun or a noun, no number:
+    // the word is compared folded, so what is typed tells.
+    bool plural = false, singular = false;
+    for (const QuestionToken& t : s.tokens) {
+        if (t.kind != TokenKind::WordToken || ask_fold_word(t.text) != word.text) continue;
+        (ask_plural_of_number_word(ask_lower(t.text)) ? plural : singular) = true;
+    }
+    plural = plural && !singular;
+    if (!pronoun && !plural && !ask_written_as_possessive(s.question->possessive_forms(), *found) &&
+        (number_words.has(word.text) || ask_reads_number_word(word))) {
+        // Quoted whole, as typed: "twenty one", never its "one".
+        std::string quoted = *found;
+        for (size_t k = 0; k < s.tokens.size(); ++k) {
+            if (s.tokens[k].kind != TokenKind::WordToken || ask_fold_word(s.tokens[k].text) != word.text) continue;
+            auto [first, end] = ask_number_words_span(s.tokens, k);
+            // "one" closing a compound ("twenty one") is that number's last word.
+            if (k > 0 && first == k && s.tokens[k - 1].kind == TokenKind::WordToken && ask_reads_number_word(s.tokens[k - 1]))
+                first = ask_number_words_span(s.tokens, k - 1).first;
+            if (end > first + 1) {
+                quoted.clear();
+                for (size_t j = first; j < end; ++j) quoted += (j > first && s.tokens[j].space_before ? " " : "") + s.tokens[j].raw;
+            }
+            break;
+        }
+        s.doubt("the number '" + text_echo(quoted) + "' is written in words, and this reading does not read it");
+    }
     // "Show that ...", "Verify ...", "Can you tell me whether ...": a word that asks is no thing asked about,
     // nor is a relative pronoun ("the graph whose edges are ...").
     else if (ask_is_question_frame_word(word.text) || ask_is_request_verb(word.text) || word.text == "whether" ||

@@ -723,7 +723,8 @@ std::vector<std::string> unread_sentences(const Reading& reading, const Question
                 cut = cut || (k > first && t[k].begin > t[k - 1].end + 1);
                 if (!cut) text += (k > first && t[k].space_before ? " " : "") + ask_as_written(t[k]);
             }
-            out.push_back("'" + text_echo(text) + "'");
+            // Whole, however long: a sentence cut short is no span of the question.
+            out.push_back("'" + text + "'");
         }
         first = last;
     }
@@ -784,7 +785,11 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
         static constexpr std::array<std::string_view, 3> kReasons = {"because", "since", "cause"};
         reason = t[k].kind == TokenKind::WordToken && ask_in_list(kReasons, ask_without_apostrophes(t[k].text)) && k > first;
     }
-    if (first <= *at && *at < last && !asked_later && !framing && !reason) return true;
+    // ... unless a colon closes its clause before the asking one opens ("Don't laugh: is 91 prime?"):
+    // that clause is weighed as a sentence of its own.
+    bool colon_before = false;
+    for (size_t k = *at + 1; k < asked && k < t.size() && !colon_before; ++k) colon_before = t[k].raw == ":";
+    if (first <= *at && *at < last && !asked_later && !framing && !reason && !colon_before) return true;
     bool framed_here = false;
     for (size_t k = *at + 1; k + 1 < t.size() && !message_sentence_end(t[k]) && !framed_here; ++k)
         framed_here = t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken && t[k + 1].text == "but";
@@ -800,7 +805,16 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
             return true;
         if (t[k].kind == TokenKind::WordToken && !grammar) ++words;
     }
-    return words == 0;
+    if (words > 0) return false;
+    // Only words of grammar after it, in a clause closed before the one that asks and holding no value
+    // or result read ("I'm 42 and still can't do this: what is phi(36)?"): it tells of the asker.
+    size_t from = *at, to = *at;
+    while (from > 0 && !clause_end(from - 1)) --from;
+    while (!clause_end(to)) ++to;
+    if (to >= asked || to >= t.size()) return true;
+    for (size_t k = from; k < to; ++k)
+        if (reading.claims[k].role == ClaimRole::Value || reading.claims[k].role == ClaimRole::Result) return true;
+    return false;
 }
 
 // Whether the question's first negating word no step read as part of a value
@@ -1062,7 +1076,8 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                                 for (const std::string& w : ask_words(question[k - 1].raw)) naming.insert(w);
                 std::erase_if(causes, [&](const std::string& c) {
                     const std::vector<std::string> quoted = ask_words(first_quote(c));
-                    const bool asks_about = c.rfind("the question asks about '", 0) == 0 || c.rfind("the asked '", 0) == 0;
+                    const bool asks_about = c.rfind("the question asks about '", 0) == 0 || c.rfind("the asked '", 0) == 0 ||
+                                            (c.rfind("the question says '", 0) == 0 && quoted.size() == 1);
                     return std::any_of(quoted.begin(), quoted.end(),
                                        [&](const std::string& w) { return written.count(w) > 0 || (asks_about && naming.count(w) > 0); });
                 });

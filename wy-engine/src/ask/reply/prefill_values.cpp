@@ -596,7 +596,8 @@ struct FormJudge {
         bool writes_values = false;  // the part that asks writes values, claimed or not
         for (size_t k = part_first; k < part_last; ++k) {
             const bool value = t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken;
-            writes_values = writes_values || value;
+            // A number in words is a value the part writes too ("Is seventeen prime? My lucky number is 7.").
+            writes_values = writes_values || value || ask_reads_number_word(t[k]);
             own_value = own_value || (value && claims[k].role != ClaimRole::Value);
         }
         // The asker's own sentence gives no value to a part that asks with its

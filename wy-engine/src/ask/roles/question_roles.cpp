@@ -308,8 +308,10 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
         while (r.word(k) && r.word(k + 1) && !r.sentence_end(k + 1) && r.t[k].text.size() > 3 && r.t[k].text.ends_with("ed")) ++k;
         from = k;
         // "Is the totient of 36 prime?" asks it of the totient, not of 36.
+        // So is "Is the star with center 1 ... a tree?" of the star: a number after a word that relates
+        // it to the subject is a part of that subject, not the subject.
         bool of = false;
-        for (size_t a = i; a < value; ++a) of = of || r.is(a, "of");
+        for (size_t a = i; a < value; ++a) of = of || r.is(a, "of") || r.is(a, "with") || r.is(a, "whose");
         if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken && !of) role.subject_number = value;
         // A written expression goes on ("12x + 18y = 30 an integer solution", "x^2 ≡ 10 (mod 13) a
         // solution"): its complement opens with the last article.

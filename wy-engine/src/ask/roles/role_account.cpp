@@ -138,19 +138,23 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
                                 c.t[c.role.noun.first].kind == TokenKind::WordToken &&
                                 (ask_word_class("operation_words").has(c.t[c.role.noun.first].text) ||
                                  (c.t[c.role.noun.first].text.size() > 4 && c.t[c.role.noun.first].text.ends_with("ed")));
-    if (being && c.role.computed_subject) {
-        const auto [first, last] = *c.role.computed_subject;
-        if (works_on_value && c.role.noun.first == last)
-            return c.doubt("'" + noun_text(c) + "' works on the value of '" + written(c.t, first, last) +
-                           "', which this reader does not work out");
-        return c.doubt("the question asks whether '" + written(c.t, first, last) + "' is " + noun_with_article(c, "") +
-                       ", which this capability does not tell");
-    }
     auto fits = [&](size_t o) {
         if (!c.boolean(o)) return false;
         const OutputRole& r = c.roles.outputs[o];
         return being ? contains(r.being, head) : (contains(r.having, head) || contains(r.being, head));
     };
+    if (being && c.role.computed_subject) {
+        const auto [first, last] = *c.role.computed_subject;
+        if (works_on_value && c.role.noun.first == last)
+            return c.doubt("'" + noun_text(c) + "' works on the value of '" + written(c.t, first, last) +
+                           "', which this reader does not work out");
+        // "Is K_{3,3} bipartite?": the capability tells that yes or no, of what it reads; the notation
+        // asked of is what the reading did not take.
+        for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
+            if (fits(o)) return c.doubt("'" + written(c.t, first, last) + "' is not read");
+        return c.doubt("the question asks whether '" + written(c.t, first, last) + "' is " + noun_with_article(c, "") +
+                       ", which this capability does not tell");
+    }
     if (target && fits(*target)) return;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (fits(o)) return c.retarget(o);

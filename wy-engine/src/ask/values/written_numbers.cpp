@@ -13,6 +13,7 @@
 
 #include "ask/tokens.hpp"
 #include "ask/values/written_numbers.hpp"
+#include "ask/word_classes.hpp"
 #include "ask/words/superlative_words.hpp"
 
 namespace wy {
@@ -539,6 +540,11 @@ bool ask_reads_number_word(const QuestionToken& w) {
     const std::string_view text = w.text;  // compared in place, with no call per fixed word
     if (w.kind != TokenKind::WordToken || text == "a" || text == "one" || text == "zero") return false;
     return count_word(w).has_value() || ordinal_word(w.text).has_value();
+}
+
+bool ask_plural_of_number_word(std::string_view typed) {
+    static const WordClass& numbers = ask_word_class("number_words");
+    return typed.size() > 1 && typed.back() == 's' && numbers.has(typed.substr(0, typed.size() - 1));
 }
 
 std::pair<size_t, size_t> ask_number_words_span(const QuestionTokens& t, size_t i) {

@@ -78,6 +78,9 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> tokens, size_t i);
 
 // Whether ask_with_number_words reads this word as a number or an ordinal.
 bool ask_reads_number_word(const QuestionToken& word);
+// Whether the lower-cased word is a number word with a plural "s" ("ones" of "the red ones",
+// "twos"): a pronoun or a noun, no number.
+bool ask_plural_of_number_word(std::string_view typed);
 
 // A word written with a possessive "'s" ("one's" of "one's complement"): a name
 // or a noun, not a number written in words.
