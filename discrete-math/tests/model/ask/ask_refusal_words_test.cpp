@@ -119,6 +119,14 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "'which fills two pages.'", "asks for the fills"},
         {"Mi amigo me mandó PHHW PH DIWHU FODVV con desplazamiento 3. Decrypt it with shift 3 please.", "'Mi amigo'",
          "the asked 'Mi'"},
+        // A word before the asked noun qualifies it: the noun is what is asked, not the word.
+        {"How many distinct bracelets can be made with 5 beads of 3 colours?",
+         "the question says 'distinct', which this capability does not mention", "the asked 'distinct'"},
+        {"My phone PIN has 6 digits. How many possible PINs are there?", "'possible'", "the asked 'possible'"},
+        // A verb glued to the cipher's name before the text it acts on asks for no thing of that name.
+        {"Caesar-encode ATTACK AT DAWN with key 7", "'ATTACK AT DAWN' is not read as message", "asks for the"},
+        // The name of an input with its number right after it names what is given, not what is asked.
+        {"Encrypt the message 42 using the public key (e, n) = (7, 143).", "e and n are not read", "the asked 'message'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
