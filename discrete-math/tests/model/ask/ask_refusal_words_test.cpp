@@ -127,6 +127,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Caesar-encode ATTACK AT DAWN with key 7", "'ATTACK AT DAWN' is not read as message", "asks for the"},
         // The name of an input with its number right after it names what is given, not what is asked.
         {"Encrypt the message 42 using the public key (e, n) = (7, 143).", "e and n are not read", "the asked 'message'"},
+        // The thing an input is, acted on, is no thing asked: that its value is not given is said of the input.
+        {"Encrypt my message with RSA.", "the question does not give m, e and n", "the asked 'message'"},
         // A letter in a list of names names a result: the question asks for more than one, not the first alone.
         {"Generate an RSA key with p=11, q=13, e=7. What are n, phi and d?", "'n, phi and d'", "asks for the n result"},
     };
