@@ -140,6 +140,18 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
          "the asked 'daughter'"},
         // What a verb acts on is given, not asked.
         {"Encrypt hello world with Caesar shift 13", "'hello'", "the asked 'hello'"},
+        // A word before the asked noun qualifies it: the noun is what is asked, not the word.
+        {"How many distinct bracelets can be made with 5 beads of 3 colours?",
+         "the question says 'distinct', which this capability does not mention", "the asked 'distinct'"},
+        {"My phone PIN has 6 digits. How many possible PINs are there?", "'possible'", "the asked 'possible'"},
+        // A verb glued to the cipher's name before the text it acts on asks for no thing of that name.
+        {"Caesar-encode ATTACK AT DAWN with key 7", "'ATTACK AT DAWN' is not read as message", "asks for the"},
+        // The name of an input with its number right after it names what is given, not what is asked.
+        {"Encrypt the message 42 using the public key (e, n) = (7, 143).", "e and n are not read", "the asked 'message'"},
+        // The thing an input is, acted on, is no thing asked: that its value is not given is said of the input.
+        {"Encrypt my message with RSA.", "the question does not give m, e and n", "the asked 'message'"},
+        // A letter in a list of names names a result: the question asks for more than one, not the first alone.
+        {"Generate an RSA key with p=11, q=13, e=7. What are n, phi and d?", "'n, phi and d'", "asks for the n result"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

@@ -145,11 +145,20 @@ JsonValue ask_answer_form_reading(const ModelPack& pack, const AskIndex& index, 
         // divisors") are no filler.
         // Where the question names both results by their own names ("the
         // quotient and remainder"), it asks for both, and the answer gives both.
-        // A letter ("a", "n") names no result so: it is as often an article or an input.
+        // A letter ("a", "n") names no result so: it is as often an article or an input; only as an
+        // item of a list of names ("What are n, phi and d?") is it one.
+        const auto list_item = [&](size_t k) {
+            const auto joins = [&](size_t at) {
+                return at < tokens.size() && (tokens[at].raw == "," || (tokens[at].kind == TokenKind::WordToken && tokens[at].text == "and"));
+            };
+            return (k > 0 && joins(k - 1)) || joins(k + 1);
+        };
         const auto names_too = [&](const std::string& symbol) {
-            return symbol.size() >= 3 && std::any_of(tokens.begin(), tokens.end(), [&](const QuestionToken& t) {
-                return t.kind == TokenKind::WordToken && ask_fold_word(t.text) == ask_fold_word(ask_lower(symbol));
-            });
+            for (size_t k = 0; k < tokens.size(); ++k)
+                if (tokens[k].kind == TokenKind::WordToken && ask_fold_word(tokens[k].text) == ask_fold_word(ask_lower(symbol)) &&
+                    (symbol.size() >= 3 || list_item(k)))
+                    return true;
+            return false;
         };
         if (std::optional<std::string> documented = p ? form_asked_output(pack, index, *p, form.tokens) : std::nullopt;
             documented && reading.target && *documented != *reading.target &&

@@ -83,11 +83,32 @@ bool owned_by_a_person(const QuestionTokens& t, const std::string& word) {
     return owned;
 }
 
+// The thing an input's meaning names, folded: the last word before "as", a bracket or a comma
+// ("message" of "the message as a number (0 <= m < n)", "modulus" of "the prime modulus").
+std::string input_thing(const std::string& meaning) {
+    std::string last;
+    for (const QuestionToken& t : ask_tokenize(meaning)) {
+        if (t.kind != TokenKind::WordToken || t.text == "as") break;
+        last = t.text;
+    }
+    return ask_fold_word(last);
+}
+
+// Whether the word (folded) is written right before a text typed in capitals ("the secret ATTACKATDAWN").
+bool names_text_after(const QuestionTokens& t, const std::string& f) {
+    for (size_t k = 0; k + 1 < t.size(); ++k)
+        if (t[k].kind == TokenKind::WordToken && ask_fold_word(t[k].text) == f && t[k + 1].kind == TokenKind::WordToken &&
+            ask_char_count(t[k + 1].raw) >= 2 && ask_in_capitals(t[k + 1].raw))
+            return true;
+    return false;
+}
+
 void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head, const WordSet& c) {
     // Whether an earlier head word is one of the capability's: the asked quantity is named by it, and a
     // letter after it ("how many primes p are there", "how many primes r there") names it again or is chat.
     bool named = false;
-    for (const std::string& h : head) {
+    for (size_t at = 0; at < head.size(); ++at) {
+        const std::string& h = head[at];
         std::string f = ask_fold_word(h);
         // A little word is judged as typed: folding takes "does" to "doe", no little word.
         if (left_out(f) || ask_is_stop_word(ask_lower(h)) || s.text_words.count(f) || ask_is_performing_verb(f)) continue;
@@ -179,11 +200,20 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
             s.doubt("the asked '" + text_echo(f) + "' is what this capability takes, not a result it gives");
             return;
         }
+        // So is one with its number right after it ("Encrypt the message 42 using ...").
+        // So is the thing an input is, acted on ("Encrypt my message with RSA" of the message as a
+        // number): the noun its meaning ends its name with, before "as" or a bracket.
+        if (s.asked().form == AskedForm::Rewrite &&
+            std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+                return input_thing(in.meaning) == f;
+            }))
+            continue;
         if (names_text_input)
             for (size_t k = 0; k + 1 < s.tokens.size(); ++k)
                 if (s.tokens[k].kind == TokenKind::WordToken && ask_fold_word(s.tokens[k].text) == f &&
-                    s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
-                    ask_in_capitals(s.tokens[k + 1].raw))
+                    ((s.tokens[k + 1].kind == TokenKind::WordToken && ask_char_count(s.tokens[k + 1].raw) >= 2 &&
+                      ask_in_capitals(s.tokens[k + 1].raw)) ||
+                     s.tokens[k + 1].kind == TokenKind::NumberToken))
                     return;
         if (h.find('-') != std::string::npos) {
             std::vector<std::string> pieces = ask_collect_fold_pieces(h);
@@ -224,6 +254,11 @@ void doubt_head_words(InputReaderState& s, const std::vector<std::string>& head,
         // question gives, no thing it asks for; that it is not read is all that is known.
         else if (s.asked().form == AskedForm::Rewrite || owned_by_a_person(s.tokens, h))
             s.doubt("the question says '" + text_echo(h) + "', which this reading does not account for");
+        // A word before the asked noun only qualifies it ("How many distinct bracelets", "possible PINs"):
+        // the noun is what is asked, and the word is only one the capability does not mention. One
+        // before a text typed in capitals names that text ("the secret ATTACKATDAWN"), said of the text.
+        else if (at + 1 < head.size() && !ask_word_class("quantifiers").has(f) && !names_text_after(s.tokens, f))
+            s.doubt("the question says '" + text_echo(h) + "', which this capability does not mention");
         else s.doubt("the asked '" + text_echo(f) + "' is not a word of this capability");
         return;
     }

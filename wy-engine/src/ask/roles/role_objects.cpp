@@ -12,6 +12,7 @@
 #include "ask/words/superlative_words.hpp"
 #include "ask/word_classes.hpp"
 #include "ask/word_sets.hpp"
+#include "ask/parts/context_part.hpp"
 
 namespace wy::roles {
 
@@ -316,6 +317,14 @@ void check_qualifiers(Check& c) {
     if (n.first > 0 && !c.t[n.first].space_before &&
         (c.t[n.first - 1].kind == TokenKind::NumberToken || ask_is_marks_token(c.t[n.first - 1])) &&
         n.first - 1 < c.read.size() && !c.read[n.first - 1])
+        return;
+    // "Caesar-encode ATTACK AT DAWN": a noun ending in a word typed in capitals that the capability
+    // never says, where it takes a text, ends in the text it acts on, no result asked for; what is
+    // read of that text is said of it.
+    if (const size_t last = n.last - 1;
+        last < c.t.size() && c.t[last].kind == TokenKind::WordToken && ask_char_count(c.t[last].raw) >= 2 &&
+        ask_in_capitals(c.t[last].raw) && !own_words(c).count(n.words.back()) &&
+        std::any_of(c.procedure.inputs.begin(), c.procedure.inputs.end(), [](const InputDecl& in) { return in.type == "text"; }))
         return;
     // The words that qualify another in its name and keywords ("distinct" of "distinct arrangements";
     // not "edge" of "cut edges").
