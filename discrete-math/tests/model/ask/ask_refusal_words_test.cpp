@@ -113,6 +113,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Is (p -> q) | (q -> p) a tautology in three-valued logic?", "the question says 'three-valued logic'",
          "the number"},
         {"how many outcomes when you roll a six-sided die 4 times", "'six-sided die'", "the number 'six-sided'"},
+        {"Is p | ~p a tautology in two-valued logic?", "the question says 'two-valued logic'", "the number"},
         // A negation in the capability's own phrase holds what the capability does; it changes nothing.
         {"How many ordered arrangements of 3 items chosen from 8 items are there without repetition?",
          "does not say 'permutation'", "'without' changes the meaning"},
