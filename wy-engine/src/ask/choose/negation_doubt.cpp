@@ -100,7 +100,8 @@ std::optional<size_t> ask_negation_token(const QuestionTokens& tokens) {
 bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens, size_t at) {
     if (at >= tokens.size() || tokens[at].kind != TokenKind::WordToken) return false;
     for (const std::string& keyword : p.keywords) {
-        if (keyword.find(' ') == std::string::npos) continue;
+        // Only a phrase that writes the word is cut into tokens.
+        if (keyword.find(' ') == std::string::npos || ask_lower(keyword).find(tokens[at].text) == std::string::npos) continue;
         const QuestionTokens own = ask_tokenize(keyword);
         if (std::none_of(own.begin(), own.end(), [](const QuestionToken& w) {
                 return w.kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(w.text));

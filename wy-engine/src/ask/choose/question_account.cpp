@@ -586,6 +586,8 @@ void places_counted_alike(Account& a) {
         const QuestionToken& count = a.t[i - 1];
         if (!a.word(i) || !a.t[i].space_before || count.kind != TokenKind::NumberToken || !a.read[i - 1]) continue;
         if (!(count.value > 1) || count.value != std::floor(count.value)) continue;
+        // Only a plural can name several places.
+        if (ask_fold_word(a.t[i].text) == a.t[i].text) continue;
         // "vice-presidents": the place is the last piece of the word.
         const std::string_view text = a.t[i].text;
         const size_t dash = text.rfind('-');
