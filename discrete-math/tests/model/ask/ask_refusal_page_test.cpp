@@ -108,13 +108,14 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
          R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
         // A condition that rules out what a capability's own name says ("without repetition" of sequences
-        // with repetition) opens the variant that counts without it.
+        // with repetition) opens the variant that counts without it, whose own words the condition is:
+        // the refusal names what is left unread, not the negation.
         {"How many 3-digit codes can be made from the digits 0-9 without repetition?", "permutations", R"({"k":3})",
-         "the word 'without' changes the meaning"},
+         "the question asks about '3-digit'"},
         {"How many 2-digit numbers can be made from 1 to 5 without repeating digits?", "permutations", R"({"k":2})",
-         "the word 'without' changes the meaning"},
+         "the question asks about '2-digit'"},
         {"How many 4-letter strings can be made from 26 letters without repetition?", "permutations", R"({"n":26,"k":4})",
-         "the word 'without' changes the meaning"},
+         "the question asks about 'strings'"},
         // ... but "choose" already counts without repetition: the condition names no other.
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
         // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect

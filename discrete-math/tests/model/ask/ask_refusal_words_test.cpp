@@ -109,6 +109,19 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         // A number in words before the asked noun is a value, not what the question asks for.
         {"What is five factorial divided by two factorial?", "the number 'five' is written in words",
          "asks for the five factorial divided"},
+        // A number word joined to another word is one adjective: the phrase it makes is quoted, no number.
+        {"Is (p -> q) | (q -> p) a tautology in three-valued logic?", "the question says 'three-valued logic'",
+         "the number"},
+        {"how many outcomes when you roll a six-sided die 4 times", "'six-sided die'", "the number 'six-sided'"},
+        {"Is p | ~p a tautology in two-valued logic?", "the question says 'two-valued logic'", "the number"},
+        // A negation in the capability's own phrase holds what the capability does; it changes nothing.
+        {"How many ordered arrangements of 3 items chosen from 8 items are there without repetition?",
+         "does not say 'permutation'", "'without' changes the meaning"},
+        {"How many ways to choose 3 from 10 where order does not matter?", "'where'", "changes the meaning"},
+        // A place counted by more than one names places of one kind, not places that differ.
+        {"How many ways can 2 presidents be chosen from 10 people?", "'2 presidents' names 2 places of one kind",
+         "does not give"},
+        {"In how many ways can 3 treasurers be selected from 12 members?", "'3 treasurers'", "does not give"},
         // A stretch is quoted whole: never a bound phrase cut in two.
         {"How many 3-digit PINs have at least one repeated digit?", "'at least one repeated digit'", "'least"},
         // A relative "which" asks nothing, whatever is set aside before it.

@@ -1065,6 +1065,15 @@ const Worded kCombinatoricsWorded[] = {
      R"({"n":10,"k":3})", nullptr, nullptr},
     {"How many ways can a president, vice-president and treasurer be chosen from 10 people?", "permutations",
      R"({"n":10})", nullptr, nullptr},
+    // places counted by more than one are alike: never the count of different places
+    {"How many ways can 2 presidents be chosen from 10 people?", "permutations", R"({"n":10,"k":2})", nullptr, nullptr},
+    {"In how many ways can 3 treasurers be selected from 12 members?", "permutations", R"({"n":12,"k":3})", nullptr,
+     nullptr},
+    // a condition in the capability's own negated words is what it counts
+    {"Count the permutations of 3 out of 7 without repetition.", "permutations", R"({"n":7,"k":3})", "permutations",
+     R"(210)"},
+    {"How many ways can a committee of 6 be chosen from 10 men? Order does not matter.", "combinations",
+     R"({"n":10,"k":6})", "combinations", R"(210)"},
 };
 
 // Everyday wordings with words around a documented question's own: "N items

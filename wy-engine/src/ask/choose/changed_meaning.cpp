@@ -8,6 +8,7 @@
 #include "ask/ask.hpp"
 #include "ask/ask_index.hpp"
 #include "ask/asked_phrase.hpp"
+#include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/question_account.hpp"
 #include "ask/values/typed_text.hpp"
 #include "text/echo.hpp"
@@ -273,6 +274,8 @@ void ask_account_for_changed_meaning(const ModelPack& pack, const AskIndex& inde
         if (previous && ask_in_list(kNegating, previous->text) &&
             (previous->token == piece.token || previous->token + 1 == piece.token))
             continue;
+        // Said in the capability's own negated phrase ("order does not matter").
+        if (ask_negation_in_own_phrase(*p, question.tokens, piece.token)) continue;
         if (!negated) negated = &index.negations[*position].words(*p, index);
         if (negated->empty()) return;
         auto found = negated->find(piece.folded);

@@ -490,7 +490,8 @@ const Reading* reading_of_named(const ModelPack& pack, const AskIndex& index, co
                                             ? "'" + written[0] + "' is read as '" + as[0] + "'"
                                             : "'" + join(written, "', '") + "' are read as '" + join(as, "', '") + "'");
     }
-    if (negation) r.doubt.push_back(*negation);
+    if (negation)
+        if (std::optional<std::string> own = ask_negation_doubt_of(*p, tokens)) r.doubt.push_back(std::move(*own));
     // The question is accounted for as meant: "is 561 a prme number?" asks
     // whether 561 is a prime number, which the primality test tells.
     ask_account_for_question(pack, index, chosen->typos.empty() ? question : *ask_question_facts(meant), r);
@@ -594,8 +595,12 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
     const std::optional<std::string> negation = ask_negation_doubt(tokens);
     // A negation a reading read as part of a value ("(A and B) or not C" of a formula) is that value's.
     const std::vector<size_t> negations = negation ? ask_negation_tokens(tokens) : std::vector<size_t>();
+    // One its capability's own phrase writes ("without repetition") holds what the capability does.
     const auto all_read = [&](const Reading& r) {
-        return r.read.size() == tokens.size() && std::all_of(negations.begin(), negations.end(), [&](size_t k) { return r.read[k]; });
+        const Procedure* p = pack_find_procedure(pack.procedures, r.key);
+        return std::all_of(negations.begin(), negations.end(), [&](size_t k) {
+            return (r.read.size() == tokens.size() && r.read[k]) || (p && ask_negation_in_own_phrase(*p, tokens, k));
+        });
     };
     if (negation)
         for (Reading& r : readings)

@@ -1,6 +1,8 @@
 // The doubt a negating word puts on every reading of a question.
 #include "ask/choose/negation_doubt.hpp"
 
+#include <algorithm>
+
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/roles/question_roles.hpp"
@@ -92,6 +94,37 @@ std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens) {
 
 std::optional<size_t> ask_negation_token(const QuestionTokens& tokens) {
     if (const std::optional<NegationAt> at = first_negation(tokens)) return at->token;
+    return std::nullopt;
+}
+
+bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens, size_t at) {
+    if (at >= tokens.size() || tokens[at].kind != TokenKind::WordToken) return false;
+    for (const std::string& keyword : p.keywords) {
+        // Only a phrase that writes the word is cut into tokens.
+        if (keyword.find(' ') == std::string::npos || ask_lower(keyword).find(tokens[at].text) == std::string::npos) continue;
+        const QuestionTokens own = ask_tokenize(keyword);
+        if (std::none_of(own.begin(), own.end(), [](const QuestionToken& w) {
+                return w.kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(w.text));
+            }))
+            continue;
+        // The phrase written at each place it could cover `at` from.
+        for (size_t j = 0; j < own.size(); ++j) {
+            if (own[j].kind != TokenKind::WordToken || own[j].text != tokens[at].text || j > at) continue;
+            const size_t from = at - j;
+            if (from + own.size() > tokens.size()) continue;
+            bool same = true;
+            for (size_t k = 0; k < own.size() && same; ++k)
+                same = own[k].kind == tokens[from + k].kind && ask_fold_word(own[k].text) == ask_fold_word(tokens[from + k].text);
+            if (same) return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> ask_negation_doubt_of(const Procedure& p, const QuestionTokens& tokens) {
+    for (std::optional<NegationAt> at = first_negation(tokens); at; at = first_negation(tokens, at->token + 1))
+        if (!ask_negation_in_own_phrase(p, tokens, at->token))
+            return "the word '" + at->piece + "' changes the meaning in a way this reader does not read";
     return std::nullopt;
 }
 

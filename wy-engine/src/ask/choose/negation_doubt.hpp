@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ask/tokens.hpp"
+#include "pack/model_pack.hpp"
 
 namespace wy {
 
@@ -21,5 +22,13 @@ std::optional<std::string> ask_negation_doubt(const QuestionTokens& tokens);
 std::optional<size_t> ask_negation_token(const QuestionTokens& tokens);
 // The tokens of every negating word, in order.
 std::vector<size_t> ask_negation_tokens(const QuestionTokens& tokens);
+
+// Whether the word at `at` stands in a negated phrase the capability's own
+// keywords write word for word ("without repetition" of permutations, "order
+// does not matter" of combinations): the negation is then what the
+// capability holds, and changes nothing.
+bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens, size_t at);
+// The doubt of the first negating word that stands in no such phrase of `p`, if any.
+std::optional<std::string> ask_negation_doubt_of(const Procedure& p, const QuestionTokens& tokens);
 
 }  // namespace wy

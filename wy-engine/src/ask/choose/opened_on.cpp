@@ -83,7 +83,7 @@ std::optional<JsonValue> ask_reply_opened_on(const ModelPack& pack, const AskInd
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     if (!p || (key == ask_reply_text(reply, "capability") && !stops)) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
-    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    if (std::optional<std::string> negation = ask_negation_doubt_of(*p, tokens)) r.doubt.push_back(std::move(*negation));
     const std::shared_ptr<const QuestionFacts> facts = ask_question_facts(tokens);
     const QuestionFacts& question = *facts;
     ask_account_for_question(pack, index, question, r);

@@ -17,6 +17,7 @@
 #include "ask/words/bound_words.hpp"
 #include "ask/words/correcting_words.hpp"
 #include "ask/choose/changed_meaning.hpp"
+#include "ask/choose/negation_doubt.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/values/literals.hpp"
@@ -511,6 +512,21 @@ void unreadable_numbers(Account& a) {
             continue;
         }
         const auto [first, end] = ask_number_words_span(a.t, piece.token);
+        // "three-valued logic": a number word joined to a word of another kind makes one
+        // adjective, which says what the noun after it is; the phrase is quoted whole.
+        if (const std::string& whole = a.t[piece.token].text; whole.find('-') != std::string::npos) {
+            const bool compound = std::any_of(a.q.pieces.begin(), a.q.pieces.end(), [&](const QuestionFacts::Piece& other) {
+                return other.token == piece.token && !other.number_word;
+            });
+            if (compound) {
+                const size_t noun = piece.token + 1;
+                const bool named = a.word(noun) && a.t[noun].space_before && !ask_is_stop_word(a.t[noun].text);
+                a.doubt("the question says '" + written(a.t, piece.token, named ? noun + 1 : noun) +
+                        "', which this reading does not account for");
+                a.read[piece.token] = true;
+                continue;
+            }
+        }
         a.doubt("the number '" + written(a.t, first, end) + "' is written in words, and this reading does not read it");
         for (size_t k = first; k < end; ++k) a.read[k] = true;
     }
@@ -543,6 +559,53 @@ bool relates_a_value(const Account& a, size_t i, std::string_view relation) {
     const bool joined = k < a.t.size() && ((a.word(k) && (a.t[k].text == "and" || a.t[k].text == "to")) ||
                                           (a.t[k].kind == TokenKind::PunctToken && a.t[k].raw == "-"));
     return joined && k + 1 < a.t.size() && a.t[k + 1].kind == TokenKind::NumberToken;
+}
+
+// "2 presidents", "3 treasurers": a word the capability takes as the name of
+// one place, written in the plural after a number greater than one that the
+// reading takes as a count of things, names places of one kind, which the
+// capability would fill as different ones. A word its own texts count
+// ("3 books", "4-permutations") names things counted, and is none.
+bool counts_things_at(const Account& a, size_t k);
+
+bool own_texts_count(const Procedure& p, const std::string& folded) {
+    for (const auto* texts : {&p.questions, &p.templates})
+        for (const std::string& text : *texts) {
+            const QuestionTokens t = ask_tokenize(text);
+            for (size_t k = 1; k < t.size(); ++k)
+                if (t[k].kind == TokenKind::WordToken && t[k - 1].kind == TokenKind::NumberToken &&
+                    ask_fold_word(t[k].text) == folded)
+                    return true;
+        }
+    return false;
+}
+
+void places_counted_alike(Account& a) {
+    if (!a.procedure) return;
+    for (size_t i = 1; i < a.t.size(); ++i) {
+        const QuestionToken& count = a.t[i - 1];
+        if (!a.word(i) || !a.t[i].space_before || count.kind != TokenKind::NumberToken || !a.read[i - 1]) continue;
+        if (!(count.value > 1) || count.value != std::floor(count.value)) continue;
+        // Only a plural can name several places.
+        if (ask_fold_word(a.t[i].text) == a.t[i].text) continue;
+        // "vice-presidents": the place is the last piece of the word.
+        const std::string_view text = a.t[i].text;
+        const size_t dash = text.rfind('-');
+        const std::string folded = ask_fold_word(dash == std::string_view::npos ? text : text.substr(dash + 1));
+        const bool own = std::any_of(a.procedure->keywords.begin(), a.procedure->keywords.end(), [&](const std::string& k) {
+            // A keyword written in the singular names one place ("president"); a plural one
+            // names the things themselves ("toppings").
+            const std::string lower = ask_lower(k);
+            return k.find(' ') == std::string::npos && ask_fold_word(lower) == lower && lower == folded;
+        });
+        // The count must be the reading's count of things, and the word its plural.
+        if (!own || folded == text.substr(dash == std::string_view::npos ? 0 : dash + 1) || !counts_things_at(a, i - 1) ||
+            own_texts_count(*a.procedure, folded))
+            continue;
+        a.doubt("'" + written(a.t, i - 1, i + 1) + "' names " + text_echo(count.raw) +
+                " places of one kind, which this reading does not read");
+        return;
+    }
 }
 
 // "phi of phi of 100", "the number of divisors of the number of divisors of
@@ -2049,6 +2112,11 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     a.flagged.assign(tokens.size(), false);
     for (size_t k = question.answer_choice.first; k < question.answer_choice.second && k < tokens.size(); ++k) a.read[k] = true;
 
+    // "without repetition" where the capability writes it: the negation says what the capability holds.
+    if (a.procedure)
+        for (const QuestionFacts::Piece& piece : question.pieces)
+            if (piece.negation && !a.read[piece.token] && ask_negation_in_own_phrase(*a.procedure, tokens, piece.token))
+                a.read[piece.token] = true;
     a.restates.assign(tokens.size(), tokens.size());
     restated_values(a);
     point_groups(a);
@@ -2060,6 +2128,7 @@ void ask_account_for_question(const ModelPack& pack, const AskIndex& index, cons
     ask_account_for_roles(pack, index, question.role, tokens, a.read, reading, a.doubts);
     ask_account_for_changed_meaning(pack, index, question, reading, a.read, a.doubts);
     applied_to_a_result(a);
+    places_counted_alike(a);
     if (std::find(a.read.begin(), a.read.end(), false) != a.read.end()) {
         leftover_words(a);
         telling_phrases(a);

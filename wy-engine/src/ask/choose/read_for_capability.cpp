@@ -92,7 +92,7 @@ JsonValue ask_values_for(const ModelPack& pack, std::string_view question, std::
         }
         for (const NamedInput& in : reading.inputs) inputs.set(in.name, ask_input_value_to_json(in.value));
         for (const std::string& n : reading.needs) needs.push_back(JsonValue::string(n));
-        complete = reading.complete() && !ask_negation_doubt(tokens);
+        complete = reading.complete() && !ask_negation_doubt_of(*procedure, tokens);
     }
     out.set("inputs", std::move(inputs));
     out.set("needs", std::move(needs));

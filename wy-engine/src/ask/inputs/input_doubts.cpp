@@ -388,6 +388,27 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         pronoun = pronoun || ordinal || determiner(k - 1) || (k >= 2 && determiner(k - 2)) ||
                   ask_one_is_pronoun(s.tokens, k);
     }
+    // "three-valued logic": a number word joined to a word of another kind is one adjective, no number;
+    // the phrase it makes with its noun is quoted.
+    const bool number = number_words.has(word.text) || ask_reads_number_word(word);
+    for (size_t k = 0; number && k < s.tokens.size(); ++k) {
+        const QuestionToken& t = s.tokens[k];
+        if (t.kind != TokenKind::WordToken || t.text.find('-') == std::string::npos) continue;
+        bool has = false, other = false;
+        for (const std::string& piece : ask_fold_pieces(t.text, '-')) {
+            QuestionToken p;
+            p.kind = TokenKind::WordToken;
+            p.text = piece;
+            if (piece == word.text) has = true;
+            else if (!piece.empty() && !number_words.has(piece) && !ask_reads_number_word(p)) other = true;
+        }
+        if (!has || !other) continue;
+        const bool named = k + 1 < s.tokens.size() && s.tokens[k + 1].kind == TokenKind::WordToken && s.tokens[k + 1].space_before &&
+                           !ask_is_stop_word(s.tokens[k + 1].text);
+        s.doubt("the question says '" + text_echo(t.raw) + (named ? " " + text_echo(s.tokens[k + 1].raw) : std::string()) +
+                "', which this reading does not account for");
+        return;
+    }
     // A plural of a number word ("particular ones", "the red ones") is a pronoun or a noun, no number:
     // the word is compared folded, so what is typed tells.
     bool plural = false, singular = false;
@@ -396,8 +417,7 @@ void ask_doubt_unmentioned_words(InputReaderState& s) {
         (ask_plural_of_number_word(ask_lower(t.text)) ? plural : singular) = true;
     }
     plural = plural && !singular;
-    if (!pronoun && !plural && !ask_written_as_possessive(s.question->possessive_forms(), *found) &&
-        (number_words.has(word.text) || ask_reads_number_word(word))) {
+    if (!pronoun && !plural && !ask_written_as_possessive(s.question->possessive_forms(), *found) && number) {
         // Quoted whole, as typed: "twenty one", never its "one".
         std::string quoted = *found;
         for (size_t k = 0; k < s.tokens.size(); ++k) {

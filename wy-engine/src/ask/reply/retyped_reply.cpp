@@ -176,7 +176,7 @@ std::optional<JsonValue> ask_answered_by(const ModelPack& pack, const AskIndex& 
     const Procedure* p = pack_find_procedure(pack.procedures, key);
     if (!p) return std::nullopt;
     Reading r = ask_read_for_capability(pack, index, *p, tokens, false);
-    if (std::optional<std::string> negation = ask_negation_doubt(tokens)) r.doubt.push_back(std::move(*negation));
+    if (std::optional<std::string> negation = ask_negation_doubt_of(*p, tokens)) r.doubt.push_back(std::move(*negation));
     JsonValue answered = ask_answer_reading(pack, index, QuestionFacts(tokens), std::move(r), "reader", JsonValue::array());
     if (ask_reply_text(answered, "outcome") != SOLVED) return std::nullopt;
     return answered;
