@@ -63,8 +63,12 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          R"("THISISATEST")"},
         {"Encrypt 'MEET ME' using the affine cipher with a = 5 and b = 8", "affine_cipher", "message", "MEET ME", "result",
          R"("QCCZQC")"},
-        // A quote of something other than letters is no text of letters.
-        {"Decrypt 'KHOOR 3' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
+        // A quote is the text as typed, its digits and marks and all; a quote without a letter is none.
+        {"Decrypt 'KHOOR 3' with Caesar shift 3", "caesar_cipher", "message", "KHOOR 3", "result", R"("HELLO")"},
+        {"Encrypt \"Hello, World!\" with a Caesar shift of 3.", "caesar_cipher", "message", "Hello, World!", "result",
+         R"("KHOORZRUOG")"},
+        {"Encrypt \"AGENT 007\" with a Caesar shift of 3.", "caesar_cipher", "message", "AGENT 007", "result", R"("DJHQW")"},
+        {"Decrypt '123' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
         // A well-formed formula, and truth values given to its variables.
         {"Give the truth table of (p -> q) & (q -> r) & (r -> s).", "truth_table", "formula",
          "(p -> q) & (q -> r) & (r -> s)", "values", R"("1101000100000001")"},

@@ -211,6 +211,15 @@ struct Asides {
         // part's: the sentence "(worth 3 points)\"" ends a quotation begun before it.
         size_t quotes = 0;
         for (size_t k = first; k < last; ++k) quotes += quote(t[k]);
+        // A quotation opened after a word ("Encrypt 'hello, world!'") is a text the question
+        // gives: no part of it is set aside, whatever marks it holds.
+        size_t before = 0;
+        for (size_t k = 0; k < first; ++k) before += quote(t[k]);
+        for (size_t k = first; before % 2 == 1 && !quote(t[first]) && k > 0; --k)
+            if (quote(t[k - 1])) {
+                if (k >= 2 && t[k - 2].kind == TokenKind::WordToken) return false;
+                break;
+            }
         if (quotes % 2 == 1) {
             size_t close = last;  // the closing quote, with the marks after it ("...)\".")
             while (close > first && end_mark(t[close - 1])) --close;
