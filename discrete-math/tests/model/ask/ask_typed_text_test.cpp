@@ -93,6 +93,8 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          "ATTACK AT DAWN", "result", R"("LXFOPVEFRNHR")"},
         // A word inside that does not belong to the text: no text is read.
         {"Encrypt HELLO the WORLD with a Caesar shift of 3.", "caesar_cipher", "message", nullptr, nullptr, nullptr},
+        // A number typed after the words, unquoted, may be the text's: where it ends is not told.
+        {"Encrypt AGENT 007 with shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
         {"Give the truth table of (p -> the q) & (q -> r).", "truth_table", "formula", nullptr, nullptr, nullptr},
         {"Is (p -> q) | (q -> ) a tautology?", "logic_tautology", "formula", nullptr, nullptr, nullptr},
         {"Evaluate (p -> q) & ~r when p = true, q = the false, r = false.", "logic_evaluate", "assignment", nullptr,

@@ -129,6 +129,9 @@ void ask_read_letter_texts(InputReaderState& s) {
                            (e < t.size() && !t[e].space_before && t[e].kind != TokenKind::PunctToken);
         const bool one_letter = e == i + 1 && t[i].raw.size() < 2;
         if (glued) return;  // what the run writes is not read whole
+        // A number typed right after the run ("AGENT 007 with shift 3") that no step read may be
+        // the text's: where the text ends is not told.
+        if (e < t.size() && !s.used[e] && t[e].kind == TokenKind::NumberToken && t[e].space_before) return;
         // One joined to the run before ("BOOK and PEN", "HELLO, WORLD") goes with it: the text is not one run.
         const bool joined = !runs.empty() && runs.back().last + 1 == i && runs.back().opening == runs.back().first &&
                             (t[i - 1].raw == "," || t[i - 1].text == "and" || t[i - 1].text == "or");
