@@ -711,6 +711,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A number a text left empty keeps as typed may be that text's; a quoted text is no question's words.
         {"Encrypt AGENT 007 with shift 3", "007 is not read as message", "has no place"},
         {"Caesar encrypt \"It's me\" with shift 1.", "", "does not give message"},
+        {"Using the Caesar cipher with shift 3, encrypt \"Don't panic!\"", "", "'Don't'"},
         // A dash glued between numbers writes a range or an edge, no sum; an expression is quoted whole.
         {"How many 4-digit PINs are possible using digits 0-9 (repeats allowed)?", "'0-9'", "arithmetic"},
         {"the graph with edges 1-2, 2-3, 3-1:4 does it have an Euler circuit?", "not read as edges", "arithmetic"},

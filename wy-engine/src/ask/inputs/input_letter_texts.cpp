@@ -148,7 +148,12 @@ void ask_read_letter_texts(InputReaderState& s) {
         for (size_t k = run.first; k < run.last; ++k) text += (k > run.first && t[k].space_before ? " " : "") + t[k].raw;
         if (run.closing_mark) text.pop_back();
         s.store(in.symbol, InputValue::text(text), run.first, run.last - 1);
-        for (size_t k = run.first; k < run.last; ++k) s.used[k] = true, s.text_words.insert(ask_fold_word(t[k].text));
+        for (size_t k = run.first; k < run.last; ++k) {
+            s.used[k] = true;
+            s.text_words.insert(ask_fold_word(t[k].text));
+            // "Don't" of a quoted text is asked as "dont": the word is the text's whichever way.
+            s.text_words.insert(ask_fold_word(ask_without_apostrophes(t[k].text)));
+        }
         run.taken = true;
     };
     // A run after an input's name is that input's, when no other input has the name.
