@@ -69,6 +69,11 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          R"("KHOORZRUOG")"},
         {"Encrypt \"AGENT 007\" with a Caesar shift of 3.", "caesar_cipher", "message", "AGENT 007", "result", R"("DJHQW")"},
         {"Decrypt '123' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
+        // The cipher's name joined to the verb asks what the cipher makes, as the verb alone does.
+        {"Caesar-encrypt \"Hello, World!\" with shift 3.", "caesar_cipher", "message", "Hello, World!", "result",
+         R"("KHOORZRUOG")"},
+        {"Vigen\u00E8re-encrypt ATTACKATDAWN with key LEMON.", "vigenere_cipher", "message", "ATTACKATDAWN", "result",
+         R"("LXFOPVEFRNHR")"},
         // A well-formed formula, and truth values given to its variables.
         {"Give the truth table of (p -> q) & (q -> r) & (r -> s).", "truth_table", "formula",
          "(p -> q) & (q -> r) & (r -> s)", "values", R"("1101000100000001")"},
