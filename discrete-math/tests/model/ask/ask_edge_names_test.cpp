@@ -83,6 +83,14 @@ const Worded kTuples[] = {
      nullptr, nullptr},
     {"Is the graph with edges A-B, B-C, C-A and C-D bipartite?", "bipartite",
      R"({"edges":[["A","B"],["B","C"],["C","A"],["C","D"]]})", "is_bipartite", "false"},
+    // A colon that ends the clause ends the list with its last pair; a pair whose glued mark
+    // is not read leaves the whole list unread, never cut short.
+    {"In the graph A-B, B-C, C-D: what is the BFS order from A?", "bfs_order",
+     R"({"edges":[["A","B"],["B","C"],["C","D"]],"source":"A"})", "order", R"(["A","B","C","D"])"},
+    {"BFS from HOME in the graph HOME-SHOP, HOME-PARK, SHOP-WORK, PARK-WORK: what is the order?", "bfs_order",
+     R"({"edges":[["HOME","SHOP"],["HOME","PARK"],["SHOP","WORK"],["PARK","WORK"]],"source":"HOME"})", "order",
+     R"(["HOME","PARK","SHOP","WORK"])"},
+    {"BFS from A in the graph A-B, B-C, C-D/E: what is the order?", "bfs_order", "{}", nullptr, nullptr},
 };
 
 TEST(AskEdgeNames, ReadPairsInBracketsAsEdges) {

@@ -130,6 +130,9 @@ TEST(AskQuestionMeaning, AQuestionIsAnsweredAsItMeansOrAsks) {
         // A capital T or F among lower-case variables may be a truth constant.
         {"Is p | T a tautology?", nullptr},
         {"Is p | F satisfiable?", nullptr},
+        // ... and so may one written with no other letter.
+        {"Is T -> F satisfiable?", nullptr},
+        {"Is T | F a tautology?", nullptr},
     };
     for (const MeantAnswer& c : cases) {
         SCOPED_TRACE(c.q);

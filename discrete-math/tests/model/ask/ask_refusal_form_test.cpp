@@ -711,9 +711,13 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "'100 letters are sorted into 12 boxes.'"},
         // A value the account claims as an input's has a place.
         {"Wie viele Primzahlen gibt es unter 100? How many primes below 100?", "", "has no place"},
+        // A number a text left empty keeps as typed may be that text's; a quoted text is no question's words.
+        {"Encrypt AGENT 007 with shift 3", "007 is not read as message", "has no place"},
+        {"Caesar encrypt \"It's me\" with shift 1.", "", "does not give message"},
+        {"Using the Caesar cipher with shift 3, encrypt \"Don't panic!\"", "", "'Don't'"},
         // A dash glued between numbers writes a range or an edge, no sum; an expression is quoted whole.
         {"How many 4-digit PINs are possible using digits 0-9 (repeats allowed)?", "'0-9'", "arithmetic"},
-        {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "not read as edges", "arithmetic"},
+        {"the graph with edges 1-2, 2-3, 3-1:4 does it have an Euler circuit?", "not read as edges", "arithmetic"},
         {"Solve x^2 - 2y^2 = -1.", "'x^2 - 2y^2' is arithmetic", "'2 - 2y'"},
         {"Solve x^2 - 5x + 6 = 0", "'x^2 - 5x + 6' is arithmetic", "'2 - 5x'"},
         {"Solve x^2 - 29 y^2 = -1.", "'x^2 - 29 y^2' is arithmetic", "'x^2 - 29' is"},
@@ -830,7 +834,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the coefficient of x^3 y^2 in (x + 2y)^5?", "'x^3 y^2' and '(x + 2y)^5' are not read", "could not be placed"},
         {"Encode the labelled tree {1,2}, {2,3}, {3,4}, {4,5} as a Pr\u00FCfer sequence.", "'{1,2}, {2,3}, {3,4}, {4,5}' is not read",
          "could not be placed"},
-        {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "'1-2, 2-3, 3-1'", "could not be placed"},
+        {"the graph with edges 1-2, 2-3, 3-1:4 does it have an Euler circuit?", "'1-2, 2-3, 3-1:4'", "could not be placed"},
         // Bases offered as alternatives are named as offered, each as typed.
         {"Convert 100 to hex or binary.", "offers 'hex' and 'binary' as to_base", "does not give"},
         {"Convert 255 to binary, octal or hex", "offers 'binary', 'octal' and 'hex' as to_base", "does not give"},

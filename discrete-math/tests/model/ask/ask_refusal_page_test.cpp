@@ -62,7 +62,7 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Encrypt m with RSA, e = 7, n = 187.", "rsa_encrypt", R"({"e":7,"n":187})", ""},
         // A cipher's own name glued to the verb names it over the other ciphers' common "encrypt" and "key".
         {"Caesar-encrypt attack at dawn with key 13.", "caesar_cipher", R"({"mode":"encrypt"})", ""},
-        {"Caesar-encrypt HELLO with key 13.", "caesar_cipher", R"({"mode":"encrypt"})", ""},
+        {"Caesar-encrypt HELLO with key 13.", "caesar_cipher", R"({"message":"HELLO","mode":"encrypt"})", ""},
         {"Caesar-shift the word ZEBRA forward by 2.", "caesar_cipher", R"({"shift":2})", ""},
         // A documented question written inside a longer one, with its own values.
         {"x ≡ 2 (mod 3), x ≡ 3 (mod 5), x ≡ 2 (mod 7): least x?", "crt", R"({"residues":[2,3,2],"moduli":[3,5,7]})",

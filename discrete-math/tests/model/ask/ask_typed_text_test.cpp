@@ -63,8 +63,17 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          R"("THISISATEST")"},
         {"Encrypt 'MEET ME' using the affine cipher with a = 5 and b = 8", "affine_cipher", "message", "MEET ME", "result",
          R"("QCCZQC")"},
-        // A quote of something other than letters is no text of letters.
-        {"Decrypt 'KHOOR 3' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
+        // A quote is the text as typed, its digits and marks and all; a quote without a letter is none.
+        {"Decrypt 'KHOOR 3' with Caesar shift 3", "caesar_cipher", "message", "KHOOR 3", "result", R"("HELLO")"},
+        {"Encrypt \"Hello, World!\" with a Caesar shift of 3.", "caesar_cipher", "message", "Hello, World!", "result",
+         R"("KHOORZRUOG")"},
+        {"Encrypt \"AGENT 007\" with a Caesar shift of 3.", "caesar_cipher", "message", "AGENT 007", "result", R"("DJHQW")"},
+        {"Decrypt '123' with Caesar shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
+        // The cipher's name joined to the verb asks what the cipher makes, as the verb alone does.
+        {"Caesar-encrypt \"Hello, World!\" with shift 3.", "caesar_cipher", "message", "Hello, World!", "result",
+         R"("KHOORZRUOG")"},
+        {"Vigen\u00E8re-encrypt ATTACKATDAWN with key LEMON.", "vigenere_cipher", "message", "ATTACKATDAWN", "result",
+         R"("LXFOPVEFRNHR")"},
         // A well-formed formula, and truth values given to its variables.
         {"Give the truth table of (p -> q) & (q -> r) & (r -> s).", "truth_table", "formula",
          "(p -> q) & (q -> r) & (r -> s)", "values", R"("1101000100000001")"},
@@ -89,6 +98,8 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
          "ATTACK AT DAWN", "result", R"("LXFOPVEFRNHR")"},
         // A word inside that does not belong to the text: no text is read.
         {"Encrypt HELLO the WORLD with a Caesar shift of 3.", "caesar_cipher", "message", nullptr, nullptr, nullptr},
+        // A number typed after the words, unquoted, may be the text's: where it ends is not told.
+        {"Encrypt AGENT 007 with shift 3", "caesar_cipher", "message", nullptr, nullptr, nullptr},
         {"Give the truth table of (p -> the q) & (q -> r).", "truth_table", "formula", nullptr, nullptr, nullptr},
         {"Is (p -> q) | (q -> ) a tautology?", "logic_tautology", "formula", nullptr, nullptr, nullptr},
         {"Evaluate (p -> q) & ~r when p = true, q = the false, r = false.", "logic_evaluate", "assignment", nullptr,

@@ -316,7 +316,8 @@ const Worded kGraphTheoryWorded[] = {
      R"({"edges":[[1,2],[2,3],[3,1],[1,4]]})", "has_path", R"(true)"},
     {"is the graph with edges 1-2, 2-3, 3-4, 4-1 eulerian?", "eulerian",
      R"({"edges":[[1,2],[2,3],[3,4],[4,1]]})", "has_circuit", R"(true)"},
-    {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "eulerian", R"({})", nullptr, nullptr},
+    {"the graph with edges 1-2, 2-3, 3-1: does it have an Euler circuit?", "eulerian",
+     R"({"edges":[[1,2],[2,3],[3,1]]})", "has_circuit", R"(true)"},
     // bipartite
     {"bipartiteness test for the graph [[1,2],[2,3]]", "bipartite",
      R"({"edges":[[1,2],[2,3]]})", "is_bipartite", R"(true)"},

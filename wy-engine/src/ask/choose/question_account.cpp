@@ -1916,14 +1916,16 @@ std::vector<const std::string*> formula_texts(const Account& a) {
     return out;
 }
 
-// A capital T or F in a formula whose other letters are lower case ("p | T")
-// is written as the truth constants of textbooks are; the formula language
-// reads it as a variable. Which one is meant the question does not tell.
+// A capital T or F in a formula whose other letters are lower case ("p | T"),
+// or in one written only with T and F ("T -> F"), is written as the truth
+// constants of textbooks are; the formula language reads it as a variable.
+// Which one is meant the question does not tell.
 void truth_letters(Account& a) {
     if (!a.procedure) return;
     for (const std::string* formula : formula_texts(a)) {
         std::string constant;
         bool lower = false;
+        bool only_truth_letters = true;
         const std::string& f = *formula;
         for (size_t i = 0; i < f.size();) {
             if (!std::isalpha(static_cast<unsigned char>(f[i]))) {
@@ -1934,10 +1936,11 @@ void truth_letters(Account& a) {
             while (e < f.size() && (std::isalnum(static_cast<unsigned char>(f[e])) || f[e] == '_')) ++e;
             const std::string name = f.substr(i, e - i);
             if (name == "T" || name == "F") constant = name;
-            else if (name.size() == 1 && std::islower(static_cast<unsigned char>(name[0]))) lower = true;
+            else only_truth_letters = false;
+            if (name.size() == 1 && std::islower(static_cast<unsigned char>(name[0]))) lower = true;
             i = e;
         }
-        if (!constant.empty() && lower) {
+        if (!constant.empty() && (lower || only_truth_letters)) {
             a.doubt("'" + constant + "' in '" + text_echo(f) + "' may be the truth value " + (constant == "T" ? "true" : "false") +
                     " or a variable of that name");
             return;

@@ -232,6 +232,20 @@ void ask_doubt_asked_result(InputReaderState& s) {
         });
         if (yes_no && yes_no_result) return;
         if (ask_calls_the_capability(s)) return;
+        // "Caesar-encrypt HELLO ...": the capability's own name joined to a choice it takes asks what
+        // the capability makes, as the choice alone ("Encrypt HELLO ...") does.
+        for (const QuestionToken& tok : s.tokens) {
+            if (tok.kind != TokenKind::WordToken || tok.text.find('-') == std::string::npos) continue;
+            const size_t dash = tok.text.rfind('-');
+            const std::string last = tok.text.substr(dash + 1);
+            const std::vector<std::string> pieces = ask_fold_pieces(tok.text.substr(0, dash), '-');
+            const bool choice = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [&](const InputDecl& in) {
+                return in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), last) != in.choices.end();
+            });
+            if (choice && !pieces.empty() &&
+                std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return s.words->own_words.count(p) > 0; }))
+                return;
+        }
         // A result's symbol written as asked ("c=8, p=5, q=11, e=3 -> m?"), not given a value, names it.
         const bool symbol_asked = [&] {
             // The symbol first: most words are none, and the sign after one is read only then.

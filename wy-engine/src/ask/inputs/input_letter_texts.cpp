@@ -30,6 +30,7 @@ struct LetterRun {
     size_t first = 0, last = 0;  // tokens [first, last)
     bool taken = false;
     size_t opening = 0;  // where the run opens: its first token, or the quote mark before it
+    bool closing_mark = false;  // its last token ends with the closing quote mark ("!\"")
 };
 
 // Whether the word before the run names the input: its symbol, or a word of
@@ -48,10 +49,13 @@ bool stands_as_text(const InputReaderState& s, const LetterRun& run) {
     const QuestionTokens& t = s.tokens;
     const auto takes = [&](size_t k) {
         if (t[k].kind != TokenKind::WordToken) return false;
-        const std::string w = ask_fold_word(t[k].text);
+        // "Caesar-encrypt": a compound is judged by its last word, the one that takes the text.
+        const size_t dash = t[k].text.rfind('-');
+        const std::string last = dash == std::string::npos ? t[k].text : t[k].text.substr(dash + 1);
+        const std::string w = ask_fold_word(last);
         if (s.words->own_words.count(w)) return true;
         for (const InputDecl& in : s.procedure.inputs) {
-            if (in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), t[k].text) != in.choices.end()) return true;
+            if (in.type == "choice" && std::find(in.choices.begin(), in.choices.end(), last) != in.choices.end()) return true;
             if (letters_text(in) && (w == ask_fold_word(ask_lower(in.symbol)) || ask_input_words(in.symbol, in.meaning).count(w)))
                 return true;
         }
@@ -71,18 +75,24 @@ bool stands_as_text(const InputReaderState& s, const LetterRun& run) {
 
 bool quote_mark(const QuestionToken& t) { return t.kind == TokenKind::PunctToken && (t.raw == "'" || t.raw == "\""); }
 
-// "decrypt 'WKLV LV D WHVW'", "encode \"attack at dawn\"": words of letters
-// set in quote marks are one text as typed, whatever their case; the quote
-// marks say where it begins and ends. The end of the quote: none where a word
-// inside holds anything but letters.
+// "decrypt 'WKLV LV D WHVW'", "encode \"attack at dawn\"", "encrypt \"Hello,
+// World!\"": what is set in quote marks is one text as typed, whatever its
+// case, its digits and its marks; the quote marks say where it begins and
+// ends. The capability says what it makes of the marks. The end of the quote:
+// none where a step before read a value inside, or where no letter is inside.
 std::optional<size_t> quoted_letters_end(const InputReaderState& s, size_t open) {
     const QuestionTokens& t = s.tokens;
     if (!quote_mark(t[open]) || s.used[open]) return std::nullopt;
+    bool letters = false;
     for (size_t k = open + 1; k < t.size(); ++k) {
-        if (quote_mark(t[k]) && t[k].raw == t[open].raw) return k > open + 1 ? std::optional<size_t>(k) : std::nullopt;
-        if (s.used[k] || t[k].kind != TokenKind::WordToken ||
-            !std::all_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
-            return std::nullopt;
+        if (quote_mark(t[k]) && t[k].raw == t[open].raw) return k > open + 1 && letters ? std::optional<size_t>(k) : std::nullopt;
+        // "Hello, World!\"": the text's last mark typed against the closing quote, one token with it.
+        if (t[k].kind == TokenKind::PunctToken && t[k].raw.size() > 1 && t[k].raw.ends_with(t[open].raw) &&
+            t[k].raw.find_first_of("'\"") == t[k].raw.size() - 1)
+            return letters && !s.used[k] ? std::optional<size_t>(k) : std::nullopt;
+        if (s.used[k]) return std::nullopt;
+        letters = letters || (t[k].kind == TokenKind::WordToken &&
+                              std::any_of(t[k].raw.begin(), t[k].raw.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }));
     }
     return std::nullopt;
 }
@@ -100,7 +110,9 @@ void ask_read_letter_texts(InputReaderState& s) {
     for (size_t i = 0; i < t.size();) {
         if (const std::optional<size_t> close = s.typed_in_capitals() ? std::nullopt : quoted_letters_end(s, i)) {
             // A quoted text where no text stands is no text of the capability's: none is read.
-            const LetterRun quoted{i + 1, *close, false, i};
+            LetterRun quoted{i + 1, *close, false, i};
+            // The closing quote typed in one token with the text's last mark: the mark is the text's.
+            if (!quote_mark(t[*close])) ++quoted.last, quoted.closing_mark = true;
             if (!stands_as_text(s, quoted)) return;
             runs.push_back(quoted);
             i = *close + 1;
@@ -117,6 +129,9 @@ void ask_read_letter_texts(InputReaderState& s) {
                            (e < t.size() && !t[e].space_before && t[e].kind != TokenKind::PunctToken);
         const bool one_letter = e == i + 1 && t[i].raw.size() < 2;
         if (glued) return;  // what the run writes is not read whole
+        // A number typed right after the run ("AGENT 007 with shift 3") that no step read may be
+        // the text's: where the text ends is not told.
+        if (e < t.size() && !s.used[e] && t[e].kind == TokenKind::NumberToken && t[e].space_before) return;
         // One joined to the run before ("BOOK and PEN", "HELLO, WORLD") goes with it: the text is not one run.
         const bool joined = !runs.empty() && runs.back().last + 1 == i && runs.back().opening == runs.back().first &&
                             (t[i - 1].raw == "," || t[i - 1].text == "and" || t[i - 1].text == "or");
@@ -130,9 +145,15 @@ void ask_read_letter_texts(InputReaderState& s) {
     if (runs.empty()) return;
     const auto store = [&](LetterRun& run, const InputDecl& in) {
         std::string text;
-        for (size_t k = run.first; k < run.last; ++k) text += (k > run.first ? " " : "") + t[k].raw;
+        for (size_t k = run.first; k < run.last; ++k) text += (k > run.first && t[k].space_before ? " " : "") + t[k].raw;
+        if (run.closing_mark) text.pop_back();
         s.store(in.symbol, InputValue::text(text), run.first, run.last - 1);
-        for (size_t k = run.first; k < run.last; ++k) s.used[k] = true, s.text_words.insert(ask_fold_word(t[k].text));
+        for (size_t k = run.first; k < run.last; ++k) {
+            s.used[k] = true;
+            s.text_words.insert(ask_fold_word(t[k].text));
+            // "Don't" of a quoted text is asked as "dont": the word is the text's whichever way.
+            s.text_words.insert(ask_fold_word(ask_without_apostrophes(t[k].text)));
+        }
         run.taken = true;
     };
     // A run after an input's name is that input's, when no other input has the name.

@@ -151,10 +151,11 @@ Reading ask_read_inputs(const ModelPack& pack, const AskIndex& index, const Proc
     ask_find_lists(s);
     ask_place_lists(s);
     ask_read_vertex_names(s);
+    // Before the numbers: a number inside a quoted text ("AGENT 007") is the text's.
+    ask_read_letter_texts(s);
     ask_place_numbers(s);
     const std::vector<std::string>& words = s.word_pieces();
     read_choice_words(s, words);
-    ask_read_letter_texts(s);
     ask_read_formula_texts(s);
 
     std::vector<const InputDecl*> optional_unread;

@@ -92,8 +92,8 @@ void ask_read_assignments(InputReaderState& s);    // n = 12, mode: fast, v = [1
 void ask_find_lists(InputReaderState& s);          // bracketed lists, tuples, runs of numbers
 void ask_place_lists(InputReaderState& s);         // lists onto list inputs
 void ask_read_vertex_names(InputReaderState& s);  // from A, between 1 and 4: the start and end vertices
+void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON, "Hello, World!": texts of letters
 void ask_place_numbers(InputReaderState& s);       // numbers onto number inputs
-void ask_read_letter_texts(InputReaderState& s);  // ZEBRA, key LEMON: texts of letters in capitals
 void ask_read_formula_texts(InputReaderState& s); // p -> (q | r): a formula typed whole
 // The 0 or 1 at p given by "=" to a variable of a formula the question writes
 // ("Let p = 0. Evaluate p \u2295 q"), where the capability takes that formula:

@@ -199,6 +199,8 @@ struct Asides {
     bool second_question = false;
     size_t limit = 0;  // where the question's sentences end: a signature may follow
     FoldedTokens folded{t};
+    // By token: the quote marks before it, counted once.
+    std::vector<size_t> quotes_before;
 
     // A part known to be the exchange's by where it stands and what it says.
     void set_aside(size_t first, size_t last) {
@@ -211,6 +213,18 @@ struct Asides {
         // part's: the sentence "(worth 3 points)\"" ends a quotation begun before it.
         size_t quotes = 0;
         for (size_t k = first; k < last; ++k) quotes += quote(t[k]);
+        // A quotation opened after a word ("Encrypt 'hello, world!'") is a text the question
+        // gives: no part of it is set aside, whatever marks it holds.
+        if (quotes_before.empty()) {
+            quotes_before.assign(t.size() + 1, 0);
+            for (size_t k = 0; k < t.size(); ++k) quotes_before[k + 1] = quotes_before[k] + quote(t[k]);
+        }
+        const size_t before = quotes_before[std::min(first, t.size())];
+        for (size_t k = first; before % 2 == 1 && !quote(t[first]) && k > 0; --k)
+            if (quote(t[k - 1])) {
+                if (k >= 2 && t[k - 2].kind == TokenKind::WordToken) return false;
+                break;
+            }
         if (quotes % 2 == 1) {
             size_t close = last;  // the closing quote, with the marks after it ("...)\".")
             while (close > first && end_mark(t[close - 1])) --close;

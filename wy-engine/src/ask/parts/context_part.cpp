@@ -726,6 +726,11 @@ PartVerdict judge_part(const MeaningWords& words, const AskIndex& index, const Q
         }
         const std::string text = ask_without_apostrophes(tok.text);
         any_word = true;
+        // "the P's", "all x's": the letters written as a plural are letters still.
+        if (const size_t apostrophe = tok.text.find_first_of("'\u2019"); apostrophe != std::string::npos) {
+            const std::string_view after = std::string_view(tok.text).substr(apostrophe);
+            if ((after == "'s" || after == "\u2019s") && lone_letter(ask_lower(tok.text.substr(0, apostrophe)))) return verdict;
+        }
         // A contraction is judged by its head: "I'll check it" is the asker's doing.
         if (first_word.empty()) first_word = ask_without_apostrophes(tok.text.substr(0, tok.text.find_first_of("'\u2019")));
         if (first_word.empty()) first_word = text;

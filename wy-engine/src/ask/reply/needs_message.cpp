@@ -1353,9 +1353,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
             for (const InputDecl& d : procedure->inputs) takes_edges = takes_edges || d.type == "edges";
         if (procedure)
             for (const InputDecl& d : procedure->inputs)
-                // ... nor a text left empty that writes numbers ("p = 1, q = 0" of an assignment, digits).
+                // ... nor a text left empty that writes numbers ("p = 1, q = 0" of an assignment, digits),
+                // or that takes whatever is typed ("AGENT 007" of a message whose other characters are dropped).
                 if (((d.kind == "number" && (d.type == "integer" || d.type == "vector")) ||
-                     (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits")))) &&
+                     (d.type == "text" && (says(d.meaning, "value") || says(d.meaning, "digits") || says(d.meaning, "everything else")))) &&
                     std::none_of(reading.inputs.begin(), reading.inputs.end(), [&](const NamedInput& in) { return in.name == d.symbol; }))
                     open_numbers.push_back(d.symbol);
         // A value quoted by a cause already ("'MEET AT' and '10PM' are not read as message") is said once.

@@ -127,7 +127,13 @@ Pair to_pair_at(const QuestionTokens& t, size_t k) {
     return {};
 }
 
-Pair pair_at(const QuestionTokens& t, size_t k) {
+// A colon that ends a clause ("A-B, B-C, C-D: is it a tree?") stands before a blank or ends the line.
+bool clause_colon(const QuestionTokens& t, size_t k) {
+    return punct(t, k, ":") && (k + 1 >= t.size() || t[k + 1].space_before);
+}
+
+// shape_only: whether the pair is written as a pair, whatever mark is glued after it.
+Pair pair_at(const QuestionTokens& t, size_t k, bool shape_only = false) {
     Pair p = named_pair_at(t, k);
     if (!p.end) p = joined_pair_at(t, k);
     if (!p.end) p = tuple_pair_at(t, k);
@@ -136,8 +142,9 @@ Pair pair_at(const QuestionTokens& t, size_t k) {
     if (!p.end) return {};
     // "1-2-3" is a chain, "1-2+3" arithmetic, "1.5-2" no vertex: none is one pair.
     const size_t end = p.end;
-    if (end < t.size() && !t[end].space_before && t[end].kind == TokenKind::PunctToken && t[end].raw != "," &&
-        t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != "]")
+    if (!shape_only && end < t.size() && !t[end].space_before && t[end].kind == TokenKind::PunctToken && t[end].raw != "," &&
+        t[end].raw != "." && t[end].raw != "?" && t[end].raw != ")" && t[end].raw != ";" && t[end].raw != "]" &&
+        !clause_colon(t, end))
         return {};
     if (k > 0 && !t[k].space_before && t[k - 1].kind == TokenKind::PunctToken && t[k - 1].raw != "(" &&
         t[k - 1].raw != ",")
@@ -191,6 +198,12 @@ std::optional<QuestionTokens> ask_with_edge_runs(const QuestionTokens& t) {
         // "A-B, B-C, C-A and A-B, C-D": pairs going on after the "and" that joins a list's last pair
         // are a second list, two graphs, not one: neither is read.
         if (two_lists) {
+            for (; i < end; ++i) out.push_back(t[i]);
+            continue;
+        }
+        // A pair written after the run's last comma that is not read as one ("A-B, B-C, C-D/E") would
+        // leave the list cut short: none of it is read.
+        if (pairs >= 2 && punct(t, end, ",") && pair_at(t, end + 1, true).end && !pair_at(t, end + 1).end) {
             for (; i < end; ++i) out.push_back(t[i]);
             continue;
         }
