@@ -1,6 +1,7 @@
 // Shared reader routines: phrase words, context words and their score, and the
 // margin-guarded pairing of stated values with quantities.
 #include <cmath>
+#include <unordered_set>
 
 #include "ask/reader_routines.hpp"
 
@@ -13,9 +14,9 @@ const std::array<std::string_view, 26> DATA_SET_WORDS = {
 };
 
 bool ask_is_data_set_word(std::string_view word) {
-    for (std::string_view w : DATA_SET_WORDS)
-        if (w == word) return true;
-    return false;
+    // Asked of nearly every word of every reading: one look-up, not a compare per word of the list.
+    static const std::unordered_set<std::string_view> words(DATA_SET_WORDS.begin(), DATA_SET_WORDS.end());
+    return words.count(word) > 0;
 }
 
 std::vector<std::string> ask_phrase_words(std::string_view text) {

@@ -100,8 +100,9 @@ MatchList ask_fuzzy_match(const FuzzyVocabulary& vocabulary, std::string_view wo
         for (size_t length = shortest; length <= longest; ++length)
             for (uint32_t k : vocabulary.of_length[length]) {
                 const FuzzyVocabulary::Word& w = vocabulary.words[k];
-                if (begins(w.text)) continue;
+                // The letters first: they rule out most words, and cost no compare of texts.
                 if (ask_letters_apart(letters, w.letters) > 2 * allowed) continue;
+                if (begins(w.text)) continue;
                 size_t d = bounded_distance(a, w.points, allowed, prev, cur);
                 if (d <= allowed) out.push_back({std::string(w.text), d <= 1 ? kNear : kFar});
             }

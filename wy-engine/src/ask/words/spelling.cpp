@@ -297,8 +297,9 @@ std::vector<std::string> typed_for(const AskIndex& index, std::string_view typed
     for (uint32_t k : vocabulary.of_length[std::min(points.size(), ASK_FUZZY_LETTERS)]) {
         const FuzzyVocabulary::Word& fw = vocabulary.words[k];
         const std::string_view v = fw.text;
-        if (v.size() != folded.size() || v == folded) continue;
+        // The letters first: they rule out most words, and cost no compare of texts.
         if (whole && fw.letters != letters) continue;
+        if (v.size() != folded.size() || v == folded) continue;
         const std::u32string_view w = whole ? std::u32string_view(fw.points) : whole_code_points(v, room);
         size_t i = 0;
         while (i < w.size() && w[i] == points[i]) ++i;
