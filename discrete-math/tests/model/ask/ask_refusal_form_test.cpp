@@ -48,6 +48,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Is 97 prime, excluding the number 3?", "{}", "97 has no place"},
         // A number that counts things ("3 distinct positive integers") is not the one integer an input takes.
         {"How many ways can 10 be written as a sum of 3 distinct positive integers?", "{}", "10 has no place"},
+        // A remark in brackets whose words are not read tells of the story: its number is no input's.
+        {"Among 20 students (5 absent today), how many ways to choose a pair?", R"({"n":20})", "has no place"},
         {"How many ways can 10 be written as a sum of 3 odd positive integers?", "{}", "10 has no place"},
         // A story's number where the asking sentence writes an operand of its own; a value after another input's name.
         {"I love the number 7. Find the minterms of A & ~B | C for it.", R"({"formula":"A & ~B | C"})", "has no place"},

@@ -610,6 +610,21 @@ struct FormJudge {
                 for (size_t k = first; k < last; ++k) asker[k] = true;
             first = last + 1;
         }
+        // A remark in brackets whose words no step read tells of the story, not of the inputs:
+        // "Among 20 students (5 absent today), how many ways to choose a pair?" gives no k = 5.
+        for (size_t open = 0; open < t.size(); ++open) {
+            if (t[open].kind != TokenKind::PunctToken || t[open].raw != "(") continue;
+            size_t close = open + 1;
+            while (close < t.size() && t[close].kind != TokenKind::PunctToken) ++close;
+            if (close >= t.size() || t[close].raw.empty() || t[close].raw[0] != ')') continue;
+            bool unread_words = false;
+            for (size_t k = open + 1; k < close; ++k)
+                unread_words = unread_words || (t[k].kind == TokenKind::WordToken && claims[k].role == ClaimRole::Unclaimed &&
+                                                !ask_is_stop_word(t[k].text));
+            if (unread_words)
+                for (size_t k = open + 1; k < close; ++k) asker[k] = true;
+            open = close;
+        }
         // ... nor to a question that writes a value no input holds elsewhere ("Prime no. 100.").
         for (size_t k = 0; k < t.size() && !writes_values; ++k)
             writes_values = !asker[k] && (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) &&

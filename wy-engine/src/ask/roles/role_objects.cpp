@@ -376,7 +376,12 @@ void check_qualifiers(Check& c) {
         // it under another name ("the common secret" is the shared one). A word
         // the capability does say ("secret" of "the shared secret squared") is
         // not the one it lacks: the first of the noun's words it never says is.
-        const WordSet said = own_words(c);
+        // Its results' words are its own too ("smallest" of the result `smallest`).
+        WordSet said = own_words(c);
+        for (const OutputDecl& out : c.procedure.outputs) {
+            for (std::string& w : ask_words(out.meaning)) said.insert(std::move(w));
+            said.insert(ask_fold_word(ask_lower(out.symbol)));
+        }
         size_t lacking = i;
         const auto says_word = [&](const std::string& w) {
             const std::string_view same = ask_same_qualifier(w);
