@@ -240,8 +240,8 @@ std::vector<FormPart> ask_forms_within(const AskIndex& index, TokenSpan core, si
     return parts;
 }
 
-std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
-                                                 const std::vector<std::pair<size_t, size_t>>& stretches) {
+std::optional<std::string> ask_quoted_stretches(const QuestionTokens& tokens,
+                                                const std::vector<std::pair<size_t, size_t>>& stretches) {
     if (stretches.empty()) return std::nullopt;
     std::string words;
     for (size_t k = 0; k < stretches.size(); ++k) {
@@ -251,7 +251,14 @@ std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
             typed += (i > stretches[k].first && tokens[i].space_before ? " " : "") + tokens[i].raw;
         words += text_echo(typed);
     }
-    return "the question says '" + words + "' beside a documented question, which this reading does not account for";
+    return "'" + words + "'";
+}
+
+std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,
+                                                 const std::vector<std::pair<size_t, size_t>>& stretches) {
+    const std::optional<std::string> quoted = ask_quoted_stretches(tokens, stretches);
+    if (!quoted) return std::nullopt;
+    return "the question says " + *quoted + " beside a documented question, which this reading does not account for";
 }
 
 std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around,

@@ -59,6 +59,11 @@ std::optional<size_t> ask_first_fixed_word(const FormEntry& form);
 std::optional<std::optional<std::string>> ask_words_around(const QuestionTokens& tokens, const std::vector<size_t>& around,
                                                            std::vector<std::pair<size_t, size_t>>* stretches = nullptr);
 
+// These stretches of the question ([first, last) of its tokens) quoted as
+// typed and listed ("'a', 'b' and 'c'"); none for no stretch.
+std::optional<std::string> ask_quoted_stretches(const QuestionTokens& tokens,
+                                                const std::vector<std::pair<size_t, size_t>>& stretches);
+
 // The doubt quoting these stretches of the question ([first, last) of its
 // tokens) as typed, said beside a documented question; none for no stretch.
 std::optional<std::string> ask_beside_documented(const QuestionTokens& tokens,

@@ -936,9 +936,8 @@ Reading beside_as_accounted(const Reading& reading, const QuestionTokens& t, std
         }
         if (telling) beside.emplace_back(first, last);
     }
-    if (const std::optional<std::string> quoted = ask_beside_documented(t, beside); quoted && quoted->rfind("the question says '", 0) == 0)
-        claimed_beside = "the question says " + quoted->substr(18, quoted->find("' beside a documented question") - 17) +
-                         " around a documented question, which this reading does not answer";
+    if (const std::optional<std::string> quoted = ask_quoted_stretches(t, beside))
+        claimed_beside = "the question says " + *quoted + " around a documented question, which this reading does not answer";
     else claimed_beside = "the question is worded around a documented question in a way this reading does not answer";
     return out;
 }

@@ -340,10 +340,9 @@ std::string bare_values_as_typed(std::string_view message, std::string_view type
         }
         // A value typed inside another's run ("1101" of "(1101)\u2082") is named with that run.
         for (size_t k = typed_values.size(); k-- > 0;) {
-            const bool inside = std::any_of(typed_values.begin(), typed_values.end(), [&](const std::string& w) {
-                return &w != &typed_values[k] && widened[static_cast<size_t>(&w - typed_values.data())] &&
-                       typed_alone(w, typed_values[k]);
-            });
+            bool inside = false;
+            for (size_t j = 0; j < typed_values.size() && !inside; ++j)
+                inside = j != k && widened[j] && typed_alone(typed_values[j], typed_values[k]);
             if (inside) {
                 typed_values.erase(typed_values.begin() + static_cast<std::ptrdiff_t>(k));
                 widened.erase(widened.begin() + static_cast<std::ptrdiff_t>(k));
