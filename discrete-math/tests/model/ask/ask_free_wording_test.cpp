@@ -211,4 +211,27 @@ TEST(AskFreeWording, FormulasTypedWhole) {
 }
 
 }  // namespace
+
+
+// Names in brackets given a tuple of as many values ("(e, n) = (7, 143)") give one value
+// each, in the order written. A short sentence after the question that asks only for
+// what the capability gives ("What order?") is that question's asking part; one that
+// names another result or a word the capability does not write still asks.
+TEST(AskFreeWording, TuplesOfNamesAndShortFollowUps) {
+    const testing::AskedOrRefused table[] = {
+        {"RSA encrypt m = 9 with (e, n) = (7, 143)", "rsa_encrypt", "c", "48"},
+        {"RSA decrypt c = 48 with (d, n) = (103, 143)", "rsa_decrypt", "m", "9"},
+        {"RSA public key (n, e) = (3233, 17) and the message is 123. What's the ciphertext?", "rsa_encrypt", "c", "855"},
+        {"Encrypt MATH with the affine cipher with key (a, b) = (3, 1).", "affine_cipher", "result", "\"LBGW\""},
+        {"Encrypt m = 9 with (e, n) = (7, 143, 5).", "rsa_encrypt", nullptr, nullptr, "e and n are not read"},
+        {"Do BFS from vertex 1 on edges 1-2, 1-3, 2-4. What order?", "bfs_order", "order", R"(["1","2","3","4"])"},
+        {"Do a topological sort of the directed graph with edges 1->2, 1->3, 3->4. What order?", "topological_sort", "order",
+         R"(["1","2","3","4"])"},
+        {"Is 91 prime? What factor?", "is_prime", nullptr, nullptr, "'What factor'"},
+        {"Is 17 prime? What next?", "is_prime", nullptr, nullptr, "'What next?'"},
+        {"What are the divisors of 496? Is it perfect?", "divisor_functions", nullptr, nullptr, "'Is it perfect'"},
+    };
+    testing::expect_asked_or_refused(table);
+}
+
 }  // namespace wy::dm

@@ -245,7 +245,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The number of "in base 2" is a numeral's base, no base of a power.
         {"Find the last 3 digits of 7^222 in base 2.", "{}", "question of its own"},
         // The words after "with" are about what the number is worked with, not about the number.
-        {"encrypt 9 with public key (e, n) = (3, 55) using RSA", "{}", "has no place"},
+        {"encrypt 9 with public key (e, n) = (3, 55) using RSA", R"({"e":3,"n":55})", "has no place"},
         // A letter written right before a number names it; the words after it are not about it.
         {"rsa p 5 q 11 e 3 whats d", R"({"p":5,"q":11,"e":3})", "symbol 'p'"},
         // A formula is not quoted cut where the form's article took its last letter.
@@ -601,6 +601,16 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"Is 97 the 25th prime?", "whether 97 is the 25th prime", "whether 97 is prime"},
         // A negation in a framing the question turns from with ", but" bears on nothing asked.
         {"Don't laugh, but is 91 prime?", "'Don't laugh, but'", "changes the meaning"},
+        // ... nor in an aside closed before the asking part that holds no value and no word of the capability;
+        // one that names the capability's result ("factor") still bears.
+        {"Don't laugh: what is 7 choose 3?", "'Don't laugh'", "changes the meaning"},
+        {"(no cheating!) Is 91 prime?", "'(no cheating!)'", "changes the meaning"},
+        {"I don't know how to do this: what is phi(36)?", "'I don't know how to do this'", "changes the meaning"},
+        {"Don't factor it: is 91 prime?", "'Don't' changes the meaning", "has no place"},
+        // A word carrying a superscript is quoted as the word it is, no number.
+        {"What is the 7th prime number\u00B2?", "'number\u00B2' is not read", "the number 'number"},
+        // A tuple of names given a tuple of values gives one value per name: each is counted.
+        {"Encrypt m = 9 with (x, y) = (7, 143).", "2 stated value(s)", "1 stated value(s)"},
         {"What is the next prime after 10\u03050?", "'10\u03050' is not read as n", "the value 0"},
         {"What is $\\frac{12}{4}$ mod 5?", "'\\frac{12}{4}'", "'{12}{4}'"},
         {"Is 2 times 97 prime?", "'times'", "whether 2 is"},

@@ -83,6 +83,8 @@ TEST(AskTypedText, ReadWholeAsTypedOrNotAtAll) {
         // "and" could split them too, neither is read.
         {"Are p -> q and ~q -> ~p equivalent?", "logic_equivalence", "formula2", "~q -> ~p", "equivalent", "true"},
         {"Are ~(p & q) and ~p & ~q equivalent?", "logic_equivalence", "formula1", "~(p & q)", "equivalent", "false"},
+        // "equivalent" says the "equivalence" that tells the capability from evaluating one formula.
+        {"Are p -> q and not q -> not p equivalent?", "logic_equivalence", "formula2", "not q -> not p", "equivalent", "true"},
         {"Are p and q and q and p equivalent?", "logic_equivalence", "formula1", nullptr, nullptr, nullptr},
         {"Evaluate (p -> q) & ~r & s when p = true, q = false, r = false, s = true.", "logic_evaluate", "assignment",
          "p = true, q = false, r = false, s = true", "value", "false"},

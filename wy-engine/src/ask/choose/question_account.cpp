@@ -491,7 +491,9 @@ void unreadable_numbers(Account& a) {
             if (ask_char_count(w) > 1 && a.own_word(w)) continue;
             a.doubt("the entry '" + written(a.t, u.first, u.last) + "' of the list is not a number");
         } else {
-            a.doubt("the number '" + ask_written_text(a.t, u.first, u.last) + "' is not read");
+            // A word carrying a superscript ("number²") is no number: it is quoted as the word it is.
+            const bool word = u.first == u.token && a.t[u.token].kind == TokenKind::WordToken;
+            a.doubt((word ? "'" : "the number '") + ask_written_text(a.t, u.first, u.last) + "' is not read");
             // The digits a numeral of another script is glued after ("36" of "36½") are no value of
             // their own: a step that took them alone leaves nothing of them in the form.
             if (u.first < u.token && a.t[u.first].kind == TokenKind::NumberToken && has_foreign_digit(a.t[u.token].raw)) {
@@ -1002,9 +1004,21 @@ bool opens_question(const QuestionTokens& t, size_t i, size_t end, size_t opener
            QUESTION_OPENERS.begin() + static_cast<std::ptrdiff_t>(openers);
 }
 
-// One question at a time: a text that asks more than one is read as none.
+// One question at a time: a text that asks more than one is read as none. A short
+// follow-up that names only what the capability gives ("Do BFS from 1 on ... What order?")
+// asks for the first question's result, no question of its own.
 void two_questions(Account& a) {
-    if (a.q.questions >= 2) a.doubt("the text holds more than one question: ask them one at a time");
+    size_t asked = a.q.questions;
+    for (const auto& [first, last] : a.q.follow_ups) {
+        bool own = true;
+        for (size_t k = first; k < last && own; ++k) {
+            if (!a.word(k)) continue;
+            const std::string w = ask_fold_word(ask_without_apostrophes(a.t[k].text));
+            own = ask_is_question_frame_word(w) || ask_is_stop_word(w) || a.own_word(w);
+        }
+        if (own && asked > 1) --asked;
+    }
+    if (asked >= 2) a.doubt("the text holds more than one question: ask them one at a time");
 }
 
 void flagged_words(Account& a) {
@@ -1048,6 +1062,29 @@ size_t questions_asked(const QuestionTokens& t) {
         start = end + 1;
     }
     return asking;
+}
+
+// The short asking sentences after the first: "what", "which" or "how", at most two words
+// more, no value, closed by a question mark ("What order?", "Which vertices?").
+std::vector<std::pair<size_t, size_t>> follow_ups_of(const QuestionTokens& t) {
+    std::vector<std::pair<size_t, size_t>> out;
+    size_t start = 0;
+    while (start < t.size() && !sentence_end(t[start])) ++start;
+    for (start = start + 1; start < t.size();) {
+        size_t end = start;
+        while (end < t.size() && !sentence_end(t[end])) ++end;
+        size_t words = 0;
+        static constexpr std::array<std::string_view, 4> kAsking = {"what", "which", "how", "whats"};
+        bool plain = end < t.size() && t[end].raw == "?" && end > start && t[start].kind == TokenKind::WordToken &&
+                     ask_in_list(kAsking, ask_without_apostrophes(t[start].text)) && opens_question(t, start, end);
+        for (size_t k = start; k < end && plain; ++k) {
+            plain = t[k].kind == TokenKind::WordToken;
+            ++words;
+        }
+        if (plain && words <= 3) out.emplace_back(start, end);
+        start = end + 1;
+    }
+    return out;
 }
 
 // "what is the X of Y": a question verb asks for X, and Y is what is given.
@@ -2033,7 +2070,7 @@ void unclaimed_tokens(Account& a, const std::vector<TokenClaim>& claims) {
 }  // namespace
 
 QuestionFacts::QuestionFacts(const QuestionTokens& t)
-    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), asked_of(wy::asked_of(t)),
+    : tokens(t), bounds(t.size()), pair_words(ask_pair_words(t)), questions(questions_asked(t)), follow_ups(follow_ups_of(t)), asked_of(wy::asked_of(t)),
       role(ask_question_role(t)), values(ask_written_values(t)) {
     static const std::unordered_set<std::string_view> negations(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end());
     static const std::unordered_set<std::string_view> number_words(NUMBER_WORDS.begin(), NUMBER_WORDS.end());

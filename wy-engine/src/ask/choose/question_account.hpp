@@ -68,6 +68,10 @@ struct QuestionFacts {
     std::vector<Piece> pieces;                        // of every word token, in order
     std::vector<Unreadable> unreadable;
     size_t questions = 0;                  // the questions the text asks
+    // Sentences after the first that ask with a question word and at most two words more, and
+    // no value ("What order?", "How many?"): each counted in `questions`, and the same question's
+    // asking part where its words name what the capability gives. Tokens [first, last).
+    std::vector<std::pair<size_t, size_t>> follow_ups;
     std::optional<std::string> asked_of;   // X of "what is the X of Y", folded
     QuestionRole role;                     // the form of the question and the noun it asks about
     WrittenValues values;                  // each value with its marks, and what applies to each call's value

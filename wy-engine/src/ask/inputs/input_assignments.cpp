@@ -140,11 +140,77 @@ bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
     return end > v && ask_is_formula(TokenSpan(t.data() + v, end - v));
 }
 
+// "(e, n) = (7, 143)": a bracketed list of names given a tuple of as many values
+// names one value per name, in order. Each value is placed on the input its name
+// names where every name names a number input of the capability; otherwise the
+// values are left unread, one by one, where a name is some capability's input.
+void read_tuple_assignment(InputReaderState& s, size_t close) {
+    const QuestionTokens& t = s.tokens;
+    const size_t v = close + 2;
+    const auto punct = [&](size_t k, std::string_view raw) { return t[k].kind == TokenKind::PunctToken && t[k].raw == raw; };
+    if (v >= t.size() || !punct(close, ")") || t[close + 1].raw != "=" || t[v].kind != TokenKind::ListToken ||
+        t[v].raw.size() < 2 || t[v].raw.front() != '(')
+        return;
+    std::vector<size_t> names;
+    size_t open = close;
+    for (size_t k = close; k >= 2 && open == close; k -= 2) {
+        if (t[k - 1].kind != TokenKind::WordToken || names.size() >= 8) return;
+        names.insert(names.begin(), k - 1);
+        if (punct(k - 2, "(")) open = k - 2;
+        else if (!punct(k - 2, ",")) return;
+    }
+    if (open == close || names.size() < 2) return;
+    std::vector<std::string> entries;
+    const std::string_view inner = std::string_view(t[v].raw).substr(1, t[v].raw.size() - 2);
+    for (size_t start = 0;;) {
+        const size_t comma = inner.find(',', start);
+        std::string_view entry = inner.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
+        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
+        if (!ask_read_decimal(entry)) return;
+        entries.emplace_back(entry);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    if (entries.size() != names.size()) return;
+    std::vector<const InputDecl*> inputs;
+    for (size_t k : names) {
+        const InputDecl* in = named_input(s.procedure, t[k], true);
+        if (!in || !ask_is_number_type(in->type) || s.filled(*in) || std::find(inputs.begin(), inputs.end(), in) != inputs.end()) {
+            inputs.clear();
+            break;
+        }
+        inputs.push_back(in);
+    }
+    if (inputs.empty()) {
+        if (std::any_of(names.begin(), names.end(), [&](size_t k) { return s.index.input_names.count(t[k].text) > 0; })) {
+            for (size_t k = open; k <= v; ++k) s.used[k] = true;
+            s.reading.unread += entries.size();
+        }
+        return;
+    }
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        QuestionToken number = t[v];
+        number.kind = TokenKind::NumberToken;
+        number.raw = number.text = entries[i];
+        number.value = *ask_read_decimal(entries[i]);
+        std::optional<InputValue> value = ask_number_value(s, number, inputs[i]->type == "integer");
+        if (!value) {
+            ++s.reading.unread;
+            continue;
+        }
+        s.store(inputs[i]->symbol, std::move(*value), std::vector<size_t>{names[i], v});
+    }
+    for (size_t k = open; k <= v; ++k) s.used[k] = true;
+}
+
 }  // namespace
 
 void ask_read_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     if (t.size() < 3) return;
+    for (size_t i = 3; i + 2 < t.size(); ++i)
+        if (t[i + 1].raw == "=" && t[i].raw == ")") read_tuple_assignment(s, i);
     // A capability that takes no formula reads none of a written formula's variables as its inputs.
     const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;

@@ -76,10 +76,16 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
 
 // Whether the question says the word; the verb says its gerund and its noun
 // of action: "Count the primes" says "counting", "encode" says "encoding",
-// "Decrypt c = ..." says "decryption", "factorize" says "factorization".
+// "Decrypt c = ..." says "decryption", "factorize" says "factorization"; the
+// adjective says its noun of state and its adverb: "equivalent" and
+// "equivalently" say "equivalence", "congruent" says "congruence".
 bool says(const WordSet& said, const std::string& w) {
     if (said.count(w)) return true;
     if (w.size() < 7) return false;
+    if (w.ends_with("ence") || w.ends_with("ance")) {
+        const std::string adjective = w.substr(0, w.size() - 2) + "t";
+        if (said.count(adjective) || said.count(adjective + "ly")) return true;
+    }
     const auto verb_said = [&](const std::string& verb) { return said.count(verb) > 0 || said.count(verb + "e") > 0; };
     if (w.ends_with("ing")) return verb_said(w.substr(0, w.size() - 3));
     if (w.ends_with("ation") && verb_said(w.substr(0, w.size() - 5))) return true;

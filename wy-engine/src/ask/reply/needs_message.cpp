@@ -740,6 +740,32 @@ bool inside_quoted_sentence(const std::string& doubt, const std::vector<std::str
     return std::any_of(sentences.begin(), sentences.end(), [&](const std::string& s) { return ask_lower(s).find(quote) != std::string::npos; });
 }
 
+// "Don't laugh: what is gcd(12, 18)?", "(no cheating!) Is 91 prime?": a negation in
+// a part closed before the asking one opens, by a colon, a sentence's mark or a
+// bracket, whose part holds no value and no word the capability's name, keywords,
+// inputs or results write. It talks of the asker or the exchange and turns nothing
+// read; a reading with no record of its claims is weighed so.
+bool negation_in_aside(const Procedure& procedure, const QuestionTokens& t, size_t at) {
+    const auto bound = [&](size_t k) {
+        return t[k].kind == TokenKind::PunctToken && (message_sentence_end(t[k]) || t[k].raw == ":" || t[k].raw == ";" ||
+                                                      t[k].raw == "(" || t[k].raw == ")");
+    };
+    size_t from = at, to = at;
+    while (from > 0 && !bound(from - 1)) --from;
+    while (to < t.size() && !bound(to)) ++to;
+    if (to >= t.size() || to >= ask_asked_span(t).first) return false;
+    WordSet own = ask_input_words(procedure.key, procedure.name);
+    for (const std::string& k : procedure.keywords) own.merge(ask_input_words("", k));
+    for (const InputDecl& in : procedure.inputs) own.merge(ask_input_words(in.symbol, in.meaning));
+    for (const OutputDecl& out : procedure.outputs) own.merge(ask_input_words(out.symbol, out.meaning));
+    for (size_t k = from; k < to; ++k) {
+        if (t[k].kind == TokenKind::NumberToken || t[k].kind == TokenKind::ListToken) return false;
+        if (t[k].kind == TokenKind::PunctToken && t[k].raw != "," && t[k].raw != "'" && t[k].raw != "\u2019") return false;
+        if (t[k].kind == TokenKind::WordToken && own.count(ask_fold_word(ask_without_apostrophes(t[k].text)))) return false;
+    }
+    return true;
+}
+
 // Whether the question's negating word may bear on what the reading asks or
 // takes. It bears on nothing where its clause ends right after it ("... prime
 // or not?"), or where it stands outside the sentence that asks and its reach
@@ -754,7 +780,7 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
     };
     // That its clause ends right after it needs no account of the rest ("..., yes or no?").
     if (clause_end(*at + 1) && *at > 0 && t[*at - 1].kind == TokenKind::WordToken && t[*at - 1].text == "or") return false;
-    if (reading.claims.size() != t.size()) return true;
+    if (reading.claims.size() != t.size()) return !procedure || !negation_in_aside(*procedure, t, *at);
     if (procedure) {
         const std::string answered = reading.target ? *reading.target : procedure->primary;
         if (const std::optional<LaterResult> declined = ask_result_declined_later(*procedure, t, answered);
@@ -826,8 +852,12 @@ bool negation_bears(const Procedure* procedure, const Reading& reading, const Qu
         // A negation that takes back what was said before it ("... no wait, just: what is 100 mod 7?")
         // turns nothing the question then asks: what it took back is no part of the reading.
         if (ask_corrects_at(t, k) || (k + 1 < t.size() && ask_corrects_at(t, k + 1))) continue;
-        if (reading.claims.size() != t.size() || reading.claims[k].role != ClaimRole::Value)
-            return negation_bears_at(procedure, reading, t, k);
+        // With no record of claims, each negation is weighed: one in an aside says nothing of another.
+        if (reading.claims.size() != t.size()) {
+            if (negation_bears_at(procedure, reading, t, k)) return true;
+            continue;
+        }
+        if (reading.claims[k].role != ClaimRole::Value) return negation_bears_at(procedure, reading, t, k);
     }
     return false;
 }
