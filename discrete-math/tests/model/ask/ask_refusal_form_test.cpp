@@ -607,6 +607,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"(no cheating!) Is 91 prime?", "'(no cheating!)'", "changes the meaning"},
         {"I don't know how to do this: what is phi(36)?", "'I don't know how to do this'", "changes the meaning"},
         {"Don't factor it: is 91 prime?", "'Don't' changes the meaning", "has no place"},
+        // A number word inside a hyphenated compound makes no number: the compound is quoted.
+        {"Encrypt HELLO with a one-time pad XMCKL.", "'one-time pad'", "the number 'one"},
+        {"Encrypt ATTACK with a two-time pad LEMONS.", "'two-time pad'", "the number 'two"},
+        {"Is p or not p valid in first-order logic?", "'first-order'", "the number 'first"},
         // A word carrying a superscript is quoted as the word it is, no number.
         {"What is the 7th prime number\u00B2?", "'number\u00B2' is not read", "the number 'number"},
         // A tuple of names given a tuple of values gives one value per name: each is counted.
