@@ -240,6 +240,13 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
          {}},
         {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        // A documented form read whole with count words answers as it does with digits.
+        {"ten choose three", "combinations", R"({"n":10,"k":3})", "combinations", "120", {}},
+        {"How many ways can you choose four people out of a group of twelve?", "combinations", R"({"n":12,"k":4})",
+         "combinations", "495", {}},
+        {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
+        {"what is the remainder when two to the power of fifty is divided by seven", "mod_pow",
+         R"({"base":2,"exponent":50,"modulus":7})", "result", "4", {}},
         // An "a" after a count word is the article of what follows, not a count of its own.
         {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
