@@ -323,6 +323,25 @@ TEST(AskNumbers, ALoneNumberAfterTheNameIsItsInput) {
     testing::expect_read(kAfterItsName);
 }
 
+// One number of the things arranged, where the capability documents one number as the part and the
+// whole alike, is both, whatever verb arranges them; a number of places, of a part, of a story told
+// before the question, or one beside a list of roles or places, is not.
+const testing::Worded kWholeSetArranged[] = {
+    {"How many ways can 8 people sit in a row?", "permutations", R"({"n":8,"k":8})", "permutations", "40320"},
+    {"How many ways can 7 students stand in a line?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
+    {"How many ways can we seat 7 people in a row?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
+    {"How many ways can 8 of the people sit in a row?", "permutations", "{}", nullptr, nullptr},
+    {"How many ways can people sit in 8 chairs in a row?", "permutations", "{}", nullptr, nullptr},
+    {"I have 7 books. How many ways can they be arranged?", "permutations", "{}", nullptr, nullptr},
+    {"In how many ways can 8 runners finish first, second, third?", "permutations", "{}", nullptr, nullptr},
+    {"In how many ways can a dozen runners fill gold, silver and bronze?", "permutations", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, OneNumberOfThingsArrangedIsTheWholeSet) {
+    testing::expect_none_documented(kWholeSetArranged);
+    testing::expect_read(kWholeSetArranged);
+}
+
 // A whole number written with a base prefix is the number it writes, read
 // whole; digits its base does not have, or a capability that reads digits as
 // text, leave it unread.
