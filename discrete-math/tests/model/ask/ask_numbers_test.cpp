@@ -331,6 +331,7 @@ const testing::Worded kWholeSetArranged[] = {
     {"How many ways can 7 students stand in a line?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
     {"How many ways can we seat 7 people in a row?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
     {"How many ways can 8 of the people sit in a row?", "permutations", "{}", nullptr, nullptr},
+    {"How many ways can 5 people be chosen to sit in a row?", "permutations", "{}", nullptr, nullptr},
     {"How many ways can people sit in 8 chairs in a row?", "permutations", "{}", nullptr, nullptr},
     {"I have 7 books. How many ways can they be arranged?", "permutations", "{}", nullptr, nullptr},
     {"In how many ways can 8 runners finish first, second, third?", "permutations", "{}", nullptr, nullptr},

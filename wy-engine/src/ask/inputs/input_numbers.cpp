@@ -94,8 +94,11 @@ bool after_own_name(const InputReaderState& s, const StatedNumber& n) {
 // bronze"): a list or an ordinal counts the part apart from the whole.
 bool counts_the_subject(const QuestionTokens& t, size_t at) {
     static constexpr std::array<std::string_view, 12> kPlaces = {"in", "on", "at", "into", "onto", "of", "with", "from", "among", "for", "by", "to"};
-    static constexpr std::array<std::string_view, 14> kListing = {"and", "or", "first", "second", "third", "fourth", "fifth",
-                                                                  "sixth", "seventh", "eighth", "ninth", "tenth", "last", "&"};
+    static constexpr std::array<std::string_view, 22> kListing = {"and", "or", "first", "second", "third", "fourth", "fifth",
+                                                                  "sixth", "seventh", "eighth", "ninth", "tenth", "last", "&",
+                                                                  // things taken from a pool the question does not count
+                                                                  "choose", "chosen", "select", "selected", "pick", "picked",
+                                                                  "draw", "drawn"};
     if (at + 1 >= t.size() || t[at + 1].kind != TokenKind::WordToken || t[at + 1].text == "of") return false;
     if (at > 0 && t[at - 1].kind == TokenKind::WordToken && ask_in_list(kPlaces, t[at - 1].text)) return false;
     // Written in the sentence that asks, not in one before it ("I have 7 books. How many ways ...?").
