@@ -225,7 +225,7 @@ TEST(AskAdversarial, UnreadableNumbers) {
         {"next prime after one hundred", "next_prime", "prime", "101"},  // a count of a scale word
         {"Is \u00B9\u2077 prime"},
         {"C(10, three)"},
-        {"crt x = 2 mod 3, x = 3 mod five"},
+        {"crt x = 2 mod 3, x = 3 mod five", "crt", "x", "8"},  // a count word alone is the number it writes
         {"is the degree sequence 3, 3, 3, three graphical"},
         {"derangements of 0b111", "derangements", "derangements", "1854"},  // a base prefix is read whole
         {"totient of 0o17", "euler_phi", "phi", "8"},

@@ -414,6 +414,10 @@ TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
         {"n = 91, is it prime?", "n = 91. Is it prime?"},
         {"n = 15; is it prime?", "n = 15. Is it prime?"},
         {"x = 100, how many primes are there up to x?", "x = 100. How many primes are there up to x?"},
+        // ... and after a comma that closes a value given, asked of it by a pronoun.
+        {"graph 1-2 2-3 3-4, is it a tree?", "graph 1-2 2-3 3-4. Is it a tree?"},
+        {"graph 1-2 2-3 3-1, is it a tree?", "graph 1-2 2-3 3-1. Is it a tree?"},
+        {"the graph [[1, 2], [2, 3]], is it connected?", "the graph [[1, 2], [2, 3]]. Is it connected?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set_before);
@@ -422,6 +426,10 @@ TEST(AskContext, ValuesSetBeforeTheQuestionAreItsOwn) {
         const JsonValue r = ask_question(dm_model(), c.set_before);
         EXPECT_TRUE(same_reading(r, sentences)) << text_at(r, "message");
     }
+    // A word the capability does not read after such a comma still asks.
+    for (const char* q : {"graph 1-2 2-3 3-4, is it a binary tree?", "graph 1-2 2-3 3-4, is it not a tree?",
+                          "graph 1-2 2-3 3-4, is it a tree with 5 vertices?"})
+        EXPECT_EQ(text_at(ask_question(dm_model(), q), "outcome"), "NEEDS_INPUT") << q;
 }
 
 TEST(AskContext, AnAskersSentenceWithANumberBesideAQuestionOfItsOwn) {

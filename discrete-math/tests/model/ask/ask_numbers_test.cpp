@@ -240,6 +240,13 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
          {}},
         {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        // A documented form read whole with count words answers as it does with digits.
+        {"ten choose three", "combinations", R"({"n":10,"k":3})", "combinations", "120", {}},
+        {"How many ways can you choose four people out of a group of twelve?", "combinations", R"({"n":12,"k":4})",
+         "combinations", "495", {}},
+        {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
+        {"what is the remainder when two to the power of fifty is divided by seven", "mod_pow",
+         R"({"base":2,"exponent":50,"modulus":7})", "result", "4", {}},
         // An "a" after a count word is the article of what follows, not a count of its own.
         {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},
@@ -314,6 +321,26 @@ const testing::Worded kAfterItsName[] = {
 TEST(AskNumbers, ALoneNumberAfterTheNameIsItsInput) {
     testing::expect_none_documented(kAfterItsName);
     testing::expect_read(kAfterItsName);
+}
+
+// One number of the things arranged, where the capability documents one number as the part and the
+// whole alike, is both, whatever verb arranges them; a number of places, of a part, of a story told
+// before the question, or one beside a list of roles or places, is not.
+const testing::Worded kWholeSetArranged[] = {
+    {"How many ways can 8 people sit in a row?", "permutations", R"({"n":8,"k":8})", "permutations", "40320"},
+    {"How many ways can 7 students stand in a line?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
+    {"How many ways can we seat 7 people in a row?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
+    {"How many ways can 8 of the people sit in a row?", "permutations", "{}", nullptr, nullptr},
+    {"How many ways can 5 people be chosen to sit in a row?", "permutations", "{}", nullptr, nullptr},
+    {"How many ways can people sit in 8 chairs in a row?", "permutations", "{}", nullptr, nullptr},
+    {"I have 7 books. How many ways can they be arranged?", "permutations", "{}", nullptr, nullptr},
+    {"In how many ways can 8 runners finish first, second, third?", "permutations", "{}", nullptr, nullptr},
+    {"In how many ways can a dozen runners fill gold, silver and bronze?", "permutations", "{}", nullptr, nullptr},
+};
+
+TEST(AskNumbers, OneNumberOfThingsArrangedIsTheWholeSet) {
+    testing::expect_none_documented(kWholeSetArranged);
+    testing::expect_read(kWholeSetArranged);
 }
 
 // A whole number written with a base prefix is the number it writes, read

@@ -547,7 +547,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "the number 'twenty-two'", "asks about 'twenty-two'"},
         {"my prof mentioned Bell numbers today \u2014 what's the 6th one?", "", "the number 'one'"},
         // A number in words this reading leaves is said to be left by it, not by the reader.
-        {"How many ways can you choose four people out of a group of twelve?", "'four' is written in words", "this reader"},
+        {"How many ways can you choose four people out of a group of twelve if Ann refuses?", "'four' is written in words", "this reader"},
         // A result asked by its own name is what its meaning defines.
         {"What is the diameter of the path graph with edges 1-2, 2-3, 3-4, 4-5?", "", "'largest'"},
         // A subscript's group is quoted with its letter; a word of two letters is no symbol.
@@ -709,15 +709,15 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is the 10k-th prime?", "'10k-th'", "the value 10"},
         {"Is 2x10 prime?", "'2x10'", "x10 prime"},
         // A value, its place among values or a name of one letter is no result the question asks for.
-        {"permutations of eleven items taken 3 at a time with repetition", "'with repetition' is a word of this capability",
+        {"permutations of eleven items taken at a time with repetition", "'with repetition' is a word of this capability",
          "a result of 'eleven'"},
         {"What is the sum of the first 10 Fibonacci numbers?", "'first' is not read", "a result of 'first'"},
         {"What is the degree of vertex C in the graph with edges A-B, B-C, C-A, C-D?", "'C' is not read", "a result of 'C'"},
-        {"seventeen modulo four", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
+        {"seventeen modulo four please, twice", "the number 'seventeen' is written in words", "the asked 'seventeen'"},
         {"What is 0xFG in decimal?", "'0xFG'", "the asked '0xFG'"},
         {"What is the twenty fifth prime?", "the number 'twenty fifth'", "'twenty' is"},
         // An ordinal where the capability takes an index is that index, not another result.
-        {"What is the sixth Bernoulli number?", "'sixth'", "does not give"},
+        {"What is the sixth Bernoulli number, squared?", "'sixth'", "does not give"},
         // A variable's letter names no other capability's result.
         {"Find all x with 6x \u2261 9 (mod 15). How many solutions mod 15?", "", "Discrete logarithm"},
         // A sentence a value is read from is not said to be unread: its words left unread are quoted as typed.

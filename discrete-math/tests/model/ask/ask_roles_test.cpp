@@ -124,6 +124,13 @@ TEST(AskRoles, Qualifiers) {
         {"What is the largest clique in [[1, 2], [2, 3], [3, 1], [3, 4]]?", "clique_number", "clique", R"(["1","2","3"])"},
         {"What is the signed Stirling number of the first kind s(6, 3)?", "stirling1", "signed", "-225"},
         {"What is the minimum degree of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "graph_degrees", "min_degree", "1"},
+        // A result's name before the noun its meaning opens with names that result; another word between
+        // them, or a noun its meaning does not open with, still asks.
+        {"What is the smallest solution of 3x \u2261 1 (mod 7)?", "linear_congruence", "smallest", "5"},
+        {"What is the smallest solution of 5x \u2261 3 (mod 11)?", "linear_congruence", "smallest", "5"},
+        {"What is the smallest positive solution of 3x \u2261 1 (mod 7)?", "linear_congruence", nullptr, nullptr, "'positive'"},
+        {"What is the smallest step of 3x \u2261 1 (mod 7)?", "linear_congruence", nullptr, nullptr, "smallest step"},
+        {"Find the smallest edge tree whose Pr\u00FCfer code is 3, 3, 3.", "prufer_decode", nullptr, nullptr, "smallest edge tree"},
         // Superlatives in other words than the result's own.
         {"What's the highest vertex degree of [[1, 2], [2, 3], [3, 1], [3, 4]]?", "graph_degrees", "max_degree", "3"},
         {"Lowest degree of the graph [[1, 2], [2, 3], [3, 1], [3, 4]].", "graph_degrees", "min_degree", "1"},

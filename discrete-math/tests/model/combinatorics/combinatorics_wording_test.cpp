@@ -31,7 +31,7 @@ const Worded kCombinatoricsWorded[] = {
     {"In how many ways can 7 people be arranged in a row?", "permutations", R"({"n":7,"k":7})", "permutations", "5040"},
     {"5P2", "permutations", R"({"n":5,"k":2})", "permutations", "20"},
     {"9P4", "permutations", R"({"n":9,"k":4})", "permutations", "3024"},
-    {"in how many ways can 5 people sit in a row", "permutations", R"({})", nullptr, nullptr},
+    {"in how many ways can 5 people sit in a row", "permutations", R"({"n":5,"k":5})", "permutations", "120"},
     {"how many 3-letter arrangements from 7 letters", "permutations", R"({"n":7,"k":3})", "permutations", "210"},
     {"number of ways to line up 4 of 9 children", "permutations", R"({"n":9,"k":4})", "permutations", "3024"},
     {"how many ways to arrange 4 books out of 7 on a shelf", "permutations", R"({"n":7,"k":4})", "permutations", "840"},

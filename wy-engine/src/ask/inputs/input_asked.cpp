@@ -282,7 +282,8 @@ bool asks_yes_or_no(const InputReaderState& s) {
     for (size_t k = start; k + 1 < end; ++k) {
         set = set || (s.tokens[k].kind == TokenKind::PunctToken && s.tokens[k].raw == "=");
         if (s.tokens[k].kind == TokenKind::PunctToken &&
-            (s.tokens[k].raw == "." || s.tokens[k].raw == "!" || ((s.tokens[k].raw == ":" || s.tokens[k].raw == "," || s.tokens[k].raw == ";") && set && asks_from(k + 1)))) {
+            (s.tokens[k].raw == "." || s.tokens[k].raw == "!" || ((s.tokens[k].raw == ":" || s.tokens[k].raw == "," || s.tokens[k].raw == ";") && set && asks_from(k + 1)) ||
+             (k + 2 < end && ask_comma_closes_a_value(s.tokens, k)))) {
             start = k + 1;
             set = false;
         }

@@ -88,6 +88,28 @@ bool after_own_name(const InputReaderState& s, const StatedNumber& n) {
 }
 
 // The lone-number rule's conditions for the number and the required input.
+// A number that counts the things the question's verb acts on, written before them ("8 people sit"),
+// not the place they go to ("in 8 chairs") nor a part of some whole ("8 of the people"), in a question
+// that names no places or roles for some of them ("finish first, second and third", "gold, silver and
+// bronze"): a list or an ordinal counts the part apart from the whole.
+bool counts_the_subject(const QuestionTokens& t, size_t at) {
+    static constexpr std::array<std::string_view, 12> kPlaces = {"in", "on", "at", "into", "onto", "of", "with", "from", "among", "for", "by", "to"};
+    static constexpr std::array<std::string_view, 22> kListing = {"and", "or", "first", "second", "third", "fourth", "fifth",
+                                                                  "sixth", "seventh", "eighth", "ninth", "tenth", "last", "&",
+                                                                  // things taken from a pool the question does not count
+                                                                  "choose", "chosen", "select", "selected", "pick", "picked",
+                                                                  "draw", "drawn"};
+    if (at + 1 >= t.size() || t[at + 1].kind != TokenKind::WordToken || t[at + 1].text == "of") return false;
+    if (at > 0 && t[at - 1].kind == TokenKind::WordToken && ask_in_list(kPlaces, t[at - 1].text)) return false;
+    // Written in the sentence that asks, not in one before it ("I have 7 books. How many ways ...?").
+    for (size_t k = at + 1; k + 1 < t.size(); ++k)
+        if (t[k].kind == TokenKind::PunctToken && (t[k].raw == "." || t[k].raw == "?" || t[k].raw == "!")) return false;
+    return std::none_of(t.begin(), t.end(), [](const QuestionToken& k) {
+        return (k.kind == TokenKind::PunctToken && (k.raw == "," || k.raw == ";" || k.raw == "&")) ||
+               (k.kind == TokenKind::WordToken && ask_in_list(kListing, k.text));
+    });
+}
+
 bool lone_number_fits(const InputReaderState& s, const StatedNumber& n, const InputDecl& in) {
     if (ask_physical_dimension(s.pack, in.kind)) return false;
     if (in.type == "integer" && !whole(number_token(s, n).value)) return false;
@@ -466,6 +488,15 @@ void ask_place_numbers(InputReaderState& s) {
         if (required.size() == 1 && all_zero && lone_number_fits(s, numbers[r], *inputs[required[0]])) {
             a.pairs.emplace_back(r, required[0]);
             a.rows_left.clear();
+        } else if (lone && all_zero && r == 0 && counts_the_subject(t, numbers[r].position)) {
+            // The one number of a capability that documents one number as the part and the whole alike
+            // ("How many ways can 8 people sit in a row?"), no word of it naming either: all of them are taken.
+            for (size_t c : a.columns_left)
+                if (inputs[c] == pair->first) {
+                    a.pairs.emplace_back(r, c);
+                    a.rows_left.clear();
+                    break;
+                }
         }
     }
     s.reading.unread += a.rows_left.size();

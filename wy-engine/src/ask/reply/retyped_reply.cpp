@@ -71,9 +71,11 @@ std::optional<Replied> reply_with_number_words(const ModelPack& pack, const std:
     const Procedure* p = ask_replied_procedure(pack, reply);
     // A number out of the capability's bounds is refused with the bound, as it is when typed in digits
     // ("the 2 millionth prime").
+    // A documented form read whole answers what it asks as it does in digits ("ten choose three" is
+    // "10 choose 3"); a reading of words answers only where it names the result asked.
     const std::string outcome = ask_reply_text(reply, "outcome");
-    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || ask_reply_text(reply, "reading") != "form")) ||
-        ask_reply_text(reply, "target").empty())
+    const bool form = ask_reply_text(reply, "reading") == "form";
+    if (!p || (outcome != SOLVED && (outcome != INVALID_INPUT || !form)) || (ask_reply_text(reply, "target").empty() && !form))
         return std::nullopt;
     WordSet own = ask_word_set(ask_words(p->name));
     for (const std::string& k : p->keywords)

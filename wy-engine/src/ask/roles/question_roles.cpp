@@ -611,6 +611,16 @@ thread_local AskTokensMemo<QuestionRole> t_question_forms;
 
 }  // namespace
 
+bool ask_comma_closes_a_value(const QuestionTokens& t, size_t comma) {
+    if (comma == 0 || comma + 2 >= t.size() || t[comma].kind != TokenKind::PunctToken || t[comma].raw != ",") return false;
+    const QuestionToken& value = t[comma - 1];
+    if (value.kind != TokenKind::NumberToken && value.kind != TokenKind::ListToken) return false;
+    const QuestionToken& verb = t[comma + 1];
+    const QuestionToken& pronoun = t[comma + 2];
+    return verb.kind == TokenKind::WordToken && (verb.text == "is" || verb.text == "are" || verb.text == "does" || verb.text == "can") &&
+           pronoun.kind == TokenKind::WordToken && (pronoun.text == "it" || pronoun.text == "this" || pronoun.text == "they");
+}
+
 QuestionRole ask_question_form(const QuestionTokens& tokens) {
     return t_question_forms.get(tokens, [&] { return question_form_of(tokens); });
 }
@@ -653,8 +663,9 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
     for (size_t c = from; c + 1 < end; ++c) {
         if (tokens[c].kind == TokenKind::WordToken && ask_in_list(QUESTION_VERBS, tokens[c].text)) break;
         set = set || (tokens[c].kind == TokenKind::PunctToken && tokens[c].raw == "=");
-        if (tokens[c].kind != TokenKind::PunctToken || !(tokens[c].raw == ":" || (tokens[c].raw == "," && set))) continue;
         static constexpr std::array<std::string_view, 10> kAsking = {"is", "are", "does", "do", "can", "could", "has", "have", "was", "will"};
+        const bool value_given = c > from && c + 2 < end && ask_comma_closes_a_value(tokens, c);
+        if (tokens[c].kind != TokenKind::PunctToken || !(tokens[c].raw == ":" || (tokens[c].raw == "," && (set || value_given)))) continue;
         const QuestionToken& next = tokens[c + 1];
         const bool asks = next.kind == TokenKind::WordToken && (ask_in_list(QUESTION_VERBS, next.text) || ask_in_list(kAsking, next.text));
         if (asks) from = c + 1;

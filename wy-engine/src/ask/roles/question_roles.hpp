@@ -77,6 +77,11 @@ struct QuestionRole {
 // such verb opens the asking, or it gives no form ("Explain p(12)").
 std::optional<size_t> ask_asking_verb(const QuestionTokens& tokens, const QuestionRole& role);
 
+// Whether the comma at `comma` closes a value given and the clause after it asks of that value by a
+// pronoun ("graph 1-2 2-3 3-4, is it a tree?", "[[1, 2], [2, 3]], is it connected?"), as a comma after a
+// value set ("n = 5, is it prime?") does.
+bool ask_comma_closes_a_value(const QuestionTokens& tokens, size_t comma);
+
 QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
 QuestionRole ask_question_form(const QuestionTokens& tokens);

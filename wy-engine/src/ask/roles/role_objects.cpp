@@ -344,6 +344,15 @@ void check_qualifiers(Check& c) {
         const bool presents = ask_is_data_set_word(n.words[i + 1]) && n.words[i + 1] != "number";
         if (!modifier(n.words[i]) || presents || c.read_all(n.first + i, n.first + i + 2)) continue;
         if (own.count(n.words[i]) || ask_texts_write_pair(c.texts(), n.words[i], n.words[i + 1])) continue;
+        // A result's own name qualifying the noun its meaning opens with ("the smallest solution" of the
+        // result `smallest`, the "smallest non-negative solution") names that result.
+        if (std::any_of(c.procedure.outputs.begin(), c.procedure.outputs.end(), [&](const OutputDecl& out) {
+                const std::string_view meaning = out.meaning;
+                const std::vector<std::string> meant = ask_words(meaning.substr(0, meaning.find_first_of("(:=,")));
+                return meant.size() >= 2 && meant[0] == n.words[i] && ask_fold_word(ask_lower(out.symbol)) == n.words[i] &&
+                       std::find(meant.begin() + 1, meant.end(), n.words[i + 1]) != meant.end();
+            }))
+            continue;
         // A compound of the capability's own words ("Caesar-encrypt") names it and what it does, no result.
         if (n.words[i].find('-') != std::string::npos) {
             const WordSet said_words = own_words(c);
