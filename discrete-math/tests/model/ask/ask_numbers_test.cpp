@@ -240,6 +240,14 @@ TEST(AskNumbers, ReadAsWritten) {
         {"How many derangements of ten objects are there?", "derangements", R"({"n":10})", "derangements", "1334961",
          {}},
         {"What is the lcm of four, six and ten?", "gcd_lcm", R"({"numbers":[4,6,10]})", "lcm", "60", {}},
+        // A ten and its unit after "and" without their hyphen are the group's last count, never left over.
+        {"is two hundred and fifty seven prime", "is_prime", R"({"n":257})", "is_prime", "true", {"250"}},
+        {"phi of two thousand three hundred and forty five", "euler_phi", R"({"n":2345})", "phi", "1584", {"2340"}},
+        // Values named one after another, each after its own input's word: the word after a value names the next.
+        {"RSA decrypt ciphertext 100 using private exponent 103 modulus 143", "rsa_decrypt",
+         R"({"c":100,"d":103,"n":143})", nullptr, nullptr, {}, ""},
+        {"DH with prime 23 generator 5 secrets 4 and 3, what is the shared key", "diffie_hellman", R"({"p":23})", nullptr,
+         nullptr, {}, ""},
         // An "a" after a count word is the article of what follows, not a count of its own.
         {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},

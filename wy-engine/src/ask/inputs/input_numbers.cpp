@@ -127,6 +127,23 @@ bool names_next_number(const Procedure& procedure, const QuestionTokens& t, size
     return false;
 }
 
+// "prime 23 generator 5": a value with a word of one input right before it and
+// a word of an input right after it, itself right before the next value, is
+// named by the word before; the word after names the next value, as in
+// "p = 23, g = 5". ("5 beads 3 colours" has no such word before its first value.)
+bool named_on_both_sides(const InputReaderState& s, size_t p) {
+    const QuestionTokens& t = s.tokens;
+    if (p == 0 || p + 2 >= t.size() || t[p - 1].kind != TokenKind::WordToken || t[p + 1].kind != TokenKind::WordToken ||
+        t[p + 2].kind != TokenKind::NumberToken)
+        return false;
+    const auto names_an_input = [&](const QuestionToken& k) {
+        const std::string folded = ask_fold_word(ask_without_apostrophes(k.text));
+        return std::any_of(s.words->number_input_words.begin(), s.words->number_input_words.end(),
+                           [&](const WordSet& words) { return words.count(folded) > 0; });
+    };
+    return names_an_input(t[p - 1]) && names_an_input(t[p + 1]);
+}
+
 // "3 modulo a prime", "17 (mod m)": the words after "mod" describe the modulus,
 // so none of them is a word about the number before it.
 bool reduced_modulo(const QuestionTokens& t, size_t p) {
@@ -180,7 +197,7 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
     n.context = s.question->context_words(p, span);
     // The first word after the number is the only one weighing 1.5.
-    if (span == 0 && names_next_number(procedure, t, p))
+    if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
     if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });

@@ -81,6 +81,8 @@ QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
 QuestionRole ask_question_form(const QuestionTokens& tokens);
 
+// A word that may say what a value is ("prime", "bipartite"): no word of grammar, asking or ordering.
+bool ask_terse_predicate_word(const QuestionToken& word);
 // A terse yes-or-no question, the sentence [start, end) closed by "?" at
 // `end`: a complete notation, then a predicate of it ("97 prime?", "phi(36)
 // prime?", "C(10,3) even?", "F(12) a square?"), said with its copula too
