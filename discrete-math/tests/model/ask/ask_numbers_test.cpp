@@ -248,6 +248,8 @@ TEST(AskNumbers, ReadAsWritten) {
          R"({"c":100,"d":103,"n":143})", nullptr, nullptr, {}, ""},
         {"DH with prime 23 generator 5 secrets 4 and 3, what is the shared key", "diffie_hellman", R"({"p":23})", nullptr,
          nullptr, {}, ""},
+        // An input's symbol right before a value names it alone, whatever word of another input stands before.
+        {"binomial coefficient n 10 k 3", "binomial_term", R"({"n":10,"k":3})", nullptr, nullptr, {}, "does not give a and b"},
         // An "a" after a count word is the article of what follows, not a count of its own.
         {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},

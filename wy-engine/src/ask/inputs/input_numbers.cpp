@@ -201,6 +201,12 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
     if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
+    // "binomial coefficient n 10 k 3": the symbol right before the number names it alone, as "n = 10"
+    // would; the words before the symbol describe the capability, not this number ("a" may be an article).
+    if (span == 0 && named_before(procedure, t, p) && !ask_is_stop_word(t[p - 1].text)) {
+        const std::string symbol = ask_fold_word(t[p - 1].text);
+        std::erase_if(n.context, [&](const ContextWord& w) { return w.word != symbol; });
+    }
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     // "3-digit numbers": the number is glued to the word it counts ("digit"), and "numbers" after
     // that compound names the things of that size, not the count an input's "number of ..." means.
