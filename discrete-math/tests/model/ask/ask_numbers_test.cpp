@@ -248,6 +248,8 @@ TEST(AskNumbers, ReadAsWritten) {
          R"({"c":100,"d":103,"n":143})", nullptr, nullptr, {}, ""},
         {"DH with prime 23 generator 5 secrets 4 and 3, what is the shared key", "diffie_hellman", R"({"p":23})", nullptr,
          nullptr, {}, ""},
+        {"ElGamal prime 23 generator 5 private key 6 random 3 message 10", "elgamal_encrypt", R"({"p":23,"m":10})",
+         nullptr, nullptr, {}, ""},
         // An input's symbol right before a value names it alone, whatever word of another input stands before.
         {"binomial coefficient n 10 k 3", "binomial_term", R"({"n":10,"k":3})", nullptr, nullptr, {}, "does not give a and b"},
         // An "a" after a count word is the article of what follows, not a count of its own.

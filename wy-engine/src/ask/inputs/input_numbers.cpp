@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
@@ -127,10 +129,11 @@ bool names_next_number(const Procedure& procedure, const QuestionTokens& t, size
     return false;
 }
 
-// "prime 23 generator 5": a value with a word of one input right before it and
-// a word of an input right after it, itself right before the next value, is
-// named by the word before; the word after names the next value, as in
-// "p = 23, g = 5". ("5 beads 3 colours" has no such word before its first value.)
+// "prime 23 generator 5", "random 3 message 10": values each after a word, a
+// word of an input right after a value and right before the next: the words
+// name the values after them, as in "p = 23, g = 5", where a word stands before
+// the first value and the run of words and values ends on a value. ("5 beads 3
+// colours" starts on a value and ends on a word: each word names the value before it.)
 bool named_on_both_sides(const InputReaderState& s, size_t p) {
     const QuestionTokens& t = s.tokens;
     if (p == 0 || p + 2 >= t.size() || t[p - 1].kind != TokenKind::WordToken || t[p + 1].kind != TokenKind::WordToken ||
@@ -141,7 +144,15 @@ bool named_on_both_sides(const InputReaderState& s, size_t p) {
         return std::any_of(s.words->number_input_words.begin(), s.words->number_input_words.end(),
                            [&](const WordSet& words) { return words.count(folded) > 0; });
     };
-    return names_an_input(t[p - 1]) && names_an_input(t[p + 1]);
+    if (!names_an_input(t[p + 1])) return false;
+    if (names_an_input(t[p - 1])) return true;
+    // Another word before the first value is a name only where it is no word of grammar or of asking
+    // ("What is 10 choose 3": "choose" works on both values).
+    const std::string before = ask_without_apostrophes(t[p - 1].text);
+    if (ask_is_stop_word(before) || ask_in_list(QUESTION_VERBS, before) || ask_is_request_verb(before)) return false;
+    size_t last = p;
+    while (last + 2 < t.size() && t[last + 1].kind == TokenKind::WordToken && t[last + 2].kind == TokenKind::NumberToken) last += 2;
+    return last + 1 >= t.size() || t[last + 1].kind == TokenKind::PunctToken;
 }
 
 // "3 modulo a prime", "17 (mod m)": the words after "mod" describe the modulus,
