@@ -685,8 +685,12 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
     }
     // "n=561; prime?", "561. Prime?": a lone word asked of the value the clause before sets asks
     // whether that value is it, as "561 prime?" does.
+    const auto plural = [](const QuestionToken& x) {
+        const std::string w = ask_without_apostrophes(x.text);
+        return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w;
+    };
     if (from > start && end == from + 1 && end < tokens.size() && tokens[end].raw == "?" &&
-        tokens[from].kind == TokenKind::WordToken && ask_terse_predicate_word(tokens[from])) {
+        tokens[from].kind == TokenKind::WordToken && ask_terse_predicate_word(tokens[from]) && !plural(tokens[from])) {
         size_t numbers = 0, number = 0;
         for (size_t k = from; k-- > start && numbers < 2;) {
             if (tokens[k].kind == TokenKind::NumberToken) ++numbers, number = k;
@@ -696,6 +700,7 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
             role.form = AskedForm::Being;
             role.noun = noun_at(r, from);
             role.subject_number = number;
+            role.lone_predicate = true;
             if (!role.noun.empty()) return role;
             role = QuestionRole{};
         }

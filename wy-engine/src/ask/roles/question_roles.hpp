@@ -48,6 +48,9 @@ struct QuestionRole {
     bool which = false;
     // A yes-or-no question's subject when it is one number ("Is 233 a Fibonacci number?").
     std::optional<size_t> subject_number;
+    // The yes or no is asked by a lone word after the clause that sets its subject ("n=561; prime?"):
+    // a word that names no yes or no may name the result asked of the value instead ("n=20; catalan?").
+    bool lone_predicate = false;
     // A yes-or-no question's subject written as a function on its arguments,
     // its tokens [first, last): what is asked of is the function's value, not
     // of what the function is given ("Is isqrt(1000) a perfect square?").
