@@ -35,6 +35,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A corrected value is not left in the form, and its correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
+        {"how many ways to choose 4 from 9 (typo: 4 from 10)", "{}", "has no place"},
         // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
