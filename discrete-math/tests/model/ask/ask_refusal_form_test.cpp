@@ -438,6 +438,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "What is the smallest such positive number?",
          "I never did get the hang", "changes the meaning"},
         {"Number 57, it is prime yes?", "'yes'", "asks whether"},
+        // A number taken as a worksheet's label may be the value asked of: the input is not read, not missing.
+        {"561. Prime?", "n is not read", "does not give"},
+        {"12. Is it prime?", "n is not read", "does not give"},
         // A "one" a determiner and an adjective stand before, closing its clause, picks a thing; it is no number.
         {"8 letters, 8 envelopes, nobody gets the right one: how many ways?", "'right one'", "the number 'one'"},
         // One number and a word after a comma make no list: the word is quoted as a word of the question.
