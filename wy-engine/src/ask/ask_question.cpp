@@ -227,6 +227,16 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                     unclaim_taken_off(replied.reply, taken_off);
                 }
             }
+    // A label set aside that writes a number ("561. Prime?", "12. Is it prime?") may be the value asked of:
+    // the refusal says the input is not read, never that the question does not give it.
+    if (ask_reply_text(replied.reply, "outcome") == NEEDS_INPUT &&
+        std::any_of(plain.set_aside.begin(), plain.set_aside.end(),
+                    [](const std::string& label) { return label.find_first_of("0123456789") != std::string::npos; }) &&
+        !ask_reply_message_aside_values(replied.reply)) {
+        const std::string message = ask_reply_message(replied.reply);
+        if (const std::string said_so = ask_not_given_as_not_read(message); said_so != message)
+            replied.reply.set("message", JsonValue::string(said_so));
+    }
     replied.reply = ask_asks_for_input_taken_as_given(pack, std::move(replied.reply));
     if (ask_out_of_steps()) return out_of_steps();
     // Whichever step above took a value off the form, the account says so.

@@ -247,6 +247,18 @@ TEST(AskNumbers, ReadAsWritten) {
         {"What is seventeen mod five?", "mod_reduce", R"({"a":17,"m":5})", "remainder", "2", {}},
         {"what is the remainder when two to the power of fifty is divided by seven", "mod_pow",
          R"({"base":2,"exponent":50,"modulus":7})", "result", "4", {}},
+        // A ten and its unit after "and" without their hyphen are the group's last count, never left over.
+        {"is two hundred and fifty seven prime", "is_prime", R"({"n":257})", "is_prime", "true", {"250"}},
+        {"phi of two thousand three hundred and forty five", "euler_phi", R"({"n":2345})", "phi", "1584", {"2340"}},
+        // Values named one after another, each after its own input's word: the word after a value names the next.
+        {"RSA decrypt ciphertext 100 using private exponent 103 modulus 143", "rsa_decrypt",
+         R"({"c":100,"d":103,"n":143})", nullptr, nullptr, {}, ""},
+        {"DH with prime 23 generator 5 secrets 4 and 3, what is the shared key", "diffie_hellman", R"({"p":23})", nullptr,
+         nullptr, {}, ""},
+        {"ElGamal prime 23 generator 5 private key 6 random 3 message 10", "elgamal_encrypt", R"({"p":23,"m":10})",
+         nullptr, nullptr, {}, ""},
+        // An input's symbol right before a value names it alone, whatever word of another input stands before.
+        {"binomial coefficient n 10 k 3", "binomial_term", R"({"n":10,"k":3})", nullptr, nullptr, {}, "does not give a and b"},
         // An "a" after a count word is the article of what follows, not a count of its own.
         {"is eighty-nine a prime", "is_prime", R"({"n":89})", "is_prime", "true", {}},
         {"What is the ten thousandth prime?", "nth_prime", R"({"n":10000})", "prime", "104729", {"10"}},

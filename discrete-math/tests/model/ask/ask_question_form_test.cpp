@@ -73,6 +73,11 @@ TEST(AskQuestionForm, TersePredicateIsAskedOfTheNotation) {
         // A name or a plural after the notation names it, and a notation asked alone is its value.
         {"D(15) derangements?", "derangements", "derangements", "481066515734"},
         {"phi(36)?", "euler_phi", "phi", "12"},
+        // A lone word after the clause that sets the value: a yes or no some capability says of a value is
+        // asked of it, never the result of another of that name; a word no yes or no is said as names the result.
+        {"n=561; prime?", "is_prime", nullptr, nullptr, ""},
+        {"n=20; catalan?", "catalan", "catalan", "6564120420"},
+        {"n = 30; phi?", "euler_phi", "phi", "8"},
         // A question word as chat spells it is that question word.
         {"wats 7 choose 3", "combinations", "combinations", "35"},
         {"wat is the gcd of 48 and 180", "gcd_lcm", "gcd", "12"},

@@ -35,6 +35,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Q8 (n = 12): What is the 7th Catalan number?", "{}", "has no place"},
         // A corrected value is not left in the form, and its correction names no other result.
         {"What is the gcd of 24 and 36? Sorry, typo: I meant 24 and 40.", "{}", "names another result"},
+        {"how many ways to choose 4 from 9 (typo: 4 from 10)", "{}", "has no place"},
         // A value with a multiplier glued to it, read in part.
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
@@ -381,6 +382,10 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"evaluate the formula (p | q) & r with p = 1, q = 0, r = 1", R"({"formula":"(p | q) & r","assignment":"p = 1, q = 0, r = 1"})",
          "not read"},
         {"Evaluate p & q & r when p = 1, q = 1, but then set r = 0.", R"({"formula":"p & q & r"})", "RSA"},
+        // A lone word asked of the value the clause before sets asks whether the value is it: the n-th prime
+        // of that value is no reading of it.
+        {"n=561; prime?", R"({"n":561})", "n-th"},
+        {"n = 97. prime?", R"({"n":97})", "n-th"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);
@@ -426,6 +431,18 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // clause ends with, turns nothing asked.
         {"I don't know why, but what is phi(100)?", "'don't know why, but'", "changes the meaning"},
         {"How many primes are below 100, yes or no?", "'yes or no'", "changes the meaning"},
+        // A negation told in a sentence before the one that asks, whose reach no step read, turns nothing asked;
+        // a lone "yes?" closing the question offers an answer and is no part of what is asked whether.
+        {"Now, back in my day we computed these things on slide rules, and I never did get the hang of the Chinese "
+         "remainder business. Suppose a number leaves remainder 2 when divided by 3 and remainder 1 when divided by 4. "
+         "What is the smallest such positive number?",
+         "I never did get the hang", "changes the meaning"},
+        {"Number 57, it is prime yes?", "'yes'", "asks whether"},
+        // A number taken as a worksheet's label may be the value asked of: the input is not read, not missing.
+        {"561. Prime?", "n is not read", "does not give"},
+        {"12. Is it prime?", "n is not read", "does not give"},
+        // A "one" a determiner and an adjective stand before, closing its clause, picks a thing; it is no number.
+        {"8 letters, 8 envelopes, nobody gets the right one: how many ways?", "'right one'", "the number 'one'"},
         // One number and a word after a comma make no list: the word is quoted as a word of the question.
         {"What is the square root of 1000, rounded?", "'rounded'", "of the list"},
         {"What is 17 divided by 5, rounded?", "'rounded'", "of the list"},

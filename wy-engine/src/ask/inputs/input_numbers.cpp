@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ask/asked_phrase.hpp"
 #include "ask/words/bound_words.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/inputs/input_reader.hpp"
 #include "ask/words/excepting_words.hpp"
 #include "ask/values/literals.hpp"
@@ -149,6 +151,32 @@ bool names_next_number(const Procedure& procedure, const QuestionTokens& t, size
     return false;
 }
 
+// "prime 23 generator 5", "random 3 message 10": values each after a word, a
+// word of an input right after a value and right before the next: the words
+// name the values after them, as in "p = 23, g = 5", where a word stands before
+// the first value and the run of words and values ends on a value. ("5 beads 3
+// colours" starts on a value and ends on a word: each word names the value before it.)
+bool named_on_both_sides(const InputReaderState& s, size_t p) {
+    const QuestionTokens& t = s.tokens;
+    if (p == 0 || p + 2 >= t.size() || t[p - 1].kind != TokenKind::WordToken || t[p + 1].kind != TokenKind::WordToken ||
+        t[p + 2].kind != TokenKind::NumberToken)
+        return false;
+    const auto names_an_input = [&](const QuestionToken& k) {
+        const std::string folded = ask_fold_word(ask_without_apostrophes(k.text));
+        return std::any_of(s.words->number_input_words.begin(), s.words->number_input_words.end(),
+                           [&](const WordSet& words) { return words.count(folded) > 0; });
+    };
+    if (!names_an_input(t[p + 1])) return false;
+    if (names_an_input(t[p - 1])) return true;
+    // Another word before the first value is a name only where it is no word of grammar or of asking
+    // ("What is 10 choose 3": "choose" works on both values).
+    const std::string before = ask_without_apostrophes(t[p - 1].text);
+    if (ask_is_stop_word(before) || ask_in_list(QUESTION_VERBS, before) || ask_is_request_verb(before)) return false;
+    size_t last = p;
+    while (last + 2 < t.size() && t[last + 1].kind == TokenKind::WordToken && t[last + 2].kind == TokenKind::NumberToken) last += 2;
+    return last + 1 >= t.size() || t[last + 1].kind == TokenKind::PunctToken;
+}
+
 // "3 modulo a prime", "17 (mod m)": the words after "mod" describe the modulus,
 // so none of them is a word about the number before it.
 bool reduced_modulo(const QuestionTokens& t, size_t p) {
@@ -202,10 +230,16 @@ StatedNumber stated_number(const InputReaderState& s, size_t p) {
     size_t span = n.percent ? 1 : (n.unit ? n.unit->span : 0);
     n.context = s.question->context_words(p, span);
     // The first word after the number is the only one weighing 1.5.
-    if (span == 0 && names_next_number(procedure, t, p))
+    if (span == 0 && (names_next_number(procedure, t, p) || named_on_both_sides(s, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f; });
     if (span == 0 && (reduced_modulo(t, p) || worked_with(t, p) || named_before(procedure, t, p)))
         std::erase_if(n.context, [](const ContextWord& w) { return w.weight == 1.5f || w.weight == 0.5f; });
+    // "binomial coefficient n 10 k 3": the symbol right before the number names it alone, as "n = 10"
+    // would; the words before the symbol describe the capability, not this number ("a" may be an article).
+    if (span == 0 && named_before(procedure, t, p) && !ask_is_stop_word(t[p - 1].text)) {
+        const std::string symbol = ask_fold_word(t[p - 1].text);
+        std::erase_if(n.context, [&](const ContextWord& w) { return w.word != symbol; });
+    }
     n.pure = !n.unit || ask_is_dimensionless(n.unit->unit.dim);
     // "3-digit numbers": the number is glued to the word it counts ("digit"), and "numbers" after
     // that compound names the things of that size, not the count an input's "number of ..." means.

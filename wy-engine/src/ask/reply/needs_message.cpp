@@ -826,8 +826,10 @@ bool negation_bears_at(const Procedure* procedure, const Reading& reading, const
     for (size_t k = *at + 1; !clause_end(k) && t[k].raw != ")" && words < 2; ++k) {
         const bool grammar = t[k].kind == TokenKind::WordToken && ask_is_stop_word(ask_without_apostrophes(t[k].text));
         const ClaimRole role = reading.claims[k].role;
-        // In a framing its own sentence turns from, a word taken only as asking reads nothing either ("I don't know why, but").
-        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography && !(role == ClaimRole::Asking && (grammar || framed_here)))
+        // In a framing its own sentence turns from, a word taken only as asking reads nothing either ("I don't know why, but"),
+        // nor in a sentence told before the one that asks ("... and I never did get the hang of it. Suppose ...").
+        if (role != ClaimRole::Unclaimed && role != ClaimRole::Typography &&
+            !(role == ClaimRole::Asking && (grammar || framed_here || *at < first)))
             return true;
         if (t[k].kind == TokenKind::WordToken && !grammar) ++words;
     }

@@ -550,6 +550,14 @@ void read_form(const RoleReader& r, size_t i, QuestionRole& role) {
 
 }  // namespace
 
+// A word that may say what a value is ("prime", "bipartite"): no word of grammar, asking or ordering.
+bool ask_terse_predicate_word(const QuestionToken& x) {
+    const std::string w = ask_without_apostrophes(x.text);
+    return !(ask_in_list(PHRASE_END_WORDS, w) || ask_in_list(kNounEnds, w) || ask_in_list(QUESTION_VERBS, w) ||
+             ask_in_list(kObjectVerbs, w) || ask_in_list(kActionVerbs, w) || ask_in_list(kCopulas, w) ||
+             ask_in_list(kHavingVerbs, w) || ask_in_list(kOrdinalWords, w) || ask_is_stop_word(w));
+}
+
 std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start, size_t end) {
     if (end >= t.size() || t[end].kind != TokenKind::PunctToken || t[end].raw != "?") return std::nullopt;
     const std::optional<size_t> notation = notation_end(t, start, end);
@@ -561,12 +569,8 @@ std::optional<size_t> ask_terse_predicate(const QuestionTokens& t, size_t start,
     size_t words = 0;
     for (size_t k = p + (article ? 1 : 0); k < end; ++k, ++words) {
         const QuestionToken& x = t[k];
-        if (x.kind != TokenKind::WordToken || !x.space_before) return std::nullopt;
+        if (x.kind != TokenKind::WordToken || !x.space_before || !ask_terse_predicate_word(x)) return std::nullopt;
         const std::string w = ask_without_apostrophes(x.text);
-        if (ask_in_list(PHRASE_END_WORDS, w) || ask_in_list(kNounEnds, w) || ask_in_list(QUESTION_VERBS, w) ||
-            ask_in_list(kObjectVerbs, w) || ask_in_list(kActionVerbs, w) || ask_in_list(kCopulas, w) ||
-            ask_in_list(kHavingVerbs, w) || ask_in_list(kOrdinalWords, w) || ask_is_stop_word(w))
-            return std::nullopt;
         // Without an article a capital or a plural names what the notation is
         // ("F(44) Fibonacci", "D(15) derangements"), not what it is said to be.
         if (!article && ((x.raw[0] >= 'A' && x.raw[0] <= 'Z') || (w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w)))
@@ -677,6 +681,8 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         (word_at(tokens, from + 2, "true") || word_at(tokens, from + 2, "correct") || word_at(tokens, from + 2, "right")) &&
         word_at(tokens, from + 3, "that"))
         from += 3;
+    // "Is 57 prime, yes or no?", "it is prime yes?": the answers offered at the close are no words of the thing asked.
+    if (const size_t choice = ask_closing_answer_choice(tokens, from, end); choice > 0 && end - choice > from + 1) end -= choice;
     const RoleReader r{tokens, end};
     // "phi(36) prime?", "97 prime?": asked of the notation's value, as "is ... prime?".
     if (const std::optional<size_t> predicate = ask_terse_predicate(tokens, from, end)) {
@@ -687,6 +693,28 @@ QuestionRole question_form_of(const QuestionTokens& tokens) {
         if (tokens[from].kind == TokenKind::WordToken) role.computed_subject = std::make_pair(from, notation);
         if (role.noun.empty()) role.form = AskedForm::YesNo;
         return role;
+    }
+    // "n=561; prime?", "561. Prime?": a lone word asked of the value the clause before sets asks
+    // whether that value is it, as "561 prime?" does.
+    const auto plural = [](const QuestionToken& x) {
+        const std::string w = ask_without_apostrophes(x.text);
+        return w.size() > 2 && w.back() == 's' && ask_fold_word(w) != w;
+    };
+    if (from > start && end == from + 1 && end < tokens.size() && tokens[end].raw == "?" &&
+        tokens[from].kind == TokenKind::WordToken && ask_terse_predicate_word(tokens[from]) && !plural(tokens[from])) {
+        size_t numbers = 0, number = 0;
+        for (size_t k = from; k-- > start && numbers < 2;) {
+            if (tokens[k].kind == TokenKind::NumberToken) ++numbers, number = k;
+            else if (tokens[k].kind == TokenKind::WordToken && k + 1 < from && tokens[k + 1].raw != "=") numbers = 2;
+        }
+        if (numbers == 1) {
+            role.form = AskedForm::Being;
+            role.noun = noun_at(r, from);
+            role.subject_number = number;
+            role.lone_predicate = true;
+            if (!role.noun.empty()) return role;
+            role = QuestionRole{};
+        }
     }
     read_form(r, from, role);
     return role;

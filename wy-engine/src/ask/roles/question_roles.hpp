@@ -48,6 +48,9 @@ struct QuestionRole {
     bool which = false;
     // A yes-or-no question's subject when it is one number ("Is 233 a Fibonacci number?").
     std::optional<size_t> subject_number;
+    // The yes or no is asked by a lone word after the clause that sets its subject ("n=561; prime?"):
+    // a word that names no yes or no may name the result asked of the value instead ("n=20; catalan?").
+    bool lone_predicate = false;
     // A yes-or-no question's subject written as a function on its arguments,
     // its tokens [first, last): what is asked of is the function's value, not
     // of what the function is given ("Is isqrt(1000) a perfect square?").
@@ -86,6 +89,8 @@ QuestionRole ask_question_role(const QuestionTokens& tokens);
 // The form and noun alone, without the opposites and bases.
 QuestionRole ask_question_form(const QuestionTokens& tokens);
 
+// A word that may say what a value is ("prime", "bipartite"): no word of grammar, asking or ordering.
+bool ask_terse_predicate_word(const QuestionToken& word);
 // A terse yes-or-no question, the sentence [start, end) closed by "?" at
 // `end`: a complete notation, then a predicate of it ("97 prime?", "phi(36)
 // prime?", "C(10,3) even?", "F(12) a square?"), said with its copula too

@@ -158,6 +158,17 @@ void check_yes_no(Check& c, std::optional<size_t> target, bool being) {
     if (target && fits(*target)) return;
     for (size_t o = 0; o < c.procedure.outputs.size(); ++o)
         if (fits(o)) return c.retarget(o);
+    // A lone word no capability's yes or no is said as ("n=20; catalan?") names what is asked of the value.
+    if (c.role.lone_predicate && being) {
+        bool said_of_any = false;
+        for (size_t k = 0; k < c.index.capabilities.size() && k < c.index.roles.size() && !said_of_any; ++k) {
+            const Procedure* other = pack_find_procedure(c.pack.procedures, c.index.capabilities[k].key);
+            if (!other) continue;
+            for (const OutputRole& r : c.index.roles[k].results(*other).outputs)
+                said_of_any = said_of_any || contains(r.being, head);
+        }
+        if (!said_of_any) return;
+    }
     // A result that names what the subject is among its values ("perfect, abundant or deficient").
     const auto names_among_values = [&]() -> std::optional<size_t> {
         for (size_t o = 0; o < c.procedure.outputs.size(); ++o)

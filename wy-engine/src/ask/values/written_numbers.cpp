@@ -170,7 +170,11 @@ std::optional<WordsNumber> words_number(const QuestionTokens& t, size_t i) {
         scaled = true, in_group = false, ++k;
         // "and" before the last count of a group: "five hundred and twenty-one", "two thousand and five".
         if (word_is(t, k, "and") && below_hundred(t, k + 1) && !scale_after(k + 2)) {
-            current += *below_hundred(t, k + 1), in_group = true, k += 2;
+            const int c = *below_hundred(t, k + 1);
+            current += c, in_group = true, k += 2;
+            // "two hundred and fifty seven": the ten and its unit without their hyphen, as without "and".
+            if (const std::optional<int> u = c >= 20 && c % 10 == 0 ? below_hundred(t, k) : std::nullopt; u && *u < 10 && *u > 0)
+                current += *u, ++k;
             break;
         }
     }
@@ -532,8 +536,13 @@ bool ask_one_is_pronoun(std::span<const QuestionToken> t, size_t i) {
     // ("at least one" is a bound, and "least" no superlative of a thing).
     if (!ask_superlative_class(before).empty() && before.ends_with("est")) return true;
     // "a tricky one", "an easy one": an article, then a word that is no count.
-    return i >= 2 && word(i - 2) && (t[i - 2].text == "a" || t[i - 2].text == "an") && !count_word(t[i - 1]) &&
-           !ordinal_word(before);
+    if (i >= 2 && word(i - 2) && (t[i - 2].text == "a" || t[i - 2].text == "an") && !count_word(t[i - 1]) && !ordinal_word(before))
+        return true;
+    // "gets the right one:", "which odd one?": a determiner and a word that is no count before a "one"
+    // that closes its clause picks one of the things ("the number one" is a value).
+    const bool closes = i + 1 >= t.size() || t[i + 1].kind == TokenKind::PunctToken;
+    return closes && i >= 2 && word(i - 2) && std::find(kDeterminers.begin(), kDeterminers.end(), t[i - 2].text) != kDeterminers.end() &&
+           !count_word(t[i - 1]) && !ordinal_word(before) && before != "number";
 }
 
 bool ask_reads_number_word(const QuestionToken& w) {

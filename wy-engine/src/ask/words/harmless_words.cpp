@@ -144,8 +144,9 @@ size_t ask_harmless_closing(const QuestionTokens& tokens, size_t start, size_t e
 }
 
 size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, size_t end) {
-    static constexpr std::array<std::array<std::string_view, 3>, 4> kChoices = {{
-        {"yes", "or", "no"}, {"true", "or", "false"}, {"or", "not", ""}, {"or", "no", ""},
+    // A lone "yes?" closing the question ("it is prime yes?") asks for the answer it offers.
+    static constexpr std::array<std::array<std::string_view, 3>, 5> kChoices = {{
+        {"yes", "or", "no"}, {"true", "or", "false"}, {"or", "not", ""}, {"or", "no", ""}, {"yes", "", ""},
     }};
     // The marks that close it, a combining mark typed on one of them too ("?\u0301").
     const auto closing = [&](size_t k) {
@@ -155,7 +156,7 @@ size_t ask_closing_answer_choice(const QuestionTokens& tokens, size_t start, siz
     size_t last = end;
     while (last > start && closing(last - 1)) --last;
     for (const auto& choice : kChoices) {
-        const size_t n = choice[2].empty() ? 2 : 3;
+        const size_t n = choice[1].empty() ? 1 : choice[2].empty() ? 2 : 3;
         if (last < start + n + 1) continue;
         bool same = true;
         for (size_t j = 0; j < n && same; ++j) same = word_at(tokens, last - n + j, end, choice[j]);
