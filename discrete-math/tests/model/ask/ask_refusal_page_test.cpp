@@ -103,8 +103,6 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"How many divisors does 12 kg have?", "divisor_functions", "{}", "the question says 'kg'"},
         {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
         // ... nor of one named by a word it shares with the one that gives it, or that takes none of the values.
-        {"How many 3-digit codes can be formed from the digits 0-9? P.S. No digit may repeat.", "sequences_with_repetition", "{}",
-         "the word 'No' changes the meaning"},
         {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
          R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
         // A condition that rules out what a capability's own name says ("without repetition" of sequences
@@ -115,6 +113,13 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"How many 2-digit numbers can be made from 1 to 5 without repeating digits?", "permutations", R"({"k":2})",
          "the question asks about '2-digit'"},
         {"How many 4-letter strings can be made from 26 letters without repetition?", "permutations", R"({"n":26,"k":4})",
+         "the question asks about 'strings'"},
+        // ... whichever negation says it, and with the thing counted between it and its word.
+        {"How many 3-digit codes can be formed from the digits 0-9? P.S. No digit may repeat.", "permutations", R"({"k":3})",
+         "the question asks about 'digit'"},
+        {"How many 4-digit PINs are there if digits cannot repeat?", "permutations", R"({"k":4})",
+         "the question asks about '4-digit'"},
+        {"How many 3-letter strings can be made from 26 letters with no letter repeated?", "permutations", R"({"n":26,"k":3})",
          "the question asks about 'strings'"},
         // ... but "choose" already counts without repetition: the condition names no other.
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
