@@ -121,6 +121,11 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question asks about '4-digit'"},
         {"How many 3-letter strings can be made from 26 letters with no letter repeated?", "permutations", R"({"n":26,"k":3})",
          "the question asks about 'strings'"},
+        // A phrase qualifying the noun the capability is named by names a capability of another part
+        // of the field ("set partitions" are not integer partitions); one about other things does not.
+        {"How many set partitions of 7 items are there?", "bell", R"({"n":7})",
+         "the question otherwise reads as Integer partitions p(n); 'set partitions' is a word of this capability"},
+        {"How many ways to put 8 identical balls into 3 identical boxes?", "stirling2", "{}", "the question says 'identical balls'"},
         // ... but "choose" already counts without repetition: the condition names no other.
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
         // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect

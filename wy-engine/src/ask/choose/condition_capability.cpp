@@ -58,6 +58,11 @@ bool a_variant(const Procedure& p, const Procedure& other) {
 // The kinds of value a question's form may ask: any, a number, a truth value.
 constexpr const char* kWanted[] = {nullptr, "number", "boolean"};
 
+// The field a topic belongs to ("combinatorics" of "combinatorics / set partitions").
+std::string_view condition_topic_head(std::string_view topic) {
+    return topic.substr(0, topic.find(" / "));
+}
+
 // The variants of the asked capability `own`: of the same topic, they take
 // what it takes, so the question's values fit them alike, and give the kind
 // of value the question's form asks (kWanted[kind]).
@@ -70,8 +75,9 @@ CapabilityVariants variants_of(const ModelPack& pack, const AskIndex& index, con
     out.of.assign(index.capabilities.size(), 0);
     for (size_t c = 0; c < index.capabilities.size(); ++c) {
         const Procedure* p = c == own ? nullptr : pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        out.of[c] = p && p->topic == procedure.topic && ask_input_signature(p->inputs, true) == takes &&
-                    (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+        const bool alike = p && ask_input_signature(p->inputs, true) == takes &&
+                           (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+        out.of[c] = !alike ? 0 : p->topic == procedure.topic ? 1 : condition_topic_head(p->topic) == condition_topic_head(procedure.topic) ? 2 : 0;
         if (out.of[c]) out.members.push_back(c);
     }
     for (size_t k = 0; k < index.keyword_phrases.size(); ++k) {
@@ -210,6 +216,18 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // Capabilities named by a phrase that writes its own negation ("without repetition"): the asked
     // capability counts with what the phrase rules out, so its words name no more than the things counted.
     std::set<size_t> by_negation;
+    // Capabilities named by a keyword phrase of two words or more written whole ("set partitions"): a
+    // variant of another part of the field ("combinatorics / set partitions" of integer partitions) is
+    // named only so, never by a word it shares with many.
+    std::set<size_t> by_phrase;
+    // ... a phrase that qualifies the noun the asked capability is named by ("set partitions" of
+    // Integer partitions), not one of other things ("identical balls" of Stirling numbers).
+    std::set<std::string> name_stems;
+    for (const std::string& w : ask_words(procedure->name))
+        if (!ask_is_stop_word(ask_fold_word(w))) name_stems.insert(ask_word_stem(ask_fold_word(w)));
+    const auto shares_the_name = [&](const KeywordPhrase& phrase) {
+        return std::any_of(phrase.stems.begin(), phrase.stems.end(), [&](const std::string& stem) { return name_stems.count(stem) > 0; });
+    };
     const auto name = [&](size_t c, float weight, size_t first, size_t last) {
         named[c] += weight;
         auto [it, added] = at.try_emplace(c, first, last);
@@ -271,6 +289,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
             for (size_t c : phrase.capabilities) {
                 name(c, weight, i, last);
                 if (own_negation) by_negation.insert(c);
+                if (n >= 2 && shares_the_name(phrase)) by_phrase.insert(c);
             }
         }
     }
@@ -305,7 +324,9 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     float chosen_weight = 0;
     for (const auto& [c, weight] : named) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        if (!p || !variant[c] || weight <= chosen_weight || (!by_negation.count(c) && !says_the_rest(c))) continue;
+        if (!p || !variant[c] || (variant[c] == 2 && !by_phrase.count(c)) || weight <= chosen_weight ||
+            (!by_negation.count(c) && !says_the_rest(c)))
+            continue;
         const auto [first, last] = at[c];
         chosen = ConditionCapability{p->key, roles::written(question.tokens, first, last + 1)};
         chosen_weight = weight;
