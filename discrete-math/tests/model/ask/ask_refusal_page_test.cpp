@@ -102,6 +102,8 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Take 360. How many divisors does it have?", "divisor_functions", "{}", "the question says 'Take 360.'"},
         {"How many divisors does 12 kg have?", "divisor_functions", "{}", "the question says 'kg'"},
         {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
+        {"What is 17! mod 5?", "mod_reduce", "{}", "the number '17!' is not read"},
+        {"Find the remainder when 20! is divided by 7.", "mod_reduce", "{}", "the number '20!' is not read"},
         // ... nor of one named by a word it shares with the one that gives it, or that takes none of the values.
         {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
          R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
