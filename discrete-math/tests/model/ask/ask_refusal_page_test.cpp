@@ -102,9 +102,9 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
         {"Take 360. How many divisors does it have?", "divisor_functions", "{}", "the question says 'Take 360.'"},
         {"How many divisors does 12 kg have?", "divisor_functions", "{}", "the question says 'kg'"},
         {"How many divisors does 100! have?", "divisor_functions", "{}", "the number '100!' is not read"},
+        {"What is 17! mod 5?", "mod_reduce", "{}", "the number '17!' is not read"},
+        {"Find the remainder when 20! is divided by 7.", "mod_reduce", "{}", "the number '20!' is not read"},
         // ... nor of one named by a word it shares with the one that gives it, or that takes none of the values.
-        {"How many 3-digit codes can be formed from the digits 0-9? P.S. No digit may repeat.", "sequences_with_repetition", "{}",
-         "the word 'No' changes the meaning"},
         {"Is the sequence 3, 3, 3, 3 the degree sequence of a bipartite graph?", "graphical_sequence",
          R"({"degrees":[3,3,3,3]})", "the question asks about 'bipartite'"},
         // A condition that rules out what a capability's own name says ("without repetition" of sequences
@@ -116,6 +116,18 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question asks about '2-digit'"},
         {"How many 4-letter strings can be made from 26 letters without repetition?", "permutations", R"({"n":26,"k":4})",
          "the question asks about 'strings'"},
+        // ... whichever negation says it, and with the thing counted between it and its word.
+        {"How many 3-digit codes can be formed from the digits 0-9? P.S. No digit may repeat.", "permutations", R"({"k":3})",
+         "the question asks about 'digit'"},
+        {"How many 4-digit PINs are there if digits cannot repeat?", "permutations", R"({"k":4})",
+         "the question asks about '4-digit'"},
+        {"How many 3-letter strings can be made from 26 letters with no letter repeated?", "permutations", R"({"n":26,"k":3})",
+         "the question asks about 'strings'"},
+        // A phrase qualifying the noun the capability is named by names a capability of another part
+        // of the field ("set partitions" are not integer partitions); one about other things does not.
+        {"How many set partitions of 7 items are there?", "bell", R"({"n":7})",
+         "the question otherwise reads as Integer partitions p(n); 'set partitions' is a word of this capability"},
+        {"How many ways to put 8 identical balls into 3 identical boxes?", "stirling2", "{}", "the question says 'identical balls'"},
         // ... but "choose" already counts without repetition: the condition names no other.
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
         // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect

@@ -13,6 +13,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "ask/ask.hpp"
 #include "ask/roles/question_roles.hpp"
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/index_memo.hpp"
@@ -30,6 +31,10 @@ constexpr size_t kTellingStemOwners = 3;
 // How far from a condition a negation still reaches it ("not by flipping",
 // "flipping is not allowed").
 constexpr size_t kNegationReach = 3;
+
+bool condition_negation_word(std::string_view folded) {
+    return std::find(ASK_NEGATION_WORDS.begin(), ASK_NEGATION_WORDS.end(), folded) != ASK_NEGATION_WORDS.end();
+}
 
 bool negated(const QuestionFacts& question, size_t first, size_t last) {
     for (const QuestionFacts::Piece& p : question.pieces)
@@ -53,6 +58,11 @@ bool a_variant(const Procedure& p, const Procedure& other) {
 // The kinds of value a question's form may ask: any, a number, a truth value.
 constexpr const char* kWanted[] = {nullptr, "number", "boolean"};
 
+// The field a topic belongs to ("combinatorics" of "combinatorics / set partitions").
+std::string_view condition_topic_head(std::string_view topic) {
+    return topic.substr(0, topic.find(" / "));
+}
+
 // The variants of the asked capability `own`: of the same topic, they take
 // what it takes, so the question's values fit them alike, and give the kind
 // of value the question's form asks (kWanted[kind]).
@@ -65,8 +75,9 @@ CapabilityVariants variants_of(const ModelPack& pack, const AskIndex& index, con
     out.of.assign(index.capabilities.size(), 0);
     for (size_t c = 0; c < index.capabilities.size(); ++c) {
         const Procedure* p = c == own ? nullptr : pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        out.of[c] = p && p->topic == procedure.topic && ask_input_signature(p->inputs, true) == takes &&
-                    (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+        const bool alike = p && ask_input_signature(p->inputs, true) == takes &&
+                           (!wanted || std::any_of(p->outputs.begin(), p->outputs.end(), [&](const OutputDecl& o) { return o.kind == wanted; }));
+        out.of[c] = !alike ? 0 : p->topic == procedure.topic ? 1 : condition_topic_head(p->topic) == condition_topic_head(procedure.topic) ? 2 : 0;
         if (out.of[c]) out.members.push_back(c);
     }
     for (size_t k = 0; k < index.keyword_phrases.size(); ++k) {
@@ -178,6 +189,11 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         for (size_t k : variants->phrases) {
             const KeywordPhrase& phrase = index.keyword_phrases[k];
             if (std::search(stems.begin(), stems.end(), phrase.stems.begin(), phrase.stems.end()) != stems.end()) return true;
+            // A negation apart from the word it rules out ("no digit may repeat").
+            if (phrase.stems.size() == 2 && condition_negation_word(phrase.words[0]) &&
+                std::find(stems.begin(), stems.end(), phrase.stems[1]) != stems.end() &&
+                std::any_of(words.begin(), words.end(), [](const std::string& w) { return condition_negation_word(w); }))
+                return true;
         }
         return false;
     };
@@ -188,7 +204,10 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // What the asked capability's reading of the words leaves over.
     Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);
     ask_account_for_question(pack, index, question, best);
-    if (best.unaccounted.empty()) return std::nullopt;
+    // A negation may rule out what the reading took as its own ("no digit may repeat").
+    if (best.unaccounted.empty() && std::none_of(question.pieces.begin(), question.pieces.end(),
+                                                 [](const QuestionFacts::Piece& q) { return q.negation; }))
+        return std::nullopt;
     const auto left = [&](size_t token) {
         return std::binary_search(best.unaccounted.begin(), best.unaccounted.end(), token);
     };
@@ -197,6 +216,18 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // Capabilities named by a phrase that writes its own negation ("without repetition"): the asked
     // capability counts with what the phrase rules out, so its words name no more than the things counted.
     std::set<size_t> by_negation;
+    // Capabilities named by a keyword phrase of two words or more written whole ("set partitions"): a
+    // variant of another part of the field ("combinatorics / set partitions" of integer partitions) is
+    // named only so, never by a word it shares with many.
+    std::set<size_t> by_phrase;
+    // ... a phrase that qualifies the noun the asked capability is named by ("set partitions" of
+    // Integer partitions), not one of other things ("identical balls" of Stirling numbers).
+    std::set<std::string> name_stems;
+    for (const std::string& w : ask_words(procedure->name))
+        if (!ask_is_stop_word(ask_fold_word(w))) name_stems.insert(ask_word_stem(ask_fold_word(w)));
+    const auto shares_the_name = [&](const KeywordPhrase& phrase) {
+        return std::any_of(phrase.stems.begin(), phrase.stems.end(), [&](const std::string& stem) { return name_stems.count(stem) > 0; });
+    };
     const auto name = [&](size_t c, float weight, size_t first, size_t last) {
         named[c] += weight;
         auto [it, added] = at.try_emplace(c, first, last);
@@ -211,32 +242,54 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     for (size_t i = 0; i < words.size(); ++i)
         if (auto it = by_first_stem.find(stems[i]); !words[i].empty() && it != by_first_stem.end())
             written.insert(written.end(), it->second.begin(), it->second.end());
+    // Of a question that negates, the phrases led by a negation too: another negation may say them.
+    if (std::any_of(question.pieces.begin(), question.pieces.end(), [](const QuestionFacts::Piece& q) { return q.negation; }))
+        for (size_t k = 0; k < index.keyword_phrases.size(); ++k)
+            if (index.keyword_phrases[k].words.size() == 2 && condition_negation_word(index.keyword_phrases[k].words[0]))
+                written.push_back(k);
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
     for (size_t p : written) {
         const KeywordPhrase& phrase = index.keyword_phrases[p];
         const size_t n = phrase.words.size();
+        const auto negation_at = [&](size_t token) {
+            return std::any_of(question.pieces.begin(), question.pieces.end(),
+                               [&](const QuestionFacts::Piece& q) { return q.negation && q.token == token; });
+        };
         for (size_t i = 0; i + n <= words.size(); ++i) {
             bool same = true, any_left = false;
+            size_t last = i + n - 1;
+            bool apart = false;
             for (size_t k = 0; k < n && same; ++k) {
                 same = !words[i + k].empty() && stems[i + k] == phrase.stems[k];
                 any_left = any_left || (same && left(i + k));  // looked up only where the phrase goes on
             }
+            // A negation and the one word it rules out may stand apart, its thing between them, and
+            // any negation says it ("no digit may repeat", "digits cannot repeat" say "no repeats").
+            // Not where the asked capability's own texts write that negation ("choose 5 from 9 without
+            // repetition" of Combinations): there it says what the capability holds.
+            if (!same && n == 2 && negation_at(i) && condition_negation_word(phrase.words[0]) &&
+                !index.said_stems[*own].count(stems[i]))
+                for (size_t j = i + 1; j < words.size() && j <= i + kNegationReach && !same; ++j)
+                    if (!words[j].empty() && stems[j] == phrase.stems[1] && !negation_at(j))
+                        same = true, last = j, apart = true;
             // A phrase that writes its own negation ("without repetition") is said as it stands, where
             // the asked capability's texts say what it rules out ("Sequences with repetition"); of
             // one that says nothing of it ("7 choose 3 without repetition") it names no other.
             const bool own_negation =
-                same && std::any_of(question.pieces.begin(), question.pieces.end(),
-                                    [&](const QuestionFacts::Piece& q) { return q.negation && q.token == i; }) &&
+                same && negation_at(i) &&
                 std::all_of(phrase.stems.begin() + 1, phrase.stems.end(),
                             [&](const std::string& stem) { return ask_is_stop_word(stem) || index.said_stems[*own].count(stem) > 0; });
-            if (!same || !any_left || (!own_negation && negated(question, i, i + n - 1))) continue;
+            // Apart, the negation rules out what the asked capability's own words allow ("may repeat"),
+            // whether or not its reading took them.
+            if (!same || (!any_left && !(apart && own_negation)) || (!own_negation && negated(question, i, last))) continue;
             if (std::find(phrase.capabilities.begin(), phrase.capabilities.end(), *own) != phrase.capabilities.end()) continue;
             float weight = 0;
             for (const std::string& w : phrase.words) weight += condition_weight(index, w);
             for (size_t c : phrase.capabilities) {
-                name(c, weight, i, i + n - 1);
+                name(c, weight, i, last);
                 if (own_negation) by_negation.insert(c);
+                if (n >= 2 && shares_the_name(phrase)) by_phrase.insert(c);
             }
         }
     }
@@ -271,7 +324,9 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     float chosen_weight = 0;
     for (const auto& [c, weight] : named) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        if (!p || !variant[c] || weight <= chosen_weight || (!by_negation.count(c) && !says_the_rest(c))) continue;
+        if (!p || !variant[c] || (variant[c] == 2 && !by_phrase.count(c)) || weight <= chosen_weight ||
+            (!by_negation.count(c) && !says_the_rest(c)))
+            continue;
         const auto [first, last] = at[c];
         chosen = ConditionCapability{p->key, roles::written(question.tokens, first, last + 1)};
         chosen_weight = weight;

@@ -8,10 +8,14 @@
 #include "ask/roles/question_roles.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/words/harmless_words.hpp"
+#include "ask/word_sets.hpp"
 
 namespace wy {
 
 namespace {
+
+// How many words after a negation its negated word may stand ("no digit may repeat").
+constexpr size_t kApartReach = 3;
 
 // "don't care" names a kind of row of a Boolean function; it negates nothing.
 bool dont_care(const std::vector<std::string>& pieces, size_t i) {
@@ -117,6 +121,23 @@ bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens
                 same = own[k].kind == tokens[from + k].kind && ask_fold_word(own[k].text) == ask_fold_word(tokens[from + k].text);
             if (same) return true;
         }
+    }
+    // A negated phrase of two words said with the negation apart from its word, the thing between
+    // ("no digit may repeat", "no letter repeated", "digits cannot repeat" of "without repeating").
+    const std::string negation = ask_without_apostrophes(tokens[at].text);
+    if (!ask_in_list(ASK_NEGATION_WORDS, negation)) return false;
+    for (const std::string& keyword : p.keywords) {
+        if (std::count(keyword.begin(), keyword.end(), ' ') != 1) continue;
+        const QuestionTokens own = ask_tokenize(keyword);
+        if (own.size() != 2 || own[0].kind != TokenKind::WordToken || own[1].kind != TokenKind::WordToken ||
+            !ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(own[0].text)))
+            continue;
+        const std::string ruled_out = ask_word_stem(ask_fold_word(own[1].text));
+        // Another negation between them is what negates the word ("without don't cares").
+        for (size_t k = at + 1, seen = 0; k < tokens.size() && tokens[k].kind == TokenKind::WordToken && seen < kApartReach &&
+                                          !ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[k].text));
+             ++k, ++seen)
+            if (ask_word_stem(ask_fold_word(tokens[k].text)) == ruled_out) return true;
     }
     return false;
 }

@@ -319,6 +319,13 @@ std::optional<QuestionTokens> ask_with_arithmetic_as_numbers(TokenSpan tokens) {
         t[p] = std::move(n);
         any = true;
     }
+    // A factorial ("17! mod 5") is one number too: the number it is written on stands for it.
+    for (size_t p = 0; p + 1 < t.size(); ++p) {
+        if (t[p].kind != TokenKind::NumberToken || !whole(t[p], false) || !ask_factorial_at(t, p + 1)) continue;
+        t[p].end = t[p + 1].end;
+        t.erase(t.begin() + static_cast<std::ptrdiff_t>(p) + 1);
+        any = true;
+    }
     // Whole numbers joined by "*", "/", "+" or "-": their value, products first, where it is exact and
     // within 64 bits; else the first of them.
     auto op = [&](size_t k) {
