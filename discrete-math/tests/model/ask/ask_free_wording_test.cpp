@@ -79,6 +79,21 @@ TEST(AskFreeWording, ReadsCapabilityAndInputs) {
         EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "reader") << w.question;
 }
 
+// However the assignment is typed, its value goes to the name it names, in
+// whichever order the names come; a "-" glued to "<" is the arrow, no sign.
+const Worded kAssigned[] = {
+    {"How many combinations C(n, k) are there with n := 10, k := 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"How many combinations C(n, k) are there with k \u2190 3, n \u2190 10?", "combinations", R"({"n":10,"k":3})", "combinations",
+     "120"},
+    {"How many combinations C(n, k) are there with n <- 10, k <- 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"How many combinations C(n, k) are there with k is 3 and n is 10?", "combinations", R"({"n":10,"k":3})", "combinations",
+     "120"},
+    {"What is phi(n) for n \u2254 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"What is the nth prime with n := 10?", "nth_prime", R"({"n":10})", "prime", "29"},
+};
+
+TEST(AskFreeWording, AnAssignmentGivesItsValueToTheNameItNames) { testing::expect_read(kAssigned); }
+
 TEST(AskFreeWording, ChatShorteningsReadAsTheirWords) { testing::expect_read(kChatShortened); }
 
 TEST(AskFreeWording, QualifiedNumbersReadThroughDocumentedQuestions) {

@@ -14,11 +14,31 @@ namespace wy {
 
 namespace {
 
-bool assignment_at(const QuestionTokens& t, size_t i) {
-    if (i + 1 >= t.size() || t[i].kind != TokenKind::WordToken) return false;
+// The tokens of the sign that gives the name at i its value, none where no
+// sign stands there: "=" and ":", and the other ways an assignment is typed,
+// "n := 10", "n ≔ 10", "n ← 10", "n <- 10" ("n < -10" is a bound, its minus
+// set apart from "<"), and "n is 10", "n equals 10", "n equal to 10", "let n
+// be 10" where the name is an input's symbol letter and a number follows.
+size_t assignment_sign(const QuestionTokens& t, size_t i) {
+    if (i + 1 >= t.size() || t[i].kind != TokenKind::WordToken) return 0;
     const std::string& sign = t[i + 1].raw;  // read at every token: one character compared, no text
-    return sign.size() == 1 && (sign[0] == '=' || sign[0] == ':');
+    const auto glued = [&](size_t k) { return k < t.size() && !t[k].space_before; };
+    const auto number_at = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    if (sign.size() == 1) {
+        if (sign[0] == '=') return 1;
+        if (sign[0] == ':') return glued(i + 2) && t[i + 2].raw == "=" ? 2 : 1;
+        if (sign[0] == '<' && glued(i + 2) && t[i + 2].raw == "-" && number_at(i + 3) && t[i + 3].space_before) return 2;
+        return 0;
+    }
+    if (sign == "\u2254" || sign == "\u2190" || sign == "<-") return 1;  // ≔ ← <-
+    if (t[i + 1].kind != TokenKind::WordToken || ask_char_count(t[i].raw) != 1) return 0;
+    const std::string& word = t[i + 1].text;
+    if ((word == "is" || word == "equals" || word == "be") && number_at(i + 2)) return 1;
+    if (word == "equal" && i + 2 < t.size() && t[i + 2].text == "to" && number_at(i + 3)) return 2;
+    return 0;
 }
+
+bool assignment_at(const QuestionTokens& t, size_t i) { return assignment_sign(t, i) > 0; }
 
 // A word value ends at punctuation or at "and". A text is free words, so "and"
 // may belong to it ("formula = a and not a", "message = salt and pepper"): it
@@ -151,10 +171,12 @@ void ask_read_assignments(InputReaderState& s) {
     });
     std::optional<WordSet> formula_variables;
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
-        if (!assignment_at(t, i)) continue;
-        const size_t v = i + 2;
+        const size_t sign = assignment_sign(t, i);
+        if (sign == 0) continue;
+        const size_t v = i + 1 + sign;
+        if (v >= t.size()) continue;
         // A name given a value by "=" that stands alone ("A = 8"), not the last term of an equation ("5^x = 8").
-        const bool equals = t[i + 1].raw == "=" &&
+        const bool equals = !(sign == 1 && t[i + 1].raw == ":") &&
                             (i == 0 || (t[i].space_before && t[i - 1].kind != TokenKind::NumberToken && t[i - 1].raw != "^" &&
                                         t[i - 1].raw != "*" && t[i - 1].raw != "+" && t[i - 1].raw != "-" && t[i - 1].raw != "/"));
         const InputDecl* in = named_input(s.procedure, t[i], equals);
