@@ -83,12 +83,12 @@ TEST(AskFreeWording, ReadsCapabilityAndInputs) {
 // whichever order the names come; a "-" glued to "<" is the arrow, no sign.
 const Worded kAssigned[] = {
     {"How many combinations C(n, k) are there with n := 10, k := 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
-    {"How many combinations C(n, k) are there with k \u2190 3, n \u2190 10?", "combinations", R"({"n":10,"k":3})", "combinations",
+    {"How many combinations C(n, k) are there with k ← 3, n ← 10?", "combinations", R"({"n":10,"k":3})", "combinations",
      "120"},
     {"How many combinations C(n, k) are there with n <- 10, k <- 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
     {"How many combinations C(n, k) are there with k is 3 and n is 10?", "combinations", R"({"n":10,"k":3})", "combinations",
      "120"},
-    {"What is phi(n) for n \u2254 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"What is phi(n) for n ≔ 36?", "euler_phi", R"({"n":36})", "phi", "12"},
     {"What is the nth prime with n := 10?", "nth_prime", R"({"n":10})", "prime", "29"},
 };
 
