@@ -90,9 +90,17 @@ const Worded kAssigned[] = {
      "120"},
     {"What is phi(n) for n ≔ 36?", "euler_phi", R"({"n":36})", "phi", "12"},
     {"What is the nth prime with n := 10?", "nth_prime", R"({"n":10})", "prime", "29"},
+    // The words of the sign are the assignment's, none asked about.
+    {"What is phi(n) for n equals 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"How many combinations C(n, k) are there with n equal to 10 and k equal to 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
 };
 
-TEST(AskFreeWording, AnAssignmentGivesItsValueToTheNameItNames) { testing::expect_read(kAssigned); }
+TEST(AskFreeWording, AnAssignmentGivesItsValueToTheNameItNames) {
+    testing::expect_read(kAssigned);
+    // A bound's words are read with its value: a refusal names what is left, never the bound.
+    const JsonValue r = ask_question(dm_model(), "How many positive integers below 90 are divisible by none of 2, 3?");
+    EXPECT_EQ(text_at(r, "message").find("'below'"), std::string::npos) << text_at(r, "message");
+}
 
 TEST(AskFreeWording, ChatShorteningsReadAsTheirWords) { testing::expect_read(kChatShortened); }
 
