@@ -245,7 +245,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // The number of "in base 2" is a numeral's base, no base of a power.
         {"Find the last 3 digits of 7^222 in base 2.", "{}", "question of its own"},
         // The words after "with" are about what the number is worked with, not about the number.
-        {"encrypt 9 with public key (e, n) = (3, 55) using RSA", "{}", "has no place"},
+        {"encrypt 9 with public key (e, n) = (3, 55) using RSA", R"({"e":3,"n":55})", "has no place"},
         // A letter written right before a number names it; the words after it are not about it.
         {"rsa p 5 q 11 e 3 whats d", R"({"p":5,"q":11,"e":3})", "symbol 'p'"},
         // A formula is not quoted cut where the form's article took its last letter.

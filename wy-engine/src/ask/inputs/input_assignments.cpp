@@ -160,11 +160,83 @@ bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
     return end > v && ask_is_formula(TokenSpan(t.data() + v, end - v));
 }
 
+// "(n, k) = (10, 3)", "n, k = 10, 3": names listed before one "=" and as many
+// numbers after it give each name the number in its place. Every name must be
+// a number input's, each another, or none is read here.
+void read_listed_assignments(InputReaderState& s) {
+    const QuestionTokens& t = s.tokens;
+    for (size_t i = 0; i + 4 < t.size(); ++i) {
+        const bool bracket = t[i].raw == "(";
+        // "C(n, k) = ..." is a call's arguments; "a, n, k = ..." a list going on before.
+        if (bracket && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::WordToken) continue;
+        if (!bracket && (t[i].kind != TokenKind::WordToken || (i > 0 && t[i - 1].raw == ","))) continue;
+        size_t k = bracket ? i + 1 : i;
+        std::vector<size_t> names;
+        while (k < t.size() && t[k].kind == TokenKind::WordToken) {
+            names.push_back(k++);
+            if (k + 1 < t.size() && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken) ++k;
+            else break;
+        }
+        if (names.size() < 2 || k >= t.size() || (bracket && t[k++].raw != ")")) continue;
+        if (k >= t.size() || t[k].raw != "=") continue;
+        ++k;
+        std::vector<const InputDecl*> inputs;
+        for (size_t n : names) {
+            const InputDecl* in = named_input(s.procedure, t[n], true);
+            if (!in || !ask_is_number_type(in->type) || in->type == "vector" ||
+                std::find(inputs.begin(), inputs.end(), in) != inputs.end())
+                break;
+            inputs.push_back(in);
+        }
+        if (inputs.size() != names.size()) continue;
+        // The numbers: a bracketed tuple of as many, or as many numbers joined by commas and no more.
+        std::vector<QuestionToken> numbers;
+        std::vector<size_t> at;
+        size_t end = k;
+        if (bracket && k < t.size() && t[k].kind == TokenKind::ListToken) {
+            const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
+            if (!list || !list->is_array()) continue;
+            for (const JsonValue& v : list->items()) {
+                if (!v.is_number()) break;
+                QuestionToken number = t[k];
+                number.kind = TokenKind::NumberToken;
+                number.raw = v.number_text();
+                number.value = ask_read_decimal(number.raw).value_or(0);
+                numbers.push_back(std::move(number));
+                at.push_back(k);
+            }
+            if (numbers.size() != list->items().size()) continue;
+        } else if (!bracket) {
+            for (; end < t.size() && t[end].kind == TokenKind::NumberToken && numbers.size() < names.size(); end += 2) {
+                numbers.push_back(t[end]);
+                at.push_back(end);
+                if (end + 1 >= t.size() || t[end + 1].raw != ",") break;
+            }
+            const size_t after = at.empty() ? end : at.back() + 1;
+            if (after + 1 < t.size() && t[after].raw == "," && t[after + 1].kind == TokenKind::NumberToken) continue;
+            if (after < t.size() && t[after].kind == TokenKind::PunctToken && t[after].raw != "," && t[after].raw != "." &&
+                t[after].raw != "?" && t[after].raw != "!" && t[after].raw != ";" && t[after].raw != ")")
+                continue;
+        }
+        if (numbers.size() != names.size()) continue;
+        std::vector<std::optional<InputValue>> values;
+        for (size_t j = 0; j < numbers.size(); ++j) values.push_back(ask_number_value(s, numbers[j], inputs[j]->type == "integer"));
+        if (std::any_of(values.begin(), values.end(), [](const std::optional<InputValue>& v) { return !v; })) continue;
+        for (size_t j = 0; j < numbers.size(); ++j) {
+            if (s.filled(*inputs[j])) s.doubt(inputs[j]->symbol + " is given twice");
+            s.store(inputs[j]->symbol, std::move(*values[j]), at[j], at[j]);
+        }
+        for (size_t j = i; j <= at.back(); ++j) s.used[j] = true;
+        i = at.back();
+    }
+}
+
 }  // namespace
 
 void ask_read_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     if (t.size() < 3) return;
+    read_listed_assignments(s);
     // A capability that takes no formula reads none of a written formula's variables as its inputs.
     const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
@@ -172,7 +244,7 @@ void ask_read_assignments(InputReaderState& s) {
     std::optional<WordSet> formula_variables;
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
         const size_t sign = assignment_sign(t, i);
-        if (sign == 0) continue;
+        if (sign == 0 || s.used[i + 1]) continue;  // a sign a listed assignment read
         const size_t v = i + 1 + sign;
         if (v >= t.size()) continue;
         // A name given a value by "=" that stands alone ("A = 8"), not the last term of an equation ("5^x = 8").
