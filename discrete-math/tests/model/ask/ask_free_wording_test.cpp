@@ -97,6 +97,8 @@ const Worded kAssigned[] = {
      "result", R"("LBGW")"},
     // The words of the sign are the assignment's, none asked about.
     {"What is phi(n) for n equals 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"Number of k-combinations of an n-set for n equals 10 and k equals 3.", "combinations", R"({"n":10,"k":3})", "combinations",
+     "120"},
     {"How many combinations C(n, k) are there with n equal to 10 and k equal to 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
 };
 
