@@ -377,6 +377,8 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"How many primes are there between 1 and 97, exclusive?", "{}", "does not give"},
         {"How many primes are there up to 100, excluding 2?", R"({"x":100})", "does not give"},
         {"How many primes are there below 97, exclusive?", R"({"x":96})", "does not give"},
+        // Names listed before one "=" share its values in order: the first is no value of the last name.
+        {"RSA with p, q = 61, 53 and e = 17: find d.", R"({"p":61,"q":53,"e":17})", "not read as p"},
         // Letters standing alone may write the formula no step read.
         {"How many rows of the truth table of p and/or q are true?", "{}", "does not give"},
         // A list joined by commas alone, where the documented questions join it by "or", is the question's.

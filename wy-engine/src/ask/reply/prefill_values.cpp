@@ -1494,9 +1494,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == name; }) ||
                    std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& d) { return d.symbol == name; });
         };
+        // "p, q = 61, 53": names listed before the "=" share its values in order, the first value the first name's.
+        const auto listed_first = [&](size_t name) {
+            while (name >= 2 && t[name - 1].raw == "," && t[name - 2].kind == TokenKind::WordToken) name -= 2;
+            return t[name].raw == in.name;
+        };
         const bool named_other = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             // The symbol stands alone ("h = 8"), not as the last term of an equation ("5^x = 8").
             return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && other_symbol(t[k - 2].raw) &&
+                   !listed_first(k - 2) &&
                    (k == 2 || (t[k - 2].space_before && t[k - 3].kind != TokenKind::NumberToken &&
                                t[k - 3].raw != "^" && t[k - 3].raw != "*" && t[k - 3].raw != "+" &&
                                t[k - 3].raw != "-" && t[k - 3].raw != "/" && t[k - 3].raw != "="));
