@@ -110,6 +110,9 @@ TEST(AskAskedResult, TheAskedNounNamesTheResult) {
         {"Convert 100 to base 7.", "base_convert", "result", R"("202")", "null"},
         {"Two's complement representation of -3 in 4 bits.", "twos_complement", "bits_text", R"("1101")", "null"},
         {"How many colours does the graph 1-2, 2-3, 3-1 need?", "chromatic_number", "chromatic_number", "3", "3.0"},
+        // A capability named for what it counts counts it: "how many multiples" is its count, its bound kept.
+        {"How many multiples of 2 or 3 are there up to 90?", "inclusion_exclusion", "divisible_by_any", "60", "60.0"},
+        {"Count the multiples of 3 or 5 below 1000.", "inclusion_exclusion", "divisible_by_any", "466", "466.0"},
     };
     expect_asked(table);
     // The words are always those of the result answered, the primary one too.

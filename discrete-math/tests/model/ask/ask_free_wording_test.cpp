@@ -79,6 +79,40 @@ TEST(AskFreeWording, ReadsCapabilityAndInputs) {
         EXPECT_EQ(text_at(ask_question(dm_model(), w.question), "reading"), "reader") << w.question;
 }
 
+// However the assignment is typed, its value goes to the name it names, in
+// whichever order the names come; a "-" glued to "<" is the arrow, no sign.
+const Worded kAssigned[] = {
+    {"How many combinations C(n, k) are there with n := 10, k := 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"How many combinations C(n, k) are there with k ← 3, n ← 10?", "combinations", R"({"n":10,"k":3})", "combinations",
+     "120"},
+    {"How many combinations C(n, k) are there with n <- 10, k <- 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"How many combinations C(n, k) are there with k is 3 and n is 10?", "combinations", R"({"n":10,"k":3})", "combinations",
+     "120"},
+    {"What is phi(n) for n ≔ 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"What is the nth prime with n := 10?", "nth_prime", R"({"n":10})", "prime", "29"},
+    // Names listed before one "=" take the values listed after it, each in its place.
+    {"How many combinations C(n, k) are there with (k, n) = (3, 10)?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"How many combinations C(n, k) are there with k, n = 3, 10?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+    {"Encrypt MATH with the affine cipher with key (a, b) = (3, 1).", "affine_cipher", R"({"message":"MATH","a":3,"b":1,"mode":"encrypt"})",
+     "result", R"("LBGW")"},
+    // The words of the sign are the assignment's, none asked about.
+    {"What is phi(n) for n equals 36?", "euler_phi", R"({"n":36})", "phi", "12"},
+    {"Number of k-combinations of an n-set for n equals 10 and k equals 3.", "combinations", R"({"n":10,"k":3})", "combinations",
+     "120"},
+    {"How many combinations C(n, k) are there with n equal to 10 and k equal to 3?", "combinations", R"({"n":10,"k":3})", "combinations", "120"},
+};
+
+TEST(AskFreeWording, AnAssignmentGivesItsValueToTheNameItNames) {
+    testing::expect_read(kAssigned);
+    // A bound's words are read with its value: a refusal names what is left, never the bound.
+    const JsonValue r = ask_question(dm_model(), "How many positive integers below 90 are divisible by none of 2, 3?");
+    EXPECT_EQ(text_at(r, "message").find("'below'"), std::string::npos) << text_at(r, "message");
+    // More values than names, or a name no input has: none of them is read.
+    for (const char* q : {"How many combinations C(n, k) are there with n, k = 10, 3, 5?",
+                          "How many combinations C(n, k) are there with (n, x) = (10, 3)?"})
+        EXPECT_EQ(text_at(ask_question(dm_model(), q), "inputs"), "{}") << q;
+}
+
 TEST(AskFreeWording, ChatShorteningsReadAsTheirWords) { testing::expect_read(kChatShortened); }
 
 TEST(AskFreeWording, QualifiedNumbersReadThroughDocumentedQuestions) {

@@ -369,6 +369,17 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         // number moves the bound, which the value read from the strict bound alone does not hold.
         {"Count the partitions of 12 squared.", "{}", "does not give"},
         {"How many primes are below 31 inclusive?", "{}", "does not give"},
+        // So do side words after a comma or in brackets, "or equal to", and an inclusive bound said exclusive;
+        // words that take a member out ("excluding 2") or say the bound's own side again leave it.
+        {"How many primes are there below 97, inclusive?", "{}", "does not give"},
+        {"How many primes are there less than 97 (inclusive)?", "{}", "does not give"},
+        {"How many primes are less than 97 or equal to 97?", "{}", "does not give"},
+        {"How many primes are there up to 97 exclusive?", "{}", "does not give"},
+        {"How many primes are there between 1 and 97, exclusive?", "{}", "does not give"},
+        {"How many primes are there up to 100, excluding 2?", R"({"x":100})", "does not give"},
+        {"How many primes are there below 97, exclusive?", R"({"x":96})", "does not give"},
+        // Names listed before one "=" share its values in order: the first is no value of the last name.
+        {"RSA with p, q = 61, 53 and e = 17: find d.", R"({"p":61,"q":53,"e":17})", "not read as p"},
         // Letters standing alone may write the formula no step read.
         {"How many rows of the truth table of p and/or q are true?", "{}", "does not give"},
         // A list joined by commas alone, where the documented questions join it by "or", is the question's.

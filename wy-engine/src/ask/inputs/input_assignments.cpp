@@ -14,11 +14,31 @@ namespace wy {
 
 namespace {
 
-bool assignment_at(const QuestionTokens& t, size_t i) {
-    if (i + 1 >= t.size() || t[i].kind != TokenKind::WordToken) return false;
+// The tokens of the sign that gives the name at i its value, none where no
+// sign stands there: "=" and ":", and the other ways an assignment is typed,
+// "n := 10", "n ≔ 10", "n ← 10", "n <- 10" ("n < -10" is a bound, its minus
+// set apart from "<"), and "n is 10", "n equals 10", "n equal to 10", "let n
+// be 10" where the name is an input's symbol letter and a number follows.
+size_t assignment_sign(const QuestionTokens& t, size_t i) {
+    if (i + 1 >= t.size() || t[i].kind != TokenKind::WordToken) return 0;
     const std::string& sign = t[i + 1].raw;  // read at every token: one character compared, no text
-    return sign.size() == 1 && (sign[0] == '=' || sign[0] == ':');
+    const auto glued = [&](size_t k) { return k < t.size() && !t[k].space_before; };
+    const auto number_at = [&](size_t k) { return k < t.size() && t[k].kind == TokenKind::NumberToken; };
+    if (sign.size() == 1) {
+        if (sign[0] == '=') return 1;
+        if (sign[0] == ':') return glued(i + 2) && t[i + 2].raw == "=" ? 2 : 1;
+        if (sign[0] == '<' && glued(i + 2) && t[i + 2].raw == "-" && number_at(i + 3) && t[i + 3].space_before) return 2;
+        return 0;
+    }
+    if (sign == "\u2254" || sign == "\u2190" || sign == "<-") return 1;  // ≔ ← <-
+    if (t[i + 1].kind != TokenKind::WordToken || ask_char_count(t[i].raw) != 1) return 0;
+    const std::string& word = t[i + 1].text;
+    if ((word == "is" || word == "equals" || word == "be") && number_at(i + 2)) return 1;
+    if (word == "equal" && i + 2 < t.size() && t[i + 2].text == "to" && number_at(i + 3)) return 2;
+    return 0;
 }
+
+bool assignment_at(const QuestionTokens& t, size_t i) { return assignment_sign(t, i) > 0; }
 
 // A word value ends at punctuation or at "and". A text is free words, so "and"
 // may belong to it ("formula = a and not a", "message = salt and pepper"): it
@@ -140,68 +160,89 @@ bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
     return end > v && ask_is_formula(TokenSpan(t.data() + v, end - v));
 }
 
-// "(e, n) = (7, 143)": a bracketed list of names given a tuple of as many values
-// names one value per name, in order. Each value is placed on the input its name
-// names where every name names a number input of the capability; otherwise the
-// values are left unread, one by one, where a name is some capability's input.
-void read_tuple_assignment(InputReaderState& s, size_t close) {
+// "(n, k) = (10, 3)", "n, k = 10, 3": names listed before one "=" and as many
+// numbers after it give each name the number in its place. Every name must be
+// a number input's, each another, or none is read here.
+void read_listed_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
-    const size_t v = close + 2;
-    const auto punct = [&](size_t k, std::string_view raw) { return t[k].kind == TokenKind::PunctToken && t[k].raw == raw; };
-    if (v >= t.size() || !punct(close, ")") || t[close + 1].raw != "=" || t[v].kind != TokenKind::ListToken ||
-        t[v].raw.size() < 2 || t[v].raw.front() != '(')
-        return;
-    std::vector<size_t> names;
-    size_t open = close;
-    for (size_t k = close; k >= 2 && open == close; k -= 2) {
-        if (t[k - 1].kind != TokenKind::WordToken || names.size() >= 8) return;
-        names.insert(names.begin(), k - 1);
-        if (punct(k - 2, "(")) open = k - 2;
-        else if (!punct(k - 2, ",")) return;
-    }
-    if (open == close || names.size() < 2) return;
-    std::vector<std::string> entries;
-    const std::string_view inner = std::string_view(t[v].raw).substr(1, t[v].raw.size() - 2);
-    for (size_t start = 0;;) {
-        const size_t comma = inner.find(',', start);
-        std::string_view entry = inner.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        while (!entry.empty() && entry.front() == ' ') entry.remove_prefix(1);
-        while (!entry.empty() && entry.back() == ' ') entry.remove_suffix(1);
-        if (!ask_read_decimal(entry)) return;
-        entries.emplace_back(entry);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    if (entries.size() != names.size()) return;
-    std::vector<const InputDecl*> inputs;
-    for (size_t k : names) {
-        const InputDecl* in = named_input(s.procedure, t[k], true);
-        if (!in || !ask_is_number_type(in->type) || s.filled(*in) || std::find(inputs.begin(), inputs.end(), in) != inputs.end()) {
-            inputs.clear();
-            break;
+    for (size_t i = 0; i + 4 < t.size(); ++i) {
+        const bool bracket = t[i].raw == "(";
+        // "C(n, k) = ..." is a call's arguments; "a, n, k = ..." a list going on before.
+        if (bracket && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::WordToken) continue;
+        if (!bracket && (t[i].kind != TokenKind::WordToken || (i > 0 && t[i - 1].raw == ","))) continue;
+        size_t k = bracket ? i + 1 : i;
+        std::vector<size_t> names;
+        while (k < t.size() && t[k].kind == TokenKind::WordToken) {
+            names.push_back(k++);
+            if (k + 1 < t.size() && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken) ++k;
+            else break;
         }
-        inputs.push_back(in);
-    }
-    if (inputs.empty()) {
-        if (std::any_of(names.begin(), names.end(), [&](size_t k) { return s.index.input_names.count(t[k].text) > 0; })) {
-            for (size_t k = open; k <= v; ++k) s.used[k] = true;
-            s.reading.unread += entries.size();
+        if (names.size() < 2 || k >= t.size() || (bracket && t[k++].raw != ")")) continue;
+        if (k >= t.size() || t[k].raw != "=") continue;
+        ++k;
+        std::vector<const InputDecl*> inputs;
+        for (size_t n : names) {
+            const InputDecl* in = named_input(s.procedure, t[n], true);
+            if (!in || !ask_is_number_type(in->type) || in->type == "vector" ||
+                std::find(inputs.begin(), inputs.end(), in) != inputs.end())
+                break;
+            inputs.push_back(in);
         }
-        return;
-    }
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        QuestionToken number = t[v];
-        number.kind = TokenKind::NumberToken;
-        number.raw = number.text = entries[i];
-        number.value = *ask_read_decimal(entries[i]);
-        std::optional<InputValue> value = ask_number_value(s, number, inputs[i]->type == "integer");
-        if (!value) {
-            ++s.reading.unread;
+        if (inputs.size() != names.size()) {
+            // "(x, y) = (7, 143)" where a name is some capability's input: the values are
+            // stated but have no place here, each counted as a value not read.
+            const bool someones = std::any_of(names.begin(), names.end(), [&](size_t n) { return s.index.input_names.count(t[n].text) > 0; });
+            if (bracket && someones && k < t.size() && t[k].kind == TokenKind::ListToken) {
+                const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
+                if (list && list->is_array() && list->items().size() == names.size() &&
+                    std::all_of(list->items().begin(), list->items().end(), [](const JsonValue& v) { return v.is_number(); })) {
+                    for (size_t j = i; j <= k; ++j) s.used[j] = true;
+                    s.reading.unread += names.size();
+                    i = k;
+                }
+            }
             continue;
         }
-        s.store(inputs[i]->symbol, std::move(*value), std::vector<size_t>{names[i], v});
+        // The numbers: a bracketed tuple of as many, or as many numbers joined by commas and no more.
+        std::vector<QuestionToken> numbers;
+        std::vector<size_t> at;
+        size_t end = k;
+        if (bracket && k < t.size() && t[k].kind == TokenKind::ListToken) {
+            const std::optional<JsonValue> list = ask_read_list_literal(t[k].raw);
+            if (!list || !list->is_array()) continue;
+            for (const JsonValue& v : list->items()) {
+                if (!v.is_number()) break;
+                QuestionToken number = t[k];
+                number.kind = TokenKind::NumberToken;
+                number.raw = v.number_text();
+                number.value = ask_read_decimal(number.raw).value_or(0);
+                numbers.push_back(std::move(number));
+                at.push_back(k);
+            }
+            if (numbers.size() != list->items().size()) continue;
+        } else if (!bracket) {
+            for (; end < t.size() && t[end].kind == TokenKind::NumberToken && numbers.size() < names.size(); end += 2) {
+                numbers.push_back(t[end]);
+                at.push_back(end);
+                if (end + 1 >= t.size() || t[end + 1].raw != ",") break;
+            }
+            const size_t after = at.empty() ? end : at.back() + 1;
+            if (after + 1 < t.size() && t[after].raw == "," && t[after + 1].kind == TokenKind::NumberToken) continue;
+            if (after < t.size() && t[after].kind == TokenKind::PunctToken && t[after].raw != "," && t[after].raw != "." &&
+                t[after].raw != "?" && t[after].raw != "!" && t[after].raw != ";" && t[after].raw != ")")
+                continue;
+        }
+        if (numbers.size() != names.size()) continue;
+        std::vector<std::optional<InputValue>> values;
+        for (size_t j = 0; j < numbers.size(); ++j) values.push_back(ask_number_value(s, numbers[j], inputs[j]->type == "integer"));
+        if (std::any_of(values.begin(), values.end(), [](const std::optional<InputValue>& v) { return !v; })) continue;
+        for (size_t j = 0; j < numbers.size(); ++j) {
+            if (s.filled(*inputs[j])) s.doubt(inputs[j]->symbol + " is given twice");
+            s.store(inputs[j]->symbol, std::move(*values[j]), at[j], at[j]);
+        }
+        for (size_t j = i; j <= at.back(); ++j) s.used[j] = true;
+        i = at.back();
     }
-    for (size_t k = open; k <= v; ++k) s.used[k] = true;
 }
 
 }  // namespace
@@ -209,18 +250,19 @@ void read_tuple_assignment(InputReaderState& s, size_t close) {
 void ask_read_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
     if (t.size() < 3) return;
-    for (size_t i = 3; i + 2 < t.size(); ++i)
-        if (t[i + 1].raw == "=" && t[i].raw == ")") read_tuple_assignment(s, i);
+    read_listed_assignments(s);
     // A capability that takes no formula reads none of a written formula's variables as its inputs.
     const bool takes_formula = std::any_of(s.procedure.inputs.begin(), s.procedure.inputs.end(), [](const InputDecl& in) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
     });
     std::optional<WordSet> formula_variables;
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
-        if (!assignment_at(t, i)) continue;
-        const size_t v = i + 2;
+        const size_t sign = assignment_sign(t, i);
+        if (sign == 0 || s.used[i + 1]) continue;  // a sign a listed assignment read
+        const size_t v = i + 1 + sign;
+        if (v >= t.size()) continue;
         // A name given a value by "=" that stands alone ("A = 8"), not the last term of an equation ("5^x = 8").
-        const bool equals = t[i + 1].raw == "=" &&
+        const bool equals = !(sign == 1 && t[i + 1].raw == ":") &&
                             (i == 0 || (t[i].space_before && t[i - 1].kind != TokenKind::NumberToken && t[i - 1].raw != "^" &&
                                         t[i - 1].raw != "*" && t[i - 1].raw != "+" && t[i - 1].raw != "-" && t[i - 1].raw != "/"));
         const InputDecl* in = named_input(s.procedure, t[i], equals);

@@ -64,6 +64,7 @@ std::optional<std::string> unmentioned_asked_word(const InputReaderState& s, siz
         bool lacks = !ask_capability_has_word(s.index.capabilities, c, piece.text);
         if (std::string_view e = ask_superlative_class(piece.text); lacks && !e.empty())
             lacks = !ask_capability_has_word(s.index.capabilities, c, std::string(e));
+        if (lacks && ask_read_with_a_value(s, piece.text)) continue;
         if (piece.acronym || ask_in_list(OPERATION_WORDS, piece.text)) {
             if (lacks) return piece.text;
         } else {
@@ -107,6 +108,20 @@ bool keyword_tells(const InputReaderState& s, const std::vector<const std::strin
 }
 
 }  // namespace
+
+// A word every writing of which the reading took with a value ("below" of the
+// bound "below 90", "equals" of "n equals 36") is that value's, no word asked about.
+bool ask_read_with_a_value(const InputReaderState& s, const std::string& piece) {
+    const std::vector<std::string>& folded = s.question->folded_texts();
+    bool read = false;
+    for (size_t k = 0; k < s.tokens.size(); ++k) {
+        if (s.tokens[k].kind != TokenKind::WordToken || (s.tokens[k].text != piece && folded[k] != piece)) continue;
+        if (k >= s.used.size() || !s.used[k]) return false;
+        read = true;
+    }
+    return read;
+}
+
 
 // A call whose name is the capability's key ("nth_prime(n=25)", "is_prime(97)"):
 // the question names the capability as its documented call does, whatever it

@@ -103,6 +103,8 @@ void ask_doubt_asked_result(InputReaderState& s);  // the target and its qualify
 // Whether the question writes a call named by the capability's key ("nth_prime(n=25)"): it names the capability.
 bool ask_calls_the_capability(const InputReaderState& s);
 void ask_doubt_unmentioned_words(InputReaderState& s);
+// Whether every writing of the folded word is a token the reading took with a value.
+bool ask_read_with_a_value(const InputReaderState& s, const std::string& word);
 // Where `word` (a sign or a folded word) is written outside the clause that asks and nowhere in it:
 // its first writing there, as typed; none where the clause writes it or no token shows it.
 std::optional<std::string> ask_written_outside_asking(const InputQuestion& q, const std::string& word);

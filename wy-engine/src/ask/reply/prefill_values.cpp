@@ -311,14 +311,29 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
         std::find(std::begin(kMultiplying), std::end(kMultiplying), t[last].text) != std::end(kMultiplying))
         partial = true, ++last;
-    // "below 31 inclusive": a word after the number of a strict bound says the number stands on the
-    // bound's other side, which the value read from the strict bound alone does not hold.
-    static constexpr std::string_view kBoundSides[] = {"inclusive", "exclusive", "inclusively", "exclusively"};
-    if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
-        std::find(std::begin(kBoundSides), std::end(kBoundSides), t[last].text) != std::end(kBoundSides))
-        if (const std::optional<WrittenBound> bound = ask_written_bound(t, k);
-            bound && (bound->kind == BoundKind::Below || bound->kind == BoundKind::Above))
-            partial = true, ++last;
+    // "below 31 inclusive", "up to 31, exclusive", "less than 31 (inclusive)", "below 31 or equal
+    // to it", "up to 31 not including 31": words after the number of a bound that no step read say
+    // again on which side of the bound the number stands, which the value read from the bound's
+    // words alone does not hold.
+    static constexpr std::string_view kBoundSides[] = {"inclusive", "exclusive", "inclusively", "exclusively", "including",
+                                                       "excluding", "included",  "excluded",    "equal"};
+    // Words that say again the side the bound's own words gave ("up to 31 inclusive") leave it.
+    size_t side = last;
+    bool negated = false;
+    while (side < t.size() && !claimed_as(claims[side], input) &&
+           (t[side].raw == "," || t[side].raw == "(" || t[side].text == "not" || t[side].text == "or"))
+        negated = negated || t[side++].text == "not";
+    const auto bound_side = std::find(std::begin(kBoundSides), std::end(kBoundSides),
+                                      side < t.size() && t[side].kind == TokenKind::WordToken ? std::string_view(t[side].text) : "");
+    if (bound_side != std::end(kBoundSides) && !claimed_as(claims[side], input))
+        if (const std::optional<WrittenBound> bound = ask_written_bound(t, k)) {
+            const bool strict = bound->kind == BoundKind::Below || bound->kind == BoundKind::Above;
+            const bool says_inclusive = (bound_side->starts_with("incl") || *bound_side == "equal") != negated;
+            // "up to 100 excluding 2" takes a member out, on no side of the bound; "excluding 100" is the bound's.
+            const bool of_bound = !bound_side->ends_with("ing") ||
+                                  (side + 1 < t.size() && t[side + 1].kind == TokenKind::NumberToken && t[side + 1].raw == t[k].raw);
+            if (strict == says_inclusive && of_bound) partial = true, last = side + 1;
+        }
     // "twice 3", "half of 194": a word that multiplies before the value, which
     // no step read as this input's, makes it another number too.
     static constexpr std::string_view kMultiplyingBefore[] = {"twice", "thrice", "double", "triple", "quadruple", "half", "quarter"};
@@ -1479,9 +1494,15 @@ void ask_keep_claimed_inputs(const Procedure& procedure, const QuestionTokens& t
             return std::any_of(procedure.inputs.begin(), procedure.inputs.end(), [&](const InputDecl& d) { return d.symbol == name; }) ||
                    std::any_of(procedure.outputs.begin(), procedure.outputs.end(), [&](const OutputDecl& d) { return d.symbol == name; });
         };
+        // "p, q = 61, 53": names listed before the "=" share its values in order, the first value the first name's.
+        const auto listed_first = [&](size_t name) {
+            while (name >= 2 && t[name - 1].raw == "," && t[name - 2].kind == TokenKind::WordToken) name -= 2;
+            return t[name].raw == in.name;
+        };
         const bool named_other = number && !at.empty() && std::all_of(at.begin(), at.end(), [&](size_t k) {
             // The symbol stands alone ("h = 8"), not as the last term of an equation ("5^x = 8").
             return k >= 2 && t[k - 1].raw == "=" && t[k - 2].kind == TokenKind::WordToken && other_symbol(t[k - 2].raw) &&
+                   !listed_first(k - 2) &&
                    (k == 2 || (t[k - 2].space_before && t[k - 3].kind != TokenKind::NumberToken &&
                                t[k - 3].raw != "^" && t[k - 3].raw != "*" && t[k - 3].raw != "+" &&
                                t[k - 3].raw != "-" && t[k - 3].raw != "/" && t[k - 3].raw != "="));

@@ -102,6 +102,27 @@ void number_role(const OutputDecl& o, const WordSet& singulars, OutputRole& role
     if (plural(word) && singulars.count(ask_fold_word(word))) role.counts.push_back({role_symbol_pieces(o.symbol), {}});
 }
 
+// "Counting multiples by inclusion-exclusion", "Number of spanning trees": a
+// name that says what the capability counts names what its primary result
+// counts, the noun's own words only ("by inclusion-exclusion" says how).
+void name_counts(const Procedure& p, std::vector<OutputRole>& outputs) {
+    const QuestionTokens t = ask_tokenize(ask_lower(p.name));
+    size_t i = 0;
+    if (role_is(t, 0, "counting")) i = 1;
+    else if (role_is(t, 0, "number") && role_is(t, 1, "of")) i = 2;
+    else return;
+    std::vector<std::string> run;
+    for (size_t k = i; role_word(t, k) && content(t[k].text); ++k) run.push_back(t[k].text);
+    const auto head = std::find_if(run.begin(), run.end(), [](const std::string& w) { return plural(w); });
+    if (head == run.end()) return;
+    for (size_t o = 0; o < p.outputs.size(); ++o) {
+        if (p.outputs[o].symbol != p.primary || p.outputs[o].kind != "number") continue;
+        CountedNoun noun;
+        for (auto w = run.begin(); w != run.end(); ++w) (w <= head ? noun.words : noun.after).push_back(ask_fold_word(*w));
+        outputs[o].counts.push_back(std::move(noun));
+    }
+}
+
 // Folds each word of a capability's texts once.
 class Folds {
 public:
@@ -214,6 +235,7 @@ const CapabilityResults& CapabilityRoles::results(const Procedure& p) const {
             if (p.outputs[i].kind == "boolean") boolean_role(p.outputs[i], r.outputs[i]);
             else if (p.outputs[i].kind == "number") number_role(p.outputs[i], written, r.outputs[i]);
         }
+        name_counts(p, r.outputs);
         for (const std::string& k : p.keywords) {
             const std::vector<std::string> w = ask_words(k);
             for (size_t i = 0; i + 1 < w.size(); ++i)

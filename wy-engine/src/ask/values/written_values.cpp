@@ -84,6 +84,9 @@ bool unary_sign(Tokens t, size_t s) {
     if (b.kind == TokenKind::NumberToken || b.kind == TokenKind::ListToken) return false;
     // A hyphen glued to a word joins ("length-8"); a variable, powers and all ("x²"), is an operand.
     if (b.kind == TokenKind::WordToken) return t[s].space_before && !variable_word(b.raw);
+    // "n <- 10": a "-" glued to the "<" before it and set apart from the number is the arrow
+    // that gives the number to a name ("n < -10" writes the sign on the number's side).
+    if (b.raw == "<" && !t[s].space_before && t[s + 1].space_before) return false;
     return b.raw != ")" && b.raw != "]" && b.raw != "!" && b.raw != "%";
 }
 
