@@ -466,8 +466,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "key ROOM?",
          "", "changes the meaning"},
         // The word of the asked noun the capability never says is the one named, not one it says.
-        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret squared?", "'squared' is not a word",
-         "'secret' is not a word"},
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret squared?",
+         "'shared secret squared' is arithmetic", "'secret' is not a word"},
         // A question that names what it asks ("encrypt", "the affine cipher") is never said to name no result.
         {"Using a = 7 and b = 2, encrypt MATH with the affine cipher.", "", "does not name a result"},
         {"Here is a formula: p -> q. Is it a tautology?", "", "does not say which quantity"},
@@ -850,7 +850,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many necklaces with 6 beads in 2 colours (rotations count as same)?",
          "'rotations count as same' around a documented question, which this reading does not answer", "not account for"},
         {"RSA with primes 17 and 11 and public exponent 7, what is D?", "'D' around a documented question", "worded around"},
-        {"What is half of phi(100)?", "'half'", "beside a documented question"},
+        {"What is half of phi(100)?", "'half of phi(100)' is arithmetic", "beside a documented question"},
         {"How many ways to choose 3 from 10 with order?", "'order'", "'ways to'"},
         {"How many ways to choose 3 of 10 people if Ann and Bob refuse to serve together?", "'if Ann and Bob refuse to serve together'",
          "'ways to'"},
