@@ -39,6 +39,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
+        // So is a value a word doubles or halves, said before the noun that names it or after it.
+        {"Double the number 7 and tell me if it is prime.", "{}", "does not give"},
+        {"Is the number 7 doubled prime?", "{}", "does not give"},
         {"how many combinations with repetition of 4 from 11k", "{}", "does not give"},
         {"number of solutions in positive integers of a + b + c = 13xd", R"({"variables":3,"lower":1})", "does not give"},
         // A value a word of exception takes out is none of the inputs': the number the question is about
