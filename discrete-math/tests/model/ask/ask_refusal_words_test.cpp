@@ -177,7 +177,10 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Twice the number of divisors of 100?", "'Twice the number of divisors of 100' is arithmetic", "'Twice' is not read"},
         {"How many derangements of 5 objects, plus one?", "'derangements of 5 objects, plus one' is arithmetic", "written in words"},
         {"What is 3^5 mod 7 plus 1?", "'3^5 mod 7 plus 1' is arithmetic", "the values 3, 7 and 1"},
+        {"Compute (5 choose 2)^2.", "'(5 choose 2)^2' is arithmetic", "does not name a result"},
+        {"What is 2 * (3^5 mod 7)?", "'2 * (3^5 mod 7)' is arithmetic", "the values 2, 3 and 7"},
         // Arithmetic on what is given, or the capability's own words, is no arithmetic on the result.
+        {"coefficient of x^3 in (x - 1)^10", "Check", "is arithmetic"},
         {"How many ways can a team of 6 be chosen from 10 players plus 2 coaches?", "Check", "is arithmetic"},
         {"What is the remainder when 10! is divided by 13?", "'10!'", "is arithmetic"},
         {"Here is a number: 561. Is half of it prime?", "'half' is not read", "is arithmetic"},

@@ -34,8 +34,21 @@ bool result_arithmetic_stop(const QuestionTokens& t, size_t k) {
     return r == "." || r == "?" || r == ";" || r == ":";
 }
 
+bool result_arithmetic_sign(const QuestionToken& t) {
+    return t.kind == TokenKind::PunctToken &&
+           (t.raw == "+" || t.raw == "-" || t.raw == "*" || t.raw == "/" || t.raw == "^" || t.raw == "\u00D7");
+}
+
 bool result_arithmetic_named(const std::vector<TokenClaim>& claims, size_t k) {
     return claims[k].role == ClaimRole::Capability || claims[k].role == ClaimRole::Result;
+}
+
+// A word in a bracket that names a result ("mod" of "(100 mod 7)", "choose" of "(5 choose 2)"): the
+// bracket writes a result, not an expression a capability takes ("(2x + 3)^5").
+bool result_arithmetic_names(const QuestionTokens& t, const std::vector<TokenClaim>& claims, size_t k) {
+    // Not a variable ("x" of "(x - 1)^10", claimed as the asked x or not).
+    if (t[k].kind != TokenKind::WordToken || t[k].text.size() < 2) return false;
+    return result_arithmetic_named(claims, k) || (claims[k].role == ClaimRole::Asking && !ask_is_stop_word(t[k].text));
 }
 
 // A token that writes the result or its arguments: its name, a value, or a call's bracket.
@@ -64,6 +77,49 @@ bool result_arithmetic_operand(const QuestionTokens& t, const std::vector<TokenC
 std::optional<ResultArithmetic> ask_arithmetic_on_result(const QuestionTokens& t, const std::vector<TokenClaim>& claims) {
     if (claims.size() != t.size()) return std::nullopt;
     for (size_t k = 0; k < t.size(); ++k) {
+        // A sign after a bracket that writes the result ("(5 choose 2)^2", "(100 mod 7) * 3"),
+        // with a number no step read after it.
+        if (result_arithmetic_sign(t[k]) && claims[k].role == ClaimRole::Unclaimed && k > 0 && t[k - 1].raw == ")" &&
+            k + 1 < t.size() && t[k + 1].kind == TokenKind::NumberToken && claims[k + 1].role == ClaimRole::Unclaimed) {
+            size_t open = k - 1, depth = 0;
+            bool found = false, names = false;
+            while (true) {
+                if (t[open].raw == ")") ++depth;
+                if (t[open].raw == "(" && --depth == 0) {
+                    found = true;
+                    break;
+                }
+                names = names || result_arithmetic_names(t, claims, open);
+                if (open == 0) break;
+                --open;
+            }
+            if (found && names) {
+                ResultArithmetic out;
+                out.first = open, out.end = k + 2;
+                out.operands.push_back(k + 1);
+                return out;
+            }
+        }
+        // ... or before one, with the number before it ("2 * (3^5 mod 7)").
+        if (result_arithmetic_sign(t[k]) && claims[k].role == ClaimRole::Unclaimed && k > 0 && k + 1 < t.size() &&
+            t[k + 1].raw == "(" && t[k - 1].kind == TokenKind::NumberToken && claims[k - 1].role == ClaimRole::Unclaimed) {
+            size_t close = k + 1, depth = 0;
+            bool found = false, names = false;
+            for (; close < t.size(); ++close) {
+                if (t[close].raw == "(") ++depth;
+                if (t[close].raw == ")" && --depth == 0) {
+                    found = true;
+                    break;
+                }
+                names = names || result_arithmetic_names(t, claims, close);
+            }
+            if (found && names) {
+                ResultArithmetic out;
+                out.first = k - 1, out.end = close + 1;
+                out.operands.push_back(k - 1);
+                return out;
+            }
+        }
         if (t[k].kind != TokenKind::WordToken || !result_arithmetic_unread(claims, k)) continue;
         const ArithmeticWordKind kind = result_arithmetic_kind(t[k].text);
         if (kind == ArithmeticWordKind::None) continue;
