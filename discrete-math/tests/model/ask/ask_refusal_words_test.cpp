@@ -179,6 +179,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is 3^5 mod 7 plus 1?", "'3^5 mod 7 plus 1' is arithmetic", "the values 3, 7 and 1"},
         {"Compute (5 choose 2)^2.", "'(5 choose 2)^2' is arithmetic", "does not name a result"},
         {"What is 2 * (3^5 mod 7)?", "'2 * (3^5 mod 7)' is arithmetic", "the values 2, 3 and 7"},
+        {"What is 10 choose 3 modulo 7?", "'10 choose 3 modulo 7' is arithmetic", "question of its own"},
         // Arithmetic on what is given, or the capability's own words, is no arithmetic on the result.
         {"coefficient of x^3 in (x - 1)^10", "Check", "is arithmetic"},
         {"How many ways can a team of 6 be chosen from 10 players plus 2 coaches?", "Check", "is arithmetic"},
