@@ -182,6 +182,8 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is 10 choose 3 modulo 7?", "'10 choose 3 modulo 7' is arithmetic", "question of its own"},
         // Arithmetic on what is given, or the capability's own words, is no arithmetic on the result.
         {"coefficient of x^3 in (x - 1)^10", "Check", "is arithmetic"},
+        {"What is the gcd of 12 and 18 and what is 5 plus 3?", "'what is 5 plus 3' is a second question", "is arithmetic"},
+        {"Find phi(12) and also compute 4 times 3.", "Check", "is arithmetic"},
         {"How many ways can a team of 6 be chosen from 10 players plus 2 coaches?", "Check", "is arithmetic"},
         {"What is the remainder when 10! is divided by 13?", "'10!'", "is arithmetic"},
         {"Here is a number: 561. Is half of it prime?", "'half' is not read", "is arithmetic"},

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ask/asked_phrase.hpp"
+#include "ask/parts/context_part.hpp"
 #include "ask/values/written_numbers.hpp"
 
 namespace wy {
@@ -72,9 +74,25 @@ bool result_arithmetic_operand(const QuestionTokens& t, const std::vector<TokenC
            result_arithmetic_unread(claims, k);
 }
 
+// Whether a second clause that asks opens inside [first, end) ("the gcd of 12 and 18 and what is
+// 5 plus 3", "phi(12) and also compute 4 times 3"): its arithmetic is its own, not on the result.
+bool result_arithmetic_second_clause(const QuestionTokens& t, size_t first, size_t end) {
+    static constexpr std::string_view kAsking[] = {"what", "how", "which", "whether"};
+    for (size_t k = first + 1; k < end; ++k) {
+        if (t[k].kind != TokenKind::WordToken) continue;
+        const std::string_view w = t[k].text;
+        if (std::find(std::begin(kAsking), std::end(kAsking), w) != std::end(kAsking) || ask_in_list(QUESTION_VERBS, w) ||
+            ask_is_request_verb(w))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-std::optional<ResultArithmetic> ask_arithmetic_on_result(const QuestionTokens& t, const std::vector<TokenClaim>& claims) {
+namespace {
+
+std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t, const std::vector<TokenClaim>& claims) {
     if (claims.size() != t.size()) return std::nullopt;
     for (size_t k = 0; k < t.size(); ++k) {
         // A sign after a bracket that writes the result ("(5 choose 2)^2", "(100 mod 7) * 3"),
@@ -234,6 +252,14 @@ std::optional<ResultArithmetic> ask_arithmetic_on_result(const QuestionTokens& t
         }
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ResultArithmetic> ask_arithmetic_on_result(const QuestionTokens& t, const std::vector<TokenClaim>& claims) {
+    std::optional<ResultArithmetic> found = result_arithmetic_found(t, claims);
+    if (found && result_arithmetic_second_clause(t, found->first, found->end)) return std::nullopt;
+    return found;
 }
 
 }  // namespace wy
