@@ -74,6 +74,34 @@ bool result_arithmetic_operand(const QuestionTokens& t, const std::vector<TokenC
            result_arithmetic_unread(claims, k);
 }
 
+// The name of a call whose bracket ends right before the token at k ("lcm" of "lcm(4, 6) +"):
+// a bracket glued after a word, written as one list or as its signs.
+std::optional<size_t> result_arithmetic_call_before(const QuestionTokens& t, size_t k) {
+    size_t open = k - 1;
+    if (t[open].kind != TokenKind::ListToken || !t[open].raw.starts_with("(")) {
+        if (t[open].raw != ")") return std::nullopt;
+        for (size_t depth = 0;; --open) {
+            if (t[open].raw == ")") ++depth;
+            if (t[open].raw == "(" && --depth == 0) break;
+            if (open == 0) return std::nullopt;
+        }
+    }
+    if (open == 0 || t[open].space_before || t[open - 1].kind != TokenKind::WordToken) return std::nullopt;
+    return open - 1;
+}
+
+// The end of a call written right after the token at k ("gcd(4, 6)" of "+ gcd(4, 6)").
+std::optional<size_t> result_arithmetic_call_after(const QuestionTokens& t, size_t k) {
+    if (k + 2 >= t.size() || t[k + 1].kind != TokenKind::WordToken || t[k + 2].space_before) return std::nullopt;
+    if (t[k + 2].kind == TokenKind::ListToken && t[k + 2].raw.starts_with("(")) return k + 3;
+    if (t[k + 2].raw != "(") return std::nullopt;
+    for (size_t close = k + 2, depth = 0; close < t.size(); ++close) {
+        if (t[close].raw == "(") ++depth;
+        if (t[close].raw == ")" && --depth == 0) return close + 1;
+    }
+    return std::nullopt;
+}
+
 // Whether a second clause that asks opens inside [first, end) ("the gcd of 12 and 18 and what is
 // 5 plus 3", "phi(12) and also compute 4 times 3"): its arithmetic is its own, not on the result.
 bool result_arithmetic_second_clause(const QuestionTokens& t, size_t first, size_t end) {
@@ -115,6 +143,19 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
                 ResultArithmetic out;
                 out.first = open, out.end = k + 2;
                 out.operands.push_back(k + 1);
+                return out;
+            }
+        }
+        // ... or between two calls ("lcm(4, 6) + gcd(4, 6)"): the results of both are worked on.
+        if (result_arithmetic_sign(t[k]) && claims[k].role == ClaimRole::Unclaimed && k >= 2 && k + 2 < t.size()) {
+            const std::optional<size_t> first = result_arithmetic_call_before(t, k);
+            const std::optional<size_t> end = result_arithmetic_call_after(t, k);
+            if (first && end && (result_arithmetic_named(claims, *first) || result_arithmetic_named(claims, k + 1))) {
+                ResultArithmetic out;
+                out.first = *first, out.end = *end;
+                for (size_t m = k + 2; m < *end; ++m)
+                    if ((t[m].kind == TokenKind::NumberToken || t[m].kind == TokenKind::ListToken) && claims[m].role != ClaimRole::Value)
+                        out.operands.push_back(m);
                 return out;
             }
         }

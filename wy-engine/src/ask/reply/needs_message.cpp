@@ -1421,7 +1421,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 const std::string inner = q.size() > 2 ? q.substr(1, q.size() - 2) : q;
                 return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) { return c.find(inner) != std::string::npos; });
             });
-            if (spans.empty() && !held) causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+            // Nor is a count said of values the arithmetic on the result, quoted whole, works with.
+            if (spans.empty() && !held && !on_result)
+                causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
             else if (spans.empty()) {
             }
             else if (!open_numbers.empty())
