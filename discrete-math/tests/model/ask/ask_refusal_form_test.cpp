@@ -40,6 +40,9 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Count the integer partitions of a dozen and a half.", "{}", "does not give"},
         {"Count the integer partitions of 10k.", "{}", "does not give"},
         {"Phi of a dozen dozen?", "{}", "does not give"},
+        // So is a value a word doubles or halves, said before the noun that names it or after it.
+        {"Double the number 7 and tell me if it is prime.", "{}", "does not give"},
+        {"Is the number 7 doubled prime?", "{}", "does not give"},
         {"how many combinations with repetition of 4 from 11k", "{}", "does not give"},
         {"number of solutions in positive integers of a + b + c = 13xd", R"({"variables":3,"lower":1})", "does not give"},
         // A value a word of exception takes out is none of the inputs': the number the question is about
@@ -494,8 +497,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
          "key ROOM?",
          "", "changes the meaning"},
         // The word of the asked noun the capability never says is the one named, not one it says.
-        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret squared?", "'squared' is not a word",
-         "'secret' is not a word"},
+        {"Diffie-Hellman with p = 23, g = 5, a = 6, b = 15: what is the shared secret squared?",
+         "'shared secret squared' is arithmetic", "'secret' is not a word"},
         // A question that names what it asks ("encrypt", "the affine cipher") is never said to name no result.
         {"Using a = 7 and b = 2, encrypt MATH with the affine cipher.", "", "does not name a result"},
         {"Here is a formula: p -> q. Is it a tautology?", "", "does not say which quantity"},
@@ -892,7 +895,7 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"How many necklaces with 6 beads in 2 colours (rotations count as same)?",
          "'rotations count as same' around a documented question, which this reading does not answer", "not account for"},
         {"RSA with primes 17 and 11 and public exponent 7, what is D?", "'D' around a documented question", "worded around"},
-        {"What is half of phi(100)?", "'half'", "beside a documented question"},
+        {"What is half of phi(100)?", "'half of phi(100)' is arithmetic", "beside a documented question"},
         {"How many ways to choose 3 from 10 with order?", "'order'", "'ways to'"},
         {"How many ways to choose 3 of 10 people if Ann and Bob refuse to serve together?", "'if Ann and Bob refuse to serve together'",
          "'ways to'"},

@@ -169,6 +169,28 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"Encrypt my message with RSA.", "the question does not give m, e and n", "the asked 'message'"},
         // A letter in a list of names names a result: the question asks for more than one, not the first alone.
         {"Generate an RSA key with p=11, q=13, e=7. What are n, phi and d?", "'n, phi and d'", "asks for the n result"},
+        // Arithmetic in words on the asked result is quoted whole: the number it works with has a
+        // place there, and the operation word is no word the capability merely lacks.
+        {"Compute gcd(12, 18) plus 1.", "'gcd(12, 18) plus 1' is arithmetic", "has no place"},
+        {"What is the sum of the divisors of 12 minus 12?", "'sum of the divisors of 12 minus 12' is arithmetic", "'minus'"},
+        {"What is the 10th prime squared?", "'10th prime squared' is arithmetic", "beside a documented question"},
+        {"What is 2 times the 20th prime?", "'2 times the 20th prime' is arithmetic", "not read as n"},
+        {"Twice the number of divisors of 100?", "'Twice the number of divisors of 100' is arithmetic", "'Twice' is not read"},
+        {"How many derangements of 5 objects, plus one?", "'derangements of 5 objects, plus one' is arithmetic", "written in words"},
+        {"What is 3^5 mod 7 plus 1?", "'3^5 mod 7 plus 1' is arithmetic", "the values 3, 7 and 1"},
+        {"Compute (5 choose 2)^2.", "'(5 choose 2)^2' is arithmetic", "does not name a result"},
+        {"What is 2 * (3^5 mod 7)?", "'2 * (3^5 mod 7)' is arithmetic", "the values 2, 3 and 7"},
+        {"What is 10 choose 3 modulo 7?", "'10 choose 3 modulo 7' is arithmetic", "question of its own"},
+        {"What is lcm(4, 6) + gcd(4, 6)?", "'lcm(4, 6) + gcd(4, 6)' is arithmetic", "stated value(s)"},
+        // Arithmetic on what is given, or the capability's own words, is no arithmetic on the result.
+        {"coefficient of x^3 in (x - 1)^10", "Check", "is arithmetic"},
+        {"What is the gcd of 12 and 18 and what is 5 plus 3?", "'what is 5 plus 3' is a second question", "is arithmetic"},
+        {"Find phi(12) and also compute 4 times 3.", "Check", "is arithmetic"},
+        {"How many ways can a team of 6 be chosen from 10 players plus 2 coaches?", "Check", "is arithmetic"},
+        {"What is the remainder when 10! is divided by 13?", "'10!'", "is arithmetic"},
+        {"Here is a number: 561. Is half of it prime?", "'half' is not read", "is arithmetic"},
+        {"Find the 8-bit two's complement of minus five.", "Check", "is arithmetic"},
+        {"What is the gcd of 30 and 45 plus the lcm of 4 and 6?", "Check", "'45 plus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.question);

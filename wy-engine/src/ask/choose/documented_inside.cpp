@@ -155,6 +155,9 @@ std::optional<Outer> ask_named_around(const ModelPack& pack, const std::shared_p
         if (const std::string said = ask_typed_part(tokens, clause, to); !said.empty())
             return Outer{chosen->key, std::nullopt,
                          "the question says '" + said + "' of '" + written + "', which this reading does not account for"};
+        // The part is all of it an operand and the operations after it ("10 choose 3 modulo 7"):
+        // one piece of arithmetic, no question of its own.
+        if (clause >= to) return Outer{chosen->key, std::nullopt, "'" + written + "' is arithmetic, which this reading does not work out"};
     }
     const JsonValue read = ask_reply_to_words(pack, shared, around);
     const JsonValue* inputs = read.find("inputs");

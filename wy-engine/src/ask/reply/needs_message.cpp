@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ask/asked_phrase.hpp"
+#include "ask/reply/arithmetic_on_result.hpp"
 #include "ask/word_sets.hpp"
 #include "ask/choose/negation_doubt.hpp"
 #include "ask/choose/result_named_later.hpp"
@@ -984,6 +985,25 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
     const Reading& reading = accounted ? *accounted : given;
     const std::string text = question_text(question);
     std::vector<std::string> causes;
+    // Arithmetic in words on what the question asks ("the 10th prime squared") is said first, quoted
+    // whole: the operation word and its number are that stretch's, no word or value of their own.
+    std::optional<ResultArithmetic> on_result = ask_arithmetic_on_result(question, reading.claims);
+    std::string on_result_text, on_result_cause;
+    // Quoted as typed: a token rewritten from several ("A-B, A-C") spans the bytes it stands for.
+    if (const std::optional<std::string> quoted =
+            on_result ? ask_quoted_stretches(question, {{on_result->first, on_result->end}}) : std::nullopt;
+        quoted && quoted->size() > 2) {
+        on_result_text = quoted->substr(1, quoted->size() - 2);
+        // The stop the last word is glued to ends the sentence, not the stretch.
+        while (on_result_text.ends_with("?") || on_result_text.ends_with(".")) on_result_text.pop_back();
+        on_result_cause = "'" + on_result_text + "' is arithmetic, which this reading does not work out";
+        causes.push_back(on_result_cause);
+        // Its words whole, where the quote is cut short, for the causes quoting a piece of it.
+        on_result_text.clear();
+        for (size_t k = on_result->first; k < on_result->end; ++k) on_result_text += " " + ask_as_written(question[k]);
+    } else {
+        on_result.reset();
+    }
     // A negation that bears on nothing the reading asks or takes is not said
     // to change the meaning; what the question says there is quoted below.
     const bool negation_said = negation_bears(procedure, reading, question);
@@ -1037,6 +1057,10 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         })) {
         in_sentence.resize(question.size(), 0);
         unread_runs(reading, question, true, &in_sentence);
+    }
+    if (on_result && !on_result->operands.empty()) {
+        in_sentence.resize(question.size(), 0);
+        for (const size_t k : on_result->operands) in_sentence[k] = 1;
     }
     const Unplaced unplaced = reading.unread > 0 ? unplaced_values(reading, question, in_sentence) : Unplaced{};
     for (const std::string& e : unplaced.expressions)
@@ -1429,7 +1453,9 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
                 const std::string inner = q.size() > 2 ? q.substr(1, q.size() - 2) : q;
                 return std::any_of(causes.begin(), causes.end(), [&](const std::string& c) { return c.find(inner) != std::string::npos; });
             });
-            if (spans.empty() && !held) causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+            // Nor is a count said of values the arithmetic on the result, quoted whole, works with.
+            if (spans.empty() && !held && !on_result)
+                causes.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
             else if (spans.empty()) {
             }
             else if (!open_numbers.empty())
@@ -1520,6 +1546,16 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         if (quoted.size() > 2 && std::find(std::begin(kMultiplying), std::end(kMultiplying),
                                            ask_lower(quoted.substr(1, quoted.size() - 2))) != std::end(kMultiplying))
             c = quoted + " is not read";
+    }
+    // A cause quoting words of the arithmetic on the result ("asks about 'plus'", "the number 'one'")
+    // quotes a piece of that stretch, said whole already.
+    if (on_result) {
+        const std::vector<std::string> whole = words_quoted("'" + on_result_text + "'");  // not cut short
+        std::erase_if(causes, [&](const std::string& c) {
+            if (c == on_result_cause) return false;
+            const std::vector<std::string> part = words_quoted(c);
+            return !part.empty() && part.size() < whole.size() && std::search(whole.begin(), whole.end(), part.begin(), part.end()) != whole.end();
+        });
     }
     const std::vector<std::string> all_causes = causes;
     // Each cause is held against every other: the words each quotes are cut once.

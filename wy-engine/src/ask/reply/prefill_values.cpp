@@ -306,8 +306,8 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     // "a dozen dozen", "12 hundred": a word that multiplies going on after the value,
     // which no step read as this input's, makes it another number.
     // "31 squared" makes another number of it the same way.
-    static constexpr std::string_view kMultiplying[] = {"dozen",   "score",   "gross",    "hundred", "thousand",
-                                                        "million", "billion", "trillion", "squared", "cubed"};
+    static constexpr std::string_view kMultiplying[] = {"dozen",   "score",   "gross",   "hundred", "thousand", "million", "billion",
+                                                        "trillion", "squared", "cubed", "doubled", "tripled", "halved"};
     if (last < t.size() && t[last].kind == TokenKind::WordToken && !claimed_as(claims[last], input) &&
         std::find(std::begin(kMultiplying), std::end(kMultiplying), t[last].text) != std::end(kMultiplying))
         partial = true, ++last;
@@ -339,6 +339,10 @@ std::optional<std::string> partly_claimed(const QuestionTokens& t, const std::ve
     static constexpr std::string_view kMultiplyingBefore[] = {"twice", "thrice", "double", "triple", "quadruple", "half", "quarter"};
     size_t before = first;
     if (before > 1 && t[before - 1].kind == TokenKind::WordToken && t[before - 1].text == "of") --before;
+    // So does one before the noun the value is named by ("Double the number 7").
+    if (before > 2 && t[before - 1].kind == TokenKind::WordToken && (t[before - 1].text == "number" || t[before - 1].text == "value") &&
+        t[before - 2].text == "the")
+        before -= 2;
     if (before > 0 && t[before - 1].kind == TokenKind::WordToken && !claimed_as(claims[before - 1], input) &&
         std::find(std::begin(kMultiplyingBefore), std::end(kMultiplyingBefore), t[before - 1].text) != std::end(kMultiplyingBefore))
         partial = true, first = before - 1;
