@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -156,6 +157,11 @@ void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
     std::vector<double> all, cpu, steps;
     std::string slowest_question;
     double slowest = 0;
+    // WY_ASK_BENCH_LIST names a file to list each question's processor time
+    // and steps in, one a line, to find the ones that cost most.
+    const char* list_path = std::getenv("WY_ASK_BENCH_LIST");
+    std::ofstream list;
+    if (list_path) list.open(list_path);
     for (auto _ : state)
         for (const std::string& q : qs) {
             const wy::AskStepBudget budget;  // held here to read what the question spent
@@ -166,6 +172,7 @@ void time_each(benchmark::State& state, const std::vector<std::string>& qs) {
             cpu.push_back(thread_cpu_us() - cpu_start);
             all.push_back(us);
             steps.push_back(static_cast<double>(budget.spent()));
+            if (list.is_open()) list << cpu.back() << '\t' << budget.spent() << '\t' << q << '\n';
             if (us > slowest) slowest = us, slowest_question = q;
         }
     std::sort(all.begin(), all.end());
