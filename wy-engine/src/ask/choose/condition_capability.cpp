@@ -249,13 +249,17 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
                 written.push_back(k);
     std::sort(written.begin(), written.end());
     written.erase(std::unique(written.begin(), written.end()), written.end());
+    // The tokens that hold a negation, marked once: every phrase asks at every place.
+    std::vector<char> negation_tokens;
+    for (const QuestionFacts::Piece& q : question.pieces)
+        if (q.negation) {
+            if (q.token >= negation_tokens.size()) negation_tokens.resize(q.token + 1, 0);
+            negation_tokens[q.token] = 1;
+        }
+    const auto negation_at = [&](size_t token) { return token < negation_tokens.size() && negation_tokens[token]; };
     for (size_t p : written) {
         const KeywordPhrase& phrase = index.keyword_phrases[p];
         const size_t n = phrase.words.size();
-        const auto negation_at = [&](size_t token) {
-            return std::any_of(question.pieces.begin(), question.pieces.end(),
-                               [&](const QuestionFacts::Piece& q) { return q.negation && q.token == token; });
-        };
         for (size_t i = 0; i + n <= words.size(); ++i) {
             bool same = true, any_left = false;
             size_t last = i + n - 1;

@@ -2,6 +2,7 @@
 #include "ask/choose/negation_doubt.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
@@ -101,16 +102,40 @@ std::optional<size_t> ask_negation_token(const QuestionTokens& tokens) {
     return std::nullopt;
 }
 
+namespace {
+
+// A capability's phrase of more than one word, as the reading of negations
+// compares it: cut into tokens once per thread, not at every negation of every
+// question read against it.
+struct OwnPhrase {
+    std::string lower;     // the phrase in small letters, to find a word in
+    QuestionTokens tokens;
+    bool negated = false;  // some word of it is a negation
+};
+
+const OwnPhrase& own_phrase(const std::string& keyword) {
+    thread_local std::unordered_map<std::string, OwnPhrase> phrases;
+    auto found = phrases.find(keyword);
+    if (found != phrases.end()) return found->second;
+    OwnPhrase phrase;
+    phrase.lower = ask_lower(keyword);
+    phrase.tokens = ask_tokenize(keyword);
+    phrase.negated = std::any_of(phrase.tokens.begin(), phrase.tokens.end(), [](const QuestionToken& w) {
+        return w.kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(w.text));
+    });
+    return phrases.emplace(keyword, std::move(phrase)).first->second;
+}
+
+}  // namespace
+
 bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens, size_t at) {
     if (at >= tokens.size() || tokens[at].kind != TokenKind::WordToken) return false;
     for (const std::string& keyword : p.keywords) {
-        // Only a phrase that writes the word is cut into tokens.
-        if (keyword.find(' ') == std::string::npos || ask_lower(keyword).find(tokens[at].text) == std::string::npos) continue;
-        const QuestionTokens own = ask_tokenize(keyword);
-        if (std::none_of(own.begin(), own.end(), [](const QuestionToken& w) {
-                return w.kind == TokenKind::WordToken && ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(w.text));
-            }))
-            continue;
+        // Only a phrase that writes the word is compared.
+        if (keyword.find(' ') == std::string::npos) continue;
+        const OwnPhrase& phrase = own_phrase(keyword);
+        if (!phrase.negated || phrase.lower.find(tokens[at].text) == std::string::npos) continue;
+        const QuestionTokens& own = phrase.tokens;
         // The phrase written at each place it could cover `at` from.
         for (size_t j = 0; j < own.size(); ++j) {
             if (own[j].kind != TokenKind::WordToken || own[j].text != tokens[at].text || j > at) continue;
@@ -128,7 +153,7 @@ bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens
     if (!ask_in_list(ASK_NEGATION_WORDS, negation)) return false;
     for (const std::string& keyword : p.keywords) {
         if (std::count(keyword.begin(), keyword.end(), ' ') != 1) continue;
-        const QuestionTokens own = ask_tokenize(keyword);
+        const QuestionTokens& own = own_phrase(keyword).tokens;
         if (own.size() != 2 || own[0].kind != TokenKind::WordToken || own[1].kind != TokenKind::WordToken ||
             !ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(own[0].text)))
             continue;

@@ -31,11 +31,12 @@ size_t assignment_sign(const QuestionTokens& t, size_t i) {
         return 0;
     }
     if (sign == "\u2254" || sign == "\u2190" || sign == "<-") return 1;  // ≔ ← <-
-    if (t[i + 1].kind != TokenKind::WordToken || ask_char_count(t[i].raw) != 1) return 0;
+    if (t[i + 1].kind != TokenKind::WordToken) return 0;
     const std::string& word = t[i + 1].text;
-    if ((word == "is" || word == "equals" || word == "be") && number_at(i + 2)) return 1;
-    if (word == "equal" && i + 2 < t.size() && t[i + 2].text == "to" && number_at(i + 3)) return 2;
-    return 0;
+    const bool single = (word == "is" || word == "equals" || word == "be") && number_at(i + 2);
+    const bool two = !single && word == "equal" && i + 2 < t.size() && t[i + 2].text == "to" && number_at(i + 3);
+    if ((!single && !two) || ask_char_count(t[i].raw) != 1) return 0;  // the name, a symbol letter, counted last
+    return single ? 1 : 2;
 }
 
 bool assignment_at(const QuestionTokens& t, size_t i) { return assignment_sign(t, i) > 0; }
@@ -165,13 +166,14 @@ bool formula_to_sentence_end(const QuestionTokens& t, size_t v) {
 // a number input's, each another, or none is read here.
 void read_listed_assignments(InputReaderState& s) {
     const QuestionTokens& t = s.tokens;
+    std::vector<size_t> names;  // kept across tokens: most words start no list
     for (size_t i = 0; i + 4 < t.size(); ++i) {
         const bool bracket = t[i].raw == "(";
         // "C(n, k) = ..." is a call's arguments; "a, n, k = ..." a list going on before.
         if (bracket && i > 0 && !t[i].space_before && t[i - 1].kind == TokenKind::WordToken) continue;
         if (!bracket && (t[i].kind != TokenKind::WordToken || (i > 0 && t[i - 1].raw == ","))) continue;
         size_t k = bracket ? i + 1 : i;
-        std::vector<size_t> names;
+        names.clear();
         while (k < t.size() && t[k].kind == TokenKind::WordToken) {
             names.push_back(k++);
             if (k + 1 < t.size() && t[k].raw == "," && t[k + 1].kind == TokenKind::WordToken) ++k;
