@@ -1,6 +1,7 @@
 // The question read last on each thread, with what the input reader made of it.
 #include "ask/inputs/input_question.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -162,9 +163,18 @@ const std::vector<PossessiveForms>& InputQuestion::possessive_forms() const {
 }
 
 std::shared_ptr<const InputQuestion> ask_input_question(const QuestionTokens& tokens) {
-    thread_local std::shared_ptr<const InputQuestion> last;
-    if (!last || !same_tokens(last->tokens(), tokens)) last = std::make_shared<const InputQuestion>(tokens);
-    return last;
+    // A question is read as a few token lists in turn (its parts, a rewrite,
+    // the part before a later result): the last few are kept, the latest first.
+    constexpr size_t kKeptQuestions = 8;
+    thread_local std::vector<std::shared_ptr<const InputQuestion>> kept;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (same_tokens(kept[i]->tokens(), tokens)) {
+            std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i), kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return kept.front();
+        }
+    if (kept.size() == kKeptQuestions) kept.pop_back();
+    kept.insert(kept.begin(), std::make_shared<const InputQuestion>(tokens));
+    return kept.front();
 }
 
 }  // namespace wy
