@@ -206,6 +206,17 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             take_kept_inputs(replied.reply, claimed);
             ask_reply_message_says(replied.reply, notes);
         }
+        // What the answer left unclaimed may name the capability meant ("partitions of 7 items" count
+        // a set's items, not the integer 7): that one opens.
+        if (!ask_asks_of_two(pack, index, tokens))
+            if (const std::optional<ConditionCapability> condition =
+                    ask_condition_capability(pack, *index, tokens, ask_reply_text(replied.reply, "capability")))
+                if (std::optional<JsonValue> opened =
+                        ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
+                                            "the question otherwise reads as " +
+                                                ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first + "; '" +
+                                                condition->said + "' is a word of this capability"))
+                    replied.reply = std::move(*opened);
     }
     // A form read from the question with a story set aside holds only what the whole question gives: a
     // count of the whole read from a smaller number, beside a larger one in the story, is not settled.

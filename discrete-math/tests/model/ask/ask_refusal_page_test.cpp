@@ -123,11 +123,29 @@ TEST(AskRefusalPage, OpensTheCapabilityTheQuestionNames) {
          "the question asks about '4-digit'"},
         {"How many 3-letter strings can be made from 26 letters with no letter repeated?", "permutations", R"({"n":26,"k":3})",
          "the question asks about 'strings'"},
+        // ... or after it, denying that it is allowed.
+        {"How many 3-letter strings from 26 letters if repetitions are not allowed?", "permutations", R"({"n":26,"k":3})",
+         "the question asks about 'strings'"},
+        {"How many 4-digit PINs are there, repetition not allowed?", "permutations", R"({"k":4})",
+         "the question asks about '4-digit'"},
+        {"How many 3-letter strings from 26 letters where repetition is not permitted?", "permutations", R"({"n":26,"k":3})",
+         "the question asks about 'strings'"},
         // A phrase qualifying the noun the capability is named by names a capability of another part
         // of the field ("set partitions" are not integer partitions); one about other things does not.
         {"How many set partitions of 7 items are there?", "bell", R"({"n":7})",
          "the question otherwise reads as Integer partitions p(n); 'set partitions' is a word of this capability"},
         {"How many ways to put 8 identical balls into 3 identical boxes?", "stirling2", "{}", "the question says 'identical balls'"},
+        // Things counted after the number a capability takes bare ("the integer n") are a set's: the
+        // variant that counts a set's things, and says the question's name for the asked one, opens.
+        {"How many partitions of 7 items are there?", "bell", "{}",
+         "the question otherwise reads as Integer partitions p(n); 'items' is a word of this capability"},
+        {"How many partitions of 6 objects are there?", "bell", "{}",
+         "the question otherwise reads as Integer partitions p(n); 'objects' is a word of this capability"},
+        {"How many partitions of 5 people are there?", "bell", "{}", "the question asks about 'people'"},
+        // ... not a plural the asked capability's texts say ("parts"), nor things no variant names so.
+        {"How many partitions of 12 parts are there?", "partitions_distinct", "{}",
+         "the question otherwise reads as Integer partitions p(n); 'parts' is a word of this capability"},
+        {"How many distinct values can be stored in 5 bits?", "partitions_distinct", "{}", "the question asks about 'bits'"},
         // ... but "choose" already counts without repetition: the condition names no other.
         {"Compute 7 choose 3 without repetition.", "combinations", R"({"n":7,"k":3})", "the word 'without' changes the meaning"},
         // A yes or no that a capability says only inside another result's phrase ("perfect" of "perfect
@@ -184,6 +202,40 @@ TEST(AskRefusalPage, AConditionOpensTheVariantItNames) {
         const std::string message = text_at(r, "message");
         if (*c.cause) EXPECT_EQ(message.find(std::string("but ") + c.cause), message.find(", but ") + 2) << message;
         EXPECT_LE(causes(message), 2u) << message;
+    }
+}
+
+// A question whose words score several capabilities alike, asking for a thing none of them gives,
+// opens none of them: the page would claim a reading the question does not have. One the asked
+// thing or the values tell apart still opens.
+TEST(AskRefusalPage, NoPageWhereNothingTellsTheCapabilitiesApart) {
+    const struct {
+        const char* question;
+        const char* capability;  // empty: no page; null: a page of the field
+    } cases[] = {
+        {"It is 9 o'clock; what time will it be in 100 hours?", ""},
+        {"What time is 50 hours after 10:00?", ""},
+        {"It is 3 o'clock. What time will it be in 25 hours?", ""},
+        {"hello", ""},
+        {"A die is rolled 5 times. How many outcomes are there?", "sequences_with_repetition"},
+        {"In a round-robin tournament with 8 teams, how many games are played?", "combinations"},
+        {"How many shortest taxi routes are there from (0,0) to (3,4)?", "lattice_paths"},
+        // Read alike by the capabilities that all take the formula: the formula names the field.
+        {"How many variables does p & q | r have?", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        const JsonValue r = ask_question(dm_model(), c.question);
+        if (!c.capability) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+            EXPECT_NE(text_at(r, "inputs"), "{}");
+        } else if (*c.capability) {
+            EXPECT_EQ(text_at(r, "outcome"), "NEEDS_INPUT");
+            EXPECT_EQ(text_at(r, "capability"), c.capability);
+        } else {
+            EXPECT_EQ(text_at(r, "outcome"), "OUT_OF_SCOPE");
+            EXPECT_EQ(text_at(r, "inputs"), "{}");
+        }
     }
 }
 

@@ -708,6 +708,30 @@ JsonValue ask_choose_reading(const ModelPack& pack, const AskIndex& index, std::
                  fit(readings[0].key) && !gives_nothing_asked(pack, index, question, tokens, readings[0]))
             best_reading = &readings[0];
     }
+    // A best reading that other capabilities' readings score alike, where what is asked is a word of
+    // none of them and one of them reads no value, is not told from them by any word of the question:
+    // the question names none, and opens none ("It is 9 o'clock; what time will it be in 100 hours?"
+    // scores Combinations, Permutations and Sequences alike on "time", which asks for no thing any
+    // of them gives). Readings that all take a value ("p & q | r") read the question as theirs.
+    const auto asks_none_of_its = [](const Reading& r) {
+        return std::any_of(r.doubt.begin(), r.doubt.end(), [](const std::string& d) {
+            return d.starts_with("the asked '") && d.ends_with("' is not a word of this capability");
+        });
+    };
+    if (complete.empty() && !named && best_reading == &readings[0] && readings.size() > 1 &&
+        readings[1].score == readings[0].score && readings[1].key != readings[0].key &&
+        std::all_of(readings.begin(), readings.end(),
+                    [&](const Reading& r) { return r.score != readings[0].score || asks_none_of_its(r); }) &&
+        std::any_of(readings.begin(), readings.end(),
+                    [&](const Reading& r) { return r.score == readings[0].score && r.inputs.empty(); })) {
+        JsonValue reply = ask_reply_without_reading(
+            OUT_OF_SCOPE, "No capability of this model reads this question. Search the capabilities, or use a documented example.");
+        std::vector<std::string> tied;
+        for (const Reading& r : readings)
+            if (r.score == readings[0].score && tied.size() < ASK_ALTERNATIVE_LIMIT) tied.push_back(r.key);
+        reply.set("alternatives", ask_alternatives_json(pack, tied));
+        return reply;
+    }
     const Reading& best = *best_reading;
     if (complete.empty()) {
         std::vector<std::string> keys;

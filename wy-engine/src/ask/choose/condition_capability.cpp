@@ -4,6 +4,7 @@
 #include "ask/choose/condition_capability.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "ask/choose/read_for_capability.hpp"
 #include "ask/index_memo.hpp"
 #include "ask/roles/role_check.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/tokens.hpp"
 #include "text/utf8.hpp"
 #include "ask/word_sets.hpp"
@@ -40,6 +42,12 @@ bool negated(const QuestionFacts& question, size_t first, size_t last) {
     for (const QuestionFacts::Piece& p : question.pieces)
         if (p.negation && p.token + kNegationReach >= first && p.token <= last + kNegationReach) return true;
     return false;
+}
+
+// Persons counted: things any count of things may count, whatever the capability's texts call them.
+bool condition_persons(std::string_view word) {
+    static constexpr std::array<std::string_view, 5> kPersons = {"people", "men", "women", "children", "persons"};
+    return std::find(kPersons.begin(), kPersons.end(), word) != kPersons.end();
 }
 
 std::optional<size_t> capability_of(const AskIndex& index, std::string_view key) {
@@ -197,15 +205,33 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         }
         return false;
     };
-    if (variants->members.empty() || !a_variant_word()) return std::nullopt;
+    // The asked capability's inputs that take a bare number ("the integer n"), not a count of things.
+    std::vector<std::string> bare;
+    for (const InputDecl& in : procedure->inputs)
+        if (!ask_input_counts_things(*procedure, in.symbol)) bare.push_back(in.symbol);
+    // A plural right after a number ("partitions of 7 items") names the things the number counts.
+    const auto counted_noun = [&](size_t i) {
+        if (i == 0 || i >= tokens.size() || tokens[i].kind != TokenKind::WordToken ||
+            tokens[i - 1].kind != TokenKind::NumberToken || tokens[i].raw.find('\'') != std::string::npos)
+            return false;
+        return ask_fold_word(tokens[i].text) != tokens[i].text || condition_persons(tokens[i].text);
+    };
+    const auto a_counted_noun = [&] {
+        for (size_t i = 1; i < tokens.size(); ++i)
+            if (counted_noun(i)) return true;
+        return false;
+    };
+    const bool things = !bare.empty() && a_counted_noun();
+    if (variants->members.empty() || (!a_variant_word() && !things)) return std::nullopt;
     const std::shared_ptr<const QuestionFacts> facts = ask_question_facts(tokens);
     const QuestionFacts& question = *facts;
 
     // What the asked capability's reading of the words leaves over.
     Reading best = ask_read_for_capability(pack, index, *procedure, question.tokens, false);
     ask_account_for_question(pack, index, question, best);
-    // A negation may rule out what the reading took as its own ("no digit may repeat").
-    if (best.unaccounted.empty() && std::none_of(question.pieces.begin(), question.pieces.end(),
+    // A negation may rule out what the reading took as its own ("no digit may repeat"), and a
+    // count of things what it took as a bare number ("partitions of 7 items").
+    if (best.unaccounted.empty() && !things && std::none_of(question.pieces.begin(), question.pieces.end(),
                                                  [](const QuestionFacts::Piece& q) { return q.negation; }))
         return std::nullopt;
     const auto left = [&](size_t token) {
@@ -220,6 +246,9 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     // variant of another part of the field ("combinatorics / set partitions" of integer partitions) is
     // named only so, never by a word it shares with many.
     std::set<size_t> by_phrase;
+    // Capabilities named by the things a value of a bare number counts ("partitions of 7 items"):
+    // the variant that takes that value as a count of things ("size of the set" of Bell numbers).
+    std::set<size_t> by_things;
     // ... a phrase that qualifies the noun the asked capability is named by ("set partitions" of
     // Integer partitions), not one of other things ("identical balls" of Stirling numbers).
     std::set<std::string> name_stems;
@@ -277,6 +306,15 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
                 for (size_t j = i + 1; j < words.size() && j <= i + kNegationReach && !same; ++j)
                     if (!words[j].empty() && stems[j] == phrase.stems[1] && !negation_at(j))
                         same = true, last = j, apart = true;
+            // Or the word before the negation, which denies that it is allowed ("repetition not
+            // allowed", "repetitions are not permitted").
+            size_t first = i;
+            if (!same && n == 2 && negation_at(i) && condition_negation_word(phrase.words[0]) &&
+                !index.said_stems[*own].count(stems[i]) && i + 1 < words.size() && ask_is_modal_word(words[i + 1]))
+                for (size_t j = i; j > 0 && j + kNegationReach > i && !same; --j) {
+                    if (words[j - 1].empty() || negation_at(j - 1)) break;
+                    if (stems[j - 1] == phrase.stems[1]) same = true, first = j - 1, last = i + 1, apart = true;
+                }
             // A phrase that writes its own negation ("without repetition") is said as it stands, where
             // the asked capability's texts say what it rules out ("Sequences with repetition"); of
             // one that says nothing of it ("7 choose 3 without repetition") it names no other.
@@ -291,12 +329,33 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
             float weight = 0;
             for (const std::string& w : phrase.words) weight += condition_weight(index, w);
             for (size_t c : phrase.capabilities) {
-                name(c, weight, i, last);
+                name(c, weight, first, last);
                 if (own_negation) by_negation.insert(c);
                 if (n >= 2 && shares_the_name(phrase)) by_phrase.insert(c);
             }
         }
     }
+    // The things a number counts, where the asked capability takes that number bare: the variant
+    // that takes the same inputs, those counting things, and says the word the question names the
+    // asked capability by ("partitions"), is meant. A plural the asked capability's texts say ("7 parts") is its own.
+    if (things)
+        for (size_t i = 1; i < question.tokens.size(); ++i) {
+            if (!counted_noun(i) || index.said_stems[*own].count(stems[i])) continue;
+            const bool persons = condition_persons(question.tokens[i].text);
+            for (size_t c : variants->members) {
+                // Things the variant's texts count ("items", "objects"), or persons ("people"); named
+                // already by a phrase ("set partitions"), it is named by that.
+                if (named.count(c) || (!persons && !index.said_stems[c].count(stems[i]))) continue;
+                const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
+                if (!p || !std::all_of(bare.begin(), bare.end(), [&](const std::string& s) { return ask_input_counts_things(*p, s); }) ||
+                    std::none_of(stems.begin(), stems.end(), [&](const std::string& stem) {
+                        return !stem.empty() && index.naming_stems[*own].count(stem) && index.said_stems[c].count(stem);
+                    }))
+                    continue;
+                name(c, condition_weight(index, ask_fold_word(question.tokens[i].text)), i, i);
+                by_things.insert(c);
+            }
+        }
     // A word of a name, or a keyword of one word, in any of its forms.
     for (const QuestionFacts::Piece& piece : question.pieces) {
         if (!left(piece.token) || piece.harmless || piece.negation || piece.number_word || piece.data) continue;
@@ -328,7 +387,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     float chosen_weight = 0;
     for (const auto& [c, weight] : named) {
         const Procedure* p = pack_find_procedure(pack.procedures, index.capabilities[c].key);
-        if (!p || !variant[c] || (variant[c] == 2 && !by_phrase.count(c)) || weight <= chosen_weight ||
+        if (!p || !variant[c] || (variant[c] == 2 && !by_phrase.count(c) && !by_things.count(c)) || weight <= chosen_weight ||
             (!by_negation.count(c) && !says_the_rest(c)))
             continue;
         const auto [first, last] = at[c];

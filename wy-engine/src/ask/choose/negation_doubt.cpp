@@ -7,6 +7,7 @@
 #include "ask/ask.hpp"
 #include "ask/asked_phrase.hpp"
 #include "ask/roles/question_roles.hpp"
+#include "ask/words/asker_words.hpp"
 #include "ask/words/bound_words.hpp"
 #include "ask/words/harmless_words.hpp"
 #include "ask/word_sets.hpp"
@@ -163,6 +164,14 @@ bool ask_negation_in_own_phrase(const Procedure& p, const QuestionTokens& tokens
                                           !ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[k].text));
              ++k, ++seen)
             if (ask_word_stem(ask_fold_word(tokens[k].text)) == ruled_out) return true;
+        // Or before it, the negation denying that the word is allowed ("repetition not allowed",
+        // "repetitions are not permitted").
+        if (at + 1 < tokens.size() && tokens[at + 1].kind == TokenKind::WordToken &&
+            ask_is_modal_word(ask_without_apostrophes(ask_fold_word(tokens[at + 1].text))))
+            for (size_t k = at, seen = 0; k > 0 && tokens[k - 1].kind == TokenKind::WordToken && seen < kApartReach; --k, ++seen) {
+                if (ask_in_list(ASK_NEGATION_WORDS, ask_without_apostrophes(tokens[k - 1].text))) break;
+                if (ask_word_stem(ask_fold_word(tokens[k - 1].text)) == ruled_out) return true;
+            }
     }
     return false;
 }
