@@ -547,7 +547,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
-        {"Is 97 (i.e. 91) prime?", "'i.e.' is not read", "asks whether it is"},
+        // A bracket right after the value asked of glosses it: what follows the bracket is what is asked.
+        {"Is 97 (i.e. 91) prime?", "'i.e.'", "asks whether it is"},
+        {"Is 2147483647 (the Mersenne number 2^31 - 1) prime?", "'Mersenne'", "asks whether it is"},
         // A name glued into a call's ("EulerPhi[36]", "nextprime(100)") says the word in a form not read.
         {"What is EulerPhi[36]?", "'EulerPhi[36]' is not read", "does not say"},
         {"What is nextprime(100) - 1?", "'nextprime' is not read", "does not say"},
