@@ -547,6 +547,9 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
+        // "How many" asks for a count of the things after it, whatever modifier is glued to a number before them.
+        {"How many 2-person teams can be formed from 9 students?", "this capability gives", "which quantity"},
+        {"Out of 52 cards, how many 5-card hands?", "this capability gives", "which quantity"},
         // A bracket right after the value asked of glosses it: what follows the bracket is what is asked.
         {"Is 97 (i.e. 91) prime?", "'i.e.'", "asks whether it is"},
         {"Is 2147483647 (the Mersenne number 2^31 - 1) prime?", "'Mersenne'", "asks whether it is"},
