@@ -547,6 +547,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
+        // A part that gives a name its value names no result, whatever a word of the value names elsewhere.
+        {"Is the formula p -> q false when p is true and q is false?", "'q is false'", "names another result"},
         // "How many" asks for a count of the things after it, whatever modifier is glued to a number before them.
         {"How many 2-person teams can be formed from 9 students?", "this capability gives", "which quantity"},
         {"Out of 52 cards, how many 5-card hands?", "this capability gives", "which quantity"},

@@ -1908,6 +1908,12 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         if (holds_value || !other) continue;
         size_t end = e;
         while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        // A part that gives a name its value ("and q is false") says what the name holds, whatever
+        // result a word of that value names elsewhere: it names no result.
+        bool gives_a_name = false;
+        for (size_t k = i + 1; k + 1 < e && !gives_a_name; ++k)
+            gives_a_name = a.word(k) && ask_char_count(a.t[k].raw) <= 2 && !ask_is_stop_word(ask_lower(a.t[k].text)) &&
+                           (a.t[k + 1].raw == "=" || (a.word(k + 1) && (a.t[k + 1].text == "is" || a.t[k + 1].text == "was")));
         // Only words a capability or one of its results is named by name a result ("right and up moves"
         // names none), and none of them that names an input of this capability ("right and up steps" of
         // the steps right and up).
@@ -1929,7 +1935,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
                     names_a_result = names_a_result || ask_input_words(o.symbol, o.meaning).count(w) > 0;
             }
         }
-        if (!names_a_result) {
+        if (!names_a_result || gives_a_name) {
             a.doubt("the question says '" + written(a.t, i + 1, end) + "', which this reading does not account for");
             return;
         }
