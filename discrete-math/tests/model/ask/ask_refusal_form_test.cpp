@@ -460,6 +460,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // One number and a word after a comma make no list: the word is quoted as a word of the question.
         {"What is the square root of 1000, rounded?", "'rounded'", "of the list"},
         {"What is 17 divided by 5, rounded?", "'rounded'", "of the list"},
+        // An "and" before the last number closes the list: the word after a comma there is no entry.
+        {"How many primes are there between 10 and 20, exclusive?", "'exclusive'", "of the list"},
         // A number with a factorial or a fraction glued to it is quoted whole as typed, never its digits alone.
         {"Is 12! prime?", "the number '12!' is not read", "the value 12"},
         {"Is 5!! prime?", "the number '5!!' is not read", "'5!' is"},

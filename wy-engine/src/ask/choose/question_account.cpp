@@ -1156,8 +1156,11 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
                                    number(i - 2) && punct(i - 3, ","));
         // At the end of a sentence the word closes a list only after two numbers: "2, 2, x?" lists,
         // "the square root of 1000, rounded?" writes one number and a word about the result.
+        // An "and" or "or" before the last number closes the list: a word after a comma there is
+        // no entry ("between 10 and 20, exclusive?").
         const bool second_before = i >= 4 && number(i - 4) &&
-                                   (punct(i - 3, ",") || (word(i - 3) && (t[i - 3].text == "and" || t[i - 3].text == "or")));
+                                   (punct(i - 3, ",") ||
+                                    (word(i - 3) && (t[i - 3].text == "and" || t[i - 3].text == "or") && !punct(i - 1, ",")));
         const bool before_number =
             ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
             ((i + 1 >= t.size() || sentence_end(t[i + 1])) && second_before) || punct(i + 1, ")") || punct(i + 1, "]");
