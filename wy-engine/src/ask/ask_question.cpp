@@ -162,7 +162,7 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
             else if (std::optional<JsonValue> opened =
                     ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                     "the question otherwise reads as " + ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first +
-                                        "; '" + condition->said + "' is a word of this capability"))
+                                        "; " + ask_condition_words(condition->said)))
                 replied.reply = std::move(*opened);
         }
     if (std::optional<Replied> later = ask_reply_to_later_result(pack, index, tokens, replied)) replied = std::move(*later);

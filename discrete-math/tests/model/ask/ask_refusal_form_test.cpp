@@ -460,6 +460,8 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // One number and a word after a comma make no list: the word is quoted as a word of the question.
         {"What is the square root of 1000, rounded?", "'rounded'", "of the list"},
         {"What is 17 divided by 5, rounded?", "'rounded'", "of the list"},
+        // An "and" before the last number closes the list: the word after a comma there is no entry.
+        {"How many primes are there between 10 and 20, exclusive?", "'exclusive'", "of the list"},
         // A number with a factorial or a fraction glued to it is quoted whole as typed, never its digits alone.
         {"Is 12! prime?", "the number '12!' is not read", "the value 12"},
         {"Is 5!! prime?", "the number '5!!' is not read", "'5!' is"},
@@ -547,7 +549,14 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         // A word glued to a number or to marks on it is a piece of that run, never what something is asked to be.
         {"Is 0x\u03052B prime?", "'0x\u03052B'", "asks whether 0 is"},
         {"Is 0\u0338x2B prime?", "'0\u0338x2B'", "asks for the x2B"},
-        {"Is 97 (i.e. 91) prime?", "'i.e.' is not read", "asks whether it is"},
+        // A part that gives a name its value names no result, whatever a word of the value names elsewhere.
+        {"Is the formula p -> q false when p is true and q is false?", "'q is false'", "names another result"},
+        // "How many" asks for a count of the things after it, whatever modifier is glued to a number before them.
+        {"How many 2-person teams can be formed from 9 students?", "this capability gives", "which quantity"},
+        {"Out of 52 cards, how many 5-card hands?", "this capability gives", "which quantity"},
+        // A bracket right after the value asked of glosses it: what follows the bracket is what is asked.
+        {"Is 97 (i.e. 91) prime?", "'i.e.'", "asks whether it is"},
+        {"Is 2147483647 (the Mersenne number 2^31 - 1) prime?", "'Mersenne'", "asks whether it is"},
         // A name glued into a call's ("EulerPhi[36]", "nextprime(100)") says the word in a form not read.
         {"What is EulerPhi[36]?", "'EulerPhi[36]' is not read", "does not say"},
         {"What is nextprime(100) - 1?", "'nextprime' is not read", "does not say"},

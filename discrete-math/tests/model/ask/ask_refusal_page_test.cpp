@@ -189,6 +189,9 @@ TEST(AskRefusalPage, AConditionOpensTheVariantItNames) {
          "the question otherwise reads as Combinations C(n, k); 'order matters' is a word of this capability"},
         {"How many partitions of 12 are there, using only distinct parts?", "partitions_distinct",
          "the question otherwise reads as Integer partitions p(n); 'distinct parts' is a word of this capability"},
+        // Namings apart are quoted apart: no quote runs over the values written between them.
+        {"RSA decryption: ciphertext 855, private exponent 2753, modulus 3233.", "rsa_decrypt",
+         "the question otherwise reads as RSA encryption; 'RSA decryption' and 'private exponent' are words of this capability"},
         {"How many necklaces with 6 beads in 2 colours if flipping is not allowed?", "necklaces", ""},
         {"How many necklaces of 6 beads in 2 colours, not counting flips as the same?", "necklaces", ""},
         {"largest set of pairwise non-adjacent vertices in 1-2, 1-3", "independence_number", ""},

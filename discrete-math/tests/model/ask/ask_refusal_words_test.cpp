@@ -182,6 +182,7 @@ TEST(AskRefusalWords, MessagesSayWhatTheQuestionWrites) {
         {"What is 2 * (3^5 mod 7)?", "'2 * (3^5 mod 7)' is arithmetic", "the values 2, 3 and 7"},
         {"What is 10 choose 3 modulo 7?", "'10 choose 3 modulo 7' is arithmetic", "question of its own"},
         {"What is lcm(4, 6) + gcd(4, 6)?", "'lcm(4, 6) + gcd(4, 6)' is arithmetic", "stated value(s)"},
+        {"What is gcd(12, 18) times lcm(12, 18)?", "'gcd(12, 18) times lcm(12, 18)' is arithmetic", "stated value(s)"},
         // Arithmetic on what is given, or the capability's own words, is no arithmetic on the result.
         {"coefficient of x^3 in (x - 1)^10", "Check", "is arithmetic"},
         {"What is the gcd of 12 and 18 and what is 5 plus 3?", "'what is 5 plus 3' is a second question", "is arithmetic"},

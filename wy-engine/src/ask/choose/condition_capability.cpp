@@ -238,7 +238,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         return std::binary_search(best.unaccounted.begin(), best.unaccounted.end(), token);
     };
     std::map<size_t, float> named;                  // capability -> how much the condition names it
-    std::map<size_t, std::pair<size_t, size_t>> at;  // capability -> the tokens that name it
+    std::map<size_t, std::vector<std::pair<size_t, size_t>>> at;  // capability -> the stretches of tokens that name it
     // Capabilities named by a phrase that writes its own negation ("without repetition"): the asked
     // capability counts with what the phrase rules out, so its words name no more than the things counted.
     std::set<size_t> by_negation;
@@ -259,8 +259,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
     };
     const auto name = [&](size_t c, float weight, size_t first, size_t last) {
         named[c] += weight;
-        auto [it, added] = at.try_emplace(c, first, last);
-        if (!added) it->second = {std::min(it->second.first, first), std::max(it->second.second, last)};
+        at[c].emplace_back(first, last);
     };
 
     // Keyword phrases written whole, in any of their words' forms, some of
@@ -372,7 +371,7 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
 
     if (std::getenv("WY_ASK_DEBUG"))
         for (const auto& [c, weight] : named)
-            std::fprintf(stderr, "condition names %s weight %.3f by %s\n", index.capabilities[c].key.c_str(), static_cast<double>(weight), roles::written(question.tokens, at[c].first, at[c].second + 1).c_str());
+            std::fprintf(stderr, "condition names %s weight %.3f by %zu stretch(es) from %s\n", index.capabilities[c].key.c_str(), static_cast<double>(weight), at[c].size(), roles::written(question.tokens, at[c].front().first, at[c].front().second + 1).c_str());
     // The variant named most whose texts say the words that name the asked
     // capability ("necklaces" of Bracelets, "choose" of Permutations), so the
     // condition is all that tells them apart.
@@ -390,11 +389,26 @@ std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pac
         if (!p || !variant[c] || (variant[c] == 2 && !by_phrase.count(c) && !by_things.count(c)) || weight <= chosen_weight ||
             (!by_negation.count(c) && !says_the_rest(c)))
             continue;
-        const auto [first, last] = at[c];
-        chosen = ConditionCapability{p->key, roles::written(question.tokens, first, last + 1)};
+        // Stretches that overlap or touch are one naming; apart, each is quoted on its own.
+        std::vector<std::pair<size_t, size_t>> stretches = at[c];
+        std::sort(stretches.begin(), stretches.end());
+        std::vector<std::pair<size_t, size_t>> joined;
+        for (const auto& s : stretches)
+            if (!joined.empty() && s.first <= joined.back().second + 1) joined.back().second = std::max(joined.back().second, s.second);
+            else joined.push_back(s);
+        std::vector<std::string> said;
+        for (const auto& [first, last] : joined) said.push_back(roles::written(question.tokens, first, last + 1));
+        chosen = ConditionCapability{p->key, std::move(said)};
         chosen_weight = weight;
     }
     return chosen;
+}
+
+std::string ask_condition_words(const std::vector<std::string>& said) {
+    std::string out;
+    for (size_t i = 0; i < said.size(); ++i)
+        out += std::string(i == 0 ? "'" : i + 1 == said.size() ? " and '" : ", '") + said[i] + "'";
+    return out + (said.size() == 1 ? " is a word of this capability" : " are words of this capability");
 }
 
 }  // namespace wy

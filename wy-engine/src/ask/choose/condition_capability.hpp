@@ -21,7 +21,9 @@ namespace wy {
 
 struct ConditionCapability {
     std::string key;   // the capability the condition names
-    std::string said;  // the words of the question that name it, as written
+    // The words of the question that name it, as written: each naming apart,
+    // in the question's order, so no quote runs over the values between them.
+    std::vector<std::string> said;
 };
 
 // The capability a condition of the question names, which the refusal on
@@ -30,6 +32,11 @@ struct ConditionCapability {
 // of the question is made.
 std::optional<ConditionCapability> ask_condition_capability(const ModelPack& pack, const AskIndex& index,
                                                             const QuestionTokens& tokens, const std::string& asked);
+
+// The clause a refusal opened on the condition's capability says of its words:
+// "'flipping' is a word of this capability", "'RSA decryption' and 'private
+// exponent' are words of this capability".
+std::string ask_condition_words(const std::vector<std::string>& said);
 
 // The result a reading of `procedure` answers where the question asks, by
 // name, for the result `target` that is a variant's own ("necklaces", the

@@ -1156,8 +1156,11 @@ std::vector<QuestionFacts::Unreadable> unreadable_tokens(const QuestionTokens& t
                                    number(i - 2) && punct(i - 3, ","));
         // At the end of a sentence the word closes a list only after two numbers: "2, 2, x?" lists,
         // "the square root of 1000, rounded?" writes one number and a word about the result.
+        // An "and" or "or" before the last number closes the list: a word after a comma there is
+        // no entry ("between 10 and 20, exclusive?").
         const bool second_before = i >= 4 && number(i - 4) &&
-                                   (punct(i - 3, ",") || (word(i - 3) && (t[i - 3].text == "and" || t[i - 3].text == "or")));
+                                   (punct(i - 3, ",") ||
+                                    (word(i - 3) && (t[i - 3].text == "and" || t[i - 3].text == "or") && !punct(i - 1, ",")));
         const bool before_number =
             ((punct(i + 1, ",") || (word(i + 1) && (t[i + 1].text == "and" || t[i + 1].text == "or"))) && number(i + 2)) ||
             ((i + 1 >= t.size() || sentence_end(t[i + 1])) && second_before) || punct(i + 1, ")") || punct(i + 1, "]");
@@ -1908,6 +1911,12 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
         if (holds_value || !other) continue;
         size_t end = e;
         while (end > i + 1 && a.t[end - 1].kind == TokenKind::PunctToken) --end;
+        // A part that gives a name its value ("and q is false") says what the name holds, whatever
+        // result a word of that value names elsewhere: it names no result.
+        bool gives_a_name = false;
+        for (size_t k = i + 1; k + 1 < e && !gives_a_name; ++k)
+            gives_a_name = a.word(k) && ask_char_count(a.t[k].raw) <= 2 && !ask_is_stop_word(ask_lower(a.t[k].text)) &&
+                           (a.t[k + 1].raw == "=" || (a.word(k + 1) && (a.t[k + 1].text == "is" || a.t[k + 1].text == "was")));
         // Only words a capability or one of its results is named by name a result ("right and up moves"
         // names none), and none of them that names an input of this capability ("right and up steps" of
         // the steps right and up).
@@ -1929,7 +1938,7 @@ void joined_other_result(Account& a, const std::vector<TokenClaim>& claims) {
                     names_a_result = names_a_result || ask_input_words(o.symbol, o.meaning).count(w) > 0;
             }
         }
-        if (!names_a_result) {
+        if (!names_a_result || gives_a_name) {
             a.doubt("the question says '" + written(a.t, i + 1, end) + "', which this reading does not account for");
             return;
         }

@@ -146,8 +146,11 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
                 return out;
             }
         }
-        // ... or between two calls ("lcm(4, 6) + gcd(4, 6)"): the results of both are worked on.
-        if (result_arithmetic_sign(t[k]) && claims[k].role == ClaimRole::Unclaimed && k >= 2 && k + 2 < t.size()) {
+        // ... or between two calls ("lcm(4, 6) + gcd(4, 6)", "gcd(12, 18) times lcm(12, 18)"): the results
+        // of both are worked on, whether a sign or a word writes the operation.
+        const bool operation = result_arithmetic_sign(t[k]) ||
+                               (t[k].kind == TokenKind::WordToken && result_arithmetic_kind(t[k].text) == ArithmeticWordKind::Between);
+        if (operation && claims[k].role == ClaimRole::Unclaimed && k >= 2 && k + 2 < t.size()) {
             const std::optional<size_t> first = result_arithmetic_call_before(t, k);
             const std::optional<size_t> end = result_arithmetic_call_after(t, k);
             if (first && end && (result_arithmetic_named(claims, *first) || result_arithmetic_named(claims, k + 1))) {

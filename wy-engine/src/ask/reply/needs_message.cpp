@@ -1024,11 +1024,18 @@ std::string ask_needs_message(std::string_view name, const Procedure* procedure,
         const size_t end = d.find_first_of(" ;", kAsksFor.size());
         return end != std::string::npos && d[end] == ';' && label_words.has(ask_lower(d.substr(kAsksFor.size(), end - kAsksFor.size())));
     };
+    // Nor is a question that asks "how many" said not to say which quantity it asks for: it asks
+    // for a count of the things after, whatever modifier stands before them ("How many 2-person teams").
+    bool asks_how_many = false;
+    for (size_t k = 0; k + 1 < question.size() && !asks_how_many; ++k)
+        asks_how_many = question[k].kind == TokenKind::WordToken && question[k + 1].kind == TokenKind::WordToken &&
+                        ask_lower(question[k].text) == "how" && ask_lower(question[k + 1].text) == "many";
     const auto said = [&](const std::string& d) {
         if (asks_for_label(d)) return false;
         if (names_result && (d == "the question does not name a result this capability gives" ||
                              d == "the question does not say which quantity it asks for"))
             return false;
+        if (asks_how_many && d == "the question does not say which quantity it asks for") return false;
         if (d.rfind("the asked '", 0) == 0) {
             const size_t close = d.find('\'', 11);
             if (close != std::string::npos && quantifiers.has(d.substr(11, close - 11))) return false;

@@ -302,6 +302,16 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
     while (!r.sentence_end(k) && (!r.value(k) || compound(k))) ++k;
     if (!r.sentence_end(k)) {
         const size_t value = k;
+        // "Is 2147483647 (the Mersenne number 2^31 - 1) prime?": a bracket right after the value
+        // glosses it; the complement is what follows the bracket, where a word follows it.
+        bool glossed = false;
+        if (r.punct(value + 1, "(")) {
+            size_t close = value + 2;
+            while (!r.sentence_end(close) && !r.punct(close, ")")) ++close;
+            size_t after = close + 1;
+            while (r.punct(close, ")") && !r.sentence_end(after) && !r.word(after)) ++after;
+            if (r.punct(close, ")") && r.word(after)) k = after, glossed = true;
+        }
         while (!r.sentence_end(k) && !r.word(k)) ++k;
         // "Is the graph with the edge 1-3 added bipartite?": a participle right after the value is said
         // of it; the complement follows.
@@ -312,7 +322,7 @@ void read_being(const RoleReader& r, size_t i, QuestionRole& role) {
         // it to the subject is a part of that subject, not the subject.
         bool of = false;
         for (size_t a = i; a < value; ++a) of = of || r.is(a, "of") || r.is(a, "with") || r.is(a, "whose");
-        if (k == value + 1 && r.t[value].kind == TokenKind::NumberToken && !of) role.subject_number = value;
+        if ((k == value + 1 || glossed) && r.t[value].kind == TokenKind::NumberToken && !of) role.subject_number = value;
         // A written expression goes on ("12x + 18y = 30 an integer solution", "x^2 ≡ 10 (mod 13) a
         // solution"): its complement opens with the last article.
         for (size_t a = k; !r.sentence_end(a); ++a)
