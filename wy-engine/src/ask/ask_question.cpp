@@ -214,8 +214,8 @@ JsonValue ask_question(const ModelPack& pack, std::string_view question) {
                 if (std::optional<JsonValue> opened =
                         ask_reply_opened_on(pack, *index, tokens, replied.reply, condition->key, std::nullopt, {},
                                             "the question otherwise reads as " +
-                                                ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first + "; '" +
-                                                condition->said + "' is a word of this capability"))
+                                                ask_capability_name(pack, ask_reply_text(replied.reply, "capability")).first + "; " +
+                                                ask_condition_words(condition->said)))
                     replied.reply = std::move(*opened);
     }
     // A form read from the question with a story set aside holds only what the whole question gives: a
