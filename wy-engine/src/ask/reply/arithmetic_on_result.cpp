@@ -17,7 +17,7 @@ enum class ArithmeticWordKind { None, Between, After, Before };
 // How an operation word stands to the value it works on: between it and a number
 // ("plus 1"), after it ("squared"), or before it ("twice the ...").
 ArithmeticWordKind result_arithmetic_kind(std::string_view w) {
-    static constexpr std::string_view kBetween[] = {"plus", "minus", "times", "multiplied", "divided"};
+    static constexpr std::string_view kBetween[] = {"plus", "minus", "times", "multiplied", "divided", "mod", "modulo"};
     static constexpr std::string_view kAfter[] = {"squared", "cubed", "halved", "doubled", "tripled"};
     static constexpr std::string_view kBefore[] = {"twice", "thrice", "double", "triple", "half", "square", "cube"};
     const auto in = [&](const auto& list) { return std::find(std::begin(list), std::end(list), w) != std::end(list); };
@@ -182,6 +182,11 @@ std::optional<ResultArithmetic> result_arithmetic_found(const QuestionTokens& t,
         if (t[k].kind != TokenKind::WordToken || !result_arithmetic_unread(claims, k)) continue;
         const ArithmeticWordKind kind = result_arithmetic_kind(t[k].text);
         if (kind == ArithmeticWordKind::None) continue;
+        // "mod" names a result of its own ("roots of 2 mod 7"): only beside a call
+        // ("gcd(12, 18) mod 4", "7 mod gcd(12, 18)") is it arithmetic on that call's result.
+        if ((t[k].text == "mod" || t[k].text == "modulo") &&
+            !(k >= 2 && result_arithmetic_call_before(t, k)) && !result_arithmetic_call_after(t, k))
+            continue;
         // A word between values claimed as asking is the capability's own ("the remainder when 10! is
         // divided by 13"); one before the result ("Twice the number of ...") only opens it.
         if (kind != ArithmeticWordKind::Before && claims[k].role != ClaimRole::Unclaimed) continue;
