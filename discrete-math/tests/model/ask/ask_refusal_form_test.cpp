@@ -406,6 +406,7 @@ TEST(AskRefusalForm, HoldsOnlyTheQuestionsValues) {
         {"Compute a*b mod m with a=3 b=4 m=7", "{}", "tie what the question asks"},
         {"Find a^b mod m where a = 5, b = 3, m = 13", "{}", "has no place"},
         {"Compute a^b mod n with a=3 b=4 n=7", "{}", "m is not read"},
+        {"Compute a^b mod m.", "{}", "not read"},  // no value given: none refused
         {"Solve ax \u2261 b (mod m) with a=3, b=4, m=7", R"({"a":3,"b":4,"m":7})", "formula"},
     };
     for (const auto& c : cases) {

@@ -300,7 +300,15 @@ void ask_read_assignments(InputReaderState& s) {
         return in.type == "text" && ask_lower(in.meaning).find("formula") != std::string::npos;
     });
     std::optional<WordSet> formula_variables;
-    const std::optional<std::pair<size_t, size_t>> foreign = foreign_expression(s.procedure, t);
+    std::optional<std::pair<size_t, size_t>> foreign = foreign_expression(s.procedure, t);
+    // Said only where a name of it is given a value the form would otherwise hold.
+    if (foreign) {
+        bool given = false;
+        for (size_t i = 0; i + 2 < t.size() && !given; ++i)
+            if (assignment_sign(t, i) > 0 && (i < foreign->first || i >= foreign->second))
+                for (size_t k = foreign->first; k < foreign->second && !given; k += 2) given = t[k].text == t[i].text;
+        if (!given) foreign.reset();
+    }
     if (foreign)
         s.doubt("'" + ask_written_text(t, foreign->first, foreign->second) + "' is not this capability's formula");
     for (size_t i = 0; i + 3 <= t.size(); ++i) {
