@@ -926,6 +926,10 @@ TEST(AskRefusalForm, SaysOnlyWhatTheAccountHolds) {
         {"What is 7 mod gcd(12, 18)?", "'7 mod gcd(12, 18)' is arithmetic", "has no place"},
         {"What is gcd(12, 18) mod 4?", "'gcd(12, 18) mod 4' is arithmetic", "has no place"},
         {"sqaure roots of 2 mod 7", "'2 mod 7' is a question of its own", "arithmetic"},
+        // So is a count more or less than a call, and a verb after "and" that works on it.
+        {"What is one more than gcd(12, 18)?", "'one more than gcd(12, 18)' is arithmetic", "written in words"},
+        {"What is 2 less than phi(36)?", "'2 less than phi(36)' is arithmetic", "has no place"},
+        {"Take phi(100) and add 1", "'phi(100) and add 1' is arithmetic", "says 'add'"},
         // A number word in the plural writes a unit or a vague amount, no number.
         {"What is 10 factorial in thousands?", "the question says 'thousands'", "written in words"},
         // Asked by the name of the other answer, the yes or no is said to be asked the other way round.
